@@ -1,0 +1,27 @@
+# Shared set-up of ./play and ./check: installs the Debian packages that packages.txt lists
+# and that are missing (with sudo only when not root), then configures and builds a preset.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+pq_install_packages() {
+    local missing=()
+    while read -r pkg; do
+        [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$pkg")
+    done <"$root/packages.txt"
+    [[ ${#missing[@]} -eq 0 ]] && return 0
+    echo "installing: ${missing[*]}"
+    local sudo=""
+    [[ $(id -u) -ne 0 ]] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+pq_build() {
+    local preset="$1"; shift
+    local jobs="${PQ_JOBS:-$(nproc)}"
+    export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+    cmake --preset "$preset" -S "$root" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs" "$@"
+}
