@@ -34,7 +34,9 @@ bool isChannel(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool isPort(int port) { return port > 0 && port <= 65535; }
+bool isPort(int port) {
+    return port > 0 && port <= 65535;
+}
 
 bool isHost(const std::string& text) {
     return !text.empty() && text.size() <= BuildSettings::kMaxHostBytes &&
@@ -63,10 +65,10 @@ void take(const Json& json, const char* key, T& target, Check check, const char*
 
 const std::set<std::string>& knownKeys() {
     static const std::set<std::string> keys{
-        "directoryHosts",   "directoryPort",       "resourceBaseUrl", "resourcePassKey",
-        "resourceVersion",  "paymentHost",         "paymentPort",     "paymentOrderPath",
-        "paymentWebEntryPath", "packageId",        "channelAgentCode", "agentCode",
-        "scramblerKey",     "channel",             "language",        "imagePayloadOrder"};
+        "directoryHosts",      "directoryPort", "resourceBaseUrl",  "resourcePassKey",
+        "resourceVersion",     "paymentHost",   "paymentPort",      "paymentOrderPath",
+        "paymentWebEntryPath", "packageId",     "channelAgentCode", "agentCode",
+        "scramblerKey",        "channel",       "language",         "imagePayloadOrder"};
     return keys;
 }
 
@@ -91,18 +93,20 @@ BuildSettings BuildSettings::fromJson(std::string_view text) {
     auto nonEmpty = [](const std::string& s) { return !s.empty(); };
 
     std::vector<std::string> hosts;
-    take(json, "directoryHosts", hosts,
-         [](const std::vector<std::string>& list) {
-             return list.size() == 2 && isHost(list[0]) && isHost(list[1]);
-         },
-         "two host names of at most 63 bytes");
+    take(
+        json, "directoryHosts", hosts,
+        [](const std::vector<std::string>& list) {
+            return list.size() == 2 && isHost(list[0]) && isHost(list[1]);
+        },
+        "two host names of at most 63 bytes");
     if (hosts.size() == 2) settings.directoryHosts = {hosts[0], hosts[1]};
     take(json, "directoryPort", settings.directoryPort, isPort, "a port number");
-    take(json, "resourceBaseUrl", settings.resourceBaseUrl,
-         [](const std::string& url) {
-             return url.starts_with("http://") && url.ends_with("/jovresource/");
-         },
-         "an http:// address ending in /jovresource/");
+    take(
+        json, "resourceBaseUrl", settings.resourceBaseUrl,
+        [](const std::string& url) {
+            return url.starts_with("http://") && url.ends_with("/jovresource/");
+        },
+        "an http:// address ending in /jovresource/");
     take(json, "resourcePassKey", settings.resourcePassKey, nonEmpty, "a text");
     take(json, "resourceVersion", settings.resourceVersion, nonEmpty, "a text");
     take(json, "paymentHost", settings.paymentHost, isHost, "a host name");
@@ -112,17 +116,19 @@ BuildSettings BuildSettings::fromJson(std::string_view text) {
     take(json, "packageId", settings.packageId, nonEmpty, "a text");
     take(json, "channelAgentCode", settings.channelAgentCode, any, "a text");
     take(json, "agentCode", settings.agentCode, any, "a text");
-    take(json, "scramblerKey", settings.scramblerKey,
-         [](const std::string& key) {
-             return key.size() == kScramblerKeyLength && isLowerLetters(key);
-         },
-         "10 lower-case letters");
+    take(
+        json, "scramblerKey", settings.scramblerKey,
+        [](const std::string& key) {
+            return key.size() == kScramblerKeyLength && isLowerLetters(key);
+        },
+        "10 lower-case letters");
     take(json, "channel", settings.channel, isChannel, "at most 15 decimal digits");
     take(json, "language", settings.language, isLanguageCode, "a language code such as en");
     std::string order;
-    take(json, "imagePayloadOrder", order,
-         [](const std::string& o) { return o == "identity" || o == "reversed"; },
-         "identity or reversed");
+    take(
+        json, "imagePayloadOrder", order,
+        [](const std::string& o) { return o == "identity" || o == "reversed"; },
+        "identity or reversed");
     if (order == "reversed") settings.imagePayloadOrder = ImagePayloadOrder::Reversed;
     return settings;
 }
@@ -141,8 +147,12 @@ std::string BuildSettings::directoryEndpoint(int index) const {
            std::to_string(directoryPort);
 }
 
-const BuildSettings& buildSettings() { return current(); }
+const BuildSettings& buildSettings() {
+    return current();
+}
 
-void setBuildSettings(const BuildSettings& settings) { current() = settings; }
+void setBuildSettings(const BuildSettings& settings) {
+    current() = settings;
+}
 
 } // namespace pq

@@ -91,7 +91,9 @@ bool CJson::getBoolValue(const std::string& key) const {
     return it != values_.end() && strcasecmp(it->second.c_str(), "true") == 0;
 }
 
-void CJson::SetValue(const std::string& key, const std::string& value) { values_[key] = value; }
+void CJson::SetValue(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
 
 std::string CJson::GetJsonString() const {
     std::string out = "{";

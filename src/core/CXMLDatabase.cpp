@@ -57,7 +57,9 @@ std::unique_ptr<CXMLDatabaseIterator> CXMLDatabaseIterator::New(tagMiniXmlNode* 
     return std::make_unique<CXMLDatabaseIterator>(node);
 }
 
-tagMiniXmlNode* CXMLDatabaseIterator::GetFirstItemL() const { return GetItemFormIndexL(0); }
+tagMiniXmlNode* CXMLDatabaseIterator::GetFirstItemL() const {
+    return GetItemFormIndexL(0);
+}
 
 tagMiniXmlNode* CXMLDatabaseIterator::GetNextItemL(const tagMiniXmlNode* item) const {
     return item ? item->nextSibling.get() : nullptr;
@@ -76,7 +78,9 @@ int CXMLDatabaseIterator::GetIndexFormItemL(const tagMiniXmlNode* item) const {
     return -1;
 }
 
-int CXMLDatabaseIterator::GetItemCount() const { return MiniXmlNode_GetChildCount(node_); }
+int CXMLDatabaseIterator::GetItemCount() const {
+    return MiniXmlNode_GetChildCount(node_);
+}
 
 tagMiniXmlNode* CXMLDatabaseIterator::GetItemByNameL(std::string_view name) const {
     return MiniXmlNode_GetChildByName(node_, name);

@@ -52,7 +52,9 @@ ClientTextMap loadClientTexts(const std::string& language) {
     return readClientTexts(*bytes);
 }
 
-void setClientTexts(const ClientTextMap* texts) { lent = texts; }
+void setClientTexts(const ClientTextMap* texts) {
+    lent = texts;
+}
 
 } // namespace pq
 

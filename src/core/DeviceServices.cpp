@@ -75,7 +75,9 @@ void DesktopDevice::openUrl(const std::string& url) {
     waitpid(child, &status, 0);
 }
 
-void DesktopDevice::exitGame() { logInfo("device", "exit requested"); }
+void DesktopDevice::exitGame() {
+    logInfo("device", "exit requested");
+}
 
 void DesktopDevice::messageBox(const std::string& title, const std::string& message) {
     logInfo("device", "message box: ", title, ": ", message);
@@ -87,6 +89,8 @@ DeviceServices& device() {
     return desktop;
 }
 
-void setDeviceServices(DeviceServices* services) { installed.store(services); }
+void setDeviceServices(DeviceServices* services) {
+    installed.store(services);
+}
 
 } // namespace pq

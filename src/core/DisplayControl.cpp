@@ -26,6 +26,8 @@ DisplayControl& display() {
     return standIn;
 }
 
-void setDisplayControl(DisplayControl* control) { installed.store(control); }
+void setDisplayControl(DisplayControl* control) {
+    installed.store(control);
+}
 
 } // namespace pq

@@ -26,7 +26,7 @@ Paths& paths() {
 }
 
 bool isFile(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -40,8 +40,7 @@ std::optional<std::vector<uint8_t>> readEntryDirectly(const std::string& archive
     unz_file_info64 info{};
     if (unzLocateFile(file, entry.c_str(), 1) == UNZ_OK &&
         unzGetCurrentFileInfo64(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK &&
-        info.uncompressed_size <= zrQoxApk::kMaxEntryBytes &&
-        unzOpenCurrentFile(file) == UNZ_OK) {
+        info.uncompressed_size <= zrQoxApk::kMaxEntryBytes && unzOpenCurrentFile(file) == UNZ_OK) {
         std::vector<uint8_t> bytes(static_cast<size_t>(info.uncompressed_size));
         int got = bytes.empty() ? 0 : unzReadCurrentFile(file, bytes.data(), bytes.size());
         if (unzCloseCurrentFile(file) == UNZ_OK && got >= 0 &&
@@ -75,8 +74,7 @@ std::string FileData::getObbResourcePath() {
     return paths().expansion;
 }
 
-std::optional<std::vector<uint8_t>> FileData::getFileData(std::string_view path,
-                                                          const char* mode) {
+std::optional<std::vector<uint8_t>> FileData::getFileData(std::string_view path, const char* mode) {
     if (path.empty() || !mode) return std::nullopt;
     if (path.front() == '/') {
         std::string file(path);
@@ -99,8 +97,7 @@ std::optional<std::vector<uint8_t>> FileData::getFileData(std::string_view path,
 std::optional<std::vector<uint8_t>> FileData::getFileDataFromZip(const std::string& archive,
                                                                  const std::string& entry) {
     if (isFile(archive)) {
-        if (zrQoxApk* index = zrQoxApk::sharedZip(archive))
-            return index->getFileDataFromZip(entry);
+        if (zrQoxApk* index = zrQoxApk::sharedZip(archive)) return index->getFileDataFromZip(entry);
     }
     return readEntryDirectly(archive, entry);
 }

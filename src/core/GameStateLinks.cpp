@@ -9,10 +9,18 @@ const SmsCodeList* smsList = nullptr;
 const std::string* channelSource = nullptr;
 } // namespace
 
-const SmsCodeList* keptSmsCodeList() { return smsList; }
-void setKeptSmsCodeList(const SmsCodeList* list) { smsList = list; }
+const SmsCodeList* keptSmsCodeList() {
+    return smsList;
+}
+void setKeptSmsCodeList(const SmsCodeList* list) {
+    smsList = list;
+}
 
-std::string channelText() { return channelSource ? *channelSource : buildSettings().channel; }
-void setChannelTextSource(const std::string* text) { channelSource = text; }
+std::string channelText() {
+    return channelSource ? *channelSource : buildSettings().channel;
+}
+void setChannelTextSource(const std::string* text) {
+    channelSource = text;
+}
 
 } // namespace pq

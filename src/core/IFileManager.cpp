@@ -32,7 +32,7 @@ State& state() {
 }
 
 bool pathExists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
 }
 
@@ -74,11 +74,15 @@ std::string IFileManager::getWriteablePath() {
 std::string IFileManager::GetAllFilePathInDocument(std::string_view name) {
     return getWriteablePath() + "document/" + std::string(name);
 }
-std::string IFileManager::GetAllFilePathInDocument() { return getWriteablePath() + "document"; }
+std::string IFileManager::GetAllFilePathInDocument() {
+    return getWriteablePath() + "document";
+}
 std::string IFileManager::GetAllFilePathInCache(std::string_view name) {
     return getWriteablePath() + "cache/" + std::string(name);
 }
-std::string IFileManager::GetAllFilePathInCache() { return getWriteablePath() + "cache"; }
+std::string IFileManager::GetAllFilePathInCache() {
+    return getWriteablePath() + "cache";
+}
 
 std::string IFileManager::GetAllFilePathFirstInDocument(std::string_view name) {
     // Names from the server (icons, maps) end up here: none may climb out of its directory.
@@ -123,7 +127,9 @@ bool IFileManager::mkdir(const std::string& path) {
     return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
 }
 
-bool IFileManager::rmdir(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
+bool IFileManager::rmdir(const std::string& path) {
+    return ::rmdir(path.c_str()) == 0;
+}
 
 bool IFileManager::deleteFile(const std::string& path) {
     return std::remove(path.c_str()) == 0 || errno == ENOENT;
@@ -141,12 +147,14 @@ std::string IFileManager::GetParentPath(std::string_view path) {
 }
 
 int64_t IFileManager::getFreeSpace(const std::string& path) {
-    struct statvfs info{};
+    struct statvfs info {};
     if (::statvfs(path.c_str(), &info) != 0) return -1;
     return static_cast<int64_t>(info.f_bfree) * static_cast<int64_t>(info.f_frsize);
 }
 
-int64_t IFileManager::getFreeDiskSpace() { return getFreeSpace(getWriteablePath()); }
+int64_t IFileManager::getFreeDiskSpace() {
+    return getFreeSpace(getWriteablePath());
+}
 
 int64_t IFileManager::ramSizeFromMeminfo(std::string_view line) {
     if (line.size() <= kMeminfoValueStart) return 0;
@@ -162,7 +170,9 @@ int64_t IFileManager::getRamSize() {
     return ramSizeFromMeminfo(line);
 }
 
-bool IFileManager::IsExistSDCard() { return pq::device().isExistSDCard().value_or(false); }
+bool IFileManager::IsExistSDCard() {
+    return pq::device().isExistSDCard().value_or(false);
+}
 std::string IFileManager::GetExternalFilesDir() {
     return pq::device().externalFilesDir().value_or("");
 }

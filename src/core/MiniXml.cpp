@@ -15,7 +15,9 @@ tagMiniXmlNode::~tagMiniXmlNode() {
     }
 }
 
-MiniXmlNodePtr MiniXmlNode_New() { return std::make_unique<tagMiniXmlNode>(); }
+MiniXmlNodePtr MiniXmlNode_New() {
+    return std::make_unique<tagMiniXmlNode>();
+}
 
 int MiniXmlNode_GetLevels(const tagMiniXmlNode* node) {
     int levels = 0;
@@ -24,7 +26,9 @@ int MiniXmlNode_GetLevels(const tagMiniXmlNode* node) {
     return levels;
 }
 
-int MiniXmlNode_GetChildCount(const tagMiniXmlNode* node) { return node ? node->childCount : 0; }
+int MiniXmlNode_GetChildCount(const tagMiniXmlNode* node) {
+    return node ? node->childCount : 0;
+}
 
 tagMiniXmlNode* MiniXmlNode_GetChildByIndex(const tagMiniXmlNode* node, int index) {
     if (!node || index < 0 || index >= node->childCount) return nullptr;
@@ -71,8 +75,7 @@ tagMiniXmlNode* MiniXmlNode_AddChild(tagMiniXmlNode* parent, const char* name, c
     return MiniXmlNode_AddChildNode(parent, std::move(child));
 }
 
-const std::string* MiniXmlNode_GetChildTagValue(const tagMiniXmlNode* node,
-                                                std::string_view name) {
+const std::string* MiniXmlNode_GetChildTagValue(const tagMiniXmlNode* node, std::string_view name) {
     const tagMiniXmlNode* child = MiniXmlNode_GetChildByName(node, name);
     return child && child->hasValue ? &child->value : nullptr;
 }
@@ -109,7 +112,9 @@ MiniXmlNodePtr MiniXmlNode_RemoveNode(tagMiniXmlNode* node) {
     return removed;
 }
 
-void MiniXmlNode_Release(MiniXmlNodePtr node) { node.reset(); }
+void MiniXmlNode_Release(MiniXmlNodePtr node) {
+    node.reset();
+}
 
 void MiniXmlNode_DeleteChildNode(tagMiniXmlNode* node) {
     if (!node) return;
@@ -127,7 +132,9 @@ void MiniXmlNode_DeleteNode(tagMiniXmlNode* node) {
     MiniXmlNode_RemoveNode(node); // the returned owner frees it here
 }
 
-MiniXmlDocPtr MiniXmlDoc_New() { return std::make_unique<tagMiniXmlDoc>(); }
+MiniXmlDocPtr MiniXmlDoc_New() {
+    return std::make_unique<tagMiniXmlDoc>();
+}
 
 tagMiniXmlNode* MiniXmlDoc_GetRoot(const tagMiniXmlDoc* doc) {
     return doc ? doc->root.get() : nullptr;
@@ -287,8 +294,7 @@ void buildNode(const tagMiniXmlNode* node, Sink& sink) {
 } // namespace
 
 int MiniXmlDoc_ParseNode(tagMiniXmlDoc* doc, tagMiniXmlNode* parent, int start, int end) {
-    if (!doc || start < 0 || end < start || static_cast<size_t>(end) > doc->data.size())
-        return -1;
+    if (!doc || start < 0 || end < start || static_cast<size_t>(end) > doc->data.size()) return -1;
     Scanner scanner(*doc);
     return scanner.scan(parent, static_cast<size_t>(start), static_cast<size_t>(end),
                         MiniXmlNode_GetLevels(parent));
@@ -362,4 +368,6 @@ int MiniXmlDoc_Write(tagMiniXmlDoc* doc, const std::string& path) {
     return pq::writeFileAtomically(path, std::string_view(doc->data)) ? 0 : -1;
 }
 
-void MiniXmlDoc_Release(MiniXmlDocPtr doc) { doc.reset(); }
+void MiniXmlDoc_Release(MiniXmlDocPtr doc) {
+    doc.reset();
+}

@@ -51,8 +51,7 @@ tagMiniXmlNode* MiniXmlNode_AddChildNode(tagMiniXmlNode* parent, MiniXmlNodePtr 
 tagMiniXmlNode* MiniXmlNode_AddChild(tagMiniXmlNode* parent, const char* name, const void* bytes,
                                      int size);
 /// The value of the first child of that name; null when there is none or it has no value.
-const std::string* MiniXmlNode_GetChildTagValue(const tagMiniXmlNode* node,
-                                                std::string_view name);
+const std::string* MiniXmlNode_GetChildTagValue(const tagMiniXmlNode* node, std::string_view name);
 tagMiniXmlNode* MiniXmlNode_UpdateChildTagValue(tagMiniXmlNode* node, std::string_view name,
                                                 const void* bytes, int size);
 /// Unlinks the node from its parent and hands it to the caller; null for a node without one.

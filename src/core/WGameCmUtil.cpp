@@ -34,12 +34,18 @@ std::string WGameCmUtil::GetOldUDID() {
     return id ? narrowDeviceId(*id) : "";
 }
 
-std::string WGameCmUtil::GetBundleIdentifier() { return pq::device().packageName().value_or(""); }
-std::string WGameCmUtil::GetGameProductName() { return pq::device().appLabel().value_or(""); }
+std::string WGameCmUtil::GetBundleIdentifier() {
+    return pq::device().packageName().value_or("");
+}
+std::string WGameCmUtil::GetGameProductName() {
+    return pq::device().appLabel().value_or("");
+}
 std::string WGameCmUtil::getMacAddr() {
     return pq::device().macAddress().value_or(WUtil::kFallbackMac);
 }
-std::string WGameCmUtil::getDeviceInfo() { return pq::device().deviceInfo().value_or(""); }
+std::string WGameCmUtil::getDeviceInfo() {
+    return pq::device().deviceInfo().value_or("");
+}
 
 bool WGameCmUtil::isOpenableUrl(std::string_view url) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
@@ -56,10 +62,16 @@ void WGameCmUtil::openURL(const std::string& url) {
     pq::device().openUrl(url);
 }
 
-void WGameCmUtil::exitGame() { pq::device().exitGame(); }
+void WGameCmUtil::exitGame() {
+    pq::device().exitGame();
+}
 
-int WGameCmUtil::getXDpi() { return static_cast<int>(pq::device().xDpi().value_or(0)); }
-int WGameCmUtil::getYDpi() { return static_cast<int>(pq::device().yDpi().value_or(0)); }
+int WGameCmUtil::getXDpi() {
+    return static_cast<int>(pq::device().xDpi().value_or(0));
+}
+int WGameCmUtil::getYDpi() {
+    return static_cast<int>(pq::device().yDpi().value_or(0));
+}
 int WGameCmUtil::getDensityDpi() {
     return static_cast<int>(pq::device().densityDpi().value_or(0));
 }
@@ -86,7 +98,9 @@ std::string WGameCmUtil::getLocalResFile(std::string_view name) {
     return IFileManager::GetAllFilePathFirstInDocument(name);
 }
 
-std::string WGameCmUtil::getWriteablePath() { return IFileManager::getWriteablePath(); }
+std::string WGameCmUtil::getWriteablePath() {
+    return IFileManager::getWriteablePath();
+}
 
 void WGameCmUtil::FileLog(const char* name, const char* format, ...) {
     if (!name || !format) return;
@@ -114,7 +128,9 @@ void WGameCmUtil::getDownloadInfo(int& status, long& total, long& current, float
     if (info.speed) speed = std::strtof(info.speed->c_str(), nullptr);
 }
 
-bool WGameCmUtil::isDigit(std::string_view text) { return WUtil::isDigit(text); }
+bool WGameCmUtil::isDigit(std::string_view text) {
+    return WUtil::isDigit(text);
+}
 bool WGameCmUtil::IsStrInAlphabetOrNum(std::string_view text) {
     return WUtil::IsStrInAlphabetOrNum(text);
 }
@@ -135,7 +151,9 @@ std::string WGameCmUtil::trim(const std::string& text) {
     std::string copy = text;
     return WUtil::trim(copy);
 }
-std::string WGameCmUtil::strupr(std::string_view text) { return WUtil::strupr(text); }
+std::string WGameCmUtil::strupr(std::string_view text) {
+    return WUtil::strupr(text);
+}
 std::string WGameCmUtil::transformBytesToString(std::span<const uint8_t> bytes) {
     return WUtil::transformBytesToString(bytes);
 }

@@ -36,7 +36,9 @@ SoundPlayer& soundPlayer() {
     return silent;
 }
 
-void setSoundPlayer(SoundPlayer* player) { installed.store(player); }
+void setSoundPlayer(SoundPlayer* player) {
+    installed.store(player);
+}
 
 } // namespace pq
 
@@ -114,7 +116,9 @@ unsigned WMusic::PlaySound(int id, bool) {
     return pq::soundPlayer().playEffect(path, false);
 }
 
-void WMusic::StopSound(unsigned effectId) { pq::soundPlayer().stopEffect(effectId); }
+void WMusic::StopSound(unsigned effectId) {
+    pq::soundPlayer().stopEffect(effectId);
+}
 
 void WMusic::PlayBackGroundMusic(int id) {
     std::string path = getMusicPath(id);
@@ -122,7 +126,9 @@ void WMusic::PlayBackGroundMusic(int id) {
     pq::soundPlayer().playBackgroundMusic(path, true);
 }
 
-void WMusic::StopBackGroundMusic() { pq::soundPlayer().stopBackgroundMusic(true); }
+void WMusic::StopBackGroundMusic() {
+    pq::soundPlayer().stopBackgroundMusic(true);
+}
 
 void WMusic::PreLoadUISounds() {
     for (int id : kUiSounds)
@@ -141,7 +147,9 @@ void WMusic::unLoadBattleSounds() {
         pq::soundPlayer().unloadEffect(getSoundPath(id));
 }
 
-std::string WMusic::configPath() { return WUtil::GetAllFilePathInDocument(kConfigFile); }
+std::string WMusic::configPath() {
+    return WUtil::GetAllFilePathInDocument(kConfigFile);
+}
 
 std::optional<WMusic::Switches> WMusic::parseConfig(const std::string& bytes) {
     if (bytes.size() != kConfigBytes) return std::nullopt;

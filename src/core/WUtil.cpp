@@ -48,27 +48,65 @@ T columnAt(const Column& column, int id, const std::vector<int>& ids, T fallback
 
 } // namespace
 
-std::string WUtil::GetUDID() { return WGameCmUtil::GetUDID(); }
-std::string WUtil::GetOldUDID() { return WGameCmUtil::GetOldUDID(); }
-std::string WUtil::GetDeviceModel() { return WGameCmUtil::GetDeviceModel(); }
-std::string WUtil::GetBundleIdentifier() { return WGameCmUtil::GetBundleIdentifier(); }
-std::string WUtil::getProductName() { return WGameCmUtil::GetGameProductName(); }
-std::string WUtil::getMacAddr() { return WGameCmUtil::getMacAddr(); }
-std::string WUtil::getDevice() { return WGameCmUtil::getDeviceInfo(); }
-void WUtil::openURL(const std::string& url) { WGameCmUtil::openURL(url); }
-void WUtil::ExitGame() { WGameCmUtil::exitGame(); }
-int WUtil::getXDpi() { return WGameCmUtil::getXDpi(); }
-int WUtil::getYDpi() { return WGameCmUtil::getYDpi(); }
-int WUtil::getDensityDpi() { return WGameCmUtil::getDensityDpi(); }
-std::string WUtil::GetCurrentDate() { return WGameCmUtil::GetCurrentDate(); }
-std::string WUtil::getLanguage() { return pq::buildSettings().language; }
+std::string WUtil::GetUDID() {
+    return WGameCmUtil::GetUDID();
+}
+std::string WUtil::GetOldUDID() {
+    return WGameCmUtil::GetOldUDID();
+}
+std::string WUtil::GetDeviceModel() {
+    return WGameCmUtil::GetDeviceModel();
+}
+std::string WUtil::GetBundleIdentifier() {
+    return WGameCmUtil::GetBundleIdentifier();
+}
+std::string WUtil::getProductName() {
+    return WGameCmUtil::GetGameProductName();
+}
+std::string WUtil::getMacAddr() {
+    return WGameCmUtil::getMacAddr();
+}
+std::string WUtil::getDevice() {
+    return WGameCmUtil::getDeviceInfo();
+}
+void WUtil::openURL(const std::string& url) {
+    WGameCmUtil::openURL(url);
+}
+void WUtil::ExitGame() {
+    WGameCmUtil::exitGame();
+}
+int WUtil::getXDpi() {
+    return WGameCmUtil::getXDpi();
+}
+int WUtil::getYDpi() {
+    return WGameCmUtil::getYDpi();
+}
+int WUtil::getDensityDpi() {
+    return WGameCmUtil::getDensityDpi();
+}
+std::string WUtil::GetCurrentDate() {
+    return WGameCmUtil::GetCurrentDate();
+}
+std::string WUtil::getLanguage() {
+    return pq::buildSettings().language;
+}
 
-std::string WUtil::GetAppClassName() { return WGameCmUtil::sm_strAppClassName; }
+std::string WUtil::GetAppClassName() {
+    return WGameCmUtil::sm_strAppClassName;
+}
 
-std::string WUtil::getWriteablePath() { return IFileManager::getWriteablePath(); }
-bool WUtil::mkdir(const std::string& path) { return IFileManager::mkdir(path); }
-bool WUtil::rmdir(const std::string& path) { return IFileManager::rmdir(path); }
-bool WUtil::IsFileExist(std::string_view path) { return IFileManager::IsFileExist(path); }
+std::string WUtil::getWriteablePath() {
+    return IFileManager::getWriteablePath();
+}
+bool WUtil::mkdir(const std::string& path) {
+    return IFileManager::mkdir(path);
+}
+bool WUtil::rmdir(const std::string& path) {
+    return IFileManager::rmdir(path);
+}
+bool WUtil::IsFileExist(std::string_view path) {
+    return IFileManager::IsFileExist(path);
+}
 
 std::string WUtil::GetAllFilePath(std::string_view name) {
     if (name.empty()) return "";
@@ -130,7 +168,9 @@ void WUtil::rollbackFPS() {
     if (rememberedInterval > 0) pq::display().setAnimationInterval(rememberedInterval);
 }
 
-void WUtil::forgetFPS() { rememberedInterval = 0; }
+void WUtil::forgetFPS() {
+    rememberedInterval = 0;
+}
 
 bool WUtil::isDigit(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -53,7 +53,7 @@ Registry& registry() {
 }
 
 bool fileExists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -71,7 +71,9 @@ zrQoxApk* zrQoxApk::sharedZip(const std::string& archivePath) {
     return result;
 }
 
-zrQoxApk* zrQoxApk::sharedApk() { return sharedZip(jovcommon::FileData::getResourcePath()); }
+zrQoxApk* zrQoxApk::sharedApk() {
+    return sharedZip(jovcommon::FileData::getResourcePath());
+}
 
 zrQoxApk::zrQoxApk(std::string archivePath) : archivePath_(std::move(archivePath)) {}
 

@@ -33,7 +33,8 @@ void zrQoxCryptFileData::check(std::string_view path) {
         return;
     }
     crypt_ = true;
-    rearrange(std::span(bytes_).subspan(kHeaderBytes), length, pq::buildSettings().imagePayloadOrder);
+    rearrange(std::span(bytes_).subspan(kHeaderBytes), length,
+              pq::buildSettings().imagePayloadOrder);
 }
 
 const uint8_t* zrQoxCryptFileData::getBuffer() const {
@@ -49,7 +50,8 @@ size_t zrQoxCryptFileData::getSize() const {
 void zrQoxCryptFileData::rearrange(std::span<uint8_t> payload, uint32_t length,
                                    pq::ImagePayloadOrder order) {
     size_t count = std::min<size_t>(length, payload.size());
-    if (order == pq::ImagePayloadOrder::Reversed) std::reverse(payload.begin(), payload.begin() + static_cast<long>(count));
+    if (order == pq::ImagePayloadOrder::Reversed)
+        std::reverse(payload.begin(), payload.begin() + static_cast<long>(count));
 }
 
 std::vector<uint8_t> zrQoxCryptFileData::scramble(std::span<const uint8_t> image,

@@ -37,8 +37,7 @@ public:
                                          pq::ImagePayloadOrder order);
     /// Rearranges the first length payload bytes into (or out of) their stored order; both
     /// orders are their own inverse.
-    static void rearrange(std::span<uint8_t> payload, uint32_t length,
-                          pq::ImagePayloadOrder order);
+    static void rearrange(std::span<uint8_t> payload, uint32_t length, pq::ImagePayloadOrder order);
 
 private:
     void check(std::string_view path);

@@ -44,8 +44,8 @@ uint8_t zrQoxPngResPool::bigEndingReadByte(std::span<const uint8_t> bytes, size_
     return bytes[position++];
 }
 
-bool zrQoxPngResPool::bigEndingRead(std::span<const uint8_t> bytes, size_t& position,
-                                    uint8_t* out, size_t length) {
+bool zrQoxPngResPool::bigEndingRead(std::span<const uint8_t> bytes, size_t& position, uint8_t* out,
+                                    size_t length) {
     if (position > bytes.size() || bytes.size() - position < length) return false;
     std::copy_n(bytes.begin() + static_cast<long>(position), length, out);
     position += length;
