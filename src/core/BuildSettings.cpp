@@ -119,7 +119,7 @@ BuildSettings BuildSettings::fromJson(std::string_view text) {
     take(
         json, "scramblerKey", settings.scramblerKey,
         [](const std::string& key) {
-            return key.size() == kScramblerKeyLength && isLowerLetters(key);
+            return key.size() == pq::kScramblerKeyLength && isLowerLetters(key);
         },
         "10 lower-case letters");
     take(json, "channel", settings.channel, isChannel, "at most 15 decimal digits");
@@ -153,6 +153,7 @@ const BuildSettings& buildSettings() {
 
 void setBuildSettings(const BuildSettings& settings) {
     current() = settings;
+    setScramblerKey(settings.scramblerKey);
 }
 
 } // namespace pq

@@ -4,6 +4,8 @@
 /// channel and the language. They come from one JSON file (comments allowed); every setting
 /// the file leaves out or gets wrong keeps its default, which suits the local server. The file
 /// shipped with the desktop build is resources/config/pelloquin.json.
+#include "net/Scrambler.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -16,7 +18,6 @@ enum class ImagePayloadOrder { Identity, Reversed };
 
 struct BuildSettings {
     static constexpr size_t kMaxHostBytes = 63;
-    static constexpr size_t kScramblerKeyLength = 10;
 
     /// The two address-directory hosts, tried in turn; the port is the same for both.
     std::array<std::string, 2> directoryHosts{"127.0.0.1", "127.0.0.1"};
@@ -37,7 +38,7 @@ struct BuildSettings {
     std::string agentCode = "pq";
 
     /// The client scrambler's key: 10 lower-case letters, the same as the servers'.
-    std::string scramblerKey = "pqlocalkey";
+    std::string scramblerKey{kDefaultScramblerKey};
     /// The distribution channel as decimal text; empty to use the packaged "channelid.dat".
     std::string channel;
     /// The language code the client runs in.
@@ -54,7 +55,7 @@ struct BuildSettings {
 };
 
 /// The settings in force (the defaults until a host installs others, before any thread
-/// starts).
+/// starts). Installing them also installs their scrambler key.
 const BuildSettings& buildSettings();
 void setBuildSettings(const BuildSettings& settings);
 

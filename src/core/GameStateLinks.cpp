@@ -5,14 +5,14 @@
 namespace pq {
 
 namespace {
-const SmsCodeList* smsList = nullptr;
+const PurchaseGetSmsCodeListOk* smsList = nullptr;
 const std::string* channelSource = nullptr;
 } // namespace
 
-const SmsCodeList* keptSmsCodeList() {
+const PurchaseGetSmsCodeListOk* keptSmsCodeList() {
     return smsList;
 }
-void setKeptSmsCodeList(const SmsCodeList* list) {
+void setKeptSmsCodeList(const PurchaseGetSmsCodeListOk* list) {
     smsList = list;
 }
 

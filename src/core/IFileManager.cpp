@@ -4,6 +4,8 @@
 #include "core/DeviceServices.h"
 #include "core/FileData.h"
 #include "core/ResourceName.h"
+#include "net/FileStreams.h"
+#include "net/InputStream.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -170,6 +172,13 @@ int64_t IFileManager::getRamSize() {
     return ramSizeFromMeminfo(line);
 }
 
+std::string IFileManager::readLine(InputStream& stream) {
+    std::string line;
+    for (int byte = stream.read(); byte >= 0 && byte != '\n'; byte = stream.read())
+        line += static_cast<char>(byte);
+    return line;
+}
+
 bool IFileManager::IsExistSDCard() {
     return pq::device().isExistSDCard().value_or(false);
 }
@@ -185,10 +194,15 @@ void IFileManager::JOVMessageBox(const std::string& title, const std::string& me
 
 namespace pq {
 
-std::optional<std::vector<uint8_t>> readResource(std::string_view name) {
+std::optional<std::vector<uint8_t>> readResolvedResource(std::string_view name) {
     std::string resolved = IFileManager::GetAllFilePathFirstInDocument(name);
     if (resolved.empty()) return std::nullopt;
     return jovcommon::FileData::getFileData(resolved, "rb");
+}
+
+void connectFileStreamResources() {
+    setResourceReader(
+        [](const std::string& name) { return jovcommon::FileData::getFileData(name, "rb"); });
 }
 
 } // namespace pq

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+class InputStream;
+
 class IFileManager {
 public:
     virtual ~IFileManager() = default;
@@ -46,6 +48,9 @@ public:
     /// Reads "/proc/meminfo"'s first line from the given text (exposed for tests).
     static int64_t ramSizeFromMeminfo(std::string_view firstLine);
 
+    /// One line read byte by byte, without its line feed (a carriage return stays).
+    static std::string readLine(InputStream& stream);
+
     static bool IsExistSDCard();
     static std::string GetExternalFilesDir();
     static std::string GetExternalFilesRootDir();
@@ -57,6 +62,10 @@ namespace pq {
 
 /// The bytes of a resource name, resolved exactly as every loader resolves it: the download
 /// directory's copy first, then the package. The engine's file source is connected to this.
-std::optional<std::vector<uint8_t>> readResource(std::string_view name);
+std::optional<std::vector<uint8_t>> readResolvedResource(std::string_view name);
+
+/// Lets the file streams read resource names through the whole-file reader (the package, no
+/// download directory: callers resolve first). Called once at start.
+void connectFileStreamResources();
 
 } // namespace pq

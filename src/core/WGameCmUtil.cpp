@@ -5,6 +5,9 @@
 #include "core/DeviceServices.h"
 #include "core/IFileManager.h"
 #include "core/WUtil.h"
+#include "net/Scrambler.h"
+
+#include <algorithm>
 
 #include <cstdarg>
 #include <cstdio>
@@ -159,4 +162,19 @@ std::string WGameCmUtil::transformBytesToString(std::span<const uint8_t> bytes) 
 }
 bool WGameCmUtil::readUtf8StringFormFile(std::string& out, const std::string& path) {
     return WUtil::readUtf8StringFormFile(out, path);
+}
+
+void WGameCmUtil::EnCrypt(const uint8_t* source, uint8_t* destination, std::string_view key,
+                          int n) {
+    if (n <= 0 || !source || !destination) return;
+    std::vector<uint8_t> out = pq::scramble(std::span(source, static_cast<size_t>(n)), key);
+    std::copy(out.begin(), out.end(), destination);
+}
+
+std::vector<uint8_t> WGameCmUtil::EnCrypt(std::string_view text, std::string_view key) {
+    return WUtil::EnCrypt(text, key);
+}
+
+std::string WGameCmUtil::DeCrypt(std::span<const uint8_t> bytes, std::string_view key) {
+    return WUtil::DeCrypt(bytes, key);
 }

@@ -6,6 +6,8 @@
 #include "core/GameStateLinks.h"
 #include "core/IFileManager.h"
 #include "core/WGameCmUtil.h"
+#include "net/Scrambler.h"
+#include "protocol/error/ErrorMessages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,8 +40,10 @@ size_t stepAt(std::string_view text, size_t i) {
     return std::min(leadStep(static_cast<uint8_t>(text[i])), text.size() - i);
 }
 
+// The column's entry at the first index whose id matches; the fallback when the id is absent
+// or the column is shorter than the id column.
 template <typename T, typename Column>
-T columnAt(const Column& column, int id, const std::vector<int>& ids, T fallback) {
+T columnAt(const Column& column, int id, const std::vector<int32_t>& ids, T fallback) {
     auto it = std::find(ids.begin(), ids.end(), id);
     if (it == ids.end()) return fallback;
     size_t index = static_cast<size_t>(it - ids.begin());
@@ -275,27 +279,45 @@ void WUtil::Log(const char* format, ...) {
 }
 
 int WUtil::smscode_getPrice(int id) {
-    const pq::SmsCodeList* list = pq::keptSmsCodeList();
-    return list ? columnAt(list->prices, id, list->ids, 0) : 0;
+    const PurchaseGetSmsCodeListOk* list = pq::keptSmsCodeList();
+    return list ? columnAt(list->prices, id, list->smsIds, 0) : 0;
 }
 
 int WUtil::smscode_getItemid(int id) {
-    const pq::SmsCodeList* list = pq::keptSmsCodeList();
-    return list ? columnAt(list->itemIds, id, list->ids, 0) : 0;
+    const PurchaseGetSmsCodeListOk* list = pq::keptSmsCodeList();
+    return list ? columnAt(list->itemIds, id, list->smsIds, 0) : 0;
 }
 
 std::string WUtil::smscode_getItemName(int id) {
-    const pq::SmsCodeList* list = pq::keptSmsCodeList();
-    return list ? columnAt(list->itemNames, id, list->ids, std::string()) : "";
+    const PurchaseGetSmsCodeListOk* list = pq::keptSmsCodeList();
+    return list ? columnAt(list->itemNames, id, list->smsIds, std::string()) : "";
 }
 
 std::string WUtil::smscode_getItemIcon(int id) {
-    const pq::SmsCodeList* list = pq::keptSmsCodeList();
-    return list ? columnAt(list->itemIcons, id, list->ids, std::string()) : "";
+    const PurchaseGetSmsCodeListOk* list = pq::keptSmsCodeList();
+    return list ? columnAt(list->itemIcons, id, list->smsIds, std::string()) : "";
 }
 
 std::string WUtil::smscode_getRemark(int id, bool first) {
-    const pq::SmsCodeList* list = pq::keptSmsCodeList();
+    const PurchaseGetSmsCodeListOk* list = pq::keptSmsCodeList();
     if (!list) return "";
-    return columnAt(first ? list->remarksOne : list->remarksTwo, id, list->ids, std::string());
+    return columnAt(first ? list->remarks1 : list->remarks2, id, list->smsIds, std::string());
+}
+
+std::vector<uint8_t> WUtil::EnCrypt(std::string_view text, std::string_view key) {
+    return pq::scramble(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), key);
+}
+
+std::string WUtil::DeCrypt(std::span<const uint8_t> bytes, std::string_view key) {
+    std::vector<uint8_t> plain = pq::unscramble(bytes, key);
+    auto end = std::find(plain.begin(), plain.end(), 0);
+    return std::string(plain.begin(), end);
+}
+
+std::vector<uint8_t> WUtil::EnCrypt(std::string_view text) {
+    return EnCrypt(text, pq::scramblerKey());
+}
+
+std::string WUtil::DeCrypt(std::span<const uint8_t> bytes) {
+    return DeCrypt(bytes, pq::scramblerKey());
 }

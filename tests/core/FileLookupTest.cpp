@@ -1,6 +1,7 @@
 #include "CoreTestSupport.h"
 
 #include "core/zrQoxApk.h"
+#include "net/ByteArrayInputStream.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -22,11 +23,11 @@ TEST(FileLookup, DownloadDirectoryWinsUntilCleared) {
     auto dir = env.useDownloadDir({{"gameResources/ui/a.png", "downloaded"}});
     EXPECT_EQ(IFileManager::GetAllFilePathFirstInDocument("gameResources/ui/a.png"),
               (dir / "gameResources/ui/a.png").string());
-    EXPECT_EQ(text(pq::readResource("gameResources/ui/a.png")), "downloaded");
-    EXPECT_EQ(text(pq::readResource("gameResources/ui/b.png")), "b");
+    EXPECT_EQ(text(pq::readResolvedResource("gameResources/ui/a.png")), "downloaded");
+    EXPECT_EQ(text(pq::readResolvedResource("gameResources/ui/b.png")), "b");
 
     IFileManager::setResourcePath("");
-    EXPECT_EQ(text(pq::readResource("gameResources/ui/a.png")), "packaged");
+    EXPECT_EQ(text(pq::readResolvedResource("gameResources/ui/a.png")), "packaged");
 }
 
 TEST(FileLookup, PackageEntriesAreFoundByExactName) {
@@ -61,14 +62,14 @@ TEST(FileLookup, NamesThatClimbOutAreRefusedButAbsolutePathsWork) {
                              "icons\\..\\..\\x", ".."}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(IFileManager::GetAllFilePathFirstInDocument(name), "");
-        EXPECT_FALSE(pq::readResource(name));
+        EXPECT_FALSE(pq::readResolvedResource(name));
     }
     // Dots that are not a whole segment are ordinary names.
     coretest::writeFile(dir / "a..b", "dots");
-    EXPECT_EQ(text(pq::readResource("a..b")), "dots");
+    EXPECT_EQ(text(pq::readResolvedResource("a..b")), "dots");
     // The client's own resolved names are absolute and read from the file system.
-    EXPECT_EQ(text(pq::readResource(env.document("server.arc").string())), "secret");
-    EXPECT_EQ(text(pq::readResource((dir / "icons/a.png").string())), "icon");
+    EXPECT_EQ(text(pq::readResolvedResource(env.document("server.arc").string())), "secret");
+    EXPECT_EQ(text(pq::readResolvedResource((dir / "icons/a.png").string())), "icon");
 }
 
 TEST(FileLookup, DamagedOrMissingArchivesReadAsAbsent) {
@@ -159,4 +160,12 @@ TEST(FileLookup, MissingWritablePathBecomesRoot) {
     env.device.writeable.reset();
     IFileManager::resetWriteablePath();
     EXPECT_EQ(IFileManager::getWriteablePath(), "/");
+}
+
+TEST(FileLookup, ReadLineStopsAtLineFeedOrEnd) {
+    uint8_t text[] = {'a', 'b', '\r', '\n', 'c'};
+    ByteArrayInputStream in(text, 0, 5);
+    EXPECT_EQ(IFileManager::readLine(in), "ab\r");
+    EXPECT_EQ(IFileManager::readLine(in), "c");
+    EXPECT_EQ(IFileManager::readLine(in), "");
 }

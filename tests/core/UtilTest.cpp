@@ -1,9 +1,12 @@
 #include "CoreTestSupport.h"
 
+#include "core/BuildSettings.h"
 #include "core/DisplayControl.h"
 #include "core/GameStateLinks.h"
 #include "core/WGameCmUtil.h"
 #include "core/WUtil.h"
+#include "net/FileStreams.h"
+#include "protocol/error/ErrorMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -158,11 +161,11 @@ TEST(Util, ChannelIdFromGameStateElsePackagedFile) {
 
 TEST(Util, SmsLookupsCheckEveryColumn) {
     EXPECT_EQ(WUtil::smscode_getPrice(1), 0);
-    pq::SmsCodeList list;
-    list.ids = {5, 9, 11};
+    PurchaseGetSmsCodeListOk list;
+    list.smsIds = {5, 9, 11};
     list.prices = {100, 200}; // one short
     list.itemNames = {"a", "b", "c"};
-    list.remarksOne = {"r1"};
+    list.remarks1 = {"r1"};
     pq::setKeptSmsCodeList(&list);
     EXPECT_EQ(WUtil::smscode_getPrice(9), 200);
     EXPECT_EQ(WUtil::smscode_getPrice(11), 0);
@@ -198,4 +201,43 @@ TEST(Util, ReadsAShortStringFile) {
     coretest::writeFile(env.document("long"), std::string(400, 'q'));
     EXPECT_TRUE(WUtil::readUtf8StringFormFile(out, env.document("long").string()));
     EXPECT_EQ(out.size(), 255u);
+}
+
+TEST(Util, ScramblerEntryPointsUseTheBuildKey) {
+    auto bytes = WUtil::EnCrypt("account");
+    ASSERT_EQ(bytes.size(), 9u);
+    EXPECT_EQ(WUtil::DeCrypt(bytes), "account");
+    EXPECT_EQ(WUtil::DeCrypt(bytes, pq::kDefaultScramblerKey), "account");
+    EXPECT_EQ(WGameCmUtil::DeCrypt(WGameCmUtil::EnCrypt("x", "abcdefghij"), "abcdefghij"), "x");
+    // The text form ends at the first zero byte.
+    EXPECT_EQ(WUtil::DeCrypt(WUtil::EnCrypt(std::string_view("ab\0cd", 5))), "ab");
+    EXPECT_EQ(WUtil::DeCrypt(std::vector<uint8_t>{1}), "");
+
+    const uint8_t plain[] = {1, 2, 3};
+    uint8_t out[6] = {9, 9, 9, 9, 9, 0xEE};
+    WGameCmUtil::EnCrypt(plain, out, "abcdefghij", 0);
+    EXPECT_EQ(out[0], 9);
+    WGameCmUtil::EnCrypt(plain, out, "abcdefghij", 3);
+    EXPECT_EQ(out[5], 0xEE); // n + 2 bytes written, no more
+    EXPECT_EQ(pq::unscramble(std::span(out, 5), "abcdefghij"), std::vector<uint8_t>({1, 2, 3}));
+
+    pq::BuildSettings settings;
+    settings.scramblerKey = "zzzzzzzzzz";
+    pq::setBuildSettings(settings);
+    EXPECT_EQ(pq::scramblerKey(), "zzzzzzzzzz");
+    pq::setBuildSettings({});
+    EXPECT_EQ(pq::scramblerKey(), pq::kDefaultScramblerKey);
+}
+
+TEST(Util, FileStreamsReadResourceNamesFromThePackage) {
+    CoreEnvironment env;
+    env.writePackage({{"gameResources/data.bin", "abc"}});
+    env.useDownloadDir({{"gameResources/data.bin", "downloaded"}});
+    pq::connectFileStreamResources();
+    FileInputStream in("gameResources/data.bin");
+    EXPECT_EQ(in.available(), 3);
+    EXPECT_EQ(in.read(), 'a');
+    FileInputStream refused("../document/x");
+    EXPECT_EQ(refused.available(), 0);
+    pq::setResourceReader(nullptr);
 }
