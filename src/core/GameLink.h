@@ -2,8 +2,7 @@
 /// One game connection as the core services use it: handlers registered by (main, sub) pair
 /// and messages sent. The game state hands each new connection to the services that listen,
 /// so their registrations are made again after every log-in.
-class AbstractData;
-class ProtocolReader;
+#include "net/NetSocketConnection.h"
 
 namespace pq {
 
@@ -17,6 +16,24 @@ public:
     virtual void unregisterProtocolProcesser(Handler handler, void* user, int main, int sub) = 0;
     /// Queues the message, which the connection then owns.
     virtual void send(AbstractData* message, bool waitFlag) = 0;
+};
+
+/// The game connection itself as a link.
+class NetGameLink : public GameLink {
+public:
+    explicit NetGameLink(NetSocketConnection& connection) : connection_(connection) {}
+    bool registerProtocolProcesser(Handler handler, void* user, int main, int sub) override {
+        return connection_.registerProtocolProcesser(handler, user, main, sub);
+    }
+    void unregisterProtocolProcesser(Handler handler, void* user, int main, int sub) override {
+        connection_.unregisterProtocolProcesser(handler, user, main, sub);
+    }
+    void send(AbstractData* message, bool waitFlag) override {
+        connection_.send(message, waitFlag);
+    }
+
+private:
+    NetSocketConnection& connection_;
 };
 
 } // namespace pq
