@@ -26,7 +26,9 @@ constexpr size_t kCopyPiece = 64 * 1024;
 // The smallest scrambled piece: one byte of data and the position byte.
 constexpr int kMinPiece = 2;
 
-bool outOfSpace(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+bool outOfSpace(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
 
 int writeFailure(const std::string& path) {
     int error = errno;
@@ -177,14 +179,15 @@ int Decompression::unzipFile(const std::string& zipPath, const std::string& targ
     if (int status = unzGetGlobalInfo64(zip.get(), &global); status != UNZ_OK) return status;
 
     for (ZPOS64_T i = 1; i <= global.number_entry; ++i) {
-        if (progress) progress->updateUnzip(static_cast<int64_t>(i - 1),
-                                            static_cast<int64_t>(global.number_entry));
+        if (progress)
+            progress->updateUnzip(static_cast<int64_t>(i - 1),
+                                  static_cast<int64_t>(global.number_entry));
         int status = i == 1 ? unzGoToFirstFile(zip.get()) : unzGoToNextFile(zip.get());
         if (status != UNZ_OK) return status;
         unz_file_info64 info{};
         char name[kMaxEntryName + 1] = {};
-        status = unzGetCurrentFileInfo64(zip.get(), &info, name, kMaxEntryName, nullptr, 0,
-                                         nullptr, 0);
+        status =
+            unzGetCurrentFileInfo64(zip.get(), &info, name, kMaxEntryName, nullptr, 0, nullptr, 0);
         if (status != UNZ_OK) return status;
         if (info.size_filename > kMaxEntryName || std::strlen(name) != info.size_filename) {
             pq::logWarn(kArea, zipPath, ": an entry name that is too long or holds a zero");
@@ -214,7 +217,8 @@ int Decompression::unzipFile(const std::string& zipPath, const std::string& targ
     return 0;
 }
 
-// ---- the record of unpacked packs -----------------------------------------------------------------
+// ---- the record of unpacked packs
+// -----------------------------------------------------------------
 
 bool Decompression::isUnpack(const std::string& recordPath, const std::string& name) {
     auto record = pq::readLocalFile(recordPath);
@@ -237,16 +241,16 @@ bool Decompression::isUnpack(const std::string& recordPath, const std::string& n
 bool Decompression::unpackFile(const std::string& recordPath, const std::string& name) {
     auto record = pq::readLocalFile(recordPath);
     std::vector<uint8_t> text = record ? std::move(*record) : std::vector<uint8_t>();
-    std::string line =
-        transByte2Str(pq::scramble(std::span(reinterpret_cast<const uint8_t*>(name.data()),
-                                             name.size()),
-                                   pq::scramblerKey())) +
-        "\n";
+    std::string line = transByte2Str(pq::scramble(
+                           std::span(reinterpret_cast<const uint8_t*>(name.data()), name.size()),
+                           pq::scramblerKey())) +
+                       "\n";
     text.insert(text.end(), line.begin(), line.end());
     return pq::writeFileAtomically(recordPath, text);
 }
 
-// ---- helpers ---------------------------------------------------------------------------------------
+// ---- helpers
+// ---------------------------------------------------------------------------------------
 
 bool Decompression::DeCrypt(const uint8_t* bytes, int n, std::vector<uint8_t>& out,
                             std::string_view key) {
@@ -318,9 +322,13 @@ std::string Decompression::getKey(std::string_view text) {
     return key;
 }
 
-bool Decompression::isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool Decompression::isAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-bool Decompression::isNumber(char c) { return c >= '0' && c <= '9'; }
+bool Decompression::isNumber(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int16_t Decompression::readShort(const uint8_t* bytes) {
     return static_cast<int16_t>(pq::readU16le(bytes));

@@ -68,8 +68,8 @@ int DecompressionTask::unpackEntry(Decompression& owner, const FileStruct& entry
     }
     int result = Decompression::decompressPack(pack, archive, head, owner.chunkSize(), this,
                                                owner.checksumMode());
-    if (result == 0) result = Decompression::unzipFile(archive, target, this,
-                                                       owner.freeSpaceProbe());
+    if (result == 0)
+        result = Decompression::unzipFile(archive, target, this, owner.freeSpaceProbe());
     IFileManager::deleteFile(archive);
     if (result == DecompressionDelegate::DISK_SPACE_FULL) return result; // the pack stays
     if (result != 0) {
@@ -87,8 +87,8 @@ int DecompressionTask::unpackEntry(Decompression& owner, const FileStruct& entry
 
 void DecompressionTask::updateUnPack(int64_t done, int64_t total) {
     if (total <= 0) return;
-    report(unitsDone_ + static_cast<int64_t>(static_cast<double>(done) / total * kHalf *
-                                             kUnitsPerPack),
+    report(unitsDone_ +
+               static_cast<int64_t>(static_cast<double>(done) / total * kHalf * kUnitsPerPack),
            name_);
 }
 

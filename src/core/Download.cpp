@@ -69,14 +69,14 @@ bool Download::checkIsNeedDownLoad(const std::string& listPath) {
 
 void Download::startDownloadXmlFile(int, const std::string& url, const std::string& listPath) {
     IFileManager::deleteFile(listPath);
-    TaskThread::getInstance()->execute(std::make_unique<DownloadXmlTask>(
-        link_, url + "?path=" + requestParameter(), listPath));
+    TaskThread::getInstance()->execute(
+        std::make_unique<DownloadXmlTask>(link_, url + "?path=" + requestParameter(), listPath));
 }
 
 void Download::startDownLoadWithFileList(int, const std::string& listPath) {
     if (!DownloadHelper::IsFileExist(listPath)) return;
-    TaskThread::getInstance()->execute(std::make_unique<DownloadPackTask>(
-        link_, listPath, tempPath_, baseUrl_, checksumMode_));
+    TaskThread::getInstance()->execute(
+        std::make_unique<DownloadPackTask>(link_, listPath, tempPath_, baseUrl_, checksumMode_));
 }
 
 bool Download::isVersionStampEqual() const {

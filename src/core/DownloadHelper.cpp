@@ -2,7 +2,9 @@
 
 #include "core/IFileManager.h"
 
-bool DownloadHelper::IsFileExist(const std::string& path) { return IFileManager::IsFileExist(path); }
+bool DownloadHelper::IsFileExist(const std::string& path) {
+    return IFileManager::IsFileExist(path);
+}
 
 int64_t DownloadHelper::FileLength(const std::string& path) {
     return IFileManager::FileLength(path);

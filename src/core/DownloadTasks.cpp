@@ -73,7 +73,9 @@ void DownloadFileTask::reportFailure(int code) {
     });
 }
 
-void DownloadFileTask::totalFileSize(long long bytes) { total_ = bytes; }
+void DownloadFileTask::totalFileSize(long long bytes) {
+    total_ = bytes;
+}
 
 void DownloadFileTask::progressSize(long long bytes) {
     received_ += bytes;
@@ -145,8 +147,7 @@ void DownloadXmlTask::execute() {
 DownloadPackTask::DownloadPackTask(std::shared_ptr<Download::Link> link, std::string listPath,
                                    std::string directory, std::string baseUrl, bool checksumMode)
     : DownloadFileTask(std::move(link)), m_xmlPath(std::move(listPath)),
-      directory_(std::move(directory)), baseUrl_(std::move(baseUrl)),
-      checksumMode_(checksumMode) {}
+      directory_(std::move(directory)), baseUrl_(std::move(baseUrl)), checksumMode_(checksumMode) {}
 
 void DownloadPackTask::totalFileSize(long long bytes) {
     if (m_allPackSize == 0) total_ = bytes;
@@ -181,17 +182,15 @@ int64_t DownloadPackTask::prepareResume(const std::string& local, int64_t size) 
     if (length >= size || !checksumMode_) return length;
     PackHead head;
     if (length < static_cast<int64_t>(PackHead::kMagicSize) ||
-        PackHead::readHead(local, head) != 0 ||
-        length < static_cast<int64_t>(head.getHeadSize())) {
+        PackHead::readHead(local, head) != 0 || length < static_cast<int64_t>(head.getHeadSize())) {
         if (length >= static_cast<int64_t>(PackHead::kMagicSize))
             pq::logInfo(kArea, "read bad head: ", local, " starts again");
         IFileManager::deleteFile(local);
         return 0;
     }
     FILE* file = std::fopen(local.c_str(), "rb");
-    int64_t good = file ? pq::goodChunksEnd(file, static_cast<int64_t>(head.getHeadSize()),
-                                            length)
-                        : 0;
+    int64_t good =
+        file ? pq::goodChunksEnd(file, static_cast<int64_t>(head.getHeadSize()), length) : 0;
     if (file) std::fclose(file);
     if (good < length && IFileManager::truncate(local, static_cast<long>(good)) != 0) {
         IFileManager::deleteFile(local);
@@ -237,11 +236,17 @@ DownLoadTask::DownLoadTask(std::shared_ptr<Download::Link> link, int id, const s
     connection_->registerDidReceiveBytesCallback(&bytes, this);
 }
 
-DownLoadTask::~DownLoadTask() { connection_.reset(); }
+DownLoadTask::~DownLoadTask() {
+    connection_.reset();
+}
 
-void DownLoadTask::start() { connection_->downloadFileAsynchronous(path_); }
+void DownLoadTask::start() {
+    connection_->downloadFileAsynchronous(path_);
+}
 
-void DownLoadTask::cancel() { connection_->cancelConnect(); }
+void DownLoadTask::cancel() {
+    connection_->cancelConnect();
+}
 
 void DownLoadTask::ended(void* user) {
     auto* task = static_cast<DownLoadTask*>(user);
@@ -259,4 +264,6 @@ void DownLoadTask::failed(void* user) {
     task->finished_.store(true);
 }
 
-void DownLoadTask::bytes(long long n, void* user) { static_cast<DownLoadTask*>(user)->total_ += n; }
+void DownLoadTask::bytes(long long n, void* user) {
+    static_cast<DownLoadTask*>(user)->total_ += n;
+}

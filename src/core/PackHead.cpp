@@ -12,7 +12,9 @@ uint32_t readU32le(const uint8_t* b) {
     return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
 }
 
-uint16_t readU16le(const uint8_t* b) { return static_cast<uint16_t>(b[0] | (b[1] << 8)); }
+uint16_t readU16le(const uint8_t* b) {
+    return static_cast<uint16_t>(b[0] | (b[1] << 8));
+}
 
 int64_t goodChunksEnd(FILE* pack, int64_t offset, int64_t size) {
     constexpr size_t kPiece = 64 * 1024;

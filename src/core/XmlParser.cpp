@@ -57,8 +57,8 @@ bool XmlParser::parseXmlFile(const std::string& path) {
     clear();
     auto bytes = pq::readLocalFile(path, kMaxListBytes);
     if (!bytes) return false;
-    return parseXmlText(std::string_view(reinterpret_cast<const char*>(bytes->data()),
-                                         bytes->size()));
+    return parseXmlText(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 bool XmlParser::parseXmlText(std::string_view text) {
