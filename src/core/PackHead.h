@@ -2,7 +2,9 @@
 /// The resource pack file: a head ("jovpack", the version stamp and the resource path, each
 /// text after a little-endian u16 length of at most 10240, an i32 and 32 further bytes), then
 /// the body. In checksum mode the body is a run of chunks, each a u32 CRC-32 of its data, an
-/// i32 length and the data; every piece of data is a scrambled piece of a zip archive.
+/// i32 length and the data; every piece of data is a scrambled piece of a zip archive. Nothing
+/// in the format proves where a pack came from: the checksums catch damage in transit, not a
+/// hostile service, which is why every name a pack carries is checked before it is written.
 #include <cstdint>
 #include <cstdio>
 #include <span>
