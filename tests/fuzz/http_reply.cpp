@@ -1,5 +1,6 @@
 // The HTTP reply reader: the input arrives in pieces of a size the input chooses, into the
 // text sink and into the verified pack sink (which writes nowhere).
+#include "base/Log.h"
 #include "net/HttpFileChecksumResponse.h"
 #include "net/HttpRequestHelp.h"
 #include "net/HttpResponseReader.h"
@@ -21,6 +22,12 @@ void run(HttpRequestHelp& sink, const uint8_t* data, size_t size, size_t piece, 
 }
 
 } // namespace
+
+// Refusals are logged as warnings; a fuzzing run would spend its time writing them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    pq::setLogThreshold(pq::LogLevel::Error);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

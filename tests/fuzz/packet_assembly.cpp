@@ -1,6 +1,7 @@
 // Packet assembly and decoding: the input arrives in pieces of a size the input chooses, each
 // complete packet is split into messages, and each message is decoded through the factory's
 // class for its pair and once more value by value by its tags.
+#include "base/Log.h"
 #include "net/AbstractData.h"
 #include "net/PacketAssembler.h"
 #include "net/ProtocolReader.h"
@@ -81,6 +82,12 @@ void decode(ProtocolReader& reader) {
 }
 
 } // namespace
+
+// Refusals are logged as warnings; a fuzzing run would spend its time writing them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    pq::setLogThreshold(pq::LogLevel::Error);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
