@@ -1,0 +1,17 @@
+#include "protocol/lottery/LotteryMessages.h"
+
+#include "base/Log.h"
+
+std::optional<pq::LotteryReward> LotterySendRewardList::reward(int32_t rewardIndex) const {
+    if (rewardIndex < 1 || static_cast<size_t>(rewardIndex) > rewardCount()) {
+        pq::logWarn("protocol", "lottery reward ", rewardIndex, " is not among the ", rewardCount(),
+                    " fields of the wheel");
+        return std::nullopt;
+    }
+    const size_t row = static_cast<size_t>(rewardIndex) - 1;
+    pq::LotteryReward reward;
+    reward.name = names[row];
+    if (row < icons.size()) reward.icon = icons[row];
+    if (row < counts.size()) reward.count = counts[row];
+    return reward;
+}

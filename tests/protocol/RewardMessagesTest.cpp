@@ -1,0 +1,39 @@
+#include "protocol/reward/RewardMessages.h"
+#include "HandWire.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RewardMessages, RewardListAndDrawResult) {
+    auto list = receive<RewardGetRewardListOk>(HandWire()
+                                                   .strs({"i/a.png", "-1"})
+                                                   .strs({"A", ""})
+                                                   .strs({"first", ""})
+                                                   .ints({1, -1})
+                                                   .i32(600)
+                                                   .i32(60)
+                                                   .i32(6000)
+                                                   .i32(3)
+                                                   .strs({"l.png"})
+                                                   .strs({"L"})
+                                                   .strs({"lucky"})
+                                                   .ints({41})
+                                                   .ints({2})
+                                                   .boolean(true)
+                                                   .boolean(false)
+                                                   .message(87, 2));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->incentiveCounts, (std::vector<int32_t>{1, -1}));
+    EXPECT_EQ(list->rechargeAccumulative, 600);
+    EXPECT_EQ(list->rechargeTimes, 3);
+    EXPECT_EQ(list->lotteryIds, (std::vector<int32_t>{41}));
+    EXPECT_TRUE(list->firstCharge);
+    EXPECT_FALSE(list->canDrawLottery);
+
+    auto won = receive<RewardGetRewardOk>({0, 87, 4, 0, 0, 0, 13, 1, 4, 0xFF, 0xFF, 0xFF, 0xFF});
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->result, -1);
+}
+
+} // namespace
