@@ -74,8 +74,9 @@ struct StrengthenItemRow {
 
 /// The hall's item list: parallel columns, one row per item. The hall keeps it as its working
 /// copy and edits it in place after each successful action. Every row operation keeps the
-/// columns aligned: an appended row gets an entry in every column, and a column that came short
-/// from the server is padded with the defaults of `pq::StrengthenItemRow` first.
+/// columns aligned: an appended row gets an entry in every column, after any column whose length
+/// differs from the row count (the length of `itemIds`) is brought to it, padded with the
+/// defaults of `pq::StrengthenItemRow` or cut.
 struct StrengthenGetItemListOk : Message<StrengthenGetItemListOk, Family::Strengthen, 2> {
     /// The item id of the punch drill.
     static constexpr int32_t kPunchDrillId = 25;
