@@ -3,11 +3,13 @@
 /// the catalogue with its pair and field.
 #include "protocol/Message.h"
 
-/// The family id of `Pressure`, which has no family of its own among the others.
+namespace pq {
+/// The main id of `Pressure`, which no other message shares.
 inline constexpr Family kPressureFamily = Family{1};
+} // namespace pq
 
 /// One int, read and written alike.
-struct Pressure : Message<Pressure, kPressureFamily, 90> {
+struct Pressure : Message<Pressure, pq::kPressureFamily, 90> {
     int32_t value1 = 0;
     void fields(auto& io) { io(value1); }
 };

@@ -38,7 +38,7 @@ TEST(MailMessages, OutboxPageFromTheWire) {
                         4,   0,  0,  0, 5};            // pages
     auto page = decode<MailSendOutboxMail>(wire);
     ASSERT_TRUE(page);
-    const MailboxPageFields& box = *page;
+    const pq::MailboxPageFields& box = *page;
     EXPECT_EQ(box.mailIds, (std::vector<int32_t>{7}));
     EXPECT_EQ(box.value2, (std::vector<std::string>{"t"}));
     EXPECT_EQ(box.value4, (std::vector<std::string>{"d"}));

@@ -97,6 +97,8 @@ struct AccountRoleActorLogin : Message<AccountRoleActorLogin, Family::Account, 2
     void fields(auto& io) { io(actorName, macAddress); }
 };
 
+namespace pq {
+
 /// The first forty fields of the player record, in wire order. The actor log-in reply carries
 /// them and so does the player-information reply, which refreshes the record with them.
 struct PlayerRecordFields {
@@ -149,10 +151,12 @@ struct PlayerRecordFields {
     }
 };
 
+} // namespace pq
+
 /// The logged-in actor's record (52 fields), kept by the account and updated in place by later
 /// replies. Decoding it also names the actor to the analytics service.
 struct AccountRoleActorLoginOk : Message<AccountRoleActorLoginOk, Family::Account, 23>,
-                                 PlayerRecordFields {
+                                 pq::PlayerRecordFields {
     /// The rebirth rank of a record that has not been decoded yet.
     static constexpr int32_t kUndecodedRebirthRank = 99;
 

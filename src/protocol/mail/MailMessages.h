@@ -3,6 +3,8 @@
 /// check at log-in and the new-mail push.
 #include "protocol/Message.h"
 
+namespace pq {
+
 /// A page of a mailbox, one column element per mail (id, three texts, an int, the read flag),
 /// then the page shown and the number of pages.
 struct MailboxPageFields {
@@ -19,8 +21,10 @@ struct MailboxPageFields {
     }
 };
 
+} // namespace pq
+
 /// A page of the inbox.
-struct MailSendInboxMail : Message<MailSendInboxMail, Family::Mail, 2>, MailboxPageFields {
+struct MailSendInboxMail : Message<MailSendInboxMail, Family::Mail, 2>, pq::MailboxPageFields {
     void receiveFields(auto& io) { pageFields(io); }
     void sendFields(auto&) {}
 };
@@ -63,7 +67,7 @@ struct MailDeleteMail : Message<MailDeleteMail, Family::Mail, 7> {
 struct MailDeleteMailOk : Message<MailDeleteMailOk, Family::Mail, 8> {};
 
 /// A page of the outbox, laid out as an inbox page.
-struct MailSendOutboxMail : Message<MailSendOutboxMail, Family::Mail, 10>, MailboxPageFields {
+struct MailSendOutboxMail : Message<MailSendOutboxMail, Family::Mail, 10>, pq::MailboxPageFields {
     void receiveFields(auto& io) { pageFields(io); }
     void sendFields(auto&) {}
 };

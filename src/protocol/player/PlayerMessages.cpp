@@ -130,7 +130,7 @@ bool PlayerGetPlayerSkillOk::onIsPropFull() const {
 
 void PlayerGetPlayerInfoOk::tranferToAccountRoleActorLoginOk(
     AccountRoleActorLoginOk& record) const {
-    static_cast<PlayerRecordFields&>(record) = *this;
+    static_cast<pq::PlayerRecordFields&>(record) = *this;
     record.value43 = value41;
     record.vipMark = vipMark;
     record.vipDaysLeft = vipDaysLeft;

@@ -253,7 +253,7 @@ struct PlayerGetPlayerInfo : Message<PlayerGetPlayerInfo, Family::Player, 32> {
 /// A player's information: the record's first forty fields and four more; for the logged-in
 /// player it refreshes the kept record.
 struct PlayerGetPlayerInfoOk : Message<PlayerGetPlayerInfoOk, Family::Player, 33>,
-                               PlayerRecordFields {
+                               pq::PlayerRecordFields {
     int32_t value41 = 0;
     int32_t vipMark = 0;
     int32_t vipDaysLeft = 0;
