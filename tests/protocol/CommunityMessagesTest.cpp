@@ -1,26 +1,31 @@
 #include "protocol/community/CommunityMessages.h"
-#include "HandWire.h"
+#include "MessageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using pqtest::Bytes;
+using pqtest::decode;
+using pqtest::sent;
+using pqtest::Wire;
+
 TEST(CommunityMessages, CommunityInfoDecodesFromHandBytes) {
-    auto info = receive<CommunityGetCommunityInfoOk>(HandWire()
-                                                         .i32(77)
-                                                         .str("Owls")
-                                                         .i32(3)
-                                                         .str("Ann")
-                                                         .i32(12)
-                                                         .i32(6)
-                                                         .i32(2)
-                                                         .i32(900)
-                                                         .i32(5000)
-                                                         .str("hoot")
-                                                         .boolean(true)
-                                                         .strs({"Cats"})
-                                                         .strs({"3:1"})
-                                                         .message(32, 7));
+    auto info = decode<CommunityGetCommunityInfoOk>(Wire()
+                                                        .i32(77)
+                                                        .str("Owls")
+                                                        .i32(3)
+                                                        .str("Ann")
+                                                        .i32(12)
+                                                        .i32(6)
+                                                        .i32(2)
+                                                        .i32(900)
+                                                        .i32(5000)
+                                                        .str("hoot")
+                                                        .boolean(true)
+                                                        .strs({"Cats"})
+                                                        .strs({"3:1"})
+                                                        .message(32, 7));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->communityId, 77);
     EXPECT_EQ(info->presidentName, "Ann");
@@ -39,7 +44,7 @@ TEST(CommunityMessages, ConstructorPairsOfReceivedClasses) {
     EXPECT_EQ(used->main, 255);
     EXPECT_EQ(used->sub, 255);
     EXPECT_EQ(bought->main, 255);
-    auto usedOk = receive<CommunityUseSkillOk>(HandWire().message(32, 52));
+    auto usedOk = decode<CommunityUseSkillOk>(Wire().message(32, 52));
     ASSERT_TRUE(usedOk);
     EXPECT_EQ(usedOk->sub, 52);
 
@@ -47,7 +52,7 @@ TEST(CommunityMessages, ConstructorPairsOfReceivedClasses) {
     auto renamed = MessageFactory::CreateProtocol(32, 44);
     EXPECT_EQ(renamed->main, 21);
     EXPECT_EQ(renamed->sub, 36);
-    auto renameOk = receive<CommunityRenameOk>(HandWire().str("Hawks").message(32, 44));
+    auto renameOk = decode<CommunityRenameOk>(Wire().str("Hawks").message(32, 44));
     ASSERT_TRUE(renameOk);
     EXPECT_EQ(renameOk->main, 32);
     EXPECT_EQ(renameOk->newName, "Hawks");

@@ -1,9 +1,14 @@
 #include "protocol/errorlog/ErrorLogMessages.h"
-#include "HandWire.h"
+#include "MessageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using pqtest::Bytes;
+using pqtest::decode;
+using pqtest::sent;
+using pqtest::Wire;
 
 TEST(ErrorLogMessages, FetchRequestAndRecordBytes) {
     // Not in the factory: the error log decodes 72/3 itself.
@@ -17,7 +22,7 @@ TEST(ErrorLogMessages, FetchRequestAndRecordBytes) {
     record.fileName = "f";
     record.records = {"ab"};
     const Bytes expected = {0, 72, 4, 0, 0, 0, 19, 2, 6, 0, 1, 'f', 134, 0, 1, 0, 2, 'a', 'b'};
-    EXPECT_EQ(sentBytes(record), expected);
+    EXPECT_EQ(sent(record), expected);
 }
 
 } // namespace

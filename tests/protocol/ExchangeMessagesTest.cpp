@@ -1,18 +1,23 @@
 #include "protocol/exchange/ExchangeMessages.h"
-#include "HandWire.h"
+#include "MessageTestSupport.h"
 #include "protocol/exchangecode/ExchangecodeMessages.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using pqtest::Bytes;
+using pqtest::decode;
+using pqtest::sent;
+using pqtest::Wire;
+
 TEST(ExchangeMessages, ItemListDecodesFromHandBytes) {
-    HandWire w;
+    Wire w;
     w.ints({40}).strs({"Axe"}).strs({"i/axe.png"}).strs({"t4"}).strs({"t5"}).bytes({1});
     for (int n = 7; n <= 20; ++n)
         w.ints({n});
     w.i32(21).i32(30).i32(50).i32(3599);
-    auto list = receive<ExchangeResponseItemList>(w.message(62, 2));
+    auto list = decode<ExchangeResponseItemList>(w.message(62, 2));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->valueCount, 24);
     EXPECT_EQ(list->names, (std::vector<std::string>{"Axe"}));
@@ -32,12 +37,12 @@ TEST(ExchangeMessages, RequestBytes) {
     refresh.payKind = 1;
     refresh.price = 30;
     const Bytes expectedRefresh = {0, 62, 5, 0, 0, 0, 18, 2, 4, 0, 0, 0, 1, 4, 0, 0, 0, 30};
-    EXPECT_EQ(sentBytes(refresh), expectedRefresh);
+    EXPECT_EQ(sent(refresh), expectedRefresh);
 
     ExchangecodeSendExchangeCode code;
     code.code = "GIFT";
     const Bytes expectedCode = {0, 82, 1, 0, 0, 0, 15, 1, 6, 0, 4, 'G', 'I', 'F', 'T'};
-    EXPECT_EQ(sentBytes(code), expectedCode);
+    EXPECT_EQ(sent(code), expectedCode);
 }
 
 } // namespace

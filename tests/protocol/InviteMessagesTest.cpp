@@ -1,14 +1,19 @@
 #include "protocol/invite/InviteMessages.h"
-#include "HandWire.h"
+#include "MessageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using pqtest::Bytes;
+using pqtest::decode;
+using pqtest::sent;
+using pqtest::Wire;
+
 TEST(InviteMessages, BindResultIsNeverDecoded) {
     // Whatever arrives under 89/8, even another pair and status, leaves the object as built.
-    for (const Bytes& arrived : {HandWire().i32(5).message(89, 8), HandWire().message(89, 8, 7),
-                                 HandWire().i32(-1).message(89, 9)}) {
+    for (const Bytes& arrived :
+         {Wire().i32(5).message(89, 8), Wire().message(89, 8, 7), Wire().i32(-1).message(89, 9)}) {
         auto result = MessageFactory::CreateProtocol(89, 8);
         ASSERT_TRUE(dynamic_cast<InviteBindInviteResult*>(result.get()));
         ProtocolReader reader(arrived);
@@ -22,17 +27,17 @@ TEST(InviteMessages, BindResultIsNeverDecoded) {
 }
 
 TEST(InviteMessages, InviteInfoAndListRequest) {
-    auto info = receive<InviteGetInviteInfoOk>(HandWire()
-                                                   .str("AB12")
-                                                   .i32(2)
-                                                   .i32(5)
-                                                   .strs({"gem"})
-                                                   .strs({"g.png"})
-                                                   .ints({3})
-                                                   .str("invite friends")
-                                                   .boolean(false)
-                                                   .str("")
-                                                   .message(89, 2));
+    auto info = decode<InviteGetInviteInfoOk>(Wire()
+                                                  .str("AB12")
+                                                  .i32(2)
+                                                  .i32(5)
+                                                  .strs({"gem"})
+                                                  .strs({"g.png"})
+                                                  .ints({3})
+                                                  .str("invite friends")
+                                                  .boolean(false)
+                                                  .str("")
+                                                  .message(89, 2));
     ASSERT_TRUE(info);
     EXPECT_EQ(info->inviteCode, "AB12");
     EXPECT_EQ(info->invitedCount, 5);
@@ -43,7 +48,7 @@ TEST(InviteMessages, InviteInfoAndListRequest) {
 
     InviteGetInviteList first;
     const Bytes expected = {0, 89, 3, 0, 0, 0, 13, 1, 4, 0, 0, 0, 1};
-    EXPECT_EQ(sentBytes(first), expected);
+    EXPECT_EQ(sent(first), expected);
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "protocol/lottery/LotteryMessages.h"
-#include "HandWire.h"
+#include "MessageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using pqtest::Bytes;
+using pqtest::decode;
+using pqtest::sent;
+using pqtest::Wire;
 
 TEST(LotteryMessages, DrawReplyFromHandBytes) {
     const Bytes draw = {0, 83, 4, 0, 0,  0, 26, 4, // head: 26 bytes, 4 values
@@ -11,7 +16,7 @@ TEST(LotteryMessages, DrawReplyFromHandBytes) {
                         4, 0,  0, 0, 0,            // drawCount 0
                         4, 0,  0, 0, 12,           // hearts 12
                         6, 0,  0};                 // empty message
-    auto reply = receive<LotteryReceiveRewardOk>(draw);
+    auto reply = decode<LotteryReceiveRewardOk>(draw);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->rewardIndex, 3);
     EXPECT_EQ(reply->drawCount, 0);
@@ -20,14 +25,14 @@ TEST(LotteryMessages, DrawReplyFromHandBytes) {
 }
 
 TEST(LotteryMessages, RewardIndexIsCheckedAgainstTheWheel) {
-    auto wheel = receive<LotterySendRewardList>(HandWire()
-                                                    .strs({"gold", "gem", "key"})
-                                                    .strs({"g.png", "e.png"})
-                                                    .ints({100, 2, 1})
-                                                    .i32(5)
-                                                    .i32(12)
-                                                    .i32(40)
-                                                    .message(83, 2));
+    auto wheel = decode<LotterySendRewardList>(Wire()
+                                                   .strs({"gold", "gem", "key"})
+                                                   .strs({"g.png", "e.png"})
+                                                   .ints({100, 2, 1})
+                                                   .i32(5)
+                                                   .i32(12)
+                                                   .i32(40)
+                                                   .message(83, 2));
     ASSERT_TRUE(wheel);
     EXPECT_EQ(wheel->drawCount, 5);
     EXPECT_EQ(wheel->accumulated, 40);

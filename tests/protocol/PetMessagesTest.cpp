@@ -1,13 +1,18 @@
 #include "protocol/pet/PetMessages.h"
-#include "HandWire.h"
+#include "MessageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using pqtest::Bytes;
+using pqtest::decode;
+using pqtest::sent;
+using pqtest::Wire;
+
 TEST(PetMessages, PetListDecodesItsThirtyFiveFieldsInOrder) {
     // One pet; the scalars sit among the columns at 30, 31 and 34.
-    HandWire w;
+    Wire w;
     w.ints({101}).strs({"Rex"}).strs({"pet/i.png"}).strs({"pet/p.png"});
     for (int n = 5; n <= 12; ++n)
         w.ints({n});
@@ -15,7 +20,7 @@ TEST(PetMessages, PetListDecodesItsThirtyFiveFieldsInOrder) {
     for (int n = 14; n <= 29; ++n)
         w.ints({n});
     w.i32(30).i32(31).strs({"bites"}).strs({"Bite"}).i32(6).ints({35});
-    auto list = receive<PetGetPetListOk>(w.message(96, 2));
+    auto list = decode<PetGetPetListOk>(w.message(96, 2));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->valueCount, 35);
     EXPECT_EQ(list->petIds, (std::vector<int32_t>{101}));
@@ -33,7 +38,7 @@ TEST(PetMessages, PetListDecodesItsThirtyFiveFieldsInOrder) {
 }
 
 TEST(PetMessages, TrainingBytes) {
-    auto left = receive<PetGetTrainTimeLeftOk>(
+    auto left = decode<PetGetTrainTimeLeftOk>(
         {0, 96, 4, 0, 0, 0, 18, 2, 4, 0, 0, 0x0E, 0x10, 4, 0, 0, 0, 60});
     ASSERT_TRUE(left);
     EXPECT_EQ(left->timeLeft, 3600);
@@ -43,7 +48,7 @@ TEST(PetMessages, TrainingBytes) {
     train.petId = 101;
     train.accelerate = 1;
     const Bytes expected = {0, 96, 5, 0, 0, 0, 18, 2, 4, 0, 0, 0, 101, 4, 0, 0, 0, 1};
-    EXPECT_EQ(sentBytes(train), expected);
+    EXPECT_EQ(sent(train), expected);
 }
 
 } // namespace

@@ -1,19 +1,19 @@
 #include "protocol/purchase/PurchaseMessages.h"
-#include "HandWire.h"
-#include "protocol/purchase/ChannelId.h"
+#include "MessageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct InstalledChannel {
-    explicit InstalledChannel(pq::ChannelIdSource source) { pq::setChannelIdSource(source); }
-    ~InstalledChannel() { pq::setChannelIdSource(nullptr); }
-};
+using pqtest::Bytes;
+using pqtest::decode;
+using pqtest::sent;
+using pqtest::Wire;
 
 TEST(PurchaseMessages, RequestsTakeTheChannelIdWhenTheyAreBuilt) {
     EXPECT_EQ(PurchaseGetProductIdList().channelId, 0);
-    InstalledChannel channel([] { return 1234; });
+    pqtest::RecordingHooks hooks;
+    hooks.channel = 1234;
     EXPECT_EQ(PurchaseGetProductIdList().channelId, 1234);
 
     PurchaseSendProductCheckInfo check;
@@ -22,7 +22,7 @@ TEST(PurchaseMessages, RequestsTakeTheChannelIdWhenTheyAreBuilt) {
     check.receipt = "r";
     const Bytes expected = {0, 74, 3, 0, 0, 0, 27, 4,   6, 0, 2, 't', '1', 4,
                             0, 0,  0, 7, 6, 0, 1,  'r', 4, 0, 0, 4,   0xD2};
-    EXPECT_EQ(sentBytes(check), expected);
+    EXPECT_EQ(sent(check), expected);
 }
 
 TEST(PurchaseMessages, ReceivedClassesAndTheirPairs) {
@@ -34,14 +34,14 @@ TEST(PurchaseMessages, ReceivedClassesAndTheirPairs) {
     // The failure's constructor stores the success pair; the head replaces it.
     EXPECT_EQ(MessageFactory::CreateProtocol(74, 5)->sub, 4);
     auto failed =
-        receive<PurchaseBuyFailed>({0, 74, 5, 0, 0, 0, 18, 2, 6, 0, 2, 't', '1', 4, 0, 0, 0, 2});
+        decode<PurchaseBuyFailed>({0, 74, 5, 0, 0, 0, 18, 2, 6, 0, 2, 't', '1', 4, 0, 0, 0, 2});
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->sub, 5);
     EXPECT_EQ(failed->transactionId, "t1");
     EXPECT_EQ(failed->reason, 2);
 
     auto serial =
-        receive<PurchaseRequestSmsCodeSerialidOk>(HandWire().i32(99).i32(0).i32(8).message(74, 15));
+        decode<PurchaseRequestSmsCodeSerialidOk>(Wire().i32(99).i32(0).i32(8).message(74, 15));
     ASSERT_TRUE(serial);
     EXPECT_EQ(serial->serialId, 99);
     EXPECT_EQ(serial->purpose, 8);

@@ -1,9 +1,14 @@
 #include "protocol/strengthen/StrengthenMessages.h"
-#include "HandWire.h"
+#include "MessageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using pqtest::Bytes;
+using pqtest::decode;
+using pqtest::sent;
+using pqtest::Wire;
 
 /// Sizes of a spread of columns of every kind, from each part of the list.
 std::vector<size_t> columnSizes(const StrengthenGetItemListOk& l) {
@@ -22,7 +27,7 @@ void expectAligned(const StrengthenGetItemListOk& l) {
 /// An item list of one row as the server sends it: 4 values, then 47 one-entry columns whose
 /// entries count up from 5 (texts "t<n>", bools true), so each column shows its place.
 Bytes oneRowItemList() {
-    HandWire w;
+    Wire w;
     w.i32(1).i32(250).i32(3).i32(120);
     w.ints({5}).strs({"t6"}).strs({"t7"});
     for (int n = 8; n <= 10; ++n)
@@ -38,7 +43,7 @@ Bytes oneRowItemList() {
 }
 
 TEST(StrengthenItemList, DecodesTheFiftyOneFieldsInOrder) {
-    auto list = receive<StrengthenGetItemListOk>(oneRowItemList());
+    auto list = decode<StrengthenGetItemListOk>(oneRowItemList());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->valueCount, 51);
     EXPECT_EQ(list->vipAddition, 250);
@@ -61,7 +66,7 @@ TEST(StrengthenItemList, DecodesTheFiftyOneFieldsInOrder) {
 }
 
 TEST(StrengthenItemList, AppendedRowsKeepEveryColumnAligned) {
-    auto list = receive<StrengthenGetItemListOk>(oneRowItemList());
+    auto list = decode<StrengthenGetItemListOk>(oneRowItemList());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->getPunchDrillNumer(), 0);
 
@@ -92,7 +97,7 @@ TEST(StrengthenItemList, AppendedRowsKeepEveryColumnAligned) {
     EXPECT_EQ(added.skillId1, 0);
 
     // From another list: by index only the item fields, by id the holes and gems as well.
-    auto other = receive<StrengthenGetItemListOk>(oneRowItemList());
+    auto other = decode<StrengthenGetItemListOk>(oneRowItemList());
     ASSERT_TRUE(other);
     list->addItemByIndex(other.get(), 0);
     list->addItemById(other.get(), 5);
@@ -144,14 +149,14 @@ TEST(StrengthenItemList, RowUpdatesWriteOneRowAndRefuseRowsPastTheEnd) {
 
 TEST(StrengthenSkillList, HelpersOverTheColumns) {
     // value1, icon, strengthen level, ids, names, marks: the second of three skills in use.
-    auto list = receive<StrengthenSendSkillList>(HandWire()
-                                                     .i32(0)
-                                                     .str("equip/w1.png")
-                                                     .i32(5)
-                                                     .ints({31, 0, 32})
-                                                     .strs({"fire", "none", "ice"})
-                                                     .bools({false, false, true})
-                                                     .message(81, 12));
+    auto list = decode<StrengthenSendSkillList>(Wire()
+                                                    .i32(0)
+                                                    .str("equip/w1.png")
+                                                    .i32(5)
+                                                    .ints({31, 0, 32})
+                                                    .strs({"fire", "none", "ice"})
+                                                    .bools({false, false, true})
+                                                    .message(81, 12));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->icon, "equip/w1.png");
     EXPECT_EQ(list->strengthenLevel, 5);
@@ -198,14 +203,14 @@ TEST(StrengthenMessages, MergeResultWritesOnlyItsFirstTwoFields) {
     result.message = "ok";
     result.itemId = 9;
     const Bytes expected = {0, 81, 4, 0, 0, 0, 15, 2, 2, 1, 6, 0, 2, 'o', 'k'};
-    EXPECT_EQ(sentBytes(result), expected);
+    EXPECT_EQ(sent(result), expected);
 }
 
 TEST(StrengthenMessages, RateTableColumnsInOrderAndRequestDefaults) {
-    HandWire w;
+    Wire w;
     for (int n = 1; n <= 19; ++n)
         w.ints({n, 100 * n});
-    auto rates = receive<StrengthenGetRateListOk>(w.message(81, 6));
+    auto rates = decode<StrengthenGetRateListOk>(w.message(81, 6));
     ASSERT_TRUE(rates);
     EXPECT_EQ(rates->costs, (std::vector<int32_t>{2, 200}));
     EXPECT_EQ(rates->headRates, (std::vector<int32_t>{9, 900}));
@@ -221,7 +226,7 @@ TEST(StrengthenMessages, RateTableColumnsInOrderAndRequestDefaults) {
     guide.materialIds = {3};
     const Bytes expected = {0,   81, 26, 0, 0, 0, 25, 3, 4, 0xFF, 0xFF, 0xFF, 0xFF,
                             132, 0,  1,  0, 0, 0, 3,  4, 0, 0,    0,    0};
-    EXPECT_EQ(sentBytes(guide), expected);
+    EXPECT_EQ(sent(guide), expected);
 
     StrengthenMosaic mosaic;
     mosaic.pushbackStoneId(4);

@@ -1,10 +1,15 @@
 #include "protocol/system/SystemMessages.h"
-#include "HandWire.h"
+#include "MessageTestSupport.h"
 #include "protocol/system/BindAccountTipsSettings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using pqtest::Bytes;
+using pqtest::decode;
+using pqtest::sent;
+using pqtest::Wire;
 
 struct RecordingTips : pq::BindAccountTipsSettings {
     std::vector<std::pair<char, float>> calls;
@@ -20,7 +25,7 @@ struct InstalledTips {
 
 /// The 50 values of an island state in wire order, every one different from its default.
 Bytes fullIslandState() {
-    HandWire w;
+    Wire w;
     w.i32(4);                                  // 1 festivalState
     for (int i = 2; i <= 10; ++i)              // 2 to 10
         w.boolean(i % 2 == 0);                 // showRedemption true, value3 false, ...
@@ -42,7 +47,7 @@ Bytes fullIslandState() {
 
 TEST(SystemIslandState, DecodesAllFiftyFieldsInOrderAndFeedsTheReminder) {
     InstalledTips installed;
-    auto state = receive<SystemGetIslandStateOk>(fullIslandState());
+    auto state = decode<SystemGetIslandStateOk>(fullIslandState());
     ASSERT_TRUE(state);
     EXPECT_EQ(state->valueCount, 50);
     EXPECT_EQ(state->festivalState, 4);
@@ -77,7 +82,7 @@ TEST(SystemIslandState, DecodesAllFiftyFieldsInOrderAndFeedsTheReminder) {
 
 TEST(SystemIslandState, ShortReplyReadsTheEndValuesAndDecodesWithoutAReceiver) {
     // Only the first value arrives; every later field reads the reader's end values.
-    auto state = receive<SystemGetIslandStateOk>(HandWire().i32(3).message(80, 8));
+    auto state = decode<SystemGetIslandStateOk>(Wire().i32(3).message(80, 8));
     ASSERT_TRUE(state);
     EXPECT_EQ(state->festivalState, 3);
     EXPECT_EQ(state->kingOpenLevel, -1);
@@ -106,7 +111,7 @@ TEST(SystemMessages, HeartbeatBytes) {
     SystemShakeHands beat;
     beat.code = 1;
     const Bytes expected = {0, 80, 4, 0, 0, 0, 13, 1, 4, 0, 0, 0, 1};
-    EXPECT_EQ(sentBytes(beat), expected);
+    EXPECT_EQ(sent(beat), expected);
 }
 
 } // namespace

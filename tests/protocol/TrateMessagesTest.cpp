@@ -1,5 +1,5 @@
 #include "protocol/trate/TrateMessages.h"
-#include "HandWire.h"
+#include "MessageTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,14 @@
 
 namespace {
 
+using pqtest::Bytes;
+using pqtest::decode;
+using pqtest::sent;
+using pqtest::Wire;
+
 /// Fields 1 to 31 of a shop list with `count` and one row whose int entries count up from 2.
-HandWire sharedShopFields(int32_t count) {
-    HandWire w;
+Wire sharedShopFields(int32_t count) {
+    Wire w;
     w.i32(count).ints({2}).strs({"c3"}).strs({"i4"}).strs({"c5"}).strs({"d6"});
     w.bytes({7}).bytes({8}).ints({9}).ints({10}).bools({true}).ints({12});
     w.strs({"c13"}).strs({"c14"}).bools({false});
@@ -20,9 +25,9 @@ HandWire sharedShopFields(int32_t count) {
 }
 
 TEST(TrateShopList, DecodesItsThirtySixFieldsWithTheSevenMiddleColumns) {
-    HandWire w = sharedShopFields(1);
+    Wire w = sharedShopFields(1);
     w.i32(2).i32(5).ints({34, 340}).ints({35, 350}).ints({36});
-    auto list = receive<TrateGetShopListOk>(w.message(61, 2));
+    auto list = decode<TrateGetShopListOk>(w.message(61, 2));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->valueCount, 36);
     EXPECT_EQ(list->flags8, (std::vector<uint8_t>{8}));
@@ -53,9 +58,9 @@ TEST(TratePromotionList, TransformsThePromotionValuesOfTheFirstCountRows) {
         {3, {1, -999, 0}, {10, 10, 10}}, // truncating toward zero
     };
     for (const Case& c : cases) {
-        HandWire w = sharedShopFields(c.count);
+        Wire w = sharedShopFields(c.count);
         w.ints(c.wire).ints({1}).i32(34).i32(3).i32(4).ints({37}).ints({38}).ints({39});
-        auto list = receive<TrateGetPromotShopListOK>(w.message(61, 8));
+        auto list = decode<TrateGetPromotShopListOK>(w.message(61, 8));
         ASSERT_TRUE(list);
         EXPECT_EQ(list->promotionValues, c.shown) << "count " << c.count;
         EXPECT_EQ(list->promotionLimits, (std::vector<int32_t>{1}));
@@ -136,13 +141,13 @@ TEST(TrateMessages, BuyAndListRequestBytes) {
     const Bytes expectedBuy = {0,   61, 9, 0, 0, 0, 27,  3, 4, 0, 0, 0, 1, // quantity 1
                                132, 0,  1, 0, 0, 0, 12,                    // option ids
                                132, 0,  1, 0, 0, 1, 0x2C};                 // item ids
-    EXPECT_EQ(sentBytes(*buy), expectedBuy);
+    EXPECT_EQ(sent(*buy), expectedBuy);
 
     TrateGetShopList promotion;
     promotion.shopKind = TrateGetShopList::kPromotionTab;
     promotion.sub = TrateGetShopList::kPromotionSub;
     const Bytes expectedList = {0, 61, 14, 0, 0, 0, 18, 2, 4, 0, 0, 0, 8, 4, 0, 0, 0, 1};
-    EXPECT_EQ(sentBytes(promotion), expectedList);
+    EXPECT_EQ(sent(promotion), expectedList);
 
     // Both buy replies and both list requests share a class.
     EXPECT_TRUE(dynamic_cast<TrateBuyItemsOk*>(MessageFactory::CreateProtocol(61, 10).get()));

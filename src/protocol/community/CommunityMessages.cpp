@@ -1,6 +1,9 @@
 #include "protocol/community/CommunityMessages.h"
 
 #include "base/Log.h"
+#include "protocol/Columns.h"
+
+#include <limits>
 
 namespace {
 /// The ending that the grey picture replaces, and what replaces it.
@@ -20,6 +23,9 @@ std::string pq::greyCommunitySkillIcon(std::string_view icon) {
 
 std::string CommunityGetSkillOk::skillIcon(size_t row, int32_t communityLevel) const {
     if (row >= icons.size()) return {};
-    const bool locked = row < requiredLevels.size() && communityLevel < requiredLevels[row];
+    // A skill without a required level is never grey.
+    const int32_t required =
+        pq::elementOr(requiredLevels, int64_t(row), std::numeric_limits<int32_t>::min());
+    const bool locked = communityLevel < required;
     return locked ? pq::greyCommunitySkillIcon(icons[row]) : icons[row];
 }

@@ -1,6 +1,7 @@
 #include "protocol/lottery/LotteryMessages.h"
 
 #include "base/Log.h"
+#include "protocol/Columns.h"
 
 std::optional<pq::LotteryReward> LotterySendRewardList::reward(int32_t rewardIndex) const {
     if (rewardIndex < 1 || static_cast<size_t>(rewardIndex) > rewardCount()) {
@@ -11,7 +12,7 @@ std::optional<pq::LotteryReward> LotterySendRewardList::reward(int32_t rewardInd
     const size_t row = static_cast<size_t>(rewardIndex) - 1;
     pq::LotteryReward reward;
     reward.name = names[row];
-    if (row < icons.size()) reward.icon = icons[row];
-    if (row < counts.size()) reward.count = counts[row];
+    reward.icon = pq::elementOr(icons, int64_t(row), "");
+    reward.count = pq::elementOr(counts, int64_t(row), 0);
     return reward;
 }

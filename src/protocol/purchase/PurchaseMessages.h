@@ -2,11 +2,11 @@
 /// Family 74: recharge. The product list of a store, store receipts for the server to check, the
 /// results of a recharge, the address of the web payment page, and SMS payment.
 #include "protocol/Message.h"
-#include "protocol/purchase/ChannelId.h"
+#include "protocol/MessageHooks.h"
 
 /// Asks for the product list of the store; carries the client's channel id.
 struct PurchaseGetProductIdList : Message<PurchaseGetProductIdList, Family::Purchase, 1> {
-    int32_t channelId = pq::channelId();
+    int32_t channelId = pq::messageHooks().channelId();
     void fields(auto& io) { io(channelId); }
 };
 
@@ -23,7 +23,7 @@ struct PurchaseSendProductCheckInfo : Message<PurchaseSendProductCheckInfo, Fami
     std::string transactionId;
     int32_t roleId = 0;
     std::string receipt;
-    int32_t channelId = pq::channelId();
+    int32_t channelId = pq::messageHooks().channelId();
     void fields(auto& io) { io(transactionId, roleId, receipt, channelId); }
 };
 

@@ -4,12 +4,6 @@
 /// a pushed link.
 #include "protocol/Message.h"
 
-/// Pressure 1/90, sent by not used.
-struct Pressure : Message<Pressure, Family::System, 90> {
-    int32_t value1 = 0;
-    void fields(auto& io) { io(value1); }
-};
-
 /// The connection heartbeat: 1 until the actor has logged in, 0 afterwards.
 struct SystemShakeHands : Message<SystemShakeHands, Family::System, 4> {
     int32_t code = 0;

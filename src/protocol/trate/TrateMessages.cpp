@@ -1,5 +1,7 @@
 #include "protocol/trate/TrateMessages.h"
 
+#include "protocol/Columns.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,11 +15,6 @@ constexpr double kCriticalScale = 10000.0;
 /// A promotion value on the wire is (10 - shown) * 1000.
 constexpr int32_t kPromotionDivisor = -1000;
 constexpr int32_t kPromotionOffset = 10;
-
-/// The promotion values that the transformation touches: the first `count`, as far as there are.
-size_t promotionRows(int32_t count, size_t values) {
-    return count <= 0 ? 0 : std::min(static_cast<size_t>(count), values);
-}
 
 } // namespace
 
@@ -52,14 +49,14 @@ void TrateGetPromotShopListOK::readProtocolData(ProtocolReader* reader) {
     // The transformation needs only `count` and the values themselves, both read before it;
     // applying it after the rest of the message is read gives the same result.
     Message::readProtocolData(reader);
-    const size_t rows = promotionRows(count, promotionValues.size());
+    const size_t rows = pq::rowsPresent(count, promotionValues.size());
     for (size_t i = 0; i < rows; ++i)
         promotionValues[i] = shownPromotionValue(promotionValues[i]);
 }
 
 void TrateGetPromotShopListOK::writePeerData(ProtocolWriter* writer) {
     const std::vector<int32_t> shown = promotionValues;
-    const size_t rows = promotionRows(count, promotionValues.size());
+    const size_t rows = pq::rowsPresent(count, promotionValues.size());
     for (size_t i = 0; i < rows; ++i)
         promotionValues[i] = wirePromotionValue(promotionValues[i]);
     Message::writePeerData(writer);

@@ -1,12 +1,17 @@
-#include "HandWire.h"
+#include "MessageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using pqtest::Bytes;
+using pqtest::decode;
+using pqtest::sent;
+using pqtest::Wire;
+
 // The builder spells every value kind out as the wire rules say.
-TEST(HandWire, SpellsEachValueKindAsTheFormatSays) {
-    const Bytes built = HandWire()
+TEST(Wire, SpellsEachValueKindAsTheFormatSays) {
+    const Bytes built = Wire()
                             .byte(7)
                             .boolean(true)
                             .i32(-2)
