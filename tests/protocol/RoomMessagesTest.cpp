@@ -1,6 +1,6 @@
 #include "protocol/room/RoomMessages.h"
 #include "HandWire.h"
-#include "protocol/room/Columns.h"
+#include "protocol/Columns.h"
 
 #include <gtest/gtest.h>
 

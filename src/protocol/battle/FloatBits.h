@@ -2,7 +2,7 @@
 /// Battle coordinates that travel as a float's 32-bit pattern inside an int value. The message
 /// fields stay int32_t, as on the wire; these views convert them bit for bit, so every client
 /// starts a shot from exactly the floats the shooter had.
-#include "protocol/room/Columns.h"
+#include "protocol/Columns.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 
 #include "base/Log.h"
-#include "protocol/room/Columns.h"
+#include "protocol/Columns.h"
 #include "protocol/room/Seats.h"
 
 int BossmapRoomEnterRoomOk::onGetPlayerIndexByID(int32_t playerId) const {

@@ -1,6 +1,6 @@
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
 
-#include "protocol/room/Columns.h"
+#include "protocol/Columns.h"
 
 #include <algorithm>
 
