@@ -25,7 +25,7 @@ std::string CommunityGetSkillOk::skillIcon(size_t row, int32_t communityLevel) c
     if (row >= icons.size()) return {};
     // A skill without a required level is never grey.
     const int32_t required =
-        pq::elementOr(requiredLevels, int64_t(row), std::numeric_limits<int32_t>::min());
+        pq::columnAt(requiredLevels, int64_t(row), std::numeric_limits<int32_t>::min());
     const bool locked = communityLevel < required;
     return locked ? pq::greyCommunitySkillIcon(icons[row]) : icons[row];
 }

@@ -12,7 +12,7 @@ std::optional<pq::LotteryReward> LotterySendRewardList::reward(int32_t rewardInd
     const size_t row = static_cast<size_t>(rewardIndex) - 1;
     pq::LotteryReward reward;
     reward.name = names[row];
-    reward.icon = pq::elementOr(icons, int64_t(row), "");
-    reward.count = pq::elementOr(counts, int64_t(row), 0);
+    reward.icon = pq::columnAt(icons, int64_t(row), "");
+    reward.count = pq::columnAt(counts, int64_t(row), 0);
     return reward;
 }
