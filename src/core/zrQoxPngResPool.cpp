@@ -106,3 +106,9 @@ bool zrQoxPngResPool::findPng(std::string_view path, int& width, int& height) {
     }
     return false;
 }
+
+std::optional<float> zrQoxPngResPool::scaleFactorFor(std::string_view path, int decodedWidth) {
+    int width = 0, height = 0;
+    if (decodedWidth <= 0 || !findPng(path, width, height)) return std::nullopt;
+    return static_cast<float>(width) / static_cast<float>(decodedWidth);
+}

@@ -20,6 +20,10 @@ public:
     /// width and height unchanged, when the table does not know it.
     bool findPng(std::string_view path, int& width, int& height);
 
+    /// The texture scale factor for the image at path decoded decodedWidth pixels wide: the
+    /// table's width over the decoded one; nullopt when the table does not know the image.
+    std::optional<float> scaleFactorFor(std::string_view path, int decodedWidth);
+
     /// Installs table bytes directly (for tests); nullopt forgets the table, so the next lookup
     /// loads it again.
     void setTable(std::optional<std::vector<uint8_t>> table);

@@ -23,7 +23,7 @@ std::atomic<int> HeartBeatThread::code_{1};
 void SocketThread::run() {
     while (!end_.load()) {
         connection_->sendListener();
-        WThread::sleep(kIntervalMs);
+        if (!connection_->framed().waitUntilWritable(kIntervalMs)) WThread::sleep(kIntervalMs);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "net/SocketStreams.h"
 #include "net/WThread.h"
 
+#include <poll.h>
+
 namespace {
 
 // One receive call takes at most this much; the pump reads until the socket is empty.
@@ -58,17 +60,34 @@ void WNetSocketConnection::send(std::unique_ptr<AbstractData> message, bool /*wa
 
 void WNetSocketConnection::sendListener() {
     KeyLock hold(&sendQueue_);
-    if (!sendQueue_.isEmpty() && socket_ != nullptr && socket_->isWriteable()) {
+    bool tail = output_ != nullptr && output_->pending() > 0;
+    if ((tail || !sendQueue_.isEmpty()) && socket_ != nullptr && socket_->isWriteable()) {
         flushSendProtocols();
     }
 }
 
+bool WNetSocketConnection::waitUntilWritable(int ms) {
+    int fd = -1;
+    {
+        KeyLock hold(&sendQueue_);
+        if (output_ == nullptr || output_->pending() == 0 || socket_ == nullptr) return false;
+        fd = socket_->descriptor();
+    }
+    // Outside the lock: senders on other threads only queue meanwhile.
+    pollfd p{fd, POLLOUT, 0};
+    ::poll(&p, 1, ms);
+    return true;
+}
+
 void WNetSocketConnection::flushSendProtocols() {
     if (output_ == nullptr || socket_ == nullptr || !socket_->isWriteable()) return;
-    // What the socket did not take last time goes first; until it is out, nothing new is
-    // taken from the queue, so packets never interleave and a stalled peer does not grow the
-    // stream's buffer.
-    if (output_->pending() > 0 && !output_->flush()) return;
+    // What the socket did not take last time goes first, and a call that works on it takes
+    // nothing new from the queue: packets never interleave, and a stalled peer does not grow
+    // the stream's buffer.
+    if (output_->pending() > 0) {
+        output_->flush();
+        return;
+    }
     if (sendQueue_.isEmpty()) return;
     std::unique_ptr<AbstractData> message = sendQueue_.popProtocol();
     std::vector<uint8_t> body = message->abstractDataToBytes();

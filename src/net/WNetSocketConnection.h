@@ -35,8 +35,12 @@ public:
 
     /// Queues a message; with a full queue writes the oldest one first, on this thread.
     void send(std::unique_ptr<AbstractData> message, bool waitFlag);
-    /// One packet, if a message waits (the sender thread).
+    /// One packet, if a message waits, or the rest of one the socket did not take at once
+    /// (the sender thread).
     void sendListener();
+    /// With an unsent tail, waits up to `ms` for the socket to take more; false (at once)
+    /// without one.
+    bool waitUntilWritable(int ms);
 
     // Socket reports.
     void connectError() override;

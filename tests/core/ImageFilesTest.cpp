@@ -57,6 +57,11 @@ TEST_F(PoolFixture, EntriesWithTheSameSumAreToldApartByName) {
     EXPECT_FALSE(pool.findPng("ui/ab.png", w, h));
     EXPECT_FALSE(pool.findPng("gameResources", w, h));
     EXPECT_EQ(std::tie(w, h), std::make_tuple(-5, -5));
+
+    // A 100 x 50 file drawn at 200 x 100 reports twice its size.
+    EXPECT_FLOAT_EQ(pool.scaleFactorFor("gameResources/ui/ba.png", 100).value(), 2.0f);
+    EXPECT_FALSE(pool.scaleFactorFor("gameResources/ui/cc.png", 100));
+    EXPECT_FALSE(pool.scaleFactorFor("gameResources/ui/ba.png", 0));
 }
 
 TEST_F(PoolFixture, DamagedTablesFindNothingAndDoNotReadPastTheEnd) {
