@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+struct FileStruct;
+
 class DecompressionTask : public Task, public UnzipDelegate {
 public:
     /// Progress units of one pack.
@@ -18,8 +20,7 @@ public:
 
 private:
     /// Unpacks one entry of the list; a failure code, or 0.
-    int unpackEntry(Decompression& owner, const struct FileStruct& entry,
-                    const std::string& record);
+    int unpackEntry(Decompression& owner, const FileStruct& entry, const std::string& record);
     void report(int64_t current, const std::string& name);
     void fail(int code);
 

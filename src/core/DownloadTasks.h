@@ -10,6 +10,8 @@
 #include <string>
 
 class HttpConnection;
+class HttpRequestHelp;
+struct FileStruct;
 
 class CheckVersionStampTask : public Task {
 public:
@@ -37,7 +39,7 @@ public:
 
 protected:
     /// Runs the request, cancellable by the updater; false when it was cancelled.
-    bool run(HttpConnection& request, const std::string& path, class HttpRequestHelp* sink);
+    bool run(HttpConnection& request, const std::string& path, HttpRequestHelp* sink);
     void reportFailure(int code);
 
     std::shared_ptr<Download::Link> link_;
@@ -70,7 +72,7 @@ private:
     /// Cuts a partial pack back to what can be resumed; its length afterwards.
     int64_t prepareResume(const std::string& local, int64_t size);
     /// Downloads one entry; false after a reported failure or a cancel.
-    bool downloadEntry(Download& updater, const struct FileStruct& entry);
+    bool downloadEntry(Download& updater, const FileStruct& entry);
 
     std::string m_xmlPath;
     std::string directory_;

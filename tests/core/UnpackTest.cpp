@@ -175,9 +175,9 @@ TEST_F(Unpack, PiecesWithoutChunkHeads) {
     std::string pack = packHead();
     for (size_t at = 0; at < archive.size(); at += 62) {
         std::string plain = archive.substr(at, 62);
-        auto s = pq::scramble(
-            std::span(reinterpret_cast<const uint8_t*>(plain.data()), plain.size()),
-            pq::scramblerKey());
+        auto s =
+            pq::scramble(std::span(reinterpret_cast<const uint8_t*>(plain.data()), plain.size()),
+                         pq::scramblerKey());
         pack.append(s.begin(), s.end());
     }
     store({{"plain.pack", pack}});

@@ -18,13 +18,14 @@ namespace {
 std::filesystem::path root;
 constexpr int kPieceStep = 8;
 
-int64_t plentyOfSpace(const std::string&) { return int64_t{1} << 40; }
+int64_t plentyOfSpace(const std::string&) {
+    return int64_t{1} << 40;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     pq::setLogThreshold(pq::LogLevel::Error); // bad input is logged as a warning, expected here
-    root = std::filesystem::temp_directory_path() /
-           ("pq_fuzz_pack_" + std::to_string(::getpid()));
+    root = std::filesystem::temp_directory_path() / ("pq_fuzz_pack_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "a" / "b");
     return 0;
@@ -44,19 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (PackHead::readHead(pack, head) == 0) {
         const auto length = static_cast<int64_t>(size - 1);
         if (FILE* file = std::fopen(pack.c_str(), "rb")) {
-            int64_t good = pq::goodChunksEnd(file, static_cast<int64_t>(head.getHeadSize()), length);
+            int64_t good =
+                pq::goodChunksEnd(file, static_cast<int64_t>(head.getHeadSize()), length);
             std::fclose(file);
             if (good > length) __builtin_trap();
         }
-        if (Decompression::decompressPack(pack, archive, head, pieceSize, nullptr,
-                                          checksumMode) == 0)
+        if (Decompression::decompressPack(pack, archive, head, pieceSize, nullptr, checksumMode) ==
+            0)
             Decompression::unzipFile(archive, target, nullptr, &plentyOfSpace);
     }
     // Only the pack, its archive and the target may exist.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string path = entry.path().string();
-        if (path == (root / "a").string() || path == (root / "a" / "b").string() ||
-            path == pack || path == archive || path.starts_with(target + "/") || path == target)
+        if (path == (root / "a").string() || path == (root / "a" / "b").string() || path == pack ||
+            path == archive || path.starts_with(target + "/") || path == target)
             continue;
         __builtin_trap();
     }
