@@ -39,6 +39,13 @@ def _write(path, data):
     os.replace(tmp, path)
 
 
+def _same(path, data):
+    if not os.path.exists(path):
+        return False
+    with open(path, "rb") as f:
+        return f.read() == data
+
+
 def _work(run):
     fn, args = run
     return fn(*args)
@@ -104,7 +111,7 @@ def build(source, out, workers=2, log=print):
     table = packfiles.size_table(sizes)
     table_path = os.path.join(assets, SIZE_TABLE)
     changed = bool(todo) or set(state) != set(new_state)
-    if not os.path.exists(table_path) or open(table_path, "rb").read() != table:
+    if not _same(table_path, table):
         _write(table_path, table)
         changed = True
     outputs.add(SIZE_TABLE)
@@ -119,7 +126,7 @@ def build(source, out, workers=2, log=print):
     pictures = picture_names(new_state)
     list_text = ("".join(n + "\n" for n in pictures)).encode("utf-8")
     list_path = os.path.join(out, PICTURES)
-    if not os.path.exists(list_path) or open(list_path, "rb").read() != list_text:
+    if not _same(list_path, list_text):
         _write(list_path, list_text)
     package = os.path.join(out, PACKAGE)
     if changed or not os.path.exists(package):

@@ -107,7 +107,8 @@ def run_sheet(name, members, palette, fonts):
 
 
 def run_anim(path, palette, fonts):
-    return tileanim.build(tileanim.parse(path), palette, fonts), {}
+    files = tileanim.build(tileanim.parse(path), palette, fonts)
+    return files, {n: packfiles.png_size(b) for n, b in files.items() if n.endswith(".png")}
 
 
 def run_sound(name, recipe, options):

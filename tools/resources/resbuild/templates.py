@@ -492,7 +492,8 @@ def digits(ctx, w, h, opt, caption):
 
 @template("glowsheet")
 def glowsheet(ctx, w, h, opt, caption):
-    """Frames side by side of a pulsing glow with turning sparkles. Options: frames, tone."""
+    """Frames side by side of a glow that swells, with rays turning and sparkles twinkling.
+    Options: frames, tone."""
     n = int(opt.get("frames", 5))
     fw = w / n
     svg = Svg(w, h)
@@ -500,15 +501,26 @@ def glowsheet(ctx, w, h, opt, caption):
     for i in range(n):
         phase = i / max(1, n - 1)
         cx, cy = fw * (i + 0.5), h / 2
-        grow = 0.78 + 0.22 * phase
-        g = svg.rgrad([(0, "#ffffff", 0.95), (0.35, light, 0.8), (0.7, base, 0.35), (1, base, 0)])
-        svg.add(ellipse(cx, cy, fw * 0.49 * grow, h * 0.49 * grow, g))
-        for k in range(8):
-            a = math.radians(k * 45 + phase * 30)
-            d = fw * (0.18 + 0.22 * ((k % 2) * 0.5 + phase * 0.5))
-            sx, sy = cx + d * math.cos(a), cy + d * math.sin(a) * (h / fw) * 1.6
-            rr = h * (0.05 + 0.04 * ((k + i) % 3 == 0))
-            svg.add(polygon(star_points(sx, sy, rr, rr * 0.35, 4, 0), "#ffffff", extra=' opacity="0.9"'))
+        clip = svg.clip(f'<rect x="{fmt(fw * i)}" y="0" width="{fmt(fw)}" height="{h}"/>')
+        inner = []
+        rays = svg.rgrad([(0, "#ffffff", 0.9), (0.5, light, 0.5), (1, light, 0)])
+        for k in range(12):
+            a = math.radians(k * 30 + phase * 24)
+            spread = math.radians(6)
+            far = fw * 0.55
+            pts = [(cx, cy), (cx + far * math.cos(a - spread), cy + far * math.sin(a - spread) * 0.42),
+                   (cx + far * math.cos(a + spread), cy + far * math.sin(a + spread) * 0.42)]
+            inner.append(polygon(pts, rays))
+        grow = 0.7 + 0.3 * math.sin(math.pi * phase)
+        glow = svg.rgrad([(0, "#ffffff", 1), (0.3, light, 0.95), (0.65, base, 0.55), (1, base, 0)])
+        inner.append(ellipse(cx, cy, fw * 0.5 * grow, h * 0.5 * (0.8 + 0.2 * grow), glow))
+        for k in range(6):
+            sx = cx + fw * 0.42 * math.cos(math.radians(k * 60 + 20 + phase * 40))
+            sy = cy + h * 0.38 * math.sin(math.radians(k * 60 + 20 + phase * 40))
+            twinkle = 0.5 + 0.5 * math.sin(math.pi * (phase * 2 + k / 3))
+            rr = h * (0.05 + 0.07 * twinkle)
+            inner.append(polygon(star_points(sx, sy, rr, rr * 0.3, 4, 0), "#ffffff", extra=f' opacity="{fmt(0.4 + 0.6 * twinkle)}"'))
+        svg.add(group("".join(inner), extra=f' clip-path="{clip}"'))
     return svg
 
 
