@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace pq {
-/// Loads a resource by name (download directory first, then the application package); nullopt
+/// Loads a resource by name from the application package (or the expansion file); nullopt
 /// when no source holds it.
 using ResourceReader = std::function<std::optional<std::vector<uint8_t>>(const std::string& name)>;
 void setResourceReader(ResourceReader reader);
