@@ -4,6 +4,7 @@
 #include "base/Crc32.h"
 #include "net/Scrambler.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <cstdint>
@@ -32,7 +33,8 @@ inline void writeWhole(const std::string& path, const std::string& bytes) {
 
 /// A zip archive holding the entries (deflated), in order.
 inline std::string makeZip(const Entries& entries) {
-    auto path = std::filesystem::temp_directory_path() / "pq_packmaker.zip";
+    auto path = std::filesystem::temp_directory_path() /
+                ("pq_packmaker_" + std::to_string(::getpid()) + ".zip");
     zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     for (const auto& [name, content] : entries) {
         zip_fileinfo info{};

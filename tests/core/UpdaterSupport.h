@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace pqtest {
@@ -81,7 +82,8 @@ public:
     TempDir() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         path_ = (std::filesystem::temp_directory_path() /
-                 (std::string("pq_updater_") + test->test_suite_name() + "_" + test->name()))
+                 (std::string("pq_updater_") + test->test_suite_name() + "_" + test->name() + "_" +
+                  std::to_string(::getpid())))
                     .string();
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
