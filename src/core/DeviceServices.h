@@ -9,57 +9,13 @@
 
 namespace pq {
 
-/// A static Java method that answers a query on a phone: its class, name and signature. The
-/// utility class is "com/jov/common/util".
-struct JavaMethod {
-    const char* className;
-    const char* name;
-    const char* signature;
-};
-
-namespace javaside {
-inline constexpr const char* kUtilClass = "com/jov/common/util";
-inline constexpr JavaMethod kDeviceId{kUtilClass, "getUUID", "()[C"};
-inline constexpr JavaMethod kOldDeviceId{kUtilClass, "GetOldUDID", "()[C"};
-inline constexpr JavaMethod kPackageName{kUtilClass, "getPackName", "()Ljava/lang/Object;"};
-inline constexpr JavaMethod kAppLabel{kUtilClass, "getAppLabel", "()Ljava/lang/Object;"};
-inline constexpr JavaMethod kMacAddress{kUtilClass, "getMacAddr", "()Ljava/lang/Object;"};
-inline constexpr JavaMethod kDeviceInfo{kUtilClass, "getDevice", "()Ljava/lang/Object;"};
-inline constexpr JavaMethod kXDpi{kUtilClass, "getXDpi", "()J"};
-inline constexpr JavaMethod kYDpi{kUtilClass, "getYDpi", "()J"};
-inline constexpr JavaMethod kDensityDpi{kUtilClass, "getDensityDpi", "()J"};
-inline constexpr JavaMethod kWriteablePath{kUtilClass, "GetWriteablePath", "()Ljava/lang/Object;"};
-inline constexpr JavaMethod kExternalFilesDir{kUtilClass, "GetExternalFilesDir",
-                                              "()Ljava/lang/Object;"};
-inline constexpr JavaMethod kExternalFilesRootDir{kUtilClass, "GetExternalFilesRootDir",
-                                                  "()Ljava/lang/Object;"};
-inline constexpr JavaMethod kIsExistSDCard{kUtilClass, "IsExistSDCard", "()Z"};
-inline constexpr JavaMethod kOpenUrl{kUtilClass, "ASynBrowUrl", "(Ljava/lang/String;)V"};
-inline constexpr JavaMethod kExitGame{kUtilClass, "ExitGame", "()V"};
-inline constexpr JavaMethod kExpansionFileName{"com.jov.obb.Helpers", "generateSaveFileName",
-                                               "()Ljava/lang/String;"};
-inline constexpr const char* kDownloaderClass = "com.jov.obb.SampleDownloaderService";
-inline constexpr JavaMethod kDownloadStatus{kDownloaderClass, "getDownloadStatus",
-                                            "()Ljava/lang/String;"};
-inline constexpr JavaMethod kDownloadTotal{kDownloaderClass, "getTotalSize",
-                                           "()Ljava/lang/String;"};
-inline constexpr JavaMethod kDownloadCurrent{kDownloaderClass, "getCurrentSize",
-                                             "()Ljava/lang/String;"};
-inline constexpr JavaMethod kDownloadSpeed{kDownloaderClass, "getDownloadSpeed",
-                                           "()Ljava/lang/String;"};
-} // namespace javaside
-
-/// The queries below name the Java method that answers each on a phone. Ids come back as the
-/// Java character array; texts returned as objects are Java strings turned into UTF-8.
 class DeviceServices {
 public:
     virtual ~DeviceServices() = default;
 
     /// The device id as the platform's character array (it may hold more than is used).
-    /// `kDeviceId`, `kOldDeviceId`.
     virtual std::optional<std::u16string> deviceId() { return std::nullopt; }
     virtual std::optional<std::u16string> oldDeviceId() { return std::nullopt; }
-    /// `kPackageName`, `kAppLabel`, `kMacAddress`, `kDeviceInfo`, then the three dpi values.
     virtual std::optional<std::string> packageName() { return std::nullopt; }
     virtual std::optional<std::string> appLabel() { return std::nullopt; }
     virtual std::optional<std::string> macAddress() { return std::nullopt; }
@@ -68,23 +24,21 @@ public:
     virtual std::optional<int64_t> yDpi() { return std::nullopt; }
     virtual std::optional<int64_t> densityDpi() { return std::nullopt; }
 
-    /// The application's writable directory, without a trailing "/" (`kWriteablePath`); then
-    /// `kExternalFilesDir`, `kExternalFilesRootDir`, `kIsExistSDCard`.
+    /// The application's writable directory, without a trailing "/".
     virtual std::optional<std::string> writeablePath() { return std::nullopt; }
     virtual std::optional<std::string> externalFilesDir() { return std::nullopt; }
     virtual std::optional<std::string> externalFilesRootDir() { return std::nullopt; }
     virtual std::optional<bool> isExistSDCard() { return std::nullopt; }
 
     /// The expansion file's name and the state of its download (a second archive; the
-    /// desktop has none): `kExpansionFileName` and the four download methods.
+    /// desktop has none).
     virtual std::optional<std::string> expansionFileName() { return std::nullopt; }
     struct ExpansionDownload {
         std::optional<std::string> status, total, current, speed;
     };
     virtual ExpansionDownload expansionDownload() { return {}; }
 
-    /// Opens a link that has already been checked to be http or https (`kOpenUrl`); the
-    /// text goes over as a new Java string, released after the call. `kExitGame`.
+    /// Opens a link that has already been checked to be http or https.
     virtual void openUrl(const std::string& url) { (void)url; }
     virtual void exitGame() {}
     virtual void messageBox(const std::string& title, const std::string& message) {

@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "core/BuildSettings.h"
-#include "core/DeviceServices.h"
 #include "core/DisplayControl.h"
 #include "core/FileData.h"
 #include "core/GameStateLinks.h"
@@ -28,7 +27,7 @@ constexpr size_t kChannelFileMaxBytes = 15;
 constexpr size_t kStringFileBytes = 256;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
-constexpr const char* kAppClassName = pq::javaside::kUtilClass;
+constexpr const char* kAppClassName = "com/jov/common/util";
 constexpr const char* kDiagnosticFont = "Helvetica";
 constexpr float kDiagnosticFontSize = 12;
 
