@@ -15,9 +15,20 @@ Ptr<Node> Node::create() {
     return Ptr<Node>::adopt(new Node());
 }
 
-Node::Node() = default;
+namespace {
+size_t gLiveNodes = 0;
+} // namespace
+
+size_t Node::liveCount() {
+    return gLiveNodes;
+}
+
+Node::Node() {
+    ++gLiveNodes;
+}
 
 Node::~Node() {
+    --gLiveNodes;
     Director& director = Director::instance();
     director.actionManager().removeAllActionsFromTarget(this);
     director.scheduler().unscheduleAll(this);

@@ -203,6 +203,9 @@ public:
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
+    /// Nodes alive in the process.
+    static size_t liveCount();
+
     /// A short description for the node tree dump (class and texts).
     virtual std::string describe() const;
 
