@@ -1,0 +1,20 @@
+#pragma once
+/// The little the utilities need of the display: the frame interval and the content scale
+/// factor. The engine installs its director here; until then an in-memory stand-in keeps the
+/// values (1/60 s, scale 1).
+namespace pq {
+
+class DisplayControl {
+public:
+    virtual ~DisplayControl() = default;
+    virtual double animationInterval() const = 0;
+    virtual void setAnimationInterval(double seconds) = 0;
+    virtual float contentScaleFactor() const = 0;
+};
+
+/// The installed control, else the stand-in.
+DisplayControl& display();
+/// Installs a control (not owned; uninstall with nullptr before it goes away).
+void setDisplayControl(DisplayControl* control);
+
+} // namespace pq

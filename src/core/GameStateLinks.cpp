@@ -1,0 +1,26 @@
+#include "core/GameStateLinks.h"
+
+#include "core/BuildSettings.h"
+
+namespace pq {
+
+namespace {
+const PurchaseGetSmsCodeListOk* smsList = nullptr;
+const std::string* channelSource = nullptr;
+} // namespace
+
+const PurchaseGetSmsCodeListOk* keptSmsCodeList() {
+    return smsList;
+}
+void setKeptSmsCodeList(const PurchaseGetSmsCodeListOk* list) {
+    smsList = list;
+}
+
+std::string channelText() {
+    return channelSource ? *channelSource : buildSettings().channel;
+}
+void setChannelTextSource(const std::string* text) {
+    channelSource = text;
+}
+
+} // namespace pq

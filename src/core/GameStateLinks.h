@@ -1,0 +1,19 @@
+#pragma once
+/// What the utilities read from the game state, lent to them through two slots: the kept reply
+/// with the SMS purchase codes and the channel text that overrides the packaged channel file.
+/// The game state fills the slots and clears them before the lent values go away; until then
+/// the channel comes from the build settings and there is no SMS list. UI thread only.
+#include <string>
+
+struct PurchaseGetSmsCodeListOk;
+
+namespace pq {
+
+const PurchaseGetSmsCodeListOk* keptSmsCodeList();
+void setKeptSmsCodeList(const PurchaseGetSmsCodeListOk* list);
+
+/// The game state's channel text, or the build settings' channel when none is lent.
+std::string channelText();
+void setChannelTextSource(const std::string* text);
+
+} // namespace pq

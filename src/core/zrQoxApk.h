@@ -1,0 +1,64 @@
+#pragma once
+/// The index of one zip archive (the application package, the expansion file): every entry's
+/// place in the archive, found in one walk of its central directory when the archive is first
+/// read, so that reading an entry later is one lookup and one decompression. Indexes live in a
+/// process-wide registry keyed by archive path and are never dropped; their archives stay open.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace jovcommon {
+
+/// Where one entry's record sits in the archive's central directory.
+struct ZipEntryPlace {
+    uint64_t directoryOffset = 0;
+    uint64_t entryNumber = 0;
+};
+
+using ZipWalkCallback = void (*)(void* user, const ZipEntryPlace& place, const char* name);
+
+/// Walks every entry of an open zip reader in central-directory order and calls back with its
+/// place and name (at most 255 bytes); restores the reader's current entry afterwards.
+/// Returns the reader's status: -102 for a null reader, -100 for an archive without entries.
+int unzLocateAllFile_zrQox(void* reader, ZipWalkCallback callback, void* user);
+
+} // namespace jovcommon
+
+class zrQoxApk {
+public:
+    /// Entries larger than this are not read (a guard against a damaged header).
+    static constexpr uint64_t kMaxEntryBytes = 256u * 1024u * 1024u;
+
+    /// The index of that archive, built on first request; null when the file does not exist
+    /// or is not a readable zip archive (it is tried again at the next request).
+    static zrQoxApk* sharedZip(const std::string& archivePath);
+    /// The index of the application package.
+    static zrQoxApk* sharedApk();
+
+    explicit zrQoxApk(std::string archivePath);
+    ~zrQoxApk();
+    zrQoxApk(const zrQoxApk&) = delete;
+    zrQoxApk& operator=(const zrQoxApk&) = delete;
+
+    /// Opens the archive and walks its entries once; true when the index is ready.
+    bool analyseApk();
+    /// One whole entry by its exact (case-sensitive) name; nullopt when absent or unreadable.
+    std::optional<std::vector<uint8_t>> getFileDataFromZip(std::string_view entry);
+    bool isReady() const { return ready_; }
+    size_t entryCount() const { return index_.size(); }
+    const std::string& archivePath() const { return archivePath_; }
+
+private:
+    static void analyseCBackFunc(void* user, const jovcommon::ZipEntryPlace& place,
+                                 const char* name);
+
+    std::string archivePath_;
+    void* reader_ = nullptr;
+    bool ready_ = false;
+    std::unordered_map<std::string, jovcommon::ZipEntryPlace> index_;
+};
