@@ -138,6 +138,20 @@ TEST_F(ConnectionTest, SentPacketsAreByteExact) {
     EXPECT_NEAR(connection->getSendTotal(), 0.030f, 1e-6);
 }
 
+TEST_F(ConnectionTest, TheAcknowledgementIsEchoedOnceItsHeaderIsWhole) {
+    Bytes packet = serverPacket({plainIntMessage(10, 1, 5)}, 0x0A0B0C0D);
+    peer.send(Bytes(packet.begin(), packet.begin() + 20)); // the header and 2 body bytes
+    for (int i = 0; i < 20; ++i) {
+        connection->receiveListener();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    connection->send(new Empty);
+    connection->sendListener();
+    Bytes sent = peer.read(29);
+    ASSERT_EQ(sent.size(), 29u);
+    EXPECT_EQ(Bytes(sent.begin() + 4, sent.begin() + 8), (Bytes{0x0A, 0x0B, 0x0C, 0x0D}));
+}
+
 TEST_F(ConnectionTest, ReceivesPacketsInAnyPiecesInOrder) {
     Recorder r;
     for (int sub : {1, 2, 3})
