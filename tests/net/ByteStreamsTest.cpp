@@ -6,6 +6,7 @@
 #include "net/SocketStreams.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -132,7 +133,8 @@ TEST(FileStreams, EmptyPathAndMissingFilesAreEmpty) {
 }
 
 TEST(FileStreams, WritesAndReadsBackAFile) {
-    auto path = std::filesystem::temp_directory_path() / "pq_filestream_test.bin";
+    auto path = std::filesystem::temp_directory_path() /
+                ("pq_filestream_" + std::to_string(::getpid()) + ".bin");
     {
         FileOutputStream out(path.string());
         Bytes b{5, 6, 7};
