@@ -6,7 +6,6 @@
 #include "net/SocketStreams.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <sys/socket.h>
 #include <unistd.h>
