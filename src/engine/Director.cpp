@@ -4,6 +4,7 @@
 #include "engine/GLContext.h"
 #include "engine/ImeDispatcher.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 
 #include <algorithm>
 #include <ctime>
@@ -208,6 +209,7 @@ void Director::mainLoop() {
     frameFlag_ = false;
     ++frames_;
     dispatchInput();
+    TextureCache::instance().processAsync();
     if (frameHook_) frameHook_();
     auto dt = float(interval_);
     if (!paused_) {

@@ -2,7 +2,8 @@
 /// The director runs the engine: it holds the scene stack, steps a fixed-rate frame and owns the
 /// scheduler, the action manager, the touch dispatcher and the renderer.
 ///
-/// One frame (`mainLoop`), in this order: queued input is dispatched; unless paused, actions,
+/// One frame (`mainLoop`), in this order: queued input is dispatched; one finished background
+/// texture load is handed over; unless paused, actions,
 /// then updates, then timers run with dt = the frame interval (whatever the real time); a
 /// requested scene change happens; the running scene is visited and drawn (even without a GL
 /// context, so draw hooks always run); the release pool is drained.

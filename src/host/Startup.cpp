@@ -1,6 +1,7 @@
 #include "host/Startup.h"
 
 #include "engine/FileSource.h"
+#include "engine/UserSettings.h"
 #include "host/LocalServer.h"
 
 namespace pq {
@@ -8,6 +9,7 @@ namespace pq {
 std::unique_ptr<eng::Application> startApplication(HostOptions& options, std::string& error) {
     if (!ensureDirectory(options.launch.dataDir, error)) return nullptr;
     eng::setFiles(std::make_shared<eng::DirectoryFileSource>(options.launch.resourceDir));
+    eng::UserSettings::instance().open(options.launch.dataDir + "/settings.plist");
     if (options.launch.directory.empty()) {
         if (LocalServerLauncher* launcher = localServerLauncher()) {
             if (!launcher->start(options.launch)) {
