@@ -1,8 +1,11 @@
 #pragma once
-/// Messages of account and actor log-in.
+/// Messages of the account and its actors: registration, log-in with the scrambled account and
+/// password, the actor list, actor creation and log-in, passwords, the push token and the
+/// background notices. The actor log-in reply becomes the record of the logged-in player.
 #include "protocol/Message.h"
 
-/// AccountRegister 10/1, sent by client.
+/// Asks to register an account; account, password, e-mail and the optional fourth input travel
+/// scrambled.
 struct AccountRegister : Message<AccountRegister, Family::Account, 1> {
     std::vector<uint8_t> account;
     std::vector<uint8_t> password;
@@ -11,32 +14,34 @@ struct AccountRegister : Message<AccountRegister, Family::Account, 1> {
     int32_t channelId = 0;
     std::vector<uint8_t> email;
     std::vector<uint8_t> extraInput;
-    void fields(auto& io) {
+    void sendFields(auto& io) {
         io(account, password, appVersion, platform, channelId, email, extraInput);
     }
+    void receiveFields(auto&) {}
 };
 
-/// AccountRegisterOk 10/2, sent by server.
+/// The account was registered.
 struct AccountRegisterOk : Message<AccountRegisterOk, Family::Account, 2> {};
 
-/// AccountRegisterFail 10/3, sent by server.
+/// Registration failed, with a text for the player.
 struct AccountRegisterFail : Message<AccountRegisterFail, Family::Account, 3> {
     std::string message;
     void fields(auto& io) { io(message); }
 };
 
-/// AccountCreateRoleActor 10/10, sent by client.
+/// Asks to create an actor with a name, a sex (0 or 1) and the device model.
 struct AccountCreateRoleActor : Message<AccountCreateRoleActor, Family::Account, 10> {
     std::string actorName;
     uint8_t sex = 0;
     std::string device;
-    void fields(auto& io) { io(actorName, sex, device); }
+    void sendFields(auto& io) { io(actorName, sex, device); }
+    void receiveFields(auto&) {}
 };
 
-/// AccountGetRoleActorList 10/12, sent by client.
+/// Asks for the actors of the account.
 struct AccountGetRoleActorList : Message<AccountGetRoleActorList, Family::Account, 12> {};
 
-/// AccountSendRoleActorList 10/13, sent by server.
+/// The actors of the account, one column element per actor.
 struct AccountSendRoleActorList : Message<AccountSendRoleActorList, Family::Account, 13> {
     int32_t actorCount = 0;
     std::vector<std::string> actorNames;
@@ -50,47 +55,53 @@ struct AccountSendRoleActorList : Message<AccountSendRoleActorList, Family::Acco
     }
 };
 
-/// AccountChannelLogin 10/15, sent by client.
+/// The passport log-in: the channel id and the texts that the passport library returned.
 struct AccountChannelLogin : Message<AccountChannelLogin, Family::Account, 15> {
     int32_t channelId = 0;
     std::vector<std::string> loginData;
-    void fields(auto& io) { io(channelId, loginData); }
+    void sendFields(auto& io) { io(channelId, loginData); }
+    void receiveFields(auto&) {}
 };
 
-/// AccountChannelLoginResult 10/16, sent by server.
+/// The passport log-in's result: `code` "0" is success, any other hands `message` on.
 struct AccountChannelLoginResult : Message<AccountChannelLoginResult, Family::Account, 16> {
     std::string code;
     std::string message;
     void fields(auto& io) { io(code, message); }
 };
 
-/// AccountLogin 10/20, sent by client.
+/// Logs the account in; the device ids, account and password travel scrambled. The channel id
+/// starts as the client's own.
 struct AccountLogin : Message<AccountLogin, Family::Account, 20> {
+    AccountLogin();
     std::vector<uint8_t> deviceId;
     std::vector<uint8_t> account;
     std::vector<uint8_t> password;
     std::string appVersion;
-    int32_t channelId = 0 /* CHECK default: the channel id */;
+    int32_t channelId;
     int32_t value6 = 0;
     std::vector<uint8_t> oldDeviceId;
-    void fields(auto& io) {
+    void sendFields(auto& io) {
         io(deviceId, account, password, appVersion, channelId, value6, oldDeviceId);
     }
+    void receiveFields(auto&) {}
 };
 
-/// AccountLoginOk 10/21, sent by server.
+/// The account is logged in.
 struct AccountLoginOk : Message<AccountLoginOk, Family::Account, 21> {};
 
-/// AccountRoleActorLogin 10/22, sent by client.
+/// Logs the chosen actor in, with the device's network address.
 struct AccountRoleActorLogin : Message<AccountRoleActorLogin, Family::Account, 22> {
     std::string actorName;
     std::string macAddress;
     void fields(auto& io) { io(actorName, macAddress); }
 };
 
-/// AccountRoleActorLoginOk 10/23, sent by server.
-// CHECK: 32 to 40 | `value32` to `value40` | int | 0 |
-struct AccountRoleActorLoginOk : Message<AccountRoleActorLoginOk, Family::Account, 23> {
+namespace pq {
+
+/// The first forty fields of the player record, in wire order. The actor log-in reply carries
+/// them and so does the player-information reply, which refreshes the record with them.
+struct PlayerRecordFields {
     int32_t playerId = 0;
     std::string playerName;
     int32_t ticket = 0;
@@ -121,7 +132,36 @@ struct AccountRoleActorLoginOk : Message<AccountRoleActorLoginOk, Family::Accoun
     std::string value28;
     int32_t weaponStrengthenLevel = 0;
     std::vector<std::string> value30;
-    int32_t rebirthRank = 99;
+    int32_t rebirthRank = 0;
+    int32_t value32 = 0;
+    int32_t value33 = 0;
+    int32_t value34 = 0;
+    int32_t value35 = 0;
+    int32_t value36 = 0;
+    int32_t value37 = 0;
+    int32_t value38 = 0;
+    int32_t value39 = 0;
+    int32_t value40 = 0;
+    void recordFields(auto& io) {
+        io(playerId, playerName, ticket, value4, hp, value6, physical, value8, gold, honor, sex,
+           level, attack, exp, communityName, badge, critRate, attackArea, weaponProficiency,
+           headResource, faceResource, bodyResource, weaponResource, value24, nextLevelExp,
+           vipLevel, wingResource, value28, weaponStrengthenLevel, value30, rebirthRank, value32,
+           value33, value34, value35, value36, value37, value38, value39, value40);
+    }
+};
+
+} // namespace pq
+
+/// The logged-in actor's record (52 fields), kept by the account and updated in place by later
+/// replies. Decoding it also names the actor to the analytics service.
+struct AccountRoleActorLoginOk : Message<AccountRoleActorLoginOk, Family::Account, 23>,
+                                 pq::PlayerRecordFields {
+    /// The rebirth rank of a record that has not been decoded yet.
+    static constexpr int32_t kUndecodedRebirthRank = 99;
+
+    AccountRoleActorLoginOk() { rebirthRank = kUndecodedRebirthRank; }
+
     int32_t qualifyingTier = 0;
     bool doubleExpCard = false;
     int32_t value43 = 0;
@@ -129,112 +169,126 @@ struct AccountRoleActorLoginOk : Message<AccountRoleActorLoginOk, Family::Accoun
     int32_t guideStage = 0;
     int32_t vipMark = 0;
     int32_t vipDaysLeft = 0;
-    int32_t heart = 0 /* CHECK default: not set */;
-    int32_t bulletGuideNumber = 0 /* CHECK default: not set */;
-    int32_t tipsLevel = 0 /* CHECK default: not set */;
+    int32_t heart = 0;
+    int32_t bulletGuideNumber = 0;
+    int32_t tipsLevel = 0;
     int32_t petnum = 0;
     int32_t barLevel = 0;
-    void fields(auto& io) {
-        io(playerId, playerName, ticket, value4, hp, value6, physical, value8, gold, honor, sex,
-           level, attack, exp, communityName, badge, critRate, attackArea, weaponProficiency,
-           headResource, faceResource, bodyResource, weaponResource, value24, nextLevelExp,
-           vipLevel, wingResource, value28, weaponStrengthenLevel, value30, rebirthRank,
-           qualifyingTier, doubleExpCard, value43, communityId, guideStage, vipMark, vipDaysLeft,
+    /// Plain and coloured speaker items; set by the attribute push and the speaker-count reply,
+    /// never by this message.
+    int32_t suona = 0;
+    int32_t colorsuona = 0;
+
+    void receiveFields(auto& io) {
+        recordFields(io);
+        io(qualifyingTier, doubleExpCard, value43, communityId, guideStage, vipMark, vipDaysLeft,
            heart, bulletGuideNumber, tipsLevel, petnum, barLevel);
     }
+    void sendFields(auto&) {}
+    void readProtocolData(ProtocolReader* reader) override;
 };
 
-/// AccountGetRandomName 10/24, sent by client.
+/// Asks for a random actor name for a sex.
 struct AccountGetRandomName : Message<AccountGetRandomName, Family::Account, 24> {
     int32_t sex = 0;
-    void fields(auto& io) { io(sex); }
+    void sendFields(auto& io) { io(sex); }
+    void receiveFields(auto&) {}
 };
 
-/// AccountGetRandomNameOk 10/25, sent by server.
+/// A random actor name for the name input.
 struct AccountGetRandomNameOk : Message<AccountGetRandomNameOk, Family::Account, 25> {
     std::string name;
-    void fields(auto& io) { io(name); }
+    void receiveFields(auto& io) { io(name); }
+    void sendFields(auto&) {}
 };
 
-/// AccountSetToken 10/26, sent by client.
+/// The device id and the push-notice token.
 struct AccountSetToken : Message<AccountSetToken, Family::Account, 26> {
     std::string deviceId;
     std::string pushToken;
-    void fields(auto& io) { io(deviceId, pushToken); }
+    void sendFields(auto& io) { io(deviceId, pushToken); }
+    void receiveFields(auto&) {}
 };
 
-/// AccountToBackGround 10/28, sent by client.
+/// The application went to the background, with the current date.
 struct AccountToBackGround : Message<AccountToBackGround, Family::Account, 28> {
     std::string date;
     void fields(auto& io) { io(date); }
 };
 
-/// AccountFromBackGround 10/29, sent by client.
+/// The application came back from the background, with the current date.
 struct AccountFromBackGround : Message<AccountFromBackGround, Family::Account, 29> {
     std::string date;
     void fields(auto& io) { io(date); }
 };
 
-/// AccountLoginFail 10/32, sent by server.
-struct AccountLoginFail : Message<AccountLoginFail, Family::Account, 32> {
+/// Log-in failed, with a text for the player. Its constructor stores the registration-failure
+/// pair 10/3; a received head gives it 10/32.
+struct AccountLoginFail : Message<AccountLoginFail, Family::Account, 3> {
     std::string message;
     void fields(auto& io) { io(message); }
 };
 
-/// AccountRepeatLogin 10/33, sent by server.
+/// The account was logged in elsewhere, with a text for the player.
 struct AccountRepeatLogin : Message<AccountRepeatLogin, Family::Account, 33> {
     std::string message;
-    void fields(auto& io) { io(message); }
+    void receiveFields(auto& io) { io(message); }
+    void sendFields(auto&) {}
 };
 
-/// AccountModifyPassword 10/50, sent by client.
+/// Changes the password; both texts travel plain.
 struct AccountModifyPassword : Message<AccountModifyPassword, Family::Account, 50> {
     std::string oldPassword;
     std::string newPassword;
-    void fields(auto& io) { io(oldPassword, newPassword); }
+    void sendFields(auto& io) { io(oldPassword, newPassword); }
+    void receiveFields(auto&) {}
 };
 
-/// AccountModifyPasswordOk 10/51, sent by server.
+/// The password was changed.
 struct AccountModifyPasswordOk : Message<AccountModifyPasswordOk, Family::Account, 51> {};
 
-/// AccountFindPassword 10/52, sent by client.
+/// Asks to recover the password by e-mail.
 struct AccountFindPassword : Message<AccountFindPassword, Family::Account, 52> {
     std::string email;
-    void fields(auto& io) { io(email); }
+    void sendFields(auto& io) { io(email); }
+    void receiveFields(auto&) {}
 };
 
-/// AccountFindPasswordOk 10/53, sent by server.
+/// The recovery was started, with a text for the player.
 struct AccountFindPasswordOk : Message<AccountFindPasswordOk, Family::Account, 53> {
     std::string message;
     void fields(auto& io) { io(message); }
 };
 
-/// AccountModifyPasswordFail 10/56, sent by server.
+/// Changing the password failed, with a text for the player.
 struct AccountModifyPasswordFail : Message<AccountModifyPasswordFail, Family::Account, 56> {
     std::string message;
     void fields(auto& io) { io(message); }
 };
 
-/// AccountVerification 10/57, sent by client.
+/// Checks an account and password, both scrambled.
 struct AccountVerification : Message<AccountVerification, Family::Account, 57> {
     std::vector<uint8_t> account;
     std::vector<uint8_t> password;
-    void fields(auto& io) { io(account, password); }
+    void sendFields(auto& io) { io(account, password); }
+    void receiveFields(auto&) {}
 };
 
-/// AccountVerificationOk 10/58, sent by server.
+/// The result of the check.
 struct AccountVerificationOk : Message<AccountVerificationOk, Family::Account, 58> {
     int32_t result = 0;
-    void fields(auto& io) { io(result); }
+    void receiveFields(auto& io) { io(result); }
+    void sendFields(auto&) {}
 };
 
-/// AccountDownloadResources 10/59, sent by client.
+/// Announces a resource download (sent by no screen).
 struct AccountDownloadResources : Message<AccountDownloadResources, Family::Account, 59> {
     int32_t value1 = 0;
-    void fields(auto& io) { io(value1); }
+    void sendFields(auto& io) { io(value1); }
+    void receiveFields(auto&) {}
 };
 
-/// SDKLoginData 10/15, sent by client.
+/// A second class for the pair 10/15 with one text; no factory builds it and nothing sends it.
 struct SDKLoginData : Message<SDKLoginData, Family::Account, 15> {
     std::string loginData;
     void fields(auto& io) { io(loginData); }

@@ -1,38 +1,40 @@
 #pragma once
-/// Messages of bulletin, about, help and sharing texts.
+/// Messages that fetch the bulletin, about and help texts and the Weibo settings of the sharing
+/// bridge.
 #include "protocol/Message.h"
 
-/// BulletintGetBulletin 11/1, sent by client.
+/// Asks for the bulletin.
 struct BulletintGetBulletin : Message<BulletintGetBulletin, Family::Bulletin, 1> {};
 
-/// BulletintGetBulletinOk 11/2, sent by server.
+/// The bulletin text.
 struct BulletintGetBulletinOk : Message<BulletintGetBulletinOk, Family::Bulletin, 2> {
     std::string text;
     void fields(auto& io) { io(text); }
 };
 
-/// BulletintGetAbout 11/3, sent by client.
+/// Asks for the about page.
 struct BulletintGetAbout : Message<BulletintGetAbout, Family::Bulletin, 3> {};
 
-/// BulletintGetAboutOk 11/4, sent by server.
+/// The about text.
 struct BulletintGetAboutOk : Message<BulletintGetAboutOk, Family::Bulletin, 4> {
     std::string text;
     void fields(auto& io) { io(text); }
 };
 
-/// BulletintGetHelp 11/5, sent by client.
+/// Asks for the help page.
 struct BulletintGetHelp : Message<BulletintGetHelp, Family::Bulletin, 5> {};
 
-/// BulletintGetHelpOk 11/6, sent by server.
+/// The help text.
 struct BulletintGetHelpOk : Message<BulletintGetHelpOk, Family::Bulletin, 6> {
     std::string text;
     void fields(auto& io) { io(text); }
 };
 
-/// BulletintGetWeiboInfo 11/7, sent by client.
+/// Asks for the Weibo settings.
 struct BulletintGetWeiboInfo : Message<BulletintGetWeiboInfo, Family::Bulletin, 7> {};
 
-/// BulletintGetWeiboInfoOk 11/8, sent by server.
+/// The Weibo settings: two texts of the share action, then the application key, secret,
+/// redirect address and account that the sharing bridge is given.
 struct BulletintGetWeiboInfoOk : Message<BulletintGetWeiboInfoOk, Family::Bulletin, 8> {
     std::string value1;
     std::string value2;
@@ -40,5 +42,8 @@ struct BulletintGetWeiboInfoOk : Message<BulletintGetWeiboInfoOk, Family::Bullet
     std::string appSecret;
     std::string appRedirectURI;
     std::string appAccount;
-    void fields(auto& io) { io(value1, value2, appKey, appSecret, appRedirectURI, appAccount); }
+    void receiveFields(auto& io) {
+        io(value1, value2, appKey, appSecret, appRedirectURI, appAccount);
+    }
+    void sendFields(auto&) {}
 };

@@ -1,17 +1,23 @@
 #pragma once
-/// Messages of chat channels and speakers.
+/// Messages of chat: sending a line, the lines the server pushes, telling the server which
+/// screen the player is on, and the counts of speaker items.
 #include "protocol/Message.h"
 
-/// ChatSendMessage 16/1, sent by client.
+/// Sends a chat line. A private line names its target either by id (with an empty name) or by a
+/// typed name (with the id -1).
 struct ChatSendMessage : Message<ChatSendMessage, Family::Chat, 1> {
+    static constexpr int32_t kPrivateChannel = 4;
+    static constexpr int32_t kTargetByName = -1;
     int32_t channel = 0;
     std::string targetName;
     std::string text;
     int32_t targetId = 0;
-    void fields(auto& io) { io(channel, targetName, text, targetId); }
+    void sendFields(auto& io) { io(channel, targetName, text, targetId); }
+    void receiveFields(auto&) {}
 };
 
-/// ChatReceiveMessage 16/2, sent by server.
+/// A chat line pushed by the server: channel, sender, receiver (private lines), text and two
+/// further texts.
 struct ChatReceiveMessage : Message<ChatReceiveMessage, Family::Chat, 2> {
     int32_t channel = 0;
     int32_t senderId = 0;
@@ -21,31 +27,52 @@ struct ChatReceiveMessage : Message<ChatReceiveMessage, Family::Chat, 2> {
     std::string text;
     std::string value7;
     std::string value8;
-    void fields(auto& io) {
+    void receiveFields(auto& io) {
         io(channel, senderId, senderName, receiverId, receiverName, text, value7, value8);
     }
+    void sendFields(auto&) {}
 };
 
-/// ChatChangeChannel 16/3, sent by client.
+/// Tells the server which screen the player is on; every screen sends it when it opens.
 struct ChatChangeChannel : Message<ChatChangeChannel, Family::Chat, 3> {
+    /// The locations, by screen.
+    enum Location : int32_t {
+        kIsland = 1,
+        kRoomHall = 2,
+        kRoom = 3,
+        kEnteringBattle = 5,
+        kCommunityHall = 8,
+        kCommunityRoom = 9,
+        kCommunityPresident = 10,
+        kCommunityMembers = 11,
+        kShop = 13,
+        kMail = 14,
+        kBag = 15,
+        kRankedSeason = 16,
+        kEquipmentHall = 17,
+        kGrowthFund = 18,
+        kLottery = 19,
+        kDailyRewards = 20,
+    };
     int32_t location = 0;
-    void fields(auto& io) { io(location); }
+    void sendFields(auto& io) { io(location); }
+    void receiveFields(auto&) {}
 };
 
-/// ChatGetSpeakerNum 16/5, sent by client.
+/// Asks for the logged-in player's speaker counts.
 struct ChatGetSpeakerNum : Message<ChatGetSpeakerNum, Family::Chat, 5> {
     int32_t playerId = 0;
     void fields(auto& io) { io(playerId); }
 };
 
-/// ChatGetSpeakerNumOk 16/6, sent by server.
-struct ChatGetSpeakerNumOk : Message<ChatGetSpeakerNumOk, Family::Chat, 6> {
+/// The counts of plain and coloured speaker items. Its constructor stores no pair.
+struct ChatGetSpeakerNumOk : UnpairedMessage<ChatGetSpeakerNumOk> {
     int32_t suona = 0;
     int32_t colorsuona = 0;
     void fields(auto& io) { io(suona, colorsuona); }
 };
 
-/// ChatGetSpeakerExpOk 16/7, sent by server.
+/// Two ints about speakers; no screen subscribes to it.
 struct ChatGetSpeakerExpOk : Message<ChatGetSpeakerExpOk, Family::Chat, 7> {
     int32_t value1 = 0;
     int32_t value2 = 0;

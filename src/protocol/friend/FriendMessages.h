@@ -1,8 +1,11 @@
 #pragma once
-/// Messages of friends, blacklist and view-player.
+/// Messages of the friend lists (friends, community friends, blacklist), adding, deleting and
+/// blacklisting players, searching a player by id, and another player's information and
+/// equipment tips.
 #include "protocol/Message.h"
 
-/// FriendSendFriendList 27/2, sent by server.
+/// A page of listed players, one column element per player. It carries the friend list, the
+/// community-friend list (sub 14) and the blacklist (sub 16); screens tell them apart by sub.
 struct FriendSendFriendList : Message<FriendSendFriendList, Family::Friend, 2> {
     std::vector<int32_t> playerIds;
     std::vector<std::string> playerNames;
@@ -12,28 +15,28 @@ struct FriendSendFriendList : Message<FriendSendFriendList, Family::Friend, 2> {
     int32_t page = 0;
     int32_t pageCount = 0;
     std::vector<int32_t> rebirthRanks;
-    void fields(auto& io) {
+    void receiveFields(auto& io) {
         io(playerIds, playerNames, levels, sexes, online, page, pageCount, rebirthRanks);
     }
+    void sendFields(auto&) {}
 };
 
-/// FriendAddFriendOk 27/4, sent by server.
+/// The player was added as a friend.
 struct FriendAddFriendOk : Message<FriendAddFriendOk, Family::Friend, 4> {};
 
-/// FriendSetBlackListOk 27/8, sent by server.
+/// The player was put on the blacklist.
 struct FriendSetBlackListOk : Message<FriendSetBlackListOk, Family::Friend, 8> {};
 
-/// FriendDeleteFriendOk 27/10, sent by server.
+/// The friend was deleted.
 struct FriendDeleteFriendOk : Message<FriendDeleteFriendOk, Family::Friend, 10> {};
 
-/// FriendCheckFriendInfo 27/11, sent by client.
+/// Asks for the viewed player's information.
 struct FriendCheckFriendInfo : Message<FriendCheckFriendInfo, Family::Friend, 11> {
     int32_t playerId = 0;
     void fields(auto& io) { io(playerId); }
 };
 
-/// FriendCheckFriendInfoOk 27/12, sent by server.
-// CHECK: 33 to 37 | `value33` to `value37` | int |
+/// The viewed player's information (42 fields); rates are in hundredths of a percent.
 struct FriendCheckFriendInfoOk : Message<FriendCheckFriendInfoOk, Family::Friend, 12> {
     int32_t playerId = 0;
     std::string playerName;
@@ -67,87 +70,101 @@ struct FriendCheckFriendInfoOk : Message<FriendCheckFriendInfoOk, Family::Friend
     int32_t value30 = 0;
     int32_t disrupt = 0;
     int32_t critResist = 0;
+    int32_t value33 = 0;
+    int32_t value34 = 0;
+    int32_t value35 = 0;
+    int32_t value36 = 0;
+    int32_t value37 = 0;
     int32_t luck = 0;
     bool doubleExpCard = false;
     int32_t combatPower = 0;
     std::string value41;
     std::vector<std::string> value42;
-    void fields(auto& io) {
+    void receiveFields(auto& io) {
         io(playerId, playerName, level, communityName, job, exp, nextLevelExp, qualifyingTier,
            value9, vipLevel, value11, value12, weaponProficiency, crit, attack, attackArea, hp,
            defence, physical, value20, winRate, winCount, gameCount, isFriend, value25, title,
-           weiboInfo, weiboIcon, rebirthRank, value30, disrupt, critResist, luck, doubleExpCard,
-           combatPower, value41, value42);
+           weiboInfo, weiboIcon, rebirthRank, value30, disrupt, critResist, value33, value34,
+           value35, value36, value37, luck, doubleExpCard, combatPower, value41, value42);
     }
+    void sendFields(auto&) {}
 };
 
-/// FriendSendCommunityFriendList 27/14, sent by server.
+/// The community-friend list as a class of its own; the factory serves 27/14 with
+/// `FriendSendFriendList` instead.
 struct FriendSendCommunityFriendList
     : Message<FriendSendCommunityFriendList, Family::Friend, 14, FriendSendFriendList> {};
 
-/// FriendSendBlackList 27/16, sent by server.
+/// The blacklist as a class of its own; the factory serves 27/16 with `FriendSendFriendList`.
 struct FriendSendBlackList
     : Message<FriendSendBlackList, Family::Friend, 16, FriendSendFriendList> {};
 
-/// FriendSearchFriend 27/17, sent by client.
+/// Searches a player by the id typed in; the name stays empty.
 struct FriendSearchFriend : Message<FriendSearchFriend, Family::Friend, 17> {
     int32_t playerId = 0;
     std::string playerName;
     void fields(auto& io) { io(playerId, playerName); }
 };
 
-/// FriendSearchFriendOk 27/18, sent by server.
+/// The id of the player found.
 struct FriendSearchFriendOk : Message<FriendSearchFriendOk, Family::Friend, 18> {
     int32_t playerId = 0;
     void fields(auto& io) { io(playerId); }
 };
 
-/// FriendGetFriendList 27/19, sent by client.
+/// Asks for a page of the friend list (1 first); the other-sex picker filters by sex, which
+/// otherwise stays -1.
 struct FriendGetFriendList : Message<FriendGetFriendList, Family::Friend, 19> {
+    static constexpr int32_t kAnySex = -1;
     int32_t page = 1;
-    int32_t sexFilter = -1;
-    void fields(auto& io) { io(page, sexFilter); }
+    int32_t sexFilter = kAnySex;
+    void sendFields(auto& io) { io(page, sexFilter); }
+    void receiveFields(auto&) {}
 };
 
-/// FriendAddFriend 27/20, sent by client.
+/// Adds a player as a friend.
 struct FriendAddFriend : Message<FriendAddFriend, Family::Friend, 20> {
     int32_t playerId = 0;
     void fields(auto& io) { io(playerId); }
 };
 
-/// FriendSetBlackList 27/21, sent by client.
+/// Puts a player on the blacklist, with the page of the list shown.
 struct FriendSetBlackList : Message<FriendSetBlackList, Family::Friend, 21> {
     int32_t playerId = 0;
     int32_t page = 1;
-    void fields(auto& io) { io(playerId, page); }
+    void sendFields(auto& io) { io(playerId, page); }
+    void receiveFields(auto&) {}
 };
 
-/// FriendDeleteFriend 27/22, sent by client.
+/// Deletes a friend, with the page of the list shown.
 struct FriendDeleteFriend : Message<FriendDeleteFriend, Family::Friend, 22> {
     int32_t playerId = 0;
     int32_t page = 1;
-    void fields(auto& io) { io(playerId, page); }
+    void sendFields(auto& io) { io(playerId, page); }
+    void receiveFields(auto&) {}
 };
 
-/// FriendGetCommunityFriendList 27/23, sent by client.
+/// Asks for a page of the community-friend list.
 struct FriendGetCommunityFriendList : Message<FriendGetCommunityFriendList, Family::Friend, 23> {
     int32_t page = 1;
-    void fields(auto& io) { io(page); }
+    void sendFields(auto& io) { io(page); }
+    void receiveFields(auto&) {}
 };
 
-/// FriendGetBlackList 27/24, sent by client.
+/// Asks for a page of the blacklist.
 struct FriendGetBlackList : Message<FriendGetBlackList, Family::Friend, 24> {
     int32_t page = 1;
-    void fields(auto& io) { io(page); }
+    void sendFields(auto& io) { io(page); }
+    void receiveFields(auto&) {}
 };
 
-/// FriendLookEquipment 27/25, sent by client.
+/// Asks for the viewed player's equipment tips.
 struct FriendLookEquipment : Message<FriendLookEquipment, Family::Friend, 25> {
     int32_t playerId = 0;
     void fields(auto& io) { io(playerId); }
 };
 
-/// FriendLookEquipmentOk 27/26, sent by server.
+/// The item-tip texts of the viewed player's equipment slots 0 to 7 and of the pet.
 struct FriendLookEquipmentOk : Message<FriendLookEquipmentOk, Family::Friend, 26> {
     std::vector<std::string> slotTips0;
     std::vector<std::string> slotTips1;
@@ -159,8 +176,9 @@ struct FriendLookEquipmentOk : Message<FriendLookEquipmentOk, Family::Friend, 26
     std::vector<std::string> slotTips7;
     int32_t value9 = 0;
     std::vector<std::string> petTips;
-    void fields(auto& io) {
+    void receiveFields(auto& io) {
         io(slotTips0, slotTips1, slotTips2, slotTips3, slotTips4, slotTips5, slotTips6, slotTips7,
            value9, petTips);
     }
+    void sendFields(auto&) {}
 };

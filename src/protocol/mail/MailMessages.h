@@ -1,9 +1,13 @@
 #pragma once
-/// Messages of mail.
+/// Messages of mail: inbox and outbox pages, reading, sending and deleting mails, the new-mail
+/// check at log-in and the new-mail push.
 #include "protocol/Message.h"
 
-/// MailSendInboxMail 38/2, sent by server.
-struct MailSendInboxMail : Message<MailSendInboxMail, Family::Mail, 2> {
+namespace pq {
+
+/// A page of a mailbox, one column element per mail (id, three texts, an int, the read flag),
+/// then the page shown and the number of pages.
+struct MailboxPageFields {
     std::vector<int32_t> mailIds;
     std::vector<std::string> value2;
     std::vector<std::string> value3;
@@ -12,25 +16,34 @@ struct MailSendInboxMail : Message<MailSendInboxMail, Family::Mail, 2> {
     std::vector<bool> readFlags;
     int32_t page = 0;
     int32_t pageCount = 0;
-    void fields(auto& io) {
+    void pageFields(auto& io) {
         io(mailIds, value2, value3, value4, value5, readFlags, page, pageCount);
     }
 };
 
-/// MailGetMailContent 38/3, sent by client.
+} // namespace pq
+
+/// A page of the inbox.
+struct MailSendInboxMail : Message<MailSendInboxMail, Family::Mail, 2>, pq::MailboxPageFields {
+    void receiveFields(auto& io) { pageFields(io); }
+    void sendFields(auto&) {}
+};
+
+/// Opens a mail.
 struct MailGetMailContent : Message<MailGetMailContent, Family::Mail, 3> {
     int32_t mailId = 0;
     void fields(auto& io) { io(mailId); }
 };
 
-/// MailSendMailContent 38/4, sent by server.
+/// The opened mail's content and a second text for the read layer.
 struct MailSendMailContent : Message<MailSendMailContent, Family::Mail, 4> {
     std::string content;
     std::string value2;
     void fields(auto& io) { io(content, value2); }
 };
 
-/// MailSendMail 38/5, sent by client.
+/// Sends a mail; type 0 from the mail screen (receiver by name and id), 1 from the send-message
+/// layer (receiver id 0).
 struct MailSendMail : Message<MailSendMail, Family::Mail, 5> {
     std::string title;
     int32_t senderId = 0;
@@ -41,42 +54,48 @@ struct MailSendMail : Message<MailSendMail, Family::Mail, 5> {
     void fields(auto& io) { io(title, senderId, receiverId, receiverName, mailType, content); }
 };
 
-/// MailSendMailOk 38/6, sent by server.
+/// The mail was sent.
 struct MailSendMailOk : Message<MailSendMailOk, Family::Mail, 6> {};
 
-/// MailDeleteMail 38/7, sent by client.
+/// Deletes mails by id.
 struct MailDeleteMail : Message<MailDeleteMail, Family::Mail, 7> {
     std::vector<int32_t> mailIds;
     void fields(auto& io) { io(mailIds); }
 };
 
-/// MailDeleteMailOk 38/8, sent by server.
+/// The mails were deleted.
 struct MailDeleteMailOk : Message<MailDeleteMailOk, Family::Mail, 8> {};
 
-/// MailSendOutboxMail 38/10, sent by server.
-struct MailSendOutboxMail : Message<MailSendOutboxMail, Family::Mail, 10, MailSendInboxMail> {};
+/// A page of the outbox, laid out as an inbox page.
+struct MailSendOutboxMail : Message<MailSendOutboxMail, Family::Mail, 10>, pq::MailboxPageFields {
+    void receiveFields(auto& io) { pageFields(io); }
+    void sendFields(auto&) {}
+};
 
-/// MailHasNewMail 38/11, sent by server.
+/// A mail arrived.
 struct MailHasNewMail : Message<MailHasNewMail, Family::Mail, 11> {};
 
-/// MailLoginCheckMail 38/12, sent by client.
+/// Asks whether there is new mail.
 struct MailLoginCheckMail : Message<MailLoginCheckMail, Family::Mail, 12> {};
 
-/// MailLoginCheckMailOk 38/13, sent by server.
+/// Whether there is new mail, and how much.
 struct MailLoginCheckMailOk : Message<MailLoginCheckMailOk, Family::Mail, 13> {
     bool hasNewMail = false;
     int32_t newMailCount = 0;
-    void fields(auto& io) { io(hasNewMail, newMailCount); }
+    void receiveFields(auto& io) { io(hasNewMail, newMailCount); }
+    void sendFields(auto&) {}
 };
 
-/// MailGetInboxMail 38/14, sent by client.
+/// Asks for a page of the inbox (1 first).
 struct MailGetInboxMail : Message<MailGetInboxMail, Family::Mail, 14> {
     int32_t page = 1;
-    void fields(auto& io) { io(page); }
+    void sendFields(auto& io) { io(page); }
+    void receiveFields(auto&) {}
 };
 
-/// MailGetOutboxMail 38/15, sent by client.
+/// Asks for a page of the outbox (1 first).
 struct MailGetOutboxMail : Message<MailGetOutboxMail, Family::Mail, 15> {
     int32_t page = 1;
-    void fields(auto& io) { io(page); }
+    void sendFields(auto& io) { io(page); }
+    void receiveFields(auto&) {}
 };

@@ -1,11 +1,12 @@
 #pragma once
-/// Messages of the map list.
+/// Messages of the room screen's map list.
 #include "protocol/Message.h"
 
-/// MapGetMapList 15/1, sent by client.
+/// Asks for the map list.
 struct MapGetMapList : Message<MapGetMapList, Family::Map, 1> {};
 
-/// MapGetMapListOk 15/2, sent by server.
+/// The maps, one column element per map (`count` maps): id, name, the players per team from
+/// which it opens, the base names of its two pictures and its description.
 struct MapGetMapListOk : Message<MapGetMapListOk, Family::Map, 2> {
     int32_t count = 0;
     std::vector<int32_t> mapIds;
@@ -15,7 +16,8 @@ struct MapGetMapListOk : Message<MapGetMapListOk, Family::Map, 2> {
     std::vector<std::string> mapImages;
     std::vector<std::string> mapImages2;
     std::vector<std::string> mapDescs;
-    void fields(auto& io) {
+    void receiveFields(auto& io) {
         io(count, mapIds, mapNames, value4, minPlayerNumModes, mapImages, mapImages2, mapDescs);
     }
+    void sendFields(auto&) {}
 };

@@ -2,12 +2,6 @@
 /// Messages of the island state, heartbeats and system pushes.
 #include "protocol/Message.h"
 
-/// Pressure 1/90, sent by not used.
-struct Pressure : Message<Pressure, Family::System, 90> {
-    int32_t value1 = 0;
-    void fields(auto& io) { io(value1); }
-};
-
 /// SystemShakeHands 80/4, sent by client.
 struct SystemShakeHands : Message<SystemShakeHands, Family::System, 4> {
     int32_t code = 0;

@@ -1,12 +1,20 @@
 #pragma once
-/// Messages of tasks, daily rewards and sign-in.
+/// Messages of tasks and the rewards that hang on them: the task list with its targets and
+/// reward items, collecting and finishing tasks, status changes, the novice tasks that drive the
+/// feature tutorials, the daily rewards, the sign-in calendar and the bind-account task.
 #include "protocol/Message.h"
 
-/// TaskGetTaskList 20/1, sent by client.
+/// Asks for the task list.
 struct TaskGetTaskList : Message<TaskGetTaskList, Family::Task, 1> {};
 
-/// TaskGetTaskListOk 20/2, sent by server.
+/// The task list: one element per task (`count` tasks) in the task columns; the target and
+/// reward-item columns are flattened, each task owning as many consecutive elements as its
+/// `targetCounts` and `rewardItemCounts` elements say.
 struct TaskGetTaskListOk : Message<TaskGetTaskListOk, Family::Task, 2> {
+    /// Task status: in progress, and finished with its reward ready.
+    static constexpr int32_t kStatusInProgress = 1;
+    static constexpr int32_t kStatusFinished = 2;
+
     int32_t count = 0;
     std::vector<int32_t> taskIds;
     std::vector<int32_t> categories;
@@ -32,22 +40,32 @@ struct TaskGetTaskListOk : Message<TaskGetTaskListOk, Family::Task, 2> {
     std::vector<int32_t> actionIds;
     std::vector<std::string> jumpTargets;
     std::vector<int32_t> finishNowPrices;
-    void fields(auto& io) {
+    void receiveFields(auto& io) {
         io(count, taskIds, categories, names, descriptions, expRewards, goldRewards, diamondRewards,
            statuses, targetCounts, targetTexts, targetProgress, rewardItemCounts, rewardIds,
            rewardNames, rewardIcons, rewardAmounts, rewardCounts, rewardChoices, value20, value21,
            examineFlags, actionIds, jumpTargets, finishNowPrices);
     }
+    void sendFields(auto&) {}
+
+    /// Where task `index`'s first target is in the target columns: the targets of the tasks
+    /// before it (at most `count` of them).
+    int onGetTargetNum(int index) const;
+    /// The same for its first reward item in the reward-item columns.
+    int onGetitemCount(int index) const;
 };
 
-/// TaskStatusChanged 20/3, sent by server.
+/// A task's status changed; status 2 makes the system bar ask for the task status again. Its
+/// `status` field is not the head's status.
 struct TaskStatusChanged : Message<TaskStatusChanged, Family::Task, 3> {
     int32_t value1 = 0;
     int32_t status = 0;
-    void fields(auto& io) { io(value1, status); }
+    void receiveFields(auto& io) { io(value1, status); }
+    void sendFields(auto&) {}
 };
 
-/// TaskGetReward 20/4, sent by client.
+/// Collects a task's reward: the task's id and rewards, and the columns of its reward items that
+/// are not optional, then of the one optional reward chosen.
 struct TaskGetReward : Message<TaskGetReward, Family::Task, 4> {
     int32_t taskId = 0;
     int32_t exp = 0;
@@ -56,52 +74,87 @@ struct TaskGetReward : Message<TaskGetReward, Family::Task, 4> {
     std::vector<int32_t> rewardIds;
     std::vector<int32_t> rewardValues1;
     std::vector<int32_t> rewardValues2;
-    void fields(auto& io) {
+    void sendFields(auto& io) {
         io(taskId, exp, gold, diamonds, rewardIds, rewardValues1, rewardValues2);
     }
+    void receiveFields(auto&) {}
 };
 
-/// TaskGetRewardOk 20/5, sent by server.
+/// The reward was collected.
 struct TaskGetRewardOk : Message<TaskGetRewardOk, Family::Task, 5> {};
 
-/// TaskGetTaskStatus 20/7, sent by client.
+/// Asks whether there is task news, for the system bar.
 struct TaskGetTaskStatus : Message<TaskGetTaskStatus, Family::Task, 7> {};
 
-/// TaskGetTaskStatusOk 20/8, sent by server.
+/// Whether there is task news, and how many tasks are finished.
 struct TaskGetTaskStatusOk : Message<TaskGetTaskStatusOk, Family::Task, 8> {
     bool hasNews = false;
     int32_t finishedCount = 0;
-    void fields(auto& io) { io(hasNews, finishedCount); }
+    void receiveFields(auto& io) { io(hasNews, finishedCount); }
+    void sendFields(auto&) {}
 };
 
-/// TaskTiroTask 20/9, sent by client.
+/// Asks for the novice tasks.
 struct TaskTiroTask : Message<TaskTiroTask, Family::Task, 9> {};
 
-/// TaskTiroTaskOk 20/10, sent by server.
+/// The novice tasks, one element per task: its id, the level from which it is offered, the
+/// interface whose tutorial it is, and the step reached. Rows are found by interface id (the
+/// first match counts); the account keeps this list and the tutorials query and update it.
 struct TaskTiroTaskOk : Message<TaskTiroTaskOk, Family::Task, 10> {
+    /// What `getEnableTeach` gives when no tutorial is open to the player.
+    static constexpr int32_t kNoTeach = -255;
+
     std::vector<int32_t> taskIds;
     std::vector<int32_t> levels;
     std::vector<int32_t> interfaceIds;
     std::vector<int32_t> steps;
-    void fields(auto& io) { io(taskIds, levels, interfaceIds, steps); }
+    void receiveFields(auto& io) { io(taskIds, levels, interfaceIds, steps); }
+    void sendFields(auto&) {}
+
+    const std::vector<int32_t>& getInterfaceID() const { return interfaceIds; }
+    void setInterfaceID(std::vector<int32_t> column) { interfaceIds = std::move(column); }
+    /// The interface id of the first row offered at the logged-in player's level or below;
+    /// `kNoTeach` when there is none.
+    int getEnableTeach() const;
+    int getEnableTeach(int playerLevel) const;
+    /// Whether no row has that interface id.
+    bool getIsFinish(int interfaceId) const;
+    /// The step of that row; 0 without one.
+    int getTeachStep(int interfaceId) const;
+    /// Sends the step reached for that row's task on the game connection, then stores it;
+    /// nothing without such a row.
+    void sendTeachStep(int interfaceId, int step);
+    /// Sends that row's task as finished on the game connection and removes the row; nothing
+    /// without such a row.
+    void sendFinish(int interfaceId);
+    /// Removes that row without sending anything.
+    void finish(int interfaceId);
+
+private:
+    int rowOf(int interfaceId) const;
+    void removeRow(int row);
 };
 
-/// TaskTiroFinish 20/11, sent by client.
+/// A novice task is finished.
 struct TaskTiroFinish : Message<TaskTiroFinish, Family::Task, 11> {
     int32_t taskId = 0;
-    void fields(auto& io) { io(taskId); }
+    void sendFields(auto& io) { io(taskId); }
+    void receiveFields(auto&) {}
 };
 
-/// TaskExamineTask 20/13, sent by client.
+/// Selecting a task that is examined on selection: its action id.
 struct TaskExamineTask : Message<TaskExamineTask, Family::Task, 13> {
     int32_t taskId = 0;
-    void fields(auto& io) { io(taskId); }
+    void sendFields(auto& io) { io(taskId); }
+    void receiveFields(auto&) {}
 };
 
-/// TaskGetEverydayRewardList 20/14, sent by client.
+/// Asks for the daily rewards.
 struct TaskGetEverydayRewardList : Message<TaskGetEverydayRewardList, Family::Task, 14> {};
 
-/// TaskSendEverydayRewardList 20/15, sent by server.
+/// The daily rewards of five gift boxes: one row per day (as many as `value1` has), the current
+/// day's flag, whether today's reward was taken, and each day's items flattened after those of
+/// the days before it.
 struct TaskSendEverydayRewardList : Message<TaskSendEverydayRewardList, Family::Task, 15> {
     std::vector<std::string> value1;
     std::vector<std::string> dayNumbers;
@@ -118,19 +171,21 @@ struct TaskSendEverydayRewardList : Message<TaskSendEverydayRewardList, Family::
     }
 };
 
-/// TaskReceivedReward 20/16, sent by client.
+/// Takes the daily reward named by the text that the daily-reward screen holds.
 struct TaskReceivedReward : Message<TaskReceivedReward, Family::Task, 16> {
     std::string rewardKey;
     void fields(auto& io) { io(rewardKey); }
 };
 
-/// TaskReceivedRewardOk 20/17, sent by server.
+/// The daily reward was taken.
 struct TaskReceivedRewardOk : Message<TaskReceivedRewardOk, Family::Task, 17> {};
 
-/// TaskGetSignInList 20/18, sent by client.
+/// Asks for the sign-in calendar.
 struct TaskGetSignInList : Message<TaskGetSignInList, Family::Task, 18> {};
 
-/// TaskSendSignInList 20/19, sent by server.
+/// The sign-in calendar: a day number and a mark per cell, the continuous and accumulated
+/// counts with their targets and reward lists, whether today is signed, the two reward-ready
+/// flags and two texts.
 struct TaskSendSignInList : Message<TaskSendSignInList, Family::Task, 19> {
     std::vector<int32_t> calendarDays;
     std::vector<int32_t> value2;
@@ -157,16 +212,16 @@ struct TaskSendSignInList : Message<TaskSendSignInList, Family::Task, 19> {
     }
 };
 
-/// TaskSendWeibo 20/20, sent by client.
+/// A Weibo share succeeded.
 struct TaskSendWeibo : Message<TaskSendWeibo, Family::Task, 20> {};
 
-/// TaskAttendanceGetReward 20/21, sent by client.
+/// Takes sign-in rewards: 1 the first, 2 the second, 3 both, 0 none.
 struct TaskAttendanceGetReward : Message<TaskAttendanceGetReward, Family::Task, 21> {
     int32_t rewardMask = 0;
     void fields(auto& io) { io(rewardMask); }
 };
 
-/// TaskAttendanceGetRewardOk 20/22, sent by server.
+/// The sign-in rewards received: name, icon and count of each.
 struct TaskAttendanceGetRewardOk : Message<TaskAttendanceGetRewardOk, Family::Task, 22> {
     std::vector<std::string> rewardNames;
     std::vector<std::string> rewardIcons;
@@ -175,16 +230,17 @@ struct TaskAttendanceGetRewardOk : Message<TaskAttendanceGetRewardOk, Family::Ta
     void fields(auto& io) { io(rewardNames, rewardIcons, rewardCounts, value4); }
 };
 
-/// TaskSign 20/23, sent by client.
+/// Signs in for today.
 struct TaskSign : Message<TaskSign, Family::Task, 23> {};
 
-/// TaskGetTask 20/24, sent by client.
+/// Asks for one task (the bind-account tip asks for task 70).
 struct TaskGetTask : Message<TaskGetTask, Family::Task, 24> {
     int32_t taskId = 0;
-    void fields(auto& io) { io(taskId); }
+    void sendFields(auto& io) { io(taskId); }
+    void receiveFields(auto&) {}
 };
 
-/// TaskSendTask 20/25, sent by server.
+/// One task, laid out like a row of the task list without its last two columns.
 struct TaskSendTask : Message<TaskSendTask, Family::Task, 25> {
     int32_t value1 = 0;
     int32_t value2 = 0;
@@ -208,24 +264,27 @@ struct TaskSendTask : Message<TaskSendTask, Family::Task, 25> {
     std::string value20;
     int32_t value21 = 0;
     int32_t value22 = 0;
-    void fields(auto& io) {
+    void receiveFields(auto& io) {
         io(value1, value2, value3, value4, value5, goldReward, diamondReward, value8, value9,
            value10, value11, rewardItemCount, value13, rewardNames, rewardIcons, value16,
            rewardCounts, value18, value19, value20, value21, value22);
     }
+    void sendFields(auto&) {}
 };
 
-/// TaskTiroStep 20/26, sent by client.
+/// The tutorial step reached in a novice task.
 struct TaskTiroStep : Message<TaskTiroStep, Family::Task, 26> {
     int32_t taskId = 0;
     int32_t step = 0;
-    void fields(auto& io) { io(taskId, step); }
+    void sendFields(auto& io) { io(taskId, step); }
+    void receiveFields(auto&) {}
 };
 
-/// TaskGetSignIfo 20/27, sent by client.
+/// Asks for the daily-reward notice.
 struct TaskGetSignIfo : Message<TaskGetSignIfo, Family::Task, 27> {};
 
-/// TaskSendSignifo 20/28, sent by server.
+/// The daily-reward notice: one line per entry (its kind and days), each with its goods taken in
+/// turn from the goods columns.
 struct TaskSendSignifo : Message<TaskSendSignifo, Family::Task, 28> {
     std::vector<int32_t> kinds;
     std::vector<int32_t> days;
@@ -233,11 +292,15 @@ struct TaskSendSignifo : Message<TaskSendSignifo, Family::Task, 28> {
     std::vector<std::string> goodsIcons;
     std::vector<std::string> goodsCounts;
     std::vector<int32_t> goodsPerEntry;
-    void fields(auto& io) { io(kinds, days, goodsNames, goodsIcons, goodsCounts, goodsPerEntry); }
+    void receiveFields(auto& io) {
+        io(kinds, days, goodsNames, goodsIcons, goodsCounts, goodsPerEntry);
+    }
+    void sendFields(auto&) {}
 };
 
-/// TaskDiamondCompletion 20/29, sent by client.
+/// Finishes a task at once for diamonds: its action id.
 struct TaskDiamondCompletion : Message<TaskDiamondCompletion, Family::Task, 29> {
     int32_t taskId = 0;
-    void fields(auto& io) { io(taskId); }
+    void sendFields(auto& io) { io(taskId); }
+    void receiveFields(auto&) {}
 };

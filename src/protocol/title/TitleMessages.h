@@ -1,12 +1,17 @@
 #pragma once
-/// Messages of titles.
+/// Messages of the player's titles: the list with each title's state, choosing the title shown,
+/// and a text about a title gained.
 #include "protocol/Message.h"
 
-/// TitleGetTitleList 22/1, sent by client.
+/// Asks for the title list.
 struct TitleGetTitleList : Message<TitleGetTitleList, Family::Title, 1> {};
 
-/// TitleGetTitleListOk 22/2, sent by server.
+/// The titles, one column element per title: id, name, description, state (3 in use, 2 owned,
+/// 1 not owned), two further ints, kind and days left.
 struct TitleGetTitleListOk : Message<TitleGetTitleListOk, Family::Title, 2> {
+    static constexpr int32_t kStateNotOwned = 1;
+    static constexpr int32_t kStateOwned = 2;
+    static constexpr int32_t kStateInUse = 3;
     std::vector<int32_t> titleIds;
     std::vector<std::string> titleNames;
     std::vector<std::string> titleDescs;
@@ -20,20 +25,20 @@ struct TitleGetTitleListOk : Message<TitleGetTitleListOk, Family::Title, 2> {
     }
 };
 
-/// TitlePlayerGetTitle 22/3, sent by server.
+/// A text about a title gained; no screen subscribes to it.
 struct TitlePlayerGetTitle : Message<TitlePlayerGetTitle, Family::Title, 3> {
     std::string text;
     void fields(auto& io) { io(text); }
 };
 
-/// TitleSetTitle 22/4, sent by client.
+/// Chooses the title shown: its id and kind; id 0 shows none.
 struct TitleSetTitle : Message<TitleSetTitle, Family::Title, 4> {
     int32_t titleId = 0;
     int32_t titleKind = 0;
     void fields(auto& io) { io(titleId, titleKind); }
 };
 
-/// TitleSetTitleOk 22/5, sent by server.
+/// The title text now shown.
 struct TitleSetTitleOk : Message<TitleSetTitleOk, Family::Title, 5> {
     std::string title;
     void fields(auto& io) { io(title); }

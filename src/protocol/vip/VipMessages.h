@@ -1,18 +1,24 @@
 #pragma once
-/// Messages of VIP.
+/// Messages of the VIP state (the monthly VIP card), the daily VIP gift bag, and the tables of
+/// VIP rewards and privileges.
 #include "protocol/Message.h"
 
-/// VipReceiveGiftBag 52/1, sent by client.
+/// Takes today's VIP gift bag.
 struct VipReceiveGiftBag : Message<VipReceiveGiftBag, Family::Vip, 1> {};
 
-/// VipReceiveGiftBagOk 52/2, sent by server.
+/// The gift bag was taken.
 struct VipReceiveGiftBagOk : Message<VipReceiveGiftBagOk, Family::Vip, 2> {};
 
-/// VipGetVipInfo 52/3, sent by client.
+/// Asks for the VIP state.
 struct VipGetVipInfo : Message<VipGetVipInfo, Family::Vip, 3> {};
 
-/// VipGetVipInfoOk 52/4, sent by server.
+/// The VIP state: growth points, an info text, whether the card is held, the VIP level, the
+/// growth that completes the level and whether today's gift bag was taken. The VIP screen keeps
+/// a copy.
 struct VipGetVipInfoOk : Message<VipGetVipInfoOk, Family::Vip, 4> {
+    /// The growth bar's fill, in percent, while there are no growth points.
+    static constexpr float kEmptyGrowthPercent = 1.5f;
+
     int32_t growthPoints = 0;
     int32_t value2 = 0;
     int32_t value3 = 0;
@@ -23,16 +29,21 @@ struct VipGetVipInfoOk : Message<VipGetVipInfoOk, Family::Vip, 4> {
     int32_t growthNeeded = 0;
     bool giftReceived = false;
     std::string value10;
-    void fields(auto& io) {
+    void receiveFields(auto& io) {
         io(growthPoints, value2, value3, value4, infoText, isVip, vipLevel, growthNeeded,
            giftReceived, value10);
     }
+    void sendFields(auto&) {}
+
+    /// The growth bar's fill in percent: `growthPoints` of `growthNeeded`; the empty fill without
+    /// growth points, and 0 when nothing is needed.
+    float growthPercent() const;
 };
 
-/// VipGetVipRewardsInfo 52/5, sent by client.
+/// Asks for the VIP rewards (sent by no screen).
 struct VipGetVipRewardsInfo : Message<VipGetVipRewardsInfo, Family::Vip, 5> {};
 
-/// VipGetVipRewardsInfoOk 52/6, sent by server.
+/// The VIP rewards as parallel columns.
 struct VipGetVipRewardsInfoOk : Message<VipGetVipRewardsInfoOk, Family::Vip, 6> {
     std::vector<int32_t> value1;
     std::vector<std::string> value2;
@@ -41,10 +52,10 @@ struct VipGetVipRewardsInfoOk : Message<VipGetVipRewardsInfoOk, Family::Vip, 6> 
     void fields(auto& io) { io(value1, value2, value3, value4); }
 };
 
-/// VipPrivilegeInfo 52/7, sent by client.
+/// Asks for the VIP privileges (sent by no screen).
 struct VipPrivilegeInfo : Message<VipPrivilegeInfo, Family::Vip, 7> {};
 
-/// VipPrivilegeInfoOk 52/8, sent by server.
+/// The VIP privileges as parallel columns.
 struct VipPrivilegeInfoOk : Message<VipPrivilegeInfoOk, Family::Vip, 8> {
     std::vector<int32_t> value1;
     std::vector<int32_t> value2;
