@@ -3,6 +3,8 @@
 // over a loopback game server where messages go out.
 #include "GameStateFixture.h"
 #include "core/BuildSettings.h"
+#include "core/ClientMessageHooks.h"
+#include "core/FileHelper.h"
 #include "core/GameConnectionServices.h"
 #include "core/IFileManager.h"
 #include "core/PushHandler.h"
@@ -44,6 +46,8 @@ protected:
         ASSERT_TRUE(server.accept());
     }
     kvt_global& g = WKVT_GLOBAL;
+    // A member, so that it outlives the connection's threads, which read it until TearDown.
+    pq::ManualClock clock{100000};
 };
 
 TEST_F(GlobalStateTest, InitRunsOncePerStartFlowThroughItsHooks) {
@@ -186,7 +190,6 @@ TEST_F(GlobalStateTest, ErrorRepliesFailAndTheGuideSilencesInvitations) {
 }
 
 TEST_F(GlobalStateTest, BackgroundUpToThirtySecondsKeepsTheConnection) {
-    pq::ManualClock clock(100000);
     pq::setClock(&clock);
     GameServer server;
     connect(server);
@@ -212,7 +215,6 @@ TEST_F(GlobalStateTest, BackgroundUpToThirtySecondsKeepsTheConnection) {
 }
 
 TEST_F(GlobalStateTest, BackgroundOverThirtySecondsClosesWithTheLostNotice) {
-    pq::ManualClock clock(100000);
     pq::setClock(&clock);
     GameServer server;
     connect(server);
@@ -258,6 +260,47 @@ TEST_F(GlobalStateTest, OpenedConnectionsCarryEveryListener) {
     connect(second);
     EXPECT_TRUE(confirms(g.connection.get())) << "registered again after a re-login";
     EXPECT_TRUE(g.connection->getIsConnectionEnable());
+}
+
+TEST_F(GlobalStateTest, HeartbeatsOfAQuietConnectionCarryTheLoginCode) {
+    pq::setClock(&clock);
+    GameServer server;
+    connect(server);
+    clock.advance(6000); // more than 5 quiet seconds
+    auto first = server.next<SystemShakeHands>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->code, 1) << "before the actor log-in";
+    HeartBeatThread::setCode(0); // what the login screen does after the actor log-in reply
+    clock.advance(6000);
+    auto second = server.next<SystemShakeHands>();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->code, 0);
+}
+
+TEST_F(GlobalStateTest, MessageHooksAnswerFromTheGameState) {
+    pq::ClientMessageHooks hooks;
+    int32_t id = -1;
+    std::string name = "none";
+    EXPECT_FALSE(hooks.readServerData(id, name));
+    FileHelper::writeServerData(9, "Nine");
+    ASSERT_TRUE(hooks.readServerData(id, name));
+    EXPECT_EQ(id, 9);
+    EXPECT_EQ(name, "Nine");
+
+    EXPECT_EQ(hooks.loggedInPlayerLevel(), 0);
+    g.account.actorInfo = std::make_unique<AccountRoleActorLoginOk>();
+    g.account.actorInfo->level = 23;
+    EXPECT_EQ(hooks.loggedInPlayerLevel(), 23);
+
+    hooks.send(std::make_unique<AccountToBackGround>()); // no connection: dropped
+    GameServer server;
+    connect(server);
+    auto message = std::make_unique<AccountToBackGround>();
+    message->date = "by hook";
+    hooks.send(std::move(message));
+    auto sent = server.next<AccountToBackGround>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->date, "by hook");
 }
 
 TEST_F(GlobalStateTest, LostConnectionsRestartFromTheSplash) {

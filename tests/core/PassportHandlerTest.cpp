@@ -70,9 +70,10 @@ struct RewardScreen : PurchaseSMSProductDelegate {
 };
 
 struct PassportHandler : testing::Test {
-    ZevudPassportDelegateHandler handler;
+    // Declared first so that they outlive the handler, which lets go of them when it goes.
     FakeConnection connection;
     FakeNotices notices;
+    ZevudPassportDelegateHandler handler;
     void SetUp() override { handler.setNoticeQueue(&notices); }
 };
 
