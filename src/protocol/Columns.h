@@ -6,15 +6,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace pq {
 
 /// Element `index` of `column`, or `fallback` when the column has no such element.
 template <typename T>
-T elementOr(const std::vector<T>& column, int64_t index, std::type_identity_t<T> fallback) {
+T columnAt(const std::vector<T>& column, int64_t index, std::type_identity_t<T> fallback = T{}) {
     if (index < 0 || static_cast<uint64_t>(index) >= column.size()) return fallback;
     return column[static_cast<size_t>(index)];
+}
+
+/// Stores `value` at `index`; false (and no change) when the column has no such element.
+template <typename T>
+bool setColumnAt(std::vector<T>& column, int64_t index, std::type_identity_t<T> value) {
+    if (index < 0 || static_cast<uint64_t>(index) >= column.size()) return false;
+    column[static_cast<size_t>(index)] = std::move(value);
+    return true;
 }
 
 /// The rows of a list whose reply announces `count` rows and whose column holds `size`

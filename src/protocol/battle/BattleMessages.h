@@ -1,36 +1,54 @@
 #pragma once
-/// Messages of the player-versus-player battle.
+/// Messages of the player-versus-player battle, from loading to the result. Every class reads and
+/// writes the same fields.
+///
+/// Every message but the tips, fail-count and frozen-over ones begins with the battle's `roomId`
+/// (the pairing reply's room number). Constructors set `roomId` and the field after it to -1
+/// unless a class says otherwise.
+///
+/// Relays: the server passes an action of one client to the others as the `BATTLE_Other`
+/// message of the next sub id (a pass as 70/28, a rebirth position as 70/33). Most relays insert
+/// the sending client's id, `senderId`, after `roomId`; the big skill (70/19) is relayed as it
+/// is, and the loading percentage, face and fly-item relays (70/42, 70/44, 70/46) keep the
+/// layout of the message they relay. The client never reads `senderId`.
+///
+/// Fields noted "float bits" hold a float's bit pattern; the `...Float` views convert them. All
+/// other coordinates are whole pixels.
 #include "protocol/Message.h"
+#include "protocol/battle/FloatBits.h"
 
-/// BATTLE_AIControlCommon 70/1, sent by server.
+/// Hands the listed fighters to this client's AI.
 struct BATTLE_AIControlCommon : Message<BATTLE_AIControlCommon, Family::Battle, 1> {
-    int32_t roomId = 0;
+    int32_t roomId = -1;
     int32_t count = 0;
     std::vector<int32_t> playerIds;
     std::vector<int32_t> aiLevels;
     void fields(auto& io) { io(roomId, count, playerIds, aiLevels); }
+
+    /// The AI level of the `index`-th listed fighter; 0 when `aiLevels` has no entry for it.
+    int32_t aiLevelAt(int64_t index) const { return pq::columnAt(aiLevels, index); }
 };
 
-/// BATTLE_StartLoading 70/3, sent by client.
+/// Starts loading with the client's own fighter.
 struct BATTLE_StartLoading : Message<BATTLE_StartLoading, Family::Battle, 3> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     void fields(auto& io) { io(roomId, playerId); }
 };
 
-/// BATTLE_PositionsInMap 70/4, sent by client.
+/// The map's candidate start points, in whole pixels (truncated from the map file).
 struct BATTLE_PositionsInMap : Message<BATTLE_PositionsInMap, Family::Battle, 4> {
-    int32_t roomId = 0;
+    int32_t roomId = -1;
     int32_t pointCount = 0;
     std::vector<int32_t> pointXs;
     std::vector<int32_t> pointYs;
     void fields(auto& io) { io(roomId, pointCount, pointXs, pointYs); }
 };
 
-/// BATTLE_PostionsForPlayers 70/5, sent by server.
+/// The fighters' start positions, in whole pixels.
 struct BATTLE_PostionsForPlayers : Message<BATTLE_PostionsForPlayers, Family::Battle, 5> {
-    int32_t roomId = 0;
-    int32_t value2 = 0;
+    int32_t roomId = -1;
+    int32_t value2 = -1;
     int32_t count = 0;
     std::vector<int32_t> playerIds;
     std::vector<int32_t> xs;
@@ -38,19 +56,21 @@ struct BATTLE_PostionsForPlayers : Message<BATTLE_PostionsForPlayers, Family::Ba
     void fields(auto& io) { io(roomId, value2, count, playerIds, xs, ys); }
 };
 
-/// BATTLE_FinishLoading 70/8, sent by client.
+/// Ends loading; the server answers with `BATTLE_GotoBattle`.
 struct BATTLE_FinishLoading : Message<BATTLE_FinishLoading, Family::Battle, 8> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     void fields(auto& io) { io(roomId, playerId); }
 };
 
-/// BATTLE_GotoBattle 70/9, sent by server.
+/// Starts round 1 with the wind, the first fighter, the critical flag and the shared number
+/// lists.
 struct BATTLE_GotoBattle : Message<BATTLE_GotoBattle, Family::Battle, 9> {
-    int32_t roomId = 0;
-    int32_t value2 = 0;
+    int32_t roomId = -1;
+    int32_t value2 = -1;
     int32_t wind = 0;
     int32_t currentPlayerId = 0;
+    /// Non-zero: the fighter whose turn begins has a critical round.
     int32_t critical = 0;
     std::vector<int32_t> randomNumbers1;
     std::vector<int32_t> randomNumbers2;
@@ -59,25 +79,26 @@ struct BATTLE_GotoBattle : Message<BATTLE_GotoBattle, Family::Battle, 9> {
     }
 };
 
-/// BATTLE_StartNewTimer 70/10, sent by server.
+/// Decoded but not acted on.
 struct BATTLE_StartNewTimer : Message<BATTLE_StartNewTimer, Family::Battle, 10> {
-    int32_t roomId = 0;
-    int32_t value2 = 0;
+    int32_t roomId = -1;
+    int32_t value2 = -1;
     void fields(auto& io) { io(roomId, value2); }
 };
 
-/// BATTLE_EndCurRound 70/11, sent by client.
+/// Ends the turn of `currentPlayerId` (-1 when no current fighter was found for 3 s).
 struct BATTLE_EndCurRound : Message<BATTLE_EndCurRound, Family::Battle, 11> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t currentPlayerId = 0;
     void fields(auto& io) { io(roomId, playerId, currentPlayerId); }
 };
 
-/// BATTLE_CanStartCurRound 70/12, sent by server.
+/// Starts a new round with its wind (clamped to -6..6 by the battle layer), fighter, critical
+/// flag, number and shared number lists.
 struct BATTLE_CanStartCurRound : Message<BATTLE_CanStartCurRound, Family::Battle, 12> {
-    int32_t roomId = 0;
-    int32_t value2 = 0;
+    int32_t roomId = -1;
+    int32_t value2 = -1;
     int32_t wind = 0;
     int32_t currentPlayerId = 0;
     int32_t critical = 0;
@@ -89,10 +110,12 @@ struct BATTLE_CanStartCurRound : Message<BATTLE_CanStartCurRound, Family::Battle
     }
 };
 
-/// BATTLE_PlayerMove 70/13, sent by client.
-struct BATTLE_PlayerMove : Message<BATTLE_PlayerMove, Family::Battle, 13> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+/// A fighter's walk: one direction byte (0 or 1) per step and the end position. Relayed as
+/// `BATTLE_OtherPlayerMove` with `senderId` inserted.
+struct BATTLE_PlayerMove : Message<BATTLE_PlayerMove, Family::Battle, 13>,
+                           pq::FloatMoveView<BATTLE_PlayerMove> {
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t stepCount = 0;
     std::vector<uint8_t> directions;
     int32_t x = 0; // float bits
@@ -100,10 +123,11 @@ struct BATTLE_PlayerMove : Message<BATTLE_PlayerMove, Family::Battle, 13> {
     void fields(auto& io) { io(roomId, playerId, stepCount, directions, x, y); }
 };
 
-/// BATTLE_OtherPlayerMove 70/14, sent by server.
-struct BATTLE_OtherPlayerMove : Message<BATTLE_OtherPlayerMove, Family::Battle, 14> {
-    int32_t roomId = 0;
-    int32_t senderId = 0;
+/// Another client's `BATTLE_PlayerMove`.
+struct BATTLE_OtherPlayerMove : Message<BATTLE_OtherPlayerMove, Family::Battle, 14>,
+                                pq::FloatMoveView<BATTLE_OtherPlayerMove> {
+    int32_t roomId = -1;
+    int32_t senderId = -1;
     int32_t playerId = 0;
     int32_t stepCount = 0;
     std::vector<uint8_t> directions;
@@ -112,51 +136,56 @@ struct BATTLE_OtherPlayerMove : Message<BATTLE_OtherPlayerMove, Family::Battle, 
     void fields(auto& io) { io(roomId, senderId, playerId, stepCount, directions, x, y); }
 };
 
-/// BATTLE_SkillEquip 70/15, sent by client.
+/// The skills or props a fighter uses now. Relayed as `BATTLE_OtherSkillEquip` with `senderId`
+/// inserted.
 struct BATTLE_SkillEquip : Message<BATTLE_SkillEquip, Family::Battle, 15> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t count = 0;
     std::vector<int32_t> skillIds;
     void fields(auto& io) { io(roomId, playerId, count, skillIds); }
 };
 
-/// BATTLE_OtherSkillEquip 70/16, sent by server.
+/// Another client's `BATTLE_SkillEquip`.
 struct BATTLE_OtherSkillEquip : Message<BATTLE_OtherSkillEquip, Family::Battle, 16> {
-    int32_t roomId = 0;
-    int32_t senderId = 0;
+    int32_t roomId = -1;
+    int32_t senderId = -1;
     int32_t playerId = 0;
     int32_t count = 0;
     std::vector<int32_t> skillIds;
     void fields(auto& io) { io(roomId, senderId, playerId, count, skillIds); }
 };
 
-/// BATTLE_ChangeAngryValue 70/17, sent by server.
+/// A fighter's new angry value (capped at its maximum by the battle layer).
 struct BATTLE_ChangeAngryValue : Message<BATTLE_ChangeAngryValue, Family::Battle, 17> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t angryValue = 0;
     void fields(auto& io) { io(roomId, playerId, angryValue); }
 };
 
-/// BATTLE_BigSkill 70/18, sent by client.
+/// A fighter uses its big skill. Relayed unchanged as `BATTLE_OtherBigSkill`.
 struct BATTLE_BigSkill : Message<BATTLE_BigSkill, Family::Battle, 18> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     void fields(auto& io) { io(roomId, playerId); }
 };
 
-/// BATTLE_OtherBigSkill 70/19, sent by server.
+/// Another client's `BATTLE_BigSkill`, without a `senderId`.
 struct BATTLE_OtherBigSkill : Message<BATTLE_OtherBigSkill, Family::Battle, 19> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     void fields(auto& io) { io(roomId, playerId); }
 };
 
-/// BATTLE_Shoot 70/20, sent by client.
-struct BATTLE_Shoot : Message<BATTLE_Shoot, Family::Battle, 20> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+/// A shot: launch velocity and point, facing, and every fighter's position at that moment, so
+/// that all clients start it from the same placement. Relayed as `BATTLE_OtherShoot` with
+/// `senderId` inserted.
+struct BATTLE_Shoot : Message<BATTLE_Shoot, Family::Battle, 20>,
+                      pq::FloatLaunchView<BATTLE_Shoot>,
+                      pq::FloatPlacementView<BATTLE_Shoot> {
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t velocityX = 0; // float bits
     int32_t velocityY = 0; // float bits
     uint8_t facing = 0;
@@ -172,10 +201,12 @@ struct BATTLE_Shoot : Message<BATTLE_Shoot, Family::Battle, 20> {
     }
 };
 
-/// BATTLE_OtherShoot 70/21, sent by server.
-struct BATTLE_OtherShoot : Message<BATTLE_OtherShoot, Family::Battle, 21> {
-    int32_t roomId = 0;
-    int32_t senderId = 0;
+/// Another client's `BATTLE_Shoot`.
+struct BATTLE_OtherShoot : Message<BATTLE_OtherShoot, Family::Battle, 21>,
+                           pq::FloatLaunchView<BATTLE_OtherShoot>,
+                           pq::FloatPlacementView<BATTLE_OtherShoot> {
+    int32_t roomId = -1;
+    int32_t senderId = -1;
     int32_t playerId = 0;
     int32_t velocityX = 0; // float bits
     int32_t velocityY = 0; // float bits
@@ -192,10 +223,11 @@ struct BATTLE_OtherShoot : Message<BATTLE_OtherShoot, Family::Battle, 21> {
     }
 };
 
-/// BATTLE_Hurt 70/22, sent by client.
+/// Damage this client computed for a blast of `playerId`: the hit fighters and their damage.
+/// `skillRate` is the active weapon skill's rate times 10000 when that skill is of kind 7, else 0.
 struct BATTLE_Hurt : Message<BATTLE_Hurt, Family::Battle, 22> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t count = 0;
     std::vector<int32_t> playerIds;
     std::vector<int32_t> hurtvalue;
@@ -203,10 +235,13 @@ struct BATTLE_Hurt : Message<BATTLE_Hurt, Family::Battle, 22> {
     void fields(auto& io) { io(roomId, playerId, count, playerIds, hurtvalue, skillRate); }
 };
 
-/// BATTLE_Fly 70/23, sent by client.
-struct BATTLE_Fly : Message<BATTLE_Fly, Family::Battle, 23> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+/// A fly, laid out as a shot with a flag of the fighter (`value6`) after `facing`. Relayed as
+/// `BATTLE_OtherFly` with `senderId` inserted.
+struct BATTLE_Fly : Message<BATTLE_Fly, Family::Battle, 23>,
+                    pq::FloatLaunchView<BATTLE_Fly>,
+                    pq::FloatPlacementView<BATTLE_Fly> {
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t velocityX = 0; // float bits
     int32_t velocityY = 0; // float bits
     uint8_t facing = 0;
@@ -223,10 +258,12 @@ struct BATTLE_Fly : Message<BATTLE_Fly, Family::Battle, 23> {
     }
 };
 
-/// BATTLE_OtherFly 70/24, sent by server.
-struct BATTLE_OtherFly : Message<BATTLE_OtherFly, Family::Battle, 24> {
-    int32_t roomId = 0;
-    int32_t senderId = 0;
+/// Another client's `BATTLE_Fly`; `value7` is the relayed flag, not read.
+struct BATTLE_OtherFly : Message<BATTLE_OtherFly, Family::Battle, 24>,
+                         pq::FloatLaunchView<BATTLE_OtherFly>,
+                         pq::FloatPlacementView<BATTLE_OtherFly> {
+    int32_t roomId = -1;
+    int32_t senderId = -1;
     int32_t playerId = 0;
     int32_t velocityX = 0; // float bits
     int32_t velocityY = 0; // float bits
@@ -244,18 +281,21 @@ struct BATTLE_OtherFly : Message<BATTLE_OtherFly, Family::Battle, 24> {
     }
 };
 
-/// BATTLE_Pass 70/26, sent by client.
+/// A fighter passes its turn. Relayed as `BATTLE_OtherPass` (70/28) with `senderId` inserted.
 struct BATTLE_Pass : Message<BATTLE_Pass, Family::Battle, 26> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     void fields(auto& io) { io(roomId, playerId); }
 };
 
-/// BATTLE_GameOver 70/27, sent by server.
+/// The result; the battle state record keeps the last one for the result screens. Per-player
+/// columns have `count` entries in the order of `playerIds`, per-card columns `cardCount`.
 struct BATTLE_GameOver : Message<BATTLE_GameOver, Family::Battle, 27> {
-    int32_t roomId = 0;
-    int32_t value2 = 0;
+    int32_t roomId = -1;
+    int32_t value2 = -1;
+    /// The result row of this player gets a mark.
     int32_t markedPlayerId = 0;
+    /// The winning side (`camps` of the pairing reply).
     int32_t winnerCamp = 0;
     int32_t count = 0;
     std::vector<int32_t> playerIds;
@@ -264,15 +304,21 @@ struct BATTLE_GameOver : Message<BATTLE_GameOver, Family::Battle, 27> {
     std::vector<int32_t> statValues2;
     std::vector<int32_t> statValues3;
     std::vector<int32_t> expGained;
+    /// Experience within the level before this battle's gain.
     std::vector<int32_t> exp;
+    /// Experience of a full bar.
     std::vector<int32_t> expMax;
+    /// Experience of a full bar in the next level.
     std::vector<int32_t> nextExpMax;
+    /// The reward card taken, -1 for none.
     std::vector<int32_t> cardChoices;
     int32_t cardCount = 0;
     std::vector<int32_t> value17;
     std::vector<std::string> cardNames;
+    /// Icon paths under "gameResources/".
     std::vector<std::string> cardIcons;
     std::vector<int32_t> cardCounts;
+    /// Score gained; shown in team-challenge battles.
     std::vector<int32_t> challengeScores;
     void fields(auto& io) {
         io(roomId, value2, markedPlayerId, winnerCamp, count, playerIds, percentValues, statValues1,
@@ -281,52 +327,54 @@ struct BATTLE_GameOver : Message<BATTLE_GameOver, Family::Battle, 27> {
     }
 };
 
-/// BATTLE_OtherPass 70/28, sent by server.
+/// Another client's `BATTLE_Pass`.
 struct BATTLE_OtherPass : Message<BATTLE_OtherPass, Family::Battle, 28> {
-    int32_t roomId = 0;
-    int32_t senderId = 0;
+    int32_t roomId = -1;
+    int32_t senderId = -1;
     int32_t playerId = 0;
     void fields(auto& io) { io(roomId, senderId, playerId); }
 };
 
-/// BATTLE_UpdateHP 70/29, sent by server.
+/// New current hit points of the listed fighters.
 struct BATTLE_UpdateHP : Message<BATTLE_UpdateHP, Family::Battle, 29> {
-    int32_t roomId = 0;
-    int32_t value2 = 0;
+    int32_t roomId = -1;
+    int32_t value2 = -1;
     int32_t count = 0;
     std::vector<int32_t> playerIds;
     std::vector<int32_t> hps;
     void fields(auto& io) { io(roomId, value2, count, playerIds, hps); }
 };
 
-/// BATTLE_SomeOneDead 70/30, sent by server.
+/// The listed fighters die; with `firstKill` in a battle of more than two the camera shows
+/// `killerId`.
 struct BATTLE_SomeOneDead : Message<BATTLE_SomeOneDead, Family::Battle, 30> {
-    int32_t roomId = 0;
-    int32_t killerId = 0;
+    int32_t roomId = -1;
+    int32_t killerId = -1;
     int32_t count = 0;
     std::vector<int32_t> playerIds;
     bool firstKill = false;
     void fields(auto& io) { io(roomId, killerId, count, playerIds, firstKill); }
 };
 
-/// BATTLE_BackToRoom 70/31, sent by client.
+/// Returns from the reward screen to the room.
 struct BATTLE_BackToRoom : Message<BATTLE_BackToRoom, Family::Battle, 31> {
-    int32_t roomId = 0;
+    int32_t roomId = -1;
     void fields(auto& io) { io(roomId); }
 };
 
-/// BATTLE_PlayerLose 70/32, sent by server.
+/// A fighter dropped out of the battle.
 struct BATTLE_PlayerLose : Message<BATTLE_PlayerLose, Family::Battle, 32> {
-    int32_t roomId = 0;
-    int32_t value2 = 0;
+    int32_t roomId = -1;
+    int32_t value2 = -1;
     int32_t playerId = 0;
     void fields(auto& io) { io(roomId, value2, playerId); }
 };
 
-/// BATTLE_PlayerReborn 70/33, sent by server.
-struct BATTLE_PlayerReborn : Message<BATTLE_PlayerReborn, Family::Battle, 33> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+/// Places reborn fighters; the relay of `BATTLE_RebornPosition`, in the same layout.
+struct BATTLE_PlayerReborn : Message<BATTLE_PlayerReborn, Family::Battle, 33>,
+                             pq::FloatPlacementView<BATTLE_PlayerReborn> {
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t count = 0;
     std::vector<int32_t> playerIds;
     std::vector<int32_t> curPositionX; // float bits
@@ -334,18 +382,20 @@ struct BATTLE_PlayerReborn : Message<BATTLE_PlayerReborn, Family::Battle, 33> {
     void fields(auto& io) { io(roomId, playerId, count, playerIds, curPositionX, curPositionY); }
 };
 
-/// BATTLE_OutOfScene 70/36, sent by client.
+/// A fighter (`playerId`) fell out of the map during the turn of `currentPlayerId`.
 struct BATTLE_OutOfScene : Message<BATTLE_OutOfScene, Family::Battle, 36> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t currentPlayerId = 0;
     void fields(auto& io) { io(roomId, playerId, currentPlayerId); }
 };
 
-/// BATTLE_RebornPosition 70/37, sent by client.
-struct BATTLE_RebornPosition : Message<BATTLE_RebornPosition, Family::Battle, 37> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+/// A reborn fighter's new position in a resurrection battle. Relayed as `BATTLE_PlayerReborn`
+/// (70/33) in the same layout.
+struct BATTLE_RebornPosition : Message<BATTLE_RebornPosition, Family::Battle, 37>,
+                               pq::FloatPlacementView<BATTLE_RebornPosition> {
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t count = 0;
     std::vector<int32_t> playerIds;
     std::vector<int32_t> curPositionX; // float bits
@@ -353,124 +403,127 @@ struct BATTLE_RebornPosition : Message<BATTLE_RebornPosition, Family::Battle, 37
     void fields(auto& io) { io(roomId, playerId, count, playerIds, curPositionX, curPositionY); }
 };
 
-/// BATTLE_UpdateMedal 70/38, sent by server.
+/// Decoded but not acted on.
 struct BATTLE_UpdateMedal : Message<BATTLE_UpdateMedal, Family::Battle, 38> {
-    int32_t roomId = 0;
-    int32_t value2 = 0;
+    int32_t roomId = -1;
+    int32_t value2 = -1;
     int32_t value3 = 0;
     std::vector<int32_t> value4;
     std::vector<int32_t> value5;
     void fields(auto& io) { io(roomId, value2, value3, value4, value5); }
 };
 
-/// BATTLE_QuitBattle 70/39, sent by client.
+/// Leaves a running battle.
 struct BATTLE_QuitBattle : Message<BATTLE_QuitBattle, Family::Battle, 39> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     void fields(auto& io) { io(roomId, playerId); }
 };
 
-/// BATTLE_QuitBattleOk 70/40, sent by server.
+/// Decoded but not acted on.
 struct BATTLE_QuitBattleOk : Message<BATTLE_QuitBattleOk, Family::Battle, 40> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     void fields(auto& io) { io(roomId, playerId); }
 };
 
-/// BATTLE_LoadingPercent 70/41, sent by client.
+/// The loading percentage of one fighter this client builds (`fighterId`). Relayed as
+/// `BATTLE_OtherLoadingPercent` in the same layout.
 struct BATTLE_LoadingPercent : Message<BATTLE_LoadingPercent, Family::Battle, 41> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t fighterId = 0;
     int32_t percent = 0;
     void fields(auto& io) { io(roomId, playerId, fighterId, percent); }
 };
 
-/// BATTLE_OtherLoadingPercent 70/42, sent by server.
+/// Another client's `BATTLE_LoadingPercent`.
 struct BATTLE_OtherLoadingPercent : Message<BATTLE_OtherLoadingPercent, Family::Battle, 42> {
-    int32_t roomId = 0;
-    int32_t senderId = 0;
+    int32_t roomId = -1;
+    int32_t senderId = -1;
     int32_t fighterId = 0;
     int32_t percent = 0;
     void fields(auto& io) { io(roomId, senderId, fighterId, percent); }
 };
 
-/// BATTLE_UsingFace 70/43, sent by client.
+/// A fighter shows a face; the client fills `senderId` with its own id. Relayed as
+/// `BATTLE_OtherUsingFace` in the same layout.
 struct BATTLE_UsingFace : Message<BATTLE_UsingFace, Family::Battle, 43> {
-    int32_t roomId = 0;
-    int32_t senderId = 0;
+    int32_t roomId = -1;
+    int32_t senderId = -1;
     int32_t playerId = 0;
     int32_t faceId = 0;
     void fields(auto& io) { io(roomId, senderId, playerId, faceId); }
 };
 
-/// BATTLE_OtherUsingFace 70/44, sent by server.
+/// Another client's `BATTLE_UsingFace`.
 struct BATTLE_OtherUsingFace : Message<BATTLE_OtherUsingFace, Family::Battle, 44> {
-    int32_t roomId = 0;
-    int32_t senderId = 0;
+    int32_t roomId = -1;
+    int32_t senderId = -1;
     int32_t playerId = 0;
     int32_t faceId = 0;
     void fields(auto& io) { io(roomId, senderId, playerId, faceId); }
 };
 
-/// BATTLE_UseFly 70/45, sent by client.
+/// A fighter uses a fly item; the client fills `senderId` with its own id. Relayed as
+/// `BATTLE_OtherUseFly` in the same layout.
 struct BATTLE_UseFly : Message<BATTLE_UseFly, Family::Battle, 45> {
-    int32_t roomId = 0;
-    int32_t senderId = 0;
+    int32_t roomId = -1;
+    int32_t senderId = -1;
     int32_t playerId = 0;
     void fields(auto& io) { io(roomId, senderId, playerId); }
 };
 
-/// BATTLE_OtherUseFly 70/46, sent by server.
+/// Another client's `BATTLE_UseFly`.
 struct BATTLE_OtherUseFly : Message<BATTLE_OtherUseFly, Family::Battle, 46> {
-    int32_t roomId = 0;
-    int32_t senderId = 0;
+    int32_t roomId = -1;
+    int32_t senderId = -1;
     int32_t playerId = 0;
     void fields(auto& io) { io(roomId, senderId, playerId); }
 };
 
-/// BATTLE_GetTips 70/47, sent by client.
+/// Asks for the battle tips.
 struct BATTLE_GetTips : Message<BATTLE_GetTips, Family::Battle, 47> {};
 
-/// BATTLE_GetTipsOk 70/48, sent by server.
+/// The tip texts that the tips widget shows in turn.
 struct BATTLE_GetTipsOk : Message<BATTLE_GetTipsOk, Family::Battle, 48> {
     std::vector<std::string> tips;
     void fields(auto& io) { io(tips); }
 };
 
-/// BATTLE_GetTipsVersion 70/49, sent by client.
+/// Never sent.
 struct BATTLE_GetTipsVersion : Message<BATTLE_GetTipsVersion, Family::Battle, 49> {};
 
-/// BATTLE_GetTipsVersionOk 70/50, sent by server.
+/// Decoded but not acted on.
 struct BATTLE_GetTipsVersionOk : Message<BATTLE_GetTipsVersionOk, Family::Battle, 50> {
     std::string version;
     void fields(auto& io) { io(version); }
 };
 
-/// BATTLE_ResetFailNum 70/51, sent by client.
+/// Resets the battle failure count (the shop's reset popup).
 struct BATTLE_ResetFailNum : Message<BATTLE_ResetFailNum, Family::Battle, 51> {};
 
-/// BATTLE_ResetFailNumOk 70/52, sent by server.
+/// Confirms the reset failure count.
 struct BATTLE_ResetFailNumOk : Message<BATTLE_ResetFailNumOk, Family::Battle, 52> {};
 
-/// BATTLE_BeFrozen 70/53, sent by client.
+/// The fighters that this client's fighter froze.
 struct BATTLE_BeFrozen : Message<BATTLE_BeFrozen, Family::Battle, 53> {
-    int32_t roomId = 0;
+    int32_t roomId = -1;
     std::vector<int32_t> playerIds;
     void fields(auto& io) { io(roomId, playerIds); }
 };
 
-/// BATTLE_FrozenOver 70/54, sent by server.
+/// The fighters whose freezing ends.
 struct BATTLE_FrozenOver : Message<BATTLE_FrozenOver, Family::Battle, 54> {
     std::vector<int32_t> playerIds;
     void fields(auto& io) { io(playerIds); }
 };
 
-/// BATTLE_SendPlayerBattleAttribute 70/55, sent by client.
+/// The acting fighter's attributes after a shot (energy truncated from its float value).
 struct BATTLE_SendPlayerBattleAttribute
     : Message<BATTLE_SendPlayerBattleAttribute, Family::Battle, 55> {
-    int32_t roomId = 0;
-    int32_t playerId = 0;
+    int32_t roomId = -1;
+    int32_t playerId = -1;
     int32_t hp = 0;
     int32_t energy = 0;
     int32_t angryValue = 0;

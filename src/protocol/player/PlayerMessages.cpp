@@ -24,7 +24,7 @@ size_t PlayerGetBodyEquipmentOk::rows() const {
 int PlayerGetBodyEquipmentOk::rowOf(int kind, int subkind, int nth) const {
     for (size_t r = 0; r < rows(); ++r) {
         if (!kindMatches(itemKinds[r], kind)) continue;
-        if (subkind >= 0 && pq::elementOr(itemSubkinds, r, 0) != subkind) continue;
+        if (subkind >= 0 && pq::columnAt(itemSubkinds, r, 0) != subkind) continue;
         if (nth-- == 0) return static_cast<int>(r);
     }
     return -1;
@@ -53,7 +53,7 @@ int PlayerGetBodyEquipmentOk::onGetValueByType(int kind, int selector) const {
     const std::vector<int32_t>* values = column(selector);
     int row = onGetIndexByType(kind);
     if (values == nullptr || row < 0) return 0;
-    return pq::elementOr(*values, row, 0);
+    return pq::columnAt(*values, row, 0);
 }
 
 int PlayerGetBodyEquipmentOk::onGetAddAllEquValue(int selector) const {
@@ -63,47 +63,47 @@ int PlayerGetBodyEquipmentOk::onGetAddAllEquValue(int selector) const {
 
 int PlayerGetBodyEquipmentOk::getWeaponLevel() const {
     int row = onGetIndexByType(kKindWeapon);
-    return row < 0 ? -1 : pq::elementOr(levels, row, -1);
+    return row < 0 ? -1 : pq::columnAt(levels, row, -1);
 }
 
 int PlayerGetBodyEquipmentOk::getWeaponAttack() const {
-    return pq::elementOr(attackValues, onGetIndexByType(kKindWeapon), 0);
+    return pq::columnAt(attackValues, onGetIndexByType(kKindWeapon), 0);
 }
 
 int PlayerGetBodyEquipmentOk::getWeaponId() const {
-    return pq::elementOr(itemIds, onGetIndexByType(kKindWeapon), 0);
+    return pq::columnAt(itemIds, onGetIndexByType(kKindWeapon), 0);
 }
 
 int PlayerGetBodyEquipmentOk::getHeadHp() const {
-    return pq::elementOr(hpValues, rowOf(kKindHead, -1, 0), 0);
+    return pq::columnAt(hpValues, rowOf(kKindHead, -1, 0), 0);
 }
 
 int PlayerGetBodyEquipmentOk::getFaceHp() const {
-    return pq::elementOr(hpValues, rowOf(kKindFace, -1, 0), 0);
+    return pq::columnAt(hpValues, rowOf(kKindFace, -1, 0), 0);
 }
 
 int PlayerGetBodyEquipmentOk::getBodyHp() const {
-    return pq::elementOr(hpValues, rowOf(kKindAccessory, kSubkindBody, 0), 0);
+    return pq::columnAt(hpValues, rowOf(kKindAccessory, kSubkindBody, 0), 0);
 }
 
 int PlayerGetBodyEquipmentOk::getWingHp() const {
-    return pq::elementOr(hpValues, rowOf(kKindAccessory, kSubkindWing, 0), 0);
+    return pq::columnAt(hpValues, rowOf(kKindAccessory, kSubkindWing, 0), 0);
 }
 
 int PlayerGetBodyEquipmentOk::getRingHp() const {
-    return pq::elementOr(hpValues, rowOf(kKindAccessory, kSubkindRing, 0), 0);
+    return pq::columnAt(hpValues, rowOf(kKindAccessory, kSubkindRing, 0), 0);
 }
 
 int PlayerGetBodyEquipmentOk::getRingRHp() const {
-    return pq::elementOr(hpValues, rowOf(kKindAccessory, kSubkindRing, 1), 0);
+    return pq::columnAt(hpValues, rowOf(kKindAccessory, kSubkindRing, 1), 0);
 }
 
 int PlayerGetBodyEquipmentOk::getNecklaceHp() const {
-    return pq::elementOr(hpValues, rowOf(kKindAccessory, kSubkindNecklace, 0), 0);
+    return pq::columnAt(hpValues, rowOf(kKindAccessory, kSubkindNecklace, 0), 0);
 }
 
 int PlayerGetBodyEquipmentOk::getRingId() const {
-    return pq::elementOr(itemIds, rowOf(kKindAccessory, kSubkindRing, 0), 0);
+    return pq::columnAt(itemIds, rowOf(kKindAccessory, kSubkindRing, 0), 0);
 }
 
 int PlayerGetBodyEquipmentOk::updateNumberByItemId(int delta, int itemId) {

@@ -39,14 +39,14 @@ bool TaskTiroTaskOk::getIsFinish(int interfaceId) const {
 }
 
 int TaskTiroTaskOk::getTeachStep(int interfaceId) const {
-    return pq::elementOr(steps, rowOf(interfaceId), 0);
+    return pq::columnAt(steps, rowOf(interfaceId), 0);
 }
 
 void TaskTiroTaskOk::sendTeachStep(int interfaceId, int step) {
     int row = rowOf(interfaceId);
     if (row < 0) return;
     auto message = std::make_unique<TaskTiroStep>();
-    message->taskId = pq::elementOr(taskIds, row, 0);
+    message->taskId = pq::columnAt(taskIds, row, 0);
     message->step = step;
     pq::messageHooks().send(std::move(message));
     if (static_cast<size_t>(row) >= steps.size()) steps.resize(static_cast<size_t>(row) + 1, 0);
@@ -57,7 +57,7 @@ void TaskTiroTaskOk::sendFinish(int interfaceId) {
     int row = rowOf(interfaceId);
     if (row < 0) return;
     auto message = std::make_unique<TaskTiroFinish>();
-    message->taskId = pq::elementOr(taskIds, row, 0);
+    message->taskId = pq::columnAt(taskIds, row, 0);
     pq::messageHooks().send(std::move(message));
     removeRow(row);
 }
