@@ -293,6 +293,7 @@ void kvt_global::setConnection(std::unique_ptr<NetSocketConnection> newConnectio
     }
     connectionLink_.reset();
     connection = std::move(newConnection);
+    pq::setLentGameConnection(connection.get());
     if (!connection) return;
     connectionLink_ = std::make_unique<pq::NetGameLink>(*connection);
     ZevudPassportDelegateHandler* purchases = ZevudPassportDelegateHandler::GetDelegateHandler();

@@ -192,8 +192,9 @@ TEST_F(GameApplicationTest, SettingsAndPackageAreFoundBesideTheResources) {
     coretest::writeFile(root / "mine.json", "{}");
     options.configFile = (root / "mine.json").string();
     EXPECT_EQ(pq::findLaunchPaths(options).settingsFile, options.configFile);
-    options.configFile = (root / "host.conf").string(); // the host's own key = value file
+    options.configFile = (root / "missing.json").string();
     EXPECT_EQ(pq::findLaunchPaths(options).settingsFile, paths.settingsFile);
+    options.configFile.clear();
 
     fs::remove(root / "resources" / "config" / "pelloquin.json");
     coretest::writeFile(root / "resources" / "pelloquin.json", "{}");
@@ -204,6 +205,12 @@ TEST_F(GameApplicationTest, SettingsAndPackageAreFoundBesideTheResources) {
 
     options.resourceDir = (root / "resources" / "pelloquin.apk").string();
     EXPECT_EQ(pq::findLaunchPaths(options).packageFile, options.resourceDir);
+    // Without a package among the resources: the one the builder wrote beside this program.
+    options.resourceDir = (root / "nothing").string();
+    auto program = fs::read_symlink("/proc/self/exe");
+    auto built = program.parent_path().parent_path() / "package" / "pelloquin.apk";
+    EXPECT_EQ(pq::findLaunchPaths(options).packageFile,
+              fs::exists(built) ? built.string() : (root / "nothing" / "pelloquin.apk").string());
 }
 
 TEST_F(GameApplicationTest, TheApplicationEndsTheConnectionAndItsThreads) {
