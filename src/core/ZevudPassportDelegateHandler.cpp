@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "core/GameLink.h"
 #include "core/NoticeQueue.h"
-#include "engine/Director.h"
 #include "net/ProtocolReader.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/ServiceMessageFactories.h"
@@ -31,22 +30,12 @@ ZevudPassportDelegateHandler* ZevudPassportDelegateHandler::GetDelegateHandler()
 ZevudPassportDelegateHandler::ZevudPassportDelegateHandler()
     : passportDelegate_(std::make_unique<PassportDelegate>()) {
     RegistryNetCallback(kPurchaseMain, kConfirmSub);
-    scheduleSubmissions();
 }
 
 ZevudPassportDelegateHandler::~ZevudPassportDelegateHandler() {
-    if (eng::Director::alive()) eng::Director::instance().scheduler().unscheduleAll(this);
     if (Passport::delegate() == passportDelegate_.get()) Passport::SetDelegate(nullptr);
     SetPurchaseSMSProductDelegate(nullptr);
     ClearRegistry();
-}
-
-void ZevudPassportDelegateHandler::scheduleSubmissions() {
-    // The service's thread may not touch the engine, so the handler does not wait to be told:
-    // it looks at the queue on every frame, which costs one lock while nothing is pending.
-    eng::Director::instance().scheduler().schedule(
-        this, eng::TimerKey::of(&ZevudPassportDelegateHandler::updateTime),
-        [this](float dt) { updateTime(dt); }, 0);
 }
 
 void ZevudPassportDelegateHandler::OnCompleteTransaction(const std::string& orderNumber) {
@@ -99,7 +88,6 @@ std::unique_ptr<AbstractData> ZevudPassportDelegateHandler::CreateProtocol(uint8
 void ZevudPassportDelegateHandler::setConnection(pq::GameLink* connection) {
     connection_ = connection;
     if (!connection_) return;
-    scheduleSubmissions();
     for (const Pair& pair : wanted_)
         connection_->registerProtocolProcesser(&_OnRegistryCallback, this, pair.main, pair.sub);
 }

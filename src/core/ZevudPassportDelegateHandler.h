@@ -2,11 +2,9 @@
 /// The client's receiver of the passport service: a completed SMS purchase is submitted to the
 /// game server with its order number, and the server's confirmation is handed to the screen
 /// that waits for it. The service may report from any thread: order numbers wait in a locked
-/// queue that the UI thread drains on the engine's next frame, so no order overwrites another
-/// and each is sent once. The handler registers its pairs again on every game connection it is
-/// given.
+/// queue that the UI thread drains every frame, so no order overwrites another and each is sent
+/// once. The handler registers its pairs again on every game connection it is given.
 #include "core/Passport.h"
-#include "engine/Ref.h"
 
 #include <cstdint>
 #include <deque>
@@ -35,7 +33,7 @@ private:
     ZevudPassportDelegateHandler* handler_ = nullptr;
 };
 
-class ZevudPassportDelegateHandler : public PassportDelegate, public eng::Ref {
+class ZevudPassportDelegateHandler : public PassportDelegate {
 public:
     static constexpr uint8_t kPurchaseMain = 74;
     static constexpr uint8_t kSubmitSub = 16;
@@ -45,7 +43,6 @@ public:
     /// The process-wide handler, made on first use; it wants the confirmation pair 74/17.
     static ZevudPassportDelegateHandler* GetDelegateHandler();
 
-    /// Made on the UI thread, where it joins the engine's frames.
     ZevudPassportDelegateHandler();
     ~ZevudPassportDelegateHandler() override;
     ZevudPassportDelegateHandler(const ZevudPassportDelegateHandler&) = delete;
@@ -78,8 +75,9 @@ public:
     /// Nothing without a message or a connection (the message is then dropped).
     void Send(std::unique_ptr<AbstractData> message, bool wait, bool showLoading);
 
-    /// UI thread, every frame of the engine: submits each order number that completed since the
-    /// last frame, in the order they came. Orders wait while there is no connection.
+    /// UI thread, every frame (the application's frame ticker calls it): submits each order
+    /// number that completed since the last frame, in the order they came. Orders wait while
+    /// there is no connection.
     void updateTime(float dt);
     size_t pendingOrders() const;
     std::string lastOrderNumber() const;
@@ -94,8 +92,6 @@ private:
     };
 
     void notice(const std::string& text, int kind);
-    /// Puts `updateTime` on the engine's frames (again, should they have been reset).
-    void scheduleSubmissions();
 
     std::vector<Pair> wanted_;
     pq::GameLink* connection_ = nullptr;

@@ -3,7 +3,6 @@
 #include "core/ILoginSdkObj.h"
 #include "core/NoticeQueue.h"
 #include "core/ZevudPassportDelegateHandler.h"
-#include "engine/Director.h"
 #include "net/ProtocolReader.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/account/AccountMessages.h"
@@ -121,17 +120,6 @@ TEST_F(PassportHandler, OrdersFromOtherThreadsAreEachSentOnceOnTheUiThread) {
     }
     EXPECT_TRUE(connection.wants(74, 16)); // for the server's error reply
     EXPECT_TRUE(notices.shown.empty());    // sent without a loading notice
-}
-
-TEST_F(PassportHandler, AnOrderIsSubmittedOnTheEnginesNextFrame) {
-    handler.setConnection(&connection);
-    std::thread([&] { handler.OnCompleteTransaction("77"); }).join();
-    EXPECT_TRUE(connection.sent.empty());
-    eng::Director::instance().mainLoop();
-    ASSERT_EQ(connection.sent.size(), 1u);
-    EXPECT_EQ(static_cast<PurchaseSubmitSMSProduct&>(*connection.sent[0]).orderNumber, "77");
-    eng::Director::instance().mainLoop(); // sent once
-    EXPECT_EQ(connection.sent.size(), 1u);
 }
 
 TEST_F(PassportHandler, ConfirmationGoesToTheWaitingScreenOnly) {
