@@ -42,8 +42,8 @@ protected:
         KitTest::SetUp();
         useGL();
         scene = stage();
-        ASSERT_TRUE(zrQoxAnimationPool::sharedAnimationPool().loadIWCO(WAnimationManager::kFolder,
-                                                                      kHero));
+        ASSERT_TRUE(
+            zrQoxAnimationPool::sharedAnimationPool().loadIWCO(WAnimationManager::kFolder, kHero));
     }
     void TearDown() override {
         scene.reset();
@@ -90,12 +90,12 @@ TEST_F(BuiltPackageTest, TheHeroWearsWhatItIsGiven) {
 
 TEST_F(BuiltPackageTest, ListsTheAtlasPicturesAnAnimationNeeds) {
     std::vector<std::string> paths;
-    ASSERT_TRUE(zrQoxAnimationPool::sharedAnimationPool().getImgPathFromAnimation(
-        kHero, "move", {}, true, paths));
+    ASSERT_TRUE(zrQoxAnimationPool::sharedAnimationPool().getImgPathFromAnimation(kHero, "move", {},
+                                                                                  true, paths));
     EXPECT_EQ(paths.size(), 5u); // one atlas a part
-    EXPECT_NE(std::find(paths.begin(), paths.end(),
-                        "gameResources/qox_animation/kitHero/bbody0.png"),
-              paths.end());
+    EXPECT_NE(
+        std::find(paths.begin(), paths.end(), "gameResources/qox_animation/kitHero/bbody0.png"),
+        paths.end());
 }
 
 } // namespace

@@ -126,8 +126,8 @@ TEST(KitUtilTest, Utf8WidthsAndSpaces) {
     EXPECT_EQ(zrQoxUtil::utf8GetMutibyteLength("\xC3\xA9"), 1);     // U+00E9
     EXPECT_EQ(zrQoxUtil::utf8GetMutibyteLength("a\xE4\xB8"), 3);    // a cut sequence ends it
     EXPECT_EQ(zrQoxUtil::utf8GetMutibyteLength("\xF0"), 1);
-    EXPECT_EQ(zrQoxUtil::utf8StringReplaceSpace("a b\xE4\xB8\xAD "),
-              "a\xE3\x80\x80" "b\xE4\xB8\xAD\xE3\x80\x80");
+    EXPECT_EQ(zrQoxUtil::utf8StringReplaceSpace("a b\xE4\xB8\xAD "), "a\xE3\x80\x80"
+                                                                     "b\xE4\xB8\xAD\xE3\x80\x80");
     EXPECT_EQ(zrQoxUtil::utf8StringReplaceSpace("x\xE4 "), "x\xE4 "); // the cut lead swallows
 }
 

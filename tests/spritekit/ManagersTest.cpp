@@ -96,7 +96,8 @@ TEST_F(ManagersTest, LoadsTheShippedSetsAndMakesSampleSprites) {
     pool.getIwcoKey("monster2", again);
     EXPECT_EQ(again, monster2); // not loaded twice
 
-    eng::Ptr<zrQoxSprite> sample = WAnimationManagerQox::GetSampleAnimation("teach3", "idle", 0.15f);
+    eng::Ptr<zrQoxSprite> sample =
+        WAnimationManagerQox::GetSampleAnimation("teach3", "idle", 0.15f);
     ASSERT_TRUE(sample->getAnimation(0));
     EXPECT_FLOAT_EQ(sample->getAnimation(0)->delay(), 0.15f);
     ASSERT_TRUE(sample->currentKey());
@@ -112,9 +113,12 @@ TEST_F(ManagersTest, LoadsTheShippedSetsAndMakesSampleSprites) {
         EXPECT_FALSE(empty->playRepeat());
     }
     eng::Ptr<zrQoxSprite> figure = zrQoxSprite::node();
-    EXPECT_FALSE(WAnimationManagerQox::addAnimationToCharater("teach3", "absent", figure, 1, {}, 0.1f));
-    EXPECT_TRUE(WAnimationManagerQox::addAnimationToCharater("teach3", "idle", figure, 1, {}, 0.1f));
-    EXPECT_FALSE(WAnimationManagerQox::addAnimationToCharater("teach3", "idle", figure, 1, {}, 0.1f));
+    EXPECT_FALSE(
+        WAnimationManagerQox::addAnimationToCharater("teach3", "absent", figure, 1, {}, 0.1f));
+    EXPECT_TRUE(
+        WAnimationManagerQox::addAnimationToCharater("teach3", "idle", figure, 1, {}, 0.1f));
+    EXPECT_FALSE(
+        WAnimationManagerQox::addAnimationToCharater("teach3", "idle", figure, 1, {}, 0.1f));
 }
 
 class BakingTest : public KitTest {

@@ -34,19 +34,27 @@ protected:
     void SetUp() override {
         KitTest::SetUp();
         eng::PlistValue::Dict root;
-        root.emplace("ui/btn", entry({{"width", "200"}, {"height", "64"}, {"text", "Go"},
-                                      {"fontHeight", "14"}, {"textColor", "FF8000"},
-                                      {"useSpritePath", kCommon}, {"useSpriteNormal", "button_ok.png"},
+        root.emplace("ui/btn", entry({{"width", "200"},
+                                      {"height", "64"},
+                                      {"text", "Go"},
+                                      {"fontHeight", "14"},
+                                      {"textColor", "FF8000"},
+                                      {"useSpritePath", kCommon},
+                                      {"useSpriteNormal", "button_ok.png"},
                                       {"useSpriteSelect", "button_ok_sel.png"},
                                       {"useSpriteDisable", "button_ok_not.png"}}));
         root.emplace("ui/btn_long", entry({{"text", "Long"}}));
         root.emplace("ui/label_only", entry({{"text", "Hi"}, {"fontHeight", "10"}}));
-        root.emplace("ui/flat", entry({{"enableScale", "0"}, {"useSpritePath", kCommon},
-                                       {"useSpriteNormal", "button_ok.png"}, {"text", "Flat"},
-                                       {"width", "300"}, {"height", "90"}}));
+        root.emplace("ui/flat", entry({{"enableScale", "0"},
+                                       {"useSpritePath", kCommon},
+                                       {"useSpriteNormal", "button_ok.png"},
+                                       {"text", "Flat"},
+                                       {"width", "300"},
+                                       {"height", "90"}}));
         root.emplace("ui/only_normal", entry({{"useSpritePath", kCommon},
                                               {"useSpriteNormal", "button_ok.png"},
-                                              {"width", "100"}, {"height", "40"}}));
+                                              {"width", "100"},
+                                              {"height", "40"}}));
         root.emplace("ui/odd", entry({{"width", "abc"}, {"resved2", "r2"}}));
         root.emplace("ui/model_sport", entry({{"text", "Sports"}}));
         write(kList, eng::writePropertyList(eng::PlistValue::dict(std::move(root))));
@@ -89,7 +97,8 @@ TEST_F(PlistSpriteTest, MatchesPathsToEntries) {
 }
 
 TEST_F(PlistSpriteTest, ComposesNodesFromEntries) {
-    eng::Ptr<eng::Sprite> button = zrQoxPlistSprite::spriteWithSpriteFrameName("gameResources/ui/btn.png");
+    eng::Ptr<eng::Sprite> button =
+        zrQoxPlistSprite::spriteWithSpriteFrameName("gameResources/ui/btn.png");
     ASSERT_TRUE(button);
     EXPECT_EQ(button->contentSize(), eng::Size(200, 64));
     EXPECT_EQ(button->anchorPoint(), eng::Vec2(0.5f, 0.5f));
@@ -177,7 +186,8 @@ TEST_F(PlistSpriteTest, PicturesComeFromASheetBesideThem) {
     EXPECT_FALSE(zrQoxPlistSprite::spriteWithFrame2PlistName(".png"));
 
     // The package's own sheet members, as the resource builder lays them out.
-    eng::Ptr<eng::Sprite> coin = zrQoxPlistSprite::spriteWithSpriteFrameName("gameResources/ui/kit/icon_coin.png");
+    eng::Ptr<eng::Sprite> coin =
+        zrQoxPlistSprite::spriteWithSpriteFrameName("gameResources/ui/kit/icon_coin.png");
     ASSERT_TRUE(coin);
     EXPECT_EQ(coin->contentSize(), eng::Size(48, 48));
     EXPECT_EQ(zrQoxUtil::fileNameToFrameName("a/b/c.png"), "c.png");

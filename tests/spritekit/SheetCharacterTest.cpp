@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(SheetCharacterTest, CutsFramesRowByRow) {
-    eng::Ptr<WAnimationNode> row = WCharacter::AnimationWithFile("sheets/row.png", 10, 54, 64, 0, 0, 0.1f);
+    eng::Ptr<WAnimationNode> row =
+        WCharacter::AnimationWithFile("sheets/row.png", 10, 54, 64, 0, 0, 0.1f);
     std::vector<eng::Rect> cut = rects(*row);
     ASSERT_EQ(cut.size(), 10u);
     for (size_t i = 0; i < cut.size(); ++i)
@@ -40,8 +41,9 @@ TEST_F(SheetCharacterTest, CutsFramesRowByRow) {
     EXPECT_EQ(column[8], eng::Rect(0, 512, 54, 64));
 
     // More frames asked for than there are cells: the cutting stops at the last cell.
-    EXPECT_EQ(rects(*WCharacter::AnimationWithFile("sheets/row.png", 15, 54, 64, 0, 0, 0.1f)).size(),
-              10u);
+    EXPECT_EQ(
+        rects(*WCharacter::AnimationWithFile("sheets/row.png", 15, 54, 64, 0, 0, 0.1f)).size(),
+        10u);
     std::vector<eng::Rect> gaps =
         rects(*WCharacter::AnimationWithFile("sheets/gaps.png", 2, 54, 64, 10, 0, 0.1f));
     ASSERT_EQ(gaps.size(), 2u);
@@ -61,12 +63,17 @@ TEST_F(SheetCharacterTest, PingPongGoesBackOverTheCellsCut) {
 }
 
 TEST_F(SheetCharacterTest, AMissingSheetOrAnOversizedFrameGivesNoFrames) {
-    EXPECT_TRUE(rects(*WCharacter::AnimationWithFile("sheets/absent.png", 5, 10, 10, 0, 0, 0.1f)).empty());
-    EXPECT_TRUE(rects(*WCharacter::AnimationWithFile("sheets/row.png", 5, 600, 64, 0, 0, 0.1f)).empty());
-    EXPECT_TRUE(rects(*WCharacter::AnimationWithFile("sheets/row.png", 5, 54, 65, 0, 0, 0.1f)).empty());
-    EXPECT_TRUE(rects(*WCharacter::AnimationWithFile("sheets/row.png", 5, 0, 64, 0, 0, 0.1f)).empty());
     EXPECT_TRUE(
-        rects(*WCharacter::AnimationWithFileCircle("sheets/row.png", 5, 54, 64, -54, 0, 0.1f)).empty());
+        rects(*WCharacter::AnimationWithFile("sheets/absent.png", 5, 10, 10, 0, 0, 0.1f)).empty());
+    EXPECT_TRUE(
+        rects(*WCharacter::AnimationWithFile("sheets/row.png", 5, 600, 64, 0, 0, 0.1f)).empty());
+    EXPECT_TRUE(
+        rects(*WCharacter::AnimationWithFile("sheets/row.png", 5, 54, 65, 0, 0, 0.1f)).empty());
+    EXPECT_TRUE(
+        rects(*WCharacter::AnimationWithFile("sheets/row.png", 5, 0, 64, 0, 0, 0.1f)).empty());
+    EXPECT_TRUE(
+        rects(*WCharacter::AnimationWithFileCircle("sheets/row.png", 5, 54, 64, -54, 0, 0.1f))
+            .empty());
 }
 
 TEST_F(SheetCharacterTest, TheCharacterStoresAndPlaysAnimations) {
@@ -79,10 +86,12 @@ TEST_F(SheetCharacterTest, TheCharacterStoresAndPlaysAnimations) {
     c->PlayRepeat();
     EXPECT_FALSE(c->isCurrentAnimationDone());
 
-    eng::Ptr<WAnimationNode> row = WCharacter::AnimationWithFile("sheets/row.png", 10, 54, 64, 0, 0, 0.1f);
+    eng::Ptr<WAnimationNode> row =
+        WCharacter::AnimationWithFile("sheets/row.png", 10, 54, 64, 0, 0, 0.1f);
     row->setAnchorPoint(eng::Vec2(0, 0));
     ASSERT_TRUE(c->AddAnimationToDict(3, row));
-    EXPECT_FALSE(c->AddAnimationToDict(3, WCharacter::AnimationWithFile("sheets/gaps.png", 1, 54, 64, 0, 0, 0.1f)));
+    EXPECT_FALSE(c->AddAnimationToDict(
+        3, WCharacter::AnimationWithFile("sheets/gaps.png", 1, 54, 64, 0, 0, 0.1f)));
     c->setDisplayFrameWithAnimationName(3, 4);
     EXPECT_EQ(c->currentId(), 3);
     EXPECT_EQ(c->anchorPoint(), eng::Vec2(0, 0));

@@ -1,9 +1,9 @@
 // Widget redirection: picture paths the map names load as composed widgets through the engine's
 // own sprite loads; broken widgets, widgets that name themselves and outside entities do not.
+#include "spritekit/Widget.h"
 #include "KitTestSupport.h"
 #include "core/WUtil.h"
 #include "engine/NineSlice.h"
-#include "spritekit/Widget.h"
 
 using namespace kittest;
 
@@ -110,9 +110,10 @@ TEST_F(WidgetTest, OutsideEntitiesAreNeverRead) {
     // A map that pulls items in from another file through an entity: the file is not read
     // (the entity stays undefined, so the map does not parse and nothing is redirected).
     write("gameResources/secret.xml", R"(<item src="ui/stolen.png" dst="ui/w/a.widget"/>)");
-    write("gameResources/xxe.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE widget_map [<!ENTITY e SYSTEM \"file://" +
-                                        (download / "gameResources/secret.xml").string() +
-                                        "\">]>\n<widget_map>&e;</widget_map>");
+    write("gameResources/xxe.xml",
+          "<?xml version=\"1.0\"?>\n<!DOCTYPE widget_map [<!ENTITY e SYSTEM \"file://" +
+              (download / "gameResources/secret.xml").string() +
+              "\">]>\n<widget_map>&e;</widget_map>");
     Widget::reset();
     Widget::init("gameResources/xxe.xml");
     EXPECT_FALSE(Widget::widgetWithFile("ui/stolen.png"));
