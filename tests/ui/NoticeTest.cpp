@@ -2,6 +2,7 @@
 // that replace each other, the loading indicator, owned notices, and the periodic tips.
 #include "UiFixture.h"
 #include "base/Random.h"
+#include "core/GameStateHooks.h"
 #include "engine/Menu.h"
 #include "spritekit/WCharacter.h"
 #include "ui/Layer_Frame.h"
@@ -262,6 +263,28 @@ TEST_F(NoticeTest, ALevelUpPlaysByItselfWhileTheNextNoticeShows) {
     EXPECT_NE(find<WBLevelUpStar>(levelUp), nullptr);
     frames(60);
     EXPECT_EQ(find<WBLevelUp>(layer), nullptr) << "gone after 1.9 s";
+}
+
+} // namespace
+
+namespace {
+
+struct Chat : Node, pq::ChatPanel {
+    int ticks = 0;
+    void onTimer(float) override { ++ticks; }
+    void enableTouch() override {}
+};
+
+TEST_F(NoticeTest, TheChatPanelRunsOnTheNoticeLayersClockOnceInitialised) {
+    Ptr<Chat> chat = Ptr<Chat>::adopt(new Chat());
+    pq::gameStateHooks().makeChatPanel = [&] { return Ptr<Node>(chat); };
+    frames(3);
+    EXPECT_EQ(chat->ticks, 0);
+    WKVT_GLOBAL.initialised = true;
+    frames(3);
+    WKVT_GLOBAL.initialised = false;
+    EXPECT_EQ(chat->ticks, 3);
+    pq::gameStateHooks().makeChatPanel = nullptr;
 }
 
 } // namespace
