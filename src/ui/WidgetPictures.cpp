@@ -15,8 +15,7 @@ eng::Ptr<eng::MenuItemSprite> widgetItem(std::string_view normal, std::string_vi
     if (!normalNode) return nullptr;
     eng::Ptr<eng::Node> selectedNode = selected.empty() ? nullptr : widgetSprite(selected);
     eng::Ptr<eng::Node> disabledNode = disabled.empty() ? nullptr : widgetSprite(disabled);
-    return eng::MenuItemSprite::create(normalNode, selectedNode, disabledNode,
-                                       std::move(callback));
+    return eng::MenuItemSprite::create(normalNode, selectedNode, disabledNode, std::move(callback));
 }
 
 } // namespace pq

@@ -16,6 +16,13 @@ namespace {
 
 /// Checks run through the time of a fling.
 constexpr int kFlingChecks = 100;
+/// The carrier's motion reaches the children in float steps, which leave a little dust at the
+/// end of a bounce; less than this is no gap.
+constexpr float kDust = 0.001f;
+
+float beyond(float d) {
+    return d > kDust ? d : 0;
+}
 
 float contentScale() {
     return eng::Director::instance().contentScaleFactor();
@@ -108,19 +115,19 @@ ScrollLayerBase::Range ScrollLayerBase::scrollGetRange() {
     const eng::Rect& k = clipRect_;
     Range range;
     if (axis_ == Axis::Vertical) {
-        range.gap = std::max(0.0f, k.maxY() - c.maxY());
+        range.gap = beyond(k.maxY() - c.maxY());
         if (c.size.height > k.size.height)
-            range.pulledPast = std::max(0.0f, c.minY() - k.minY());
+            range.pulledPast = beyond(c.minY() - k.minY());
         else
-            range.pulledPast = std::max(0.0f, c.maxY() - k.maxY());
+            range.pulledPast = beyond(c.maxY() - k.maxY());
         // The feature guide waits for the player to reach the end of the list.
         if (range.pulledPast > 0 && guideRunning()) endReachedInGuide_ = true;
     } else {
-        range.gap = std::max(0.0f, k.maxX() - c.maxX());
+        range.gap = beyond(k.maxX() - c.maxX());
         if (c.size.width > k.size.width)
-            range.pulledPast = std::max(0.0f, c.minX() - k.minX());
+            range.pulledPast = beyond(c.minX() - k.minX());
         else
-            range.pulledPast = std::max(0.0f, c.maxX() - k.maxX());
+            range.pulledPast = beyond(c.maxX() - k.maxX());
     }
     return range;
 }
@@ -130,8 +137,8 @@ void ScrollLayerBase::scrollCallBack() {
     if (range.gap == 0 && range.pulledPast == 0) return;
     const float d = range.pulledPast != 0 ? -range.pulledPast : range.gap;
     // Running it stops everything on the carrier: the rest of a fling and its checks.
-    auto bounce = eng::easeExponentialOut(eng::MoveBy::create(
-        zrQoxScroll::disNeedTime(d, kMinMoveTime, kMaxBounceTime), along(d)));
+    auto bounce = eng::easeExponentialOut(
+        eng::MoveBy::create(zrQoxScroll::disNeedTime(d, kMinMoveTime, kMaxBounceTime), along(d)));
     moveNodeRunAction(bounce);
 }
 

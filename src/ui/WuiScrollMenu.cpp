@@ -133,9 +133,9 @@ void WuiScrollMenu::scrollItemsOrder(float) {
             top -= step;
             total += step;
         }
-        scrollLine_.adjust(clipRect_,
-                           eng::Rect(clipRect_.minX(), start.y - total, clipRect_.size.width, total),
-                           eng::Vec2(), true);
+        scrollLine_.adjust(
+            clipRect_, eng::Rect(clipRect_.minX(), start.y - total, clipRect_.size.width, total),
+            eng::Vec2(), true);
     }
     if (knownCount_ != n || scrollOnce_) {
         scrollOnce_ = false;
@@ -426,8 +426,8 @@ eng::Ptr<Chat_ScrollMenu> Chat_ScrollMenu::node() {
     return eng::Ptr<Chat_ScrollMenu>::adopt(new Chat_ScrollMenu());
 }
 
-eng::Ptr<Chat_ScrollMenu> Chat_ScrollMenu::menuWithItems(
-    std::initializer_list<eng::MenuItem*> items) {
+eng::Ptr<Chat_ScrollMenu>
+Chat_ScrollMenu::menuWithItems(std::initializer_list<eng::MenuItem*> items) {
     return fill(node(), items);
 }
 

@@ -59,8 +59,8 @@ static eng::Ptr<eng::FiniteTimeAction> easedMove(float seconds, eng::Vec2 delta)
     return eng::easeExponentialOut(move);
 }
 
-eng::Ptr<eng::FiniteTimeAction> zrQoxScroll::tagEnd(float maxUp, float maxDown, float, float minTime,
-                                                    float maxTime) const {
+eng::Ptr<eng::FiniteTimeAction> zrQoxScroll::tagEnd(float maxUp, float maxDown, float,
+                                                    float minTime, float maxTime) const {
     // View y grows downwards: d is positive when the finger went up, and the content follows.
     float d = flingDistance(true, maxUp, maxDown);
     if (d == 0) return nullptr;

@@ -41,12 +41,12 @@ TEST_F(ScrollPhysicsTest, VerticalFlingFollowsTheSummedTravelOfTheLastSamples) {
         float distance, seconds;
     };
     const Case cases[] = {
-        {{300, 300}, 640, 640, false, 0, 0},            // a tap
-        {{300, 300, 298}, 640, 640, false, 0, 0},       // DY -2: d = 20 is no fling
-        {{300, 299, 298}, 640, 640, true, 30, 0.5f},    // DY -3: d = 30, raised to 0.5 s
-        {{300, 290, 288}, 640, 640, true, 220, 1.833f}, // DY -22: 220 / 120 s
-        {{300, 280, 260}, 640, 640, true, 600, 2},      // 5 s lowered to 2
-        {{300, 250, 250}, 640, 640, true, 640, 2},      // DY -100 clamped to maxUp
+        {{300, 300}, 640, 640, false, 0, 0},             // a tap
+        {{300, 300, 298}, 640, 640, false, 0, 0},        // DY -2: d = 20 is no fling
+        {{300, 299, 298}, 640, 640, true, 30, 0.5f},     // DY -3: d = 30, raised to 0.5 s
+        {{300, 290, 288}, 640, 640, true, 220, 1.833f},  // DY -22: 220 / 120 s
+        {{300, 280, 260}, 640, 640, true, 600, 2},       // 5 s lowered to 2
+        {{300, 250, 250}, 640, 640, true, 640, 2},       // DY -100 clamped to maxUp
         {{300, 310, 330}, 640, 100, true, -100, 0.833f}, // downwards, clamped to maxDown
         // Only the last three samples count, each measured from the first of them.
         {{500, 300, 300, 299, 298}, 640, 640, true, 30, 0.5f},
