@@ -1,5 +1,6 @@
 #include "ui/WidgetState.h"
 
+#include "core/ClientTexts.h"
 #include "core/WUtil.h"
 
 namespace pq {
@@ -16,4 +17,15 @@ std::string widgetLanguage() {
     return WUtil::getLanguage();
 }
 
+std::string widgetText(const std::string& key) {
+    return lookupClientText(key);
+}
+
+void openSoftKeyboard() {}
+
+bool fullScreenEditing() {
+    return false;
+}
+
 } // namespace pq
+
