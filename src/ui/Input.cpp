@@ -110,8 +110,8 @@ void KeyboardNotificationLayer::keyboardWillShow(const eng::KeyboardNotification
         if (rise != 0) {
             eng::Node* node = moveNode();
             if (!node) node = textField_;
-            auto lift = eng::MoveTo::create(info.duration * 0.5f,
-                                            node->position() + eng::Vec2(0, rise));
+            auto lift =
+                eng::MoveTo::create(info.duration * 0.5f, node->position() + eng::Vec2(0, rise));
             lift->setTag(kLiftActionTag);
             node->runAction(lift);
             raised_ += rise;
@@ -159,7 +159,8 @@ void KeyboardNotificationLayer::onExit() {
     eng::Layer::onExit();
 }
 
-// The input ------------------------------------------------------------------------------------------
+// The input
+// ------------------------------------------------------------------------------------------
 
 Input::Input(float fontSize) : fontSize_(fontSize) {
     const float size = fontSize * fontFactor();
@@ -194,10 +195,9 @@ void Input::setBackGround(std::string_view image, eng::TextAlign alignment, floa
     }
     const eng::Size b = background->contentSize();
     const float line = fontSize * 1.25f;
-    const eng::Size size =
-        positionAsGiven ? b : eng::Size(b.width - 8 / contentScale(), line);
-    auto field = WuiTextFieldTTF::textFieldWithPlaceHolder(
-        pq::widgetText("E_CHAT_INPUTMESSAGE"), size, alignment, "Helvetica", fontSize);
+    const eng::Size size = positionAsGiven ? b : eng::Size(b.width - 8 / contentScale(), line);
+    auto field = WuiTextFieldTTF::textFieldWithPlaceHolder(pq::widgetText("E_CHAT_INPUTMESSAGE"),
+                                                           size, alignment, "Helvetica", fontSize);
     if (textField_) {
         field->setMaxCount(textField_->maxCount());
         field->setKeyboardType(textField_->keyboardType());
@@ -259,8 +259,7 @@ void Input::setMaxCount(int count) {
 }
 
 void Input::setPosition(eng::Vec2 position) {
-    if (!positionAsGiven_)
-        position.y += backgroundOffset_ * 0.5f / contentScale();
+    if (!positionAsGiven_) position.y += backgroundOffset_ * 0.5f / contentScale();
     KeyboardNotificationLayer::setPosition(position);
 }
 

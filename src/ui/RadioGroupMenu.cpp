@@ -29,8 +29,8 @@ eng::Ptr<RadioGroupMenu> RadioGroupMenu::node() {
     return eng::Ptr<RadioGroupMenu>::adopt(new RadioGroupMenu());
 }
 
-eng::Ptr<RadioGroupMenu> RadioGroupMenu::menuWithItems(
-    std::initializer_list<eng::MenuItem*> items) {
+eng::Ptr<RadioGroupMenu>
+RadioGroupMenu::menuWithItems(std::initializer_list<eng::MenuItem*> items) {
     return fill(node(), items);
 }
 
@@ -84,8 +84,8 @@ eng::Ptr<TaskRadioGroupMenu> TaskRadioGroupMenu::node() {
     return eng::Ptr<TaskRadioGroupMenu>::adopt(new TaskRadioGroupMenu());
 }
 
-eng::Ptr<TaskRadioGroupMenu> TaskRadioGroupMenu::menuWithItems(
-    std::initializer_list<eng::MenuItem*> items) {
+eng::Ptr<TaskRadioGroupMenu>
+TaskRadioGroupMenu::menuWithItems(std::initializer_list<eng::MenuItem*> items) {
     return fill(node(), items);
 }
 
@@ -121,8 +121,8 @@ void TaskRadioGroupMenu::touchCancelled(eng::Touch*) {
     state_ = State::Waiting;
 }
 
-eng::Ptr<RadioGroupMenu> createRadioGroupMenuFromTable(
-    std::span<const tagMenuItemCorrespond> rows) {
+eng::Ptr<RadioGroupMenu>
+createRadioGroupMenuFromTable(std::span<const tagMenuItemCorrespond> rows) {
     auto menu = RadioGroupMenu::node();
     for (const auto& row : rows) {
         auto item = pq::widgetItem(row.normal, row.selected, row.disabled);

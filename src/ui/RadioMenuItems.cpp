@@ -72,11 +72,9 @@ void TwoPictureItem::addCheckMarks(float x) {
 
 // Text radio item ---------------------------------------------------------------------------------
 
-eng::Ptr<CRadioMenuItem> CRadioMenuItem::itemWithImageAndText(std::string_view normal,
-                                                              std::string_view selected,
-                                                              std::string_view,
-                                                              std::string_view text,
-                                                              Callback callback) {
+eng::Ptr<CRadioMenuItem>
+CRadioMenuItem::itemWithImageAndText(std::string_view normal, std::string_view selected,
+                                     std::string_view, std::string_view text, Callback callback) {
     eng::Ptr<eng::Node> normalSprite = eng::Sprite::create(normal);
     if (!normalSprite) return nullptr;
     eng::Ptr<eng::Node> selectedSprite = eng::Sprite::create(selected);
@@ -140,7 +138,8 @@ void RadioMenuItemWithImage::setRadioContent(std::string_view image) {
     setRadioContent(pq::widgetSprite(image));
 }
 
-// Skill line -----------------------------------------------------------------------------------------
+// Skill line
+// -----------------------------------------------------------------------------------------
 
 eng::Ptr<RadioMenuItemLock> RadioMenuItemLock::itemWithTarget(Callback callback) {
     auto item = eng::Ptr<RadioMenuItemLock>::adopt(new RadioMenuItemLock());
@@ -151,8 +150,7 @@ eng::Ptr<RadioMenuItemLock> RadioMenuItemLock::itemWithTarget(Callback callback)
     line->setAnchorPoint(eng::Vec2(0, 1));
     line->setPosition(pixels(115), 0);
     item->addChild(line);
-    item->setContentSize(
-        eng::Size(pixels(kLineWidth), item->normalPicture_->contentSize().height));
+    item->setContentSize(eng::Size(pixels(kLineWidth), item->normalPicture_->contentSize().height));
     item->addCheckMarks(pixels(60));
     const float checkWidth = item->normalPicture_->contentSize().width;
     item->label_ = textLabel("介绍", 28, pq::kPanelTextColor);
@@ -167,15 +165,15 @@ eng::Ptr<RadioMenuItemLock> RadioMenuItemLock::itemWithTarget(Callback callback)
 
 void RadioMenuItemLock::setString(std::string_view text) {
     label_->setString(text);
-    setContentSize(
-        eng::Size(selectedWidth() + label_->contentSize().width, selectedHeight()));
+    setContentSize(eng::Size(selectedWidth() + label_->contentSize().width, selectedHeight()));
 }
 
 void RadioMenuItemLock::setLock(bool locked) {
     if (locked) lock_->setString(pq::widgetText("E_PLAYER_ITEM_SKILL_LOCKED"));
 }
 
-// Shop line ------------------------------------------------------------------------------------------
+// Shop line
+// ------------------------------------------------------------------------------------------
 
 void RadioMenuItemBuy::setFormerPriceMaker(FormerPriceMaker maker) {
     formerPriceMaker() = std::move(maker);
@@ -190,8 +188,7 @@ eng::Ptr<RadioMenuItemBuy> RadioMenuItemBuy::itemWithTarget(Callback callback) {
     line->setAnchorPoint(eng::Vec2(0, 1));
     line->setPosition(pixels(50), 0);
     item->addChild(line);
-    item->setContentSize(
-        eng::Size(pixels(kLineWidth), item->normalPicture_->contentSize().height));
+    item->setContentSize(eng::Size(pixels(kLineWidth), item->normalPicture_->contentSize().height));
     item->addCheckMarks(pixels(10));
     const std::string language = pq::widgetLanguage();
     item->price_ = textLabel("价格", language == "ja" ? 26 : 28, pq::kPanelTextColor);
@@ -205,8 +202,7 @@ eng::Ptr<RadioMenuItemBuy> RadioMenuItemBuy::itemWithTarget(Callback callback) {
 
 void RadioMenuItemBuy::setString(std::string_view text) {
     price_->setString(text);
-    setContentSize(
-        eng::Size(selectedWidth() + price_->contentSize().width, selectedHeight()));
+    setContentSize(eng::Size(selectedWidth() + price_->contentSize().width, selectedHeight()));
 }
 
 namespace {

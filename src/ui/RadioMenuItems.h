@@ -39,11 +39,9 @@ inline constexpr eng::Color3B kPanelTextColor{52, 21, 1};
 class CRadioMenuItem : public pq::TwoPictureItem {
 public:
     /// Null when the normal picture cannot be loaded; `third` is not used.
-    static eng::Ptr<CRadioMenuItem> itemWithImageAndText(std::string_view normal,
-                                                         std::string_view selected,
-                                                         std::string_view third,
-                                                         std::string_view text,
-                                                         Callback callback = nullptr);
+    static eng::Ptr<CRadioMenuItem>
+    itemWithImageAndText(std::string_view normal, std::string_view selected, std::string_view third,
+                         std::string_view text, Callback callback = nullptr);
     void setString(std::string_view text);
     void setTextColor(eng::Color3B colour);
     eng::Label* label() const { return label_.get(); }
@@ -59,8 +57,7 @@ protected:
 class RadioMenuItemWithImage : public pq::TwoPictureItem {
 public:
     static constexpr const char* kCheckNormal = "gameResources/ui/create_room/radiocheck_nor.png";
-    static constexpr const char* kCheckSelected =
-        "gameResources/ui/create_room/radiocheck_sel.png";
+    static constexpr const char* kCheckSelected = "gameResources/ui/create_room/radiocheck_sel.png";
 
     static eng::Ptr<RadioMenuItemWithImage> itemWithTarget(Callback callback = nullptr);
     /// Replaces the content picture.

@@ -28,4 +28,3 @@ bool fullScreenEditing() {
 }
 
 } // namespace pq
-

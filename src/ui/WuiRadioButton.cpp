@@ -48,8 +48,7 @@ void WuiRadioButton::setRadioText(std::string_view text, std::string_view font, 
 }
 
 void WuiRadioButton::touchesBegan(const eng::TouchSet& touches) {
-    if (!touches.empty() &&
-        pq::nodeRect(check_).contains(convertTouchToNodeSpace(touches.front())))
+    if (!touches.empty() && pq::nodeRect(check_).contains(convertTouchToNodeSpace(touches.front())))
         check_->setEnabled(!check_->isEnabled());
     eng::Layer::touchesBegan(touches);
 }

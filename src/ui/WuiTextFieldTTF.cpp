@@ -21,8 +21,7 @@ eng::Ptr<WuiTextFieldTTF> WuiTextFieldTTF::textFieldWithPlaceHolder(std::string_
 eng::Ptr<WuiTextFieldTTF> WuiTextFieldTTF::textFieldWithPlaceHolder(std::string_view placeholder,
                                                                     std::string_view font,
                                                                     float fontSize) {
-    return textFieldWithPlaceHolder(placeholder, eng::Size(), eng::TextAlign::Left, font,
-                                    fontSize);
+    return textFieldWithPlaceHolder(placeholder, eng::Size(), eng::TextAlign::Left, font, fontSize);
 }
 
 bool WuiTextFieldTTF::beginEditing() {

@@ -17,14 +17,11 @@ public:
     static constexpr int kDefaultMaxCount = 999;
     static constexpr WuiTextField::UIReturnKeyType kDefaultReturnType = 9;
 
-    static eng::Ptr<WuiTextFieldTTF> textFieldWithPlaceHolder(std::string_view placeholder,
-                                                              eng::Size dimensions,
-                                                              eng::TextAlign alignment,
-                                                              std::string_view font,
-                                                              float fontSize);
-    static eng::Ptr<WuiTextFieldTTF> textFieldWithPlaceHolder(std::string_view placeholder,
-                                                              std::string_view font,
-                                                              float fontSize);
+    static eng::Ptr<WuiTextFieldTTF>
+    textFieldWithPlaceHolder(std::string_view placeholder, eng::Size dimensions,
+                             eng::TextAlign alignment, std::string_view font, float fontSize);
+    static eng::Ptr<WuiTextFieldTTF>
+    textFieldWithPlaceHolder(std::string_view placeholder, std::string_view font, float fontSize);
 
     /// Takes the focus and opens the soft keyboard.
     bool beginEditing();
