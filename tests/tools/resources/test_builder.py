@@ -1,0 +1,198 @@
+"""The builder on small sources of its own: faults stop the build with their line, the same
+sources give the same bytes, and only changed sources render again."""
+
+import os
+import shutil
+import tempfile
+import unittest
+
+import readers
+import build
+from resbuild import packfiles, pictures, texts, tileanim
+from resbuild.errors import SourceError
+
+ROOT = os.path.abspath(os.path.join(readers.HERE, "..", "..", ".."))
+ART = os.path.join(ROOT, "resources", "art")
+
+
+def make_sources(folder, pics, table="E_OK | OK | 确定\n"):
+    shutil.copytree(ART, os.path.join(folder, "art"))
+    os.makedirs(os.path.join(folder, "pictures"))
+    os.makedirs(os.path.join(folder, "texts"))
+    with open(os.path.join(folder, "pictures", "a.pics"), "w", encoding="utf-8") as f:
+        f.write(pics)
+    with open(os.path.join(folder, "texts", "a.texts"), "w", encoding="utf-8") as f:
+        f.write(table)
+
+
+PICS = """folder ui/test
+ok.png     120x48  button tone=green en="OK" zh="确定" states
+close.png  40x40   round  icon=cross
+"""
+
+
+class Builds(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp()
+        self.src = os.path.join(self.tmp, "src")
+        make_sources(self.src, PICS)
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp)
+
+    def run_build(self, out, jobs=1):
+        return build.build(self.src, os.path.join(self.tmp, out), jobs, log=lambda *_: None)
+
+    def zip_bytes(self, out):
+        with open(os.path.join(self.tmp, out, build.PACKAGE), "rb") as f:
+            return f.read()
+
+    def test_same_sources_same_bytes_and_only_changes_render(self):
+        self.assertEqual(self.run_build("a", 1), (3, 0))
+        self.assertEqual(self.run_build("b", 2)[0], 3)
+        self.assertEqual(self.zip_bytes("a"), self.zip_bytes("b"))
+        self.assertEqual(self.run_build("a"), (0, 3), "nothing changed, nothing renders")
+        with open(os.path.join(self.src, "pictures", "a.pics"), "w", encoding="utf-8") as f:
+            f.write(PICS.replace("icon=cross", "icon=plus"))
+        before = self.zip_bytes("a")
+        self.assertEqual(self.run_build("a"), (1, 2))
+        self.assertNotEqual(before, self.zip_bytes("a"))
+        # A picture removed from its manifest leaves the package.
+        with open(os.path.join(self.src, "pictures", "a.pics"), "w", encoding="utf-8") as f:
+            f.write(PICS.splitlines()[0] + "\n" + PICS.splitlines()[1] + "\n")
+        self.run_build("a")
+        with open(os.path.join(self.tmp, "a", build.PICTURES), encoding="utf-8") as f:
+            listed = f.read().split()
+        self.assertNotIn("gameResources/ui/test/close.png", listed)
+        self.assertFalse(os.path.exists(os.path.join(self.tmp, "a", "assets", "gameResources/ui/test/close.png")))
+        self.assertIn("gameResources/ui/test/ok_sel_zh-Hans.png", listed)
+
+    def test_a_deleted_output_is_made_again(self):
+        self.run_build("a")
+        os.remove(os.path.join(self.tmp, "a", "assets", "gameResources/ui/test/close.png"))
+        self.assertEqual(self.run_build("a"), (1, 2))
+
+    def test_missing_names_are_reported(self):
+        self.run_build("a")
+        names = os.path.join(self.tmp, "names.txt")
+        with open(names, "w") as f:
+            f.write("gameResources/ui/test/ok.png\ngameResources/ui/test/gone.png\n")
+        self.assertEqual(build.missing(os.path.join(self.tmp, "a"), names), ["gameResources/ui/test/gone.png"])
+
+    def test_a_text_fault_stops_the_build(self):
+        with open(os.path.join(self.src, "texts", "b.texts"), "w", encoding="utf-8") as f:
+            f.write("E_X | %d left | 还剩%s\n")
+        with self.assertRaises(SourceError) as e:
+            self.run_build("a")
+        self.assertIn("b.texts:1", str(e.exception))
+
+
+class TextTables(unittest.TestCase):
+    def check(self, *tables):
+        return texts.check_and_merge([(f"t{i}.texts", texts.parse_table(f"t{i}.texts", t)) for i, t in enumerate(tables)])
+
+    def test_faults_name_their_line(self):
+        cases = [
+            ("E_A | %d days | %s天\n", "t0.texts:1", "specifiers differ"),
+            ("E_A | %d of %d | 共%d\n", "t0.texts:1", "specifiers differ"),
+            ("E_A | all 100% | 百分百\n", "t0.texts:1", "stray %"),
+            ("\nE_A | Only English |\n", "t0.texts:2", "no zh-Hans text"),
+            ("E_A | one | 二 | three\n", "t0.texts:1", "columns"),
+            ("OK | OK | 确定\n", "t0.texts:1", "not a text key"),
+        ]
+        for table, where, why in cases:
+            with self.subTest(table=table):
+                with self.assertRaises(SourceError) as e:
+                    self.check(table)
+                self.assertIn(where, str(e.exception))
+                self.assertIn(why, str(e.exception))
+        with self.assertRaises(SourceError) as e:
+            self.check("E_A | a | 一\n", "# again\nE_A | b | 二\n")
+        self.assertIn("t1.texts:2", str(e.exception))
+        self.assertIn("already defined at t0.texts:1", str(e.exception))
+
+    def test_compatible_specifiers_and_escapes_pass(self):
+        merged = self.check("E_A | %d%% done, %5.1f s | 完成%d%%，%.2f秒\nE_B | a \\| b\\nc | 甲\n")
+        self.assertEqual(merged["E_B"]["en"], "a | b\nc")
+
+    def test_texts_survive_the_clients_parser(self):
+        merged = self.check("E_A | Tom & Jerry | 汤姆&杰瑞\nE_B | a <b> c | 小于<号\nE_C | line\\nbreak | 换\\n行\n")
+        for lang in texts.LANGS:
+            back = readers.client_texts(texts.write_client_texts(merged, lang))
+            self.assertEqual(back, {k: v[lang] for k, v in merged.items()})
+
+
+class Manifests(unittest.TestCase):
+    def test_faults_name_their_line(self):
+        cases = [
+            ("a.png 10x10 button\n", 1, "before any folder"),
+            ("folder ui\na.png 10x10 nosuch\n", 2, "unknown template"),
+            ("folder ui\na.png 10by10 button\n", 2, "WIDTHxHEIGHT"),
+            ("folder ui\nsub/a.png 10x10 button\n", 2, "without folders"),
+            ("folder ../up\n", 1, "climb out"),
+            ("folder ui\na.png 10x10 button ship=2\n", 2, "ship"),
+        ]
+        for text, line, why in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(SourceError) as e:
+                    pictures.parse_manifest("m.pics", text)
+                self.assertEqual(e.exception.line, line)
+                self.assertIn(why, str(e.exception))
+
+    def test_outputs_of_a_captioned_picture_with_states(self):
+        (p,) = pictures.parse_manifest("m.pics", 'folder ui/x\nb.png 10x10 button en="Go" zh="走" states\n')
+        self.assertEqual(sorted(p.outputs()), sorted(
+            f"gameResources/ui/x/b{s}{l}.png" for s in ("", "_sel", "_not") for l in ("", "_en", "_zh-Hans")))
+
+
+class Animations(unittest.TestCase):
+    BASE = "set s\nequip bbody a body\npose p\n  torso 0 -10\n  leg_back 0 -5\n  leg_front 0 -5\nanim go p\n"
+
+    def test_faults_name_their_line(self):
+        cases = [
+            (self.BASE.replace("anim go p", "anim go q"), "pose q is not defined"),
+            (self.BASE.replace("equip bbody a body", "equip bbody a nosuch"), "unknown drawer"),
+            (self.BASE.replace("anim go", "anim seventeen_bytes_xx"), "1 to 16 bytes"),
+            (self.BASE + "equip bbody a body\n", "listed twice"),
+        ]
+        for text, why in cases:
+            with self.subTest(why=why):
+                with self.assertRaises(SourceError) as e:
+                    tileanim.parse("s.anim", text)
+                self.assertIn(why, str(e.exception))
+
+    def test_a_pose_must_place_every_piece(self):
+        s = tileanim.parse("s.anim", self.BASE.replace("  leg_front 0 -5\n", ""))
+        with self.assertRaises(SourceError) as e:
+            tileanim.build(s, os.path.join(ART, "palette.txt"), os.path.join(ART, "fonts.txt"))
+        self.assertIn("does not place piece leg_front", str(e.exception))
+
+    def test_turned_tile_keeps_its_pivot(self):
+        # A 10 x 20 piece with its pivot at its top-left corner, turned a quarter clockwise about
+        # its centre, must still have that corner on the placed point.
+        p = tileanim.Placement(100, 50, rotation=90)
+        x, y = tileanim._tile_corner(p, 10, 20, (0, 0))
+        cx, cy = x + 5, y + 10
+        # The corner is (-5, -10) from the centre; turned clockwise it is (10, -5).
+        self.assertEqual((cx + 10, cy - 5), (100, 50))
+
+
+class Scrambler(unittest.TestCase):
+    def test_round_trip_and_the_empty_input(self):
+        key = "abcdefghij"
+        for plain in (b"", b"x", b"<widget w='1'/>" * 30):
+            data = packfiles.scramble(plain, key, packfiles.Rand48(len(plain)))
+            self.assertEqual(len(data), len(plain) + 2)
+            self.assertEqual(packfiles.unscramble(data, key), plain)
+        self.assertEqual(packfiles.unscramble(b"\x01", key), b"")
+        self.assertEqual(packfiles.unscramble(b"ab\x05", key), b"", "a position byte outside the input")
+
+    def test_known_bytes(self):
+        # Worked by hand: position 0 holds the random byte r, each byte is in ^ r ^ key[i].
+        key = "abcdefghij"
+        data = bytes([0x10, 0x41 ^ 0x10 ^ ord("a"), 0x42 ^ 0x10 ^ ord("b"), 0])
+        self.assertEqual(packfiles.unscramble(data, key), b"AB")
+
+
+if __name__ == "__main__":
+    unittest.main()

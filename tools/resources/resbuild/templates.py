@@ -1,0 +1,642 @@
+"""The picture templates. Each draws one picture of a given size as SVG from the palette:
+rounded, outlined in ink, shaded from a light top to a darker lip, with captions outlined so
+they read on any colour. A template takes (ctx, w, h, options, caption) and returns an Svg.
+
+Options every template understands: tone (a palette tone), icon (a vector icon name or
+"emoji:X"), plus its own, listed in its docstring."""
+
+import math
+
+from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png
+
+TEMPLATES = {}
+
+
+def template(name):
+    def register(fn):
+        TEMPLATES[name] = fn
+        return fn
+
+    return register
+
+
+class Ctx:
+    def __init__(self, palette, fonts):
+        self.palette, self.fonts = palette, fonts
+
+    def tone(self, opt, default):
+        return self.palette.tone(opt.get("tone", default))
+
+    def c(self, name, which="base"):
+        return self.palette.shade(name, which)
+
+
+def outline_width(w, h):
+    return max(2.5, min(5.0, round(min(w, h) * 0.06 * 2) / 2))
+
+
+def caption_text(svg, ctx, text, cx, cy, max_w, max_h, fill=None, role="title", stroke=None, max_size=None):
+    """An outlined caption centred at (cx, cy), shrunk until it fits max_w x max_h."""
+    if not text:
+        return
+    size, role = fit_caption(ctx.fonts, text, role, max_w, max_h, max_size)
+    sw = max(2, size * 0.2)
+    # A soft drop under the letters, then the letters with their ink rim.
+    svg.text(ctx.fonts, cx, cy + max(1.5, size * 0.07), text, role, size, ctx.c("shadow"), ctx.c("shadow"), sw, extra=' opacity="0.35"')
+    svg.text(ctx.fonts, cx, cy, text, role, size, fill or ctx.c("caption"), stroke or ctx.c("ink"), sw)
+
+
+def draw_icon(svg, ctx, name, cx, cy, size, colour=None):
+    """A vector icon (white with an ink rim unless a colour is given) or an emoji."""
+    ink = ctx.c("ink")
+    if name.startswith("emoji:"):
+        px = max(8, int(round(size)))
+        svg.image(cx - px / 2, cy - px / 2, px, px, emoji_png(ctx.fonts.file("emoji"), name[6:], px))
+        return
+    fill = colour or ctx.c("caption")
+    s = size / 2
+    sw = max(2, size * 0.11)
+    if name == "cross":
+        a = s * 0.62
+        d = f"M{fmt(cx-a)},{fmt(cy-a)} L{fmt(cx+a)},{fmt(cy+a)} M{fmt(cx+a)},{fmt(cy-a)} L{fmt(cx-a)},{fmt(cy+a)}"
+        svg.add(path(d, "none", ink, size * 0.36))
+        svg.add(path(d, "none", fill, size * 0.2))
+    elif name == "check":
+        d = f"M{fmt(cx-s*0.62)},{fmt(cy+s*0.02)} L{fmt(cx-s*0.15)},{fmt(cy+s*0.5)} L{fmt(cx+s*0.68)},{fmt(cy-s*0.55)}"
+        svg.add(path(d, "none", ink, size * 0.34))
+        svg.add(path(d, "none", fill, size * 0.19))
+    elif name == "plus":
+        a = s * 0.62
+        d = f"M{fmt(cx-a)},{fmt(cy)} L{fmt(cx+a)},{fmt(cy)} M{fmt(cx)},{fmt(cy-a)} L{fmt(cx)},{fmt(cy+a)}"
+        svg.add(path(d, "none", ink, size * 0.36))
+        svg.add(path(d, "none", fill, size * 0.2))
+    elif name in ("left", "right", "down", "up"):
+        pts = [(-0.45, -0.6), (0.5, 0), (-0.45, 0.6)]
+        angle = {"right": 0, "down": 90, "left": 180, "up": 270}[name]
+        pts = [_rot(x * s, y * s, angle) for x, y in pts]
+        svg.add(polygon([(cx + x, cy + y) for x, y in pts], fill, ink, sw))
+    elif name == "star":
+        svg.add(polygon(star_points(cx, cy, s, s * 0.48), colour or ctx.c("yellow"), ink, sw))
+        svg.add(polygon(star_points(cx - s * 0.12, cy - s * 0.14, s * 0.42, s * 0.2), ctx.c("yellow", "light"), extra=' opacity="0.8"'))
+    elif name == "heart":
+        d = (
+            f"M{fmt(cx)},{fmt(cy+s*0.8)} C{fmt(cx-s*1.1)},{fmt(cy+s*0.05)} {fmt(cx-s*0.85)},{fmt(cy-s*0.95)} "
+            f"{fmt(cx)},{fmt(cy-s*0.35)} C{fmt(cx+s*0.85)},{fmt(cy-s*0.95)} {fmt(cx+s*1.1)},{fmt(cy+s*0.05)} {fmt(cx)},{fmt(cy+s*0.8)} Z"
+        )
+        svg.add(path(d, colour or ctx.c("pink"), ink, sw))
+        svg.add(ellipse(cx - s * 0.42, cy - s * 0.3, s * 0.2, s * 0.13, "#ffffff", ' opacity="0.7"'))
+    elif name == "coin":
+        svg.add(circle(cx, cy + s * 0.08, s * 0.9, ctx.c("yellow", "dark"), ink, sw))
+        svg.add(circle(cx, cy, s * 0.9, ctx.c("yellow"), ink, sw))
+        svg.add(circle(cx, cy, s * 0.6, "none", ctx.c("yellow", "dark"), sw * 0.8))
+        svg.add(ellipse(cx - s * 0.3, cy - s * 0.35, s * 0.22, s * 0.14, "#ffffff", ' opacity="0.8"'))
+    elif name == "diamond":
+        top, mid, bot = cy - s * 0.7, cy - s * 0.2, cy + s * 0.85
+        svg.add(polygon([(cx - s * 0.5, top), (cx + s * 0.5, top), (cx + s * 0.9, mid), (cx, bot), (cx - s * 0.9, mid)], ctx.c("blue"), ink, sw))
+        svg.add(polygon([(cx - s * 0.5, top), (cx + s * 0.5, top), (cx + s * 0.9, mid), (cx - s * 0.9, mid)], ctx.c("blue", "light")))
+        svg.add(polygon([(cx - s * 0.3, mid), (cx + s * 0.3, mid), (cx, bot)], ctx.c("sky", "light"), extra=' opacity="0.7"'))
+        svg.add(polygon([(cx - s * 0.5, top), (cx + s * 0.5, top), (cx + s * 0.9, mid), (cx, bot), (cx - s * 0.9, mid)], "none", ink, sw))
+    elif name == "question":
+        svg.text(ctx.fonts, cx, cy, "?", "title", size * 1.1, fill, ink, size * 0.14)
+    elif name in ("boy", "girl"):
+        tone = "blue" if name == "boy" else "pink"
+        svg.add(circle(cx, cy, s * 0.92, ctx.c(tone), ink, sw))
+        svg.add(ellipse(cx - s * 0.3, cy - s * 0.4, s * 0.3, s * 0.18, "#ffffff", ' opacity="0.55"'))
+        glyph = "\u2642" if name == "boy" else "\u2640"
+        svg.text(ctx.fonts, cx, cy + s * 0.04, glyph, "body", size * 0.95, "#ffffff", ink, size * 0.08)
+    elif name == "lock":
+        svg.add(path(f"M{fmt(cx-s*0.45)},{fmt(cy)} V{fmt(cy-s*0.35)} A{fmt(s*0.45)},{fmt(s*0.45)} 0 0 1 {fmt(cx+s*0.45)},{fmt(cy-s*0.35)} V{fmt(cy)}", "none", ink, sw * 2.2))
+        svg.add(path(f"M{fmt(cx-s*0.45)},{fmt(cy)} V{fmt(cy-s*0.35)} A{fmt(s*0.45)},{fmt(s*0.45)} 0 0 1 {fmt(cx+s*0.45)},{fmt(cy-s*0.35)} V{fmt(cy)}", "none", ctx.c("grey", "light"), sw * 1.1))
+        svg.add(rrect(cx - s * 0.75, cy - s * 0.1, s * 1.5, s * 0.95, s * 0.18, ctx.c("yellow"), ink, sw))
+        svg.add(circle(cx, cy + s * 0.3, s * 0.14, ink))
+    else:
+        raise ValueError(f"unknown icon {name!r}")
+
+
+def _rot(x, y, degrees):
+    a = math.radians(degrees)
+    return x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)
+
+
+def star_points(cx, cy, r_out, r_in, points=5, turn=-90):
+    out = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(turn + i * 180 / points)
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
+
+
+def gloss(svg, x, y, w, h, r, opacity=0.38):
+    """The shine on the upper part of a shape: white fading to nothing."""
+    fill = svg.vgrad([(0, "#ffffff", opacity), (1, "#ffffff", 0.04)])
+    svg.add(rrect(x, y, w, h, r, fill))
+
+
+# ----- panels ---------------------------------------------------------------------------------
+
+
+@template("panel")
+def panel(ctx, w, h, opt, caption):
+    """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone)."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    sw = 4
+    rim = float(opt.get("rim", max(10, min(18, min(w, h) * 0.045))))
+    shadow = max(4, min(w, h) * 0.02)
+    r = min(34, min(w, h) * 0.12)
+    light, base, dark = ctx.tone(opt, "rim")
+    m = sw / 2
+    svg.add(rrect(m, m + shadow, w - sw, h - sw - shadow, r, ctx.c("shadow"), extra=' opacity="0.3"'))
+    svg.add(rrect(m, m, w - sw, h - sw - shadow, r, svg.vgrad([(0, light), (0.5, base), (1, dark)]), ink, sw))
+    gloss(svg, m + sw, m + sw * 0.6, w - 2 * sw - m, rim * 0.9, r * 0.8, 0.45)
+    pl, pb, pd = ctx.palette.tone(opt.get("paper", "paper"))
+    ix, iy = m + rim, m + rim
+    iw, ih = w - sw - 2 * rim, h - sw - shadow - 2 * rim
+    svg.add(rrect(ix, iy, iw, ih, max(6, r - rim * 0.6), svg.vgrad([(0, pl), (0.75, pb), (1, pd)]), dark, 2.5))
+    # A faint inner line, like stitching on a cushion.
+    svg.add(rrect(ix + 7, iy + 7, iw - 14, ih - 14, max(4, r - rim * 0.6 - 5), "none", pd, 1.5, ' stroke-dasharray="6 5" opacity="0.8"'))
+    # Four studs on the rim.
+    for sx, sy in ((m + rim / 2 + 2, m + rim / 2 + 2), (w - m - rim / 2 - 2, m + rim / 2 + 2),
+                   (m + rim / 2 + 2, h - m - shadow - rim / 2 - 2), (w - m - rim / 2 - 2, h - m - shadow - rim / 2 - 2)):
+        if r > rim:
+            sx += (1 if sx < w / 2 else -1) * (r - rim) * 0.35
+            sy += (1 if sy < h / 2 else -1) * (r - rim) * 0.35
+        svg.add(circle(sx, sy, rim * 0.26, ctx.c("yellow", "light"), ink, 1.5))
+    if caption:
+        caption_text(svg, ctx, caption, w / 2, iy + ih * 0.15, iw * 0.8, ih * 0.16)
+    return svg
+
+
+@template("plate")
+def plate(ctx, w, h, opt, caption):
+    """A dark translucent pill that white text reads on (notices). Options: opacity."""
+    svg = Svg(w, h)
+    o = float(opt.get("opacity", 0.78))
+    svg.add(rrect(2, 2, w - 4, h - 4, (h - 4) / 2, ctx.c("shadow"), ctx.c("paper", "light"), 2.5, f' fill-opacity="{fmt(o)}" stroke-opacity="0.9"'))
+    gloss(svg, 8, 5, w - 16, h * 0.35, h * 0.3, 0.18)
+    return svg
+
+
+@template("strip")
+def strip(ctx, w, h, opt, caption):
+    """A narrow translucent band for names and counts on item icons."""
+    svg = Svg(w, h)
+    svg.add(rrect(1, 1, w - 2, h - 2, (h - 2) / 2, ctx.c("shadow"), extra=' opacity="0.62"'))
+    svg.add(rrect(1, 1, w - 2, h * 0.45, (h - 2) / 2, "#ffffff", extra=' opacity="0.12"'))
+    return svg
+
+
+@template("field")
+def field(ctx, w, h, opt, caption):
+    """A text-entry box: white, sunken, outlined."""
+    svg = Svg(w, h)
+    r = min(h / 2 - 2, 16)
+    svg.add(rrect(2, 2, w - 4, h - 4, r, ctx.c("paper", "light"), ctx.c("ink"), 3))
+    svg.add(rrect(5, 5, w - 10, h * 0.28, r * 0.8, ctx.c("paper", "dark"), extra=' opacity="0.55"'))
+    return svg
+
+
+@template("line")
+def line(ctx, w, h, opt, caption):
+    """A dotted divider."""
+    svg = Svg(w, h)
+    dot = max(2, h)
+    svg.add(path(f"M{fmt(dot)},{fmt(h/2)} L{fmt(w-dot)},{fmt(h/2)}", "none", ctx.c("rim", "dark"), h * 0.8, f' stroke-dasharray="{fmt(dot*2)} {fmt(dot*1.5)}" opacity="0.8"'))
+    return svg
+
+
+# ----- buttons --------------------------------------------------------------------------------
+
+
+@template("button")
+def button(ctx, w, h, opt, caption):
+    """A chunky pill button with a lip, a shine and an outlined caption. Options: tone, icon."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "green")
+    sw = outline_width(w, h)
+    lip = max(3, round(h * 0.1))
+    m = sw / 2 + 0.5
+    bh = h - 2 * m - lip
+    r = min(bh / 2, float(opt.get("radius", bh * 0.42)))
+    svg.add(rrect(m, m + lip, w - 2 * m, bh, r, dark, ink, sw))
+    svg.add(rrect(m, m, w - 2 * m, bh, r, svg.vgrad([(0, light), (0.55, base), (1, base)]), ink, sw))
+    gloss(svg, m + sw + r * 0.25, m + sw * 0.8, w - 2 * m - 2 * sw - r * 0.5, bh * 0.4, r * 0.7)
+    cy = m + bh / 2
+    icon = opt.get("icon")
+    if icon and caption:
+        isz = bh * 0.62
+        draw_icon(svg, ctx, icon, m + sw + r * 0.35 + isz / 2, cy, isz)
+        left = m + sw + r * 0.35 + isz
+        caption_text(svg, ctx, caption, (left + w - m - sw * 2) / 2, cy, w - left - m - sw * 3, bh * 0.56)
+    elif icon:
+        draw_icon(svg, ctx, icon, w / 2, cy, bh * 0.62)
+    else:
+        caption_text(svg, ctx, caption, w / 2, cy, w - 2 * m - 2 * r * 0.6 - 8, bh * 0.56)
+    return svg
+
+
+@template("round")
+def round_button(ctx, w, h, opt, caption):
+    """A round button with a lip carrying an icon (close, arrows, plus). Options: tone, icon."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "red")
+    sw = outline_width(w, h)
+    lip = max(2, round(h * 0.07))
+    r = (min(w, h - lip) - sw) / 2 - 0.5
+    cx, cy = w / 2, r + sw / 2 + 0.5
+    svg.add(circle(cx, cy + lip, r, dark, ink, sw))
+    svg.add(circle(cx, cy, r, svg.vgrad([(0, light), (0.6, base), (1, base)]), ink, sw))
+    svg.add(ellipse(cx, cy - r * 0.45, r * 0.62, r * 0.34, svg.vgrad([(0, "#ffffff", 0.55), (1, "#ffffff", 0.05)])))
+    draw_icon(svg, ctx, opt.get("icon", "cross"), cx, cy, r * 1.05)
+    if caption:
+        caption_text(svg, ctx, caption, cx, cy, r * 1.5, r)
+    return svg
+
+
+@template("tab")
+def tab(ctx, w, h, opt, caption):
+    """A tab with rounded top corners; the lower edge stays open to join its panel."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "orange")
+    sw = outline_width(w, h)
+    r = min(h * 0.45, 22)
+    m = sw / 2 + 0.5
+    d = f"M{fmt(m)},{fmt(h+sw)} V{fmt(m+r)} Q{fmt(m)},{fmt(m)} {fmt(m+r)},{fmt(m)} H{fmt(w-m-r)} Q{fmt(w-m)},{fmt(m)} {fmt(w-m)},{fmt(m+r)} V{fmt(h+sw)} Z"
+    svg.add(path(d, svg.vgrad([(0, light), (1, base)]), ink, sw))
+    gloss(svg, m + sw + 4, m + sw, w - 2 * m - 2 * sw - 8, h * 0.32, r * 0.6)
+    caption_text(svg, ctx, caption, w / 2, h * 0.52, w - 2 * r - 4, h * 0.5)
+    return svg
+
+
+@template("check")
+def check(ctx, w, h, opt, caption):
+    """A check box; option "ticked" draws the tick, "radio" makes it round."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    sw = outline_width(w, h)
+    m = sw / 2 + 1
+    fill = svg.vgrad([(0, ctx.c("paper", "light")), (1, ctx.c("paper", "dark"))])
+    if "radio" in opt:
+        svg.add(circle(w / 2, h / 2, min(w, h) / 2 - m, fill, ink, sw))
+        if "ticked" in opt:
+            svg.add(circle(w / 2, h / 2, min(w, h) * 0.24, svg.vgrad([(0, ctx.c("green", "light")), (1, ctx.c("green", "dark"))]), ink, sw * 0.7))
+    else:
+        svg.add(rrect(m, m, w - 2 * m, h - 2 * m, min(w, h) * 0.22, fill, ink, sw))
+        if "ticked" in opt:
+            draw_icon(svg, ctx, "check", w / 2 + 1, h / 2, min(w, h) * 0.9, ctx.c("green"))
+    return svg
+
+
+# ----- titles and words -----------------------------------------------------------------------
+
+
+@template("ribbon")
+def ribbon(ctx, w, h, opt, caption):
+    """A title ribbon with folded tails. Options: tone."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "red")
+    sw = outline_width(w, h) * 0.8
+    tail = min(h * 0.9, w * 0.16)
+    body_top, body_bot = h * 0.06, h * 0.78
+    drop = h * 0.2
+    for side in (-1, 1):
+        x0 = 0 if side < 0 else w
+        xi = tail * 1.25 if side < 0 else w - tail * 1.25
+        pts = [(x0 + -side * 2, body_top + drop), (xi, body_top + drop), (xi, body_bot + drop), (x0 + -side * 2, body_bot + drop), (x0 + -side * tail * 0.45, (body_top + body_bot) / 2 + drop)]
+        svg.add(polygon(pts, dark, ink, sw))
+    body = svg.vgrad([(0, light), (0.6, base), (1, base)])
+    svg.add(path(f"M{fmt(tail*0.8)},{fmt(body_top)} Q{fmt(w/2)},{fmt(body_top-h*0.06)} {fmt(w-tail*0.8)},{fmt(body_top)} V{fmt(body_bot)} Q{fmt(w/2)},{fmt(body_bot-h*0.06)} {fmt(tail*0.8)},{fmt(body_bot)} Z", body, ink, sw))
+    gloss(svg, tail * 0.8 + sw, body_top + sw, w - tail * 1.6 - 2 * sw, (body_bot - body_top) * 0.32, 4, 0.4)
+    caption_text(svg, ctx, caption, w / 2, (body_top + body_bot) / 2 - h * 0.02, w - tail * 2.2, (body_bot - body_top) * 0.66)
+    return svg
+
+
+@template("word")
+def word(ctx, w, h, opt, caption):
+    """Word art: a big outlined caption in a tone gradient. Options: tone."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    size, role = fit_caption(ctx.fonts, caption, "title", w * 0.94, h * 0.8)
+    fill = svg.vgrad([(0, light), (0.5, base), (1, dark)])
+    sw = size * 0.22
+    svg.text(ctx.fonts, w / 2, h / 2 + size * 0.08, caption, role, size, ctx.c("shadow"), ctx.c("shadow"), sw, extra=' opacity="0.4"')
+    svg.text(ctx.fonts, w / 2, h / 2, caption, role, size, fill, ctx.c("ink"), sw)
+    svg.text(ctx.fonts, w / 2, h / 2, caption, role, size, fill, "#ffffff", sw * 0.18, extra=' stroke-opacity="0.5"')
+    return svg
+
+
+# ----- icons, slots, signs --------------------------------------------------------------------
+
+
+@template("icon")
+def icon(ctx, w, h, opt, caption):
+    """One icon with a soft shadow under it. Options: icon; disc (a tone for a round backing)."""
+    svg = Svg(w, h)
+    size = min(w, h)
+    if "disc" in opt:
+        light, base, dark = ctx.palette.tone(opt["disc"])
+        sw = outline_width(w, h)
+        svg.add(circle(w / 2, h / 2, size / 2 - sw, svg.vgrad([(0, light), (1, base)]), ctx.c("ink"), sw))
+        draw_icon(svg, ctx, opt.get("icon", "star"), w / 2, h / 2, size * 0.62)
+        return svg
+    svg.add(ellipse(w / 2, h * 0.9, w * 0.34, h * 0.06, ctx.c("shadow"), ' opacity="0.25"'))
+    draw_icon(svg, ctx, opt.get("icon", "star"), w / 2, h * 0.47, size * 0.86)
+    return svg
+
+
+@template("slot")
+def slot(ctx, w, h, opt, caption):
+    """An item cell: a sunken rounded square. Options: tone (frame)."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "rim")
+    sw = outline_width(w, h) * 0.8
+    m = sw / 2 + 1
+    r = w * 0.18
+    svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, svg.vgrad([(0, light), (1, dark)]), ink, sw))
+    inset = max(5, w * 0.07)
+    svg.add(rrect(inset, inset, w - 2 * inset, h - 2 * inset, r * 0.7, svg.vgrad([(0, ctx.c("paper", "dark")), (0.35, ctx.c("paper", "light")), (1, ctx.c("paper"))]), dark, 2))
+    gloss(svg, m + sw, m + sw * 0.5, w - 2 * m - 2 * sw, inset * 0.7, r * 0.6, 0.5)
+    return svg
+
+
+@template("sign")
+def sign(ctx, w, h, opt, caption):
+    """A rank badge: a rosette of the tone with a lighter centre for digits."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "blue")
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 2
+    svg.add(polygon(star_points(cx, cy, r, r * 0.82, points=12, turn=-90), svg.vgrad([(0, light), (1, dark)]), ink, 2.5))
+    svg.add(circle(cx, cy, r * 0.66, svg.vgrad([(0, base), (1, dark)]), ink, 2))
+    svg.add(ellipse(cx, cy - r * 0.32, r * 0.45, r * 0.22, "#ffffff", ' opacity="0.35"'))
+    return svg
+
+
+@template("pointer")
+def pointer(ctx, w, h, opt, caption):
+    """The little triangle that points a pop-up menu at its button (pointing left)."""
+    svg = Svg(w, h)
+    svg.add(polygon([(w + 2, 2), (2, h / 2), (w + 2, h - 2)], ctx.c("paper", "light"), ctx.c("ink"), 3))
+    return svg
+
+
+# ----- badges, bars, scroll bars --------------------------------------------------------------
+
+
+def _windowed(w, h, view):
+    return Svg(w, h, view)
+
+
+@template("badgepiece")
+def badgepiece(ctx, w, h, opt, caption):
+    """One piece of the stretchable counter badge: part=left|mid|right of a red pill."""
+    part = opt.get("part", "left")
+    total = 200
+    view = {"left": (0, 0, w, h), "mid": (total / 2 - w / 2, 0, w, h), "right": (total - w, 0, w, h)}[part]
+    svg = _windowed(w, h, view)
+    light, base, dark = ctx.tone(opt, "red")
+    sw = 2.5
+    svg.add(rrect(sw / 2, sw / 2, total - sw, h - sw, (h - sw) / 2, svg.vgrad([(0, light), (0.5, base), (1, dark)]), "#ffffff", sw))
+    svg.add(rrect(sw + 2, sw + 1, total - 2 * sw - 4, h * 0.36, h * 0.2, "#ffffff", extra=' opacity="0.3"'))
+    return svg
+
+
+@template("scrollpiece")
+def scrollpiece(ctx, w, h, opt, caption):
+    """One piece of the three-piece scroll bar: part=top|mid|end."""
+    part = opt.get("part", "mid")
+    total = 60
+    view = {"top": (0, 0, w, h), "mid": (0, total / 2 - h / 2, w, h), "end": (0, total - h, w, h)}[part]
+    svg = _windowed(w, h, view)
+    svg.add(rrect(1, 1, w - 2, total - 2, (w - 2) / 2, ctx.c("rim", "dark"), ctx.c("paper", "light"), 1.5, ' fill-opacity="0.85"'))
+    return svg
+
+
+@template("bar")
+def bar(ctx, w, h, opt, caption):
+    """A progress bar: the sunken track, or with "fill" the coloured bar. Options: tone."""
+    svg = Svg(w, h)
+    r = (h - 2) / 2
+    if "fill" in opt:
+        light, base, dark = ctx.tone(opt, "green")
+        svg.add(rrect(1, 1, w - 2, h - 2, r, svg.vgrad([(0, light), (0.5, base), (1, dark)]), ctx.c("ink"), 1.5))
+        gloss(svg, 4, 2.5, w - 8, h * 0.35, r * 0.6, 0.5)
+        for x in range(int(h), int(w - h), int(h * 1.4)):
+            svg.add(path(f"M{fmt(x)},{fmt(h-2)} L{fmt(x+h*0.6)},2", "none", "#ffffff", h * 0.22, ' opacity="0.18"'))
+    else:
+        svg.add(rrect(1.5, 1.5, w - 3, h - 3, r, ctx.c("shadow"), ctx.c("ink"), 3, ' fill-opacity="0.55"'))
+        svg.add(rrect(4, h * 0.55, w - 8, h * 0.3, r * 0.5, "#ffffff", extra=' opacity="0.1"'))
+    return svg
+
+
+# ----- bubbles --------------------------------------------------------------------------------
+
+
+@template("bubble")
+def bubble(ctx, w, h, opt, caption):
+    """A speech bubble. Option tail=bottom|right|left puts the tail; the body fills the rest."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    tail = opt.get("tail", "bottom")
+    sw = 3.5
+    m = sw / 2 + 1
+    t = min(w, h) * 0.2
+    x0, y0, x1, y1 = m, m, w - m, h - m
+    if tail == "bottom":
+        y1 -= t
+    elif tail == "right":
+        x1 -= t
+    elif tail == "left":
+        x0 += t
+    r = min(28, (y1 - y0) * 0.3)
+    if tail == "bottom":
+        tip = [(x0 + (x1 - x0) * 0.18, y1 - 2), (x0 + (x1 - x0) * 0.1, h - m), (x0 + (x1 - x0) * 0.36, y1 - 2)]
+    elif tail == "right":
+        tip = [(x1 - 2, y0 + (y1 - y0) * 0.52), (w - m, y0 + (y1 - y0) * 0.72), (x1 - 2, y0 + (y1 - y0) * 0.8)]
+    else:
+        tip = [(x0 + 2, y0 + (y1 - y0) * 0.52), (m, y0 + (y1 - y0) * 0.72), (x0 + 2, y0 + (y1 - y0) * 0.8)]
+    fill = svg.vgrad([(0, "#ffffff"), (1, ctx.c("paper"))])
+    svg.add(rrect(x0 + 2, y0 + 4, x1 - x0, y1 - y0, r, ctx.c("shadow"), extra=' opacity="0.2"'))
+    svg.add(polygon(tip, fill, ink, sw))
+    svg.add(rrect(x0, y0, x1 - x0, y1 - y0, r, fill, ink, sw))
+    # Cover the tail's seam so bubble and tail are one shape.
+    svg.add(polygon([(tip[0][0], tip[0][1]), (tip[2][0], tip[2][1]), ((tip[0][0] + tip[2][0]) / 2 + (1 if tail == "left" else -1 if tail == "right" else 0) * 3, (tip[0][1] + tip[2][1]) / 2 + (-3 if tail == "bottom" else 0))], fill))
+    svg.add(rrect(x0 + 8, y0 + 6, (x1 - x0) * 0.5, 6, 3, "#ffffff", extra=' opacity="0.9"'))
+    if caption:
+        caption_text(svg, ctx, caption, (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) * 0.8, (y1 - y0) * 0.4, fill=ctx.c("text"), stroke=ctx.c("paper", "light"))
+    return svg
+
+
+# ----- sheets ---------------------------------------------------------------------------------
+
+
+@template("digits")
+def digits(ctx, w, h, opt, caption):
+    """A strip of the ten digits 0..9 in equal cells. Options: tone (fill), glyphs (another set)."""
+    svg = Svg(w, h)
+    glyphs = opt.get("glyphs", "0123456789")
+    cell = w / len(glyphs)
+    light, base, dark = ctx.tone(opt, "yellow")
+    fill = svg.vgrad([(0, light), (0.5, base), (1, dark)]) if opt.get("tone") else "#ffffff"
+    size, role = fit_caption(ctx.fonts, "8", "title", cell * 0.95, h * 0.96)
+    for i, g in enumerate(glyphs):
+        svg.text(ctx.fonts, cell * (i + 0.5), h / 2, g, role, size, fill, ctx.c("ink"), size * 0.2)
+    return svg
+
+
+@template("glowsheet")
+def glowsheet(ctx, w, h, opt, caption):
+    """Frames side by side of a glow that swells, with rays turning and sparkles twinkling.
+    Options: frames, tone."""
+    n = int(opt.get("frames", 5))
+    fw = w / n
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    for i in range(n):
+        phase = i / max(1, n - 1)
+        cx, cy = fw * (i + 0.5), h / 2
+        clip = svg.clip(f'<rect x="{fmt(fw * i)}" y="0" width="{fmt(fw)}" height="{h}"/>')
+        inner = []
+        rays = svg.rgrad([(0, "#ffffff", 0.9), (0.5, light, 0.5), (1, light, 0)])
+        for k in range(12):
+            a = math.radians(k * 30 + phase * 24)
+            spread = math.radians(6)
+            far = fw * 0.55
+            pts = [(cx, cy), (cx + far * math.cos(a - spread), cy + far * math.sin(a - spread) * 0.42),
+                   (cx + far * math.cos(a + spread), cy + far * math.sin(a + spread) * 0.42)]
+            inner.append(polygon(pts, rays))
+        grow = 0.7 + 0.3 * math.sin(math.pi * phase)
+        glow = svg.rgrad([(0, "#ffffff", 1), (0.3, light, 0.95), (0.65, base, 0.55), (1, base, 0)])
+        inner.append(ellipse(cx, cy, fw * 0.5 * grow, h * 0.5 * (0.8 + 0.2 * grow), glow))
+        for k in range(6):
+            sx = cx + fw * 0.42 * math.cos(math.radians(k * 60 + 20 + phase * 40))
+            sy = cy + h * 0.38 * math.sin(math.radians(k * 60 + 20 + phase * 40))
+            twinkle = 0.5 + 0.5 * math.sin(math.pi * (phase * 2 + k / 3))
+            rr = h * (0.05 + 0.07 * twinkle)
+            inner.append(polygon(star_points(sx, sy, rr, rr * 0.3, 4, 0), "#ffffff", extra=f' opacity="{fmt(0.4 + 0.6 * twinkle)}"'))
+        svg.add(group("".join(inner), extra=f' clip-path="{clip}"'))
+    return svg
+
+
+@template("glowframe")
+def glowframe(ctx, w, h, opt, caption):
+    """A soft glowing rounded ring, drawn to be stretched as nine slices. Options: tone."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "blue")
+    b = svg.blur(min(w, h) * 0.05)
+    inset = min(w, h) * 0.16
+    r = min(w, h) * 0.22
+    svg.add(rrect(inset, inset, w - 2 * inset, h - 2 * inset, r, "none", base, min(w, h) * 0.16, f' filter="{b}"'))
+    svg.add(rrect(inset, inset, w - 2 * inset, h - 2 * inset, r, "none", light, min(w, h) * 0.05))
+    return svg
+
+
+@template("spinner")
+def spinner(ctx, w, h, opt, caption):
+    """The loading spinner: a ring of dots fading round, so a turn reads as motion."""
+    svg = Svg(w, h)
+    n = 10
+    cx, cy, ring = w / 2, h / 2, min(w, h) * 0.36
+    for i in range(n):
+        a = math.radians(-90 + i * 360 / n)
+        k = i / (n - 1)
+        r = min(w, h) * (0.05 + 0.06 * k)
+        tone = "yellow" if i == n - 1 else "paper"
+        svg.add(circle(cx + ring * math.cos(a), cy + ring * math.sin(a), r, ctx.c(tone, "light"), ctx.c("ink"), 2, f' opacity="{fmt(0.35 + 0.65 * k)}"'))
+    return svg
+
+
+@template("disc")
+def disc(ctx, w, h, opt, caption):
+    """A dark translucent rounded square behind the spinner."""
+    svg = Svg(w, h)
+    r = min(w, h) * 0.24
+    svg.add(rrect(3, 3, w - 6, h - 6, r, ctx.c("shadow"), ctx.c("paper", "light"), 3, ' fill-opacity="0.72" stroke-opacity="0.8"'))
+    gloss(svg, 10, 7, w - 20, h * 0.3, r * 0.6, 0.16)
+    return svg
+
+
+# ----- scenery --------------------------------------------------------------------------------
+
+
+@template("backdrop")
+def backdrop(ctx, w, h, opt, caption):
+    """The island under a bright sky: sun, clouds, sea and a sandy island with palms.
+    Options: seed (moves clouds and hills), time=day|dusk."""
+    svg = Svg(w, h)
+    seed = int(opt.get("seed", 1))
+    sky = ctx.palette.tone("sky")
+    if opt.get("time") == "dusk":
+        sky = ("#ffd6a0", "#ff9f7a", "#8a6cf0")
+    svg.add(f'<rect x="0" y="0" width="{w}" height="{h}" fill="{svg.vgrad([(0, sky[2]), (0.55, sky[1]), (1, sky[0])])}"/>')
+    sun = svg.rgrad([(0, "#ffffff", 1), (0.35, ctx.c("yellow", "light"), 1), (0.6, ctx.c("yellow"), 0.6), (1, ctx.c("yellow"), 0)])
+    sx = w * (0.78 if seed % 2 else 0.22)
+    svg.add(circle(sx, h * 0.2, h * 0.2, sun))
+    for i in range(5):
+        cx = (w * (0.12 + 0.21 * i) + seed * 97) % w
+        cy = h * (0.12 + 0.09 * ((i + seed) % 3))
+        s = h * (0.05 + 0.015 * ((i * 7 + seed) % 3))
+        _cloud(svg, ctx, cx, cy, s)
+    horizon = h * 0.58
+    sea = ctx.palette.tone("sea")
+    svg.add(f'<rect x="0" y="{fmt(horizon)}" width="{w}" height="{fmt(h-horizon)}" fill="{svg.vgrad([(0, sea[0]), (0.4, sea[1]), (1, sea[2])])}"/>')
+    # Far islands, then the near one.
+    for i, (fx, fw, fh) in enumerate(((0.08, 0.22, 0.08), (0.62, 0.3, 0.11))):
+        x0 = w * ((fx + seed * 0.13) % 0.8)
+        svg.add(path(f"M{fmt(x0)},{fmt(horizon+2)} Q{fmt(x0+w*fw/2)},{fmt(horizon-h*fh*2)} {fmt(x0+w*fw)},{fmt(horizon+2)} Z", ctx.c("leaf", "dark"), extra=' opacity="0.55"'))
+    for k in range(7):
+        y = horizon + (h - horizon) * (0.12 + 0.13 * k)
+        svg.add(path(f"M{fmt(w*0.05+k*37%90)},{fmt(y)} q30,-8 60,0 t60,0", "none", "#ffffff", 3, ' opacity="0.45"'))
+    ix, iw = w * 0.2, w * 0.6
+    top = h * 0.7
+    svg.add(ellipse(ix + iw / 2, h * 0.9, iw * 0.56, h * 0.07, sea[0], ' opacity="0.7"'))
+    sand = ctx.palette.tone("sand")
+    svg.add(path(f"M{fmt(ix)},{fmt(h*0.92)} Q{fmt(ix+iw*0.1)},{fmt(top)} {fmt(ix+iw*0.5)},{fmt(top-h*0.02)} Q{fmt(ix+iw*0.9)},{fmt(top)} {fmt(ix+iw)},{fmt(h*0.92)} Z", svg.vgrad([(0, sand[0]), (1, sand[2])]), ctx.c("ink"), 3))
+    leaf = ctx.palette.tone("leaf")
+    svg.add(path(f"M{fmt(ix+iw*0.18)},{fmt(top+h*0.05)} Q{fmt(ix+iw*0.5)},{fmt(top-h*0.16)} {fmt(ix+iw*0.82)},{fmt(top+h*0.05)} Q{fmt(ix+iw*0.5)},{fmt(top+h*0.01)} {fmt(ix+iw*0.18)},{fmt(top+h*0.05)} Z", svg.vgrad([(0, leaf[0]), (1, leaf[2])]), ctx.c("ink"), 3))
+    for px, ph in ((0.3, 0.26), (0.66, 0.3), (0.48, 0.22)):
+        _palm(svg, ctx, ix + iw * px, top + h * 0.02, h * ph)
+    return svg
+
+
+def _cloud(svg, ctx, cx, cy, s):
+    light, base, dark = ctx.palette.tone("cloud")
+    puffs = [(-1.3, 0.25, 0.75), (-0.5, -0.15, 1.0), (0.5, -0.3, 1.15), (1.35, 0.2, 0.8)]
+    for dx, dy, k in puffs:
+        svg.add(circle(cx + dx * s, cy + dy * s + s * 0.12, s * k, dark, extra=' opacity="0.9"'))
+    for dx, dy, k in puffs:
+        svg.add(circle(cx + dx * s, cy + dy * s, s * k, light))
+    svg.add(rrect(cx - s * 2, cy, s * 4, s * 0.9, s * 0.45, light))
+
+
+def _palm(svg, ctx, x, y, hgt):
+    ink = ctx.c("ink")
+    trunk = f"M{fmt(x)},{fmt(y)} Q{fmt(x+hgt*0.18)},{fmt(y-hgt*0.5)} {fmt(x+hgt*0.05)},{fmt(y-hgt)}"
+    svg.add(path(trunk, "none", ink, hgt * 0.11))
+    svg.add(path(trunk, "none", ctx.c("rim", "dark"), hgt * 0.07))
+    tx, ty = x + hgt * 0.05, y - hgt
+    leaf = ctx.palette.tone("leaf")
+    for a in (-160, -120, -60, -20, 20, 200):
+        r = math.radians(a)
+        ex, ey = tx + hgt * 0.55 * math.cos(r), ty + hgt * 0.35 * math.sin(r) + hgt * 0.15
+        mx, my = tx + hgt * 0.3 * math.cos(r), ty - hgt * 0.18 + hgt * 0.2 * math.sin(r)
+        svg.add(path(f"M{fmt(tx)},{fmt(ty)} Q{fmt(mx)},{fmt(my)} {fmt(ex)},{fmt(ey)} Q{fmt(mx)},{fmt(my+hgt*0.12)} {fmt(tx)},{fmt(ty)} Z", leaf[1], ink, 2.5))
+    svg.add(circle(tx - hgt * 0.03, ty + hgt * 0.04, hgt * 0.05, ctx.c("rim", "dark"), ink, 2))
+    svg.add(circle(tx + hgt * 0.05, ty + hgt * 0.06, hgt * 0.05, ctx.c("rim", "dark"), ink, 2))
+
+
+@template("appicon")
+def appicon(ctx, w, h, opt, caption):
+    """The application icon: the island emoji on a sky tile."""
+    svg = Svg(w, h)
+    sky = ctx.palette.tone("sky")
+    svg.add(rrect(2, 2, w - 4, h - 4, w * 0.22, svg.vgrad([(0, sky[0]), (1, sky[2])]), ctx.c("ink"), 4))
+    gloss(svg, 8, 6, w - 16, h * 0.35, w * 0.16, 0.4)
+    draw_icon(svg, ctx, opt.get("icon", "emoji:\U0001F3DD"), w / 2, h * 0.55, w * 0.7)
+    return svg
