@@ -4,8 +4,8 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
-#include "ui/WidgetPictures.h"
-#include "ui/WidgetState.h"
+#include "ui/Pictures.h"
+#include "core/kvt_global.h"
 
 #include <cmath>
 
@@ -47,12 +47,7 @@ void MoveNodeLink::settle(const eng::Node* owner) {
 // Keyboard handling ------------------------------------------------------------------------------
 
 KeyboardNotificationLayer::KeyboardNotificationLayer() {
-    touchEnabled_ = true;
-}
-
-void KeyboardNotificationLayer::registerWithTouchDispatcher() {
-    eng::Director::instance().touchDispatcher().addTargetedDelegate(
-        this, eng::TouchDispatcher::kMenuPriority, true);
+    setIsTouchEnabled(true);
 }
 
 void KeyboardNotificationLayer::setMoveNode(eng::Node* node) {
@@ -146,7 +141,7 @@ void KeyboardNotificationLayer::keyboardDidHide(const eng::KeyboardNotification&
 }
 
 void KeyboardNotificationLayer::onEnter() {
-    eng::Layer::onEnter();
+    WuiLayer::onEnter();
     moveNode_.settle(this);
 }
 
@@ -156,7 +151,7 @@ void KeyboardNotificationLayer::onExit() {
         textField_->stopAllActions();
         textField_->detachWithIme();
     }
-    eng::Layer::onExit();
+    WuiLayer::onExit();
 }
 
 // The input
@@ -188,7 +183,7 @@ void Input::setBackGround(std::string_view image, eng::TextAlign alignment, floa
                           bool positionAsGiven) {
     positionAsGiven_ = positionAsGiven;
     // The picture first: without it the field stays as it is.
-    eng::Ptr<eng::Node> background = pq::widgetSprite(image);
+    eng::Ptr<eng::Node> background = pq::plistSprite(image);
     if (!background) {
         pq::logWarn("ui", "input background missing: ", image);
         return;
@@ -196,7 +191,7 @@ void Input::setBackGround(std::string_view image, eng::TextAlign alignment, floa
     const eng::Size b = background->contentSize();
     const float line = fontSize * 1.25f;
     const eng::Size size = positionAsGiven ? b : eng::Size(b.width - 8 / contentScale(), line);
-    auto field = WuiTextFieldTTF::textFieldWithPlaceHolder(pq::widgetText("E_CHAT_INPUTMESSAGE"),
+    auto field = WuiTextFieldTTF::textFieldWithPlaceHolder(WKVT_GLOBAL.getClientText("E_CHAT_INPUTMESSAGE"),
                                                            size, alignment, "Helvetica", fontSize);
     if (textField_) {
         field->setMaxCount(textField_->maxCount());

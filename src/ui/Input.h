@@ -4,7 +4,7 @@
 /// covers the field, the field or a node the screen chooses (usually the whole panel) is moved
 /// up to the keyboard's top, and back home when the keyboard hides.
 #include "engine/ImeDispatcher.h"
-#include "engine/Layer.h"
+#include "ui/WuiLayer.h"
 #include "ui/WuiTextFieldTTF.h"
 
 namespace pq {
@@ -27,7 +27,7 @@ private:
 
 } // namespace pq
 
-class KeyboardNotificationLayer : public eng::Layer, public eng::ImeDelegate {
+class KeyboardNotificationLayer : public WuiLayer, public eng::ImeDelegate {
 public:
     /// Tag of the move that lifts the node above the keyboard.
     static constexpr int kLiftActionTag = 0x1fff2;
@@ -48,7 +48,6 @@ public:
     /// Told whether a tap on the field ended inside it.
     virtual void onClickTrackNode(bool inside) = 0;
 
-    void registerWithTouchDispatcher() override;
     bool touchBegan(eng::Touch* touch) override;
     void touchEnded(eng::Touch* touch) override;
     void keyboardWillShow(const eng::KeyboardNotification& info) override;

@@ -2,14 +2,14 @@
 
 #include "base/Format.h"
 #include "engine/Director.h"
-#include "ui/WidgetPictures.h"
+#include "ui/Pictures.h"
 
 #include <algorithm>
 
 PercentFrame::PercentFrame(std::string_view background, std::string_view bar) {
     if (background.empty()) background = kDefaultBackground;
     if (bar.empty()) bar = kDefaultBar;
-    background_ = pq::widgetSprite(background);
+    background_ = pq::plistSprite(background);
     if (background_) {
         background_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         background_->setPosition(0, 0);

@@ -1,7 +1,7 @@
 #include "ui/RadioGroupMenu.h"
 
 #include "engine/Touch.h"
-#include "ui/WidgetPictures.h"
+#include "ui/Pictures.h"
 
 #include <vector>
 
@@ -125,9 +125,8 @@ eng::Ptr<RadioGroupMenu>
 createRadioGroupMenuFromTable(std::span<const tagMenuItemCorrespond> rows) {
     auto menu = RadioGroupMenu::node();
     for (const auto& row : rows) {
-        auto item = pq::widgetItem(row.normal, row.selected, row.disabled);
+        auto item = pq::plistItem(row.normal, row.selected, row.disabled, row.callback);
         if (!item) continue;
-        if (row.callback) item->setCallback(row.callback);
         menu->addChild(item, 0, row.tag);
     }
     return menu;

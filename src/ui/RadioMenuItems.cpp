@@ -3,8 +3,9 @@
 #include "base/Format.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
-#include "ui/WidgetPictures.h"
-#include "ui/WidgetState.h"
+#include "ui/Pictures.h"
+#include "core/kvt_global.h"
+#include "ui/UiState.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ float fontSize(float size) {
 }
 
 eng::Ptr<eng::Node> pictureOrEmpty(std::string_view name) {
-    eng::Ptr<eng::Node> node = pq::widgetSprite(name);
+    eng::Ptr<eng::Node> node = pq::plistSprite(name);
     return node ? node : eng::Node::create();
 }
 
@@ -135,7 +136,7 @@ void RadioMenuItemWithImage::setRadioContent(eng::Node* picture) {
 }
 
 void RadioMenuItemWithImage::setRadioContent(std::string_view image) {
-    setRadioContent(pq::widgetSprite(image));
+    setRadioContent(pq::plistSprite(image));
 }
 
 // Skill line
@@ -169,7 +170,7 @@ void RadioMenuItemLock::setString(std::string_view text) {
 }
 
 void RadioMenuItemLock::setLock(bool locked) {
-    if (locked) lock_->setString(pq::widgetText("E_PLAYER_ITEM_SKILL_LOCKED"));
+    if (locked) lock_->setString(WKVT_GLOBAL.getClientText("E_PLAYER_ITEM_SKILL_LOCKED"));
 }
 
 // Shop line
@@ -190,7 +191,7 @@ eng::Ptr<RadioMenuItemBuy> RadioMenuItemBuy::itemWithTarget(Callback callback) {
     item->addChild(line);
     item->setContentSize(eng::Size(pixels(kLineWidth), item->normalPicture_->contentSize().height));
     item->addCheckMarks(pixels(10));
-    const std::string language = pq::widgetLanguage();
+    const std::string language = pq::ui::language();
     item->price_ = textLabel("价格", language == "ja" ? 26 : 28, pq::kPanelTextColor);
     item->price_->setPosition(item->normalPicture_->contentSize().width + pixels(10),
                               pixels(kTextRaise));
@@ -238,7 +239,7 @@ void RadioMenuItemBuy::setPrice(int kind, int days, int count, int price, int fu
     for (const auto& k : kPriceKeys)
         if (k.kind == kind) keys = &k;
     if (keys) {
-        const bool ja = pq::widgetLanguage() == "ja";
+        const bool ja = pq::ui::language() == "ja";
         Column column;
         if (days < kUnlimitedDays && days != -1)
             column = kDayLimited;
@@ -249,7 +250,7 @@ void RadioMenuItemBuy::setPrice(int kind, int days, int count, int price, int fu
         else
             column = ja ? kUnlimited : kUnlimitedLong;
         // The texts are downloadable: the formatter fills only what it was given.
-        const std::string format = pq::widgetText(keys->keys[column]);
+        const std::string format = WKVT_GLOBAL.getClientText(keys->keys[column]);
         std::string text;
         if (kind == kFree) {
             text = column == kDayLimited     ? Format(format, days)

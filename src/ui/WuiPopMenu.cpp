@@ -1,6 +1,6 @@
 #include "ui/WuiPopMenu.h"
 
-#include "ui/WidgetPictures.h"
+#include "ui/Pictures.h"
 
 #include <cmath>
 
@@ -22,8 +22,8 @@ void WuiPopMenu::alignItemsVerticallyWithPadding(float gap) {
 
 void WuiPopMenu::build() {
     if (childByTag(kSignTag)) return;
-    eng::Ptr<eng::Node> background = pq::widgetSprite(background_);
-    eng::Ptr<eng::Node> sign = pq::widgetSprite(signImage_);
+    eng::Ptr<eng::Node> background = pq::plistSprite(background_);
+    eng::Ptr<eng::Node> sign = pq::plistSprite(signImage_);
     if (!background) background = eng::Node::create();
     if (!sign) sign = eng::Node::create();
     const eng::Size b = background->contentSize(), s = sign->contentSize();

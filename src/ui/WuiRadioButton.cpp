@@ -1,15 +1,15 @@
 #include "ui/WuiRadioButton.h"
 
 #include "engine/Touch.h"
-#include "ui/WidgetPictures.h"
+#include "ui/Pictures.h"
 
 namespace pq {
 
 eng::Rect nodeRect(const eng::Node* node) {
     eng::Rect rect(node->position(), node->contentSize());
     if (node->positionAtAnchor()) {
-        const eng::Size s = scaledSize(node);
-        rect.origin = rect.origin - eng::Vec2(s.width, s.height);
+        const eng::Size s = node->contentSize();
+        rect.origin = rect.origin - eng::Vec2(s.width * node->scaleX(), s.height * node->scaleY());
     }
     return rect;
 }
@@ -30,10 +30,10 @@ eng::Ptr<WuiRadioButton> WuiRadioButton::node() {
 }
 
 void WuiRadioButton::setRadioCheck(std::string_view normal, std::string_view selected) {
-    eng::Ptr<eng::Node> n = pq::widgetSprite(normal);
+    eng::Ptr<eng::Node> n = pq::plistSprite(normal);
     if (n) check_->setNormalImage(n);
-    check_->setSelectedImage(pq::widgetSprite(selected));
-    check_->setDisabledImage(pq::widgetSprite(selected));
+    check_->setSelectedImage(pq::plistSprite(selected));
+    check_->setDisabledImage(pq::plistSprite(selected));
 }
 
 void WuiRadioButton::setRadioText(std::string_view text, std::string_view font, float size) {

@@ -5,7 +5,7 @@
 #include "engine/Ease.h"
 #include "engine/InstantActions.h"
 #include "engine/Touch.h"
-#include "ui/WidgetState.h"
+#include "ui/UiState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@ float contentScale() {
 } // namespace
 
 ScrollLayerBase::ScrollLayerBase(Axis axis) : axis_(axis) {
-    touchEnabled_ = true;
+    setIsTouchEnabled(true, false);
     const eng::Size window = eng::Director::instance().winSizeInPixels();
     scaleX_ = window.width / eng::Renderer::kDesignWidth;
     scaleY_ = window.height / eng::Renderer::kDesignHeight;
@@ -46,11 +46,6 @@ ScrollLayerBase::ScrollLayerBase(Axis axis) : axis_(axis) {
 }
 
 ScrollLayerBase::~ScrollLayerBase() = default;
-
-void ScrollLayerBase::registerWithTouchDispatcher() {
-    eng::Director::instance().touchDispatcher().addTargetedDelegate(
-        this, eng::TouchDispatcher::kMenuPriority, true);
-}
 
 void ScrollLayerBase::setClipContentSizeInPixels(eng::Size size) {
     float s = contentScale();
@@ -85,7 +80,7 @@ void ScrollLayerBase::moveNodeRunAction(eng::FiniteTimeAction* action) {
 
 void ScrollLayerBase::removeAllChildren(bool cleanup) {
     eng::Ptr<eng::Node> carrier = moveNode_;
-    eng::Layer::removeAllChildren(cleanup);
+    WuiLayer::removeAllChildren(cleanup);
     addChild(carrier);
 }
 
@@ -121,7 +116,7 @@ ScrollLayerBase::Range ScrollLayerBase::scrollGetRange() {
         else
             range.pulledPast = beyond(c.maxY() - k.maxY());
         // The feature guide waits for the player to reach the end of the list.
-        if (range.pulledPast > 0 && guideRunning()) endReachedInGuide_ = true;
+        if (range.pulledPast > 0 && pq::ui::guideRunning()) endReachedInGuide_ = true;
     } else {
         range.gap = beyond(k.maxX() - c.maxX());
         if (c.size.width > k.size.width)
@@ -178,7 +173,10 @@ bool ScrollLayerBase::touchBegan(eng::Touch* touch) {
     eng::Ptr<ScrollLayerBase> self(this); // the callback may drop the layer
     if (touchCallback_) touchCallback_(touch);
     // A touch that began before the application was paused never ends: forget it.
-    if (axis_ == Axis::Vertical && takeReturnedFromBackground()) trackedTouch_ = nullptr;
+    if (axis_ == Axis::Vertical && WKVT_GLOBAL.returnedFromBackground) {
+        WKVT_GLOBAL.returnedFromBackground = false;
+        trackedTouch_ = nullptr;
+    }
     if (trackedTouch_) return false;
     moveNodeRunAction(nullptr);
     history_.tagStart(touch);
@@ -186,7 +184,7 @@ bool ScrollLayerBase::touchBegan(eng::Touch* touch) {
     lastPoint_ = touch->location();
     if (insideClip(lastPoint_)) return true;
     trackedTouch_ = nullptr;
-    return false;
+    return WuiLayer::touchBegan(touch);
 }
 
 void ScrollLayerBase::touchMoved(eng::Touch* touch) {
@@ -242,7 +240,7 @@ void ScrollLayerBase::touchCancelled(eng::Touch* touch) {
 }
 
 void ScrollLayerBase::onEnter() {
-    eng::Layer::onEnter();
+    WuiLayer::onEnter();
     // The timer outlives a removal with cleanup: a layer added again keeps scrolling.
     if (timerWanted_) schedule(&ScrollLayerBase::scrollTimer);
 }
@@ -250,24 +248,24 @@ void ScrollLayerBase::onEnter() {
 void ScrollLayerBase::onExit() {
     // Off stage the dispatcher forgets the layer, so a touch held now never ends here.
     trackedTouch_ = nullptr;
-    eng::Layer::onExit();
+    WuiLayer::onExit();
 }
 
 void ScrollLayerBase::visit(eng::Renderer& renderer, const eng::Transform& parentWorld) {
     if (!visible_) return;
     if (!clipEnabled_) {
-        eng::Layer::visit(renderer, parentWorld);
+        WuiLayer::visit(renderer, parentWorld);
         return;
     }
     const eng::Rect world = (parentWorld * nodeToParentTransform()).apply(clipRect_);
     scissorRect_ = renderer.designToWindow(world);
     renderer.pushClip(world);
-    eng::Layer::visit(renderer, parentWorld);
+    WuiLayer::visit(renderer, parentWorld);
     renderer.popClip();
 }
 
 void ScrollLayerBase::draw(eng::Renderer& renderer) {
-    eng::Layer::draw(renderer);
+    WuiLayer::draw(renderer);
     scrollLine_->getLineSprite()->visit(renderer, drawTransform());
 }
 

@@ -5,7 +5,7 @@
 /// invisible carrier node: the fling or bounce runs on the carrier and a per-frame timer
 /// passes its motion on to the children. Screens add their nodes, set the clip rectangle and
 /// call `autoCalContentSize`; subclasses react to taps through the touch callback.
-#include "engine/Layer.h"
+#include "ui/WuiLayer.h"
 #include "ui/zrQoxScroll.h"
 #include "ui/zrQoxScrollLine.h"
 
@@ -15,7 +15,7 @@
 namespace pq {
 
 /// What the vertical and the horizontal layer share; they differ in the axis.
-class ScrollLayerBase : public eng::Layer {
+class ScrollLayerBase : public WuiLayer {
 public:
     using TouchCallback = std::function<void(eng::Touch* touch)>;
     static constexpr float kMaxFling = 10000;
@@ -63,7 +63,6 @@ public:
     /// Set when the content was found pulled past its end while the feature guide ran.
     bool endReachedInGuide() const { return endReachedInGuide_; }
 
-    void registerWithTouchDispatcher() override;
     bool touchBegan(eng::Touch* touch) override;
     void touchMoved(eng::Touch* touch) override;
     void touchEnded(eng::Touch* touch) override;

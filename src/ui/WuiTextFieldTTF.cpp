@@ -1,7 +1,7 @@
 #include "ui/WuiTextFieldTTF.h"
 
 #include "base/Log.h"
-#include "ui/WidgetState.h"
+#include "core/JniBridge.h"
 
 eng::Ptr<WuiTextFieldTTF> WuiTextFieldTTF::textFieldWithPlaceHolder(std::string_view placeholder,
                                                                     eng::Size dimensions,
@@ -26,7 +26,7 @@ eng::Ptr<WuiTextFieldTTF> WuiTextFieldTTF::textFieldWithPlaceHolder(std::string_
 
 bool WuiTextFieldTTF::beginEditing() {
     bool attached = attachWithIme();
-    pq::openSoftKeyboard();
+    Ime::openSoftKeyboard();
     return attached;
 }
 
@@ -46,7 +46,7 @@ bool WuiTextFieldTTF::onTextFieldInsertText(std::string_view text) {
     const std::string_view part = text.substr(0, text.find('\n'));
     if (part.empty()) return false;
     const int count = characterCount(part);
-    if (pq::fullScreenEditing()) {
+    if (isFullScreenEdit()) {
         if (count <= maxCount_) return false;
         pq::logWarn("ui", "input refused: ", count, " characters over the limit of ", maxCount_);
         return true;

@@ -1,6 +1,6 @@
 #include "ui/zrQoxScrollLine.h"
 
-#include "ui/WidgetPictures.h"
+#include "ui/Pictures.h"
 #include "ui/zrQoxScroll.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 namespace {
 
 eng::Ptr<eng::Node> piece(const char* image) {
-    eng::Ptr<eng::Node> node = pq::widgetSprite(image);
+    eng::Ptr<eng::Node> node = pq::plistSprite(image);
     // A missing picture leaves an empty piece, so the bar's arithmetic still holds.
     if (!node) node = eng::Node::create();
     node->setAnchorPoint(eng::Vec2(0, 0));

@@ -1,8 +1,8 @@
 // Radio menus through real touches, the table-built tab row, the task tabs, the selectable
 // items' pictures and price texts, the pop-up menu and the check box.
-#include "UiFixture.h"
-#include "core/BuildSettings.h"
+#include "WidgetFixture.h"
 #include "core/ClientTexts.h"
+#include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
@@ -26,7 +26,7 @@ struct Below : TouchDelegate {
     }
 };
 
-class RadioGroupTest : public uitest::UiTest {
+class RadioGroupTest : public widgettest::WidgetTest {
 protected:
     std::vector<int> activated;
     Below below;
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         pq::setClientTexts(nullptr);
-        pq::setBuildSettings(pq::BuildSettings());
+        WKVT_GLOBAL.language.clear();
         RadioMenuItemBuy::setFormerPriceMaker(nullptr);
         UiTest::TearDown();
     }
@@ -217,9 +217,7 @@ TEST_F(RadioGroupTest, PriceTextsFollowCurrencyAndLimit) {
         EXPECT_EQ(item->contentSize(), Size(32 + 520, 34));
     }
     // In Japanese the two unlimited forms change places.
-    pq::BuildSettings japanese;
-    japanese.language = "ja";
-    pq::setBuildSettings(japanese);
+    WKVT_GLOBAL.language = "ja";
     item->setPrice(1, -1, -1, 100, 100);
     EXPECT_EQ(item->label()->string(), "For good: 100 gold");
 }

@@ -1,6 +1,6 @@
 // The scroll layers driven through the touch dispatcher: drags inside the clip, the rubber
 // band, flings through the carrier node, bounces, cancelled touches and the horizontal twin.
-#include "UiFixture.h"
+#include "WidgetFixture.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/WuiScrollLayer.h"
@@ -21,7 +21,7 @@ struct Below : TouchDelegate {
 
 constexpr Color4B kBlue{0, 0, 255, 255};
 
-class ScrollLayerTest : public uitest::UiTest {
+class ScrollLayerTest : public widgettest::WidgetTest {
 protected:
     // Ten 180 x 40 rows in the clip (100, 100, 200, 200); after `autoCalContentSize` row i
     // spans y = 260 - 40i to 300 - 40i.

@@ -1,6 +1,6 @@
 // The scroll menu driven through the touch dispatcher: taps, drags, rubber band, flings,
 // bounces, clipping, lists rebuilt by their own items, tab rows and auto-scrolling.
-#include "UiFixture.h"
+#include "WidgetFixture.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/WuiScrollMenu.h"
@@ -23,7 +23,7 @@ struct Below : TouchDelegate {
 
 constexpr Color4B kRed{255, 0, 0, 255};
 
-class ScrollMenuTest : public uitest::UiTest {
+class ScrollMenuTest : public widgettest::WidgetTest {
 protected:
     // A list of ten 100 x 40 items in the clip (100, 100, 200, 200): item i spans
     // y = 260 - 40i to 300 - 40i and x = 150 to 250 once aligned.

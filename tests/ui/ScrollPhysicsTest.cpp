@@ -1,5 +1,5 @@
 // The touch history's flings and the fading scroll bar.
-#include "UiFixture.h"
+#include "WidgetFixture.h"
 #include "engine/Touch.h"
 #include "ui/zrQoxScroll.h"
 #include "ui/zrQoxScrollLine.h"
@@ -10,7 +10,7 @@ using namespace eng;
 
 namespace {
 
-class ScrollPhysicsTest : public uitest::UiTest {
+class ScrollPhysicsTest : public widgettest::WidgetTest {
 protected:
     /// Feeds view samples (x, y, milliseconds after the previous one) and returns the history.
     zrQoxScroll history(const std::vector<Vec2>& points, const std::vector<int>& gapsMs) {

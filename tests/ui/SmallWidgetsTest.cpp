@@ -1,5 +1,5 @@
 // The marquee, the chunked label, the clipping node, the progress bar and the text helpers.
-#include "UiFixture.h"
+#include "WidgetFixture.h"
 #include "engine/Sprite.h"
 #include "ui/PercentFrame.h"
 #include "ui/StrUtil.h"
@@ -15,7 +15,7 @@ using namespace eng;
 
 namespace {
 
-using SmallWidgetsTest = uitest::UiTest;
+using SmallWidgetsTest = widgettest::WidgetTest;
 constexpr Color4B kGreen{0, 255, 0, 255};
 
 TEST_F(SmallWidgetsTest, MarqueeRunsFromTheRightEdgeUntilTheTextHasLeftThenAgain) {

@@ -1,7 +1,7 @@
 // The text input through real taps and typed text: focus, the character limit with Chinese
 // text, line feeds, the enlarged touch rectangle, the keyboard lift and its way home, the
 // background field and the node it moves.
-#include "UiFixture.h"
+#include "WidgetFixture.h"
 #include "core/ClientTexts.h"
 #include "engine/ImeDispatcher.h"
 #include "ui/Input.h"
@@ -12,7 +12,7 @@ using namespace eng;
 
 namespace {
 
-class TextInputTest : public uitest::UiTest {
+class TextInputTest : public widgettest::WidgetTest {
 protected:
     ImeDispatcher& ime = director.ime();
     Ptr<Node> panel;

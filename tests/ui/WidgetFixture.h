@@ -10,9 +10,9 @@
 #include <string>
 #include <unistd.h>
 
-namespace uitest {
+namespace widgettest {
 
-class UiTest : public enginetest::EngineTest {
+class WidgetTest : public enginetest::EngineTest {
 protected:
     static constexpr int64_t kFrameMs = 17;
     pq::ManualClock clock{1000};
@@ -88,4 +88,4 @@ protected:
     }
 };
 
-} // namespace uitest
+} // namespace widgettest
