@@ -33,7 +33,7 @@ protected:
     pq::ClientTextMap texts;
 
     void SetUp() override {
-        UiTest::SetUp();
+        WidgetTest::SetUp();
         scrollBarPictures();
         director.touchDispatcher().addTargetedDelegate(&below, 100, true);
         for (const char* tab : {"a", "b", "c"}) {
@@ -49,7 +49,7 @@ protected:
         pq::setClientTexts(nullptr);
         WKVT_GLOBAL.language.clear();
         RadioMenuItemBuy::setFormerPriceMaker(nullptr);
-        UiTest::TearDown();
+        WidgetTest::TearDown();
     }
     MenuItem::Callback log(int id) {
         return [this, id](MenuItem*) { activated.push_back(id); };

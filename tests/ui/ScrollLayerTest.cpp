@@ -30,7 +30,7 @@ protected:
     Below below;
 
     void SetUp() override {
-        UiTest::SetUp();
+        WidgetTest::SetUp();
         scrollBarPictures();
         director.touchDispatcher().addTargetedDelegate(&below, 100, true);
         layer = WuiScrollLayer::node();
@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         layer.reset();
-        UiTest::TearDown();
+        WidgetTest::TearDown();
     }
     void fill(Node& parent, int rows, Size size) {
         for (int i = 0; i < rows; ++i) {

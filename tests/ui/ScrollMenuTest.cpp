@@ -33,7 +33,7 @@ protected:
     Below below;
 
     void SetUp() override {
-        UiTest::SetUp();
+        WidgetTest::SetUp();
         scrollBarPictures();
         director.touchDispatcher().addTargetedDelegate(&below, 100, true);
         menu = WuiScrollMenu::node();
@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override {
         menu.reset();
-        UiTest::TearDown();
+        WidgetTest::TearDown();
     }
     Ptr<MenuItemSprite> item(int index, Size size = {100, 40}) {
         auto face = Sprite::createWithTexture(solid(int(size.width), int(size.height), kRed));

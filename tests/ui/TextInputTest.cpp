@@ -19,7 +19,7 @@ protected:
     Ptr<Input> input;
 
     void SetUp() override {
-        UiTest::SetUp();
+        WidgetTest::SetUp();
         // A panel at the bottom with an input of font size 12 (24 points: 240 x 24) at (100, 50).
         panel = Node::create();
         panel->setPosition(0, 0);
@@ -32,7 +32,7 @@ protected:
     void TearDown() override {
         input.reset();
         panel.reset();
-        UiTest::TearDown();
+        WidgetTest::TearDown();
     }
     void type(const std::string& text) {
         director.queueText(text);
