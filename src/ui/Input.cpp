@@ -1,11 +1,11 @@
 #include "ui/Input.h"
 
 #include "base/Log.h"
+#include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
 #include "ui/Pictures.h"
-#include "core/kvt_global.h"
 
 #include <cmath>
 
@@ -191,8 +191,8 @@ void Input::setBackGround(std::string_view image, eng::TextAlign alignment, floa
     const eng::Size b = background->contentSize();
     const float line = fontSize * 1.25f;
     const eng::Size size = positionAsGiven ? b : eng::Size(b.width - 8 / contentScale(), line);
-    auto field = WuiTextFieldTTF::textFieldWithPlaceHolder(WKVT_GLOBAL.getClientText("E_CHAT_INPUTMESSAGE"),
-                                                           size, alignment, "Helvetica", fontSize);
+    auto field = WuiTextFieldTTF::textFieldWithPlaceHolder(
+        WKVT_GLOBAL.getClientText("E_CHAT_INPUTMESSAGE"), size, alignment, "Helvetica", fontSize);
     if (textField_) {
         field->setMaxCount(textField_->maxCount());
         field->setKeyboardType(textField_->keyboardType());

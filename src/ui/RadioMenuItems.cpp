@@ -1,10 +1,10 @@
 #include "ui/RadioMenuItems.h"
 
 #include "base/Format.h"
+#include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "ui/Pictures.h"
-#include "core/kvt_global.h"
 #include "ui/UiState.h"
 
 namespace {
