@@ -70,9 +70,9 @@ struct RewardScreen : PurchaseSMSProductDelegate {
 };
 
 struct PassportHandler : testing::Test {
-    ZevudPassportDelegateHandler handler;
     FakeConnection connection;
     FakeNotices notices;
+    ZevudPassportDelegateHandler handler; // goes before what it points to
     void SetUp() override { handler.setNoticeQueue(&notices); }
 };
 
@@ -87,6 +87,7 @@ TEST_F(PassportHandler, RegistersOnEveryConnection) {
 
     handler.ClearRegistry();
     EXPECT_FALSE(afterRelogin.wants(74, 17));
+    handler.setConnection(nullptr);
 }
 
 TEST_F(PassportHandler, OrdersFromOtherThreadsAreEachSentOnceOnTheUiThread) {

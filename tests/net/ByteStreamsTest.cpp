@@ -5,6 +5,7 @@
 #include "net/FileStreams.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -103,7 +104,8 @@ TEST(FileStreams, EmptyPathAndMissingFilesAreEmpty) {
 }
 
 TEST(FileStreams, WritesAndReadsBackAFile) {
-    auto path = std::filesystem::temp_directory_path() / "pq_filestream_test.bin";
+    auto path = std::filesystem::temp_directory_path() /
+                ("pq_filestream_" + std::to_string(::getpid()) + ".bin");
     {
         FileOutputStream out(path.string());
         Bytes b{5, 6, 7};

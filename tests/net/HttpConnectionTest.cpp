@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -86,7 +87,8 @@ std::string readFile(const std::string& path) {
 }
 
 std::string tempPath(const char* name) {
-    auto p = std::filesystem::temp_directory_path() / (std::string("pq_httpc_") + name);
+    auto p = std::filesystem::temp_directory_path() /
+             (std::string("pq_httpc_") + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove(p);
     return p.string();
 }

@@ -7,6 +7,7 @@
 #include "net/IHttpDelegate.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -37,7 +38,8 @@ void feedAll(pq::HttpResponseReader& reader, const std::string& reply, size_t sp
 }
 
 std::string tempPath(const char* name) {
-    auto p = std::filesystem::temp_directory_path() / (std::string("pq_http_") + name);
+    auto p = std::filesystem::temp_directory_path() /
+             (std::string("pq_http_") + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove(p);
     return p.string();
 }
