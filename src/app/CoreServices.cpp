@@ -32,7 +32,7 @@ LaunchPaths findLaunchPaths(const eng::LaunchOptions& options) {
     LaunchPaths paths;
     std::filesystem::path resources = options.resourceDir.empty() ? "." : options.resourceDir;
     std::vector<std::filesystem::path> settings;
-    if (options.configFile.ends_with(".json")) settings.emplace_back(options.configFile);
+    if (!options.configFile.empty()) settings.emplace_back(options.configFile);
     settings.push_back(resources / "config" / kSettingsName);
     settings.push_back(resources / kSettingsName);
     for (const auto& candidate : settings) {
@@ -41,10 +41,22 @@ LaunchPaths findLaunchPaths(const eng::LaunchOptions& options) {
             break;
         }
     }
-    if (options.resourceDir.find(".apk") != std::string::npos && isFile(options.resourceDir))
-        paths.packageFile = absolutePath(options.resourceDir);
-    else
-        paths.packageFile = absolutePath(resources / kPackageName);
+
+    std::vector<std::filesystem::path> packages;
+    if (options.resourceDir.find(".apk") != std::string::npos)
+        packages.emplace_back(options.resourceDir);
+    packages.push_back(resources / kPackageName);
+    // A program of the build tree lives in <build>/bin/; the builder writes <build>/package/.
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) packages.push_back(program.parent_path().parent_path() / "package" / kPackageName);
+    paths.packageFile = absolutePath(packages.front());
+    for (const auto& candidate : packages) {
+        if (isFile(candidate)) {
+            paths.packageFile = absolutePath(candidate);
+            break;
+        }
+    }
     return paths;
 }
 

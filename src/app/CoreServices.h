@@ -26,10 +26,12 @@ struct LaunchPaths {
 inline constexpr const char* kPackageName = "pelloquin.apk";
 inline constexpr const char* kSettingsName = "pelloquin.json";
 
-/// The settings file: the configuration file when it is a ".json" one, else
+/// The settings file: the configuration file given to the host, else
 /// RESOURCES/config/pelloquin.json, else RESOURCES/pelloquin.json, the first that exists. The
 /// package: the resource folder itself when it names an ".apk" file, else
-/// RESOURCES/pelloquin.apk. Paths are made absolute.
+/// RESOURCES/pelloquin.apk, else the one the resource builder wrote beside the running
+/// program (BUILD/package/pelloquin.apk for BUILD/bin/PROGRAM), the first that exists; when
+/// none does, the first of them. Paths are made absolute.
 LaunchPaths findLaunchPaths(const eng::LaunchOptions& options);
 
 /// "HOST:PORT" with a host of 1 to 63 bytes and a port of 1 to 65535.

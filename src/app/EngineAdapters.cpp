@@ -3,6 +3,7 @@
 #include "core/IFileManager.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 
 namespace pq {
 
@@ -16,6 +17,15 @@ void DirectorDisplay::setAnimationInterval(double seconds) {
 
 float DirectorDisplay::contentScaleFactor() const {
     return eng::Director::instance().contentScaleFactor();
+}
+
+void DirectorDisplay::drawLabelOnce(const std::string& text, const std::string& font, float size,
+                                    float x, float y) {
+    eng::Ptr<eng::Label> label = eng::Label::create(text, font, size);
+    if (!label) return;
+    label->setColor(eng::colors::white);
+    label->setPosition(x, y);
+    label->visit(eng::Director::instance().renderer());
 }
 
 unsigned EngineSoundPlayer::playEffect(const std::string& path, bool loop) {

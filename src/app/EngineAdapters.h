@@ -13,6 +13,8 @@ public:
     double animationInterval() const override;
     void setAnimationInterval(double seconds) override;
     float contentScaleFactor() const override;
+    void drawLabelOnce(const std::string& text, const std::string& font, float size, float x,
+                       float y) override;
 };
 
 /// Plays through the engine's audio. A switch that is off keeps its kind silent: music is

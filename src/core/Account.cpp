@@ -1,12 +1,12 @@
 #include "core/Account.h"
 
 #include "base/Log.h"
+#include "core/EngineRelease.h"
 #include "core/GameStateHooks.h"
 #include "core/IFileManager.h"
 #include "core/LocalFile.h"
 #include "core/RecordFile.h"
 #include "core/kvt_global.h"
-#include "engine/Director.h"
 #include "engine/Node.h"
 #include "net/NetSocketConnection.h"
 #include "net/Scrambler.h"
@@ -82,11 +82,7 @@ Account::Account() = default;
 Account::~Account() {
     if (pq::lentClientTexts() == &clientTexts_) pq::setClientTexts(nullptr);
     chat_ = nullptr;
-    // The chat panel is an engine object; without the director (process exit) it stays.
-    if (eng::Director::alive())
-        chatNode_.reset();
-    else
-        chatNode_.leak();
+    pq::releaseEngineObject(chatNode_);
 }
 
 void Account::clearReplies() {

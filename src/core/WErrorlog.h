@@ -51,6 +51,8 @@ public:
     /// One step of the upload (the timer's callback).
     void uploadTick(float dt);
     bool isUploading() const { return uploading_; }
+    /// Records sent in the upload under way (or the last one).
+    int counter() const { return counter_; }
 
     /// The record that stores a plain line: the line scrambled and hex-encoded.
     static std::string encodeLine(std::string_view line);

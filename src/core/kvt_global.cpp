@@ -1,6 +1,7 @@
 #include "core/kvt_global.h"
 
 #include "base/Log.h"
+#include "core/EngineRelease.h"
 #include "core/GameIPDConnect.h"
 #include "core/GameLink.h"
 #include "core/GameStateHooks.h"
@@ -71,16 +72,6 @@ void showInvitePopup(const pq::GameStateHooks::NodeFactory& factory, std::string
     popup->setData(message);
 }
 
-// Engine objects are released only while the engine's director exists; at process exit it may
-// be gone already, and the objects then go with the process.
-template <typename T>
-void releaseEngineObject(eng::Ptr<T>& object) {
-    if (eng::Director::alive())
-        object.reset();
-    else
-        object.leak();
-}
-
 } // namespace
 
 kvt_global::kvt_global()
@@ -95,7 +86,7 @@ kvt_global::kvt_global()
 
 kvt_global::~kvt_global() {
     stopThread();
-    releaseEngineObject(errorLog);
+    pq::releaseEngineObject(errorLog);
     pq::setKeptSmsCodeList(nullptr);
     smsCodeList_.reset();
     islandState.reset();
@@ -104,7 +95,7 @@ kvt_global::~kvt_global() {
     setConnection(nullptr);
     battleGlobal.reset();
     optionalTeach.reset();
-    releaseEngineObject(purchaseProcessor);
+    pq::releaseEngineObject(purchaseProcessor);
     if (auto& setMode = pq::gameStateHooks().setPropertyListMode) setMode(false, {});
     pq::setChannelTextSource(nullptr);
     if (pq::connectionServices() == &connectionServices_) pq::setConnectionServices(nullptr);
@@ -302,6 +293,7 @@ void kvt_global::setConnection(std::unique_ptr<NetSocketConnection> newConnectio
     }
     connectionLink_.reset();
     connection = std::move(newConnection);
+    pq::setLentGameConnection(connection.get());
     if (!connection) return;
     connectionLink_ = std::make_unique<pq::NetGameLink>(*connection);
     ZevudPassportDelegateHandler* purchases = ZevudPassportDelegateHandler::GetDelegateHandler();

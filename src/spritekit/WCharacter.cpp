@@ -72,7 +72,8 @@ eng::Ptr<WAnimationNode> WCharacter::AnimationWithFileCircle(std::string_view pa
                                                              int gapX, int gapY, float delay) {
     auto frames = cut(path, count, frameWidth, frameHeight, gapX, gapY);
     // Back over the cells actually cut.
-    frames.insert(frames.end(), frames.rbegin(), frames.rend());
+    std::vector<eng::Ptr<eng::SpriteFrame>> back(frames.rbegin(), frames.rend());
+    frames.insert(frames.end(), back.begin(), back.end());
     return WAnimationNode::create(eng::Animation::create(std::move(frames), delay));
 }
 

@@ -26,8 +26,8 @@ constexpr Table kGuide = {{60, 35, 0.55f}, {60, 45, 0.5f}, {85, 50, 0.45f}, {85,
 constexpr float kGuideChineseBoxTwoCut = 85;
 constexpr Table kPortuguese = {{60, 30, 0.55f}, {70, 40, 0.5f}, {85, 50, 0.5f}, {85, 65, 0.5f}};
 /// Japanese positions, after whichever set applied.
-constexpr Cell kJapanesePositions[4] = {{0, 50, 0.55f}, {0, 30, 0.5f}, {0, 50, 0.46f},
-                                        {0, 58, 0.5f}};
+constexpr Cell kJapanesePositions[4] = {
+    {0, 50, 0.55f}, {0, 30, 0.5f}, {0, 50, 0.46f}, {0, 58, 0.5f}};
 
 constexpr float kStoryPictureScaleX = 1.3f;
 constexpr eng::Vec2 kStoryBoxTwoOffset{-100, 0};
@@ -153,8 +153,8 @@ BubbleLayout bubbleLayout(BubbleShape shapeKind, std::string_view language, int 
     if (lang == Lang::English && step == 7) l.labelScale.x = 1 / 1.2f;
     if (guideRunning && step == 3) {
         l.labelScale.x = 1 / 1.1f;
-        const bool narrow = lang == Lang::English || lang == Lang::Japanese ||
-                            lang == Lang::Portuguese;
+        const bool narrow =
+            lang == Lang::English || lang == Lang::Japanese || lang == Lang::Portuguese;
         l.labelScale.y = narrow ? 1 / 0.9f : 1 / 1.3f;
     }
     if (lang == Lang::Japanese && step == 0 && shapeKind == BubbleShape::A) l.labelScale.y = 0.95f;

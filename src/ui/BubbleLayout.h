@@ -32,7 +32,7 @@ struct BubbleLayout {
     eng::Vec2 labelScale{1, 1};
 };
 
-BubbleLayout bubbleLayout(BubbleShape shape, std::string_view language, int step,
-                          bool guideRunning, bool storyMode);
+BubbleLayout bubbleLayout(BubbleShape shape, std::string_view language, int step, bool guideRunning,
+                          bool storyMode);
 
 } // namespace pq

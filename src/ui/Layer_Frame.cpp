@@ -70,15 +70,13 @@ void Layer_Frame::RegistryNetCallback(int main, int sub) {
 
 bool Layer_Frame::getIsRegistryNetCallBack(int main, int sub) {
     NetSocketConnection* connection = pq::ui::connection();
-    return connection &&
-           connection->getIsRegisterProtocolProcesser(&Layer_Frame::_OnRegistryCallback, this,
-                                                      main, sub);
+    return connection && connection->getIsRegisterProtocolProcesser(
+                             &Layer_Frame::_OnRegistryCallback, this, main, sub);
 }
 
 void Layer_Frame::UnRegistryNetCallback(int main, int sub) {
     if (NetSocketConnection* connection = pq::ui::connection())
-        connection->unregisterProtocolProcesser(&Layer_Frame::_OnRegistryCallback, this, main,
-                                                sub);
+        connection->unregisterProtocolProcesser(&Layer_Frame::_OnRegistryCallback, this, main, sub);
 }
 
 void Layer_Frame::ClearRegistry() {
@@ -97,8 +95,8 @@ void Layer_Frame::Send(std::unique_ptr<AbstractData> message, bool waitFlag, boo
     NetSocketConnection* connection = pq::ui::connection();
     if (!message || !connection) return;
     RegistryNetCallback(message->main, message->sub);
-    if (showLoading) notices().SendNotifyToShow(kLoadingText, WNotifyManager::kLoading, nullptr,
-                                                nullptr);
+    if (showLoading)
+        notices().SendNotifyToShow(kLoadingText, WNotifyManager::kLoading, nullptr, nullptr);
     connection->send(std::move(message), waitFlag);
 }
 

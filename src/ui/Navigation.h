@@ -1,8 +1,8 @@
 #pragma once
 /// How one feature opens another's screen without including it: a table of typed entries, one
-/// for every screen. The application fills the entries with the screens' own scene factories. An entry nobody filled shows
-/// the player a short "not available yet" notice and logs its name, so a screen that is not
-/// built yet is a visible gap, not a crash.
+/// for every screen. The application fills the entries with the screens' own scene factories. An
+/// entry nobody filled shows the player a short "not available yet" notice and logs its name, so a
+/// screen that is not built yet is a visible gap, not a crash.
 ///
 ///     void ExampleRoom::onClickGlobalMenu(eng::MenuItem* item) {
 ///         if (item->tag() == kShopButton) navigation().shop.open();

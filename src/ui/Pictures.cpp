@@ -1,7 +1,7 @@
 #include "ui/Pictures.h"
 
-#include "core/WGameCmUtil.h"
 #include "base/Log.h"
+#include "core/WGameCmUtil.h"
 #include "engine/Sprite.h"
 
 // Until the sprite kit's property-list factories are in, pictures load as plain localized

@@ -13,8 +13,7 @@ eng::Ptr<WuiScene> wrapScreen(eng::Node* layer, int tag) {
     scene->setTag(tag);
     scene->addChild(WErrShowLayer::node(), WErrShowLayer::kZOrder);
     scene->setAnchorPoint(eng::Vec2(0, 0));
-    eng::Vec2 scale =
-        zrQoxDirector::designScale(eng::Director::instance().winSizeInPixels());
+    eng::Vec2 scale = zrQoxDirector::designScale(eng::Director::instance().winSizeInPixels());
     scene->setScaleX(scale.x);
     scene->setScaleY(scale.y);
     return scene;

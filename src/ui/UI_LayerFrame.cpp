@@ -10,8 +10,8 @@ eng::Ptr<UI_LayerFrame> UI_LayerFrame::node() {
 UI_LayerFrame::UI_LayerFrame() {
     addChild(UI_BackgroundLayer::node());
     const pq::UiHooks& hooks = pq::uiHooks();
-    for (auto [factory, name] : {std::pair{&hooks.levelMenu, "levelMenu"},
-                                 std::pair{&hooks.systemBar, "systemBar"}}) {
+    for (auto [factory, name] :
+         {std::pair{&hooks.levelMenu, "levelMenu"}, std::pair{&hooks.systemBar, "systemBar"}}) {
         if (!*factory) {
             pq::logMissingUiHook(name);
             continue;

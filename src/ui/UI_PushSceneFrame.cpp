@@ -73,9 +73,7 @@ void UI_PushSceneFrame::InitGlobalButton() {
 
 void UI_PushSceneFrame::onClickGlobalMenu(MenuItem* item) {
     switch (item->tag()) {
-    case CloseButton:
-        Director::instance().ime().closeKeyboard();
-        return onClose();
+    case CloseButton: Director::instance().ime().closeKeyboard(); return onClose();
     case OkButton: return onOk();
     default: return;
     }
@@ -108,8 +106,9 @@ void UI_PushSceneFrame::setTitle(std::string_view file) {
     title_->setBackGround(WUtil::GetAllFilePath(file));
     const Size size = contentSize();
     const Size titleSize = title_->contentSize();
-    title_->setPosition(Vec2((size.width - titleSize.width) / 2,
-                             size.height - titleSize.height - kTitleTopGap / pq::ui::contentScale()));
+    title_->setPosition(
+        Vec2((size.width - titleSize.width) / 2,
+             size.height - titleSize.height - kTitleTopGap / pq::ui::contentScale()));
 }
 
 void UI_PushSceneFrame::onNoBg() {

@@ -39,7 +39,7 @@ Ptr<WBLevelUp> WBLevelUp::node() {
 bool WBLevelUp::init() {
     setIsTouchEnabled(true, true);
     glow_ = pq::sheetLoop(WKVT_GLOBAL.getLocalResFile(kGlowSheet), kGlowFrames, kGlowFrame,
-                        kGlowDelay, true);
+                          kGlowDelay, true);
     if (glow_) {
         glow_->setAnchorPoint(Vec2(0, 0));
         addChild(glow_);
@@ -68,9 +68,9 @@ void WBLevelUp::onEnter() {
                                 CallFunc::create([this] { onEnd(); })}));
     if (glow_) {
         glow_->setOpacity(0);
-        glow_->runAction(Sequence::create({FadeTo::create(kPopTime, 255),
-                                           DelayTime::create(kHoldTime),
-                                           FadeTo::create(kGrowTime, 0)}));
+        glow_->runAction(
+            Sequence::create({FadeTo::create(kPopTime, 255), DelayTime::create(kHoldTime),
+                              FadeTo::create(kGrowTime, 0)}));
     }
     WMusic::shareMusic().PlaySound(kSound, false);
     starTimer_ = 0;
@@ -109,8 +109,8 @@ bool WBLevelUpStar::init() {
                       float(randomDraw() % int(100 / scale)) + 60 / scale);
     const float height = float(randomDraw() % int(60 / scale)) + 60 / scale;
     sprite->runAction(JumpTo::create(kStarLife, target, height, 1));
-    runAction(Sequence::create(
-        {DelayTime::create(kStarLife), CallFunc::create([this] { callback(); })}));
+    runAction(
+        Sequence::create({DelayTime::create(kStarLife), CallFunc::create([this] { callback(); })}));
     return true;
 }
 

@@ -142,12 +142,11 @@ void WErrShowLayer::showNext() {
     case WNotifyManager::kMessageBox:
     case WNotifyManager::kOkCancelBox:
     case WNotifyManager::kDownloadBox: {
-        int flags = current_->kind == WNotifyManager::kMessageBox     ? kOkBox
+        int flags = current_->kind == WNotifyManager::kMessageBox    ? kOkBox
                     : current_->kind == WNotifyManager::kOkCancelBox ? kOkCancelBox
-                                                                      : kDownloadBox;
-        addChild(WuiMessageBox::createMessageBox(current_->text, flags,
-                                                 &WErrShowLayer::MsgBoxCallback, this,
-                                                 kBoxFontSize));
+                                                                     : kDownloadBox;
+        addChild(WuiMessageBox::createMessageBox(
+            current_->text, flags, &WErrShowLayer::MsgBoxCallback, this, kBoxFontSize));
         ready_ = false;
         return;
     }

@@ -39,7 +39,8 @@ Ptr<WFadeOutNotify> WFadeOutNotify::LabelWithString(Vec2 point, const std::strin
 void WFadeOutNotify::onEnter() {
     Label::onEnter();
     setScale(0);
-    action_ = runAction(Sequence::create({ScaleTo::create(kPopTime, 1.0f), FadeOut::create(kFadeTime)}));
+    action_ =
+        runAction(Sequence::create({ScaleTo::create(kPopTime, 1.0f), FadeOut::create(kFadeTime)}));
     scheduleUpdate();
 }
 

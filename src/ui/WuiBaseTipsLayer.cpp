@@ -143,8 +143,9 @@ void WuiBaseTipsLayer::initScrollMenu() {
         items_.push_back({names_[i], iconPaths_[i], counts_[i]});
 
     const Size size = contentSize();
-    const float drop =
-        !style_.englishShift ? 0 : pq::ui::language() == "en" ? kEnglishIconDrop : kIconDrop;
+    const float drop = !style_.englishShift         ? 0
+                       : pq::ui::language() == "en" ? kEnglishIconDrop
+                                                    : kIconDrop;
     for (size_t i = 0; i < n; ++i) {
         const Vec2 offset = pq::tipsGridOffset(i, n);
         const Vec2 at(size.width / 2 + offset.x, size.height / 2 + offset.y - drop);

@@ -19,8 +19,12 @@ public:
         std::string icon;
         int count = 0;
     };
-    enum IconTag : int { CountLabelTag = 100, CountBarTag = 101, NameLabelTag = 102,
-                         NameBarTag = 103 };
+    enum IconTag : int {
+        CountLabelTag = 100,
+        CountBarTag = 101,
+        NameLabelTag = 102,
+        NameBarTag = 103
+    };
     static constexpr int kRewardMain = 20, kRewardSub = 22;
     static constexpr int kSignInListMain = 20, kSignInListSub = 18;
     static constexpr int kCloseSound = 3;

@@ -49,8 +49,8 @@ Ptr<WuiMessageBox> WuiMessageBox::createMessageBox(std::string_view text, int fl
 
 Ptr<WuiMessageBox> WuiMessageBox::createMessageBox(std::string_view text,
                                                    std::string_view leftImage,
-                                                   std::string_view rightImage,
-                                                   Callback callback, void* user) {
+                                                   std::string_view rightImage, Callback callback,
+                                                   void* user) {
     auto box = Ptr<WuiMessageBox>::adopt(new WuiMessageBox());
     box->callback_ = callback;
     box->user_ = user;
@@ -64,7 +64,8 @@ Ptr<WuiMessageBox> WuiMessageBox::createMessageBox(std::string_view text, std::s
 }
 
 WuiMessageBox::~WuiMessageBox() {
-    if (registered_ && Director::alive()) Director::instance().touchDispatcher().removeDelegate(this);
+    if (registered_ && Director::alive())
+        Director::instance().touchDispatcher().removeDelegate(this);
 }
 
 void WuiMessageBox::initPanel(std::string_view text, float fontSize, float textHeight) {
@@ -81,8 +82,8 @@ void WuiMessageBox::initPanel(std::string_view text, float fontSize, float textH
         float dy;
     };
     for (Line line : {Line{kTextShadow, 4}, Line{kTextColour, 5}}) {
-        auto label = Label::create(text, kFont, fontSize, area, TextAlign::Center,
-                                   VerticalAlign::Center);
+        auto label =
+            Label::create(text, kFont, fontSize, area, TextAlign::Center, VerticalAlign::Center);
         label->setColor(line.colour);
         label->setPosition(Vec2(centre.x, centre.y + line.dy));
         addChild(label);
@@ -93,7 +94,7 @@ void WuiMessageBox::initPanel(std::string_view text, float fontSize, float textH
 }
 
 Ptr<MenuItemSprite> WuiMessageBox::addButton(std::string_view stem, bool withDisabled,
-                                              void (WuiMessageBox::*handler)(), Vec2 position) {
+                                             void (WuiMessageBox::*handler)(), Vec2 position) {
     WuiMessageBox* self = this;
     auto item = pq::plistItem(png(stem, ""), png(stem, "_sel"),
                               withDisabled ? png(stem, "_not") : std::string(),

@@ -40,12 +40,11 @@ public:
     /// Two buttons from picture stems (".png" and "_sel.png" are appended).
     static eng::Ptr<WuiMessageBox> createMessageBox(std::string_view text,
                                                     std::string_view leftImage,
-                                                    std::string_view rightImage,
-                                                    Callback callback, void* user);
-    /// One button that answers OK.
-    static eng::Ptr<WuiMessageBox> createMessageBox(std::string_view text,
-                                                    std::string_view image, Callback callback,
+                                                    std::string_view rightImage, Callback callback,
                                                     void* user);
+    /// One button that answers OK.
+    static eng::Ptr<WuiMessageBox> createMessageBox(std::string_view text, std::string_view image,
+                                                    Callback callback, void* user);
     ~WuiMessageBox() override;
 
     /// The font size of the standard box for a language: 0.8 for "ja", 0.7 for "pt" (whole
@@ -73,8 +72,7 @@ public:
 protected:
     WuiMessageBox() = default;
     void initStandard(std::string_view text, int flags, int fontSize);
-    void initCustom(std::string_view text, std::string_view leftImage,
-                    std::string_view rightImage);
+    void initCustom(std::string_view text, std::string_view leftImage, std::string_view rightImage);
     /// Picture, the two text labels and the menu.
     void initPanel(std::string_view text, float fontSize, float textHeight);
     eng::Ptr<eng::MenuItemSprite> addButton(std::string_view stem, bool withDisabled,

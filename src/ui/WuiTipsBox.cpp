@@ -98,7 +98,8 @@ void WuiTipsBox::initial() {
     } else if (flags_ & WithOk) {
         addButton(kOkStem, &WuiTipsBox::_onOk, Vec2(size.width / 2, lifted(kOkStem)));
     } else if (flags_ & WithRecharge) {
-        addButton(kRechargeStem, &WuiTipsBox::_onCharge, Vec2(size.width / 2, lifted(kRechargeStem)));
+        addButton(kRechargeStem, &WuiTipsBox::_onCharge,
+                  Vec2(size.width / 2, lifted(kRechargeStem)));
     } else if (flags_ & WithBindAccount) {
         addButton(kBindStem, &WuiTipsBox::_onCharge, Vec2(size.width / 2, lifted(kBindStem)));
     }

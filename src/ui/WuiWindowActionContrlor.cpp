@@ -14,10 +14,10 @@ void WuiWindowActionContrlor::RunEnterActions(std::function<void()> done) {
     }
     if (shade_) {
         shade_->setOpacity(kShadeStartOpacity);
-        shade_->runAction(Sequence::create(
-            {FadeIn::create(kShadeFadeInTime), CallFunc::create([done] {
-                 if (done) done();
-             })}));
+        shade_->runAction(
+            Sequence::create({FadeIn::create(kShadeFadeInTime), CallFunc::create([done] {
+                                  if (done) done();
+                              })}));
     }
 }
 

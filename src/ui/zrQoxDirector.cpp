@@ -1,6 +1,7 @@
 #include "ui/zrQoxDirector.h"
 
 #include "base/Log.h"
+#include "core/SceneHooks.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "ui/SceneTag.h"
@@ -78,6 +79,17 @@ void zrQoxDirector::backToScene(int tag) {
             engine().popScene();
         return;
     }
+}
+
+void zrQoxDirector::installSceneChanger() {
+    pq::setSceneChanger([](pq::SceneChange change, eng::Scene* scene) {
+        zrQoxDirector* director = sharedDirector();
+        switch (change) {
+        case pq::SceneChange::Run: return director->runWithScene(scene);
+        case pq::SceneChange::Replace: return director->replaceScene(scene);
+        case pq::SceneChange::Reset: return director->resetToScene(scene);
+        }
+    });
 }
 
 eng::Vec2 zrQoxDirector::designScale(eng::Size windowPixels) {

@@ -2,6 +2,7 @@
 #include "../core/LogCapture.h"
 #include "UiFixture.h"
 #include "core/ClientTexts.h"
+#include "core/SceneHooks.h"
 #include "ui/SceneTag.h"
 
 using namespace eng;
@@ -100,6 +101,20 @@ TEST_F(DirectorTest, AnUnfilledScreenSaysSoAndAFilledOneOpensThroughTheDirector)
     EXPECT_EQ(zrQoxDirector::sharedDirector()->tags().back(), pq::SceneTag::Untagged);
     pq::navigation().hall.fill([](int) { return Ptr<Scene>(); });
     EXPECT_FALSE(pq::navigation().hall.open()) << "a factory that makes nothing changes nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DirectorTest, ScenesTheCoreServicesStartGoThroughTheTagStack) {
+    pq::setSceneFactory(pq::kSplashScene.name, [](int tag) { return tagged(tag); });
+    pq::setSceneFactory(pq::kLoginScene.name, [](int tag) { return tagged(tag); });
+    zrQoxDirector::installSceneChanger();
+    EXPECT_TRUE(pq::showScene(pq::kSplashScene, pq::SceneChange::Run));
+    EXPECT_TRUE(pq::showScene(pq::kLoginScene, pq::SceneChange::Replace));
+    expectStacks({pq::SceneTag::Login});
+    pq::clearSceneHooks();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 #include "core/GameStateHooks.h"
 #include "engine/Menu.h"
+#include "engine/Sprite.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/task/TaskMessages.h"
@@ -12,6 +13,7 @@
 #include "ui/ScenePattern.h"
 #include "ui/WErrShowLayer.h"
 #include "ui/WuiCircleLoading.h"
+#include "ui/WuiWindowActionContrlor.h"
 
 using namespace eng;
 using uitest::UiTest;
@@ -163,9 +165,8 @@ TEST_F(FrameTest, ServerErrorsThatTheScreenLeavesFadeInAndEndTheLoadingIndicator
     director.replaceScene(screenScene);
     frames(1);
     auto* screen = static_cast<Screen*>(screenScene->childAt(0));
-    auto* notices = static_cast<WErrShowLayer*>(screenScene->childByTag(-1) == screen
-                                                    ? screenScene->childAt(1)
-                                                    : screenScene->childAt(0));
+    auto* notices = static_cast<WErrShowLayer*>(
+        screenScene->childByTag(-1) == screen ? screenScene->childAt(1) : screenScene->childAt(0));
     ASSERT_NE(notices, nullptr);
     bool handles = false;
     screen->onMessage = [&](Screen&, AbstractData* m) { return !m->isError() || handles; };
@@ -335,6 +336,61 @@ TEST_F(FrameTest, TheEnterRoomReplyIsKeptAndOpensTheRoom) {
     Layer_Frame::doEnterRoomOk(&other);
     EXPECT_EQ(made, 2);
     EXPECT_TRUE(other.autoDelete);
+}
+
+} // namespace
+
+namespace {
+
+/// A panel that animates in and out with its shade.
+struct Panel : Layer_Frame {
+    static Ptr<Panel> create(bool withShade) {
+        auto p = Ptr<Panel>::adopt(new Panel());
+        p->window = Node::create();
+        p->addChild(p->window);
+        if (withShade) {
+            p->shade = Sprite::create();
+            p->addChild(p->shade);
+        }
+        p->setActionController(std::make_unique<WuiWindowActionContrlor>(p->window, p->shade));
+        return p;
+    }
+    Ptr<Node> window, shade;
+    std::vector<std::string> ends;
+    void onActionEnter() override { ends.push_back("enter"); }
+    void onActionExit() override { ends.push_back("exit"); }
+};
+
+TEST_F(FrameTest, AnInstalledControllerAnimatesTheWindowInAndOut) {
+    auto scene = stage();
+    auto panel = Panel::create(true);
+    scene->addChild(panel);
+    frames(1);
+    EXPECT_LT(panel->window->scale(), 1.0f);
+    EXPECT_EQ(panel->window->anchorPoint(), Vec2(0.5f, 0.5f));
+    frames(30);
+    EXPECT_FLOAT_EQ(panel->window->scale(), 1.0f);
+    EXPECT_EQ(panel->shade->opacity(), 255);
+    EXPECT_EQ(panel->ends, std::vector<std::string>{"enter"});
+    // The exit runs on nodes that stay on stage (a panel closing itself keeps them there).
+    WuiWindowActionContrlor exit(panel->window, panel->shade);
+    exit.RunExitActions([&] { panel->ends.push_back("closed"); });
+    frames(15);
+    EXPECT_FLOAT_EQ(panel->window->scale(), 1.2f);
+    EXPECT_FALSE(panel->window->isVisible());
+    EXPECT_EQ(panel->ends, (std::vector<std::string>{"enter", "closed"}));
+
+    // Without a shade the end is never reported; without a controller nothing animates.
+    auto bare = Panel::create(false);
+    scene->addChild(bare);
+    frames(30);
+    EXPECT_TRUE(bare->ends.empty());
+    auto still = Panel::create(true);
+    still->setIsEnableAnimeAction(true);
+    scene->addChild(still);
+    frames(1);
+    EXPECT_FLOAT_EQ(still->window->scale(), 1.0f);
+    EXPECT_TRUE(still->ends.empty());
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "ui/Layer_Frame.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
-#include "ui/SceneTag.h"
 #include "ui/ScenePattern.h"
+#include "ui/SceneTag.h"
 #include "ui/WErrShowLayer.h"
 #include "ui/WFadeOutNotify.h"
 #include "ui/WuiCircleLoading.h"
@@ -142,7 +142,9 @@ TEST_F(NoticeTest, OwnedNoticesAnswerOnlyALiveOwnerAndAlwaysEnd) {
     auto reply = [&](std::string name, std::optional<pq::WeakLifeline> owner) {
         pq::NoticeReply r;
         r.owner = std::move(owner);
-        r.onAnswer = [&events, name](int code) { events.push_back(name + ":" + std::to_string(code)); };
+        r.onAnswer = [&events, name](int code) {
+            events.push_back(name + ":" + std::to_string(code));
+        };
         r.onEnd = [&events, name] { events.push_back(name + ":end"); };
         return r;
     };

@@ -2,10 +2,10 @@
 
 #include "core/ClientTexts.h"
 #include "core/GameStateHooks.h"
+#include "engine/ImeDispatcher.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
-#include "engine/ImeDispatcher.h"
 #include "ui/OwnedNotice.h"
 
 #include <unistd.h>

@@ -80,7 +80,8 @@ inline const std::vector<Picture>& kitPictures() {
 inline const std::string& pictureFolder() {
     static const std::string folder = [] {
         namespace fs = std::filesystem;
-        fs::path root = fs::temp_directory_path() / ("pq-ui-pictures-" + std::to_string(::getpid()));
+        fs::path root =
+            fs::temp_directory_path() / ("pq-ui-pictures-" + std::to_string(::getpid()));
         for (const Picture& p : kitPictures()) {
             fs::path file = root / p.name;
             fs::create_directories(file.parent_path());
