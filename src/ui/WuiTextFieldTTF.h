@@ -23,6 +23,8 @@ public:
     static eng::Ptr<WuiTextFieldTTF>
     textFieldWithPlaceHolder(std::string_view placeholder, std::string_view font, float fontSize);
 
+    /// The field answers its own insertions; another responder is not taken.
+    void SetTextResponeDelegate(void*) {}
     /// Takes the focus and opens the soft keyboard.
     bool beginEditing();
     bool endEditing();
