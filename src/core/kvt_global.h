@@ -100,13 +100,15 @@ public:
     Room room;
 
 private:
-    // Declared before the connection, so that it outlives the connection's threads.
+    // The services are declared before the connection, so that they outlive its threads. The
+    // connection is replaced only through `setConnection`, which keeps its listeners and the
+    // utilities' lent pointer right.
     pq::GameConnectionServices connectionServices_;
+    std::unique_ptr<NetSocketConnection> connection;
     std::unique_ptr<pq::NetGameLink> connectionLink_;
     std::unique_ptr<PurchaseGetSmsCodeListOk> smsCodeList_;
 
 public:
-    std::unique_ptr<NetSocketConnection> connection;
     /// The purchase processor of the economy screens, retained.
     eng::Ptr<eng::Node> purchaseProcessor;
     std::unique_ptr<pq::BattleStateRecord> battleGlobal;

@@ -1,11 +1,7 @@
 #include "ui/Pictures.h"
 
-#include "base/Log.h"
-#include "core/WGameCmUtil.h"
-#include "engine/Sprite.h"
-
-// Until the sprite kit's property-list factories are in, pictures load as plain localized
-// files; nothing else in the kit knows the difference.
+#include "spritekit/WCharacter.h"
+#include "spritekit/zrQoxPlistSprite.h"
 
 namespace pq {
 
@@ -15,24 +11,29 @@ eng::Ptr<eng::Node> plistSprite(std::string_view path) {
 
 eng::Ptr<eng::Sprite> plistPicture(std::string_view path) {
     if (path.empty()) return nullptr;
-    return eng::Sprite::create(WGameCmUtil::getLocalResFile(path));
+    return zrQoxPlistSprite::spriteWithSpriteFrameName(path);
 }
 
 eng::Ptr<eng::MenuItemSprite> plistItem(std::string_view normal, std::string_view selected,
                                         std::string_view disabled,
                                         eng::MenuItem::Callback callback) {
-    auto local = [](std::string_view p) {
-        return p.empty() ? std::string() : WGameCmUtil::getLocalResFile(p);
-    };
-    return eng::MenuItemImage::create(local(normal), local(selected), local(disabled),
-                                      std::move(callback));
+    return zrQoxPlistMenuItemImage::itemFromNormalImage(normal, selected, disabled,
+                                                        std::move(callback));
 }
 
 eng::Ptr<eng::Node> sheetLoop(std::string_view path, int frames, eng::Size frame, float delay,
                               bool pingPong) {
-    (void)frames, (void)frame, (void)delay, (void)pingPong;
-    pq::logWarn("ui", "sheet animations not available yet: ", path);
-    return nullptr;
+    const int w = static_cast<int>(frame.width), h = static_cast<int>(frame.height);
+    eng::Ptr<WAnimationNode> animation =
+        pingPong ? WCharacter::AnimationWithFileCircle(path, frames, w, h, 0, 0, delay)
+                 : WCharacter::AnimationWithFile(path, frames, w, h, 0, 0, delay);
+    if (!animation || !animation->animation() || animation->animation()->frames().empty())
+        return nullptr;
+    eng::Ptr<WCharacter> character = WCharacter::node();
+    character->AddAnimationToDict(0, animation);
+    character->setAnimation(0);
+    character->PlayRepeat();
+    return character;
 }
 
 void enlargeButton(eng::MenuItemSprite* item, float fractionX, float fractionY) {

@@ -1,7 +1,8 @@
 #pragma once
 /// Where the kit's widgets get their pictures and image buttons: through the sprite kit's
 /// property-list factories, which may compose a node (stretched background and label) in
-/// place of a picture. A picture that cannot be made gives null.
+/// place of a picture, and its sprite-sheet characters. A picture that cannot be made gives
+/// null.
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 
@@ -11,8 +12,7 @@ namespace pq {
 
 /// The node for a picture path as screens name it (a sprite, or a composed node).
 eng::Ptr<eng::Node> plistSprite(std::string_view path);
-/// The same when the caller needs a sprite (to flip it, for example): null when the factory
-/// composed another kind of node.
+/// The same as a sprite, for callers that flip it or change its picture.
 eng::Ptr<eng::Sprite> plistPicture(std::string_view path);
 /// An image button from its normal, pressed and disabled pictures (the last two may be empty).
 eng::Ptr<eng::MenuItemSprite> plistItem(std::string_view normal, std::string_view selected,

@@ -91,8 +91,11 @@ void WErrShowLayer::DoneCallBack(void* layer) {
 }
 
 void WErrShowLayer::update(float dt) {
-    if (WKVT_GLOBAL.initialised)
-        if (pq::ChatPanel* chat = WKVT_GLOBAL.account.getChat()) chat->onTimer(dt);
+    // Until the social screens give a chat panel there is none to drive (and nothing to log
+    // every frame).
+    Account& account = WKVT_GLOBAL.account;
+    if (WKVT_GLOBAL.initialised && (account.chatNode() || pq::gameStateHooks().makeChatPanel))
+        if (pq::ChatPanel* chat = account.getChat()) chat->onTimer(dt);
     GlobalTipsDialog::sharedTipsDialog()->update(dt);
     if (!isRegistered()) return;
 

@@ -13,9 +13,10 @@ void WuiWindowActionContrlor::RunEnterActions(std::function<void()> done) {
                                            ScaleTo::create(kEnterSettleTime, 1.0f)}));
     }
     if (shade_) {
+        // The fade starts from the dim shade, not from nothing.
         shade_->setOpacity(kShadeStartOpacity);
         shade_->runAction(
-            Sequence::create({FadeIn::create(kShadeFadeInTime), CallFunc::create([done] {
+            Sequence::create({FadeTo::create(kShadeFadeInTime, 255), CallFunc::create([done] {
                                   if (done) done();
                               })}));
     }

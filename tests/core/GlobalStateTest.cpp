@@ -209,7 +209,7 @@ TEST_F(GlobalStateTest, BackgroundUpToThirtySecondsKeepsTheConnection) {
     EXPECT_EQ(g.backgroundState, 0);
     EXPECT_TRUE(g.returnedFromBackground);
     EXPECT_TRUE(server.next<AccountFromBackGround>());
-    EXPECT_TRUE(g.connection->getIsConnectionEnable());
+    EXPECT_TRUE(g.getConnection()->getIsConnectionEnable());
     EXPECT_FLOAT_EQ(g.battleGlobal->remainingTurnTime(), 10);
     EXPECT_TRUE(takeNotices().empty());
 }
@@ -221,7 +221,7 @@ TEST_F(GlobalStateTest, BackgroundOverThirtySecondsClosesWithTheLostNotice) {
     g.ToBackGround();
     clock.advance(31000);
     g.FromBackGround();
-    EXPECT_FALSE(g.connection->getIsConnectionEnable());
+    EXPECT_FALSE(g.getConnection()->getIsConnectionEnable());
     auto notices = takeNotices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].kind, WNotifyManager::kMessageBox);
@@ -256,10 +256,10 @@ TEST_F(GlobalStateTest, OpenedConnectionsCarryEveryListener) {
         return c->getIsRegisterProtocolProcesser(&ZevudPassportDelegateHandler::_OnRegistryCallback,
                                                  purchases, 74, 17);
     };
-    EXPECT_TRUE(confirms(g.connection.get()));
+    EXPECT_TRUE(confirms(g.getConnection()));
     connect(second);
-    EXPECT_TRUE(confirms(g.connection.get())) << "registered again after a re-login";
-    EXPECT_TRUE(g.connection->getIsConnectionEnable());
+    EXPECT_TRUE(confirms(g.getConnection())) << "registered again after a re-login";
+    EXPECT_TRUE(g.getConnection()->getIsConnectionEnable());
 }
 
 TEST_F(GlobalStateTest, HeartbeatsOfAQuietConnectionCarryTheLoginCode) {
@@ -320,7 +320,7 @@ TEST_F(GlobalStateTest, LostConnectionsRestartFromTheSplash) {
     EXPECT_EQ(notices[0].kind, WNotifyManager::kMessageBox);
     notices[0].callback(notices[0].user, 2, 0, 0); // reconnect
     EXPECT_EQ(scenes.made, (std::vector<int>{104}));
-    EXPECT_FALSE(g.connection->getIsConnectionEnable());
+    EXPECT_FALSE(g.getConnection()->getIsConnectionEnable());
     frames(1);
     EXPECT_EQ(eng::Director::instance().runningScene()->tag(), 104);
 }

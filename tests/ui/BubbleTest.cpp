@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "ui/BubbleLayout.h"
 #include "ui/Pictures.h"
+#include "ui/WBNum.h"
 #include "ui/WDialog.h"
 
 using namespace eng;
@@ -201,6 +202,39 @@ TEST_F(BubbleTest, ScaleSettersNeedAPictureAndAScale) {
     bubble->setBgScaleX(0.5f);
     EXPECT_FLOAT_EQ(bubble->picture()->scaleX(), 0.5f);
     EXPECT_FLOAT_EQ(bubble->label()->scaleX(), 2);
+}
+
+} // namespace
+
+namespace {
+
+/// The left edge of the digit a character shows, in the 20-pixel cells of the sheet.
+int digitOf(const WCharacter* c) {
+    return int(c->textureRect().origin.x) / 20;
+}
+
+TEST_F(BubbleTest, TwoDigitNumbersShowBothDigitsAgainAfterASingleOne) {
+    auto* raw = new WBNum("gameResources/ui/kit/digits.png", 10, 20, 30, 0, 0);
+    Ptr<WBNum> number(raw); // the number gave its first reference to the pool
+    eng::ReleasePool::instance().drain();
+    ASSERT_EQ(number->refCount(), 1);
+    number->setPosition(Vec2(240, 0));
+    number->setNum(5);
+    EXPECT_EQ(digitOf(number->units()), 5);
+    EXPECT_EQ(number->units()->position(), Vec2(240, 0)) << "at the number's own x";
+    EXPECT_FALSE(number->tens()->isVisible());
+    number->setNum(12);
+    EXPECT_EQ(digitOf(number->units()), 2);
+    EXPECT_EQ(digitOf(number->tens()), 1);
+    EXPECT_TRUE(number->tens()->isVisible());
+    EXPECT_EQ(number->units()->position(), Vec2(10, 0));
+    EXPECT_EQ(number->tens()->position(), Vec2(-10, 0));
+    number->setNum(100);
+    number->setNum(-1);
+    EXPECT_EQ(digitOf(number->units()), 2);
+    number->setNum(0);
+    EXPECT_EQ(digitOf(number->units()), 0);
+    EXPECT_FALSE(number->tens()->isVisible());
 }
 
 } // namespace

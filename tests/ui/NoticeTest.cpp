@@ -1,12 +1,16 @@
 // The notice layer: one notice at a time, boxes answered through real touches, fading texts
 // that replace each other, the loading indicator, owned notices, and the periodic tips.
 #include "UiFixture.h"
+#include "base/Random.h"
+#include "core/GameStateHooks.h"
 #include "engine/Menu.h"
+#include "spritekit/WCharacter.h"
 #include "ui/Layer_Frame.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
 #include "ui/SceneTag.h"
+#include "ui/WBLevelUp.h"
 #include "ui/WErrShowLayer.h"
 #include "ui/WFadeOutNotify.h"
 #include "ui/WuiCircleLoading.h"
@@ -237,6 +241,50 @@ TEST_F(NoticeTest, PeriodicTipsTakeTurnsAndWaitForTheGuide) {
     tips.show(screen);
     EXPECT_EQ(shown, (std::vector<std::string>{"bind", "vip", "bind"}));
     tips.reset(nullptr, VIPTipsDialog::sharedTipsDailog());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoticeTest, ALevelUpPlaysByItselfWhileTheNextNoticeShows) {
+    pq::random().srand48(7);
+    queue.SendNotifyToShow("", WNotifyManager::kLevelUp, nullptr, nullptr);
+    queue.SendNotifyToShow("Level 5!", WNotifyManager::kFadingText, nullptr, nullptr);
+    frames(1);
+    WBLevelUp* levelUp = find<WBLevelUp>(layer);
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_EQ(layer->current(), nullptr) << "its record is done with at once";
+    frames(1);
+    EXPECT_NE(fading(), nullptr);
+    auto* glow = find<WCharacter>(levelUp);
+    ASSERT_NE(glow, nullptr) << "the glow plays from the sheet";
+    frames(60);
+    EXPECT_NE(find<WBLevelUpStar>(levelUp), nullptr);
+    frames(60);
+    EXPECT_EQ(find<WBLevelUp>(layer), nullptr) << "gone after 1.9 s";
+}
+
+} // namespace
+
+namespace {
+
+struct Chat : Node, pq::ChatPanel {
+    int ticks = 0;
+    void onTimer(float) override { ++ticks; }
+    void enableTouch() override {}
+};
+
+TEST_F(NoticeTest, TheChatPanelRunsOnTheNoticeLayersClockOnceInitialised) {
+    Ptr<Chat> chat = Ptr<Chat>::adopt(new Chat());
+    pq::gameStateHooks().makeChatPanel = [&] { return Ptr<Node>(chat); };
+    frames(3);
+    EXPECT_EQ(chat->ticks, 0);
+    WKVT_GLOBAL.initialised = true;
+    frames(3);
+    WKVT_GLOBAL.initialised = false;
+    EXPECT_EQ(chat->ticks, 3);
+    pq::gameStateHooks().makeChatPanel = nullptr;
 }
 
 } // namespace

@@ -68,6 +68,8 @@ inline const std::vector<Picture>& kitPictures() {
         {"gameResources/ui/teach/dialog_box_2.png", 290, 182},
         {"gameResources/ui/teach/dialog_box_6.png", 220, 140},
         {"gameResources/ui/kit/title.png", 300, 60},
+        {"gameResources/ui/kit/digits.png", 200, 30},
+        {"gameResources/ui/common/sd.png", 2500, 100},
         {"gameResources/ui/kit/left.png", 150, 70},
         {"gameResources/ui/kit/left_sel.png", 150, 70},
         {"gameResources/ui/kit/right.png", 150, 70},
