@@ -336,7 +336,8 @@ WBNum* WuiHelper::addLevelSign(eng::Node* parent, eng::Vec2 position, int number
         parent->addChild(background);
     }
     // The digit strip is measured as it stands: ten equal glyphs side by side.
-    const std::string sheet = Format("gameResources/ui/Rebirth/reincarnation_rank_num%d.png", style);
+    const std::string sheet =
+        Format("gameResources/ui/Rebirth/reincarnation_rank_num%d.png", style);
     eng::Ptr<eng::Sprite> strip = eng::Sprite::create(sheet);
     if (!strip) return nullptr;
     const eng::Size size = strip->contentSize();
