@@ -1,6 +1,7 @@
 #include "spritekit/WColorImageLabelTTF.h"
 
 #include "base/Log.h"
+#include "core/ResourceName.h"
 #include "core/WUtil.h"
 #include "engine/Font.h"
 #include "engine/Image.h"
@@ -224,6 +225,11 @@ WImage WColorImageLabelTTF::renderText(std::string_view text, float size,
 void WColorImageLabelTTF::prepare(Element& e) const {
     float f = params_.fontSize;
     auto picture = [&](std::string_view path, float w, float h) {
+        // A picture named by the text is a resource: no absolute path, nothing above its root.
+        if (!pq::isContainedName(path)) {
+            pq::logWarn(kArea, "picture name refused: ", path);
+            return WImage();
+        }
         std::optional<eng::Image> decoded = eng::Image::load(path);
         if (!decoded || decoded->empty()) {
             pq::logWarn(kArea, "no picture ", path);

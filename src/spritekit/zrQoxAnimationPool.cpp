@@ -88,6 +88,14 @@ bool zrQoxAnimationPool::loadIWCO(std::string_view folder, std::string_view setN
     return true;
 }
 
+bool zrQoxAnimationPool::adoptIWCO(std::string_view setName, eng::Ptr<zrQoxIWCO> set) {
+    if (!set || setIds_.count(setName)) return false;
+    uint32_t id = nextSet_.take();
+    setIds_.emplace(std::string(setName), id);
+    sets_.emplace(id, std::move(set));
+    return true;
+}
+
 bool zrQoxAnimationPool::unLoadIWCO(std::string_view setName) {
     auto it = setIds_.find(setName);
     if (it == setIds_.end()) return false;

@@ -75,6 +75,8 @@ public:
     /// True at once when a set of that name is loaded; otherwise takes the next set id and
     /// reads the set; false when it cannot be read (the id is used up all the same).
     bool loadIWCO(std::string_view folder, std::string_view setName);
+    /// Enters a set read elsewhere under the next set id; false when the name is taken.
+    bool adoptIWCO(std::string_view setName, eng::Ptr<zrQoxIWCO> set);
     /// Forgets the set; animations already built keep their frames and draw nothing.
     bool unLoadIWCO(std::string_view setName);
     bool getIwcoKey(std::string_view setName, uint32_t& id) const;
