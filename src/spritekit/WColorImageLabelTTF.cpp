@@ -39,6 +39,13 @@ constexpr Tag kTags[] = {
     {"Tag_test", "gameResources/ui/create_room/model_sports_zh-Hans.png"},
 };
 
+/// The integer part of a size, or 0 for one no label could use (sizes come from the text).
+float whole(float v) {
+    constexpr float kLargest = 1e6f;
+    return std::isfinite(v) && std::fabs(v) < kLargest ? static_cast<float>(static_cast<int>(v))
+                                                       : 0.0f;
+}
+
 bool zero(eng::Color4B c) {
     return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0;
 }
@@ -183,7 +190,7 @@ float WColorImageLabelTTF::returnWidth(const std::vector<std::string>& units, si
     if (joined.empty()) return 0;
     eng::TextStyle style;
     style.font = params_.fontName;
-    style.size = static_cast<float>(static_cast<int>(k * params_.fontSize));
+    style.size = whole(k * params_.fontSize);
     return eng::measureText(joined, style).size.width;
 }
 
@@ -255,8 +262,8 @@ void WColorImageLabelTTF::prepare(Element& e) const {
     switch (e.kind) {
     case kPlainText: {
         bool black = form_ == kXmlForm && !e.text.empty() && e.text[0] == kBlackMark;
-        e.image = renderText(e.text, static_cast<float>(static_cast<int>(f)),
-                             black ? eng::Color4B{0, 0, 0, 255} : params_.textColour);
+        e.image =
+            renderText(e.text, whole(f), black ? eng::Color4B{0, 0, 0, 255} : params_.textColour);
         break;
     }
     case kTagPicture:
@@ -273,7 +280,7 @@ void WColorImageLabelTTF::prepare(Element& e) const {
         bool black =
             sameRgb(e.colour, params_.textColour) && !e.text.empty() && e.text[0] == kBlackMark;
         if (black) e.colour = {0, 0, 0, e.colour.a};
-        e.image = renderText(e.text, static_cast<float>(static_cast<int>(f * e.scaleY)), e.colour);
+        e.image = renderText(e.text, whole(f * e.scaleY), e.colour);
         turn(e.image);
         break;
     }
@@ -407,8 +414,7 @@ void WColorImageLabelTTF::layoutPlain(std::vector<Element>& elements) {
                 std::string text;
                 for (size_t i = j; i < n; ++i)
                     text += units[i];
-                WImage piece =
-                    renderText(text, static_cast<float>(static_cast<int>(f)), params_.textColour);
+                WImage piece = renderText(text, whole(f), params_.textColour);
                 draw(piece, x, y);
                 if (n >= units.size()) {
                     x = piece.width();
@@ -429,7 +435,7 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
     int x = 0, y = 0, lastTop = 0;
     std::vector<Piece> line;
     auto flush = [&] {
-        int tallest = static_cast<int>(f);
+        int tallest = static_cast<int>(whole(f));
         for (const Piece& p : line)
             tallest = std::max(tallest, p.image.height());
         int at = 0;
@@ -483,8 +489,7 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
                 std::string text;
                 for (size_t i = j; i < n; ++i)
                     text += units[i];
-                WImage piece =
-                    renderText(text, static_cast<float>(static_cast<int>(f * k)), colour);
+                WImage piece = renderText(text, whole(f * k), colour);
                 int pw = piece.width();
                 line.push_back({std::move(piece), e.url, colour});
                 if (n >= units.size()) {
@@ -497,7 +502,7 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
         }
     }
     flush();
-    int cut = std::clamp(lastTop + static_cast<int>(f), 1, std::max(1, canvas_.height()));
+    int cut = std::clamp(lastTop + static_cast<int>(whole(f)), 1, std::max(1, canvas_.height()));
     show(cut);
 }
 

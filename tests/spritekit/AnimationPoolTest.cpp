@@ -275,6 +275,18 @@ TEST_F(TileDrawTest, FlipsMirrorAboutTheOriginAndColourTints) {
     EXPECT_EQ(half.b, 0);
 }
 
+TEST_F(TileDrawTest, AnAnimationWhoseAtlasIsMissingDrawsNothing) {
+    write("gameResources/qox_animation/bare.iwco", writeIwco(tilesSpec()));
+    ASSERT_TRUE(pool.loadIWCO(kFolder, "bare"));
+    eng::Ptr<zrQoxSprite> sprite = zrQoxSprite::node();
+    eng::Ptr<zrQoxAnimation> a = pool.animation("bare", "standby1", {}, true);
+    ASSERT_TRUE(a); // built all the same
+    EXPECT_EQ(pool.getFrameRect(a->key(0)), eng::Rect());
+    sprite->addAnimationToDict(0, a);
+    sprite->setAnimation(0);
+    EXPECT_EQ(pixelAt(shotOf(sprite), 205, 210), kBlack);
+}
+
 TEST_F(TileDrawTest, ManyDescriptionsNeverAliasOneAnother) {
     // Past 4,095 descriptions a packed 12-bit id would wrap onto an early one (here: wearing
     // nothing); the frame key keeps the whole id.
