@@ -28,45 +28,50 @@ size_t matchingBracket(std::string_view text, size_t open) {
 
 } // namespace
 
+bool CJson::parseKey(std::string_view text, size_t& pos, std::string& key) {
+    size_t open = text.find('"', pos);
+    if (open == npos) return false;
+    size_t close = text.find('"', open + 1);
+    if (close == npos) close = text.size();
+    key = text.substr(open + 1, close - open - 1);
+    pos = close + 1;
+    return pos < text.size();
+}
+
+bool CJson::parseValue(std::string_view text, size_t& pos, std::string& value) {
+    const size_t n = text.size();
+    size_t colon = text.find(':', pos);
+    if (colon == npos) return false;
+    pos = text.find_first_not_of("\n\r ", colon + 1);
+    if (pos == npos) pos = n;
+    if (pos < n && text[pos] == '"') {
+        size_t end = text.find('"', pos + 1);
+        if (end == npos) end = n;
+        value = text.substr(pos + 1, end - pos - 1);
+        pos = end + 1;
+    } else if (pos < n && (text[pos] == '{' || text[pos] == '[')) {
+        size_t end = matchingBracket(text, pos);
+        if (end == npos) return false;
+        value = text.substr(pos, end - pos + 1);
+        pos = end + 1;
+    } else {
+        size_t end = text.find(',', pos);
+        if (end == npos) end = text.find('}', pos);
+        if (end == npos) end = text.find(']', pos);
+        if (end == npos) end = n;
+        value = text.substr(pos, end - pos);
+        pos = end + 1;
+    }
+    return true;
+}
+
 void CJson::parse(std::string_view input) {
     values_.clear();
     std::string_view text = trimSpaces(input);
-    size_t n = text.size();
     size_t pos = 0;
-    while (pos < n) {
-        // The key.
-        size_t open = text.find('"', pos);
-        if (open == npos) return;
-        size_t close = text.find('"', open + 1);
-        if (close == npos) close = n;
-        std::string key(text.substr(open + 1, close - open - 1));
-        pos = close + 1;
-        if (pos >= n) return;
-
-        // The value.
-        size_t colon = text.find(':', pos);
-        if (colon == npos) return;
-        pos = text.find_first_not_of("\n\r ", colon + 1);
-        if (pos == npos) pos = n;
-        std::string value;
-        if (pos < n && text[pos] == '"') {
-            size_t end = text.find('"', pos + 1);
-            if (end == npos) end = n;
-            value = text.substr(pos + 1, end - pos - 1);
-            pos = end + 1;
-        } else if (pos < n && (text[pos] == '{' || text[pos] == '[')) {
-            size_t end = matchingBracket(text, pos);
-            if (end == npos) return;
-            value = text.substr(pos, end - pos + 1);
-            pos = end + 1;
-        } else {
-            size_t end = text.find(',', pos);
-            if (end == npos) end = text.find('}', pos);
-            if (end == npos) end = text.find(']', pos);
-            if (end == npos) end = n;
-            value = text.substr(pos, end - pos);
-            pos = end + 1;
-        }
+    while (pos < text.size()) {
+        std::string key, value;
+        if (!parseKey(text, pos, key) || !parseValue(text, pos, value)) return;
         values_[key] = std::move(value);
     }
 }

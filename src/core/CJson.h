@@ -22,5 +22,11 @@ public:
     const std::map<std::string, std::string>& values() const { return values_; }
 
 private:
+    /// The key in the double quotes after pos; moves pos past them. False ends the reading.
+    static bool parseKey(std::string_view text, size_t& pos, std::string& key);
+    /// The raw value after the next ":" from pos; moves pos past it. False ends the reading
+    /// without storing the pair.
+    static bool parseValue(std::string_view text, size_t& pos, std::string& value);
+
     std::map<std::string, std::string> values_;
 };

@@ -1,5 +1,11 @@
 #include "core/CXMLDatabase.h"
 
+std::unique_ptr<CXMLDatabase> CXMLDatabase::New() {
+    auto db = std::make_unique<CXMLDatabase>();
+    db->Construct();
+    return db;
+}
+
 CXMLDatabase::~CXMLDatabase() {
     if (open_) CloseDB();
 }
@@ -54,7 +60,9 @@ tagMiniXmlNode* CXMLDatabase::GetRootNode() const {
 }
 
 std::unique_ptr<CXMLDatabaseIterator> CXMLDatabaseIterator::New(tagMiniXmlNode* node) {
-    return std::make_unique<CXMLDatabaseIterator>(node);
+    auto iterator = std::make_unique<CXMLDatabaseIterator>(node);
+    iterator->ConstructL();
+    return iterator;
 }
 
 tagMiniXmlNode* CXMLDatabaseIterator::GetFirstItemL() const {

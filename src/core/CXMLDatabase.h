@@ -8,8 +8,11 @@
 
 class CXMLDatabase {
 public:
-    static std::unique_ptr<CXMLDatabase> New() { return std::make_unique<CXMLDatabase>(); }
+    /// A new closed database.
+    static std::unique_ptr<CXMLDatabase> New();
     virtual ~CXMLDatabase();
+    /// The second construction step; a database needs nothing further.
+    void Construct() {}
 
     /// Parses a file; false for an empty path, when already open, or when the parse fails.
     bool OpenDB(const std::string& path);
@@ -41,6 +44,8 @@ public:
     virtual int GetIndexFormItemL(const tagMiniXmlNode* item) const;
     virtual int GetItemCount() const;
     virtual tagMiniXmlNode* GetItemByNameL(std::string_view name) const;
+    /// The second construction step, run by `New`; an iterator needs nothing further.
+    virtual void ConstructL() {}
 
 private:
     tagMiniXmlNode* node_;

@@ -1,20 +1,21 @@
 #include "core/DeviceServices.h"
 
 #include "base/Log.h"
+#include "core/ServiceSlot.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
 namespace pq {
 
 namespace {
-std::atomic<DeviceServices*> installed{nullptr};
+ServiceSlot<DeviceServices, DesktopDevice> slot;
 
 std::optional<std::string> firstLine(const std::string& path) {
     std::ifstream in(path);
@@ -71,8 +72,11 @@ void DesktopDevice::openUrl(const std::string& url) {
         logWarn("device", "cannot start xdg-open");
         return;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
+    // The browser may stay in the foreground of xdg-open; the game does not wait for it.
+    std::thread([child] {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }).detach();
 }
 
 void DesktopDevice::exitGame() {
@@ -84,13 +88,11 @@ void DesktopDevice::messageBox(const std::string& title, const std::string& mess
 }
 
 DeviceServices& device() {
-    if (DeviceServices* services = installed.load()) return *services;
-    static DesktopDevice desktop;
-    return desktop;
+    return slot.get();
 }
 
 void setDeviceServices(DeviceServices* services) {
-    installed.store(services);
+    slot.install(services);
 }
 
 } // namespace pq

@@ -1,5 +1,7 @@
 #include "core/DisplayControl.h"
 
+#include "core/ServiceSlot.h"
+
 #include <atomic>
 
 namespace pq {
@@ -11,23 +13,22 @@ public:
     double animationInterval() const override { return interval_.load(); }
     void setAnimationInterval(double seconds) override { interval_.store(seconds); }
     float contentScaleFactor() const override { return 1.0f; }
+    void drawLabelOnce(const std::string&, const std::string&, float, float, float) override {}
 
 private:
     std::atomic<double> interval_{1.0 / 60.0};
 };
 
-std::atomic<DisplayControl*> installed{nullptr};
+ServiceSlot<DisplayControl, StandInDisplay> slot;
 
 } // namespace
 
 DisplayControl& display() {
-    if (DisplayControl* control = installed.load()) return *control;
-    static StandInDisplay standIn;
-    return standIn;
+    return slot.get();
 }
 
 void setDisplayControl(DisplayControl* control) {
-    installed.store(control);
+    slot.install(control);
 }
 
 } // namespace pq

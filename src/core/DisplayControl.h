@@ -1,7 +1,9 @@
 #pragma once
-/// The little the utilities need of the display: the frame interval and the content scale
-/// factor. The engine installs its director here; until then an in-memory stand-in keeps the
-/// values (1/60 s, scale 1).
+/// The little the utilities need of the display: the frame interval, the content scale factor
+/// and drawing one diagnostic label. The engine installs its director here; until then an
+/// in-memory stand-in keeps the values (1/60 s, scale 1) and draws nothing.
+#include <string>
+
 namespace pq {
 
 class DisplayControl {
@@ -10,6 +12,10 @@ public:
     virtual double animationInterval() const = 0;
     virtual void setAnimationInterval(double seconds) = 0;
     virtual float contentScaleFactor() const = 0;
+    /// Creates a white label of that text, font and size, places it at (x, y) and draws it
+    /// once, outside any scene.
+    virtual void drawLabelOnce(const std::string& text, const std::string& font, float size,
+                               float x, float y) = 0;
 };
 
 /// The installed control, else the stand-in.

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <mutex>
-#include <sys/stat.h>
 #include <unzip.h>
 
 namespace jovcommon {
@@ -23,11 +22,6 @@ struct Paths {
 Paths& paths() {
     static Paths instance;
     return instance;
-}
-
-bool isFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // The archive read without an index: open, locate, read, close.
@@ -96,7 +90,7 @@ std::optional<std::vector<uint8_t>> FileData::getFileData(std::string_view path,
 
 std::optional<std::vector<uint8_t>> FileData::getFileDataFromZip(const std::string& archive,
                                                                  const std::string& entry) {
-    if (isFile(archive)) {
+    if (pq::isRegularFile(archive)) {
         if (zrQoxApk* index = zrQoxApk::sharedZip(archive)) return index->getFileDataFromZip(entry);
     }
     return readEntryDirectly(archive, entry);

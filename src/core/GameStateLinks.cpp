@@ -7,6 +7,7 @@ namespace pq {
 namespace {
 const PurchaseGetSmsCodeListOk* smsList = nullptr;
 const std::string* channelSource = nullptr;
+const NetSocketConnection* gameConnection = nullptr;
 } // namespace
 
 const PurchaseGetSmsCodeListOk* keptSmsCodeList() {
@@ -21,6 +22,13 @@ std::string channelText() {
 }
 void setChannelTextSource(const std::string* text) {
     channelSource = text;
+}
+
+const NetSocketConnection* lentGameConnection() {
+    return gameConnection;
+}
+void setLentGameConnection(const NetSocketConnection* connection) {
+    gameConnection = connection;
 }
 
 } // namespace pq

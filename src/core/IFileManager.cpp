@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/DeviceServices.h"
 #include "core/FileData.h"
+#include "core/LocalFile.h"
 #include "core/ResourceName.h"
 #include "net/FileStreams.h"
 #include "net/InputStream.h"
@@ -21,21 +22,9 @@ namespace {
 constexpr int64_t kKiB = 1024;
 constexpr size_t kMeminfoValueStart = 9;
 
-struct State {
-    std::mutex lock;
-    std::string writeablePath;
-    bool writeablePathIsInit = false;
-    std::string resourcePath;
-};
-
-State& state() {
-    static State instance;
-    return instance;
-}
-
-bool pathExists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
+std::mutex& pathLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 } // namespace
@@ -49,28 +38,28 @@ bool IFileManager::initWriteablePath() {
     if (path.empty()) pq::logError("files", "the device gave no writable directory");
     path += "/";
     {
-        std::lock_guard guard(state().lock);
-        state().writeablePath = path;
-        state().writeablePathIsInit = true;
+        std::lock_guard guard(pathLock());
+        m_strWriteablePath = path;
+        m_strWriteablePathIsInit = true;
     }
-    if (!pathExists(path)) mkdir(path);
-    return pathExists(path);
+    if (!pq::pathExists(path)) mkdir(path);
+    return pq::pathExists(path);
 }
 
 void IFileManager::resetWriteablePath() {
-    std::lock_guard guard(state().lock);
-    state().writeablePath.clear();
-    state().writeablePathIsInit = false;
+    std::lock_guard guard(pathLock());
+    m_strWriteablePath.clear();
+    m_strWriteablePathIsInit = false;
 }
 
 std::string IFileManager::getWriteablePath() {
     {
-        std::lock_guard guard(state().lock);
-        if (state().writeablePathIsInit) return state().writeablePath;
+        std::lock_guard guard(pathLock());
+        if (m_strWriteablePathIsInit) return m_strWriteablePath;
     }
     initWriteablePath();
-    std::lock_guard guard(state().lock);
-    return state().writeablePath;
+    std::lock_guard guard(pathLock());
+    return m_strWriteablePath;
 }
 
 std::string IFileManager::GetAllFilePathInDocument(std::string_view name) {
@@ -92,24 +81,28 @@ std::string IFileManager::GetAllFilePathFirstInDocument(std::string_view name) {
         pq::logWarn("files", "refused resource name with '..': ", name);
         return "";
     }
-    std::string downloaded = getResourcePath() + std::string(name);
+    // Without a download directory the formed path is the name itself, whatever the test
+    // says; testing it would read a whole package entry for nothing.
+    std::string dir = getResourcePath();
+    if (dir.empty()) return GetAllFilePath(name);
+    std::string downloaded = dir + std::string(name);
     if (IsFileExist(downloaded)) return downloaded;
     return GetAllFilePath(name);
 }
 
 void IFileManager::setResourcePath(const std::string& dir) {
-    std::lock_guard guard(state().lock);
-    state().resourcePath = dir;
+    std::lock_guard guard(pathLock());
+    m_resourcePath = dir;
 }
 
 std::string IFileManager::getResourcePath() {
-    std::lock_guard guard(state().lock);
-    return state().resourcePath;
+    std::lock_guard guard(pathLock());
+    return m_resourcePath;
 }
 
 bool IFileManager::IsFileExist(std::string_view path) {
     if (path.empty()) return false;
-    if (path.front() == '/') return pathExists(std::string(path));
+    if (path.front() == '/') return pq::pathExists(std::string(path));
     return jovcommon::FileData::getFileData(path, "rb").has_value();
 }
 
@@ -123,9 +116,9 @@ long IFileManager::FileLength(const std::string& path) {
 
 bool IFileManager::mkdir(const std::string& path) {
     if (path.empty() || path.front() != '/') return false;
-    if (pathExists(path)) return true;
+    if (pq::pathExists(path)) return true;
     std::string parent = GetParentPath(path);
-    if (!parent.empty() && !pathExists(parent) && !mkdir(parent)) return false;
+    if (!parent.empty() && !pq::pathExists(parent) && !mkdir(parent)) return false;
     return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
 }
 
@@ -138,7 +131,7 @@ bool IFileManager::deleteFile(const std::string& path) {
 }
 
 int IFileManager::truncate(const std::string& path, long length) {
-    if (!pathExists(path)) return 0;
+    if (!pq::pathExists(path)) return 0;
     return ::truncate(path.c_str(), length) == 0 ? 0 : -1;
 }
 

@@ -56,6 +56,14 @@ public:
     static std::string GetExternalFilesRootDir();
     static void JOVMessageBox(const std::string& title, const std::string& message);
     static std::string getAndroidWriteablePath();
+
+private:
+    // Written on the UI thread and read by loader and task threads, so guarded by one lock.
+    /// The writable directory with a trailing "/"; filled on first use.
+    static inline std::string m_strWriteablePath;
+    static inline bool m_strWriteablePathIsInit = false;
+    /// The download directory, or "" for none.
+    static inline std::string m_resourcePath;
 };
 
 namespace pq {

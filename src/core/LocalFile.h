@@ -12,6 +12,11 @@
 
 namespace pq {
 
+/// True when something (a file, a directory) exists at path.
+bool pathExists(const std::string& path);
+/// True when path names a regular file.
+bool isRegularFile(const std::string& path);
+
 /// Files larger than this are not read whole by default (a guard against a runaway file).
 inline constexpr size_t kMaxWholeFileBytes = 256u * 1024u * 1024u;
 

@@ -3,9 +3,77 @@
 #include "base/Log.h"
 #include "core/LocalFile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
+
+const char* mvmemstr(const char* bytes, int length, const char* pattern, int patternLength) {
+    if (!bytes || !pattern || length <= 0 || patternLength <= 0) return nullptr;
+    for (int i = 0; i + patternLength <= length; ++i) {
+        int j = 0;
+        while (j < patternLength && bytes[i + j] == pattern[j])
+            ++j;
+        if (j == patternLength) return bytes + i;
+    }
+    return nullptr;
+}
+
+int FindIndexEx2_U(const char* bytes, int length, const char* pattern, int patternLength, int from,
+                   int end) {
+    if (!bytes || from < 0 || from >= end || end > length) return -1;
+    const char* found = mvmemstr(bytes + from, end - from, pattern, patternLength);
+    return found ? static_cast<int>(found - bytes) : -1;
+}
+
+int FindIndexEx_U(const char* bytes, int length, const char* pattern, int patternLength, int from) {
+    return FindIndexEx2_U(bytes, length, pattern, patternLength, from, length);
+}
+
+int FindIndex_U(const char* bytes, int length, const char* pattern, int patternLength) {
+    return FindIndexEx_U(bytes, length, pattern, patternLength, 0);
+}
+
+int FindIndexEx(const char* text, const char* pattern, int from) {
+    if (!text || !pattern) return -1;
+    int length = static_cast<int>(std::strlen(text));
+    return FindIndexEx_U(text, length, pattern, static_cast<int>(std::strlen(pattern)), from);
+}
+
+int FindIndex(const char* text, const char* pattern) {
+    return FindIndexEx(text, pattern, 0);
+}
+
+int FindIndexEx2(const char* text, const char* pattern, int from, int limit) {
+    if (from >= limit) return -1;
+    int found = FindIndexEx(text, pattern, from);
+    return found > limit ? -1 : found;
+}
+
+int FindFirstNotOf_U(const char* bytes, int length, const char* set, int setLength, int from) {
+    if (!bytes || from < 0) return -1;
+    std::string_view members(set ? set : "", set && setLength > 0 ? setLength : 0);
+    for (int i = from; i < length; ++i)
+        if (members.find(bytes[i]) == std::string_view::npos) return i;
+    return -1;
+}
+
+int FindFirstNotOf(const char* text, const char* set, int from) {
+    if (!text || !set) return -1;
+    return FindFirstNotOf_U(text, static_cast<int>(std::strlen(text)), set,
+                            static_cast<int>(std::strlen(set)), from);
+}
+
+void SubString(char* destination, const char* source, int from, int to) {
+    if (!destination) return;
+    destination[0] = 0;
+    if (!source || from < 0 || to < from) return;
+    int length = static_cast<int>(std::strlen(source));
+    if (to >= length) return;
+    std::memcpy(destination, source + from, static_cast<size_t>(to - from + 1));
+    destination[to - from + 1] = 0;
+}
 
 tagMiniXmlNode::~tagMiniXmlNode() {
     // Children are freed one by one so that a long sibling list does not recurse.
@@ -152,6 +220,7 @@ constexpr std::string_view kCommentStart = "<!--";
 constexpr std::string_view kCommentEnd = "-->";
 constexpr std::string_view kCdataStart = "<![CDATA[";
 constexpr std::string_view kCdataEnd = "]]>";
+constexpr std::string_view kNameSpace = "\t\r\n ";
 constexpr size_t npos = std::string_view::npos;
 
 // One parse of one document text. Closing-tag searches remember their last answer per name:
@@ -240,15 +309,17 @@ int Scanner::scan(tagMiniXmlNode* parent, size_t start, size_t end, int depth) {
         // An element: the name runs to the first space or ">".
         size_t gt = range.find('>', c + 1);
         if (gt == npos) break;
-        size_t nameStart = range.find_first_not_of("\t\r\n ", c + 1);
-        if (nameStart == npos || nameStart > gt) nameStart = gt;
+        int skipped =
+            FindFirstNotOf_U(text_.data(), static_cast<int>(end), kNameSpace.data(),
+                             static_cast<int>(kNameSpace.size()), static_cast<int>(c + 1));
+        size_t nameStart = skipped < 0 ? gt : std::min(static_cast<size_t>(skipped), gt);
         size_t nameEnd = range.substr(0, gt).find(' ', nameStart);
         if (nameEnd == npos) nameEnd = gt;
         std::string name(text_.substr(nameStart, nameEnd - nameStart));
 
         std::string closeTag = "</" + name + ">";
         size_t close = findClose(closeTag, b, end);
-        if (close == npos || close < gt + 1) {
+        if (close == npos) {
             // Self-closing, a declaration or unclosed: dropped.
             b = gt + 1;
             continue;
@@ -262,7 +333,8 @@ int Scanner::scan(tagMiniXmlNode* parent, size_t start, size_t end, int depth) {
             // The last closed top-level element is the root.
             doc_.root = std::move(node);
         }
-        int inner = scan(added, gt + 1, close, depth + 1);
+        // A closing tag inside the start tag ("<a </a>") leaves the element empty.
+        int inner = close > gt ? scan(added, gt + 1, close, depth + 1) : 0;
         if (inner != 0) return inner;
         result = 0;
         b = close + closeTag.size();

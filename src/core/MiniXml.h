@@ -40,6 +40,30 @@ struct tagMiniXmlDoc {
 };
 using MiniXmlDocPtr = std::unique_ptr<tagMiniXmlDoc>;
 
+// Byte searches of the scan. Offsets are byte positions; -1 means not found (or a position
+// outside the text).
+
+/// The first occurrence of pattern in the zero-terminated text.
+int FindIndex(const char* text, const char* pattern);
+/// The same, from position from.
+int FindIndexEx(const char* text, const char* pattern, int from);
+/// The same; -1 when from >= limit or the match starts after limit.
+int FindIndexEx2(const char* text, const char* pattern, int from, int limit);
+/// Naive search of pattern in the bytes; null for empty inputs.
+const char* mvmemstr(const char* bytes, int length, const char* pattern, int patternLength);
+int FindIndex_U(const char* bytes, int length, const char* pattern, int patternLength);
+/// The first match lying in [from, length).
+int FindIndexEx_U(const char* bytes, int length, const char* pattern, int patternLength, int from);
+/// The first match lying in [from, end); -1 when from >= end.
+int FindIndexEx2_U(const char* bytes, int length, const char* pattern, int patternLength, int from,
+                   int end);
+/// The first position at or after from whose byte is not in set.
+int FindFirstNotOf(const char* text, const char* set, int from);
+int FindFirstNotOf_U(const char* bytes, int length, const char* set, int setLength, int from);
+/// Copies source[from..to] (both ends included, within the text) into destination, which holds
+/// to - from + 2 bytes, and terminates it; an empty range gives the empty text.
+void SubString(char* destination, const char* source, int from, int to);
+
 MiniXmlNodePtr MiniXmlNode_New();
 int MiniXmlNode_GetLevels(const tagMiniXmlNode* node);
 int MiniXmlNode_GetChildCount(const tagMiniXmlNode* node);

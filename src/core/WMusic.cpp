@@ -4,11 +4,11 @@
 #include "base/Random.h"
 #include "core/IFileManager.h"
 #include "core/LocalFile.h"
+#include "core/ServiceSlot.h"
 #include "core/SoundPlayer.h"
 #include "core/WUtil.h"
 
 #include <array>
-#include <atomic>
 
 namespace pq {
 
@@ -26,18 +26,16 @@ public:
     void setEffectOpen(bool) override {}
 };
 
-std::atomic<SoundPlayer*> installed{nullptr};
+ServiceSlot<SoundPlayer, SilentPlayer> slot;
 
 } // namespace
 
 SoundPlayer& soundPlayer() {
-    if (SoundPlayer* player = installed.load()) return *player;
-    static SilentPlayer silent;
-    return silent;
+    return slot.get();
 }
 
 void setSoundPlayer(SoundPlayer* player) {
-    installed.store(player);
+    slot.install(player);
 }
 
 } // namespace pq
@@ -130,21 +128,27 @@ void WMusic::StopBackGroundMusic() {
     pq::soundPlayer().stopBackgroundMusic(true);
 }
 
+namespace {
+// Hands the resolved path of every sound of a group to one of the player's operations.
+template <size_t N>
+void forGroup(const std::array<int, N>& ids,
+              void (pq::SoundPlayer::*operation)(const std::string&)) {
+    for (int id : ids)
+        (pq::soundPlayer().*operation)(WMusic::getSoundPath(id));
+}
+} // namespace
+
 void WMusic::PreLoadUISounds() {
-    for (int id : kUiSounds)
-        pq::soundPlayer().preloadEffect(getSoundPath(id));
+    forGroup(kUiSounds, &pq::SoundPlayer::preloadEffect);
 }
 void WMusic::unLoadUISounds() {
-    for (int id : kUiSounds)
-        pq::soundPlayer().unloadEffect(getSoundPath(id));
+    forGroup(kUiSounds, &pq::SoundPlayer::unloadEffect);
 }
 void WMusic::PreLoadBattleSounds() {
-    for (int id : kBattleSounds)
-        pq::soundPlayer().preloadEffect(getSoundPath(id));
+    forGroup(kBattleSounds, &pq::SoundPlayer::preloadEffect);
 }
 void WMusic::unLoadBattleSounds() {
-    for (int id : kBattleSounds)
-        pq::soundPlayer().unloadEffect(getSoundPath(id));
+    forGroup(kBattleSounds, &pq::SoundPlayer::unloadEffect);
 }
 
 std::string WMusic::configPath() {

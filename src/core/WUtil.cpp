@@ -1,11 +1,13 @@
 #include "core/WUtil.h"
 
+#include "base/Format.h"
 #include "core/BuildSettings.h"
 #include "core/DisplayControl.h"
 #include "core/FileData.h"
 #include "core/GameStateLinks.h"
 #include "core/IFileManager.h"
 #include "core/WGameCmUtil.h"
+#include "net/NetSocketConnection.h"
 #include "net/Scrambler.h"
 #include "protocol/error/ErrorMessages.h"
 
@@ -14,6 +16,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+char APP_CLASS_NAME[32];
 
 namespace {
 
@@ -22,6 +27,9 @@ constexpr size_t kChannelFileMaxBytes = 15;
 constexpr size_t kStringFileBytes = 256;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
+constexpr const char* kAppClassName = "com/jov/common/util";
+constexpr const char* kDiagnosticFont = "Helvetica";
+constexpr float kDiagnosticFontSize = 12;
 
 // The interval to restore with rollbackFPS; 0 until setFPS or resetFPS.
 double rememberedInterval = 0;
@@ -95,8 +103,9 @@ std::string WUtil::getLanguage() {
     return pq::buildSettings().language;
 }
 
-std::string WUtil::GetAppClassName() {
-    return WGameCmUtil::sm_strAppClassName;
+const char* WUtil::GetAppClassName() {
+    std::strncpy(APP_CLASS_NAME, kAppClassName, sizeof APP_CLASS_NAME - 1);
+    return APP_CLASS_NAME;
 }
 
 std::string WUtil::getWriteablePath() {
@@ -320,4 +329,22 @@ std::vector<uint8_t> WUtil::EnCrypt(std::string_view text) {
 
 std::string WUtil::DeCrypt(std::span<const uint8_t> bytes) {
     return DeCrypt(bytes, pq::scramblerKey());
+}
+
+namespace pq {
+
+std::string trafficText(const NetSocketConnection* connection) {
+    std::string text = "receive:";
+    if (connection) text += Format("%fkB", connection->getReceiveTotal());
+    text += " send:";
+    if (connection) text += Format("%fkB", connection->getSendTotal());
+    return text;
+}
+
+} // namespace pq
+
+void callbackDraw() {
+    pq::display().drawLabelOnce(pq::trafficText(pq::lentGameConnection()), kDiagnosticFont,
+                                kDiagnosticFontSize, WUtil::kDesignWidth / 2,
+                                WUtil::kDesignHeight / 2);
 }

@@ -21,6 +21,9 @@ struct Rect {
 };
 } // namespace pq
 
+/// Receives the platform utility class's name on every `WUtil::GetAppClassName` call.
+extern char APP_CLASS_NAME[32];
+
 class WUtil {
 public:
     static constexpr float kDesignWidth = 960;
@@ -54,7 +57,8 @@ public:
     static std::string getLanguage();
     static std::string getOpenUdid() { return ""; }
     static std::string GetGameName() { return ""; }
-    static std::string GetAppClassName();
+    /// Copies the platform utility class's name into `APP_CLASS_NAME` and returns it.
+    static const char* GetAppClassName();
 
     // Paths and files.
     static std::string getWriteablePath();
@@ -124,3 +128,15 @@ public:
     static std::vector<uint8_t> EnCrypt(std::string_view text);
     static std::string DeCrypt(std::span<const uint8_t> bytes);
 };
+
+/// A diagnostic nothing calls: draws the game connection's traffic totals once, in white
+/// 12-point "Helvetica" at (480, 320).
+void callbackDraw();
+
+class NetSocketConnection;
+
+namespace pq {
+/// The diagnostic's text: "receive:" and " send:", each followed by its total in kB ("%f")
+/// while a connection exists.
+std::string trafficText(const NetSocketConnection* connection);
+} // namespace pq

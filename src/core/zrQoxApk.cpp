@@ -2,9 +2,9 @@
 
 #include "base/Log.h"
 #include "core/FileData.h"
+#include "core/LocalFile.h"
 
 #include <map>
-#include <sys/stat.h>
 #include <unzip.h>
 
 namespace jovcommon {
@@ -25,7 +25,7 @@ int unzLocateAllFile_zrQox(void* reader, ZipWalkCallback callback, void* user) {
         unz64_file_pos pos{};
         status = unzGetFilePos64(file, &pos);
         if (status != UNZ_OK) break;
-        callback(user, ZipEntryPlace{pos.pos_in_zip_directory, pos.num_of_file}, name);
+        callback(user, zrQoxApkSingleFile{pos.pos_in_zip_directory, pos.num_of_file}, name);
         status = unzGoToNextFile(file);
     }
     if (hadCurrent) unzGoToFilePos64(file, &remembered);
@@ -52,18 +52,13 @@ Registry& registry() {
     return *instance;
 }
 
-bool fileExists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 } // namespace
 
 zrQoxApk* zrQoxApk::sharedZip(const std::string& archivePath) {
     Registry& reg = registry();
     std::lock_guard guard(reg.lock);
     if (auto it = reg.indexes.find(archivePath); it != reg.indexes.end()) return it->second.get();
-    if (archivePath.empty() || !fileExists(archivePath)) return nullptr;
+    if (archivePath.empty() || !pq::isRegularFile(archivePath)) return nullptr;
     auto index = std::make_unique<zrQoxApk>(archivePath);
     if (!index->analyseApk()) return nullptr;
     zrQoxApk* result = index.get();
@@ -81,9 +76,8 @@ zrQoxApk::~zrQoxApk() {
     if (reader_) unzClose(static_cast<unzFile>(reader_));
 }
 
-void zrQoxApk::analyseCBackFunc(void* user, const jovcommon::ZipEntryPlace& place,
-                                const char* name) {
-    static_cast<zrQoxApk*>(user)->index_.insert_or_assign(name, place);
+void zrQoxApk::analyseCBackFunc(void* user, const zrQoxApkSingleFile& entry, const char* name) {
+    static_cast<zrQoxApk*>(user)->index_.insert_or_assign(name, entry);
 }
 
 bool zrQoxApk::analyseApk() {

@@ -12,15 +12,17 @@
 #include <unordered_map>
 #include <vector>
 
-namespace jovcommon {
-
-/// Where one entry's record sits in the archive's central directory.
-struct ZipEntryPlace {
+/// One entry of an index: the zip reader's place for it (its record's offset in the central
+/// directory and its number), taken while it was the reader's current entry. Reading the entry
+/// goes back to that place, so the directory is never walked again.
+struct zrQoxApkSingleFile {
     uint64_t directoryOffset = 0;
     uint64_t entryNumber = 0;
 };
 
-using ZipWalkCallback = void (*)(void* user, const ZipEntryPlace& place, const char* name);
+namespace jovcommon {
+
+using ZipWalkCallback = void (*)(void* user, const zrQoxApkSingleFile& entry, const char* name);
 
 /// Walks every entry of an open zip reader in central-directory order and calls back with its
 /// place and name (at most 255 bytes); restores the reader's current entry afterwards.
@@ -54,11 +56,10 @@ public:
     const std::string& archivePath() const { return archivePath_; }
 
 private:
-    static void analyseCBackFunc(void* user, const jovcommon::ZipEntryPlace& place,
-                                 const char* name);
+    static void analyseCBackFunc(void* user, const zrQoxApkSingleFile& entry, const char* name);
 
     std::string archivePath_;
     void* reader_ = nullptr;
     bool ready_ = false;
-    std::unordered_map<std::string, jovcommon::ZipEntryPlace> index_;
+    std::unordered_map<std::string, zrQoxApkSingleFile> index_;
 };

@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <cstdlib>
 #include <cstring>
 
 namespace eng {
@@ -27,6 +28,9 @@ std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height,
         if (error) *error = why;
         return std::unique_ptr<HeadlessContext>();
     };
+    // The software rasteriser draws on the calling thread: headless frames are then repeatable
+    // and its worker threads stay out of the process (and out of the thread checker's sight).
+    setenv("LP_NUM_THREADS", "0", 0);
     EGLDisplay display = openDisplay();
     if (display == EGL_NO_DISPLAY) return fail("no EGL display");
     if (!eglInitialize(display, nullptr, nullptr)) return fail("EGL does not initialise");

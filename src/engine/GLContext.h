@@ -17,7 +17,8 @@ public:
 };
 
 /// An offscreen context on the EGL surfaceless platform (a pbuffer of the given size), with
-/// stencil. Works without any display server; used by tests and the drive tool.
+/// stencil. Works without any display server; used by tests and the drive tool. The software
+/// rasteriser is asked to draw on the calling thread (LP_NUM_THREADS, unless already set).
 class HeadlessContext final : public GLContext {
 public:
     /// Null, with the reason in `error`, when EGL or GL ES 1 is not available.

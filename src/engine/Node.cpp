@@ -29,9 +29,11 @@ Node::Node() {
 
 Node::~Node() {
     --gLiveNodes;
-    Director& director = Director::instance();
-    director.actionManager().removeAllActionsFromTarget(this);
-    director.scheduler().unscheduleAll(this);
+    if (Director::alive()) {
+        Director& director = Director::instance();
+        director.actionManager().removeAllActionsFromTarget(this);
+        director.scheduler().unscheduleAll(this);
+    }
     for (auto& child : children_)
         child->parent_ = nullptr;
 }

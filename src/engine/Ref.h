@@ -7,6 +7,11 @@
 /// one reference to the pool, which drops it when the director drains the pool after drawing a
 /// frame; removing a node from its parent goes through the pool, so a node that removes itself
 /// inside its own callback lives until the frame ends. Engine objects belong to the UI thread.
+///
+/// Creators return a `Ptr`: keep it (or add the node to a parent) before the statement ends,
+/// `Sprite::create(...).get()` alone dangles. A class that callers make with `new` and add
+/// straight to a parent calls `autorelease()` in its constructor, handing its first reference
+/// to the pool.
 #include <cstddef>
 #include <cstdint>
 #include <utility>

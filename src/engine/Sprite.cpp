@@ -31,7 +31,7 @@ Ptr<Sprite> Sprite::create(std::string_view file) {
         if (Ptr<Node> node = fileHook()(file)) {
             if (auto* sprite = dynamic_cast<Sprite*>(node.get())) return Ptr<Sprite>(sprite);
             Ptr<Sprite> holder = create();
-            holder->initWithFile(file);
+            holder->adoptRedirect(node);
             return holder;
         }
     }
@@ -79,18 +79,22 @@ Ptr<Sprite> Sprite::createWithSpriteFrameName(std::string_view name) {
 bool Sprite::initWithFile(std::string_view file) {
     if (fileHook()) {
         if (Ptr<Node> node = fileHook()(file)) {
-            setTexture(nullptr);
-            rect_ = Rect();
-            node->setAnchorPoint(Vec2(0, 0));
-            node->setPosition(Vec2(0, 0));
-            setContentSize(node->contentSize());
-            addChild(node);
+            adoptRedirect(node);
             return true;
         }
     }
     Texture* texture = TextureCache::instance().addImage(file);
     if (!texture) return false;
     return initWithTexture(texture);
+}
+
+void Sprite::adoptRedirect(Node* node) {
+    setTexture(nullptr);
+    rect_ = Rect();
+    node->setAnchorPoint(Vec2(0, 0));
+    node->setPosition(Vec2(0, 0));
+    setContentSize(node->contentSize());
+    addChild(node);
 }
 
 bool Sprite::initWithTexture(Texture* texture) {

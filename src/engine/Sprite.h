@@ -75,6 +75,8 @@ public:
 protected:
     Sprite();
     void updateBlend();
+    /// Becomes a container of a redirected picture's node.
+    void adoptRedirect(Node* node);
 
     Ptr<Texture> texture_;
     Rect rect_;

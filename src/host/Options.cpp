@@ -4,32 +4,31 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace pq {
 
 namespace {
-std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
-
-bool parseSize(const std::string& text, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || v < 64 || v > 16384) return false;
-    out = int(v);
-    return true;
-}
-
 bool validDirectory(const std::string& address) {
     size_t colon = address.rfind(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 >= address.size()) return false;
     char* end = nullptr;
     long port = std::strtol(address.c_str() + colon + 1, &end, 10);
     return *end == '\0' && port > 0 && port < 65536;
+}
+
+std::string defaultResourceDir() {
+    const char* env = std::getenv("PQ_RESOURCES");
+    if (env && *env) return env;
+    // The program lives in <tree>/build*/bin/: its tree's resources, when they are there.
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto tree = exe.parent_path().parent_path().parent_path() / "resources";
+        if (std::filesystem::is_directory(tree, ec)) return tree.string();
+    }
+    return "resources";
 }
 } // namespace
 
@@ -48,46 +47,28 @@ bool ensureDirectory(const std::string& path, std::string& error) {
     return false;
 }
 
-bool readConfigFile(const std::string& path, HostOptions& options, std::string& error) {
-    std::ifstream in(path);
+bool checkConfigFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the config file " + path;
         return false;
     }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::string text = trim(line.substr(0, line.find('#')));
-        if (text.empty()) continue;
-        size_t eq = text.find('=');
-        std::string where = "config file " + path + " line " + std::to_string(number) + ": ";
-        if (eq == std::string::npos) {
-            error = where + "expected key = value";
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        auto json = nlohmann::json::parse(text.str(), nullptr, true, true);
+        if (!json.is_object()) {
+            error = "config file " + path + ": not a JSON object";
             return false;
         }
-        std::string key = trim(text.substr(0, eq)), value = trim(text.substr(eq + 1));
-        if (key == "resources") {
-            options.launch.resourceDir = value;
-        } else if (key == "data-dir") {
-            options.launch.dataDir = value;
-        } else if (key == "directory") {
-            if (!validDirectory(value)) {
-                error = where + "directory must be HOST:PORT";
-                return false;
-            }
-            options.launch.directory = value;
-        } else if (key == "width" || key == "height") {
-            int v = 0;
-            if (!parseSize(value, v)) {
-                error = where + key + " must be a number of pixels from 64 to 16384";
-                return false;
-            }
-            (key == "width" ? options.windowWidth : options.windowHeight) = v;
-        } else {
-            error = where + "unknown key '" + key + "'";
-            return false;
-        }
+    } catch (const nlohmann::json::parse_error& e) {
+        std::string what = e.what();
+        size_t colon = what.find("; ");
+        error = "config file " + path + ": bad JSON (" +
+                (colon == std::string::npos ? what : what.substr(colon + 2)) + ")";
+        for (char& c : error)
+            if (c == '\n') c = ' ';
+        return false;
     }
     return true;
 }
@@ -117,7 +98,7 @@ ParsedOptions parseHostOptions(int argc, const char* const* argv, const std::str
     HostOptions options;
     std::string error;
     if (!config.empty()) {
-        if (!readConfigFile(config, options, error)) {
+        if (!checkConfigFile(config, error)) {
             result.message = program + ": " + error;
             result.exitCode = 2;
             return result;
@@ -134,10 +115,7 @@ ParsedOptions parseHostOptions(int argc, const char* const* argv, const std::str
         options.launch.directory = directory;
     }
     if (options.launch.dataDir.empty()) options.launch.dataDir = defaultDataDir();
-    if (options.launch.resourceDir.empty()) {
-        const char* env = std::getenv("PQ_RESOURCES");
-        options.launch.resourceDir = env && *env ? env : "resources";
-    }
+    options.launch.resourceDir = defaultResourceDir();
     options.positional = std::move(positional);
     result.options = std::move(options);
     return result;

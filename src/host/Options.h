@@ -4,9 +4,10 @@
 /// Options: `--data-dir DIR`, `--config FILE`, `--directory HOST:PORT`, `--help`. The data
 /// folder defaults to $XDG_DATA_HOME/pelloquin, else ~/.local/share/pelloquin.
 ///
-/// The configuration file holds `key = value` lines ('#' starts a comment): `resources` (the
-/// folder of packaged resources), `data-dir`, `directory`, `width` and `height` (the first
-/// window size in pixels). Command-line values win over the file's.
+/// The configuration file is the game's settings file (JSON, comments allowed); the host only
+/// checks that it can be read and parsed, and hands its path to the application. The packaged
+/// resources are found under $PQ_RESOURCES, else the "resources" folder of the source tree the
+/// program was built in, else "resources" in the working directory.
 #include "engine/Application.h"
 
 #include <optional>
@@ -35,8 +36,8 @@ struct ParsedOptions {
 ParsedOptions parseHostOptions(int argc, const char* const* argv, const std::string& program,
                                const std::string& positionalName = {});
 
-/// Applies one configuration file; false with a one-line reason in `error`.
-bool readConfigFile(const std::string& path, HostOptions& options, std::string& error);
+/// Checks a configuration file; false with a one-line reason in `error`.
+bool checkConfigFile(const std::string& path, std::string& error);
 
 /// The default data folder from the environment.
 std::string defaultDataDir();

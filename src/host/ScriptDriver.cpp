@@ -8,6 +8,7 @@
 #include "engine/MissingResource.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
+#include "host/LocalServer.h"
 #include "host/Startup.h"
 
 #include <algorithm>
@@ -313,8 +314,10 @@ int runDriveTool(int argc, const char* const* argv) {
     eng::setMissingResourceHandler([&](eng::ResourceKind kind, std::string_view name) {
         driver.noteMissing(std::string(eng::resourceKindName(kind)) + ":" + std::string(name));
     });
+    if (!localServerLauncher()) setLocalServerLauncher(makeInProcessServer());
     std::unique_ptr<eng::Application> app = startApplication(options, error);
     if (!app) {
+        stopServices();
         if (!error.empty()) std::cerr << "pelloquin-drive: " << error << "\n";
         return 1;
     }

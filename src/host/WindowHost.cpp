@@ -107,6 +107,7 @@ int runWindowed(HostOptions& options) {
         std::string error;
         std::unique_ptr<eng::Application> app = startApplication(options, error);
         if (!app) {
+            stopServices();
             if (!error.empty()) fail(error);
             exitCode = 1;
         }

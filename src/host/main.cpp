@@ -1,4 +1,5 @@
 // The desktop game: options, a window, the application.
+#include "host/LocalServer.h"
 #include "host/Options.h"
 #include "host/WindowHost.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
         std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
         return parsed.exitCode;
     }
+    pq::setLocalServerLauncher(pq::makeInProcessServer());
     return pq::runWindowed(*parsed.options);
 }

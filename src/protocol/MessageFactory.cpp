@@ -611,8 +611,8 @@ std::unique_ptr<AbstractData> MessageFactory::CreateProtocol(uint8_t main, uint8
         return nullptr;
     case 88:
         switch (sub) {
-        case 2: return std::make_unique<GrowUpInfoData>();
-        case 4: return std::make_unique<GrowUpBuyData>(88, 4);
+        case 2: return std::make_unique<GrowUpInfoData>(88, GrowUpInfoData::kReplySub);
+        case 4: return std::make_unique<GrowUpBuyData>(88, GrowUpBuyData::kReplySub);
         case 6: return std::make_unique<GrowUpGetFund>();
         case 10: return std::make_unique<GrowupGetExplainDataOk>();
         }

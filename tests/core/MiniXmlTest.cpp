@@ -49,6 +49,8 @@ TEST(MiniXml, AcceptedSyntax) {
         {"<x>1</x><z>", "x=1"},
         {"<a></a>", "a"},
         {"< \t\nb>v</b>", "b=v"},
+        // A closing tag inside the start tag closes the element there, empty.
+        {"<r><a </a><b>1</b></r>", "r(a,b=1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -157,4 +159,38 @@ TEST(MiniXml, DatabaseAndIterator) {
     db->CloseDB();
     ASSERT_TRUE(db->OpenDB(path));
     EXPECT_EQ(shape(db->GetRootNode()), "r(p=1)");
+}
+
+TEST(MiniXml, SearchHelpers) {
+    const char text[] = "ab<cd>ab";
+    EXPECT_EQ(FindIndex(text, "ab"), 0);
+    EXPECT_EQ(FindIndexEx(text, "ab", 1), 6);
+    EXPECT_EQ(FindIndexEx(text, "ab", 7), -1);
+    EXPECT_EQ(FindIndexEx(text, "ab", 99), -1);
+    // The limited form refuses a start at or past the limit and a match starting after it.
+    EXPECT_EQ(FindIndexEx2(text, "ab", 1, 6), 6);
+    EXPECT_EQ(FindIndexEx2(text, "ab", 1, 5), -1);
+    EXPECT_EQ(FindIndexEx2(text, "ab", 6, 6), -1);
+
+    const char bytes[] = {'x', 0, '<', '/', 'a', '>', 0, 'y'};
+    EXPECT_EQ(mvmemstr(bytes, 8, "</a>", 4), bytes + 2);
+    EXPECT_EQ(mvmemstr(bytes, 0, "</a>", 4), nullptr);
+    EXPECT_EQ(mvmemstr(bytes, 8, "", 0), nullptr);
+    EXPECT_EQ(FindIndex_U(bytes, 8, "y", 1), 7);
+    EXPECT_EQ(FindIndexEx_U(bytes, 8, "\0", 1, 2), 6);
+    // A match must lie wholly in [from, end).
+    EXPECT_EQ(FindIndexEx2_U(bytes, 8, "</a>", 4, 0, 6), 2);
+    EXPECT_EQ(FindIndexEx2_U(bytes, 8, "</a>", 4, 0, 5), -1);
+    EXPECT_EQ(FindIndexEx2_U(bytes, 8, "</a>", 4, 3, 3), -1);
+    EXPECT_EQ(FindIndexEx2_U(bytes, 8, "y", 1, 0, 99), -1);
+
+    EXPECT_EQ(FindFirstNotOf(" \t x", " \t", 0), 3);
+    EXPECT_EQ(FindFirstNotOf("   ", " ", 0), -1);
+    EXPECT_EQ(FindFirstNotOf_U(bytes, 8, "x", 1, 0), 1);
+
+    char out[8] = "zzzzzzz";
+    SubString(out, "hello", 1, 3);
+    EXPECT_STREQ(out, "ell");
+    SubString(out, "hello", 3, 9);
+    EXPECT_STREQ(out, "");
 }

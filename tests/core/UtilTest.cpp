@@ -128,6 +128,27 @@ TEST(Util, FrameRateRollsBackOnlyAfterItWasChanged) {
     EXPECT_DOUBLE_EQ(pq::display().animationInterval(), 1.0 / 60);
 }
 
+TEST(Util, TrafficDiagnosticIsDrawnOnceInTheMiddle) {
+    struct RecordingDisplay : pq::DisplayControl {
+        double animationInterval() const override { return 1.0 / 60; }
+        void setAnimationInterval(double) override {}
+        float contentScaleFactor() const override { return 1; }
+        void drawLabelOnce(const std::string& text, const std::string& font, float size, float x,
+                           float y) override {
+            drawn.push_back(text + "|" + font + "|" + std::to_string(int(size)) + "|" +
+                            std::to_string(int(x)) + "," + std::to_string(int(y)));
+        }
+        std::vector<std::string> drawn;
+    } display;
+    pq::setDisplayControl(&display);
+    callbackDraw();
+    pq::setDisplayControl(nullptr);
+    // Without a game connection the totals are left out.
+    EXPECT_EQ(display.drawn, (std::vector<std::string>{"receive: send:|Helvetica|12|480,320"}));
+    EXPECT_STREQ(WUtil::GetAppClassName(), "com/jov/common/util");
+    EXPECT_EQ(WUtil::GetAppClassName(), APP_CLASS_NAME);
+}
+
 TEST(Util, DesignGeometry) {
     auto center = WUtil::posTL2Center({10, 20}, {960, 640}, {100, 50});
     EXPECT_FLOAT_EQ(center.x, 60);

@@ -213,3 +213,25 @@ TEST_F(ResourcesTest, LabelsKnowTheirSizeAtOnceAndWrapLatinAndCjk) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ResourcesTest, TheFileHookRedirectsBothFromFilePaths) {
+    Sprite::setFileHook([](std::string_view file) -> Ptr<Node> {
+        if (file != "widgets/panel.png") return nullptr;
+        auto node = Node::create();
+        node->setContentSize(Size(120, 80));
+        return node;
+    });
+    auto made = Sprite::create("widgets/panel.png");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->contentSize(), Size(120, 80));
+    EXPECT_EQ(made->childCount(), 1u);
+    auto again = Sprite::create();
+    EXPECT_TRUE(again->initWithFile("widgets/panel.png"));
+    EXPECT_EQ(again->contentSize(), Size(120, 80));
+    EXPECT_FALSE(again->initWithFile("widgets/other.png")); // not redirected, not there
+    Sprite::setFileHook(nullptr);
+}
+
+} // namespace

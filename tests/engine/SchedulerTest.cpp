@@ -130,6 +130,7 @@ TEST_F(EngineTest, SceneSwitchHappensAtTheFrameBoundaryOldExitsFirst) {
                                              "enter third running=1", "exit third running=1",
                                              "enter second running=1"}));
     EXPECT_EQ(director.sceneCount(), 1u);
+    director.reset(); // the scenes log into `log`: end them while it lives
 }
 
 } // namespace

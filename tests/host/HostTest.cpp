@@ -56,10 +56,9 @@ TEST(HostOptions, BadOptionsAndBadConfigFilesGiveOneLineAndAnError) {
         {{"--directory", "nohost"}, "", "HOST:PORT"},
         {{"--directory", "h:99999"}, "", "HOST:PORT"},
         {{"--config", "/nonexistent/file.cfg"}, "", "cannot read"},
-        {{}, "just words\n", "line 1: expected key = value"},
-        {{}, "# fine\nwidth = 12\n", "line 2: width must be"},
-        {{}, "colour = red\n", "unknown key 'colour'"},
-        {{}, "directory = nope\n", "HOST:PORT"},
+        {{}, "just words\n", "bad JSON"},
+        {{}, "[1, 2]\n", "not a JSON object"},
+        {{}, "{\"a\": 1,,}\n", "bad JSON"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -73,14 +72,12 @@ TEST(HostOptions, BadOptionsAndBadConfigFilesGiveOneLineAndAnError) {
         EXPECT_NE(p.message.find(c.expect), std::string::npos) << p.message;
         EXPECT_EQ(p.message.find('\n'), std::string::npos) << p.message;
     }
-    ParsedOptions good =
-        parse({"--config", writeConfig("resources = /r\nwidth = 1280\nheight=720\n"), "--data-dir",
-               "/cli"});
-    ASSERT_TRUE(good.options);
-    EXPECT_EQ(good.options->launch.resourceDir, "/r");
-    EXPECT_EQ(good.options->windowWidth, 1280);
-    EXPECT_EQ(good.options->windowHeight, 720);
-    EXPECT_EQ(good.options->launch.dataDir, "/cli");
+    std::string shipped =
+        writeConfig("// the game's settings\n{\n  \"directoryPort\": 1 // ok\n}\n");
+    ParsedOptions good = parse({"--config", shipped, "--data-dir", ""});
+    ASSERT_TRUE(good.options) << good.message;
+    EXPECT_EQ(good.options->launch.configFile, shipped);
+    EXPECT_EQ(good.options->launch.dataDir, defaultDataDir()); // an empty value: the default
 }
 
 struct Recorder : eng::Layer {

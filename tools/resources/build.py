@@ -16,6 +16,7 @@ import json
 import os
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -123,7 +124,7 @@ def build(source, out, workers=2, log=print):
                 os.remove(os.path.join(root, n))
                 changed = True
     _save_state(state_path, new_state)
-    pictures = picture_names(new_state)
+    pictures = picture_names(new_state, assets)
     list_text = ("".join(n + "\n" for n in pictures)).encode("utf-8")
     list_path = os.path.join(out, PICTURES)
     if not _same(list_path, list_text):
@@ -135,9 +136,9 @@ def build(source, out, workers=2, log=print):
     return len(todo), len(all_jobs) - len(todo)
 
 
-def picture_names(state):
-    """The pictures a client can ask for: every PNG file, and every X.png that a sprite sheet's
-    frame list X.plist serves."""
+def picture_names(state, assets):
+    """The pictures a client can ask for: every PNG file, every X.png that a sprite sheet's
+    frame list X.plist serves, and every picture the widget map redirects to a widget."""
     names = set()
     for ident, entry in state.items():
         for n in entry["outputs"]:
@@ -145,6 +146,12 @@ def picture_names(state):
                 names.add(n)
             elif ident.startswith("sheet:") and n.endswith(".plist"):
                 names.add(n[: -len(".plist")] + ".png")
+    widget_map = os.path.join(assets, "gameResources/widget_map.xml")
+    if os.path.exists(widget_map):
+        root = ET.parse(widget_map).getroot()
+        prefix = root.get("prefix", "")
+        for item in root.iter("item"):
+            names.add(f"{prefix}/{item.get('src')}" if prefix else item.get("src"))
     return sorted(names)
 
 

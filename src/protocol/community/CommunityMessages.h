@@ -1,9 +1,15 @@
 #pragma once
-/// Messages of communities.
+/// Family 32: communities (guilds). The paged community list and search, information, creating,
+/// entering, leaving and dismissing, the paged member list with positions and applications, the
+/// notice, the declaration, a mail to all members, community skills, upgrades, enemy communities
+/// and the paged war situation. Positions: 0 president, 1 vice-president, 2 elder, 3 elite,
+/// 4 member.
 #include "protocol/Message.h"
 #include "protocol/player/PlayerMessages.h"
 
-/// CommunitySendCommunityList 32/2, sent by server.
+#include <string_view>
+
+/// A page of the community list; with `hasCommunity` the first row is the player's own community.
 struct CommunitySendCommunityList : Message<CommunitySendCommunityList, Family::Community, 2> {
     std::vector<int32_t> communityIds;
     std::vector<std::string> names;
@@ -18,28 +24,28 @@ struct CommunitySendCommunityList : Message<CommunitySendCommunityList, Family::
     }
 };
 
-/// CommunityCreateCommunity 32/3, sent by client.
+/// Creates a community.
 struct CommunityCreateCommunity : Message<CommunityCreateCommunity, Family::Community, 3> {
     std::string name;
     void fields(auto& io) { io(name); }
 };
 
-/// CommunitySearchNotFind 32/4, sent by server.
+/// The searched community does not exist.
 struct CommunitySearchNotFind : Message<CommunitySearchNotFind, Family::Community, 4> {};
 
-/// CommunitySeachCommunity 32/5, sent by client.
+/// Searches a community by the id the player typed.
 struct CommunitySeachCommunity : Message<CommunitySeachCommunity, Family::Community, 5> {
     int32_t communityId = 0;
     void fields(auto& io) { io(communityId); }
 };
 
-/// CommunityGetCommunityInfo 32/6, sent by client.
+/// Asks for the information of a community.
 struct CommunityGetCommunityInfo : Message<CommunityGetCommunityInfo, Family::Community, 6> {
     int32_t communityId = 0;
     void fields(auto& io) { io(communityId); }
 };
 
-/// CommunityGetCommunityInfoOk 32/7, sent by server.
+/// The information of a community; `canApply` enables the apply button.
 struct CommunityGetCommunityInfoOk : Message<CommunityGetCommunityInfoOk, Family::Community, 7> {
     int32_t communityId = 0;
     std::string name;
@@ -60,13 +66,13 @@ struct CommunityGetCommunityInfoOk : Message<CommunityGetCommunityInfoOk, Family
     }
 };
 
-/// CommunityEnterCommunity 32/8, sent by client.
+/// Enters the player's own community.
 struct CommunityEnterCommunity : Message<CommunityEnterCommunity, Family::Community, 8> {
     int32_t communityId = 0;
     void fields(auto& io) { io(communityId); }
 };
 
-/// CommunityEnterCommunityOk 32/9, sent by server.
+/// The player's own community with the player's position in it.
 struct CommunityEnterCommunityOk : Message<CommunityEnterCommunityOk, Family::Community, 9> {
     int32_t communityId = 0;
     std::string name;
@@ -84,7 +90,7 @@ struct CommunityEnterCommunityOk : Message<CommunityEnterCommunityOk, Family::Co
     }
 };
 
-/// CommunitySendCommunityMemberList 32/11, sent by server.
+/// A page of the member list; `memberIds` are the role ids that position changes send.
 struct CommunitySendCommunityMemberList
     : Message<CommunitySendCommunityMemberList, Family::Community, 11> {
     std::vector<std::string> names;
@@ -105,14 +111,14 @@ struct CommunitySendCommunityMemberList
     }
 };
 
-/// CommunityGetApprovingMemberList 32/12, sent by client.
+/// Asks for the players waiting for approval.
 struct CommunityGetApprovingMemberList
     : Message<CommunityGetApprovingMemberList, Family::Community, 12> {
     int32_t communityId = 0;
     void fields(auto& io) { io(communityId); }
 };
 
-/// CommunitySendApprovingMemberList 32/13, sent by server.
+/// The players waiting for approval (sex 0 a boy, otherwise a girl).
 struct CommunitySendApprovingMemberList
     : Message<CommunitySendApprovingMemberList, Family::Community, 13> {
     std::vector<int32_t> roleIds;
@@ -124,7 +130,7 @@ struct CommunitySendApprovingMemberList
     void fields(auto& io) { io(roleIds, names, levels, flag4, sexes, rebirthRanks); }
 };
 
-/// CommunityApproveMember 32/14, sent by client.
+/// Approves or refuses the checked applicants.
 struct CommunityApproveMember : Message<CommunityApproveMember, Family::Community, 14> {
     int32_t communityId = 0;
     std::vector<int32_t> roleIds;
@@ -132,146 +138,156 @@ struct CommunityApproveMember : Message<CommunityApproveMember, Family::Communit
     void fields(auto& io) { io(communityId, roleIds, approve); }
 };
 
-/// CommunityApproveMemberOk 32/15, sent by server.
+/// The applicants are approved or refused.
 struct CommunityApproveMemberOk : Message<CommunityApproveMemberOk, Family::Community, 15> {};
 
-/// CommunityAcceptMemberOr 32/16, sent by client.
+/// Accepts or refuses an invitation; no screen sends it.
 struct CommunityAcceptMemberOr : Message<CommunityAcceptMemberOr, Family::Community, 16> {
     int32_t communityId = 0;
     bool accept = false;
     void fields(auto& io) { io(communityId, accept); }
 };
 
-/// CommunityAcceptMemberOrOk 32/17, sent by server.
+/// The invitation is answered.
 struct CommunityAcceptMemberOrOk : Message<CommunityAcceptMemberOrOk, Family::Community, 17> {};
 
-/// CommunityInviteMember 32/18, sent by client.
+/// Invites a player; not in the factory and sent by no screen.
 struct CommunityInviteMember : Message<CommunityInviteMember, Family::Community, 18> {
     int32_t value1 = 0;
     int32_t value2 = 0;
     void fields(auto& io) { io(value1, value2); }
 };
 
-/// CommunityInviteMemberOk 32/19, sent by server.
+/// The invitation is sent; not in the factory.
 struct CommunityInviteMemberOk : Message<CommunityInviteMemberOk, Family::Community, 19> {};
 
-/// CommunityModifyDeclaration 32/20, sent by client.
+/// Changes the declaration.
 struct CommunityModifyDeclaration : Message<CommunityModifyDeclaration, Family::Community, 20> {
     int32_t communityId = 0;
     std::string declaration;
     void fields(auto& io) { io(communityId, declaration); }
 };
 
-/// CommunityModifyDeclarationOk 32/21, sent by server.
+/// The new declaration.
 struct CommunityModifyDeclarationOk : Message<CommunityModifyDeclarationOk, Family::Community, 21> {
     std::string declaration;
     void fields(auto& io) { io(declaration); }
 };
 
-/// CommunityModifyNotice 32/22, sent by client.
+/// Changes the notice.
 struct CommunityModifyNotice : Message<CommunityModifyNotice, Family::Community, 22> {
     int32_t communityId = 0;
     std::string notice;
     void fields(auto& io) { io(communityId, notice); }
 };
 
-/// CommunityModifyNoticeOk 32/23, sent by server.
+/// The new notice.
 struct CommunityModifyNoticeOk : Message<CommunityModifyNoticeOk, Family::Community, 23> {
     std::string notice;
     void fields(auto& io) { io(notice); }
 };
 
-/// CommunityChangePresident 32/24, sent by client.
+/// Hands the presidency from the player's own role to another member.
 struct CommunityChangePresident : Message<CommunityChangePresident, Family::Community, 24> {
     int32_t roleId = 0;
     int32_t newPresidentId = 0;
     void fields(auto& io) { io(roleId, newPresidentId); }
 };
 
-/// CommunityChangePresidentOk 32/25, sent by server.
+/// The presidency is handed over.
 struct CommunityChangePresidentOk : Message<CommunityChangePresidentOk, Family::Community, 25> {};
 
-/// CommunityExitCommunity 32/26, sent by client.
+/// Leaves the community.
 struct CommunityExitCommunity : Message<CommunityExitCommunity, Family::Community, 26> {};
 
-/// CommunityExitCommunityOk 32/27, sent by server.
+/// The player has left; the factory serves 32/36 with this class as well.
 struct CommunityExitCommunityOk : Message<CommunityExitCommunityOk, Family::Community, 27> {};
 
-/// CommunityDismissCommunity 32/28, sent by client.
+/// Dismisses the community (president only).
 struct CommunityDismissCommunity : Message<CommunityDismissCommunity, Family::Community, 28> {};
 
-/// CommunityDismissCommunityOk 32/29, sent by server.
+/// The community is dismissed.
 struct CommunityDismissCommunityOk : Message<CommunityDismissCommunityOk, Family::Community, 29> {};
 
-/// CommunityApplyJoinCommunity 32/30, sent by client.
+/// Applies to join a community; built by its constructor, not by the factory.
 struct CommunityApplyJoinCommunity : Message<CommunityApplyJoinCommunity, Family::Community, 30> {
     int32_t communityId = 0;
     void fields(auto& io) { io(communityId); }
 };
 
-/// CommunityApplyJoinCommunityOk 32/31, sent by server.
+/// The application is sent; not in the factory.
 struct CommunityApplyJoinCommunityOk
     : Message<CommunityApplyJoinCommunityOk, Family::Community, 31> {};
 
-/// CommunityCreateCommunityOk 32/32, sent by server.
+/// The new community.
 struct CommunityCreateCommunityOk : Message<CommunityCreateCommunityOk, Family::Community, 32> {
     int32_t communityId = 0;
     std::string name;
     void fields(auto& io) { io(communityId, name); }
 };
 
-/// CommunityChangePosition 32/33, sent by client.
+/// Promotes (true) or demotes (false) a member.
 struct CommunityChangePosition : Message<CommunityChangePosition, Family::Community, 33> {
     int32_t roleId = 0;
     bool promote = false;
     void fields(auto& io) { io(roleId, promote); }
 };
 
-/// CommunityChangePositionOk 32/34, sent by server.
+/// True after a promotion, false after a demotion.
 struct CommunityChangePositionOk : Message<CommunityChangePositionOk, Family::Community, 34> {
     bool promoted = false;
     void fields(auto& io) { io(promoted); }
 };
 
-/// CommunitySendGroupMail 32/37, sent by client.
+/// Sends a mail to all members.
 struct CommunitySendGroupMail : Message<CommunitySendGroupMail, Family::Community, 37> {
     std::string content;
     void fields(auto& io) { io(content); }
 };
 
-/// CommunitySendGroupMailOk 32/38, sent by server.
+/// The mail is sent.
 struct CommunitySendGroupMailOk : Message<CommunitySendGroupMailOk, Family::Community, 38> {};
 
-/// CommunityCheckRight 32/39, sent by client.
+/// Asks whether the player may act on the community.
 struct CommunityCheckRight : Message<CommunityCheckRight, Family::Community, 39> {};
 
-/// CommunityCheckRightFailed 32/40, sent by server.
+/// The player may not; the reason.
 struct CommunityCheckRightFailed : Message<CommunityCheckRightFailed, Family::Community, 40> {
     std::string reason;
     void fields(auto& io) { io(reason); }
 };
 
-/// CommunityCheckRightOk 32/41, sent by server.
+/// The player may.
 struct CommunityCheckRightOk : Message<CommunityCheckRightOk, Family::Community, 41> {};
 
-/// CommunityRename 32/43, sent by client.
-// CHECK: derived with changes: as `PlayerRename` (family 21): `name` string
+/// Renames the community with a rename card: the fields of the player rename.
 struct CommunityRename : Message<CommunityRename, Family::Community, 43, PlayerRename> {};
 
-/// CommunityRenameOk 32/44, sent by server.
-// CHECK: derived with changes: as `PlayerRenameOk` (family 21): `name` string
-struct CommunityRenameOk : Message<CommunityRenameOk, Family::Community, 44, PlayerRenameOk> {};
+/// The community's new name: the fields of the player rename reply. Its constructor keeps the
+/// player rename reply's pair; a received head replaces it with 32/44.
+struct CommunityRenameOk : MessageCodec<CommunityRenameOk, PlayerRenameOk> {};
 
-/// CommunityUpgrade 32/45, sent by client.
+/// Raises the community level.
 struct CommunityUpgrade : Message<CommunityUpgrade, Family::Community, 45> {};
 
-/// CommunityUpgradeOk 32/46, sent by server.
+/// The community level is one higher.
 struct CommunityUpgradeOk : Message<CommunityUpgradeOk, Family::Community, 46> {};
 
-/// CommunityGetSkill 32/47, sent by client.
+/// Asks for the community skills.
 struct CommunityGetSkill : Message<CommunityGetSkill, Family::Community, 47> {};
 
-/// CommunityGetSkillOk 32/48, sent by server.
+namespace pq {
+
+/// The skill picture shown while the community level is below the skill's required level: the
+/// picture's last five characters ("x.png") become "2.png". A name of fewer than five
+/// characters has no such ending and stays as it is.
+std::string greyCommunitySkillIcon(std::string_view icon);
+
+} // namespace pq
+
+/// The community skills (laid out in 5 rows of 6), with the player's contribution and the
+/// community's total. Icons are paths below "gameResources/ui/"; the last character of a text is
+/// the skill's rating; a skill whose `secondsLeft` is above 0 cannot be bought meanwhile.
 struct CommunityGetSkillOk : Message<CommunityGetSkillOk, Family::Community, 48> {
     std::vector<int32_t> skillIds;
     std::vector<std::string> icons;
@@ -283,15 +299,20 @@ struct CommunityGetSkillOk : Message<CommunityGetSkillOk, Family::Community, 48>
     void fields(auto& io) {
         io(skillIds, icons, texts, secondsLeft, requiredLevels, contribution, totalContribution);
     }
+
+    /// The icon of that row as the skill screen shows it: grey while `communityLevel` is below
+    /// the row's required level. Empty for a row the list does not have.
+    std::string skillIcon(size_t row, int32_t communityLevel) const;
 };
 
-/// CommunityGetSkillInfo 32/49, sent by client.
+/// Asks for the prices and description of one skill.
 struct CommunityGetSkillInfo : Message<CommunityGetSkillInfo, Family::Community, 49> {
     int32_t skillId = 0;
     void fields(auto& io) { io(skillId); }
 };
 
-/// CommunityGetSkillInfoOk 32/50, sent by server.
+/// One skill: description, the three prices as decimal texts, and its icon below
+/// "gameResources/ui/".
 struct CommunityGetSkillInfoOk : Message<CommunityGetSkillInfoOk, Family::Community, 50> {
     std::string description;
     std::string goldPrice;
@@ -301,19 +322,19 @@ struct CommunityGetSkillInfoOk : Message<CommunityGetSkillInfoOk, Family::Commun
     void fields(auto& io) { io(description, goldPrice, diamondPrice, contributionPrice, icon); }
 };
 
-/// CommunityUseSkill 32/51, sent by client.
+/// Uses a community skill.
 struct CommunityUseSkill : Message<CommunityUseSkill, Family::Community, 51> {
     int32_t skillId = 0;
     void fields(auto& io) { io(skillId); }
 };
 
-/// CommunityUseSkillOk 32/52, sent by server.
-struct CommunityUseSkillOk : Message<CommunityUseSkillOk, Family::Community, 52> {};
+/// The skill is in use. Only received; its constructor stores no pair.
+struct CommunityUseSkillOk : UnpairedMessage<CommunityUseSkillOk> {};
 
-/// CommunityGetUsedSkill 32/53, sent by client.
+/// Asks for the skills in use.
 struct CommunityGetUsedSkill : Message<CommunityGetUsedSkill, Family::Community, 53> {};
 
-/// CommunityGetUsedSkillOk 32/54, sent by server.
+/// The skills in use, shown in the battle's skill bar; a touched skill shows its description.
 struct CommunityGetUsedSkillOk : Message<CommunityGetUsedSkillOk, Family::Community, 54> {
     std::vector<int32_t> skillIds;
     std::vector<std::string> icons;
@@ -323,13 +344,13 @@ struct CommunityGetUsedSkillOk : Message<CommunityGetUsedSkillOk, Family::Commun
     void fields(auto& io) { io(skillIds, icons, texts, secondsLeft, descriptions); }
 };
 
-/// CommunityGetCommunityList 32/55, sent by client.
+/// Asks for a page of the community list.
 struct CommunityGetCommunityList : Message<CommunityGetCommunityList, Family::Community, 55> {
     int32_t page = 1;
     void fields(auto& io) { io(page); }
 };
 
-/// CommunityGetCommunityMemberList 32/56, sent by client.
+/// Asks for a page of the member list.
 struct CommunityGetCommunityMemberList
     : Message<CommunityGetCommunityMemberList, Family::Community, 56> {
     int32_t communityId = 0;
@@ -337,20 +358,20 @@ struct CommunityGetCommunityMemberList
     void fields(auto& io) { io(communityId, page); }
 };
 
-/// CommunityFiredMember 32/57, sent by client.
+/// Fires a member; `page` is the member-list page on show.
 struct CommunityFiredMember : Message<CommunityFiredMember, Family::Community, 57> {
     int32_t roleId = 0;
     int32_t page = 1;
     void fields(auto& io) { io(roleId, page); }
 };
 
-/// CommunityGetSituationList 32/59, sent by client.
+/// Asks for a page of the war situation list.
 struct CommunityGetSituationList : Message<CommunityGetSituationList, Family::Community, 59> {
     int32_t page = 1;
     void fields(auto& io) { io(page); }
 };
 
-/// CommunitySendSituationList 32/60, sent by server.
+/// A page of the war situation list; `winRates` in hundredths of a percent.
 struct CommunitySendSituationList : Message<CommunitySendSituationList, Family::Community, 60> {
     std::vector<int32_t> communityIds;
     std::vector<std::string> names;
@@ -362,13 +383,13 @@ struct CommunitySendSituationList : Message<CommunitySendSituationList, Family::
     void fields(auto& io) { io(communityIds, names, column3, column4, winRates, page, pageCount); }
 };
 
-/// CommunityGetSituation 32/61, sent by client.
+/// Asks for the war situation of a community.
 struct CommunityGetSituation : Message<CommunityGetSituation, Family::Community, 61> {
     int32_t communityId = 0;
     void fields(auto& io) { io(communityId); }
 };
 
-/// CommunitySendSituation 32/62, sent by server.
+/// The war situation; an `enemyCommunityId` of 0 or less means no enemy is set.
 struct CommunitySendSituation : Message<CommunitySendSituation, Family::Community, 62> {
     int32_t enemyCommunityId = 0;
     std::string totalSituation;
@@ -380,25 +401,25 @@ struct CommunitySendSituation : Message<CommunitySendSituation, Family::Communit
     }
 };
 
-/// CommunitySetEnemyCommunity 32/63, sent by client.
+/// Sets an enemy community by the id the player typed; -1 cancels the current enemy.
 struct CommunitySetEnemyCommunity : Message<CommunitySetEnemyCommunity, Family::Community, 63> {
     int32_t communityId = 0;
     int32_t enemyCommunityId = 0;
     void fields(auto& io) { io(communityId, enemyCommunityId); }
 };
 
-/// CommunitySetEnemyCommunityOk 32/64, sent by server.
+/// True when the enemy is set, false when it is cancelled.
 struct CommunitySetEnemyCommunityOk : Message<CommunitySetEnemyCommunityOk, Family::Community, 64> {
     bool isEnemy = false;
     void fields(auto& io) { io(isEnemy); }
 };
 
-/// CommunityBuySkill 32/65, sent by client.
+/// Buys a skill with the chosen price (gold, diamonds or contribution).
 struct CommunityBuySkill : Message<CommunityBuySkill, Family::Community, 65> {
     int32_t skillId = 0;
     int32_t payType = 0;
     void fields(auto& io) { io(skillId, payType); }
 };
 
-/// CommunityBuySkillOk 32/66, sent by server.
-struct CommunityBuySkillOk : Message<CommunityBuySkillOk, Family::Community, 66> {};
+/// The skill is bought. Only received; its constructor stores no pair.
+struct CommunityBuySkillOk : UnpairedMessage<CommunityBuySkillOk> {};

@@ -1,11 +1,12 @@
 #pragma once
-/// Messages of the star draw.
+/// Family 95: the star draw, a turntable minigame. The draw types, the prizes of one type,
+/// refreshing them, a draw and the final prize.
 #include "protocol/Message.h"
 
-/// DrawGetDrawTypeList 95/1, sent by client.
+/// Asks for the draw types.
 struct DrawGetDrawTypeList : Message<DrawGetDrawTypeList, Family::Draw, 1> {};
 
-/// DrawGetDrawTypeListOk 95/2, sent by server.
+/// The draw type ids (the tags of their buttons) and the draw screen's introduction.
 struct DrawGetDrawTypeListOk : Message<DrawGetDrawTypeListOk, Family::Draw, 2> {
     std::vector<int32_t> drawTypes;
     std::vector<std::string> texts2;
@@ -15,13 +16,14 @@ struct DrawGetDrawTypeListOk : Message<DrawGetDrawTypeListOk, Family::Draw, 2> {
     void fields(auto& io) { io(drawTypes, texts2, texts3, texts4, introduction); }
 };
 
-/// DrawGetItemList 95/3, sent by client.
+/// Asks for the prizes of one draw type.
 struct DrawGetItemList : Message<DrawGetItemList, Family::Draw, 3> {
     int32_t drawType = 0;
     void fields(auto& io) { io(drawType); }
 };
 
-/// DrawGetItemListOk 95/4, sent by server.
+/// The prizes of one draw type, the price of the next draw, how many prizes are already won
+/// (`position`), the refresh prices and the player's amount of the draw currency.
 struct DrawGetItemListOk : Message<DrawGetItemListOk, Family::Draw, 4> {
     int32_t drawPrice = 0;
     int32_t position = 0;
@@ -39,26 +41,26 @@ struct DrawGetItemListOk : Message<DrawGetItemListOk, Family::Draw, 4> {
     }
 };
 
-/// DrawRefresh 95/5, sent by client.
+/// Refreshes the prizes of a draw type.
 struct DrawRefresh : Message<DrawRefresh, Family::Draw, 5> {
     int32_t drawType = 0;
     void fields(auto& io) { io(drawType); }
 };
 
-/// DrawGetReward 95/6, sent by client.
+/// Takes the final prize.
 struct DrawGetReward : Message<DrawGetReward, Family::Draw, 6> {
     int32_t rewardId = 0;
     int32_t drawType = 0;
     void fields(auto& io) { io(rewardId, drawType); }
 };
 
-/// Draw 95/7, sent by client.
+/// Draws once.
 struct Draw : Message<Draw, Family::Draw, 7> {
     int32_t drawType = 0;
     void fields(auto& io) { io(drawType); }
 };
 
-/// DrawOk 95/8, sent by server.
+/// A draw: the price of the next draw, the new `position` and a message.
 struct DrawOk : Message<DrawOk, Family::Draw, 8> {
     int32_t drawPrice = 0;
     int32_t position = 0;

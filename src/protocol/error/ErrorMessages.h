@@ -1,30 +1,30 @@
 #pragma once
-/// Messages of error texts, version check and SMS codes.
+/// Family 73: the list of error texts, a version check and the list of SMS purchase codes.
 #include "protocol/Message.h"
 
-/// ErrorGetErrorList 73/1, sent by client.
+/// Asks for the error texts; no screen sends it.
 struct ErrorGetErrorList : Message<ErrorGetErrorList, Family::Error, 1> {};
 
-/// ErrorGetErrorListOk 73/2, sent by server.
+/// The error texts by code; the login screen takes it and does nothing with it.
 struct ErrorGetErrorListOk : Message<ErrorGetErrorListOk, Family::Error, 2> {
     std::vector<int32_t> codes;
     std::vector<std::string> texts;
     void fields(auto& io) { io(codes, texts); }
 };
 
-/// ErrorChekckVersion 73/3, sent by client.
+/// The version check of the login screen.
 struct ErrorChekckVersion : Message<ErrorChekckVersion, Family::Error, 3> {};
 
-/// ErrorChekckVersionOk 73/4, sent by server.
+/// The server's version; the login screen takes it and does nothing with it.
 struct ErrorChekckVersionOk : Message<ErrorChekckVersionOk, Family::Error, 4> {
     int32_t version = 0;
     void fields(auto& io) { io(version); }
 };
 
-/// PurchaseGetSmsCodeList 73/12, sent by client.
+/// Asks for the SMS purchase codes.
 struct PurchaseGetSmsCodeList : Message<PurchaseGetSmsCodeList, Family::Error, 12> {};
 
-/// PurchaseGetSmsCodeListOk 73/13, sent by server.
+/// The SMS purchase codes, one row each; the global state keeps the list.
 struct PurchaseGetSmsCodeListOk : Message<PurchaseGetSmsCodeListOk, Family::Error, 13> {
     std::vector<int32_t> smsIds;
     std::vector<int32_t> prices;

@@ -1,20 +1,22 @@
 #pragma once
-/// Messages of the client error log.
+/// Family 72: the server fetches the client error log. None of these pairs is in the factory: the
+/// error log handles main 72 itself.
 #include "protocol/Message.h"
 
-/// ERRORLOG_GetLogList 72/1, sent by server.
+/// Decoded when it arrives, with no further effect.
 struct ERRORLOG_GetLogList : Message<ERRORLOG_GetLogList, Family::ErrorLog, 1> {};
 
-/// ERRORLOG_SendLogList 72/2, sent by client.
+/// Nothing creates it.
 struct ERRORLOG_SendLogList : Message<ERRORLOG_SendLogList, Family::ErrorLog, 2> {};
 
-/// ERRORLOG_GetLog 72/3, sent by server.
+/// Asks for the error log; `control` becomes the log control.
 struct ERRORLOG_GetLog : Message<ERRORLOG_GetLog, Family::ErrorLog, 3> {
     std::string control;
     void fields(auto& io) { io(control); }
 };
 
-/// ERRORLOG_SendLog 72/4, sent by client.
+/// One record of the backup log file, scrambled and as text, or the scrambled end mark "logEnd"
+/// in the last message of a run.
 struct ERRORLOG_SendLog : Message<ERRORLOG_SendLog, Family::ErrorLog, 4> {
     std::string fileName;
     std::vector<std::string> records;

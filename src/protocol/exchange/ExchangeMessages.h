@@ -1,11 +1,13 @@
 #pragma once
-/// Messages of the exchange shop.
+/// Family 62: the exchange shop, its item list, exchanging one item and refreshing the offer.
 #include "protocol/Message.h"
 
-/// ExchangeRequestItemList 62/1, sent by client.
+/// Asks for the exchange list.
 struct ExchangeRequestItemList : Message<ExchangeRequestItemList, Family::Exchange, 1> {};
 
-/// ExchangeResponseItemList 62/2, sent by server.
+/// The exchange list: parallel columns, one row per offer. `kinds` 0 and 1 are weapons, 2 to 4
+/// armour; `priceTypes` 0 tickets, 1 gold, 2 badges; `days` above 9999 or -1 have no limit. The
+/// account keeps the latest list.
 struct ExchangeResponseItemList : Message<ExchangeResponseItemList, Family::Exchange, 2> {
     std::vector<int32_t> itemIds;
     std::vector<std::string> names;
@@ -38,7 +40,7 @@ struct ExchangeResponseItemList : Message<ExchangeResponseItemList, Family::Exch
     }
 };
 
-/// ExchangeRequestExchange 62/3, sent by client.
+/// Exchanges one offer, with the entries of its row.
 struct ExchangeRequestExchange : Message<ExchangeRequestExchange, Family::Exchange, 3> {
     int32_t itemId = 0;
     int32_t days = 0;
@@ -48,21 +50,21 @@ struct ExchangeRequestExchange : Message<ExchangeRequestExchange, Family::Exchan
     void fields(auto& io) { io(itemId, days, counts, price, priceType); }
 };
 
-/// ExchangeResponseExchange 62/4, sent by server.
+/// The exchange result and its message.
 struct ExchangeResponseExchange : Message<ExchangeResponseExchange, Family::Exchange, 4> {
     int32_t result = 0;
     std::string message;
     void fields(auto& io) { io(result, message); }
 };
 
-/// ExchangeRequestRefresh 62/5, sent by client.
+/// Pays for a new offer: 0 diamonds or 1 medals, at the kept list's refresh price.
 struct ExchangeRequestRefresh : Message<ExchangeRequestRefresh, Family::Exchange, 5> {
     int32_t payKind = 0;
     int32_t price = 0;
     void fields(auto& io) { io(payKind, price); }
 };
 
-/// ExchangeResponseRefresh 62/6, sent by server.
+/// The refresh result and its message.
 struct ExchangeResponseRefresh : Message<ExchangeResponseRefresh, Family::Exchange, 6> {
     int32_t result = 0;
     std::string message;

@@ -1,11 +1,14 @@
 #pragma once
-/// Messages of invite codes.
+/// Family 89: invite codes. The player's code and rewards, the paged list of invited players,
+/// claiming the invite reward and binding someone else's code. The factory's own table for main
+/// 89 builds these.
 #include "protocol/Message.h"
 
-/// InviteGetInviteInfo 89/1, sent by client.
+/// Asks for the player's invite code and rewards.
 struct InviteGetInviteInfo : Message<InviteGetInviteInfo, Family::Invite, 1> {};
 
-/// InviteGetInviteInfoOk 89/2, sent by server.
+/// The player's code, the counts of gifts and invited players, the reward items, an info text,
+/// whether the reward can be claimed and the code the player has bound (empty: none yet).
 struct InviteGetInviteInfoOk : Message<InviteGetInviteInfoOk, Family::Invite, 2> {
     std::string inviteCode;
     int32_t giftCount = 0;
@@ -22,13 +25,13 @@ struct InviteGetInviteInfoOk : Message<InviteGetInviteInfoOk, Family::Invite, 2>
     }
 };
 
-/// InviteGetInviteList 89/3, sent by client.
+/// Asks for a page of the invited players, from 1.
 struct InviteGetInviteList : Message<InviteGetInviteList, Family::Invite, 3> {
-    int32_t page = 0;
+    int32_t page = 1;
     void fields(auto& io) { io(page); }
 };
 
-/// InviteGetInviteListOk 89/4, sent by server.
+/// A page of the invited players.
 struct InviteGetInviteListOk : Message<InviteGetInviteListOk, Family::Invite, 4> {
     std::vector<std::string> names;
     std::vector<std::string> texts2;
@@ -37,18 +40,23 @@ struct InviteGetInviteListOk : Message<InviteGetInviteListOk, Family::Invite, 4>
     void fields(auto& io) { io(names, texts2, page, pageCount); }
 };
 
-/// InviteGetInviteReward 89/5, sent by client.
+/// Claims the invite reward.
 struct InviteGetInviteReward : Message<InviteGetInviteReward, Family::Invite, 5> {};
 
-/// InviteGetInviteRewardOk 89/6, sent by server.
+/// The reward is claimed.
 struct InviteGetInviteRewardOk : Message<InviteGetInviteRewardOk, Family::Invite, 6> {};
 
-/// InviteBindInvite 89/7, sent by client.
+/// Binds the invite code the player typed.
 struct InviteBindInvite : Message<InviteBindInvite, Family::Invite, 7> {
     std::string inviteCode;
     void fields(auto& io) { io(inviteCode); }
 };
 
-/// InviteBindInviteResult 89/8, sent by server.
-// CHECK: no table found
-struct InviteBindInviteResult : Message<InviteBindInviteResult, Family::Invite, 8> {};
+/// The binding is done. It carries `result` on the wire, but a received 89/8 is never decoded,
+/// neither head nor fields: the object keeps pair 89/8, status 0 and `result` 0, and every 89/8
+/// that reaches the invite screen counts as a success (a refusal arrives as an error reply).
+struct InviteBindInviteResult : Message<InviteBindInviteResult, Family::Invite, 8> {
+    int32_t result = 0;
+    void fields(auto& io) { io(result); }
+    void protocolReaderToAbstractData(ProtocolReader*) override {}
+};

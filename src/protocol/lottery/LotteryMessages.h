@@ -1,11 +1,26 @@
 #pragma once
-/// Messages of the lottery.
+/// Family 83: the lottery wheel. Its reward list, one draw, and the notice the client sends back
+/// after a draw.
 #include "protocol/Message.h"
 
-/// LotteryGetRewardList 83/1, sent by client.
+#include <optional>
+
+/// Asks for the wheel's reward list.
 struct LotteryGetRewardList : Message<LotteryGetRewardList, Family::Lottery, 1> {};
 
-/// LotterySendRewardList 83/2, sent by server.
+namespace pq {
+
+/// One field of the wheel.
+struct LotteryReward {
+    std::string name;
+    std::string icon;
+    int32_t count = 0;
+};
+
+} // namespace pq
+
+/// The wheel: one field per row of parallel columns, the draws left, the player's hearts and the
+/// accumulated value.
 struct LotterySendRewardList : Message<LotterySendRewardList, Family::Lottery, 2> {
     std::vector<std::string> names;
     std::vector<std::string> icons;
@@ -14,12 +29,18 @@ struct LotterySendRewardList : Message<LotterySendRewardList, Family::Lottery, 2
     int32_t hearts = 0;
     int32_t accumulated = 0;
     void fields(auto& io) { io(names, icons, counts, drawCount, hearts, accumulated); }
+
+    /// The number of fields: the length of `names`.
+    size_t rewardCount() const { return names.size(); }
+    /// The field of a draw reply's 1-based `rewardIndex`; none for an index outside the list.
+    std::optional<pq::LotteryReward> reward(int32_t rewardIndex) const;
 };
 
-/// LotteryReceiveReward 83/3, sent by client.
+/// Draws once; the daily-reward screen sends it too.
 struct LotteryReceiveReward : Message<LotteryReceiveReward, Family::Lottery, 3> {};
 
-/// LotteryReceiveRewardOk 83/4, sent by server.
+/// A draw: the 1-based row won, the draws left (0 keeps the shown count), the player's new heart
+/// count and a message that the client sends back as `LotterySendNotice` when it is not empty.
 struct LotteryReceiveRewardOk : Message<LotteryReceiveRewardOk, Family::Lottery, 4> {
     int32_t rewardIndex = 0;
     int32_t drawCount = 0;
@@ -28,7 +49,7 @@ struct LotteryReceiveRewardOk : Message<LotteryReceiveRewardOk, Family::Lottery,
     void fields(auto& io) { io(rewardIndex, drawCount, hearts, message); }
 };
 
-/// LotterySendNotice 83/5, sent by client.
+/// Sends a draw reply's message back unchanged once the wheel has stopped.
 struct LotterySendNotice : Message<LotterySendNotice, Family::Lottery, 5> {
     std::string notice;
     void fields(auto& io) { io(notice); }

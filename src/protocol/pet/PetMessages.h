@@ -1,11 +1,14 @@
 #pragma once
-/// Messages of pets.
+/// Family 96: the pet screens. The player's pets, timed training and paying to finish it, calling
+/// pets, culture (re-rolling three growth values), inheritance, the pet that plays in battle, more
+/// pet slots and the screens' introduction texts.
 #include "protocol/Message.h"
 
-/// PetGetPetList 96/1, sent by client.
+/// Asks for the player's pets.
 struct PetGetPetList : Message<PetGetPetList, Family::Pet, 1> {};
 
-/// PetGetPetListOk 96/2, sent by server.
+/// The player's pets: parallel columns, one row per pet, with the levels that open training and
+/// culture and the number of open slots. The pet screens keep a copy.
 struct PetGetPetListOk : Message<PetGetPetListOk, Family::Pet, 2> {
     std::vector<int32_t> petIds;
     std::vector<std::string> names;
@@ -51,30 +54,30 @@ struct PetGetPetListOk : Message<PetGetPetListOk, Family::Pet, 2> {
     }
 };
 
-/// PetGetTrainTimeLeft 96/3, sent by client.
+/// Asks how long the running training has left.
 struct PetGetTrainTimeLeft : Message<PetGetTrainTimeLeft, Family::Pet, 3> {};
 
-/// PetGetTrainTimeLeftOk 96/4, sent by server.
+/// Seconds left of the training and the price of finishing it at once.
 struct PetGetTrainTimeLeftOk : Message<PetGetTrainTimeLeftOk, Family::Pet, 4> {
     int32_t timeLeft = 0;
     int32_t finishPrice = 0;
     void fields(auto& io) { io(timeLeft, finishPrice); }
 };
 
-/// SendTrainPetId 96/5, sent by client.
+/// Starts a training (0) or pays to finish it at once (1).
 struct SendTrainPetId : Message<SendTrainPetId, Family::Pet, 5> {
     int32_t petId = 0;
     int32_t accelerate = 0;
     void fields(auto& io) { io(petId, accelerate); }
 };
 
-/// PetCompletionTraining 96/6, sent by client.
+/// Sent when the training countdown reaches 0.
 struct PetCompletionTraining : Message<PetCompletionTraining, Family::Pet, 6> {};
 
-/// PetGetAllPetList 96/7, sent by client.
+/// Asks for the pets that can be called.
 struct PetGetAllPetList : Message<PetGetAllPetList, Family::Pet, 7> {};
 
-/// PetGetAllPetListOk 96/8, sent by server.
+/// The callable pet kinds, one card each, with the player's pet count and capacity.
 struct PetGetAllPetListOk : Message<PetGetAllPetListOk, Family::Pet, 8> {
     std::vector<int32_t> petKinds;
     std::vector<std::string> names;
@@ -100,27 +103,27 @@ struct PetGetAllPetListOk : Message<PetGetAllPetListOk, Family::Pet, 8> {
     }
 };
 
-/// PetSummon 96/9, sent by client.
+/// Calls (buys) a pet kind; 1 in `replaceWithGold` lets gold stand in for a missing price.
 struct PetSummon : Message<PetSummon, Family::Pet, 9> {
     int32_t petKind = 0;
     int32_t replaceWithGold = 0;
     void fields(auto& io) { io(petKind, replaceWithGold); }
 };
 
-/// PetSummonOk 96/10, sent by server.
+/// The called pet's name.
 struct PetSummonOk : Message<PetSummonOk, Family::Pet, 10> {
     std::string petName;
     void fields(auto& io) { io(petName); }
 };
 
-/// PetRequestCulture 96/11, sent by client.
+/// Re-rolls the three growth values of a pet, with diamonds (1) or gold (0).
 struct PetRequestCulture : Message<PetRequestCulture, Family::Pet, 11> {
     int32_t petId = 0;
     int32_t payDiamonds = 0;
     void fields(auto& io) { io(petId, payDiamonds); }
 };
 
-/// PetReceiveCultureValue 96/12, sent by server.
+/// The re-rolled growth values, to be saved or dropped.
 struct PetReceiveCultureValue : Message<PetReceiveCultureValue, Family::Pet, 12> {
     int32_t hpGrowth = 0;
     int32_t attackGrowth = 0;
@@ -128,16 +131,17 @@ struct PetReceiveCultureValue : Message<PetReceiveCultureValue, Family::Pet, 12>
     void fields(auto& io) { io(hpGrowth, attackGrowth, defenseGrowth); }
 };
 
-/// PetDetermineCulture 96/13, sent by client.
+/// Saves the re-rolled growth values.
 struct PetDetermineCulture : Message<PetDetermineCulture, Family::Pet, 13> {
     int32_t petId = 0;
     void fields(auto& io) { io(petId); }
 };
 
-/// PetGetInteritanceList 96/14, sent by client.
+/// Asks for the pets of the inheritance screen.
 struct PetGetInteritanceList : Message<PetGetInteritanceList, Family::Pet, 14> {};
 
-/// PetGetInteritanceListOk 96/15, sent by server.
+/// The pets of the inheritance screen, one row each, with their inheritance flags, gains and
+/// bonuses and the diamond price of an inheritance.
 struct PetGetInteritanceListOk : Message<PetGetInteritanceListOk, Family::Pet, 15> {
     std::vector<int32_t> petIds;
     std::vector<std::string> names;
@@ -166,44 +170,44 @@ struct PetGetInteritanceListOk : Message<PetGetInteritanceListOk, Family::Pet, 1
     }
 };
 
-/// PetPetInheritance 96/16, sent by client.
+/// Inherits between the two chosen pets, in the order of the two choice buttons.
 struct PetPetInheritance : Message<PetPetInheritance, Family::Pet, 16> {
     int32_t petId1 = 0;
     int32_t petId2 = 0;
     void fields(auto& io) { io(petId1, petId2); }
 };
 
-/// PetPlayed 96/17, sent by client.
+/// Chooses the pet that plays in battle.
 struct PetPlayed : Message<PetPlayed, Family::Pet, 17> {
     int32_t petId = 0;
     void fields(auto& io) { io(petId); }
 };
 
-/// PetPlayedOk 96/18, sent by server.
+/// The pet that plays in battle is set.
 struct PetPlayedOk : Message<PetPlayedOk, Family::Pet, 18> {};
 
-/// PetInheritageOk 96/19, sent by server.
+/// The inheritance is done.
 struct PetInheritageOk : Message<PetInheritageOk, Family::Pet, 19> {};
 
-/// PetRequestOpenBar 96/21, sent by client.
+/// Asks about opening another pet slot.
 struct PetRequestOpenBar : Message<PetRequestOpenBar, Family::Pet, 21> {};
 
-/// PetReceiveOpenBarInfo 96/22, sent by server.
+/// A value quoted by the texts that say a slot is not open yet.
 struct PetReceiveOpenBarInfo : Message<PetReceiveOpenBarInfo, Family::Pet, 22> {
     int32_t value1 = 0;
     void fields(auto& io) { io(value1); }
 };
 
-/// PetBarOpen 96/23, sent by client.
+/// Opens another pet slot.
 struct PetBarOpen : Message<PetBarOpen, Family::Pet, 23> {};
 
-/// PetBarOpenOk 96/24, sent by server.
+/// The slot is open.
 struct PetBarOpenOk : Message<PetBarOpenOk, Family::Pet, 24> {};
 
-/// PetGetIntroduce 96/25, sent by client.
+/// Asks for the introduction texts of the pet screens.
 struct PetGetIntroduce : Message<PetGetIntroduce, Family::Pet, 25> {};
 
-/// PetGetIntroduceOk 96/26, sent by server.
+/// The introductions of the culture, training and inheritance screens.
 struct PetGetIntroduceOk : Message<PetGetIntroduceOk, Family::Pet, 26> {
     std::string cultureIntroduction;
     std::string trainingIntroduction;
@@ -213,7 +217,7 @@ struct PetGetIntroduceOk : Message<PetGetIntroduceOk, Family::Pet, 26> {
     }
 };
 
-/// PetRequestGuideCulture 96/27, sent by client.
+/// The culture request of the tutorial; only the factory makes it and no screen sends it.
 struct PetRequestGuideCulture : Message<PetRequestGuideCulture, Family::Pet, 27> {
     int32_t petId = 0;
     int32_t payDiamonds = 0;

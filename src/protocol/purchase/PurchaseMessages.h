@@ -1,14 +1,16 @@
 #pragma once
-/// Messages of purchases.
+/// Family 74: recharge. The product list of a store, store receipts for the server to check, the
+/// results of a recharge, the address of the web payment page, and SMS payment.
 #include "protocol/Message.h"
+#include "protocol/MessageHooks.h"
 
-/// PurchaseGetProductIdList 74/1, sent by client.
+/// Asks for the product list of the store; carries the client's channel id.
 struct PurchaseGetProductIdList : Message<PurchaseGetProductIdList, Family::Purchase, 1> {
-    int32_t channelId = 0;
+    int32_t channelId = pq::messageHooks().channelId();
     void fields(auto& io) { io(channelId); }
 };
 
-/// PurchaseSendProductIdList 74/2, sent by server.
+/// The store's product ids; the factory serves 74/3 with this class as well.
 struct PurchaseSendProductIdList : Message<PurchaseSendProductIdList, Family::Purchase, 2> {
     std::vector<std::string> productIds;
     std::vector<std::string> texts2;
@@ -16,30 +18,31 @@ struct PurchaseSendProductIdList : Message<PurchaseSendProductIdList, Family::Pu
     void fields(auto& io) { io(productIds, texts2, values3); }
 };
 
-/// PurchaseSendProductCheckInfo 74/3, sent by client.
+/// A store receipt for the server to check, sent again after each log-in while unconfirmed.
 struct PurchaseSendProductCheckInfo : Message<PurchaseSendProductCheckInfo, Family::Purchase, 3> {
     std::string transactionId;
     int32_t roleId = 0;
     std::string receipt;
-    int32_t channelId = 0;
+    int32_t channelId = pq::messageHooks().channelId();
     void fields(auto& io) { io(transactionId, roleId, receipt, channelId); }
 };
 
-/// PurchaseBuySuccess 74/4, sent by server.
+/// A recharge is confirmed; `diamonds` is the player's new diamond balance.
 struct PurchaseBuySuccess : Message<PurchaseBuySuccess, Family::Purchase, 4> {
     std::string transactionId;
     int32_t diamonds = 0;
     void fields(auto& io) { io(transactionId, diamonds); }
 };
 
-/// PurchaseBuyFailed 74/5, sent by server.
-struct PurchaseBuyFailed : Message<PurchaseBuyFailed, Family::Purchase, 5> {
+/// A recharge failed (`reason` 2 has a notice of its own). Its constructor stores the pair of
+/// `PurchaseBuySuccess`; a received head replaces it with 74/5.
+struct PurchaseBuyFailed : Message<PurchaseBuyFailed, Family::Purchase, 4> {
     std::string transactionId;
     int32_t reason = 0;
     void fields(auto& io) { io(transactionId, reason); }
 };
 
-/// PurchaseAndroidSendProductCheckInfo 74/6, sent by client.
+/// A store receipt in the form without channel id; no screen sends it.
 struct PurchaseAndroidSendProductCheckInfo
     : Message<PurchaseAndroidSendProductCheckInfo, Family::Purchase, 6> {
     std::string transactionId;
@@ -48,23 +51,24 @@ struct PurchaseAndroidSendProductCheckInfo
     void fields(auto& io) { io(transactionId, roleId, receipt); }
 };
 
-/// PurchaseSendProductId 74/7, sent by client.
+/// Names a product; no screen sends it.
 struct PurchaseSendProductId : Message<PurchaseSendProductId, Family::Purchase, 7> {
     std::string productId;
     void fields(auto& io) { io(productId); }
 };
 
-/// PurchaseGetCallBackUri 74/10, sent by client.
+/// Asks for the address of the web payment page.
 struct PurchaseGetCallBackUri : Message<PurchaseGetCallBackUri, Family::Purchase, 10> {};
 
-/// PurchaseGetCallBackUriOk 74/11, sent by server.
+/// The address of the web payment page.
 struct PurchaseGetCallBackUriOk : Message<PurchaseGetCallBackUriOk, Family::Purchase, 11> {
     std::string callbackUri;
     std::string value2;
     void fields(auto& io) { io(callbackUri, value2); }
 };
 
-/// PurchaseRequestSmsCodeSerialid 74/14, sent by client.
+/// Asks for a serial id for an SMS purchase of one SMS-code row; `purpose` names the asking
+/// screen and comes back in the reply.
 struct PurchaseRequestSmsCodeSerialid
     : Message<PurchaseRequestSmsCodeSerialid, Family::Purchase, 14> {
     int32_t smsId = 0;
@@ -74,7 +78,7 @@ struct PurchaseRequestSmsCodeSerialid
     void fields(auto& io) { io(smsId, purpose, channelId, payChannel); }
 };
 
-/// PurchaseRequestSmsCodeSerialidOk 74/15, sent by server.
+/// The serial id that starts the SMS payment, with the request's `purpose`.
 struct PurchaseRequestSmsCodeSerialidOk
     : Message<PurchaseRequestSmsCodeSerialidOk, Family::Purchase, 15> {
     int32_t serialId = 0;
@@ -83,13 +87,13 @@ struct PurchaseRequestSmsCodeSerialidOk
     void fields(auto& io) { io(serialId, value2, purpose); }
 };
 
-/// PurchaseSubmitSMSProduct 74/16, sent by client.
+/// The order number of a completed SMS transaction; built by the passport bridge's factory.
 struct PurchaseSubmitSMSProduct : Message<PurchaseSubmitSMSProduct, Family::Purchase, 16> {
     std::string orderNumber;
     void fields(auto& io) { io(orderNumber); }
 };
 
-/// PurchaseSMSProductBuySuccess 74/17, sent by server.
+/// An SMS purchase is done; the reward screen asks for its list again.
 struct PurchaseSMSProductBuySuccess : Message<PurchaseSMSProductBuySuccess, Family::Purchase, 17> {
     std::string text1;
     int32_t value2 = 0;

@@ -1,11 +1,12 @@
 #pragma once
-/// Messages of rebirth.
+/// Family 92: the description of the next rebirth and the rebirth itself, normal or perfect.
 #include "protocol/Message.h"
 
-/// RebirthDescRequest 92/1, sent by client.
+/// Asks for the description of the next rebirth.
 struct RebirthDescRequest : Message<RebirthDescRequest, Family::Rebirth, 1> {};
 
-/// RebirthDescResponse 92/2, sent by server.
+/// The rebirths done and allowed, the rebirth stones held and needed, the description, the
+/// player's balance and the price of a perfect rebirth.
 struct RebirthDescResponse : Message<RebirthDescResponse, Family::Rebirth, 2> {
     int32_t rebirthCount = 0;
     int32_t maxRebirthCount = 0;
@@ -20,13 +21,13 @@ struct RebirthDescResponse : Message<RebirthDescResponse, Family::Rebirth, 2> {
     }
 };
 
-/// RebirthRequest 92/3, sent by client.
+/// A normal (0) or perfect (1) rebirth.
 struct RebirthRequest : Message<RebirthRequest, Family::Rebirth, 3> {
     int32_t perfect = 0;
     void fields(auto& io) { io(perfect); }
 };
 
-/// RebirthResponse 92/4, sent by server.
+/// The rebirth result (0 success) and its message.
 struct RebirthResponse : Message<RebirthResponse, Family::Rebirth, 4> {
     int32_t result = 0;
     std::string message;

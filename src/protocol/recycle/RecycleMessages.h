@@ -1,11 +1,12 @@
 #pragma once
-/// Messages of recycling.
+/// Family 94: selling items back: the items that can be sold and the sale.
 #include "protocol/Message.h"
 
-/// RecycleGetRecycleItemList 94/1, sent by client.
+/// Asks for the items that can be sold back.
 struct RecycleGetRecycleItemList : Message<RecycleGetRecycleItemList, Family::Recycle, 1> {};
 
-/// RecycleSendRecycleItemList 94/2, sent by server.
+/// The items that can be sold back, one row each; a count of -1 is unlimited. The tabs pick rows
+/// by `kinds` and `equipmentTab`.
 struct RecycleSendRecycleItemList : Message<RecycleSendRecycleItemList, Family::Recycle, 2> {
     std::vector<int32_t> itemIds;
     std::vector<std::string> names;
@@ -20,7 +21,7 @@ struct RecycleSendRecycleItemList : Message<RecycleSendRecycleItemList, Family::
     }
 };
 
-/// RecycleItem 94/3, sent by client.
+/// Sells items: parallel ids and counts.
 struct RecycleItem : Message<RecycleItem, Family::Recycle, 3> {
     std::vector<int32_t> itemIds;
     std::vector<int32_t> counts;

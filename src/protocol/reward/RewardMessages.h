@@ -1,11 +1,13 @@
 #pragma once
-/// Messages of rewards.
+/// Family 87: the recharge-reward screen. The reward list with its incentive rewards and its
+/// lottery, claiming the incentive reward and drawing the lottery.
 #include "protocol/Message.h"
 
-/// RewardGetRewardList 87/1, sent by client.
+/// Asks for the reward list.
 struct RewardGetRewardList : Message<RewardGetRewardList, Family::Reward, 1> {};
 
-/// RewardGetRewardListOk 87/2, sent by server.
+/// The incentive rewards (at most 4 shown), the four recharge numbers, the lottery items (at most
+/// 6 shown; an icon "-1" marks an empty slot) and the first-charge and may-draw flags.
 struct RewardGetRewardListOk : Message<RewardGetRewardListOk, Family::Reward, 2> {
     std::vector<std::string> incentiveIcons;
     std::vector<std::string> incentiveNames;
@@ -30,13 +32,13 @@ struct RewardGetRewardListOk : Message<RewardGetRewardListOk, Family::Reward, 2>
     }
 };
 
-/// RewardGetReward 87/3, sent by client.
+/// Draws the lottery (1) or claims the incentive reward (0).
 struct RewardGetReward : Message<RewardGetReward, Family::Reward, 3> {
     int32_t kind = 0;
     void fields(auto& io) { io(kind); }
 };
 
-/// RewardGetRewardOk 87/4, sent by server.
+/// -1 after a claim, otherwise the `lotteryIds` entry that was won.
 struct RewardGetRewardOk : Message<RewardGetRewardOk, Family::Reward, 4> {
     int32_t result = 0;
     void fields(auto& io) { io(result); }

@@ -1,14 +1,14 @@
 #pragma once
-/// Messages of gift packs.
+/// Family 90: opening a gift pack from the item bag or the shop.
 #include "protocol/Message.h"
 
-/// SpreeGetGift 90/1, sent by client.
+/// Opens a gift pack.
 struct SpreeGetGift : Message<SpreeGetGift, Family::Spree, 1> {
     int32_t itemId = 0;
     void fields(auto& io) { io(itemId); }
 };
 
-/// SpreeGetGiftOk 90/2, sent by server.
+/// The items the pack gave, one row each.
 struct SpreeGetGiftOk : Message<SpreeGetGiftOk, Family::Spree, 2> {
     std::vector<std::string> names;
     std::vector<std::string> icons;

@@ -1,20 +1,21 @@
 #pragma once
-/// Messages of the square and partner links.
+/// Family 91: asks for the square page and for a partner page; the link in reply is shown
+/// through the link display.
 #include "protocol/Message.h"
 
-/// SquareGetInfo 91/1, sent by client.
+/// Asks for the square page.
 struct SquareGetInfo : Message<SquareGetInfo, Family::Square, 1> {};
 
-/// SquareSendInfo 91/2, sent by server.
+/// The square page's link.
 struct SquareSendInfo : Message<SquareSendInfo, Family::Square, 2> {
     std::string link;
     void fields(auto& io) { io(link); }
 };
 
-/// PARTNER_GetURL 91/3, sent by client.
+/// Asks for the partner page; no screen sends it.
 struct PARTNER_GetURL : Message<PARTNER_GetURL, Family::Square, 3> {};
 
-/// PARTNER_GetURLOk 91/4, sent by server.
+/// The partner page's link.
 struct PARTNER_GetURLOk : Message<PARTNER_GetURLOk, Family::Square, 4> {
     std::string link;
     std::string value2;

@@ -1,11 +1,12 @@
 #pragma once
-/// Messages of stars.
+/// Family 93: the star upgrade of equipment in the equipment hall.
 #include "protocol/Message.h"
 
-/// StarGetStarsInfo 93/1, sent by client.
+/// Asks for the star table.
 struct StarGetStarsInfo : Message<StarGetStarsInfo, Family::Star, 1> {};
 
-/// StarGetStarsInfoOk 93/2, sent by server.
+/// The star table, read by the item's star level: success rates in hundredths of a percent, gold
+/// costs, growth in percent and the player levels an upgrade needs.
 struct StarGetStarsInfoOk : Message<StarGetStarsInfoOk, Family::Star, 2> {
     std::vector<int32_t> column1;
     std::vector<int32_t> successRates;
@@ -19,24 +20,25 @@ struct StarGetStarsInfoOk : Message<StarGetStarsInfoOk, Family::Star, 2> {
     }
 };
 
-/// StarGetStarsRemark 93/3, sent by client.
+/// Asks for the star screen's explanation.
 struct StarGetStarsRemark : Message<StarGetStarsRemark, Family::Star, 3> {};
 
-/// StarGetStarsRemarkOk 93/4, sent by server.
+/// The star screen's explanation text.
 struct StarGetStarsRemarkOk : Message<StarGetStarsRemarkOk, Family::Star, 4> {
     std::string remark;
     void fields(auto& io) { io(remark); }
 };
 
-/// StarUpgrade 93/5, sent by client.
+/// Upgrades the star level of an item, with an extra item in the second slot or -1 for none.
 struct StarUpgrade : Message<StarUpgrade, Family::Star, 5> {
+    static constexpr int32_t kNoExtraItem = -1;
     int32_t itemId = 0;
-    int32_t extraItemId = 0;
+    int32_t extraItemId = kNoExtraItem;
     int32_t replaceWithGold = 0;
     void fields(auto& io) { io(itemId, extraItemId, replaceWithGold); }
 };
 
-/// StarUpgradeResult 93/6, sent by server.
+/// The upgrade result (0 success) and its message.
 struct StarUpgradeResult : Message<StarUpgradeResult, Family::Star, 6> {
     int32_t result = 0;
     std::string message;

@@ -1,20 +1,24 @@
 #pragma once
-/// Messages of the island state, heartbeats and system pushes.
+/// Family 80: the connection heartbeats, the island state (which features open from which level,
+/// which island icons show, tutorial and tip settings), the item price list, the novice remark and
+/// a pushed link.
 #include "protocol/Message.h"
 
-/// SystemShakeHands 80/4, sent by client.
+/// The connection heartbeat: 1 until the actor has logged in, 0 afterwards.
 struct SystemShakeHands : Message<SystemShakeHands, Family::System, 4> {
     int32_t code = 0;
     void fields(auto& io) { io(code); }
 };
 
-/// SystemTopHands 80/5, sent by client.
+/// A second heartbeat form without fields; nothing sends it.
 struct SystemTopHands : Message<SystemTopHands, Family::System, 5> {};
 
-/// SystemGetIslandState 80/7, sent by client.
+/// Asks for the island state; the factory serves 80/11 with this class as well.
 struct SystemGetIslandState : Message<SystemGetIslandState, Family::System, 7> {};
 
-/// SystemGetIslandStateOk 80/8, sent by server.
+/// The island state, kept by the global state and consulted by many screens. In the level fields of
+/// the king icon, the exchange shop and the world boss -1 means the feature is not offered.
+/// Decoding it hands `bindTipsDelta` and `bindTipsLevel` to the bind-account reminder.
 struct SystemGetIslandStateOk : Message<SystemGetIslandStateOk, Family::System, 8> {
     int32_t festivalState = 0;
     bool showRedemption = false;
@@ -66,6 +70,9 @@ struct SystemGetIslandStateOk : Message<SystemGetIslandStateOk, Family::System, 
     int32_t value48 = 0;
     std::string value49;
     std::string touchDialogText;
+    int getCrossLevel() const { return crossLevel; }
+    void setCrossLevel(int level) { crossLevel = level; }
+
     void fields(auto& io) {
         io(festivalState, showRedemption, value3, showVip, showLottery, value6, showWeibo,
            showRechargeReward, showGrowUp, showInvite, strengthenOpenLevel, communityOpenLevel,
@@ -77,47 +84,48 @@ struct SystemGetIslandStateOk : Message<SystemGetIslandStateOk, Family::System, 
            kingOpenLevel, value41, exchangeOpenLevel, worldBossOpenLevel, value44, showRebirth,
            touchDialogLevel, crossLevel, value48, value49, touchDialogText);
     }
+    void readProtocolData(ProtocolReader* reader) override;
 };
 
-/// SystemGetNoviceRemark 80/11, sent by client.
+/// Asks for the novice remark that the tutorial message layer shows.
 struct SystemGetNoviceRemark : Message<SystemGetNoviceRemark, Family::System, 11> {};
 
-/// SystemGetNoviceRemarkOk 80/12, sent by server.
+/// The novice remark text.
 struct SystemGetNoviceRemarkOk : Message<SystemGetNoviceRemarkOk, Family::System, 12> {
     std::string remark;
     void fields(auto& io) { io(remark); }
 };
 
-/// SystemGetItemPriceAndVip 80/13, sent by client.
+/// Asks for the item price list.
 struct SystemGetItemPriceAndVip : Message<SystemGetItemPriceAndVip, Family::System, 13> {};
 
-/// SystemGetItemPriceAndVipOk 80/14, sent by server.
+/// The item prices: a flat JSON object from item id (decimal text) to integer price.
 struct SystemGetItemPriceAndVipOk : Message<SystemGetItemPriceAndVipOk, Family::System, 14> {
     int32_t vip = 0;
     std::string priceJson;
     void fields(auto& io) { io(vip, priceJson); }
 };
 
-/// SystemEarthPush 80/15, sent by server.
+/// A pushed link that the client shows in the link display.
 struct SystemEarthPush : Message<SystemEarthPush, Family::System, 15> {
     std::string link;
     std::string extra;
     void fields(auto& io) { io(link, extra); }
 };
 
-/// SystemBattleShakeHands 80/16, sent by client.
+/// The battle heartbeat, with the running battle's room id.
 struct SystemBattleShakeHands : Message<SystemBattleShakeHands, Family::System, 16> {
     int32_t roomId = 0;
     void fields(auto& io) { io(roomId); }
 };
 
-/// SystemGetPayAppRewardList 80/17, sent by client.
+/// Pay-app reward list request; no screen sends it.
 struct SystemGetPayAppRewardList : Message<SystemGetPayAppRewardList, Family::System, 17> {
     std::string text1;
     void fields(auto& io) { io(text1); }
 };
 
-/// SystemGetPayAppRewardListOk 80/18, sent by server.
+/// Pay-app reward list; no screen reads it.
 struct SystemGetPayAppRewardListOk : Message<SystemGetPayAppRewardListOk, Family::System, 18> {
     int32_t value1 = 0;
     std::vector<std::string> texts2;
@@ -128,11 +136,11 @@ struct SystemGetPayAppRewardListOk : Message<SystemGetPayAppRewardListOk, Family
     void fields(auto& io) { io(value1, texts2, texts3, column4, column5, column6); }
 };
 
-/// SystemGetPayAppReward 80/19, sent by client.
+/// Pay-app reward claim; no screen sends it.
 struct SystemGetPayAppReward : Message<SystemGetPayAppReward, Family::System, 19> {
     std::string text1;
     void fields(auto& io) { io(text1); }
 };
 
-/// SystemGetPayAppRewardOk 80/20, sent by server.
+/// Pay-app reward claimed; no screen reads it.
 struct SystemGetPayAppRewardOk : Message<SystemGetPayAppRewardOk, Family::System, 20> {};

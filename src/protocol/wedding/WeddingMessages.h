@@ -1,11 +1,15 @@
 #pragma once
-/// Messages of marriage.
+/// Family 84: marriage. The marital state, love letters (proposals and wedding invitations) and
+/// their answers, the marriage mails, diamond gifts between spouses and ending an engagement or a
+/// marriage. The pushes to the partner end in ToCouple.
 #include "protocol/Message.h"
 
-/// WeddingGetMaritalStatus 84/1, sent by client.
+/// Asks for the marital state.
 struct WeddingGetMaritalStatus : Message<WeddingGetMaritalStatus, Family::Wedding, 1> {};
 
-/// WeddingGetMaritalStatusOK 84/2, sent by server.
+/// The marital state with the partner, the wedding style (0 to 4), the diamond prices of removal
+/// and marriage and the counts of the four wedding items. The client never sends it, and its
+/// writer carries only the fields through `weddingItems4`.
 struct WeddingGetMaritalStatusOK : Message<WeddingGetMaritalStatusOK, Family::Wedding, 2> {
     int32_t marryMark = 0;
     int32_t coupleId = 0;
@@ -20,14 +24,17 @@ struct WeddingGetMaritalStatusOK : Message<WeddingGetMaritalStatusOK, Family::We
     int32_t weddingItems4 = 0;
     int32_t marryUnder15 = 0;
     int32_t canGiveDiamond = 0;
-    void fields(auto& io) {
+    void receiveFields(auto& io) {
+        sendFields(io);
+        io(marryUnder15, canGiveDiamond);
+    }
+    void sendFields(auto& io) {
         io(marryMark, coupleId, coupleName, weddingStyle, removeDiamonds, marryDiamonds, detail,
-           weddingItems1, weddingItems2, weddingItems3, weddingItems4, marryUnder15,
-           canGiveDiamond);
+           weddingItems1, weddingItems2, weddingItems3, weddingItems4);
     }
 };
 
-/// WeddingGetMarryMailList 84/3, sent by server.
+/// The marriage mails.
 struct WeddingGetMarryMailList : Message<WeddingGetMarryMailList, Family::Wedding, 3> {
     std::vector<int32_t> mailIds;
     std::vector<std::string> names;
@@ -36,7 +43,7 @@ struct WeddingGetMarryMailList : Message<WeddingGetMarryMailList, Family::Weddin
     void fields(auto& io) { io(mailIds, names, texts, detail); }
 };
 
-/// WeddingSendLoveLetter 84/4, sent by client.
+/// Sends a love letter, using an item.
 struct WeddingSendLoveLetter : Message<WeddingSendLoveLetter, Family::Wedding, 4> {
     int32_t coupleId = 0;
     std::string text;
@@ -44,10 +51,11 @@ struct WeddingSendLoveLetter : Message<WeddingSendLoveLetter, Family::Wedding, 4
     void fields(auto& io) { io(coupleId, text, useItemId); }
 };
 
-/// WeddingSendLoveLetterOK 84/5, sent by server.
+/// The letter is sent.
 struct WeddingSendLoveLetterOK : Message<WeddingSendLoveLetterOK, Family::Wedding, 5> {};
 
-/// WeddingSendLoveLetterToCouple 84/6, sent by server.
+/// A letter to the player: `itemKind` 1 to 4 names the wedding of an invitation, 228 to 231 a
+/// letter style; the answer sends `senderId` and `letterId` back.
 struct WeddingSendLoveLetterToCouple : Message<WeddingSendLoveLetterToCouple, Family::Wedding, 6> {
     int32_t senderId = 0;
     std::string text;
@@ -56,13 +64,13 @@ struct WeddingSendLoveLetterToCouple : Message<WeddingSendLoveLetterToCouple, Fa
     void fields(auto& io) { io(senderId, text, itemKind, letterId); }
 };
 
-/// WeddingGetLoveLetterInfo 84/7, sent by client.
+/// Asks for a letter.
 struct WeddingGetLoveLetterInfo : Message<WeddingGetLoveLetterInfo, Family::Wedding, 7> {
     int32_t letterId = 0;
     void fields(auto& io) { io(letterId); }
 };
 
-/// WeddingChangeMarryStatus 84/8, sent by client.
+/// Accepts (true) or refuses a letter.
 struct WeddingChangeMarryStatus : Message<WeddingChangeMarryStatus, Family::Wedding, 8> {
     int32_t senderId = 0;
     int32_t letterId = 0;
@@ -70,7 +78,7 @@ struct WeddingChangeMarryStatus : Message<WeddingChangeMarryStatus, Family::Wedd
     void fields(auto& io) { io(senderId, letterId, willing); }
 };
 
-/// WeddingChangeMarryStatusToCouple 84/9, sent by server.
+/// The partner's answer to a proposal (`isWedding` 0) or a wedding.
 struct WeddingChangeMarryStatusToCouple
     : Message<WeddingChangeMarryStatusToCouple, Family::Wedding, 9> {
     bool success = false;
@@ -79,33 +87,35 @@ struct WeddingChangeMarryStatusToCouple
     void fields(auto& io) { io(success, name, isWedding); }
 };
 
-/// WeddingRemoveEngagement 84/10, sent by client.
+/// Ends the engagement or the marriage.
 struct WeddingRemoveEngagement : Message<WeddingRemoveEngagement, Family::Wedding, 10> {};
 
-/// WeddingRemoveEngagementToCouple 84/11, sent by server.
+/// The partner ended a marriage (`isDivorce` non-zero) or an engagement. Its constructor stores
+/// 84/9; a received head replaces it with 84/11.
 struct WeddingRemoveEngagementToCouple
-    : Message<WeddingRemoveEngagementToCouple, Family::Wedding, 11> {
+    : Message<WeddingRemoveEngagementToCouple, Family::Wedding, 9> {
     std::string name;
     int32_t isDivorce = 0;
     void fields(auto& io) { io(name, isDivorce); }
 };
 
-/// WeddingGiveDiamond 84/12, sent by client.
+/// Gives diamonds to the spouse.
 struct WeddingGiveDiamond : Message<WeddingGiveDiamond, Family::Wedding, 12> {
     int32_t coupleId = 0;
     int32_t diamondCount = 0;
     void fields(auto& io) { io(coupleId, diamondCount); }
 };
 
-/// WeddingGiveDiamondOK 84/13, sent by server.
-struct WeddingGiveDiamondOK : Message<WeddingGiveDiamondOK, Family::Wedding, 13> {
+/// Diamonds were given; `receiverId` tells the receiver from the giver. Its constructor stores
+/// 84/14; a received head replaces it with 84/13.
+struct WeddingGiveDiamondOK : Message<WeddingGiveDiamondOK, Family::Wedding, 14> {
     int32_t diamondCount = 0;
     std::string name;
     int32_t receiverId = 0;
     void fields(auto& io) { io(diamondCount, name, receiverId); }
 };
 
-/// WeddingChangeMarryStatusOK 84/14, sent by server.
+/// The result of the player's own answer to a proposal or a wedding.
 struct WeddingChangeMarryStatusOK : Message<WeddingChangeMarryStatusOK, Family::Wedding, 14> {
     bool success = false;
     std::string name;
@@ -113,5 +123,5 @@ struct WeddingChangeMarryStatusOK : Message<WeddingChangeMarryStatusOK, Family::
     void fields(auto& io) { io(success, name, isWedding); }
 };
 
-/// WeddingRemoveEngagementOK 84/15, sent by server.
+/// The engagement or the marriage is ended.
 struct WeddingRemoveEngagementOK : Message<WeddingRemoveEngagementOK, Family::Wedding, 15> {};

@@ -79,12 +79,20 @@ class Builds(unittest.TestCase):
             f.write("gameResources/ui/test/ok.png\ngameResources/ui/test/gone.png\n")
         self.assertEqual(build.missing(os.path.join(self.tmp, "a"), names), ["gameResources/ui/test/gone.png"])
 
-    def test_a_text_fault_stops_the_build(self):
+    def test_a_fault_stops_the_build_with_its_line(self):
         with open(os.path.join(self.src, "texts", "b.texts"), "w", encoding="utf-8") as f:
             f.write("E_X | %d left | 还剩%s\n")
         with self.assertRaises(SourceError) as e:
             self.run_build("a")
         self.assertIn("b.texts:1", str(e.exception))
+        os.remove(os.path.join(self.src, "texts", "b.texts"))
+        # A fault found while drawing, in a worker process, comes back with its line too.
+        with open(os.path.join(self.src, "pictures", "a.pics"), "a", encoding="utf-8") as f:
+            f.write("bad.png 20x20 icon icon=nosuch\n")
+        with self.assertRaises(SourceError) as e:
+            self.run_build("a", jobs=2)
+        self.assertIn("a.pics:4", str(e.exception))
+        self.assertIn("unknown icon", str(e.exception))
 
 
 class TextTables(unittest.TestCase):

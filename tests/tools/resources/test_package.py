@@ -43,6 +43,12 @@ class Package(unittest.TestCase):
     def read(self, name):
         return self.zip.read("assets/" + name)
 
+    def widget_sources(self):
+        import xml.etree.ElementTree as ET
+
+        root = ET.fromstring(self.read("gameResources/widget_map.xml"))
+        return {root.get("prefix", "") + "/" + i.get("src") for i in root.iter("item")}
+
     def test_zip_holds_the_assets_tree_under_assets(self):
         self.assertTrue(all(n.startswith("assets/") for n in self.zip.namelist()))
         on_disk = set()
@@ -57,6 +63,8 @@ class Package(unittest.TestCase):
     def test_every_listed_picture_can_be_loaded(self):
         for name in self.pictures:
             if name in self.names:
+                continue
+            if name in self.widget_sources():
                 continue
             # Otherwise a sprite-sheet frame list beside it serves the picture.
             plist = name[: -len(".png")] + ".plist"

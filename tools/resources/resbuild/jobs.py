@@ -79,10 +79,10 @@ class Sources:
 # ----- the work functions run in worker processes ---------------------------------------------
 
 
-def run_picture(pic, palette, fonts):
+def run_picture(pic, palette, fonts, payload_order):
     files, sizes = pictures.render(pic, palette, fonts)
     if "scramble" in pic.options:
-        order = pic.options["scramble"] if isinstance(pic.options["scramble"], str) else "identity"
+        order = pic.options["scramble"] if isinstance(pic.options["scramble"], str) else payload_order
         files = {n: packfiles.scrambled_image(b, os.path.basename(n), order) for n, b in files.items()}
     return files, sizes
 
@@ -177,6 +177,7 @@ def _files(folder, ext):
 def collect(src):
     jobs = []
     draw = code_hash("art", "templates", "render", "pictures", "packfiles", "jobs")
+    settings = packfiles.build_settings(src.config)
     sheets = {}
     for manifest in pictures.scan(src.folder("pictures")):
         for pic in pictures.parse_manifest(manifest):
@@ -184,7 +185,8 @@ def collect(src):
                 atlas = os.path.dirname(pic.path) + "/" + pic.options["atlas"]
                 sheets.setdefault(atlas, []).append(pic)
                 continue
-            jobs.append(Job("picture", pic.path, _digest(draw, src.art, pic.recipe()), (run_picture, (pic, src.palette, src.fonts))))
+            order = settings["imagePayloadOrder"] if "scramble" in pic.options else ""
+            jobs.append(Job("picture", pic.path, _digest(draw, src.art, pic.recipe(), order), (run_picture, (pic, src.palette, src.fonts, order))))
     for atlas, members in sorted(sheets.items()):
         key = _digest(draw, code_hash("plists"), src.art, *(m.recipe() for m in members))
         jobs.append(Job("sheet", atlas, key, (run_sheet, (atlas, members, src.palette, src.fonts))))
@@ -203,7 +205,7 @@ def collect(src):
         jobs.append(Job("texts", "client texts", _digest(code_hash("texts", "jobs"), *(_read(p) for p in text_files)), (run_texts, (src.folder("texts"),))))
     widget_files = _files(src.folder("widgets"), ".widgets")
     if widget_files:
-        key = packfiles.scrambler_key(src.config)
+        key = settings["scramblerKey"]
         for p in widget_files:
             packfiles.parse_widgets(p)
         jobs.append(Job("widgets", "widgets", _digest(code_hash("packfiles", "jobs"), key, *(_read(p) for p in widget_files)), (run_widgets, (widget_files, key))))

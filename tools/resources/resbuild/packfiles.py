@@ -97,19 +97,54 @@ def unscramble(data, key):
     return bytes(b ^ r ^ kb[i % 10] for i, b in enumerate(rest))
 
 
-def scrambler_key(config_path):
-    """The key from the build settings file when there is one, else the built-in default."""
+def _strip_comments(text):
+    """JSON with // comments (outside strings) as the build settings file allows."""
+    out, i, in_string = [], 0, False
+    while i < len(text):
+        c = text[i]
+        if in_string:
+            out.append(c)
+            if c == "\\" and i + 1 < len(text):
+                out.append(text[i + 1])
+                i += 1
+            elif c == '"':
+                in_string = False
+        elif c == '"':
+            in_string = True
+            out.append(c)
+        elif text.startswith("//", i):
+            while i < len(text) and text[i] != "\n":
+                i += 1
+            continue
+        else:
+            out.append(c)
+        i += 1
+    return "".join(out)
+
+
+def build_settings(config_path):
+    """What the package must agree on with the client's build settings: the scrambler key and
+    the payload order of scrambled pictures. Defaults when there is no settings file."""
+    settings = {"scramblerKey": DEFAULT_SCRAMBLER_KEY, "imagePayloadOrder": "identity"}
     if config_path and os.path.exists(config_path):
         with open(config_path, encoding="utf-8") as f:
-            text = re.sub(r"^\s*//.*$", "", f.read(), flags=re.M)
+            text = _strip_comments(f.read())
         try:
-            key = json.loads(text).get("scramblerKey", DEFAULT_SCRAMBLER_KEY)
+            found = json.loads(text)
         except json.JSONDecodeError as e:
             raise SourceError(config_path, e.lineno, f"not JSON: {e.msg}")
-        if not re.fullmatch(r"[a-z]{10}", key):
-            raise SourceError(config_path, 0, "scramblerKey must be 10 lower-case letters")
-        return key
-    return DEFAULT_SCRAMBLER_KEY
+        for k in settings:
+            if k in found:
+                settings[k] = found[k]
+    if not re.fullmatch(r"[a-z]{10}", str(settings["scramblerKey"])):
+        raise SourceError(config_path, 0, "scramblerKey must be 10 lower-case letters")
+    if settings["imagePayloadOrder"] not in ("identity", "reversed"):
+        raise SourceError(config_path, 0, "imagePayloadOrder is identity or reversed")
+    return settings
+
+
+def scrambler_key(config_path):
+    return build_settings(config_path)["scramblerKey"]
 
 
 # ----- scrambled images -----------------------------------------------------------------------

@@ -1,0 +1,39 @@
+#pragma once
+/// The local server as a whole: the players' store, the HTTP services and the game protocol,
+/// started together on loopback. The client starts one in its own process unless it is given
+/// a directory address; `pelloquin-server` runs one alone for several clients.
+#include "server/GameServer.h"
+#include "server/HandlerRegistry.h"
+#include "server/HttpServices.h"
+#include "server/PlayerStore.h"
+#include "server/ServerOptions.h"
+
+#include <memory>
+#include <string>
+
+namespace pq::server {
+
+class LocalServer {
+public:
+    explicit LocalServer(ServerOptions options);
+    ~LocalServer();
+
+    /// Starts everything; false (with a logged reason) when a port cannot be had.
+    bool start();
+    void stop();
+
+    /// "host:port" of the address directory.
+    std::string directoryAddress() const;
+    int httpPort() const;
+    int gamePort() const;
+    PlayerStore& store() { return *store_; }
+
+private:
+    ServerOptions options_;
+    HandlerRegistry handlers_;
+    std::unique_ptr<PlayerStore> store_;
+    std::unique_ptr<GameServer> game_;
+    std::unique_ptr<HttpServices> http_;
+};
+
+} // namespace pq::server

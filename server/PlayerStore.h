@@ -1,0 +1,46 @@
+#pragma once
+/// The players' state of the local server: accounts, actors and what they own, in one JSON file
+/// in the data folder, replaced atomically after every change. Passwords are kept only as
+/// salted hashes. Thread-safe: sessions of several clients share one store.
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace pq::server {
+
+class PlayerStore {
+public:
+    /// Loads `path` (a missing or unreadable file starts empty, or from `seed` when given).
+    PlayerStore(std::string path, const nlohmann::json& seed = nullptr);
+
+    /// Checks an account's password; creates the account with that password when it does not
+    /// exist and `createMissing` is set. False for a wrong password.
+    bool logIn(const std::string& account, const std::string& password, bool createMissing);
+    bool registerAccount(const std::string& account, const std::string& password);
+    bool changePassword(const std::string& account, const std::string& oldPassword,
+                        const std::string& newPassword);
+
+    /// Runs `change` on the state under the lock and saves the file when it returns true.
+    bool update(const std::function<bool(nlohmann::json&)>& change);
+    /// Runs `look` on the state under the lock.
+    void read(const std::function<void(const nlohmann::json&)>& look) const;
+
+    /// A new, unique id for actors and other records.
+    int32_t nextId(const std::string& counter);
+    const std::string& path() const { return path_; }
+
+private:
+    bool saveLocked() const;
+    std::string path_;
+    mutable std::mutex lock_;
+    nlohmann::json state_;
+};
+
+/// A salted hash of a password in the library's own text form.
+std::string hashPassword(const std::string& password);
+bool verifyPassword(const std::string& hash, const std::string& password);
+
+} // namespace pq::server

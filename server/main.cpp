@@ -1,0 +1,39 @@
+// The local server alone, for several clients on this machine.
+#include "base/Log.h"
+#include "server/LocalServer.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+volatile std::sig_atomic_t stopping = 0;
+void onSignal(int) {
+    stopping = 1;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    pq::server::ServerOptions options;
+    CLI::App app{"The local PelloQuin server: address directory, resources and game protocol."};
+    app.add_option("--data-dir", options.dataDir, "where the players' state is kept")->required();
+    app.add_option("--bind", options.bind, "address to listen on (default 127.0.0.1)");
+    app.add_option("--http-port", options.httpPort, "port of the address directory (0: free)");
+    app.add_option("--game-port", options.gamePort, "port of the game protocol (0: free)");
+    app.add_option("--packs", options.packDir, "folder of the resource packs to offer");
+    app.add_option("--seed", options.seedFile, "JSON state a new store starts from");
+    CLI11_PARSE(app, argc, argv);
+
+    pq::server::LocalServer server(options);
+    if (!server.start()) return 1;
+    std::printf("directory %s\n", server.directoryAddress().c_str());
+    std::fflush(stdout);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    while (!stopping)
+        ::usleep(100 * 1000);
+    server.stop();
+    return 0;
+}

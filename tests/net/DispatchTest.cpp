@@ -1,0 +1,93 @@
+// The handler registry: order, refusal of duplicates, rewinding between handlers, and the end
+// of a message's dispatch when a handler changes the registry.
+#include "net/AbstractData.h"
+#include "net/ProtocolDispatchProcesser.h"
+#include "net/ProtocolReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Log {
+    std::vector<std::string> lines;
+    ProtocolDispatchProcesser* registry = nullptr;
+};
+
+struct Handler {
+    std::string name;
+    Log* log;
+    enum class Then { Nothing, Unregister, Swap } then = Then::Nothing;
+    Handler* other = nullptr;
+};
+
+void record(ProtocolReader* reader, void* user) {
+    auto* h = static_cast<Handler*>(user);
+    AbstractData head;
+    reader->readProtocolHead(&head);
+    h->log->lines.push_back(h->name + ":" + std::to_string(reader->readInt()));
+    if (h->then == Handler::Then::Unregister) {
+        h->log->registry->unregisterProtocolProcesser(&record, h, 10, 1);
+    } else if (h->then == Handler::Then::Swap) {
+        // One removal and one addition leave the count as it was: still a change.
+        h->log->registry->unregisterProtocolProcesser(&record, h->other, 10, 1);
+        h->log->registry->registerProtocolProcesser(&record, h->other, 10, 1);
+        h->then = Handler::Then::Nothing;
+    }
+}
+
+ProtocolReader message(int main, int sub, int value) {
+    return ProtocolReader(std::vector<uint8_t>{0, uint8_t(main), uint8_t(sub), 0, 0, 0, 13, 1, 4, 0,
+                                               0, 0, uint8_t(value)});
+}
+
+void dispatch(ProtocolDispatchProcesser& registry, int main, int sub, int value) {
+    ProtocolReader reader = message(main, sub, value);
+    reader.main = static_cast<uint8_t>(main);
+    reader.sub = static_cast<uint8_t>(sub);
+    registry.ProcessProtocol(&reader);
+}
+
+} // namespace
+
+TEST(Dispatch, EveryRegistrationOfThePairDecodesFromTheHeadInOrder) {
+    ProtocolDispatchProcesser registry;
+    Log log;
+    Handler a{"A", &log}, b{"B", &log}, c{"C", &log};
+    EXPECT_TRUE(registry.registerProtocolProcesser(&record, &a, 10, 1));
+    EXPECT_TRUE(registry.registerProtocolProcesser(&record, &b, 10, 1));
+    EXPECT_FALSE(registry.registerProtocolProcesser(&record, &a, 10, 1)) << "duplicate";
+    EXPECT_TRUE(registry.registerProtocolProcesser(&record, &c, 10, 2));
+    EXPECT_TRUE(registry.registerProtocolProcesser(&record, nullptr, 10, 1));
+    EXPECT_TRUE(registry.getIsRegisterProtocolProcesser(&record, &b, 10, 1));
+    dispatch(registry, 10, 1, 7);
+    dispatch(registry, 10, 2, 8);
+    dispatch(registry, 11, 1, 9); // no registration: nothing happens
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"A:7", "B:7", "C:8"}));
+    registry.clearProtocolProcesser();
+    EXPECT_EQ(registry.registrationCount(), 0u);
+}
+
+TEST(Dispatch, AHandlerThatChangesTheRegistryEndsThatMessagesDispatch) {
+    ProtocolDispatchProcesser registry;
+    Log log;
+    log.registry = &registry;
+    Handler a{"A", &log, Handler::Then::Unregister}, b{"B", &log};
+    registry.registerProtocolProcesser(&record, &a, 10, 1);
+    registry.registerProtocolProcesser(&record, &b, 10, 1);
+    dispatch(registry, 10, 1, 1);
+    dispatch(registry, 10, 1, 2);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"A:1", "B:2"}));
+
+    log.lines.clear();
+    Handler c{"C", &log, Handler::Then::Swap}, d{"D", &log};
+    c.other = &d;
+    registry.clearProtocolProcesser();
+    registry.registerProtocolProcesser(&record, &c, 10, 1);
+    registry.registerProtocolProcesser(&record, &d, 10, 1);
+    dispatch(registry, 10, 1, 3);
+    dispatch(registry, 10, 1, 4);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"C:3", "C:4", "D:4"}));
+}
