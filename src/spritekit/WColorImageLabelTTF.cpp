@@ -118,7 +118,8 @@ eng::Ptr<WColorImageLabelTTF> WColorImageLabelTTF::createWithImageTextXml(const 
 }
 
 WColorImageLabelTTF::~WColorImageLabelTTF() {
-    releaseTempMemory();
+    // The links go with the label's children.
+    links_.clear();
 }
 
 bool WColorImageLabelTTF::initWithImageText(const Params& params) {

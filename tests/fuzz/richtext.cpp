@@ -2,6 +2,7 @@
 // and pictures named by the text.
 #include "base/Log.h"
 #include "engine/FileSource.h"
+#include "engine/Ref.h"
 #include "spritekit/WColorImageLabelTTF.h"
 
 #include <cstddef>
@@ -32,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p.lineSpacing = 1;
     WColorImageLabelTTF::createWithImageTextXml(p);
     WColorImageLabelTTF::createWithImageText(p);
+    eng::ReleasePool::instance().drain(); // what the end of a frame does
     return 0;
 }

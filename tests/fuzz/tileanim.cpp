@@ -46,5 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             wco.getResImg(i);
         wco.getWcoTile(0);
     }
+    eng::ReleasePool::instance().drain(); // what the end of a frame does
     return 0;
 }
