@@ -40,9 +40,14 @@ struct WThread::LockEntry {
     int count = 0; // holders and waiters
 };
 
-std::list<std::unique_ptr<WThread::LockEntry>>& WThread::MUTEX_Manager =
-    *new std::list<std::unique_ptr<WThread::LockEntry>>;
-StaticThreadMutexManager& WThread::thread_mutex_Manager = *new StaticThreadMutexManager;
+std::list<std::unique_ptr<WThread::LockEntry>>& WThread::MUTEX_Manager() {
+    static auto* entries = new std::list<std::unique_ptr<LockEntry>>;
+    return *entries;
+}
+StaticThreadMutexManager& WThread::thread_mutex_Manager() {
+    static auto* manager = new StaticThreadMutexManager;
+    return *manager;
+}
 
 int IMutex::mutex_init(pthread_mutex_t* mutex) {
     return pthread_mutex_init(mutex, nullptr);
@@ -106,43 +111,43 @@ void WThread::sleep(int milliseconds) {
 }
 
 WThread::LockEntry* WThread::findEntry(const void* key) {
-    auto it = std::find_if(MUTEX_Manager.begin(), MUTEX_Manager.end(),
+    auto it = std::find_if(MUTEX_Manager().begin(), MUTEX_Manager().end(),
                            [key](const auto& e) { return e->key == key; });
-    return it == MUTEX_Manager.end() ? nullptr : it->get();
+    return it == MUTEX_Manager().end() ? nullptr : it->get();
 }
 
 void WThread::lock(const void* key) {
     LockEntry* entry;
-    thread_mutex_Manager.lock();
+    thread_mutex_Manager().lock();
     entry = findEntry(key);
     if (entry == nullptr) {
-        MUTEX_Manager.push_back(std::make_unique<LockEntry>());
-        entry = MUTEX_Manager.back().get();
+        MUTEX_Manager().push_back(std::make_unique<LockEntry>());
+        entry = MUTEX_Manager().back().get();
         entry->key = key;
     }
     ++entry->count;
-    thread_mutex_Manager.unlock();
+    thread_mutex_Manager().unlock();
     // Waiting happens outside the registry mutex, so other keys are never held up.
     entry->mutex.lock();
 }
 
 int WThread::unlock(const void* key) {
-    thread_mutex_Manager.lock();
+    thread_mutex_Manager().lock();
     LockEntry* entry = findEntry(key);
-    thread_mutex_Manager.unlock();
+    thread_mutex_Manager().unlock();
     if (entry == nullptr) return 0;
     entry->mutex.unlock();
-    thread_mutex_Manager.lock();
+    thread_mutex_Manager().lock();
     if (--entry->count == 0) {
-        MUTEX_Manager.remove_if([entry](const auto& e) { return e.get() == entry; });
+        MUTEX_Manager().remove_if([entry](const auto& e) { return e.get() == entry; });
     }
-    thread_mutex_Manager.unlock();
+    thread_mutex_Manager().unlock();
     return 1;
 }
 
 int WThread::lockedKeyCount() {
-    thread_mutex_Manager.lock();
-    int n = static_cast<int>(MUTEX_Manager.size());
-    thread_mutex_Manager.unlock();
+    thread_mutex_Manager().lock();
+    int n = static_cast<int>(MUTEX_Manager().size());
+    thread_mutex_Manager().unlock();
     return n;
 }

@@ -91,8 +91,10 @@ private:
 
     // The lock registry: its entries, and the mutex that guards the list. Both live for the
     // whole process (never destroyed), so threads that end during exit can still unlock.
-    static std::list<std::unique_ptr<LockEntry>>& MUTEX_Manager;
-    static StaticThreadMutexManager& thread_mutex_Manager;
+    /// Made on first use, so that static objects of other files may lock while they are
+    /// constructed, and never destroyed, so that threads ending at exit can still unlock.
+    static std::list<std::unique_ptr<LockEntry>>& MUTEX_Manager();
+    static StaticThreadMutexManager& thread_mutex_Manager();
 
     std::string name_;
     WRunnable* runnable_ = nullptr;
