@@ -31,7 +31,7 @@ std::array<int, 2> slotsOf(const ItemData& item) {
     case kKindHead: return {0, -1};
     case kKindFace: return {1, -1};
     case kKindWeapon:
-    case kKindWeapon + 1: return {3, -1};
+    case kKindWeaponToo: return {3, -1};
     case kKindAccessory:
         switch (item.subkind) {
         case kSubkindBody: return {2, -1};

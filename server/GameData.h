@@ -15,7 +15,13 @@
 namespace pq::server {
 
 /// Item kinds and accessory subkinds, as the bag and equipment screens number them.
-enum ItemKind : int32_t { kKindWeapon = 0, kKindAccessory = 2, kKindFace = 3, kKindHead = 4 };
+enum ItemKind : int32_t {
+    kKindWeapon = 0,
+    kKindWeaponToo = 1,
+    kKindAccessory = 2,
+    kKindFace = 3,
+    kKindHead = 4
+};
 enum AccessorySubkind : int32_t {
     kSubkindBody = 1,
     kSubkindWing = 2,

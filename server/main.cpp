@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     app.add_option("--game-data", options.gameDataDir, "folder of the game data files")
         ->capture_default_str();
     app.add_option("--seed", options.seedFile, "JSON state a new store starts from");
+    app.add_option("--latest-version", options.latestVersion,
+                   "latest client version the directory announces")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     pq::server::LocalServer server(options);

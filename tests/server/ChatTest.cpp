@@ -145,4 +145,32 @@ TEST_F(Chat, LinesThatCannotGoAnywhereAreRefused) {
     EXPECT_TRUE(heard(2, "colourful"));
 }
 
+class CommunityChat : public ServerFixture {};
+
+TEST_F(CommunityChat, CommunityLinesReachTheMembersOnly) {
+    startSeeded(R"({"accounts": [
+        {"account": "dev-k", "password": "dev-k", "actors": [{"name": "Kai", "communityId": 5,
+          "communityName": "Gulls", "tutorialDone": true}]},
+        {"account": "dev-l", "password": "dev-l", "actors": [{"name": "Lea", "communityId": 5,
+          "tutorialDone": true}]},
+        {"account": "dev-m", "password": "dev-m", "actors": [{"name": "Mo", "tutorialDone": true}]}
+    ]})");
+    std::vector<std::unique_ptr<Client>> members;
+    for (auto [device, name] : {std::pair{"dev-k", "Kai"}, {"dev-l", "Lea"}, {"dev-m", "Mo"}}) {
+        auto c = client();
+        ASSERT_NE(c->enterAs(device, name), nullptr) << name;
+        c->listen(16, 2);
+        members.push_back(std::move(c));
+    }
+    auto line = std::make_unique<ChatSendMessage>();
+    line->channel = kCommunity;
+    line->text = "gulls unite";
+    auto* echo = dynamic_cast<ChatReceiveMessage*>(members[0]->ask(std::move(line), 16, 2));
+    ASSERT_NE(echo, nullptr);
+    EXPECT_EQ(echo->channel, kCommunity);
+    EXPECT_NE(members[1]->waitFor(16, 2), nullptr);
+    members[2]->pumpFor(150);
+    EXPECT_EQ(members[2]->indexOf(16, 2), -1);
+}
+
 } // namespace

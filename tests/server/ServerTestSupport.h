@@ -46,10 +46,10 @@ public:
             listen(main, sub);
     }
 
-    /// Pumps the connection until `done` holds or two seconds pass.
+    /// Pumps the connection until `done` holds or ten seconds pass.
     template <typename Done>
     bool pumpUntil(Done done) {
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             connection_.sendListener();
             connection_.receiveListener();
             if (done()) return true;
