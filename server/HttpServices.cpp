@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -179,6 +180,9 @@ bool HttpServices::start(int gamePort) {
         return false;
     }
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop before the listener runs would be lost, so start returns only once it runs.
+    for (int i = 0; i < 500 && !http_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     logInfo("server", "address directory on ", options_.bind, ":", port_);
     return true;
 }

@@ -56,6 +56,10 @@ void setClientTexts(const ClientTextMap* texts) {
     lent = texts;
 }
 
+const ClientTextMap* lentClientTexts() {
+    return lent;
+}
+
 } // namespace pq
 
 const std::string& lookupClientText(const std::string& key) {

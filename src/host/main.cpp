@@ -1,7 +1,16 @@
-// The desktop game: a window, the local server, the client.
-#include "base/Log.h"
+// The desktop game: options, a window, the application.
+#include "host/LocalServer.h"
+#include "host/Options.h"
+#include "host/WindowHost.h"
 
-int main() {
-    pq::logError("host", "the desktop host is not built yet");
-    return 1;
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    pq::ParsedOptions parsed = pq::parseHostOptions(argc, argv, "pelloquin");
+    if (!parsed.options) {
+        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+        return parsed.exitCode;
+    }
+    pq::setLocalServerLauncher(pq::makeInProcessServer());
+    return pq::runWindowed(*parsed.options);
 }

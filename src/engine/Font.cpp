@@ -1,0 +1,385 @@
+#include "engine/Font.h"
+
+#include "base/Log.h"
+#include "engine/FileSource.h"
+#include "engine/MissingResource.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace eng {
+
+namespace {
+constexpr const char* kSans = "LiberationSans-Regular.ttf";
+constexpr const char* kSansBold = "LiberationSans-Bold.ttf";
+constexpr const char* kMono = "LiberationMono-Regular.ttf";
+constexpr const char* kMonoBold = "LiberationMono-Bold.ttf";
+constexpr const char* kSerif = "LiberationSerif-Regular.ttf";
+constexpr const char* kFallback = "wqy-microhei.ttc";
+constexpr const char* kFontRoot = "/usr/share/fonts";
+// Sizes beyond this are clamped: a label never asks the rasteriser for a huge face.
+constexpr int kMaxFontSize = 512;
+
+struct FontCache {
+    std::mutex lock;
+    bool scanned = false;
+    std::map<std::string, std::string> systemFiles; // file name -> path
+    std::map<std::pair<std::string, int>, TTF_Font*> open;
+    std::map<std::string, std::vector<uint8_t>> resourceBytes;
+
+    ~FontCache() {
+        for (auto& [key, font] : open)
+            TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+    void scan() {
+        if (scanned) return;
+        scanned = true;
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(kFontRoot, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_regular_file(ec))
+                systemFiles.try_emplace(it->path().filename().string(), it->path().string());
+        }
+    }
+};
+
+FontCache& cache() {
+    static FontCache c;
+    return c;
+}
+
+bool endsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+const char* faceFor(std::string_view name) {
+    std::string n = lower(name);
+    bool bold = n.find("bold") != std::string::npos;
+    if (n.find("courier") != std::string::npos || n.find("mono") != std::string::npos)
+        return bold ? kMonoBold : kMono;
+    if (n.find("times") != std::string::npos || n.find("serif") == 0) return kSerif;
+    return bold ? kSansBold : kSans;
+}
+
+// Caller holds the lock.
+TTF_Font* openFont(FontCache& c, const std::string& name, int size) {
+    auto key = std::make_pair(name, size);
+    if (auto it = c.open.find(key); it != c.open.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        pq::logError("fonts", "text rendering unavailable: ", TTF_GetError());
+        return nullptr;
+    }
+    TTF_Font* font = nullptr;
+    bool isFile = endsWith(lower(name), ".ttf") || endsWith(lower(name), ".ttc") ||
+                  endsWith(lower(name), ".otf");
+    if (isFile) {
+        auto& bytes = c.resourceBytes[name];
+        if (bytes.empty()) {
+            if (auto read = readResource(name)) bytes = std::move(*read);
+        }
+        if (!bytes.empty()) {
+            SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+            font = TTF_OpenFontRW(rw, 1, size);
+        }
+    }
+    if (!font) {
+        c.scan();
+        std::string file =
+            isFile ? std::filesystem::path(name).filename().string() : std::string(faceFor(name));
+        auto it = c.systemFiles.find(file);
+        if (it == c.systemFiles.end()) it = c.systemFiles.find(kSans);
+        if (it != c.systemFiles.end()) font = TTF_OpenFont(it->second.c_str(), size);
+    }
+    if (!font) reportMissing(ResourceKind::Font, name);
+    c.open[key] = font;
+    return font;
+}
+
+// Decodes UTF-8; malformed sequences give U+FFFD, one byte each.
+std::vector<uint32_t> decode(std::string_view s) {
+    std::vector<uint32_t> out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        uint32_t cp = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
+        bool ok = len > 0 && i + size_t(len) <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            auto cb = static_cast<unsigned char>(s[i + size_t(k)]);
+            if ((cb & 0xC0) != 0x80) ok = false;
+            cp = (cp << 6) | (cb & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += size_t(len);
+    }
+    return out;
+}
+
+void encode(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+bool isBreakable(uint32_t c) {
+    return c >= 0x2E80;
+} // CJK and beyond: break anywhere
+
+struct Run {
+    TTF_Font* font;
+    std::string text;
+    int width;
+};
+struct Line {
+    std::vector<Run> runs;
+    int width = 0;
+};
+
+class Layout {
+public:
+    Layout(std::string_view text, const TextStyle& style) {
+        FontCache& c = cache();
+        std::lock_guard guard(c.lock);
+        int size = std::clamp(int(std::lround(style.size)), 1, kMaxFontSize);
+        primary_ = openFont(c, style.font, size);
+        fallback_ = openFont(c, kFallback, size);
+        if (!primary_) primary_ = fallback_;
+        if (!primary_) return;
+        lineHeight_ = TTF_FontLineSkip(primary_);
+        auto cps = decode(text);
+        int maxWidth = style.dimensions.width > 0 ? int(style.dimensions.width) : 0;
+        std::vector<uint32_t> line;
+        auto flush = [&] {
+            wrap(line, maxWidth);
+            line.clear();
+        };
+        for (uint32_t cp : cps) {
+            if (cp == '\r') continue;
+            if (cp == '\n') {
+                flush();
+                continue;
+            }
+            line.push_back(cp);
+        }
+        flush();
+    }
+    bool ok() const { return primary_ != nullptr; }
+    const std::vector<Line>& lines() const { return lines_; }
+    int lineHeight() const { return lineHeight_; }
+    int width() const {
+        int w = 0;
+        for (auto& l : lines_)
+            w = std::max(w, l.width);
+        return w;
+    }
+
+private:
+    TTF_Font* fontFor(uint32_t cp) const {
+        if (cp < 0x80 || !fallback_) return primary_;
+        if (TTF_GlyphIsProvided32(primary_, cp)) return primary_;
+        return fallback_;
+    }
+    int advance(uint32_t cp) const {
+        int minx, maxx, miny, maxy, adv = 0;
+        TTF_Font* f = fontFor(cp);
+        if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) return 0;
+        return adv;
+    }
+    int widthOf(const std::vector<uint32_t>& cps, size_t from, size_t to) const {
+        int w = 0;
+        for (size_t i = from; i < to; ++i)
+            w += advance(cps[i]);
+        return w;
+    }
+    void emit(const std::vector<uint32_t>& cps, size_t from, size_t to) {
+        // Trailing spaces of a wrapped line are not drawn.
+        while (to > from && cps[to - 1] == ' ')
+            --to;
+        Line line;
+        Run run{nullptr, {}, 0};
+        for (size_t i = from; i < to; ++i) {
+            TTF_Font* f = fontFor(cps[i]);
+            if (f != run.font && !run.text.empty()) {
+                line.runs.push_back(run);
+                run = Run{nullptr, {}, 0};
+            }
+            run.font = f;
+            encode(run.text, cps[i]);
+        }
+        if (!run.text.empty()) line.runs.push_back(run);
+        for (auto& r : line.runs) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(r.font, r.text.c_str(), &w, &h);
+            r.width = w;
+            line.width += w;
+        }
+        lines_.push_back(std::move(line));
+    }
+    void wrap(const std::vector<uint32_t>& cps, int maxWidth) {
+        if (maxWidth <= 0 || cps.empty()) {
+            emit(cps, 0, cps.size());
+            return;
+        }
+        size_t start = 0;
+        while (start < cps.size()) {
+            // Greedy: take units (words, single CJK characters, spaces) while they fit.
+            size_t end = start, lastBreak = start;
+            int width = 0;
+            while (end < cps.size()) {
+                size_t unitEnd = end + 1;
+                if (!isBreakable(cps[end]) && cps[end] != ' ')
+                    while (unitEnd < cps.size() && !isBreakable(cps[unitEnd]) &&
+                           cps[unitEnd] != ' ')
+                        ++unitEnd;
+                int w = widthOf(cps, end, unitEnd);
+                bool isSpace = cps[end] == ' ';
+                if (width + w > maxWidth && !isSpace) {
+                    if (end == start) {
+                        // A unit wider than the line: cut it by characters.
+                        size_t cut = end;
+                        int cw = 0;
+                        while (cut < unitEnd && (cw + advance(cps[cut]) <= maxWidth || cut == end))
+                            cw += advance(cps[cut++]);
+                        lastBreak = cut;
+                    }
+                    break;
+                }
+                width += w;
+                end = unitEnd;
+                lastBreak = end;
+            }
+            if (end >= cps.size()) lastBreak = cps.size();
+            if (lastBreak == start) lastBreak = start + 1;
+            emit(cps, start, lastBreak);
+            start = lastBreak;
+            while (start < cps.size() && cps[start] == ' ')
+                ++start;
+        }
+    }
+
+    TTF_Font* primary_ = nullptr;
+    TTF_Font* fallback_ = nullptr;
+    int lineHeight_ = 0;
+    std::vector<Line> lines_;
+};
+
+Size layoutSize(const Layout& layout, const TextStyle& style) {
+    float w = style.dimensions.width > 0 ? style.dimensions.width : float(layout.width());
+    float textH = float(layout.lines().size()) * float(layout.lineHeight());
+    bool empty = layout.lines().size() == 1 && layout.lines()[0].runs.empty();
+    if (empty && style.dimensions.width <= 0) return Size(0, style.dimensions.height);
+    float h = style.dimensions.height > 0 ? style.dimensions.height : textH;
+    return Size(std::ceil(w), std::ceil(h));
+}
+} // namespace
+
+TextLayoutInfo measureText(std::string_view utf8, const TextStyle& style) {
+    Layout layout(utf8, style);
+    if (!layout.ok()) return {};
+    return {layoutSize(layout, style), int(layout.lines().size())};
+}
+
+Image renderText(std::string_view utf8, const TextStyle& style, TextLayoutInfo* info) {
+    Layout layout(utf8, style);
+    if (!layout.ok()) return Image();
+    Size size = layoutSize(layout, style);
+    if (info) *info = {size, int(layout.lines().size())};
+    Image image(int(size.width), int(size.height));
+    if (image.empty()) return image;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            uint8_t* p = image.pixel(x, y);
+            p[0] = p[1] = p[2] = 255;
+        }
+    int textH = int(layout.lines().size()) * layout.lineHeight();
+    int top = 0;
+    if (style.verticalAlign == VerticalAlign::Center) top = (image.height() - textH) / 2;
+    if (style.verticalAlign == VerticalAlign::Bottom) top = image.height() - textH;
+    std::lock_guard guard(cache().lock);
+    const SDL_Color white{255, 255, 255, 255};
+    for (size_t li = 0; li < layout.lines().size(); ++li) {
+        const Line& line = layout.lines()[li];
+        int x = 0;
+        if (style.align == TextAlign::Center) x = (image.width() - line.width) / 2;
+        if (style.align == TextAlign::Right) x = image.width() - line.width;
+        int y = top + int(li) * layout.lineHeight();
+        for (const Run& run : line.runs) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
+            if (!s) continue;
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+            if (!rgba) continue;
+            SDL_LockSurface(rgba);
+            for (int sy = 0; sy < rgba->h; ++sy) {
+                int dy = y + sy;
+                if (dy < 0 || dy >= image.height()) continue;
+                auto* row = static_cast<uint8_t*>(rgba->pixels) + sy * rgba->pitch;
+                for (int sx = 0; sx < rgba->w; ++sx) {
+                    int dx = x + sx;
+                    if (dx < 0 || dx >= image.width()) continue;
+                    uint8_t* d = image.pixel(dx, dy);
+                    d[3] = std::max(d[3], row[sx * 4 + 3]);
+                }
+            }
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(rgba);
+            x += run.width;
+        }
+    }
+    return image;
+}
+
+size_t utf8Length(std::string_view utf8) {
+    return decode(utf8).size();
+}
+
+std::string utf8DropLast(std::string_view utf8) {
+    auto cps = decode(utf8);
+    if (cps.empty()) return {};
+    cps.pop_back();
+    std::string out;
+    for (uint32_t c : cps)
+        encode(out, c);
+    return out;
+}
+
+std::string fontFileFor(std::string_view name) {
+    FontCache& c = cache();
+    std::lock_guard guard(c.lock);
+    c.scan();
+    auto it = c.systemFiles.find(faceFor(name));
+    return it == c.systemFiles.end() ? std::string() : it->second;
+}
+
+} // namespace eng

@@ -1,0 +1,87 @@
+#include "engine/GLContext.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <cstdlib>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+EGLDisplay openDisplay() {
+    const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (extensions && std::strstr(extensions, "EGL_MESA_platform_surfaceless") &&
+        getPlatformDisplay) {
+        EGLDisplay display =
+            getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        if (display != EGL_NO_DISPLAY) return display;
+    }
+    return eglGetDisplay(EGL_DEFAULT_DISPLAY);
+}
+} // namespace
+
+std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height,
+                                                         std::string* error) {
+    auto fail = [&](const char* why) {
+        if (error) *error = why;
+        return std::unique_ptr<HeadlessContext>();
+    };
+    // The software rasteriser draws on the calling thread: headless frames are then repeatable
+    // and its worker threads stay out of the process (and out of the thread checker's sight).
+    setenv("LP_NUM_THREADS", "0", 0);
+    EGLDisplay display = openDisplay();
+    if (display == EGL_NO_DISPLAY) return fail("no EGL display");
+    if (!eglInitialize(display, nullptr, nullptr)) return fail("EGL does not initialise");
+    if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("EGL has no GL ES");
+    const EGLint configAttributes[] = {EGL_SURFACE_TYPE,
+                                       EGL_PBUFFER_BIT,
+                                       EGL_RENDERABLE_TYPE,
+                                       EGL_OPENGL_ES_BIT,
+                                       EGL_RED_SIZE,
+                                       8,
+                                       EGL_GREEN_SIZE,
+                                       8,
+                                       EGL_BLUE_SIZE,
+                                       8,
+                                       EGL_ALPHA_SIZE,
+                                       8,
+                                       EGL_STENCIL_SIZE,
+                                       8,
+                                       EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count < 1)
+        return fail("no EGL pbuffer configuration for GL ES 1");
+    const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    EGLSurface surface = eglCreatePbufferSurface(display, config, surfaceAttributes);
+    if (surface == EGL_NO_SURFACE) return fail("no EGL pbuffer");
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+    if (context == EGL_NO_CONTEXT) {
+        eglDestroySurface(display, surface);
+        return fail("no GL ES 1 context");
+    }
+    std::unique_ptr<HeadlessContext> result(new HeadlessContext());
+    result->display_ = display;
+    result->surface_ = surface;
+    result->context_ = context;
+    result->width_ = width;
+    result->height_ = height;
+    if (!result->makeCurrent()) return fail("cannot make the GL ES context current");
+    return result;
+}
+
+HeadlessContext::~HeadlessContext() {
+    if (!display_) return;
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (context_) eglDestroyContext(display_, context_);
+    if (surface_) eglDestroySurface(display_, surface_);
+}
+
+bool HeadlessContext::makeCurrent() {
+    return eglMakeCurrent(display_, surface_, surface_, context_) == EGL_TRUE;
+}
+
+} // namespace eng

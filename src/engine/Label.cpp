@@ -1,0 +1,136 @@
+#include "engine/Label.h"
+
+#include "engine/TextureCache.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Ptr<Label> Label::create(std::string_view text, std::string_view font, float size) {
+    return create(text, font, size, Size(), TextAlign::Left, VerticalAlign::Top);
+}
+
+Ptr<Label> Label::create(std::string_view text, std::string_view font, float size, Size dimensions,
+                         TextAlign align, VerticalAlign verticalAlign) {
+    auto label = Ptr<Label>::adopt(new Label());
+    label->text_ = std::string(text);
+    label->style_.font = font.empty() ? std::string("Helvetica") : std::string(font);
+    label->style_.size = size;
+    label->style_.dimensions = dimensions;
+    label->style_.align = align;
+    label->style_.verticalAlign = verticalAlign;
+    label->render();
+    return label;
+}
+
+void Label::render() {
+    TextLayoutInfo info;
+    Image image = renderText(text_, style_, &info);
+    lines_ = info.lines;
+    if (image.empty()) {
+        setTexture(nullptr);
+        setTextureRect(Rect(0, 0, 0, 0), false, info.size);
+        return;
+    }
+    Ptr<Texture> texture = Texture::create(std::move(image), true);
+    setTexture(texture);
+    setTextureRect(Rect(0, 0, texture->contentSize().width, texture->contentSize().height));
+}
+
+void Label::setString(std::string_view text) {
+    if (text == text_) return;
+    text_ = std::string(text);
+    render();
+}
+
+void Label::setFontName(std::string_view font) {
+    style_.font = std::string(font);
+    render();
+}
+
+void Label::setFontSize(float size) {
+    style_.size = size;
+    render();
+}
+
+void Label::setDimensions(Size dimensions) {
+    style_.dimensions = dimensions;
+    render();
+}
+
+void Label::setHorizontalAlignment(TextAlign align) {
+    style_.align = align;
+    render();
+}
+
+void Label::setVerticalAlignment(VerticalAlign align) {
+    style_.verticalAlign = align;
+    render();
+}
+
+std::string Label::describe() const {
+    return "Label \"" + text_ + "\"";
+}
+
+Ptr<LabelAtlas> LabelAtlas::create(std::string_view text, std::string_view picture, int cellWidth,
+                                   int cellHeight, char32_t first) {
+    Texture* texture = TextureCache::instance().addImage(picture);
+    if (!texture) return nullptr;
+    return create(text, texture, cellWidth, cellHeight, first);
+}
+
+Ptr<LabelAtlas> LabelAtlas::create(std::string_view text, Texture* texture, int cellWidth,
+                                   int cellHeight, char32_t first) {
+    if (!texture || cellWidth <= 0 || cellHeight <= 0) return nullptr;
+    auto label = Ptr<LabelAtlas>::adopt(new LabelAtlas());
+    label->texture_ = texture;
+    label->cellWidth_ = cellWidth;
+    label->cellHeight_ = cellHeight;
+    label->first_ = first;
+    label->blend_ =
+        texture->hasPremultipliedAlpha() ? BlendFunc::premultiplied() : BlendFunc::straight();
+    label->setString(text);
+    return label;
+}
+
+void LabelAtlas::setString(std::string_view text) {
+    text_ = std::string(text);
+    // Cells address bytes: digit strips hold ASCII.
+    setContentSize(Size(float(text_.size() * size_t(cellWidth_)), float(cellHeight_)));
+    vertices_.reserve(text_.size() * 4);
+}
+
+void LabelAtlas::draw(Renderer& renderer) {
+    Size ts = texture_->contentSize();
+    int columns = std::max(1, int(ts.width) / cellWidth_);
+    int rows = std::max(1, int(ts.height) / cellHeight_);
+    uint8_t a = opacity_;
+    bool pre = texture_->hasPremultipliedAlpha();
+    uint8_t r = pre ? uint8_t(color_.r * a / 255) : color_.r;
+    uint8_t g = pre ? uint8_t(color_.g * a / 255) : color_.g;
+    uint8_t b = pre ? uint8_t(color_.b * a / 255) : color_.b;
+    const Transform& t = drawTransform_;
+    for (size_t i = 0; i < text_.size(); ++i) {
+        int cell = int(static_cast<unsigned char>(text_[i])) - int(first_);
+        if (cell < 0 || cell >= columns * rows) continue;
+        float u0 = float((cell % columns) * cellWidth_) / ts.width;
+        float v0 = float((cell / columns) * cellHeight_) / ts.height;
+        float u1 = u0 + float(cellWidth_) / ts.width, v1 = v0 + float(cellHeight_) / ts.height;
+        float x0 = float(i) * float(cellWidth_), x1 = x0 + float(cellWidth_);
+        float y1 = float(cellHeight_);
+        const float xs[4] = {x0, x1, x0, x1}, ys[4] = {0, 0, y1, y1};
+        const float us[4] = {u0, u1, u0, u1}, vs[4] = {v1, v1, v0, v0};
+        Vertex quad[4];
+        for (int k = 0; k < 4; ++k) {
+            Vec2 p = t.apply(Vec2(xs[k], ys[k]));
+            quad[k] = {p.x, p.y, r, g, b, a, us[k], vs[k]};
+        }
+        renderer.drawQuad(texture_.get(), quad, blend_);
+    }
+}
+
+std::string LabelAtlas::describe() const {
+    return "LabelAtlas \"" + text_ + "\"";
+}
+
+} // namespace eng

@@ -1,0 +1,69 @@
+#pragma once
+/// Text labels. `Label` renders UTF-8 text in a named font and size, in one line per line feed
+/// or wrapped inside an area with left, centre or right alignment (height free when 0). Its
+/// content size is right as soon as the text is set; the empty text is a valid label of width 0.
+/// Colour tints the white glyphs; opacity is the label's own.
+///
+/// `LabelAtlas` draws characters from a strip of equal cells: cell i shows the character
+/// `first + i`, so with first '0' the cells are "0123456789:" and so on.
+#include "engine/Font.h"
+#include "engine/Sprite.h"
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Label : public Sprite {
+public:
+    static Ptr<Label> create(std::string_view text, std::string_view font, float size);
+    static Ptr<Label> create(std::string_view text, std::string_view font, float size,
+                             Size dimensions, TextAlign align = TextAlign::Left,
+                             VerticalAlign verticalAlign = VerticalAlign::Top);
+
+    const std::string& string() const { return text_; }
+    virtual void setString(std::string_view text);
+    const std::string& fontName() const { return style_.font; }
+    void setFontName(std::string_view font);
+    float fontSize() const { return style_.size; }
+    void setFontSize(float size);
+    Size dimensions() const { return style_.dimensions; }
+    void setDimensions(Size dimensions);
+    TextAlign horizontalAlignment() const { return style_.align; }
+    void setHorizontalAlignment(TextAlign align);
+    void setVerticalAlignment(VerticalAlign align);
+    /// Lines of the laid-out text.
+    int lineCount() const { return lines_; }
+    std::string describe() const override;
+
+protected:
+    Label() = default;
+    void render();
+    std::string text_;
+    TextStyle style_;
+    int lines_ = 0;
+};
+
+class LabelAtlas : public Node {
+public:
+    static Ptr<LabelAtlas> create(std::string_view text, std::string_view picture, int cellWidth,
+                                  int cellHeight, char32_t first);
+    static Ptr<LabelAtlas> create(std::string_view text, Texture* texture, int cellWidth,
+                                  int cellHeight, char32_t first);
+    const std::string& string() const { return text_; }
+    void setString(std::string_view text);
+    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    void draw(Renderer& renderer) override;
+    std::string describe() const override;
+
+protected:
+    LabelAtlas() { anchor_ = Vec2(0, 0); }
+    std::string text_;
+    Ptr<Texture> texture_;
+    int cellWidth_ = 1, cellHeight_ = 1;
+    char32_t first_ = '0';
+    BlendFunc blend_ = BlendFunc::premultiplied();
+    std::vector<Vertex> vertices_;
+};
+
+} // namespace eng

@@ -1,0 +1,142 @@
+#pragma once
+/// The one GL ES 1 renderer, for the window and for headless runs. Nodes hand it textured quads
+/// and triangles in world coordinates (design points); it transforms nothing itself and batches
+/// consecutive submissions that share texture, blend function and clip into one draw call.
+/// Without a context, or with rasterising switched off, every submission still runs through
+/// the batcher (so the CPU cost and the draw-call count stay the same) but nothing reaches GL.
+///
+/// The design area of 960 x 640 points is scaled into the window's viewport, keeping its 3:2
+/// aspect (letterbox); clip rectangles and touches are mapped the same way.
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class GLContext;
+class Texture;
+
+/// One vertex of a batch: position in world points, colour, texture coordinate.
+struct Vertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+};
+
+/// A blend function pair with GL's own values.
+struct BlendFunc {
+    uint32_t src, dst;
+    static constexpr uint32_t kZero = 0, kOne = 1, kSrcColor = 0x0300, kOneMinusSrcColor = 0x0301,
+                              kSrcAlpha = 0x0302, kOneMinusSrcAlpha = 0x0303, kDstAlpha = 0x0304,
+                              kOneMinusDstAlpha = 0x0305, kDstColor = 0x0306,
+                              kOneMinusDstColor = 0x0307;
+    /// For premultiplied pictures (the default of the engine).
+    static constexpr BlendFunc premultiplied() { return {kOne, kOneMinusSrcAlpha}; }
+    /// For straight-alpha pixels.
+    static constexpr BlendFunc straight() { return {kSrcAlpha, kOneMinusSrcAlpha}; }
+    static constexpr BlendFunc additive() { return {kSrcAlpha, kOne}; }
+    constexpr bool operator==(const BlendFunc&) const = default;
+};
+
+/// Counts of one frame.
+struct FrameStats {
+    int drawCalls = 0;
+    int quads = 0;
+    int vertices = 0;
+};
+
+class Renderer {
+public:
+    static constexpr float kDesignWidth = 960, kDesignHeight = 640;
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws into `context` from now on (null: no GL at all).
+    void attach(GLContext* context);
+    GLContext* context() const { return context_; }
+    /// Whether a GL context is attached and current (textures may be uploaded).
+    static bool contextReady();
+
+    /// Off: submissions are batched and counted but not drawn. On by default.
+    void setRasterizing(bool on) { rasterizing_ = on; }
+    bool rasterizing() const { return rasterizing_; }
+    /// Whether GL calls are issued this frame (a context and rasterising on).
+    bool drawing() const { return context_ && rasterizing_; }
+
+    /// Window size in pixels; sets the letterboxed viewport.
+    void setWindowSize(int width, int height);
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+    /// The viewport in window pixels, origin bottom-left.
+    Rect viewport() const { return viewport_; }
+    /// A window position (pixels, y down) in design points (y down, as touch views use).
+    Vec2 windowToView(Vec2 window) const;
+    /// A rectangle in design points as a window box in pixels (origin bottom-left).
+    Rect designToWindow(const Rect& design) const;
+
+    void beginFrame(Color4B clear = {0, 0, 0, 255});
+    void endFrame();
+
+    /// Appends a quad: vertices bottom-left, bottom-right, top-left, top-right.
+    void drawQuad(Texture* texture, const Vertex quad[4], BlendFunc blend);
+    /// Appends triangles (count a multiple of 3).
+    void drawTriangles(Texture* texture, const Vertex* vertices, size_t count, BlendFunc blend);
+    /// Lines between pairs of points, transformed by `transform`.
+    void drawLines(const Vec2* points, size_t count, float width, Color4B color,
+                   const Transform& transform, bool strip = false);
+    /// Square points of a size in pixels.
+    void drawPoints(const Vec2* points, size_t count, float size, Color4B color,
+                    const Transform& transform);
+
+    /// Clipping: the scissor box of a world rectangle, intersected with the enclosing clips.
+    void pushClip(const Rect& world);
+    void popClip();
+    bool clipping() const { return !clips_.empty(); }
+
+    /// For nodes that call GL themselves: flushes the batch and loads `transform` (node to
+    /// world) as the model-view matrix; returns false when nothing is to be drawn now.
+    bool beginCustom(const Transform& transform);
+    /// Restores the renderer's GL state after custom drawing.
+    void endCustom();
+
+    /// Sends the pending batch to GL.
+    void flush();
+
+    /// The design area as it is on the drawable now (reads GL; empty without a context).
+    Image readPixels();
+
+    const FrameStats& frameStats() const { return current_; }
+    const FrameStats& lastFrameStats() const { return last_; }
+
+    /// Queues a texture name for deletion at the next frame (textures die anywhere).
+    static void releaseTextureName(unsigned name);
+
+private:
+    void append(Texture* texture, BlendFunc blend, const Vertex* vertices, size_t count,
+                bool quads);
+    void applyState();
+    void applyScissor();
+    void deletePendingNames();
+
+    GLContext* context_ = nullptr;
+    bool rasterizing_ = true;
+    int windowWidth_ = 960, windowHeight_ = 640;
+    Rect viewport_{0, 0, 960, 640};
+
+    std::vector<Vertex> vertices_;
+    std::vector<uint16_t> indices_;
+    Texture* batchTexture_ = nullptr;
+    BlendFunc batchBlend_ = BlendFunc::premultiplied();
+    bool batchOpen_ = false;
+
+    std::vector<Rect> clips_;
+    FrameStats current_, last_;
+    bool textureEnabled_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+/// A one-field text input: a label that shows its text, or a placeholder in its own colour while
+/// empty. Touching it is the owner's business; `attachWithIme` gives it the focus (one field at
+/// a time), after which typed text is inserted and backspace deletes the last character. A line
+/// feed ends the editing. Hooks may refuse an insertion or a deletion, and hear about the focus.
+/// An optional limit counts characters (code points), and a mask shows every character as '*'.
+#include "engine/ImeDispatcher.h"
+#include "engine/Label.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class TextField : public Label, public ImeDelegate {
+public:
+    static Ptr<TextField> create(std::string_view placeholder, std::string_view font, float size);
+    static Ptr<TextField> create(std::string_view placeholder, std::string_view font, float size,
+                                 Size dimensions, TextAlign align);
+
+    /// The typed text ("" when empty; never the placeholder).
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(std::string_view text);
+    void setPlaceholderColor(Color3B color);
+    Color3B placeholderColor() const { return placeholderColor_; }
+    void setTextColor(Color3B color);
+    /// 0: no limit.
+    void setMaxLength(size_t characters) { maxLength_ = characters; }
+    size_t maxLength() const { return maxLength_; }
+    void setSecure(bool on);
+    bool isSecure() const { return secure_; }
+
+    /// Return true to refuse inserting `text` (a line feed included).
+    std::function<bool(TextField*, std::string_view text)> onInsert;
+    /// Return true to refuse deleting.
+    std::function<bool(TextField*, std::string_view deleted)> onDelete;
+    std::function<void(TextField*)> onAttach, onDetach;
+
+    void insertText(std::string_view text) override;
+    void deleteBackward() override;
+    void didAttachWithIme() override;
+    void didDetachWithIme() override;
+    void onExit() override;
+    std::string describe() const override;
+
+protected:
+    TextField() = default;
+    void refresh();
+    std::string text_, placeholder_;
+    Color3B placeholderColor_{128, 128, 128}, textColor_{255, 255, 255};
+    size_t maxLength_ = 0;
+    bool secure_ = false;
+};
+
+} // namespace eng

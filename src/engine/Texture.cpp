@@ -1,0 +1,172 @@
+#include "engine/Texture.h"
+
+#include "base/Log.h"
+#include "engine/Renderer.h"
+
+#include <GLES/gl.h>
+#include <algorithm>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+float gScaleFactor = 1.0f;
+PixelFormat gDefaultFormat = PixelFormat::RGBA8888;
+size_t gLiveBytes = 0;
+} // namespace
+
+void premultiplyAlpha(Image& image) {
+    uint8_t* p = image.data();
+    size_t n = size_t(image.width()) * image.height();
+    for (size_t i = 0; i < n; ++i, p += 4) {
+        unsigned a = p[3];
+        if (a == 255) continue;
+        p[0] = uint8_t((p[0] * a + 127) / 255);
+        p[1] = uint8_t((p[1] * a + 127) / 255);
+        p[2] = uint8_t((p[2] * a + 127) / 255);
+    }
+}
+
+Ptr<Texture> Texture::create(Image image, bool premultiply, bool keepCopy) {
+    if (image.empty()) return nullptr;
+    auto t = Ptr<Texture>::adopt(new Texture());
+    if (premultiply) premultiplyAlpha(image);
+    t->premultiplied_ = premultiply;
+    t->keepCopy_ = keepCopy;
+    t->width_ = image.width();
+    t->height_ = image.height();
+    t->contentSize_ = Size(t->width_ * gScaleFactor, t->height_ * gScaleFactor);
+    t->format_ = gDefaultFormat;
+    t->image_ = std::move(image);
+    gLiveBytes += t->byteSize();
+    return t;
+}
+
+Ptr<Texture> Texture::createFromPixels(int width, int height, std::vector<uint8_t> pixels) {
+    if (width <= 0 || height <= 0) return nullptr;
+    if (pixels.empty()) pixels.assign(size_t(width) * height * 4, 0);
+    Image image(width, height, std::move(pixels));
+    if (image.empty()) return nullptr;
+    return create(std::move(image), false, true);
+}
+
+Texture::~Texture() {
+    gLiveBytes -= byteSize();
+    if (name_) Renderer::releaseTextureName(name_);
+}
+
+void Texture::markDirty() {
+    dirty_ = true;
+    dirtyTop_ = 0;
+    dirtyBottom_ = -1;
+}
+
+void Texture::updateSubImage(int x, int y, int w, int h, const uint8_t* pixels) {
+    // Clip the rectangle to the texture; rows of `pixels` keep their full stride.
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
+    if (x1 <= x0 || y1 <= y0 || !pixels) return;
+    if (image_) {
+        for (int row = y0; row < y1; ++row)
+            std::memcpy(image_->pixel(x0, row), pixels + (size_t(row - y) * w + (x0 - x)) * 4,
+                        size_t(x1 - x0) * 4);
+        if (!dirty_) {
+            if (dirtyBottom_ < dirtyTop_) {
+                dirtyTop_ = y0;
+                dirtyBottom_ = y1 - 1;
+            } else {
+                dirtyTop_ = std::min(dirtyTop_, y0);
+                dirtyBottom_ = std::max(dirtyBottom_, y1 - 1);
+            }
+        }
+        return;
+    }
+    if (!name_) return;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (int row = y0; row < y1; ++row)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x0, row, x1 - x0, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels + (size_t(row - y) * w + (x0 - x)) * 4);
+}
+
+void Texture::replaceImage(Image image, bool premultiply) {
+    if (image.empty()) return;
+    gLiveBytes -= byteSize();
+    if (premultiply) premultiplyAlpha(image);
+    premultiplied_ = premultiply;
+    width_ = image.width();
+    height_ = image.height();
+    contentSize_ = Size(width_ * gScaleFactor, height_ * gScaleFactor);
+    image_ = std::move(image);
+    gLiveBytes += byteSize();
+    if (name_) {
+        Renderer::releaseTextureName(name_);
+        name_ = 0;
+    }
+    markDirty();
+}
+
+void Texture::setSmooth(bool smooth) {
+    smooth_ = smooth;
+    filterDirty_ = true;
+}
+
+void Texture::upload() {
+    if (!name_) {
+        glGenTextures(1, &name_);
+        filterDirty_ = true;
+        dirty_ = true;
+    }
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (filterDirty_) {
+        GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        filterDirty_ = false;
+    }
+    if (!image_) return;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (dirty_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image_->data());
+        dirty_ = false;
+        dirtyBottom_ = -1;
+    } else if (dirtyBottom_ >= dirtyTop_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyTop_, width_, dirtyBottom_ - dirtyTop_ + 1,
+                        GL_RGBA, GL_UNSIGNED_BYTE, image_->pixel(0, dirtyTop_));
+        dirtyBottom_ = -1;
+    }
+    if (!keepCopy_) image_.reset();
+}
+
+unsigned Texture::bindName() {
+    if (!name_ || dirty_ || filterDirty_ || dirtyBottom_ >= dirtyTop_) upload();
+    return name_;
+}
+
+float Texture::scaleFactor() {
+    return gScaleFactor;
+}
+void Texture::setScaleFactor(float factor) {
+    gScaleFactor = factor > 0 ? factor : 1.0f;
+}
+PixelFormat Texture::defaultPixelFormat() {
+    return gDefaultFormat;
+}
+void Texture::setDefaultPixelFormat(PixelFormat format) {
+    gDefaultFormat = format;
+}
+size_t Texture::liveBytes() {
+    return gLiveBytes;
+}
+
+int Texture::maxTextureSize() {
+    if (!Renderer::contextReady()) return 4096;
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size > 0 ? size : 4096;
+}
+
+} // namespace eng

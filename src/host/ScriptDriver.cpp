@@ -1,0 +1,346 @@
+#include "host/ScriptDriver.h"
+
+#include "base/Clock.h"
+#include "engine/Director.h"
+#include "engine/GLContext.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/MissingResource.h"
+#include "engine/Scene.h"
+#include "engine/Texture.h"
+#include "host/LocalServer.h"
+#include "host/Startup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace pq {
+
+namespace {
+constexpr int kHoldFrames = 2;
+constexpr int kDragSteps = 10;
+constexpr float kDesignHeight = 640;
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+std::string unquote(std::string s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+bool shownOnScreen(const eng::Node* n) {
+    for (; n; n = n->parent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+const std::string* textOf(const eng::Node* n) {
+    if (auto* l = dynamic_cast<const eng::Label*>(n)) return &l->string();
+    if (auto* a = dynamic_cast<const eng::LabelAtlas*>(n)) return &a->string();
+    return nullptr;
+}
+
+eng::Node* findText(eng::Node* n, const std::string& text) {
+    if (!n || !n->isVisible()) return nullptr;
+    if (const std::string* t = textOf(n); t && *t == text) return n;
+    for (auto& child : n->children())
+        if (eng::Node* found = findText(child.get(), text)) return found;
+    return nullptr;
+}
+
+eng::Rect worldBox(const eng::Node* n) {
+    eng::Size s = n->contentSize();
+    return n->nodeToWorldTransform().apply(eng::Rect(0, 0, s.width, s.height));
+}
+
+void dumpTree(std::ostream& out, const eng::Node* n, int depth) {
+    if (!n->isVisible()) return;
+    eng::Rect box = worldBox(n);
+    out << std::string(size_t(depth) * 2, ' ') << n->describe();
+    if (n->tag() != eng::Node::kNoTag) out << " tag=" << n->tag();
+    out << " box=(" << std::lround(box.minX()) << "," << std::lround(box.minY()) << ","
+        << std::lround(box.size.width) << "," << std::lround(box.size.height) << ")\n";
+    for (auto& child : n->children())
+        dumpTree(out, child.get(), depth + 1);
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t i = size_t(std::clamp(p * double(values.size() - 1), 0.0, double(values.size() - 1)));
+    return values[i];
+}
+} // namespace
+
+void ScriptDriver::frame() {
+    eng::Director& director = eng::Director::instance();
+    if (auto* manual = dynamic_cast<ManualClock*>(&clock()))
+        manual->advance(int64_t(std::lround(director.animationInterval() * 1000)));
+    director.mainLoop();
+    if (!director.renderer().rasterizing() || !director.renderer().context())
+        frameMs_.push_back(director.lastUpdateMs() + director.lastDrawMs());
+}
+
+bool ScriptDriver::tap(float x, float y) {
+    eng::Director& d = eng::Director::instance();
+    eng::Vec2 view(x, kDesignHeight - y);
+    d.queueTouchInView(eng::TouchPhase::Began, 0, view);
+    for (int i = 0; i < kHoldFrames; ++i)
+        frame();
+    d.queueTouchInView(eng::TouchPhase::Ended, 0, view);
+    for (int i = 0; i < kHoldFrames; ++i)
+        frame();
+    return true;
+}
+
+bool ScriptDriver::drag(float x1, float y1, float x2, float y2) {
+    eng::Director& d = eng::Director::instance();
+    d.queueTouchInView(eng::TouchPhase::Began, 0, eng::Vec2(x1, kDesignHeight - y1));
+    frame();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        float t = float(i) / kDragSteps;
+        float x = x1 + (x2 - x1) * t, y = y1 + (y2 - y1) * t;
+        d.queueTouchInView(eng::TouchPhase::Moved, 0, eng::Vec2(x, kDesignHeight - y));
+        frame();
+    }
+    d.queueTouchInView(eng::TouchPhase::Ended, 0, eng::Vec2(x2, kDesignHeight - y2));
+    for (int i = 0; i < kHoldFrames; ++i)
+        frame();
+    return true;
+}
+
+bool ScriptDriver::waitScene(int tag) {
+    eng::Director& d = eng::Director::instance();
+    for (int i = 0; i < kWaitFrames; ++i) {
+        if (d.runningScene() && d.runningScene()->tag() == tag) return true;
+        frame();
+    }
+    int now = d.runningScene() ? d.runningScene()->tag() : eng::Node::kNoTag;
+    err_ << "line " << lineNumber_ << ": wait-scene " << tag << " timed out (running scene " << now
+         << ")\n";
+    return false;
+}
+
+bool ScriptDriver::waitText(const std::string& text) {
+    eng::Director& d = eng::Director::instance();
+    for (int i = 0; i < kWaitFrames; ++i) {
+        if (findText(d.runningScene(), text)) return true;
+        frame();
+    }
+    err_ << "line " << lineNumber_ << ": wait-text \"" << text << "\" timed out\n";
+    return false;
+}
+
+bool ScriptDriver::shot(const std::string& file) {
+    eng::Renderer& r = eng::Director::instance().renderer();
+    if (!r.context()) {
+        err_ << "line " << lineNumber_ << ": shot needs a GL context\n";
+        return false;
+    }
+    r.setRasterizing(true);
+    frame();
+    eng::Image image = r.readPixels();
+    r.setRasterizing(false);
+    if (image.empty() || !image.savePng(file)) {
+        err_ << "line " << lineNumber_ << ": cannot write " << file << "\n";
+        return false;
+    }
+    return true;
+}
+
+void ScriptDriver::tree() {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    if (!scene) {
+        out_ << "(no scene)\n";
+        return;
+    }
+    dumpTree(out_, scene, 0);
+}
+
+void ScriptDriver::stats() {
+    eng::Director& d = eng::Director::instance();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    out_ << "{\"frames\":" << d.frameCount() << ",\"cpu_ms_p50\":" << percentile(frameMs_, 0.5)
+         << ",\"cpu_ms_p99\":" << percentile(frameMs_, 0.99)
+         << ",\"draw_calls\":" << d.renderer().lastFrameStats().drawCalls
+         << ",\"texture_bytes\":" << eng::Texture::liveBytes()
+         << ",\"live_nodes\":" << eng::Node::liveCount() << ",\"peak_rss_kb\":" << usage.ru_maxrss
+         << "}\n";
+}
+
+bool ScriptDriver::run(const std::string& raw) {
+    ++lineNumber_;
+    std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') return true;
+    std::istringstream in(line);
+    std::string command;
+    in >> command;
+    std::string rest;
+    std::getline(in, rest);
+    rest = trim(rest);
+    std::istringstream args(rest);
+    auto bad = [&](const char* why) {
+        err_ << "line " << lineNumber_ << ": " << why << ": " << line << "\n";
+        return false;
+    };
+    if (command == "tap") {
+        float x, y;
+        if (!(args >> x >> y)) return bad("tap needs X Y");
+        return tap(x, y);
+    }
+    if (command == "tap-text") {
+        std::string text = unquote(rest);
+        eng::Node* found = findText(eng::Director::instance().runningScene(), text);
+        if (!found || !shownOnScreen(found)) {
+            err_ << "line " << lineNumber_ << ": no visible text \"" << text << "\"\n";
+            return false;
+        }
+        eng::Node* target = found;
+        for (eng::Node* p = found; p; p = p->parent())
+            if (dynamic_cast<eng::MenuItem*>(p)) {
+                target = p;
+                break;
+            }
+        eng::Rect box = worldBox(target);
+        return tap(box.midX(), box.midY());
+    }
+    if (command == "drag") {
+        float x1, y1, x2, y2;
+        if (!(args >> x1 >> y1 >> x2 >> y2)) return bad("drag needs X1 Y1 X2 Y2");
+        return drag(x1, y1, x2, y2);
+    }
+    if (command == "type") {
+        std::string text = unquote(rest);
+        eng::Director& d = eng::Director::instance();
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t nl = text.find('\n', start);
+            std::string part = text.substr(start, nl == std::string::npos ? nl : nl - start);
+            if (!part.empty()) d.queueText(part);
+            if (nl == std::string::npos) break;
+            d.queueReturn();
+            start = nl + 1;
+        }
+        frame();
+        return true;
+    }
+    if (command == "frames") {
+        int n;
+        if (!(args >> n) || n < 0) return bad("frames needs a count");
+        for (int i = 0; i < n && !eng::Director::instance().ended(); ++i)
+            frame();
+        return true;
+    }
+    if (command == "wait-scene") {
+        int tag;
+        if (!(args >> tag)) return bad("wait-scene needs a tag");
+        return waitScene(tag);
+    }
+    if (command == "wait-text") return waitText(unquote(rest));
+    if (command == "shot") {
+        if (rest.empty()) return bad("shot needs a file");
+        return shot(unquote(rest));
+    }
+    if (command == "tree") {
+        tree();
+        return true;
+    }
+    if (command == "stats") {
+        stats();
+        return true;
+    }
+    return bad("unknown command");
+}
+
+int ScriptDriver::runScript(std::istream& script) {
+    std::string line;
+    while (std::getline(script, line)) {
+        if (!run(line)) return 1;
+        if (eng::Director::instance().ended()) break;
+    }
+    if (!missing_.empty()) {
+        err_ << "missing resources:";
+        for (auto& m : missing_)
+            err_ << " " << m;
+        err_ << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int runDriveTool(int argc, const char* const* argv) {
+    ParsedOptions parsed = parseHostOptions(argc, argv, "pelloquin-drive", "script");
+    if (!parsed.options) {
+        (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << "\n";
+        return parsed.exitCode;
+    }
+    HostOptions& options = *parsed.options;
+    if (options.positional.size() != 1) {
+        std::cerr << "pelloquin-drive: give one script file, or - for standard input\n";
+        return 2;
+    }
+    options.launch.headless = true;
+    std::string error;
+    auto context = eng::HeadlessContext::create(960, 640, &error);
+    if (!context) {
+        std::cerr << "pelloquin-drive: no headless GL (" << error << ")\n";
+        return 3;
+    }
+    static ManualClock virtualClock;
+    setClock(&virtualClock);
+    eng::Director& director = eng::Director::instance();
+    director.renderer().attach(context.get());
+    director.renderer().setRasterizing(false);
+    ScriptDriver driver(std::cout, std::cerr);
+    eng::setMissingResourceHandler([&](eng::ResourceKind kind, std::string_view name) {
+        driver.noteMissing(std::string(eng::resourceKindName(kind)) + ":" + std::string(name));
+    });
+    if (!localServerLauncher()) setLocalServerLauncher(makeInProcessServer());
+    std::unique_ptr<eng::Application> app = startApplication(options, error);
+    if (!app) {
+        stopServices();
+        if (!error.empty()) std::cerr << "pelloquin-drive: " << error << "\n";
+        return 1;
+    }
+    int code = 0;
+    const std::string& script = options.positional.front();
+    if (script == "-") {
+        code = driver.runScript(std::cin);
+    } else {
+        std::ifstream file(script);
+        if (!file) {
+            std::cerr << "pelloquin-drive: cannot read " << script << "\n";
+            code = 2;
+        } else {
+            code = driver.runScript(file);
+        }
+    }
+    director.reset();
+    app.reset();
+    stopServices();
+    eng::setMissingResourceHandler(nullptr);
+    director.renderer().attach(nullptr);
+    setClock(nullptr);
+    return code;
+}
+
+} // namespace pq

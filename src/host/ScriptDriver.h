@@ -1,0 +1,61 @@
+#pragma once
+/// Runs the application headless on a virtual clock and drives it with a script: the engine of
+/// the `pelloquin-drive` tool. One command a line, coordinates in design points with y up:
+///
+///   tap X Y              press, hold two frames, release, two frames
+///   tap-text TEXT        tap the centre of the visible label showing TEXT (or of the menu item
+///                        holding it)
+///   drag X1 Y1 X2 Y2     press, move in steps one frame apart, release
+///   type TEXT            text to the focused field ("\n" in TEXT is return)
+///   frames N             run N frames
+///   wait-scene TAG       run until the running scene's tag is TAG
+///   wait-text TEXT       run until a visible label shows TEXT
+///   shot FILE.png        draw the next frame and write it
+///   tree                 print the visible nodes with texts and boxes
+///   stats                one JSON line of counters
+///
+/// Blank lines and lines starting with '#' are skipped. Input goes through the real touch
+/// dispatcher; frames are rasterised only for shots. The run fails on an unknown command, a
+/// wait that times out, and, at the end, when any picture, animation or text was missing.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace pq {
+
+class ScriptDriver {
+public:
+    /// Frames a wait runs before it fails.
+    static constexpr int kWaitFrames = 1800;
+
+    ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+    /// Runs one command line; false ends the run (the reason went to the error stream).
+    bool run(const std::string& line);
+    /// Runs every line of a script; the process exit code (0 when all passed).
+    int runScript(std::istream& script);
+    /// Missing resources reported so far.
+    const std::vector<std::string>& missing() const { return missing_; }
+    void noteMissing(std::string what) { missing_.push_back(std::move(what)); }
+    /// Steps one frame on the virtual clock.
+    void frame();
+
+private:
+    bool tap(float x, float y);
+    bool drag(float x1, float y1, float x2, float y2);
+    bool waitScene(int tag);
+    bool waitText(const std::string& text);
+    bool shot(const std::string& file);
+    void tree();
+    void stats();
+
+    std::ostream& out_;
+    std::ostream& err_;
+    std::vector<std::string> missing_;
+    std::vector<double> frameMs_;
+    int lineNumber_ = 0;
+};
+
+/// The tool's whole run: options, headless context, application, script.
+int runDriveTool(int argc, const char* const* argv);
+
+} // namespace pq

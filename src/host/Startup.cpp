@@ -1,0 +1,37 @@
+#include "host/Startup.h"
+
+#include "engine/FileSource.h"
+#include "engine/UserSettings.h"
+#include "host/LocalServer.h"
+
+namespace pq {
+
+std::unique_ptr<eng::Application> startApplication(HostOptions& options, std::string& error) {
+    if (!ensureDirectory(options.launch.dataDir, error)) return nullptr;
+    eng::setFiles(std::make_shared<eng::DirectoryFileSource>(options.launch.resourceDir));
+    eng::UserSettings::instance().open(options.launch.dataDir + "/settings.plist");
+    if (options.launch.directory.empty()) {
+        if (LocalServerLauncher* launcher = localServerLauncher()) {
+            if (!launcher->start(options.launch)) {
+                error = "the local server did not start";
+                return nullptr;
+            }
+        }
+    }
+    std::unique_ptr<eng::Application> app(eng::createApplication(options.launch));
+    if (!app) {
+        error.clear(); // the factory has said why
+        return nullptr;
+    }
+    if (!app->launch()) {
+        error = "the application did not launch";
+        return nullptr;
+    }
+    return app;
+}
+
+void stopServices() {
+    if (LocalServerLauncher* launcher = localServerLauncher()) launcher->stop();
+}
+
+} // namespace pq

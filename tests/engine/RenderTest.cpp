@@ -1,0 +1,178 @@
+// What reaches the screen: transforms, z-order, flips, clipping and batching, read back from the
+// headless GL buffer.
+#include "EngineFixture.h"
+#include "engine/ClippingNode.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
+
+using namespace eng;
+using enginetest::EngineTest;
+
+namespace {
+
+class RenderTest : public EngineTest {
+protected:
+    Ptr<Scene> scene;
+    void SetUp() override {
+        EngineTest::SetUp();
+        useGL();
+        scene = stage();
+    }
+    void TearDown() override {
+        scene.reset();
+        EngineTest::TearDown();
+    }
+    Image shoot() {
+        director.mainLoop();
+        return director.renderer().readPixels();
+    }
+};
+
+constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+TEST_F(RenderTest, TransformsAndZOrderShowOnThePixels) {
+    auto red = Sprite::createWithTexture(solid(100, 100, kRed));
+    red->setPosition(200, 200); // centred there
+    scene->addChild(red, 1);
+    auto green = Sprite::createWithTexture(solid(100, 100, kGreen));
+    green->setPosition(250, 200);
+    scene->addChild(green, 0); // lower z: under the red one where they overlap
+    auto blue = Sprite::createWithTexture(solid(20, 20, kBlue));
+    blue->setAnchorPoint(Vec2(0, 0));
+    blue->setPosition(0, 0);
+    red->addChild(blue, -1); // negative z: under its parent
+    auto blueTop = Sprite::createWithTexture(solid(20, 20, kBlue));
+    blueTop->setAnchorPoint(Vec2(0, 0));
+    blueTop->setPosition(80, 80);
+    red->addChild(blueTop, 1); // over its parent, placed from the parent's lower-left corner
+    Image shot = shoot();
+    ASSERT_FALSE(shot.empty());
+    EXPECT_EQ(pixelAt(shot, 200, 200), kRed);
+    EXPECT_EQ(pixelAt(shot, 240, 200), kRed);   // overlap: red has higher z
+    EXPECT_EQ(pixelAt(shot, 290, 200), kGreen); // green alone
+    EXPECT_EQ(pixelAt(shot, 155, 155), kRed);   // the negative-z child is hidden under red
+    EXPECT_EQ(pixelAt(shot, 245, 245), kBlue);  // top-right corner child
+    EXPECT_EQ(pixelAt(shot, 100, 100), kBlack);
+
+    // Scale, clockwise rotation and a scaled scene.
+    red->removeFromParent();
+    green->removeFromParent();
+    auto bar = Sprite::createWithTexture(solid(200, 20, kGreen));
+    bar->setPosition(480, 320);
+    bar->setRotation(90); // now vertical
+    scene->addChild(bar);
+    scene->setScale(0.5f); // pivots on the scene's centre
+    shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 480, 320 + 40), kGreen);
+    EXPECT_EQ(pixelAt(shot, 480 + 40, 320), kBlack);
+    EXPECT_EQ(pixelAt(shot, 480, 320 + 60), kBlack); // 100 * 0.5 = 50 from the centre
+}
+
+TEST_F(RenderTest, FlipMirrorsThePictureButNotTheChildren) {
+    Image image(2, 1);
+    uint8_t* l = image.pixel(0, 0);
+    uint8_t* r = image.pixel(1, 0);
+    l[0] = 255, l[3] = 255;
+    r[2] = 255, r[3] = 255;
+    auto texture = Texture::create(std::move(image));
+    texture->setSmooth(false);
+    auto s = Sprite::createWithTexture(texture);
+    s->setAnchorPoint(Vec2(0, 0));
+    s->setScale(100);
+    s->setPosition(100, 100);
+    auto marker = Sprite::createWithTexture(solid(1, 1, kGreen));
+    marker->setAnchorPoint(Vec2(0, 0));
+    marker->setPosition(0, 0);
+    marker->setScale(0.2f);
+    s->addChild(marker);
+    scene->addChild(s);
+    Image shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 150, 150), kRed);
+    EXPECT_EQ(pixelAt(shot, 250, 150), kBlue);
+    s->setFlipX(true);
+    shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 150, 150), kBlue);
+    EXPECT_EQ(pixelAt(shot, 250, 150), kRed);
+    EXPECT_EQ(pixelAt(shot, 105, 105), kGreen); // the child stays at the lower-left corner
+}
+
+TEST_F(RenderTest, NestedClipsIntersectAndTheOuterOneComesBack) {
+    auto outer = ClippingNode::create(Rect(100, 100, 300, 300));
+    scene->addChild(outer);
+    auto inner = ClippingNode::create(Rect(150, 50, 150, 200)); // in the inner node's space
+    inner->setPosition(200, 0);                                 // reaches past outer's right
+    outer->addChild(inner);
+    auto fillInner = LayerColor::create(kRed, 2000, 2000);
+    fillInner->setPosition(-1000, -1000);
+    inner->addChild(fillInner);
+    auto fillOuter = LayerColor::create(kGreen, 2000, 2000);
+    fillOuter->setPosition(-1000, -1000);
+    outer->addChild(fillOuter, 1); // drawn after the inner clip ended
+    scene->setScale(1);
+    Image shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 120, 120), kGreen); // outer clip only
+    EXPECT_EQ(pixelAt(shot, 90, 120), kBlack);  // outside the outer clip
+    EXPECT_EQ(pixelAt(shot, 500, 200), kBlack); // inner box past the outer clip: cut
+    // Inner red under the green fill? The green is drawn later over the whole outer box.
+    EXPECT_EQ(pixelAt(shot, 380, 200), kGreen);
+    fillOuter->setVisible(false);
+    shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 380, 200), kRed);   // inside both
+    EXPECT_EQ(pixelAt(shot, 420, 200), kBlack); // inside inner, outside outer
+    EXPECT_EQ(pixelAt(shot, 360, 260), kBlack); // outside inner
+}
+
+TEST_F(RenderTest, OpacityDoesNotPassToChildrenAndLabelsDraw) {
+    auto shade = LayerColor::create(Color4B{0, 0, 255, 128}, 200, 200);
+    shade->setPosition(0, 0);
+    auto picture = Sprite::createWithTexture(solid(50, 50, kRed));
+    picture->setPosition(100, 100);
+    shade->addChild(picture);
+    scene->addChild(shade);
+    auto label = Label::create("Hello", "Helvetica", 40);
+    label->setPosition(600, 320);
+    scene->addChild(label);
+    Image shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 100, 100), kRed);
+    Color4B half = pixelAt(shot, 10, 10);
+    EXPECT_NEAR(half.b, 128, 2);
+    int lit = 0;
+    Rect box = label->boundingBox();
+    for (int y = int(box.minY()); y < int(box.maxY()); ++y)
+        for (int x = int(box.minX()); x < int(box.maxX()); ++x)
+            lit += pixelAt(shot, x, y).r > 128;
+    EXPECT_GT(lit, 100);
+}
+
+TEST_F(RenderTest, ManySpritesOfOneTextureTakeOneDrawCall) {
+    auto texture = solid(8, 8, kRed);
+    for (int i = 0; i < 2000; ++i) {
+        auto s = Sprite::createWithTexture(texture);
+        s->setPosition(float(i % 960), float(i % 640));
+        scene->addChild(s);
+    }
+    director.mainLoop();
+    EXPECT_LE(director.renderer().frameStats().drawCalls, 2);
+    EXPECT_EQ(director.renderer().frameStats().quads, 2000);
+}
+
+TEST_F(RenderTest, SubImageUploadChangesTheShownPixels) {
+    auto texture = Texture::createFromPixels(4, 4, {});
+    texture->setSmooth(false);
+    auto s = Sprite::createWithTexture(texture);
+    s->setAnchorPoint(Vec2(0, 0));
+    s->setScale(50);
+    scene->addChild(s);
+    Image shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 25, 175), kBlack);
+    const uint8_t red[4] = {255, 0, 0, 255};
+    texture->updateSubImage(0, 0, 1, 1, red); // top-left texel
+    shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 25, 175), kRed);
+    EXPECT_EQ(pixelAt(shot, 25, 25), kBlack);
+    EXPECT_EQ(texture->cpuImage()->pixel(0, 0)[0], 255);
+}
+
+} // namespace

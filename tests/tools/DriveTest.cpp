@@ -1,0 +1,111 @@
+// The script driver against a small application defined here: a menu scene whose "Start" item
+// leads to a scene tagged 7 that shows "Done".
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/GLContext.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/MissingResource.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "host/ScriptDriver.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+class TestApplication : public eng::Application {
+public:
+    bool launch() override {
+        auto scene = eng::Scene::create();
+        scene->setTag(3);
+        auto start = eng::MenuItemLabel::create("Start", "Helvetica", 40, [](eng::MenuItem*) {
+            auto next = eng::Scene::create();
+            next->setTag(7);
+            auto done = eng::Label::create("Done", "Helvetica", 30);
+            done->setPosition(480, 320);
+            next->addChild(done);
+            eng::Director::instance().replaceScene(next);
+        });
+        auto menu = eng::Menu::create({start});
+        scene->addChild(menu);
+        eng::Director::instance().runWithScene(scene);
+        return true;
+    }
+    void enterBackground() override {}
+    void enterForeground() override {}
+};
+
+} // namespace
+
+namespace eng {
+Application* createApplication(const LaunchOptions&) {
+    return new TestApplication();
+}
+} // namespace eng
+
+namespace {
+
+class DriveTest : public ::testing::Test {
+protected:
+    std::unique_ptr<eng::HeadlessContext> context;
+    std::unique_ptr<eng::Application> app;
+    std::ostringstream out, err;
+    std::unique_ptr<pq::ScriptDriver> driver;
+    void SetUp() override {
+        eng::Director::instance().reset();
+        std::string error;
+        context = eng::HeadlessContext::create(960, 640, &error);
+        ASSERT_TRUE(context) << error;
+        eng::Director::instance().renderer().attach(context.get());
+        eng::Director::instance().renderer().setRasterizing(false);
+        driver = std::make_unique<pq::ScriptDriver>(out, err);
+        eng::setMissingResourceHandler(
+            [this](eng::ResourceKind, std::string_view n) { driver->noteMissing(std::string(n)); });
+        app.reset(eng::createApplication({}));
+        ASSERT_TRUE(app->launch());
+    }
+    void TearDown() override {
+        eng::setMissingResourceHandler(nullptr);
+        eng::Director::instance().reset();
+        eng::Director::instance().renderer().attach(nullptr);
+    }
+    int script(const std::string& text) {
+        std::istringstream in(text);
+        return driver->runScript(in);
+    }
+};
+
+TEST_F(DriveTest, TapsTextWaitsForTheSceneAndTakesAShot) {
+    auto shotFile = std::filesystem::temp_directory_path() / "pq-drive-shot.png";
+    int code = script("# a journey\nframes 2\nwait-scene 3\ntap-text Start\nwait-scene 7\n"
+                      "wait-text Done\nshot " +
+                      shotFile.string() + "\ntree\nstats\n");
+    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_NE(out.str().find("Label \"Done\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"frames\":"), std::string::npos);
+    EXPECT_NE(out.str().find("\"draw_calls\":"), std::string::npos);
+    auto shot = eng::Image::load(shotFile.string());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 960);
+    int lit = 0;
+    for (int x = 400; x < 560; ++x)
+        lit += shot->pixel(x, 320)[0] > 128;
+    EXPECT_GT(lit, 5); // the text "Done" at the centre
+    std::filesystem::remove(shotFile);
+}
+
+TEST_F(DriveTest, FailsOnTimeoutsUnknownCommandsMissingTextAndMissingResources) {
+    EXPECT_NE(script("wait-scene 99\n"), 0);
+    EXPECT_NE(err.str().find("timed out"), std::string::npos);
+    EXPECT_NE(script("jump 1 2\n"), 0);
+    EXPECT_NE(script("tap-text Nowhere\n"), 0);
+    EXPECT_EQ(script("tap 10 10\ndrag 0 0 100 100\ntype hello\\n\n"), 0);
+    eng::Sprite::create("no/such/picture.png");
+    EXPECT_NE(script("frames 1\n"), 0);
+    EXPECT_NE(err.str().find("no/such/picture.png"), std::string::npos);
+}
+
+} // namespace

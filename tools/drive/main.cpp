@@ -1,0 +1,6 @@
+// The script driver: the real client, headless, on a virtual clock.
+#include "host/ScriptDriver.h"
+
+int main(int argc, char** argv) {
+    return pq::runDriveTool(argc, argv);
+}
