@@ -12,7 +12,7 @@ using namespace pqtest;
 
 namespace {
 
-class Accounts : public ServerFixture {
+class LocalServerAccounts : public ServerFixture {
 protected:
     AbstractData* registerAccount(Client& c, const std::string& account,
                                   const std::string& password) {
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(Accounts, RegisterLogInAndChangeThePassword) {
+TEST_F(LocalServerAccounts, RegisterLogInAndChangeThePassword) {
     start();
     {
         auto c = client();
@@ -89,7 +89,7 @@ TEST_F(Accounts, RegisterLogInAndChangeThePassword) {
     EXPECT_EQ(state.find("secret2"), std::string::npos);
 }
 
-TEST_F(Accounts, AGuestThatRegistersKeepsItsActorUnderTheNewAccount) {
+TEST_F(LocalServerAccounts, AGuestThatRegistersKeepsItsActorUnderTheNewAccount) {
     start();
     {
         auto c = client();
@@ -105,7 +105,7 @@ TEST_F(Accounts, AGuestThatRegistersKeepsItsActorUnderTheNewAccount) {
     EXPECT_NE(c->actorLogin("Tove"), nullptr);
 }
 
-TEST_F(Accounts, ActorNamesAndRequestsBeforeLogInAreRefusedUnderTheirPair) {
+TEST_F(LocalServerAccounts, ActorNamesAndRequestsBeforeLogInAreRefusedUnderTheirPair) {
     start();
     auto early = client();
     AbstractData* refused = early->ask(std::make_unique<AccountGetRoleActorList>(), 10, 13);
@@ -141,7 +141,7 @@ TEST_F(Accounts, ActorNamesAndRequestsBeforeLogInAreRefusedUnderTheirPair) {
     EXPECT_TRUE(notMine->isError()) << "an actor of another account";
 }
 
-TEST(PlayerStore, KeepsOnlySaltedHashes) {
+TEST(LocalServerStore, KeepsOnlySaltedHashes) {
     std::string a = pq::server::hashPassword("secret");
     std::string b = pq::server::hashPassword("secret");
     EXPECT_NE(a, b);

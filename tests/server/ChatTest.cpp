@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kWorld = 0, kCurrent = 1, kCommunity = 2, kPrivate = 4, kColour = 6, kSystem = 5;
 
-class Chat : public ServerFixture {
+class LocalServerChat : public ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
@@ -54,7 +54,7 @@ protected:
     std::vector<int32_t> ids;
 };
 
-TEST_F(Chat, CurrentSceneLinesReachThePlayersOnTheSameScreen) {
+TEST_F(LocalServerChat, CurrentSceneLinesReachThePlayersOnTheSameScreen) {
     clients[0]->changeChannel(ChatChangeChannel::kIsland);
     clients[1]->changeChannel(ChatChangeChannel::kIsland);
     clients[2]->changeChannel(ChatChangeChannel::kShop);
@@ -67,7 +67,7 @@ TEST_F(Chat, CurrentSceneLinesReachThePlayersOnTheSameScreen) {
     EXPECT_FALSE(heard(2, "hello island", false));
 }
 
-TEST_F(Chat, PrivateLinesGoToOnePlayerByIdOrByName) {
+TEST_F(LocalServerChat, PrivateLinesGoToOnePlayerByIdOrByName) {
     auto* byId = dynamic_cast<ChatReceiveMessage*>(say(0, kPrivate, "psst id", "", ids[1]));
     ASSERT_NE(byId, nullptr);
     EXPECT_EQ(byId->receiverId, ids[1]);
@@ -91,7 +91,7 @@ TEST_F(Chat, PrivateLinesGoToOnePlayerByIdOrByName) {
     EXPECT_TRUE(gone->isError());
 }
 
-TEST_F(Chat, WorldLinesSpendASpeakerAndPushTheAttributesFirst) {
+TEST_F(LocalServerChat, WorldLinesSpendASpeakerAndPushTheAttributesFirst) {
     auto speakerCounts = [&] {
         auto ask = std::make_unique<ChatGetSpeakerNum>();
         ask->playerId = ids[0];
@@ -128,7 +128,7 @@ TEST_F(Chat, WorldLinesSpendASpeakerAndPushTheAttributesFirst) {
     EXPECT_EQ(after->suona, 0);
 }
 
-TEST_F(Chat, LinesThatCannotGoAnywhereAreRefused) {
+TEST_F(LocalServerChat, LinesThatCannotGoAnywhereAreRefused) {
     const std::vector<std::pair<int, std::string>> lines = {{kCommunity, "no community"},
                                                             {kSystem, "system"},
                                                             {3, "three"},
@@ -145,9 +145,9 @@ TEST_F(Chat, LinesThatCannotGoAnywhereAreRefused) {
     EXPECT_TRUE(heard(2, "colourful"));
 }
 
-class CommunityChat : public ServerFixture {};
+class LocalServerCommunityChat : public ServerFixture {};
 
-TEST_F(CommunityChat, CommunityLinesReachTheMembersOnly) {
+TEST_F(LocalServerCommunityChat, CommunityLinesReachTheMembersOnly) {
     startSeeded(R"({"accounts": [
         {"account": "dev-k", "password": "dev-k", "actors": [{"name": "Kai", "communityId": 5,
           "communityName": "Gulls", "tutorialDone": true}]},

@@ -130,7 +130,7 @@ std::string noise(size_t size) {
     return bytes;
 }
 
-class Resources : public ServerFixture {
+class LocalServerResources : public ServerFixture {
 protected:
     std::unique_ptr<Download> updater(const std::string& base) {
         // What the download scene gives: product, client version, pack language and quality.
@@ -147,7 +147,7 @@ protected:
     TempDir downloads;
 };
 
-TEST_F(Resources, ThePackTheBuildWroteIsDownloadedAndUnpacked) {
+TEST_F(LocalServerResources, ThePackTheBuildWroteIsDownloadedAndUnpacked) {
     start(); // the default pack folder is the build's
     auto first = updater(resourceBase());
     ASSERT_EQ(runDownload(*first, recorder, downloads.path()), Outcome::Done);
@@ -163,7 +163,7 @@ TEST_F(Resources, ThePackTheBuildWroteIsDownloadedAndUnpacked) {
     EXPECT_EQ(runDownload(*second, recorder, downloads.path()), Outcome::NotNeeded);
 }
 
-TEST_F(Resources, APackCutInTheMiddleResumesFromItsLastGoodChunk) {
+TEST_F(LocalServerResources, APackCutInTheMiddleResumesFromItsLastGoodChunk) {
     const auto source = dir / "source";
     std::filesystem::create_directories(source / "gameResources");
     writeWhole((source / "gameResources/big.bin").string(), noise(200 * 1024));
@@ -198,7 +198,7 @@ TEST_F(Resources, APackCutInTheMiddleResumesFromItsLastGoodChunk) {
     EXPECT_EQ(readWhole(downloads + "gameResources/small.txt"), "small");
 }
 
-TEST_F(Resources, OnlyListedPacksAreServedAndOnlyToIdentifiedClients) {
+TEST_F(LocalServerResources, OnlyListedPacksAreServedAndOnlyToIdentifiedClients) {
     const auto packs = dir / "packs";
     std::filesystem::create_directories(packs);
     writeWhole((packs / "one.pack").string(), makePack(makeZip({{"a.txt", "a"}})));

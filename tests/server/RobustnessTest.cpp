@@ -36,7 +36,7 @@ struct Noise : AbstractData {
     std::mt19937 random;
 };
 
-class Robustness : public ServerFixture {
+class LocalServerRobustness : public ServerFixture {
 protected:
     /// The client still gets an answer from the server.
     static bool answers(Client& c) {
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(Robustness, UnknownPairsGetAnErrorUnderTheirOwnPair) {
+TEST_F(LocalServerRobustness, UnknownPairsGetAnErrorUnderTheirOwnPair) {
     start();
     auto c = client();
     for (auto [main, sub] : {std::pair{99, 1}, {10, 200}, {0, 0}}) {
@@ -59,7 +59,7 @@ TEST_F(Robustness, UnknownPairsGetAnErrorUnderTheirOwnPair) {
     }
 }
 
-TEST_F(Robustness, EveryRequestWithoutFieldsOrWithRandomFieldsLeavesTheServerServing) {
+TEST_F(LocalServerRobustness, EveryRequestWithoutFieldsOrWithRandomFieldsLeavesTheServerServing) {
     start();
     pq::server::HandlerRegistry registry;
     pq::server::registerAllHandlers(registry);
@@ -79,7 +79,7 @@ TEST_F(Robustness, EveryRequestWithoutFieldsOrWithRandomFieldsLeavesTheServerSer
     }
 }
 
-TEST_F(Robustness, BytesThatAreNoPacketEndOnlyTheirOwnSession) {
+TEST_F(LocalServerRobustness, BytesThatAreNoPacketEndOnlyTheirOwnSession) {
     start();
     auto good = client();
     ASSERT_TRUE(answers(*good));

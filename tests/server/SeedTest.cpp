@@ -30,9 +30,9 @@ const char* const kSeed = R"({
   "island": {"showNotice": true}
 })";
 
-class Seeded : public ServerFixture {};
+class LocalServerSeeds : public ServerFixture {};
 
-TEST_F(Seeded, SeededActorsStartWithTheirLevelMoneyItemsAndProgress) {
+TEST_F(LocalServerSeeds, SeededActorsStartWithTheirLevelMoneyItemsAndProgress) {
     startSeeded(kSeed);
     auto c = client();
     ASSERT_TRUE(c->logInAsGuest("dev-seed"));
@@ -95,7 +95,7 @@ TEST_F(Seeded, SeededActorsStartWithTheirLevelMoneyItemsAndProgress) {
     EXPECT_EQ(made->guideStage, 0);
 }
 
-TEST_F(Seeded, AWorldLineFillsTheLevelAndPushesTheLevelUp) {
+TEST_F(LocalServerSeeds, AWorldLineFillsTheLevelAndPushesTheLevelUp) {
     startSeeded(kSeed);
     auto c = client();
     ASSERT_TRUE(c->logInAsGuest("dev-seed"));
@@ -134,7 +134,7 @@ TEST_F(Seeded, AWorldLineFillsTheLevelAndPushesTheLevelUp) {
     EXPECT_EQ(kept->level, 10);
 }
 
-TEST_F(Seeded, ASeedThatBreaksTheFormatStopsTheStart) {
+TEST_F(LocalServerSeeds, ASeedThatBreaksTheFormatStopsTheStart) {
     const std::vector<std::string> broken = {
         R"({"accounts": [{"account": "a", "password": "p", "actors": [{"name": "X", "levle": 3}]}]})",
         R"({"accounts": [{"account": "a", "password": "p", "actors": [{"name": "123"}]}]})",

@@ -18,9 +18,9 @@ using namespace pqtest;
 
 namespace {
 
-class StartFlow : public ServerFixture {};
+class LocalServerStartFlow : public ServerFixture {};
 
-TEST_F(StartFlow, DirectoryAnnouncesTheGameServerAndTheServerList) {
+TEST_F(LocalServerStartFlow, DirectoryAnnouncesTheGameServerAndTheServerList) {
     start();
     httplib::Client http("127.0.0.1", server->httpPort());
     auto reply = http.Get("/?area=cn&language=en&version=1.8.0&channel=0&id=00");
@@ -35,7 +35,7 @@ TEST_F(StartFlow, DirectoryAnnouncesTheGameServerAndTheServerList) {
     EXPECT_TRUE(servers[0].contains("areaCode") && servers[0].contains("serviceId"));
 }
 
-TEST_F(StartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) {
+TEST_F(LocalServerStartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) {
     start();
     auto c = client();
     // The login scene: the SMS code list first, with the remarks of the speaker offers.
@@ -146,7 +146,7 @@ TEST_F(StartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) {
     EXPECT_TRUE(after->interfaceIds.empty());
 }
 
-TEST_F(StartFlow, SecondLaunchAfterARestartFindsTheSameActorPastTheTutorial) {
+TEST_F(LocalServerStartFlow, SecondLaunchAfterARestartFindsTheSameActorPastTheTutorial) {
     start();
     int32_t id = 0;
     {
@@ -209,7 +209,7 @@ TEST_F(StartFlow, SecondLaunchAfterARestartFindsTheSameActorPastTheTutorial) {
     EXPECT_EQ(own->gold, record->gold);
 }
 
-TEST_F(StartFlow, BindTaskAndOtherPlayersAreAnsweredOrRefusedUnderTheirPair) {
+TEST_F(LocalServerStartFlow, BindTaskAndOtherPlayersAreAnsweredOrRefusedUnderTheirPair) {
     start();
     auto a = client();
     ASSERT_NE(a->enterAs("device-3", "Arvo"), nullptr);
