@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/CoreServices.h"
+#include "app/StartFlowScreens.h"
 #include "base/Log.h"
 #include "core/GameStateHooks.h"
 #include "core/IFileManager.h"
@@ -84,6 +85,7 @@ bool GameApplication::launch() {
                 " start download level : ", kStartDownloadLevel,
                 " download mark : ", downloadMark ? 1 : 0);
     PushHandler::GetHandler()->SetBadgeNumber(0);
+    pq::fillStartFlowScreens();
     RunStartScene();
     return true;
 }
