@@ -1,7 +1,6 @@
 #include "app/GameApplication.h"
 
 #include "app/CoreServices.h"
-#include "app/StartFlowScreens.h"
 #include "base/Log.h"
 #include "core/GameStateHooks.h"
 #include "core/IFileManager.h"
@@ -85,7 +84,6 @@ bool GameApplication::launch() {
                 " start download level : ", kStartDownloadLevel,
                 " download mark : ", downloadMark ? 1 : 0);
     PushHandler::GetHandler()->SetBadgeNumber(0);
-    pq::fillStartFlowScreens();
     RunStartScene();
     return true;
 }
