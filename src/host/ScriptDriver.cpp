@@ -12,15 +12,20 @@
 #include "host/Startup.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <sys/resource.h>
+#include <thread>
 
 namespace pq {
 
 namespace {
+/// How much faster than real time a scripted run may go, and the lead it may take at once.
+constexpr int64_t kMaxSpeedup = 20;
+constexpr int64_t kPacingSlackMs = 2000;
 constexpr int kHoldFrames = 2;
 constexpr int kDragSteps = 10;
 constexpr float kDesignHeight = 640;
@@ -92,8 +97,21 @@ double percentile(std::vector<double> values, double p) {
 
 void ScriptDriver::frame() {
     eng::Director& director = eng::Director::instance();
-    if (auto* manual = dynamic_cast<ManualClock*>(&clock()))
+    if (auto* manual = dynamic_cast<ManualClock*>(&clock())) {
+        // The virtual clock runs as fast as the processor allows, but never more than
+        // kMaxSpeedup times faster than real time: the server's replies take real time, and a
+        // clock that raced ahead would let the connection's time-outs fire before they come.
+        static const SystemClock real;
+        if (realStartMs_ < 0) {
+            realStartMs_ = real.nowMs();
+            virtualStartMs_ = manual->nowMs();
+        }
+        int64_t ahead = (manual->nowMs() - virtualStartMs_) -
+                        (real.nowMs() - realStartMs_) * kMaxSpeedup - kPacingSlackMs;
+        if (ahead > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ahead / kMaxSpeedup + 1));
         manual->advance(int64_t(std::lround(director.animationInterval() * 1000)));
+    }
     director.mainLoop();
     if (!director.renderer().rasterizing() || !director.renderer().context())
         frameMs_.push_back(director.lastUpdateMs() + director.lastDrawMs());

@@ -52,6 +52,9 @@ private:
     std::ostream& err_;
     std::vector<std::string> missing_;
     std::vector<double> frameMs_;
+    /// Real and virtual milliseconds when the run began, for the pacing limit in `frame`.
+    int64_t realStartMs_ = -1;
+    int64_t virtualStartMs_ = 0;
     int lineNumber_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "ui/Layer_Frame.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
+#include "ui/WBNum.h"
 #include "ui/WuiScrollMenu.h"
 
 #include <set>
@@ -318,6 +319,34 @@ void WuiHelper::initLayer(eng::Node* layer) {
     layer->setPositionAtAnchor(true);
     layer->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     layer->setPosition(WUtil::kDesignWidth / 2, WUtil::kDesignHeight / 2);
+}
+
+// Signs ------------------------------------------------------------------------------------------
+
+WBNum* WuiHelper::addLevelSign(eng::Node* parent, eng::Vec2 position, int number, float scale,
+                               int style) {
+    if (!parent) return nullptr;
+    constexpr int kDigits = 10;
+    constexpr float kNumberRaise = 12;
+    eng::Ptr<eng::Node> background =
+        pq::plistSprite(Format("gameResources/ui/Rebirth/reincarnation_rank_back%d.png", style));
+    if (background) {
+        background->setPosition(position);
+        background->setScale(scale);
+        parent->addChild(background);
+    }
+    // The digit strip is measured as it stands: ten equal glyphs side by side.
+    const std::string sheet =
+        Format("gameResources/ui/Rebirth/reincarnation_rank_num%d.png", style);
+    eng::Ptr<eng::Sprite> strip = eng::Sprite::create(sheet);
+    if (!strip) return nullptr;
+    const eng::Size size = strip->contentSize();
+    auto* digits = new WBNum(sheet, kDigits, int(size.width / kDigits), int(size.height), 0, 0);
+    digits->setNum(number);
+    digits->setPosition(position.x, position.y + kNumberRaise);
+    digits->setScale(scale);
+    parent->addChild(digits);
+    return digits;
 }
 
 // Texts, notices, state and traffic -------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <string_view>
 
 class AbstractData;
+class WBNum;
 class WuiScrollMenu;
 
 class WuiHelper {
@@ -97,6 +98,12 @@ public:
     static void addBackGround01AndCache(eng::Node* parent, std::string_view name);
     /// Empties a layer and centres it on the design, positioned by its anchor.
     static void initLayer(eng::Node* layer);
+
+    // Signs -------------------------------------------------------------------------------------
+    /// The rebirth level sign of a style: its background at the position and the number on it,
+    /// both scaled. Returns the number (null when the digit sheet is missing).
+    static WBNum* addLevelSign(eng::Node* parent, eng::Vec2 position, int number, float scale,
+                               int style);
 
     // Texts, notices, state and traffic ---------------------------------------------------------
     /// "h:mm:ss".

@@ -109,9 +109,10 @@ TEST_F(ResourcesTest, BackgroundLoadsFinishOnePerFrameWithOneCallbackPerRequest)
     cache.addImagesAsync({}, [&](const std::vector<Ptr<Texture>>& ts) {
         calls.push_back("empty" + std::to_string(ts.size()));
     });
-    for (int i = 0; i < 500 && calls.size() < 3; ++i) {
+    // The loader thread may take a while on a busy machine; wait for it, a frame at a time.
+    for (int i = 0; i < 5000 && calls.size() < 3; ++i) {
         cache.processAsync();
-        if (calls.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "batch2", "empty0"}));
     // A cached name is answered at once.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -79,7 +80,8 @@ protected:
 };
 
 TEST_F(DriveTest, TapsTextWaitsForTheSceneAndTakesAShot) {
-    auto shotFile = std::filesystem::temp_directory_path() / "pq-drive-shot.png";
+    auto shotFile = std::filesystem::temp_directory_path() /
+                    ("pq-drive-shot-" + std::to_string(::getpid()) + ".png");
     int code = script("# a journey\nframes 2\nwait-scene 3\ntap-text Start\nwait-scene 7\n"
                       "wait-text Done\nshot " +
                       shotFile.string() + "\ntree\nstats\n");

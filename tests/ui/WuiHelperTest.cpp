@@ -12,6 +12,7 @@
 #include "protocol/community/CommunityMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "ui/Navigation.h"
+#include "ui/WBNum.h"
 #include "ui/WuiScrollMenu.h"
 
 #include <memory>
@@ -159,6 +160,22 @@ TEST_F(WuiHelperTest, OneBackgroundAndPanelsGiveTheirSizeToTheParent) {
     EXPECT_EQ(panel->childCount(), 0u);
     EXPECT_EQ(panel->position(), Vec2(480, 320));
     EXPECT_TRUE(panel->positionAtAnchor());
+}
+
+TEST_F(WuiHelperTest, LevelSignPutsTheNumberOnItsStyledBackground) {
+    picture("gameResources/ui/Rebirth/reincarnation_rank_back2.png", 90, 90);
+    picture("gameResources/ui/Rebirth/reincarnation_rank_num2.png", 200, 30);
+    auto parent = Node::create();
+    WBNum* number = WuiHelper::addLevelSign(parent, Vec2(100, 50), 37, 0.5f, 2);
+    ASSERT_NE(number, nullptr);
+    ASSERT_EQ(parent->childCount(), 2u);
+    EXPECT_EQ(parent->childAt(0)->position(), Vec2(100, 50));
+    EXPECT_EQ(parent->childAt(0)->scale(), 0.5f);
+    EXPECT_EQ(number->position(), Vec2(100, 62));
+    EXPECT_EQ(number->scale(), 0.5f);
+    EXPECT_EQ(number->units()->contentSize(), Size(20, 30)); // a tenth of the strip
+    EXPECT_TRUE(number->tens()->isVisible());
+    EXPECT_EQ(WuiHelper::addLevelSign(parent, Vec2(), 1, 1, 9), nullptr); // no such style
 }
 
 TEST_F(WuiHelperTest, ClickFeedbackShrinksAndComesBack) {
