@@ -10,6 +10,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TextField.h"
 #include "engine/UserSettings.h"
 #include "hub/AccountConfig.h"
 #include "hub/StartFlowRules.h"
@@ -32,6 +33,7 @@ constexpr float kSexItemGap = 100;
 constexpr float kInputY = 120;
 constexpr float kInputFont = 36;
 constexpr const char* kEnterName = "E_CREATEACTOR_ENTERNAME";
+constexpr eng::Color3B kNameColour{0, 0, 0};
 
 std::string picture(const char* name) {
     return std::string(kDir) + name;
@@ -41,6 +43,14 @@ template <typename T>
 void keep(std::unique_ptr<T>& slot, AbstractData* message) {
     message->autoDelete = false;
     slot.reset(static_cast<T*>(message));
+}
+
+/// The typed name in black on the light field; the input's own setter leaves the field as it is,
+/// so the colour goes to its text field directly.
+void setTextColour(Input* input, eng::Color3B colour) {
+    input->setTextColor(colour);
+    for (auto& child : input->children())
+        if (auto* field = dynamic_cast<eng::TextField*>(child.get())) field->setTextColor(colour);
 }
 
 float windowWidth() {
@@ -113,10 +123,12 @@ void Scene_CreateActor::InitData() {
     input_->setBackGround(picture("input_actornamebg.png"), eng::TextAlign::Center, kInputFont,
                           false);
     input_->setColorSpaceHolder(eng::Color3B{128, 128, 128});
+    setTextColour(input_.get(), kNameColour);
     input_->setPlaceholder(lookupClientText(kEnterName));
     input_->setMaxCount(pq::startflow::maxActorNameLength(WKVT_GLOBAL.language));
     input_->setMoveNode(this);
-    input_->setPosition(eng::Vec2(w / 2, kInputY));
+    // The input lays out from its lower left corner: centring it takes half its width.
+    input_->setPosition(eng::Vec2((w - input_->contentSize().width) / 2, kInputY));
     addChild(input_);
 
     auto random = eng::MenuItemImage::create(
