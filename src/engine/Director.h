@@ -123,6 +123,8 @@ private:
     Director();
     void switchScene();
     void dispatchInput();
+    /// Lets go of a scene taken off the stack at the end of the frame.
+    void dropFromStack(Ptr<Scene> scene);
 
     struct InputEvent {
         enum Kind { TouchEvent, Text, Delete, Return } kind = TouchEvent;

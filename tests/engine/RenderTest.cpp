@@ -122,6 +122,29 @@ TEST_F(RenderTest, NestedClipsIntersectAndTheOuterOneComesBack) {
     EXPECT_EQ(pixelAt(shot, 380, 200), kRed);   // inside both
     EXPECT_EQ(pixelAt(shot, 420, 200), kBlack); // inside inner, outside outer
     EXPECT_EQ(pixelAt(shot, 360, 260), kBlack); // outside inner
+    // Under a scaled scene the boxes scale with it (about the scene's centre, (480, 320)):
+    // both clips meet in x 350..400, y 100..250 of the scene, so 415..440, 210..285 on screen.
+    scene->setScale(0.5f);
+    shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 430, 250), kRed);
+    EXPECT_EQ(pixelAt(shot, 445, 250), kBlack);
+    EXPECT_EQ(pixelAt(shot, 430, 290), kBlack);
+}
+
+TEST_F(RenderTest, AShrunkenPictureStandsForItsFullSize) {
+    Texture::setScaleFactor(2); // as the packed-size table asks for a picture stored at half size
+    auto texture = solid(10, 10, kRed);
+    Texture::setScaleFactor(1);
+    EXPECT_EQ(texture->pixelsWide(), 20);
+    EXPECT_EQ(texture->storedWidth(), 10);
+    EXPECT_EQ(texture->contentSize(), Size(20, 20));
+    auto s = Sprite::createWithTexture(texture);
+    s->setAnchorPoint(Vec2(0, 0));
+    s->setPosition(100, 100);
+    scene->addChild(s);
+    Image shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 118, 118), kRed);
+    EXPECT_EQ(pixelAt(shot, 122, 110), kBlack);
 }
 
 TEST_F(RenderTest, OpacityDoesNotPassToChildrenAndLabelsDraw) {

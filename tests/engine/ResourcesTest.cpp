@@ -8,6 +8,8 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 
+#include <cfloat>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <zlib.h>
@@ -109,14 +111,22 @@ TEST_F(ResourcesTest, BackgroundLoadsFinishOnePerFrameWithOneCallbackPerRequest)
     cache.addImagesAsync({}, [&](const std::vector<Ptr<Texture>>& ts) {
         calls.push_back("empty" + std::to_string(ts.size()));
     });
-    for (int i = 0; i < 500 && calls.size() < 3; ++i) {
+    // The loader thread decodes meanwhile: give it time between frames.
+    for (int i = 0; i < 2000 && calls.size() < 3; ++i) {
         cache.processAsync();
-        if (calls.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "batch2", "empty0"}));
     // A cached name is answered at once.
     cache.addImageAsync("pics/b.png", [&](Texture*) { calls.push_back("cached"); });
     EXPECT_EQ(calls.back(), "cached");
+    // A batch of cached names still answers once, on a frame, with every texture.
+    cache.addImagesAsync({"pics/a.png", "pics/b.png"}, [&](const std::vector<Ptr<Texture>>& ts) {
+        calls.push_back("cached" + std::to_string(ts.size()));
+    });
+    EXPECT_EQ(calls.back(), "cached");
+    cache.processAsync();
+    EXPECT_EQ(calls.back(), "cached2");
 }
 
 TEST_F(ResourcesTest, PropertyListsParseNestedDictionariesInKeyOrder) {
@@ -135,6 +145,13 @@ TEST_F(ResourcesTest, PropertyListsParseNestedDictionariesInKeyOrder) {
     EXPECT_EQ((*v)["list"].asArray()[2].asInt(), 7);
     EXPECT_EQ(v->asDict().begin()->first, "alpha");
     EXPECT_TRUE((*v)["none"]["deeper"].isNone());
+    // Numbers past their type's range are clamped, not wrapped.
+    auto big = parsePropertyList("<plist><dict><key>n</key><integer>99999999999999999999</integer>"
+                                 "<key>r</key><real>1e400</real></dict></plist>");
+    ASSERT_TRUE(big);
+    EXPECT_EQ((*big)["n"].asInt(), INT_MAX);
+    EXPECT_EQ((*big)["r"].asFloat(), FLT_MAX);
+    EXPECT_EQ((*big)["n"].asString(), "9223372036854775807");
     auto again = parsePropertyList(writePropertyList(*v));
     ASSERT_TRUE(again);
     EXPECT_EQ((*again)["alpha"]["r"].asFloat(), 2.5f);
@@ -202,6 +219,8 @@ TEST_F(ResourcesTest, LabelsKnowTheirSizeAtOnceAndWrapLatinAndCjk) {
     EXPECT_EQ(feeds->lineCount(), 3);
     EXPECT_EQ(utf8Length("a中b"), 3u);
     EXPECT_EQ(utf8DropLast("a中"), "a");
+    EXPECT_EQ(utf8DropLast("a\x80"), "a");       // a stray byte is one character
+    EXPECT_EQ(utf8DropLast("\xE4\xB8"), "\xE4"); // so is a cut-off one
     // The CJK glyphs are really drawn (the fallback face covers them).
     Image img =
         renderText("中", TextStyle{"Helvetica", 32, {}, TextAlign::Left, VerticalAlign::Top});

@@ -133,4 +133,24 @@ TEST_F(EngineTest, SceneSwitchHappensAtTheFrameBoundaryOldExitsFirst) {
     director.reset(); // the scenes log into `log`: end them while it lives
 }
 
+TEST_F(EngineTest, ScenesTakenOffTheStackStopWaitingAndDieWithTheFrame) {
+    auto first = stage();
+    auto covered = Scene::create();
+    auto worker = Node::create();
+    covered->addChild(worker);
+    worker->runAction(MoveBy::create(1, Vec2(10, 0)));
+    director.pushScene(covered);
+    Scene* raw = covered.get();
+    covered.reset();
+    worker.reset();
+    size_t live = Node::liveCount();
+    director.popScene(); // never shown: cleaned up now, released at the frame's end
+    EXPECT_EQ(director.actionManager().totalActionCount(), 0u);
+    EXPECT_EQ(Node::liveCount(), live); // still there for whoever asked
+    EXPECT_EQ(raw->childCount(), 1u);
+    director.mainLoop();
+    EXPECT_EQ(Node::liveCount(), live - 2);
+    EXPECT_EQ(director.runningScene(), first.get());
+}
+
 } // namespace

@@ -96,6 +96,31 @@ TEST_F(TouchTest, DelegatesAddedOrRemovedDuringDispatchAreSafe) {
     EXPECT_EQ(dispatcher.delegateCount(), 0u);
 }
 
+TEST_F(TouchTest, AnEndedTouchLeavesEveryClaimAndReRegistrationDuringDispatchCounts) {
+    Handler observer("observer", &log), modal("modal", &log);
+    dispatcher.addTargetedDelegate(&observer, -200, false);
+    dispatcher.addTargetedDelegate(&modal, -128, true);
+    auto touch = make<Touch>(1, Vec2(5, 5));
+    TouchSet one{touch.get()};
+    dispatcher.dispatch(TouchPhase::Began, one); // both claim
+    dispatcher.setPriority(&modal, -300);        // now the swallowing one comes first
+    dispatcher.dispatch(TouchPhase::Ended, one); // and keeps the end from the observer
+    log.clear();
+    // The same object pressed again later (as a reused allocation would be): no stale claim.
+    observer.claim = false;
+    modal.claim = false;
+    dispatcher.dispatch(TouchPhase::Moved, one);
+    EXPECT_TRUE(log.empty());
+    // Removed and added again inside one dispatch: registered afterwards, and said so at once.
+    modal.onBegan = [&] {
+        dispatcher.removeDelegate(&modal);
+        dispatcher.addTargetedDelegate(&modal, -128, true);
+        EXPECT_TRUE(dispatcher.isRegistered(&modal));
+    };
+    dispatcher.dispatch(TouchPhase::Began, one);
+    EXPECT_TRUE(dispatcher.isRegistered(&modal));
+}
+
 TEST_F(TouchTest, TouchIsOneObjectFromPressToReleaseAndReadableAFrameLater) {
     struct Keeper : TouchDelegate {
         Touch* kept = nullptr;

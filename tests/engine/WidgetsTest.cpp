@@ -149,6 +149,18 @@ TEST_F(WidgetsTest, TextFieldsInsertWithLimitVetoAndEndOnALineFeed) {
     EXPECT_EQ(field->text(), "中文abcdefg");
     field->setSecure(true);
     EXPECT_EQ(field->string(), "*********");
+    // The hook hears the text and the line feed apart; refusing the line feed keeps editing.
+    std::vector<std::string> offered;
+    field->onInsert = [&](TextField*, std::string_view t) {
+        offered.emplace_back(t);
+        return t == "\n";
+    };
+    director.queueText("h\n");
+    director.mainLoop();
+    EXPECT_EQ(offered, (std::vector<std::string>{"h", "\n"}));
+    EXPECT_EQ(field->text(), "中文abcdefgh");
+    EXPECT_TRUE(field->hasFocus());
+    field->onInsert = nullptr;
     director.queueReturn();
     director.mainLoop();
     EXPECT_FALSE(field->hasFocus());
