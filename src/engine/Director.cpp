@@ -20,11 +20,6 @@ double threadCpuMs() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
 }
-
-ImeDispatcher& imeDispatcher() {
-    static ImeDispatcher dispatcher;
-    return dispatcher;
-}
 } // namespace
 
 Director& Director::instance() {
@@ -36,7 +31,9 @@ bool Director::alive() {
     return gAlive;
 }
 
-Director::Director() {
+// The input-method dispatcher lives exactly as long as the director, so that delegates dying
+// at process exit see `alive()` false rather than a dispatcher already gone.
+Director::Director() : ime_(std::make_unique<ImeDispatcher>()) {
     gAlive = true;
     input_.reserve(64);
     inputWork_.reserve(64);
@@ -49,7 +46,7 @@ Director::~Director() {
 }
 
 ImeDispatcher& Director::ime() {
-    return imeDispatcher();
+    return *ime_;
 }
 
 void Director::runWithScene(Scene* scene) {

@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -155,6 +156,7 @@ private:
     std::vector<Ptr<Touch>> releasedLastFrame_, releasedThisFrame_;
     TouchSet touchSet_;
     std::function<void()> frameHook_;
+    std::unique_ptr<ImeDispatcher> ime_;
     double lastUpdateMs_ = 0, lastDrawMs_ = 0;
 };
 
