@@ -64,6 +64,29 @@ TEST_F(EngineTest, TimersFireAtMostOnceAFrameWithElapsedTimeAndNeverTwice) {
     EXPECT_NEAR(fired[0], 7.0f / 60, 1e-4);
 }
 
+TEST_F(EngineTest, AnAddressReusedWithinATickStartsWithItsNewOwnersPauseState) {
+    // A target dies inside a tick and a new object at the same address schedules while off
+    // stage: the dead record waiting for the sweep must not lend it the old "running" state.
+    Scheduler scheduler;
+    auto target = Node::create();
+    int newTicks = 0;
+    scheduler.schedule(
+        target, TimerKey::named("old"),
+        [&](float) {
+            scheduler.unscheduleAll(target); // what the dying object's destructor does
+            scheduler.schedule(
+                target, TimerKey::named("new"), [&](float) { ++newTicks; }, 0, Scheduler::kForever,
+                0, true);
+        },
+        0);
+    for (int i = 0; i < 3; ++i)
+        scheduler.tick(1.0f / 60);
+    EXPECT_EQ(newTicks, 0);
+    scheduler.resumeTarget(target); // entering the stage
+    scheduler.tick(1.0f / 60);
+    EXPECT_EQ(newTicks, 1);
+}
+
 TEST_F(EngineTest, TimersOfNodesBuiltOffStageWaitUntilEntry) {
     auto scene = stage();
     auto n = Node::create();
