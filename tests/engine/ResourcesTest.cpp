@@ -8,6 +8,8 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <cfloat>
 #include <climits>
 #include <filesystem>
@@ -79,6 +81,19 @@ TEST_F(ResourcesTest, PicturesDecodeCacheByResolvedPathAndReportWhatIsMissing) {
     EXPECT_EQ(Sprite::create("pics/none.png"), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrameName("nope.png"), nullptr);
     EXPECT_EQ(missing, (std::vector<std::string>{"pics/none.png", "nope.png"}));
+    // JPEG from memory, under the caller's key.
+    SDL_Surface* blue = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(blue, nullptr, SDL_MapRGBA(blue->format, 0, 0, 255, 255));
+    std::vector<uint8_t> jpeg(64 * 1024);
+    SDL_RWops* out = SDL_RWFromMem(jpeg.data(), int(jpeg.size()));
+    ASSERT_EQ(IMG_SaveJPG_RW(blue, out, 0, 90), 0);
+    jpeg.resize(size_t(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(blue);
+    Texture* j = TextureCache::instance().addImageFromMemory("mem:blue", jpeg);
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->pixelsWide(), 8);
+    EXPECT_EQ(TextureCache::instance().textureForKey("mem:blue"), j);
     // Garbage bytes are refused without a crash.
     write("pics/bad.png", std::string("\x89PNG\r\n\x1a\nnot really", 19));
     EXPECT_EQ(TextureCache::instance().addImage("pics/bad.png"), nullptr);
@@ -93,6 +108,14 @@ TEST_F(ResourcesTest, ClearingTheCacheLeavesSpritesTheirTextures) {
     TextureCache::instance().removeAllTextures();
     EXPECT_EQ(TextureCache::instance().count(), 0u);
     EXPECT_EQ(sprite->texture()->pixelsWide(), 4);
+    // A pinned texture survives the purge without any sprite.
+    Texture* again = TextureCache::instance().addImage("pics/a.png");
+    TextureCache::instance().pin(again);
+    TextureCache::instance().removeUnusedTextures();
+    EXPECT_EQ(TextureCache::instance().textureForKey("pics/a.png"), again);
+    TextureCache::instance().unpin(again);
+    TextureCache::instance().removeUnusedTextures();
+    EXPECT_EQ(TextureCache::instance().count(), 0u);
     sprite.reset();
     ReleasePool::instance().drain();
 }
