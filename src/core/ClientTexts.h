@@ -21,6 +21,8 @@ std::string clientTextFile(const std::string& language);
 
 /// Lends the dictionary for lookups (null: none loaded). UI thread only.
 void setClientTexts(const ClientTextMap* texts);
+/// The dictionary lent now (null when none).
+const ClientTextMap* lentClientTexts();
 
 } // namespace pq
 

@@ -5,6 +5,7 @@
 #include "core/IFileManager.h"
 #include "core/LocalFile.h"
 #include "core/PackHead.h"
+#include "core/ProgressCount.h"
 #include "core/UpdaterLink.h"
 #include "core/XmlParser.h"
 #include "net/HttpConnection.h"
@@ -110,7 +111,10 @@ int Decompression::decompressPack(const std::string& pack, const std::string& zi
         if (std::fread(piece.data(), 1, piece.size(), in.get()) != piece.size())
             return DecompressionDelegate::BAD_PACK_FILE;
         done += length;
-        if (progress) progress->updateUnPack(done, body);
+        if (progress) {
+            auto [unpacked, all] = pq::intProgress(done, body);
+            progress->updateUnPack(unpacked, all);
+        }
         if (!DeCrypt(piece.data(), static_cast<int>(piece.size()), plain, key)) {
             pq::logWarn(kArea, pack, ": a piece that does not descramble");
             return DecompressionDelegate::BAD_PACK_FILE;
@@ -179,9 +183,11 @@ int Decompression::unzipFile(const std::string& zipPath, const std::string& targ
     if (int status = unzGetGlobalInfo64(zip.get(), &global); status != UNZ_OK) return status;
 
     for (ZPOS64_T i = 1; i <= global.number_entry; ++i) {
-        if (progress)
-            progress->updateUnzip(static_cast<int64_t>(i - 1),
-                                  static_cast<int64_t>(global.number_entry));
+        if (progress) {
+            auto [unzipped, all] = pq::intProgress(static_cast<int64_t>(i - 1),
+                                                   static_cast<int64_t>(global.number_entry));
+            progress->updateUnzip(unzipped, all);
+        }
         int status = i == 1 ? unzGoToFirstFile(zip.get()) : unzGoToNextFile(zip.get());
         if (status != UNZ_OK) return status;
         unz_file_info64 info{};

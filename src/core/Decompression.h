@@ -37,11 +37,12 @@ public:
 };
 
 /// Progress within one pack: bytes of its body descrambled, entries of its archive unpacked.
+/// Counts beyond the int range arrive scaled down, their ratio kept.
 class UnzipDelegate {
 public:
     virtual ~UnzipDelegate() = default;
-    virtual void updateUnzip(int64_t done, int64_t total) = 0;
-    virtual void updateUnPack(int64_t done, int64_t total) = 0;
+    virtual void updateUnzip(int done, int total) = 0;
+    virtual void updateUnPack(int done, int total) = 0;
 };
 
 class Decompression {

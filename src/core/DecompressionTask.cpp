@@ -3,21 +3,15 @@
 #include "base/Log.h"
 #include "core/IFileManager.h"
 #include "core/PackHead.h"
+#include "core/ProgressCount.h"
 #include "core/UpdaterLink.h"
 #include "core/XmlParser.h"
-
-#include <algorithm>
-#include <climits>
 
 namespace {
 constexpr const char* kArea = "unpack";
 constexpr int kTaskId = 0;
 constexpr int kKind = 1;
 constexpr double kHalf = 0.5;
-
-int clampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
 } // namespace
 
 DecompressionTask::DecompressionTask(std::shared_ptr<Decompression::Link> link,
@@ -33,7 +27,7 @@ void DecompressionTask::execute() {
     link_->report([&](Decompression& d) {
         if (!d.delegate()) return;
         d.delegate()->DecompressionStart();
-        d.delegate()->UpdateDecompressionStatus(kTaskId, 0, clampToInt(list.fileCount()), kKind,
+        d.delegate()->UpdateDecompressionStatus(kTaskId, 0, pq::clampToInt(list.fileCount()), kKind,
                                                 "decompress start");
     });
     totalUnits_ = static_cast<int64_t>(list.fileCount()) * kUnitsPerPack;
@@ -85,14 +79,14 @@ int DecompressionTask::unpackEntry(Decompression& owner, const FileStruct& entry
     return 0;
 }
 
-void DecompressionTask::updateUnPack(int64_t done, int64_t total) {
+void DecompressionTask::updateUnPack(int done, int total) {
     if (total <= 0) return;
     report(unitsDone_ +
                static_cast<int64_t>(static_cast<double>(done) / total * kHalf * kUnitsPerPack),
            name_);
 }
 
-void DecompressionTask::updateUnzip(int64_t done, int64_t total) {
+void DecompressionTask::updateUnzip(int done, int total) {
     if (total <= 0) return;
     report(unitsDone_ + static_cast<int64_t>((static_cast<double>(done) / total + 1) * kHalf *
                                              kUnitsPerPack),
@@ -102,8 +96,8 @@ void DecompressionTask::updateUnzip(int64_t done, int64_t total) {
 void DecompressionTask::report(int64_t current, const std::string& name) {
     link_->report([&](Decompression& d) {
         if (d.delegate())
-            d.delegate()->UpdateDecompressionStatus(kTaskId, clampToInt(current),
-                                                    clampToInt(totalUnits_), kKind, name);
+            d.delegate()->UpdateDecompressionStatus(kTaskId, pq::clampToInt(current),
+                                                    pq::clampToInt(totalUnits_), kKind, name);
     });
 }
 

@@ -15,8 +15,8 @@ public:
 
     DecompressionTask(std::shared_ptr<Decompression::Link> link, std::string listPath);
     void execute() override;
-    void updateUnzip(int64_t done, int64_t total) override;
-    void updateUnPack(int64_t done, int64_t total) override;
+    void updateUnzip(int done, int total) override;
+    void updateUnPack(int done, int total) override;
 
 private:
     /// Unpacks one entry of the list; a failure code, or 0.

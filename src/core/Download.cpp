@@ -100,12 +100,12 @@ std::string Download::requestParameter() const {
 
 std::string Download::versionStamp() const {
     std::lock_guard<std::mutex> hold(stampLock_);
-    return versionStamp_;
+    return m_versionStamp;
 }
 
 void Download::setVersionStamp(std::string stamp) {
     std::lock_guard<std::mutex> hold(stampLock_);
-    versionStamp_ = std::move(stamp);
+    m_versionStamp = std::move(stamp);
 }
 
 int64_t Download::freeSpace(const std::string& dir) const {

@@ -126,7 +126,7 @@ private:
     std::vector<std::string> initVersionStamps_;
 
     mutable std::mutex stampLock_;
-    std::string versionStamp_;
+    std::string m_versionStamp;
 
     std::unique_ptr<XmlParser> fileList_;
     std::unique_ptr<WThread> worker_;

@@ -5,14 +5,13 @@
 #include "core/DownloadHelper.h"
 #include "core/IFileManager.h"
 #include "core/PackHead.h"
+#include "core/ProgressCount.h"
 #include "core/UpdaterLink.h"
 #include "core/XmlParser.h"
 #include "net/HttpConnection.h"
 #include "net/HttpFileChecksumResponse.h"
 #include "net/UrlText.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 
@@ -20,10 +19,6 @@ namespace {
 
 constexpr const char* kArea = "updater";
 constexpr int kTaskId = 0;
-
-int clampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
 
 std::string packUrl(const std::string& base, const std::string& parameter,
                     const std::string& fileName) {
@@ -86,8 +81,9 @@ void DownloadFileTask::progressSize(long long bytes) {
     lastReportMs_ = now;
     link_->report([this](Download& updater) {
         if (DownLoadDelegate* delegate = updater.delegate())
-            delegate->updateDownLoadStatus(kTaskId, clampToInt(received_), clampToInt(total_),
-                                           clampToInt(lastSpeed_), name_);
+            delegate->updateDownLoadStatus(kTaskId, pq::clampToInt(received_),
+                                           pq::clampToInt(total_), pq::clampToInt(lastSpeed_),
+                                           name_);
     });
 }
 

@@ -18,7 +18,7 @@ void setKeptSmsCodeList(const PurchaseGetSmsCodeListOk* list) {
 }
 
 std::string channelText() {
-    return channelSource ? *channelSource : buildSettings().channel;
+    return channelSource && !channelSource->empty() ? *channelSource : buildSettings().channel;
 }
 void setChannelTextSource(const std::string* text) {
     channelSource = text;

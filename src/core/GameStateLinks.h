@@ -14,7 +14,8 @@ namespace pq {
 const PurchaseGetSmsCodeListOk* keptSmsCodeList();
 void setKeptSmsCodeList(const PurchaseGetSmsCodeListOk* list);
 
-/// The game state's channel text, or the build settings' channel when none is lent.
+/// The game state's channel text, or the build settings' channel when none is lent or the lent
+/// text is empty.
 std::string channelText();
 void setChannelTextSource(const std::string* text);
 

@@ -17,6 +17,10 @@ public:
     virtual void unloadEffect(const std::string& path) = 0;
     virtual void playBackgroundMusic(const std::string& path, bool loop) = 0;
     virtual void stopBackgroundMusic(bool releaseData) = 0;
+    /// Holds the background music while the application is in the background, and lets it go
+    /// on afterwards.
+    virtual void pauseBackgroundMusic() {}
+    virtual void resumeBackgroundMusic() {}
     virtual void setMusicOpen(bool on) = 0;
     virtual void setEffectOpen(bool on) = 0;
 };

@@ -5,6 +5,7 @@
 #include "core/NoticeQueue.h"
 #include "net/ProtocolReader.h"
 #include "protocol/ErrorProtocol.h"
+#include "protocol/ServiceMessageFactories.h"
 #include "protocol/purchase/PurchaseMessages.h"
 
 #include <algorithm>
@@ -81,10 +82,7 @@ void ZevudPassportDelegateHandler::SetPassportDelegate() {
 
 std::unique_ptr<AbstractData> ZevudPassportDelegateHandler::CreateProtocol(uint8_t main,
                                                                            uint8_t sub) {
-    if (main != kPurchaseMain) return nullptr;
-    if (sub == kSubmitSub) return std::make_unique<PurchaseSubmitSMSProduct>();
-    if (sub == kConfirmSub) return std::make_unique<PurchaseSMSProductBuySuccess>();
-    return nullptr;
+    return pq::createSmsPurchaseProtocol(main, sub);
 }
 
 void ZevudPassportDelegateHandler::setConnection(pq::GameLink* connection) {

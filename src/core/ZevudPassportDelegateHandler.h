@@ -2,8 +2,8 @@
 /// The client's receiver of the passport service: a completed SMS purchase is submitted to the
 /// game server with its order number, and the server's confirmation is handed to the screen
 /// that waits for it. The service may report from any thread: order numbers wait in a locked
-/// queue that the UI thread drains, so no order overwrites another and each is sent once. The
-/// handler registers its pairs again on every game connection it is given.
+/// queue that the UI thread drains every frame, so no order overwrites another and each is sent
+/// once. The handler registers its pairs again on every game connection it is given.
 #include "core/Passport.h"
 
 #include <cstdint>
@@ -75,8 +75,9 @@ public:
     /// Nothing without a message or a connection (the message is then dropped).
     void Send(std::unique_ptr<AbstractData> message, bool wait, bool showLoading);
 
-    /// UI thread, every frame: submits each order number that completed since the last frame,
-    /// in the order they came. Orders wait while there is no connection.
+    /// UI thread, every frame (the application's frame ticker calls it): submits each order
+    /// number that completed since the last frame, in the order they came. Orders wait while
+    /// there is no connection.
     void updateTime(float dt);
     size_t pendingOrders() const;
     std::string lastOrderNumber() const;

@@ -1,7 +1,9 @@
 #pragma once
 /// The game connection's two workers: the sender, which writes at most one queued message
 /// every 30 ms, and the heartbeat, which sends a handshake after more than 5 idle seconds.
-/// Each loops on its own stop flag, which its owner sets before joining it.
+/// Each loops on a stop flag of its class, which the owner sets before joining the thread; the
+/// flags are shared by every instance, so a new connection starts its threads only after the
+/// old ones have been stopped and joined.
 #include "net/WThread.h"
 
 #include <atomic>
@@ -14,12 +16,12 @@ public:
     static constexpr int kIntervalMs = 30;
 
     explicit SocketThread(NetSocketConnection* connection) : connection_(connection) {}
-    void setIsEnd(bool end) { end_.store(end); }
+    static void setIsEnd(bool end) { m_isEnd.store(end); }
     void run() override;
 
 private:
     NetSocketConnection* connection_;
-    std::atomic<bool> end_{false};
+    static std::atomic<bool> m_isEnd;
 };
 
 class HeartBeatThread : public WRunnable {
@@ -29,10 +31,10 @@ public:
     static constexpr int64_t kIdleSeconds = 5;
 
     explicit HeartBeatThread(NetSocketConnection* connection);
-    void setIsEnd(bool end) { end_.store(end); }
+    static void setIsEnd(bool end) { m_isEnd.store(end); }
     /// The code every heartbeat carries: 1 until the actor log-in is answered, then 0.
-    static void setCode(int code) { code_.store(code); }
-    static int getCode() { return code_.load(); }
+    static void setCode(int code) { m_code.store(code); }
+    static int getCode() { return m_code.load(); }
     /// Restarts the idle time (every send does).
     void setLastSendTime(int64_t seconds) { lastSend_.store(seconds); }
     int64_t getLastSendTime() const { return lastSend_.load(); }
@@ -40,7 +42,7 @@ public:
 
 private:
     NetSocketConnection* connection_;
-    std::atomic<bool> end_{false};
     std::atomic<int64_t> lastSend_;
-    static std::atomic<int> code_;
+    static std::atomic<bool> m_isEnd;
+    static std::atomic<int> m_code;
 };

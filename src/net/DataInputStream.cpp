@@ -34,7 +34,7 @@ std::string DataInputStream::readUTF() {
     int64_t left = available();
     int n = static_cast<int>(std::clamp<int64_t>(left, 0, length));
     std::string text(static_cast<size_t>(n), '\0');
-    int got = n > 0 ? readFully(reinterpret_cast<uint8_t*>(text.data()), 0, n) : 0;
+    int got = n > 0 ? read(reinterpret_cast<uint8_t*>(text.data()), 0, n) : 0;
     text.resize(got > 0 ? static_cast<size_t>(got) : 0);
     size_t zero = text.find('\0');
     if (zero != std::string::npos) text.resize(zero);
@@ -58,7 +58,7 @@ int DataInputStream::readFully(uint8_t* buffer, int offset, int count) {
     int done = 0;
     while (done < count) {
         int n = in_->read(buffer, offset + done, count - done);
-        if (n <= 0) return done > 0 ? done : -1;
+        if (n <= 0) return -1;
         done += n;
     }
     return done;

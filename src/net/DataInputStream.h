@@ -26,7 +26,8 @@ public:
     std::string readUTF();
     /// Block reads until `count` bytes are in or the stream gives nothing; -1 when none came.
     int read(uint8_t* buffer, int offset, int count);
-    /// Block reads until `count` bytes are in; -1 when the stream ends first.
+    /// Block reads until `count` bytes are in; -1 when the stream ends or gives nothing first,
+    /// also after a part of them came.
     int readFully(uint8_t* buffer, int offset, int count);
     int64_t skip(int64_t n) { return in_ != nullptr ? in_->skip(n) : 0; }
     int64_t skipBytes(int64_t n);

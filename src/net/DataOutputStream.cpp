@@ -1,6 +1,13 @@
 #include "net/DataOutputStream.h"
 
+#include "base/Log.h"
+
 #include <cstring>
+
+namespace {
+// The most a u16 length prefix can hold.
+constexpr size_t kMaxUtfBytes = 0xFFFF;
+} // namespace
 
 void DataOutputStream::writeShort(int v) {
     uint8_t b[2] = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
@@ -26,7 +33,12 @@ void DataOutputStream::writeLong(int64_t v) {
 }
 
 void DataOutputStream::writeUTF(std::string_view text) {
-    writeShort(static_cast<int>(text.size() & 0xFFFF));
+    if (text.size() > kMaxUtfBytes) {
+        pq::logWarn("streams", "text of ", text.size(), " bytes refused: over ", kMaxUtfBytes);
+        refused_ = true;
+        return;
+    }
+    writeShort(static_cast<int>(text.size()));
     out_->write(reinterpret_cast<const uint8_t*>(text.data()), 0, static_cast<int>(text.size()));
 }
 

@@ -17,14 +17,18 @@ public:
     void writeInt(int32_t v);
     void writeFloat(float v);
     void writeLong(int64_t v);
-    /// u16 byte length, then the bytes. The caller refuses texts over 65,535 bytes; this
-    /// writer would keep only the low 16 bits of the length.
+    /// u16 byte length, then the bytes. A text over 65,535 bytes, whose length the prefix
+    /// cannot hold, is refused: nothing is written and `failed` turns true.
     void writeUTF(std::string_view text);
     void write(const uint8_t* buffer, int offset, int count) { out_->write(buffer, offset, count); }
     bool flush() { return out_->flush(); }
     void close();
+    /// True once a value was refused or the wrapped stream failed; what was written since is
+    /// not to be trusted.
+    bool failed() const { return refused_ || (out_ != nullptr && out_->failed()); }
 
 private:
     OutputStream* out_;
     bool owns_;
+    bool refused_ = false;
 };

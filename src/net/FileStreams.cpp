@@ -65,6 +65,7 @@ int FileInputStream::read() {
 int FileInputStream::read(uint8_t* buffer, int offset, int count) {
     if (buffer == nullptr || offset < 0 || count < 0) return 0;
     if (available() <= 0) return -1;
+    if (count == 0) return 0;
     int n = static_cast<int>(std::min<int64_t>(count, available()));
     if (loaded_) {
         std::memcpy(buffer + offset, loaded_->data() + pos_, n);

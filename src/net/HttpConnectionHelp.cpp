@@ -24,15 +24,7 @@ constexpr int kPollSliceMs = 20;
 
 std::string_view dropScheme(std::string_view url) {
     for (std::string_view scheme : {"http://", "https://"}) {
-        if (url.size() >= scheme.size()) {
-            bool same = true;
-            for (size_t i = 0; i < scheme.size() && same; ++i) {
-                char c = url[i];
-                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-                same = c == scheme[i];
-            }
-            if (same) return url.substr(scheme.size());
-        }
+        if (pq::startsWithIgnoringCase(url, scheme)) return url.substr(scheme.size());
     }
     return url;
 }

@@ -2,21 +2,11 @@
 
 #include "base/Log.h"
 #include "net/HttpResponseReader.h"
+#include "net/UrlText.h"
 
 #include <cstring>
 
 namespace {
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -59,7 +49,7 @@ std::string HttpRequestHelp::headValue(std::string_view name) const {
         std::string_view line = lines_[i];
         size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;
-        if (equalsIgnoringCase(trimmed(line.substr(0, colon)), name)) {
+        if (pq::equalsIgnoringCase(trimmed(line.substr(0, colon)), name)) {
             return std::string(trimmed(line.substr(colon + 1)));
         }
     }

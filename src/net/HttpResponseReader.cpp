@@ -3,24 +3,13 @@
 #include "base/Log.h"
 #include "net/HttpRequestHelp.h"
 #include "net/IHttpDelegate.h"
+#include "net/UrlText.h"
 
 #include <cstring>
 #include <limits>
 
 namespace pq {
 namespace {
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        char p = prefix[i];
-        if (p >= 'A' && p <= 'Z') p = static_cast<char>(p - 'A' + 'a');
-        if (c != p) return false;
-    }
-    return true;
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';

@@ -18,10 +18,12 @@ void setConnectionServices(ConnectionServices* services) {
 
 } // namespace pq
 
-std::atomic<int> HeartBeatThread::code_{1};
+std::atomic<bool> SocketThread::m_isEnd{false};
+std::atomic<bool> HeartBeatThread::m_isEnd{false};
+std::atomic<int> HeartBeatThread::m_code{1};
 
 void SocketThread::run() {
-    while (!end_.load()) {
+    while (!m_isEnd.load()) {
         connection_->sendListener();
         if (!connection_->framed().waitUntilWritable(kIntervalMs)) WThread::sleep(kIntervalMs);
     }
@@ -31,13 +33,13 @@ HeartBeatThread::HeartBeatThread(NetSocketConnection* connection)
     : connection_(connection), lastSend_(WNetSocketConnection::nowSeconds()) {}
 
 void HeartBeatThread::run() {
-    while (!end_.load()) {
+    while (!m_isEnd.load()) {
         int64_t now = WNetSocketConnection::nowSeconds();
         if (now - lastSend_.load() > kIdleSeconds) {
             lastSend_.store(now);
             pq::ConnectionServices* services = connection_->services();
             if (services != nullptr) {
-                if (auto message = services->makeHeartbeat(code_.load())) {
+                if (auto message = services->makeHeartbeat(m_code.load())) {
                     connection_->send(std::move(message), true);
                 }
             }
@@ -68,10 +70,10 @@ void NetSocketConnection::send(std::unique_ptr<AbstractData> message, bool waitF
 
 void NetSocketConnection::startThreads(int heartbeatCode) {
     stopThreads();
-    sender_->setIsEnd(false);
+    SocketThread::setIsEnd(false);
     senderThread_ = std::make_unique<WThread>(sender_.get(), "SocketThread");
     senderThread_->start();
-    heartbeat_->setIsEnd(false);
+    HeartBeatThread::setIsEnd(false);
     HeartBeatThread::setCode(heartbeatCode);
     heartbeatThread_ = std::make_unique<WThread>(heartbeat_.get(), "HeartBeatThread");
     heartbeatThread_->start();
@@ -79,11 +81,11 @@ void NetSocketConnection::startThreads(int heartbeatCode) {
 
 void NetSocketConnection::stopThreads() {
     if (heartbeatThread_ != nullptr) {
-        heartbeat_->setIsEnd(true);
+        HeartBeatThread::setIsEnd(true);
         heartbeatThread_.reset();
     }
     if (senderThread_ != nullptr) {
-        sender_->setIsEnd(true);
+        SocketThread::setIsEnd(true);
         senderThread_.reset();
     }
 }

@@ -40,7 +40,8 @@ public:
     /// `feed`. After `Broken` every call answers `Broken`.
     Result next(std::span<const uint8_t>& packet);
 
-    /// The acknowledgement of the last header taken (0 before any).
+    /// The acknowledgement of the last whole header, also one whose body is still to come (0
+    /// before any).
     int32_t acknowledgement() const { return acknowledgement_; }
     /// Bytes held for a packet not yet complete.
     size_t buffered() const { return data_.size() - start_; }

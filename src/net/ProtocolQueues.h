@@ -8,42 +8,32 @@
 #include <deque>
 #include <memory>
 
-class ProtocolSendManager {
+/// A first-in-first-out queue that owns what it holds.
+template <typename T>
+class ProtocolQueue {
+public:
+    void pushProtocol(std::unique_ptr<T> item) { queue_.push_back(std::move(item)); }
+    std::unique_ptr<T> popProtocol() {
+        if (queue_.empty()) return nullptr;
+        auto item = std::move(queue_.front());
+        queue_.pop_front();
+        return item;
+    }
+    bool isEmpty() const { return queue_.empty(); }
+    size_t size() const { return queue_.size(); }
+
+private:
+    std::deque<std::unique_ptr<T>> queue_;
+};
+
+/// Messages waiting for the sender.
+class ProtocolSendManager : public ProtocolQueue<AbstractData> {
 public:
     /// With this many queued, a sender writes one message itself before queuing another.
     static constexpr size_t kFullAt = 30;
 
-    void pushProtocol(std::unique_ptr<AbstractData> message) {
-        queue_.push_back(std::move(message));
-    }
-    std::unique_ptr<AbstractData> popProtocol() {
-        if (queue_.empty()) return nullptr;
-        auto message = std::move(queue_.front());
-        queue_.pop_front();
-        return message;
-    }
-    bool isEmpty() const { return queue_.empty(); }
-    bool isFull() const { return queue_.size() >= kFullAt; }
-    size_t size() const { return queue_.size(); }
-
-private:
-    std::deque<std::unique_ptr<AbstractData>> queue_;
+    bool isFull() const { return size() >= kFullAt; }
 };
 
-class ProtocolReceiveManager {
-public:
-    void pushProtocol(std::unique_ptr<ProtocolReader> reader) {
-        queue_.push_back(std::move(reader));
-    }
-    std::unique_ptr<ProtocolReader> popProtocol() {
-        if (queue_.empty()) return nullptr;
-        auto reader = std::move(queue_.front());
-        queue_.pop_front();
-        return reader;
-    }
-    bool isEmpty() const { return queue_.empty(); }
-    size_t size() const { return queue_.size(); }
-
-private:
-    std::deque<std::unique_ptr<ProtocolReader>> queue_;
-};
+/// Readers of received messages waiting for the pump.
+class ProtocolReceiveManager : public ProtocolQueue<ProtocolReader> {};

@@ -23,6 +23,14 @@ bool ProtocolWriter::arrayFits(size_t n) {
     return !failed_;
 }
 
+template <typename T, typename WriteOne>
+void ProtocolWriter::writeArray(ValueTag tag, const std::vector<T>& v, WriteOne writeOne) {
+    if (!arrayFits(v.size()) || !begin(tag)) return;
+    out_.writeShort(static_cast<int>(v.size()));
+    for (const auto& e : v)
+        writeOne(e);
+}
+
 void ProtocolWriter::rawString(std::string_view v) {
     if (v.size() > kMaxStringBytes) {
         failed_ = true;
@@ -67,43 +75,25 @@ void ProtocolWriter::writeBytes(const std::vector<uint8_t>& v) {
 }
 
 void ProtocolWriter::writeBooleans(const std::vector<bool>& v) {
-    if (!arrayFits(v.size()) || !begin(ValueTag::Bools)) return;
-    out_.writeShort(static_cast<int>(v.size()));
-    for (bool b : v)
-        out_.writeBoolean(b);
+    writeArray(ValueTag::Bools, v, [this](bool b) { out_.writeBoolean(b); });
 }
 
 void ProtocolWriter::writeShorts(const std::vector<int16_t>& v) {
-    if (!arrayFits(v.size()) || !begin(ValueTag::Shorts)) return;
-    out_.writeShort(static_cast<int>(v.size()));
-    for (int16_t s : v)
-        out_.writeShort(s);
+    writeArray(ValueTag::Shorts, v, [this](int16_t e) { out_.writeShort(e); });
 }
 
 void ProtocolWriter::writeInts(const std::vector<int32_t>& v) {
-    if (!arrayFits(v.size()) || !begin(ValueTag::Ints)) return;
-    out_.writeShort(static_cast<int>(v.size()));
-    for (int32_t i : v)
-        out_.writeInt(i);
+    writeArray(ValueTag::Ints, v, [this](int32_t e) { out_.writeInt(e); });
 }
 
 void ProtocolWriter::writeLongs(const std::vector<int32_t>& v) {
-    if (!arrayFits(v.size()) || !begin(ValueTag::Longs)) return;
-    out_.writeShort(static_cast<int>(v.size()));
-    for (int32_t i : v)
-        out_.writeLong(i);
+    writeArray(ValueTag::Longs, v, [this](int32_t e) { out_.writeLong(e); });
 }
 
 void ProtocolWriter::writeFloats(const std::vector<float>& v) {
-    if (!arrayFits(v.size()) || !begin(ValueTag::Floats)) return;
-    out_.writeShort(static_cast<int>(v.size()));
-    for (float f : v)
-        out_.writeFloat(f);
+    writeArray(ValueTag::Floats, v, [this](float e) { out_.writeFloat(e); });
 }
 
 void ProtocolWriter::writeStrings(const std::vector<std::string>& v) {
-    if (!arrayFits(v.size()) || !begin(ValueTag::Strings)) return;
-    out_.writeShort(static_cast<int>(v.size()));
-    for (const std::string& s : v)
-        rawString(s);
+    writeArray(ValueTag::Strings, v, [this](const std::string& e) { rawString(e); });
 }

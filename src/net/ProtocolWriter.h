@@ -60,6 +60,9 @@ public:
 private:
     bool begin(ValueTag tag);
     bool arrayFits(size_t n);
+    /// An array other than bytes: tag, i16 count, the elements.
+    template <typename T, typename WriteOne>
+    void writeArray(ValueTag tag, const std::vector<T>& v, WriteOne writeOne);
     void rawString(std::string_view v);
     ByteArrayOutputStream bytes_;
     DataOutputStream out_;

@@ -1,7 +1,8 @@
 #include "net/SocketStreams.h"
 
+#include "net/DataOutputStream.h"
+
 #include <cerrno>
-#include <cstring>
 #include <sys/socket.h>
 
 namespace {
@@ -87,23 +88,19 @@ void SocketOutputStream::close() {
     if (help_ != nullptr && help_->fd >= 0) ::shutdown(help_->fd, SHUT_WR);
 }
 
+// The typed writes buffer the encodings of the data writer.
 void SocketOutputStream::writeShort(int v) {
-    write((v >> 8) & 0xFF);
-    write(v & 0xFF);
+    DataOutputStream(this, false).writeShort(v);
 }
 
 void SocketOutputStream::writeInt(int32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        write((v >> shift) & 0xFF);
+    DataOutputStream(this, false).writeInt(v);
 }
 
 void SocketOutputStream::writeLong(int64_t v) {
-    for (int shift = 56; shift >= 0; shift -= 8)
-        write(static_cast<int>((v >> shift) & 0xFF));
+    DataOutputStream(this, false).writeLong(v);
 }
 
 void SocketOutputStream::writeFloat(float v) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    writeInt(static_cast<int32_t>(bits));
+    DataOutputStream(this, false).writeFloat(v);
 }

@@ -35,6 +35,10 @@ bool isDelimiter(unsigned char c) {
     }
 }
 
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 void appendEscaped(std::string& out, unsigned char c) {
     out += '%';
     out += kHex[c >> 4];
@@ -67,6 +71,17 @@ bool encodeRequestTarget(std::string_view text, std::string& out) {
     }
     out = std::move(encoded);
     return true;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (lowered(text[i]) != lowered(prefix[i])) return false;
+    return true;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && startsWithIgnoringCase(a, b);
 }
 
 } // namespace pq

@@ -36,7 +36,8 @@ void WNetSocketConnection::connectServer() {
     KeyLock hold(&sendQueue_);
     socket_ = std::move(socket);
     if (input == nullptr || output == nullptr) {
-        // Reported now rather than on the first peek: there is no socket to peek at.
+        // No socket: the first peek reports the connection error, once the owner has
+        // registered the notice callbacks.
         socket_->setSocketDelegate(this);
         return;
     }
@@ -146,12 +147,13 @@ void WNetSocketConnection::readProtocols() {
     bool broken = false;
     for (;;) {
         pq::PacketAssembler::Result result = assembler_.next(packet);
+        // Echoed from the moment a header is whole, before the rest of its packet is in.
+        acknowledgement_.store(assembler_.acknowledgement());
         if (result == pq::PacketAssembler::Result::NeedMore) break;
         if (result == pq::PacketAssembler::Result::Broken) {
             broken = true;
             break;
         }
-        acknowledgement_.store(assembler_.acknowledgement());
         receiveTotal_.store(receiveTotal_.load() +
                             static_cast<float>(packet.size() + 1) / kBytesPerKilobyte);
         if (!pq::splitPacket(packet.data(), packet.size(), readers)) {

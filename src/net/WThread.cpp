@@ -3,34 +3,10 @@
 #include <time.h>
 
 #include <algorithm>
-#include <list>
-#include <memory>
 
 namespace {
 
 const char kThreadDone[] = "thread all done";
-
-struct LockEntry {
-    std::mutex mutex;
-    const void* key = nullptr;
-    int count = 0; // holders and waiters
-};
-
-struct LockRegistry {
-    std::mutex guard;
-    std::list<std::unique_ptr<LockEntry>> entries;
-
-    LockEntry* find(const void* key) {
-        auto it = std::find_if(entries.begin(), entries.end(),
-                               [key](const auto& e) { return e->key == key; });
-        return it == entries.end() ? nullptr : it->get();
-    }
-};
-
-LockRegistry& registry() {
-    static LockRegistry instance;
-    return instance;
-}
 
 void sleepFor(long nanoseconds) {
     timespec ts{nanoseconds / 1000000000L, nanoseconds % 1000000000L};
@@ -57,6 +33,21 @@ void IThread::threadUSleep(int microseconds) {
     if (microseconds > 0) sleepFor(static_cast<long>(microseconds) * 1000L);
 }
 void IThread::CancelThread(pthread_t) {}
+
+struct WThread::LockEntry {
+    std::mutex mutex;
+    const void* key = nullptr;
+    int count = 0; // holders and waiters
+};
+
+std::list<std::unique_ptr<WThread::LockEntry>>& WThread::MUTEX_Manager() {
+    static auto* entries = new std::list<std::unique_ptr<LockEntry>>;
+    return *entries;
+}
+StaticThreadMutexManager& WThread::thread_mutex_Manager() {
+    static auto* manager = new StaticThreadMutexManager;
+    return *manager;
+}
 
 int IMutex::mutex_init(pthread_mutex_t* mutex) {
     return pthread_mutex_init(mutex, nullptr);
@@ -119,41 +110,44 @@ void WThread::sleep(int milliseconds) {
     threadSleep(milliseconds);
 }
 
+WThread::LockEntry* WThread::findEntry(const void* key) {
+    auto it = std::find_if(MUTEX_Manager().begin(), MUTEX_Manager().end(),
+                           [key](const auto& e) { return e->key == key; });
+    return it == MUTEX_Manager().end() ? nullptr : it->get();
+}
+
 void WThread::lock(const void* key) {
-    LockRegistry& r = registry();
     LockEntry* entry;
-    {
-        std::lock_guard<std::mutex> guard(r.guard);
-        entry = r.find(key);
-        if (entry == nullptr) {
-            r.entries.push_back(std::make_unique<LockEntry>());
-            entry = r.entries.back().get();
-            entry->key = key;
-        }
-        ++entry->count;
+    thread_mutex_Manager().lock();
+    entry = findEntry(key);
+    if (entry == nullptr) {
+        MUTEX_Manager().push_back(std::make_unique<LockEntry>());
+        entry = MUTEX_Manager().back().get();
+        entry->key = key;
     }
+    ++entry->count;
+    thread_mutex_Manager().unlock();
     // Waiting happens outside the registry mutex, so other keys are never held up.
     entry->mutex.lock();
 }
 
 int WThread::unlock(const void* key) {
-    LockRegistry& r = registry();
-    LockEntry* entry;
-    {
-        std::lock_guard<std::mutex> guard(r.guard);
-        entry = r.find(key);
-    }
+    thread_mutex_Manager().lock();
+    LockEntry* entry = findEntry(key);
+    thread_mutex_Manager().unlock();
     if (entry == nullptr) return 0;
     entry->mutex.unlock();
-    std::lock_guard<std::mutex> guard(r.guard);
+    thread_mutex_Manager().lock();
     if (--entry->count == 0) {
-        r.entries.remove_if([entry](const auto& e) { return e.get() == entry; });
+        MUTEX_Manager().remove_if([entry](const auto& e) { return e.get() == entry; });
     }
+    thread_mutex_Manager().unlock();
     return 1;
 }
 
 int WThread::lockedKeyCount() {
-    LockRegistry& r = registry();
-    std::lock_guard<std::mutex> guard(r.guard);
-    return static_cast<int>(r.entries.size());
+    thread_mutex_Manager().lock();
+    int n = static_cast<int>(MUTEX_Manager().size());
+    thread_mutex_Manager().unlock();
+    return n;
 }

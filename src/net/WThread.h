@@ -5,6 +5,8 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -83,7 +85,16 @@ public:
     static int lockedKeyCount();
 
 private:
+    struct LockEntry;
     static void* run(void* argument);
+    static LockEntry* findEntry(const void* key);
+
+    // The lock registry: its entries, and the mutex that guards the list. Both live for the
+    // whole process (never destroyed), so threads that end during exit can still unlock.
+    /// Made on first use, so that static objects of other files may lock while they are
+    /// constructed, and never destroyed, so that threads ending at exit can still unlock.
+    static std::list<std::unique_ptr<LockEntry>>& MUTEX_Manager();
+    static StaticThreadMutexManager& thread_mutex_Manager();
 
     std::string name_;
     WRunnable* runnable_ = nullptr;

@@ -1,9 +1,11 @@
 // The SMS purchase handler against a fake game connection and notice queue.
 #include "core/GameLink.h"
+#include "core/ILoginSdkObj.h"
 #include "core/NoticeQueue.h"
 #include "core/ZevudPassportDelegateHandler.h"
 #include "net/ProtocolReader.h"
 #include "protocol/ErrorProtocol.h"
+#include "protocol/account/AccountMessages.h"
 #include "protocol/purchase/PurchaseMessages.h"
 
 #include <gtest/gtest.h>
@@ -157,9 +159,19 @@ TEST_F(PassportHandler, ErrorReplyShowsTheServersText) {
 }
 
 TEST_F(PassportHandler, FactoryKnowsOnlyItsTwoPairs) {
-    EXPECT_NE(ZevudPassportDelegateHandler::CreateProtocol(74, 16), nullptr);
-    EXPECT_NE(ZevudPassportDelegateHandler::CreateProtocol(74, 17), nullptr);
+    auto submit = ZevudPassportDelegateHandler::CreateProtocol(74, 16);
+    auto confirm = ZevudPassportDelegateHandler::CreateProtocol(74, 17);
+    EXPECT_NE(dynamic_cast<PurchaseSubmitSMSProduct*>(submit.get()), nullptr);
+    EXPECT_NE(dynamic_cast<PurchaseSMSProductBuySuccess*>(confirm.get()), nullptr);
     EXPECT_EQ(ZevudPassportDelegateHandler::CreateProtocol(74, 18), nullptr);
+    EXPECT_EQ(ZevudPassportDelegateHandler::CreateProtocol(10, 16), nullptr);
+    // The log-in object's twin knows the channel log-in pair and its result only.
+    auto login = ILoginSdkObj::CreateProtocol(10, 15);
+    auto result = ILoginSdkObj::CreateProtocol(10, 16);
+    EXPECT_NE(dynamic_cast<AccountChannelLogin*>(login.get()), nullptr);
+    EXPECT_NE(dynamic_cast<AccountChannelLoginResult*>(result.get()), nullptr);
+    EXPECT_EQ(ILoginSdkObj::CreateProtocol(10, 17), nullptr);
+    EXPECT_EQ(ILoginSdkObj::CreateProtocol(74, 16), nullptr);
 
     RewardScreen screen;
     handler.SetPurchaseSMSProductDelegate(&screen);

@@ -6,6 +6,7 @@
 #include "core/Decompression.h"
 #include "core/DownloadHelper.h"
 #include "core/PackHead.h"
+#include "core/ProgressCount.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,22 @@ TEST_F(Unpack, BadPacksFailAndAreNotRecorded) {
     }
 }
 
+// A list that is missing or cannot be read is not a list of nothing: the step fails before it
+// starts, so the driver never takes it for a finished unpacking.
+TEST_F(Unpack, AListThatCannotBeReadFailsBeforeStarting) {
+    for (const char* list : {"", "<update><versionstamp>v1"}) {
+        SCOPED_TRACE(list);
+        recorder.clear();
+        std::filesystem::remove(dir + "info.xml");
+        if (*list) writeWhole(dir + "info.xml", list);
+        EXPECT_FALSE(unpack());
+        EXPECT_EQ(recorder.unpackFails,
+                  std::vector<int>{DecompressionDelegate::GET_FILE_STRUCT_FAILE});
+        EXPECT_EQ(recorder.unpackStarts, 0);
+        EXPECT_EQ(recorder.unpackEnds, 0);
+    }
+}
+
 TEST_F(Unpack, NoSpaceKeepsThePackForTheNextAttempt) {
     store({{"big.pack", makePack(makeZip({{"big.bin", std::string(1 << 20, 'b')}}), 1000)}});
     static int64_t freeBytes;
@@ -201,6 +218,10 @@ TEST(UnpackHelpers, TextAndNumbers) {
     EXPECT_EQ(Decompression::readInt(le), int32_t(0xFFFF1234));
     std::vector<uint8_t> out;
     EXPECT_FALSE(Decompression::DeCrypt(le, 1, out, "k"));
+    // Progress of a body beyond the int range keeps its share done.
+    EXPECT_EQ(pq::intProgress(5, 10), std::make_pair(5, 10));
+    EXPECT_EQ(pq::intProgress(int64_t{3} << 32, int64_t{4} << 32),
+              std::make_pair(3 << 28, 1 << 30));
 }
 
 } // namespace

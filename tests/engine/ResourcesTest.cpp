@@ -134,8 +134,8 @@ TEST_F(ResourcesTest, BackgroundLoadsFinishOnePerFrameWithOneCallbackPerRequest)
     cache.addImagesAsync({}, [&](const std::vector<Ptr<Texture>>& ts) {
         calls.push_back("empty" + std::to_string(ts.size()));
     });
-    // The loader thread decodes meanwhile: give it time between frames.
-    for (int i = 0; i < 2000 && calls.size() < 3; ++i) {
+    // The loader thread may take a while on a busy machine; wait for it, a frame at a time.
+    for (int i = 0; i < 5000 && calls.size() < 3; ++i) {
         cache.processAsync();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

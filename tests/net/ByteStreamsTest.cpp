@@ -3,12 +3,17 @@
 #include "net/DataInputStream.h"
 #include "net/DataOutputStream.h"
 #include "net/FileStreams.h"
+#include "net/SocketStreams.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -58,6 +63,29 @@ TEST(DataStreams, TextLengthBeyondTheDataGivesWhatIsThere) {
     ByteArrayInputStream source(in.data(), 0, static_cast<int64_t>(in.size()));
     DataInputStream data(&source);
     EXPECT_EQ(data.readUTF(), "hi"); // ends at the first zero byte
+}
+
+TEST(DataStreams, BlockReadsGivePartsButAFullReadNeedsAll) {
+    Bytes in{1, 2, 3};
+    uint8_t out[5] = {};
+    ByteArrayInputStream a(in.data(), 0, 3);
+    EXPECT_EQ(DataInputStream(&a).read(out, 0, 5), 3);
+    ByteArrayInputStream b(in.data(), 0, 3);
+    EXPECT_EQ(DataInputStream(&b).readFully(out, 0, 5), -1) << "the stream ended first";
+    ByteArrayInputStream c(in.data(), 0, 3);
+    EXPECT_EQ(DataInputStream(&c).readFully(out, 1, 3), 3);
+    EXPECT_EQ(out[3], 3);
+}
+
+TEST(DataStreams, ATextLongerThanItsPrefixCanSayIsRefused) {
+    ByteArrayOutputStream sink;
+    DataOutputStream out(&sink, false);
+    out.writeUTF(std::string(65535, 'a'));
+    EXPECT_FALSE(out.failed());
+    EXPECT_EQ(sink.size(), 2 + 65535);
+    out.writeUTF(std::string(65536, 'b'));
+    EXPECT_TRUE(out.failed());
+    EXPECT_EQ(sink.size(), 2 + 65535) << "nothing of the refused text is written";
 }
 
 TEST(ByteArrayStreams, SkipRewindAndGrowth) {
@@ -132,6 +160,32 @@ TEST(FileStreams, ResourceNamesGoThroughTheInstalledReader) {
     FileInputStream absent("gameResources/b.bin");
     EXPECT_EQ(absent.available(), 0);
     pq::setResourceReader(nullptr);
+}
+
+TEST(SocketStreams, TypedWritesGoOutBigEndianOnFlushAndReadsNeverBlock) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    auto out = std::make_unique<SocketOutputStream>(new SocketOutputStreamHelp(ends[0]));
+    auto in = std::make_unique<SocketInputStream>(new SocketInputStreamHelp(ends[1]));
+    uint8_t got[32] = {};
+    EXPECT_EQ(in->read(got, 0, 4), 0) << "nothing there yet";
+    EXPECT_FALSE(in->ended());
+    out->writeByte(0x101);
+    out->writeShort(-2);
+    out->writeInt(258);
+    out->writeLong(-2);
+    out->writeFloat(1.0f);
+    EXPECT_EQ(out->pending(), 19u) << "buffered until the flush";
+    EXPECT_TRUE(out->flush());
+    EXPECT_EQ(in->read(got, 0, 32), 19);
+    EXPECT_EQ(Bytes(got, got + 19), (Bytes{0x01, 0xFF, 0xFE, 0, 0, 1, 2, 0xFF, 0xFF, 0xFF, 0xFF,
+                                           0xFF, 0xFF, 0xFF, 0xFE, 0x3F, 0x80, 0, 0}));
+    out.reset(); // shuts the sending side down; the descriptor stays open
+    EXPECT_EQ(in->read(), -1);
+    EXPECT_TRUE(in->ended()) << "the peer's side is shut";
+    in.reset();
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 } // namespace

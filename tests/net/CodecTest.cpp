@@ -194,26 +194,16 @@ TEST(Codec, ReaderRewindsForTheNextHandler) {
     }
 }
 
-// The scrambler by hand: key "abcdefghij", input {0x10, 0x20, 0x30}. With the generator seeded
-// so that we know the draws, every byte is in ^ r ^ key[i], r sits at position p, p is last.
+// The scrambler by hand: key "abcdefghij", input {10 20 30}, the generator seeded with 5.
+// From the C library's recurrence (state 0x5330E, x' = 0x5DEECE66D x + 0xB mod 2^48, result
+// x' >> 17) the first draw modulo 3 gives the position 2 and the second the byte C7. So:
+// 10^C7^61 = B6, 20^C7^62 = 85, then C7 itself at position 2, 30^C7^63 = 94, and 02 last.
 TEST(Scrambler, LayoutByHand) {
     const std::string key = "abcdefghij";
-    pq::Random48 probe;
-    probe.srand48(5);
-    int p = static_cast<int>(probe.lrand48() % 3) & 0xFF;
-    int r = probe.lrand48() & 0xFF;
     pq::random().srand48(5);
     Bytes in{0x10, 0x20, 0x30};
     Bytes out = pq::scramble(in, key);
-    ASSERT_EQ(out.size(), 5u);
-    Bytes expected;
-    for (int i = 0; i < 3; ++i) {
-        if (i == p) expected.push_back(static_cast<uint8_t>(r));
-        expected.push_back(static_cast<uint8_t>(in[i] ^ r ^ key[i]));
-    }
-    if (p == 3) expected.push_back(static_cast<uint8_t>(r));
-    expected.push_back(static_cast<uint8_t>(p));
-    EXPECT_EQ(out, expected);
+    EXPECT_EQ(out, (Bytes{0xB6, 0x85, 0xC7, 0x94, 0x02}));
     EXPECT_EQ(pq::unscramble(out, key), in);
 }
 

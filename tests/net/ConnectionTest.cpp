@@ -95,6 +95,12 @@ protected:
         ASSERT_TRUE(peer.accept());
         ASSERT_TRUE(connection->getIsConnectionEnable());
     }
+    /// Sends a message without fields and reads its 29-byte packet at the peer.
+    Bytes sendEmpty() {
+        connection->send(new Empty);
+        connection->sendListener();
+        return peer.read(29);
+    }
     GamePeer peer;
     CountingServices services;
     std::unique_ptr<NetSocketConnection> connection;
@@ -106,9 +112,7 @@ protected:
 // (51^5A^4D^54 = 12), the acknowledgement, the sequence plus one, the total and the count as
 // an int, and keeps running across packets.
 TEST_F(ConnectionTest, SentPacketsAreByteExact) {
-    connection->send(new Empty);
-    connection->sendListener();
-    Bytes first = peer.read(29);
+    Bytes first = sendEmpty();
     ASSERT_EQ(first.size(), 29u);
     Bytes head(first.begin(), first.begin() + 18);
     EXPECT_EQ(head, (Bytes{'Q', 'Z', 'M', 'T', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 28, 0, 1}));
@@ -116,9 +120,7 @@ TEST_F(ConnectionTest, SentPacketsAreByteExact) {
     Bytes plain = pq::unscramble(std::span(first.data() + 18, 10), pq::scramblerKey());
     EXPECT_EQ(plain, (Bytes{0, 80, 5, 0, 0, 0, 8, 0}));
 
-    connection->send(new Empty);
-    connection->sendListener();
-    Bytes second = peer.read(29);
+    Bytes second = sendEmpty();
     ASSERT_EQ(second.size(), 29u);
     EXPECT_EQ(Bytes(second.begin() + 8, second.begin() + 12), (Bytes{0, 0, 0, 1}));
     EXPECT_EQ(second[28], 0x03); // 0E ^ 12 ^ 0 ^ 2 ^ 1C ^ 01
@@ -129,13 +131,23 @@ TEST_F(ConnectionTest, SentPacketsAreByteExact) {
         connection->receiveListener();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    connection->send(new Empty);
-    connection->sendListener();
-    Bytes third = peer.read(29);
+    Bytes third = sendEmpty();
     ASSERT_EQ(third.size(), 29u);
     EXPECT_EQ(Bytes(third.begin() + 4, third.begin() + 8), (Bytes{1, 2, 3, 4}));
     EXPECT_EQ(third[28], 0x03 ^ 0x12 ^ 1 ^ 2 ^ 3 ^ 4 ^ 3 ^ 0x1C ^ 1);
     EXPECT_NEAR(connection->getSendTotal(), 0.030f, 1e-6);
+}
+
+TEST_F(ConnectionTest, TheAcknowledgementIsEchoedOnceItsHeaderIsWhole) {
+    Bytes packet = serverPacket({plainIntMessage(10, 1, 5)}, 0x0A0B0C0D);
+    peer.send(Bytes(packet.begin(), packet.begin() + 20)); // the header and 2 body bytes
+    for (int i = 0; i < 20; ++i) {
+        connection->receiveListener();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    Bytes sent = sendEmpty();
+    ASSERT_EQ(sent.size(), 29u);
+    EXPECT_EQ(Bytes(sent.begin() + 4, sent.begin() + 8), (Bytes{0x0A, 0x0B, 0x0C, 0x0D}));
 }
 
 TEST_F(ConnectionTest, ReceivesPacketsInAnyPiecesInOrder) {

@@ -1,0 +1,119 @@
+#pragma once
+/// The base of every screen and of most popups. It gives a screen four things:
+/// - a message pump: while on stage it runs the game connection's receive step once a frame;
+/// - subscriptions by (main, sub) pair, with decoding into message objects and a default
+///   display of server errors (the error text fades in when the screen does not handle it);
+/// - `Send`, which subscribes to the request's own pair, may show the loading indicator and
+///   hands the request to the connection;
+/// - a small menu of global buttons whose presses all come back through one handler.
+///
+/// Subscriptions live while the screen is on stage; those made outside (in a constructor) last
+/// to the next exit, and a frame destroyed with some left removes them first. A handler may
+/// remove its own frame, change the scene or drop the last reference to the frame: the frame
+/// is held until the dispatch of that message is over.
+///
+/// A screen derives from it, builds its content in `InitData`, subscribes in `InitProtocol`,
+/// handles replies in `OnReceiveCallback` (returning false for an error reply it leaves to the
+/// frame) and makes its buttons in `InitGlobalButton`.
+#include "net/ProtocolDispatchProcesser.h"
+#include "ui/Lifeline.h"
+#include "ui/WuiLayer.h"
+#include "ui/WuiWindowActionContrlor.h"
+
+#include <memory>
+#include <vector>
+
+class AbstractData;
+class ProtocolReader;
+namespace eng {
+class Menu;
+class MenuItem;
+} // namespace eng
+
+class Layer_Frame : public WuiLayer {
+public:
+    static constexpr int kGlobalMenuZOrder = 1;
+    static constexpr int kGlobalItemZOrder = 2;
+    /// Shown when a server error reply carries no text.
+    static constexpr const char* kEmptyErrorText = "NULL";
+
+    static eng::Ptr<Layer_Frame> node();
+    ~Layer_Frame() override;
+
+    /// A new message of the pair's class, or null for a pair no class carries.
+    static std::unique_ptr<AbstractData> CreateProtocol(int main, int sub);
+
+    // What a screen overrides.
+    virtual void InitData() {}
+    virtual void InitProtocol() {}
+    /// True when handled; false for an error reply makes the frame show the server's text.
+    virtual bool OnReceiveCallback(AbstractData* message);
+    virtual void InitGlobalButton() {}
+    virtual void onClickGlobalMenu(eng::MenuItem* item) { (void)item; }
+    virtual void onActionEnter() {}
+    virtual void onActionExit() {}
+
+    // What a screen calls.
+    virtual void RegistryNetCallback(int main, int sub);
+    virtual bool getIsRegistryNetCallBack(int main, int sub);
+    virtual void UnRegistryNetCallback(int main, int sub);
+    virtual void ClearRegistry();
+    /// The connection owns the message from here on (without a connection it is dropped).
+    virtual void Send(AbstractData* message, bool waitFlag, bool showLoading);
+    void Send(std::unique_ptr<AbstractData> message, bool waitFlag, bool showLoading);
+    virtual void addGlobalItem(eng::MenuItem* item, int tag, float x, float y);
+    void addGlobalItem(eng::MenuItem* item, int tag, eng::Vec2 point) {
+        addGlobalItem(item, tag, point.x, point.y);
+    }
+    /// Makes the global buttons first when there are none yet; null when the tag is not
+    /// there, or when the frame has no global buttons at all.
+    virtual eng::MenuItem* getGlobalMenuItemByTag(int tag);
+    /// Removes the enter and exit animation, whatever the argument.
+    virtual void setIsEnableAnimeAction(bool enable);
+    virtual void setToCenter(eng::Rect rect);
+    /// Asks for the player's information (21/32).
+    void protocolGetPlayerInfo();
+
+    /// Whether the new-player guide is at a step that animates the way back.
+    static bool isSetBackAni();
+    /// The common handling of the enter-room reply (60/6): the account keeps it (the caller
+    /// gives it up), the room's server mode goes to the game state, and the room opens.
+    static void doEnterRoomOk(AbstractData* reply);
+
+    void onEnter() override;
+    void onExit() override;
+
+    /// For callbacks that may outlive the screen (notices, timers of other objects).
+    pq::WeakLifeline lifeline() const { return lifeline_.weak(); }
+    const std::vector<_MainSubTypeId>& registrations() const { return records_; }
+    bool hasEntered() const { return entered_; }
+    /// Seconds of the frames that ran the pump.
+    float elapsedTime() const { return elapsed_; }
+    eng::Menu* globalMenu() const { return globalMenu_.get(); }
+    std::string describe() const override { return "Layer_Frame"; }
+
+protected:
+    Layer_Frame();
+    /// The per-frame pump; subclasses that override it call it.
+    virtual void tick(float dt);
+    /// Installs the enter and exit animation (nothing installs one by default).
+    void setActionController(std::unique_ptr<WuiWindowActionContrlor> controller);
+    WuiWindowActionContrlor* actionController() const { return actionController_.get(); }
+
+private:
+    void _tick(float dt);
+    void _onClickGlobalMenu(eng::MenuItem* sender);
+    static void _OnRegistryCallback(ProtocolReader* reader, void* frame);
+    void _onActionEnter() { onActionEnter(); }
+    void _onActionExit() { onActionExit(); }
+
+    std::vector<_MainSubTypeId> records_;
+    std::unique_ptr<WuiWindowActionContrlor> actionController_;
+    eng::Ptr<eng::Menu> globalMenu_;
+    bool entered_ = false;
+    float elapsed_ = 0;
+    pq::Lifeline lifeline_;
+};
+
+/// Keeps a frame that causes another tick from running the pump inside the pump.
+extern bool g_LockTick;

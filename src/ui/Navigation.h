@@ -1,0 +1,100 @@
+#pragma once
+/// How one feature opens another's screen without including it: a table of typed entries, one
+/// for every screen. The application fills the entries with the screens' own scene factories. An
+/// entry nobody filled shows the player a short "not available yet" notice and logs its name, so a
+/// screen that is not built yet is a visible gap, not a crash.
+///
+///     void ExampleRoom::onClickGlobalMenu(eng::MenuItem* item) {
+///         if (item->tag() == kShopButton) navigation().shop.open();
+///     }
+#include "engine/Ref.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace eng {
+class Scene;
+} // namespace eng
+
+namespace pq {
+
+/// Tells the player and the log that the entry is not filled.
+void reportUnfilledEntry(const char* name);
+
+template <typename Signature>
+class NavEntry;
+
+/// One entry: a function that the application provides. Calling an unfilled entry reports it
+/// and gives an empty result (null for handles and pointers).
+template <typename R, typename... Args>
+class NavEntry<R(Args...)> {
+public:
+    using Function = std::function<R(Args...)>;
+
+    explicit NavEntry(const char* name) : name_(name) {}
+    NavEntry(const NavEntry&) = delete;
+    NavEntry& operator=(const NavEntry&) = delete;
+
+    const char* name() const { return name_; }
+    bool filled() const { return static_cast<bool>(function_); }
+    void fill(Function function) { function_ = std::move(function); }
+    void clear() { function_ = nullptr; }
+
+    R operator()(Args... args) const {
+        if (function_) return function_(std::forward<Args>(args)...);
+        reportUnfilledEntry(name_);
+        if constexpr (!std::is_void_v<R>) return R();
+    }
+
+private:
+    const char* name_;
+    Function function_;
+};
+
+/// A screen: its scene factory (given a scene tag, a new scene or null) and its usual tag.
+/// The open operations change the scene through the director.
+class ScreenEntry : public NavEntry<eng::Ptr<eng::Scene>(int tag)> {
+public:
+    ScreenEntry(const char* name, int usualTag) : NavEntry(name), usualTag_(usualTag) {}
+    int usualTag() const { return usualTag_; }
+
+    /// Replaces the running scene; false when no scene could be made.
+    bool open() const { return open(usualTag_); }
+    bool open(int tag) const;
+    /// Pushes the scene over the running one.
+    bool push() const { return push(usualTag_); }
+    bool push(int tag) const;
+    /// Makes it the only scene.
+    bool reset() const { return reset(usualTag_); }
+    bool reset(int tag) const;
+
+private:
+    int usualTag_;
+};
+
+/// The screens the client opens through the table.
+struct Navigation {
+    Navigation();
+
+    // Start flow and island.
+    ScreenEntry splash, login, createActor, download, island, teach;
+    // Rooms and game modes.
+    ScreenEntry hall, room, selectBossmap, bossmapRoom, qualifying, worldBossHall, challenge;
+    // Player, equipment and pets.
+    ScreenEntry recovery, selectStrengthen, mosaic, strengthen, recast, transfer, upStar, merge;
+    ScreenEntry petCenter, selectPet, callPet, petInheritance, petCulture, petTraining;
+    // Social.
+    ScreenEntry viewPlayer, communityHall, communityRoom, presidentFunction, communityMemberList,
+        communitySkill;
+    // Economy.
+    ScreenEntry shop, exchange, vip, lottery, dailyRewards, growup, siphonSelect;
+
+    /// Empties every entry (tests).
+    void clearAll();
+};
+
+/// The one table of the process.
+Navigation& navigation();
+
+} // namespace pq

@@ -1,0 +1,31 @@
+#pragma once
+/// Where the kit's widgets get their pictures and image buttons: through the sprite kit's
+/// property-list factories, which may compose a node (stretched background and label) in
+/// place of a picture, and its sprite-sheet characters. A picture that cannot be made gives
+/// null.
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+
+#include <string_view>
+
+namespace pq {
+
+/// The node for a picture path as screens name it (a sprite, or a composed node).
+eng::Ptr<eng::Node> plistSprite(std::string_view path);
+/// The same as a sprite, for callers that flip it or change its picture.
+eng::Ptr<eng::Sprite> plistPicture(std::string_view path);
+/// An image button from its normal, pressed and disabled pictures (the last two may be empty).
+eng::Ptr<eng::MenuItemSprite> plistItem(std::string_view normal, std::string_view selected,
+                                        std::string_view disabled,
+                                        eng::MenuItem::Callback callback);
+
+/// A sprite-sheet character playing, for ever, the frames cut from a sheet (left to right, top
+/// to bottom; `pingPong` walks back again); null when the sheet cannot be cut.
+eng::Ptr<eng::Node> sheetLoop(std::string_view path, int frames, eng::Size frame, float delay,
+                              bool pingPong);
+
+/// The close button of the Japanese layouts: 1.5 times larger, its pictures centred at a
+/// fraction of the new size.
+void enlargeButton(eng::MenuItemSprite* item, float fractionX, float fractionY);
+
+} // namespace pq

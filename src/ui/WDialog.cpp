@@ -1,0 +1,168 @@
+#include "ui/WDialog.h"
+
+#include "base/Log.h"
+#include "engine/Actions.h"
+#include "engine/InstantActions.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "ui/BubbleLayout.h"
+#include "ui/Pictures.h"
+#include "ui/UiState.h"
+
+using namespace eng;
+
+namespace {
+constexpr const char* kFont = "Helvetica";
+/// The picture size the fitted layout scales against, in pixels.
+constexpr float kReferenceWidth = 290, kReferenceHeight = 182;
+/// The fitted picture is this much wider and higher than its text, in pixels.
+constexpr float kFitMargin = 30;
+/// The unfitted text area is this much narrower than the picture, in pixels.
+constexpr float kUnfittedCut = 80;
+/// Label positions of the fitted layout by kind, in pixels.
+constexpr Vec2 kFittedLabel[4] = {{41, 80}, {41, 51}, {78, 51}, {51, 51}};
+constexpr float kPopSteps[] = {0.7f, 0.9f, 1.1f, 1.0f};
+constexpr float kPopStepTime = 0.1f;
+constexpr float kPopStartScale = 0.1f;
+constexpr Vec2 kPopAnchor{0.8f, 0};
+} // namespace
+
+Ptr<WDialog> WDialog::node() {
+    auto dialog = Ptr<WDialog>::adopt(new WDialog());
+    if (!dialog->init()) return nullptr;
+    return dialog;
+}
+
+bool WDialog::init() {
+    const std::string& language = pq::ui::language();
+    fontSize_ = (language == "en" || language == "ja") ? 13 : language == "pt" ? 12 : 15;
+    pictureScale_ = Vec2(1, 1);
+    return true;
+}
+
+const std::string& WDialog::shownText() const {
+    static const std::string none = kNoText;
+    return textIndex_ < texts_.size() ? texts_[textIndex_] : none;
+}
+
+float WDialog::labelFontSize() const {
+    return pq::ui::doubledFontSize(float(fontSize_));
+}
+
+void WDialog::setPicture(Sprite* picture) {
+    if (picture_ && picture_ != picture) picture_->removeFromParent(true);
+    picture_ = picture;
+}
+
+void WDialog::autoAdaptDialog(bool flip, bool second) {
+    if (!picture_) picture_ = pq::plistPicture(second ? kBoxTwo : kBoxOne);
+    if (!picture_) {
+        pq::logWarn("ui", "speech bubble without a picture: not laid out");
+        return;
+    }
+    picture_->setAnchorPoint(Vec2(0, 1));
+    picture_->setPosition(Vec2(0, 0));
+    if (!picture_->parent()) addChild(picture_);
+    if (flip) {
+        if (second)
+            picture_->setFlipX(true);
+        else
+            picture_->setFlipY(true);
+    }
+
+    const pq::BubbleLayout layout =
+        pq::bubbleLayout(pq::bubbleShape(flip, second), pq::ui::language(), pq::ui::guideStep(),
+                         pq::ui::guideRunning(), storyMode_);
+    const float s = pq::ui::contentScale();
+    const Size picture = picture_->contentSize();
+    textIndex_ = 0;
+    if (label_) label_->removeFromParent(true);
+    label_ = Label::create(shownText(), kFont, labelFontSize(),
+                           Size(layout.widthFactor * picture.width - layout.widthCut / s,
+                                layout.heightFactor * picture.height),
+                           TextAlign::Left);
+    label_->setColor(kTextColour);
+    label_->setAnchorPoint(Vec2(0, 0.5f));
+    label_->setPositionInPixels(Vec2(layout.labelX, layout.labelYFraction * picture.height * s));
+    label_->setVisible(false);
+    label_->setScaleX(layout.labelScale.x);
+    label_->setScaleY(layout.labelScale.y);
+    picture_->addChild(label_);
+    picture_->setScaleX(layout.pictureScale.x);
+    picture_->setScaleY(layout.pictureScale.y);
+    picture_->setPositionInPixels(layout.pictureOffset);
+}
+
+void WDialog::newAutoAdapt(int kind, float extra, bool fit) {
+    if (kind < 0 || kind > 3) {
+        pq::logWarn("ui", "speech bubble of kind ", kind, " ignored");
+        return;
+    }
+    const float s = pq::ui::contentScale();
+    if (picture_) picture_->removeFromParent(true);
+    picture_ = pq::plistPicture(kind < 2 ? kBoxOne : kBoxTwo);
+    if (!picture_) {
+        pq::logWarn("ui", "speech bubble without a picture: not laid out");
+        return;
+    }
+    if (kind == 1) picture_->setFlipY(true);
+    if (kind == 2) picture_->setFlipX(true);
+    picture_->setAnchorPoint(Vec2(0, 0));
+    textIndex_ = 0;
+    if (label_) label_->removeFromParent(true);
+
+    if (fit) {
+        label_ = Label::create(shownText(), kFont, labelFontSize(),
+                               Size(extra + kReferenceWidth / s, 0), TextAlign::Left);
+        label_->setColor(kTextColour);
+        label_->setAnchorPoint(Vec2(0, 0));
+        const Size text = label_->contentSize();
+        const float sx = (text.width + kFitMargin / s) / (kReferenceWidth / s);
+        const float sy = (text.height + kFitMargin / s) / (kReferenceHeight / s);
+        picture_->setScaleX(sx);
+        picture_->setScaleY(sy);
+        label_->setScaleX(1 / sx);
+        label_->setScaleY(1 / sy);
+        pictureScale_ = Vec2(sx, sy);
+        label_->setPositionInPixels(kFittedLabel[kind]);
+    } else {
+        const Size picture = picture_->contentSize();
+        label_ = Label::create(shownText(), kFont, labelFontSize(),
+                               Size(picture.width - kUnfittedCut / s, 0), TextAlign::Left);
+        label_->setAnchorPoint(Vec2(0, 0));
+        const Size text = label_->contentSize();
+        label_->setPosition(
+            Vec2((picture.width - text.width) / 2, (picture.height - text.height) / 2));
+    }
+    addChild(picture_);
+    picture_->addChild(label_);
+}
+
+void WDialog::setBgScaleX(float s) {
+    if (!picture_ || s == 0) return;
+    picture_->setScaleX(s);
+    if (label_) label_->setScaleX(1 / s);
+}
+
+void WDialog::setBgScaleY(float s) {
+    if (!picture_ || s == 0) return;
+    picture_->setScaleY(s);
+    if (label_) label_->setScaleY(1 / s);
+}
+
+void WDialog::onEnter() {
+    WuiLayer::onEnter();
+    setPosition(position_);
+    setAnchorPoint(kPopAnchor);
+    setScale(kPopStartScale);
+    ActionList steps;
+    for (float scale : kPopSteps)
+        steps.push_back(ScaleTo::create(kPopStepTime, scale));
+    steps.push_back(CallFunc::create([this] { onStart(); }));
+    runAction(Sequence::create(std::move(steps)));
+}
+
+void WDialog::onStart() {
+    if (label_) label_->setVisible(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}

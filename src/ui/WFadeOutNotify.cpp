@@ -1,0 +1,63 @@
+#include "ui/WFadeOutNotify.h"
+
+#include "engine/Actions.h"
+#include "ui/Pictures.h"
+#include "ui/UiState.h"
+
+using namespace eng;
+
+namespace {
+constexpr const char* kPlate = "gameResources/ui/common/notify_bg.png";
+constexpr const char* kFont = "Helvetica";
+} // namespace
+
+float WFadeOutNotify::fontSizeFor(std::string_view language, float contentScale) {
+    float size = language == "ja" ? 16.0f : language == "pt" ? 13.0f : 20.0f;
+    return contentScale == 2.0f ? size : size * 2;
+}
+
+Ptr<WFadeOutNotify> WFadeOutNotify::LabelWithString(Vec2 point, const std::string& text,
+                                                    const NOTIFY_MSG* record,
+                                                    DoneCallback doneCallback, void* user) {
+    auto label = Ptr<WFadeOutNotify>::adopt(new WFadeOutNotify());
+    label->style_.font = kFont;
+    label->style_.size = fontSizeFor(pq::ui::language(), pq::ui::contentScale());
+    if (text.size() <= kMaxTextBytes) label->text_ = text;
+    label->render();
+    label->record_ = record;
+    label->done_ = doneCallback;
+    label->user_ = user;
+    label->setPosition(point);
+    label->setAnchorPoint(Vec2(0.5f, 0.5f));
+    if (auto plate = pq::plistSprite(kPlate)) {
+        plate->setPosition(label->anchorPointInPoints());
+        label->addChild(plate, -1);
+    }
+    return label;
+}
+
+void WFadeOutNotify::onEnter() {
+    Label::onEnter();
+    setScale(0);
+    action_ =
+        runAction(Sequence::create({ScaleTo::create(kPopTime, 1.0f), FadeOut::create(kFadeTime)}));
+    scheduleUpdate();
+}
+
+void WFadeOutNotify::onExit() {
+    unscheduleUpdate();
+    action_ = nullptr;
+    Label::onExit();
+}
+
+void WFadeOutNotify::update(float dt) {
+    (void)dt;
+    if (!action_ || !action_->isDone()) return;
+    Ptr<WFadeOutNotify> self(this);
+    DoneCallback done = done_;
+    void* user = user_;
+    if (record_ && record_->callback) record_->callback(record_->user, 1, 0, 0);
+    record_ = nullptr;
+    removeFromParent(true);
+    if (done) done(user);
+}

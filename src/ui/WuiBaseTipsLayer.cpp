@@ -1,0 +1,199 @@
+#include "ui/WuiBaseTipsLayer.h"
+
+#include "base/Format.h"
+#include "core/ClientTexts.h"
+#include "core/WMusic.h"
+#include "core/WNotifyManager.h"
+#include "core/WUtil.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "protocol/MessageFactory.h"
+#include "protocol/task/TaskMessages.h"
+#include "ui/Pictures.h"
+#include "ui/TipsGrid.h"
+#include "ui/UiState.h"
+
+using namespace eng;
+
+namespace {
+constexpr const char* kIconBackground = "gameResources/ui/shop/Item_icon_bg.png";
+constexpr const char* kInfoBar = "gameResources/ui/strengthen/Item_icon_information.png";
+constexpr const char* kResourceRoot = "gameResources/";
+constexpr const char* kDefaultTitle = "E_SPREE_SUCCESS";
+constexpr const char* kFont = "Helvetica";
+constexpr float kTitleSize = 16;
+constexpr float kTitleSideMargin = 80;
+constexpr float kTitleShiftX = 20;
+constexpr float kEnglishIconDrop = 70, kIconDrop = 40;
+constexpr float kItemLabelSize = 12;
+/// The icon height whose bars sit at the very edges.
+constexpr float kFullIconHeight = 128;
+constexpr Color3B kWhite{255, 255, 255};
+
+Ptr<Label> whiteLabel(const std::string& text) {
+    auto label = Label::create(text, kFont, pq::ui::doubledFontSize(kItemLabelSize));
+    label->setColor(kWhite);
+    return label;
+}
+} // namespace
+
+Ptr<WuiBaseTipsLayer> WuiBaseTipsLayer::node() {
+    return Ptr<WuiBaseTipsLayer>::adopt(new WuiBaseTipsLayer());
+}
+
+Ptr<WuiBaseTipsLayerLittle> WuiBaseTipsLayerLittle::node() {
+    return Ptr<WuiBaseTipsLayerLittle>::adopt(new WuiBaseTipsLayerLittle());
+}
+
+void WuiBaseTipsLayer::onEnter() {
+    if (title_.empty()) title_ = lookupClientText(kDefaultTitle);
+    if (!initialised_) initial();
+    registerProcessProtocol();
+    setIsTouchEnabled(true, true);
+    Layer_Frame::onEnter();
+}
+
+void WuiBaseTipsLayer::initial() {
+    initialised_ = true;
+    if (auto background = pq::plistSprite(style_.background)) {
+        Size size = background->contentSize();
+        background->setPosition(Vec2(size.width / 2, size.height / 2));
+        addChild(background, 0, Node::kNoTag);
+        setContentSize(size);
+    }
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setTouchEnabled(true);
+    const Size size = contentSize();
+    const Size win = Director::instance().winSizeInPixels();
+    setPosition(Vec2((win.width - size.width) / 2, (win.height - size.height) / 2));
+
+    const float scale = pq::ui::contentScale();
+    titleLabel_ = Label::create(title_, kFont, scale == 2.0f ? kTitleSize : kTitleSize * 2,
+                                Size(size.width - kTitleSideMargin / scale, 0), titleAlign_);
+    titleLabel_->setAnchorPoint(Vec2(0.5f, 1));
+    titleLabel_->setPosition(
+        Vec2(size.width / 2 + kTitleShiftX, size.height / 2 + style_.titleRise));
+    titleLabel_->setColor(titleColour_);
+    addChild(titleLabel_);
+    if (!names_.empty()) initScrollMenu();
+}
+
+void WuiBaseTipsLayer::loadData(const std::vector<std::string>& names,
+                                const std::vector<std::string>& icons,
+                                const std::vector<int>& counts) {
+    names_ = names;
+    iconPaths_ = icons;
+    counts_ = counts;
+    // Before the layer is laid out the grid waits for its size.
+    if (initialised_) initScrollMenu();
+}
+
+void WuiBaseTipsLayer::loadData(AbstractData* reply) {
+    auto* rewards = dynamic_cast<TaskAttendanceGetRewardOk*>(reply);
+    if (!rewards) return;
+    loadData(rewards->rewardNames, rewards->rewardIcons, rewards->rewardCounts);
+}
+
+void WuiBaseTipsLayer::registerProcessProtocol() {
+    RegistryNetCallback(kRewardMain, kRewardSub);
+}
+
+void WuiBaseTipsLayer::sendProtocol() {
+    if (auto request = CreateProtocol(kSignInListMain, kSignInListSub))
+        Send(std::move(request), true, true);
+}
+
+bool WuiBaseTipsLayer::OnReceiveCallback(AbstractData* message) {
+    if (message->isError()) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        return false;
+    }
+    if (message->main == kRewardMain && message->sub == kRewardSub) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        loadData(message);
+    }
+    return true;
+}
+
+void WuiBaseTipsLayer::onOk(Node* sender) {
+    (void)sender;
+    if (refreshOnClose_) sendProtocol();
+    removeFromParent(true);
+}
+
+void WuiBaseTipsLayer::onCloseClick(Node* sender) {
+    WMusic::shareMusic().PlaySound(kCloseSound, false);
+    onOk(sender);
+}
+
+void WuiBaseTipsLayer::onRemoveItems() {
+    for (auto* slots : {&icons_, &backgrounds_})
+        for (Ptr<Node>& node : *slots)
+            if (node) node->removeFromParent(true);
+    icons_.clear();
+    backgrounds_.clear();
+    items_.clear();
+}
+
+void WuiBaseTipsLayer::initScrollMenu() {
+    onRemoveItems();
+    const size_t n = pq::tipsGridRows(names_.size(), iconPaths_.size(), counts_.size());
+    for (size_t i = 0; i < n; ++i)
+        items_.push_back({names_[i], iconPaths_[i], counts_[i]});
+
+    const Size size = contentSize();
+    const float drop = !style_.englishShift         ? 0
+                       : pq::ui::language() == "en" ? kEnglishIconDrop
+                                                    : kIconDrop;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 offset = pq::tipsGridOffset(i, n);
+        const Vec2 at(size.width / 2 + offset.x, size.height / 2 + offset.y - drop);
+        Ptr<Node> background = pq::plistSprite(kIconBackground);
+        if (background) {
+            background->setPosition(at);
+            addChild(background);
+        }
+        backgrounds_.push_back(background);
+        // Icon paths come from the server; the resource lookup refuses any that climb out.
+        Ptr<Node> icon = pq::plistSprite(std::string(kResourceRoot) + items_[i].icon);
+        if (icon) {
+            icon->setPosition(at);
+            addChild(icon);
+            addItemNameAndCount(icon, itoa(items_[i].count), items_[i].name);
+        }
+        icons_.push_back(icon);
+    }
+}
+
+void WuiBaseTipsLayer::addItemNameAndCount(Node* icon, const std::string& countText,
+                                           const std::string& name) {
+    if (!icon) return;
+    const Size size = icon->contentSize();
+    const bool full = size.height == kFullIconHeight;
+    const std::string shortName =
+        WUtil::getLimitedString(name, pq::ui::language() == "ja" ? 8 : 10);
+
+    const Vec2 namePoint(size.width / 2, full ? size.height : size.height - 10);
+    if (auto bar = pq::plistPicture(kInfoBar)) {
+        bar->setAnchorPoint(Vec2(0.5f, 1));
+        bar->setFlipY(true);
+        bar->setPosition(namePoint);
+        icon->addChild(bar, 0, NameBarTag);
+    }
+    auto nameLabel = whiteLabel(shortName);
+    nameLabel->setAnchorPoint(Vec2(0.5f, 1));
+    nameLabel->setPosition(namePoint);
+    icon->addChild(nameLabel, 0, NameLabelTag);
+
+    if (countText == kNoCount) return;
+    if (auto bar = pq::plistSprite(kInfoBar)) {
+        bar->setAnchorPoint(Vec2(0.5f, 0.5f));
+        bar->setPosition(Vec2(size.width / 2, full ? 12 : 22));
+        icon->addChild(bar, 0, CountBarTag);
+    }
+    auto countLabel = whiteLabel("x" + countText);
+    countLabel->setAnchorPoint(Vec2(1, 0.5f));
+    countLabel->setPosition(full ? Vec2(size.width - 4, 12) : Vec2(size.width - 13, 22));
+    icon->addChild(countLabel, 0, CountLabelTag);
+}

@@ -1,0 +1,38 @@
+#include "ui/WuiWindowActionContrlor.h"
+
+#include "engine/Actions.h"
+#include "engine/InstantActions.h"
+
+using namespace eng;
+
+void WuiWindowActionContrlor::RunEnterActions(std::function<void()> done) {
+    if (node_) {
+        node_->setAnchorPoint(Vec2(0.5f, 0.5f));
+        node_->setScale(0);
+        node_->runAction(Sequence::create({ScaleTo::create(kEnterOvershootTime, kEnterOvershoot),
+                                           ScaleTo::create(kEnterSettleTime, 1.0f)}));
+    }
+    if (shade_) {
+        // The fade starts from the dim shade, not from nothing.
+        shade_->setOpacity(kShadeStartOpacity);
+        shade_->runAction(
+            Sequence::create({FadeTo::create(kShadeFadeInTime, 255), CallFunc::create([done] {
+                                  if (done) done();
+                              })}));
+    }
+}
+
+void WuiWindowActionContrlor::RunExitActions(std::function<void()> done) {
+    if (node_) node_->runAction(ScaleTo::create(kExitScaleTime, kExitScale));
+    if (shade_) {
+        shade_->runAction(Sequence::create({FadeOut::create(kShadeFadeOutTime),
+                                            CallFunc::create([this] { exitCallBack(); }),
+                                            CallFunc::create([done] {
+                                                if (done) done();
+                                            })}));
+    }
+}
+
+void WuiWindowActionContrlor::exitCallBack() {
+    if (node_) node_->setVisible(false);
+}
