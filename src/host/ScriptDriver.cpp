@@ -28,6 +28,9 @@ constexpr int64_t kMaxSpeedup = 20;
 constexpr int64_t kPacingSlackMs = 2000;
 constexpr int kHoldFrames = 2;
 constexpr int kDragSteps = 10;
+// The fingers of a pinch (apart from the one finger of taps and drags) and their start distance.
+constexpr int kPinchFingers[2] = {6, 7};
+constexpr float kPinchHalfSpan = 50;
 constexpr float kDesignHeight = 640;
 
 std::string trim(const std::string& s) {
@@ -145,6 +148,29 @@ bool ScriptDriver::drag(float x1, float y1, float x2, float y2) {
     return true;
 }
 
+bool ScriptDriver::pinch(float x, float y, float spread) {
+    eng::Director& d = eng::Director::instance();
+    auto both = [&](eng::TouchPhase phase, float half) {
+        d.queueTouchInView(phase, kPinchFingers[0], eng::Vec2(x - half, kDesignHeight - y));
+        d.queueTouchInView(phase, kPinchFingers[1], eng::Vec2(x + half, kDesignHeight - y));
+    };
+    both(eng::TouchPhase::Began, kPinchHalfSpan);
+    for (int i = 0; i < kHoldFrames; ++i)
+        frame();
+    float half = kPinchHalfSpan;
+    for (int i = 1; i <= kDragSteps; ++i) {
+        half = std::max(1.0f, kPinchHalfSpan + spread / 2 * float(i) / kDragSteps);
+        both(eng::TouchPhase::Moved, half);
+        frame();
+    }
+    for (int i = 0; i < kHoldFrames; ++i)
+        frame();
+    both(eng::TouchPhase::Ended, half);
+    for (int i = 0; i < kHoldFrames; ++i)
+        frame();
+    return true;
+}
+
 bool ScriptDriver::waitScene(int tag) {
     eng::Director& d = eng::Director::instance();
     for (int i = 0; i < kWaitFrames; ++i) {
@@ -245,6 +271,11 @@ bool ScriptDriver::run(const std::string& raw) {
         float x1, y1, x2, y2;
         if (!(args >> x1 >> y1 >> x2 >> y2)) return bad("drag needs X1 Y1 X2 Y2");
         return drag(x1, y1, x2, y2);
+    }
+    if (command == "pinch") {
+        float x, y, spread;
+        if (!(args >> x >> y >> spread)) return bad("pinch needs X Y SPREAD");
+        return pinch(x, y, spread);
     }
     if (command == "type") {
         std::string text = unquote(rest);
