@@ -10,12 +10,18 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace pq::server {
 
-GameServer::GameServer(PlayerStore& store, const HandlerRegistry& handlers)
-    : store_(store), handlers_(handlers) {}
+namespace {
+/// How long a send to a client that does not read may block before the session ends.
+constexpr int kSendTimeoutSeconds = 5;
+} // namespace
+
+GameServer::GameServer(PlayerStore& store, const HandlerRegistry& handlers, const GameData& data)
+    : store_(store), handlers_(handlers), data_(data) {}
 
 GameServer::~GameServer() {
     stop();
@@ -73,6 +79,8 @@ void GameServer::acceptLoop() {
         if (client < 0) continue;
         int yes = 1;
         ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        timeval timeout{kSendTimeoutSeconds, 0};
+        ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
         std::lock_guard<std::mutex> guard(clientsLock_);
         Client& c = clients_.emplace_back();
         c.session = std::make_unique<Session>(*this, client, nextSessionId_++);
@@ -101,7 +109,17 @@ void GameServer::reapFinished() {
 void GameServer::forEachSession(const std::function<void(Session&)>& fn) {
     std::lock_guard<std::mutex> guard(clientsLock_);
     for (Client& c : clients_)
-        if (!c.done.load()) fn(*c.session);
+        if (!c.done.load() && c.session->presence().playerId != 0) fn(*c.session);
+}
+
+void GameServer::setHttpAddress(std::string address) {
+    std::lock_guard<std::mutex> guard(addressLock_);
+    httpAddress_ = std::move(address);
+}
+
+std::string GameServer::httpAddress() const {
+    std::lock_guard<std::mutex> guard(addressLock_);
+    return httpAddress_;
 }
 
 } // namespace pq::server

@@ -1,5 +1,6 @@
 #pragma once
 /// The game protocol over TCP: accepts clients and runs one session a client on its own thread.
+#include "server/GameData.h"
 #include "server/HandlerRegistry.h"
 #include "server/PlayerStore.h"
 
@@ -17,7 +18,7 @@ class Session;
 
 class GameServer {
 public:
-    GameServer(PlayerStore& store, const HandlerRegistry& handlers);
+    GameServer(PlayerStore& store, const HandlerRegistry& handlers, const GameData& data);
     ~GameServer();
 
     /// Listens on `bind`:`port` (0 picks a free port); false when the port cannot be had.
@@ -29,8 +30,12 @@ public:
 
     PlayerStore& store() { return store_; }
     const HandlerRegistry& handlers() const { return handlers_; }
-    /// Runs `fn` on every logged-in session (pushes to other players).
+    const GameData& data() const { return data_; }
+    /// Runs `fn` on every session whose actor has logged in (pushes to other players).
     void forEachSession(const std::function<void(Session&)>& fn);
+    /// "http://host:port" of the HTTP services, for links the game protocol hands out.
+    void setHttpAddress(std::string address);
+    std::string httpAddress() const;
 
 private:
     void acceptLoop();
@@ -44,6 +49,9 @@ private:
 
     PlayerStore& store_;
     const HandlerRegistry& handlers_;
+    const GameData& data_;
+    mutable std::mutex addressLock_;
+    std::string httpAddress_;
     int listen_ = -1;
     int port_ = 0;
     std::atomic<bool> running_{false};

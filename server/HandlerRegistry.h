@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace pq::server {
 
@@ -24,6 +25,14 @@ public:
     const Handler* find(uint8_t main, uint8_t sub) const {
         auto it = handlers_.find({main, sub});
         return it == handlers_.end() ? nullptr : &it->second;
+    }
+
+    /// Every pair that has a handler.
+    std::vector<std::pair<uint8_t, uint8_t>> pairs() const {
+        std::vector<std::pair<uint8_t, uint8_t>> all;
+        for (const auto& [pair, handler] : handlers_)
+            all.push_back(pair);
+        return all;
     }
 
     /// Registers a handler for the request class `Request`, decoded from the client's bytes.

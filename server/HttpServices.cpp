@@ -1,12 +1,15 @@
 #include "server/HttpServices.h"
 
 #include "base/Log.h"
+#include "net/Scrambler.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +20,11 @@ namespace {
 constexpr const char* kServerName = "Local island";
 constexpr int kServerId = 1;
 const std::string kResourceBase = "/jovresource/";
+constexpr const char* kStampFile = "stamp.txt";
+constexpr const char* kPackSuffix = ".pack";
+/// The stamp answered when the pack folder offers nothing, so that a client's stored list
+/// never matches it by accident.
+constexpr const char* kNoStamp = "none";
 
 /// A version without its last dot-separated part ("1.8.0" -> "1.8").
 std::string withoutLastPart(const std::string& version) {
@@ -31,16 +39,68 @@ std::string readText(const std::filesystem::path& path) {
     return text.str();
 }
 
-/// The packs on offer: every regular file of the pack folder but the stamp file, by name.
+/// The packs on offer: the regular files of the pack folder whose names end in ".pack", by
+/// name. Only these can be asked for, so no request reaches another file.
 std::vector<std::filesystem::path> packFiles(const std::string& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     if (folder.empty() || !std::filesystem::is_directory(folder, error)) return files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file() && entry.path().filename() != "stamp.txt")
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(error) && name.size() > std::strlen(kPackSuffix) &&
+            name.ends_with(kPackSuffix))
             files.push_back(entry.path());
+    }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+/// The pack folder's version stamp: the first line of its stamp file.
+std::string packStamp(const std::string& folder) {
+    if (folder.empty() || packFiles(folder).empty()) return kNoStamp;
+    std::string stamp = readText(std::filesystem::path(folder) / kStampFile);
+    stamp = stamp.substr(0, stamp.find_first_of("\r\n"));
+    return stamp.empty() ? kNoStamp : stamp;
+}
+
+/// The client's identity in a resource request: product, client version and pack language
+/// ("KVTB_1_8_0_EN_ST"), scrambled and written as hexadecimal pairs joined by ",".
+std::string requestIdentity(const std::string& parameter) {
+    std::vector<uint8_t> bytes;
+    for (size_t at = 0; at + 1 < parameter.size(); at += 3) {
+        const std::string pair = parameter.substr(at, 2);
+        if (!std::isxdigit(static_cast<unsigned char>(pair[0])) ||
+            !std::isxdigit(static_cast<unsigned char>(pair[1])))
+            return {};
+        bytes.push_back(static_cast<uint8_t>(std::stoi(pair, nullptr, 16)));
+    }
+    std::vector<uint8_t> plain = pq::unscramble(bytes, pq::scramblerKey());
+    return std::string(plain.begin(), plain.end());
+}
+
+/// Refuses a resource request that does not carry a readable identity.
+bool identified(const httplib::Request& request, httplib::Response& response) {
+    const std::string identity = requestIdentity(request.get_param_value("path"));
+    if (identity.empty()) {
+        logInfo("server", "resource request without identity: ", request.path);
+        response.status = 400;
+        return false;
+    }
+    logDebug("server", "resource request ", request.path, " from ", identity);
+    return true;
+}
+
+std::string escapedXml(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -56,8 +116,24 @@ std::string HttpServices::directoryAnswer(const std::string& version) const {
         logInfo("server", "client version ", version, " differs from ", options_.latestVersion);
     std::ostringstream answer;
     answer << "1," << options_.bind << ',' << gamePort_ << ",0," << kServerId << ','
-           << options_.latestVersion << ",http://127.0.0.1/update,0," << kServerName << ",0";
+           << options_.latestVersion << ",http://" << options_.bind << ':' << port_ << "/update,0,"
+           << kServerName << ",0";
     return answer.str();
+}
+
+std::string HttpServices::fileList() const {
+    const std::string stamp = escapedXml(packStamp(options_.packDir));
+    std::ostringstream xml;
+    xml << "<?xml version=\"1.0\"?>\n<update><versionstamp>" << stamp
+        << "</versionstamp><gameversion>" << escapedXml(options_.latestVersion)
+        << "</gameversion><packversion>" << stamp << "</packversion><filelist>";
+    std::error_code error;
+    for (const auto& file : packFiles(options_.packDir))
+        xml << "<file><filestamp>" << stamp << "</filestamp><filesize>"
+            << std::filesystem::file_size(file, error) << "</filesize><filename>"
+            << escapedXml(file.filename().string()) << "</filename><targetdir></targetdir></file>";
+    xml << "</filelist></update>";
+    return xml.str();
 }
 
 bool HttpServices::start(int gamePort) {
@@ -73,27 +149,24 @@ bool HttpServices::start(int gamePort) {
                         {"serviceId", std::to_string(kServerId)}});
         response.set_content(list.dump(), "application/json");
     });
-    http_->Get(kResourceBase + "version", [this](const httplib::Request&, httplib::Response& r) {
-        r.set_content(readText(std::filesystem::path(options_.packDir) / "stamp.txt"),
-                      "text/plain");
+    // Pages that links of the game protocol and the directory point to.
+    for (const char* page : {"/square", "/update"})
+        http_->Get(page, [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("<html><body><p>PelloQuin local island</p></body></html>",
+                                 "text/html");
+        });
+    http_->Get(kResourceBase + "version", [this](const httplib::Request& q, httplib::Response& r) {
+        if (identified(q, r)) r.set_content(packStamp(options_.packDir), "text/plain");
     });
-    http_->Get(kResourceBase + "xml", [this](const httplib::Request&, httplib::Response& r) {
-        std::string stamp = readText(std::filesystem::path(options_.packDir) / "stamp.txt");
-        std::ostringstream xml;
-        xml << "<root><stamp>" << stamp << "</stamp><version>" << options_.latestVersion
-            << "</version><pack>" << stamp << "</pack><filelist>";
-        for (const auto& file : packFiles(options_.packDir))
-            xml << "<file><filestamp>" << stamp << "</filestamp><filesize>"
-                << std::filesystem::file_size(file) << "</filesize><filename>"
-                << file.filename().string() << "</filename><targetdir></targetdir></file>";
-        xml << "</filelist></root>";
-        r.set_content(xml.str(), "text/xml");
+    http_->Get(kResourceBase + "xml", [this](const httplib::Request& q, httplib::Response& r) {
+        if (identified(q, r)) r.set_content(fileList(), "text/xml");
     });
     http_->Get(kResourceBase + "pack", [this](const httplib::Request& q, httplib::Response& r) {
+        if (!identified(q, r)) return;
         const std::string name = q.get_param_value("filename");
         for (const auto& file : packFiles(options_.packDir)) {
             if (file.filename().string() != name) continue;
-            // cpp-httplib answers a Range request with 206 and the asked bytes.
+            // The library answers a Range with 206 and the asked bytes, clamped to the file.
             r.set_content(readText(file), "application/octet-stream");
             return;
         }

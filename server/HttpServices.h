@@ -1,6 +1,7 @@
 #pragma once
 /// The local server's HTTP side: the address directory the client asks at start-up, the server
-/// list, and the resource service that offers downloadable resource packs.
+/// list, and the resource service that offers downloadable resource packs: the version stamp,
+/// the file list and the packs, resumable by range, of one folder (see server/README.md).
 #include "server/ServerOptions.h"
 
 #include <atomic>
@@ -26,6 +27,8 @@ public:
 
     /// The directory's answer for a request's query values (exposed for tests).
     std::string directoryAnswer(const std::string& version) const;
+    /// The resource service's file list: the pack folder's stamp and its packs.
+    std::string fileList() const;
 
 private:
     ServerOptions options_;

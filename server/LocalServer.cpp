@@ -1,6 +1,7 @@
 #include "server/LocalServer.h"
 
 #include "base/Log.h"
+#include "server/Seed.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,27 +17,51 @@ LocalServer::~LocalServer() {
 }
 
 bool LocalServer::start() {
-    std::error_code error;
+    std::string error;
+    std::optional<GameData> data = GameData::load(options_.gameDataDir, error);
+    if (!data) {
+        logError("server", "game data in ", options_.gameDataDir, " unusable: ", error);
+        return false;
+    }
+    data_ = std::make_unique<GameData>(std::move(*data));
+
+    std::error_code fileError;
     std::string statePath;
     if (!options_.dataDir.empty()) {
-        std::filesystem::create_directories(options_.dataDir, error);
+        std::filesystem::create_directories(options_.dataDir, fileError);
         statePath = (std::filesystem::path(options_.dataDir) / "server-state.json").string();
     }
-    nlohmann::json seed;
+    nlohmann::json seedState;
     if (!options_.seedFile.empty()) {
         std::ifstream in(options_.seedFile);
         try {
-            seed = nlohmann::json::parse(in);
+            std::optional<nlohmann::json> state =
+                stateFromSeed(nlohmann::json::parse(in), *data_, error);
+            if (!state) {
+                logError("server", "seed file ", options_.seedFile, ": ", error);
+                return false;
+            }
+            seedState = std::move(*state);
         } catch (const std::exception& e) {
             logError("server", "seed file ", options_.seedFile, " is not JSON: ", e.what());
             return false;
         }
     }
-    store_ = std::make_unique<PlayerStore>(statePath, seed);
-    game_ = std::make_unique<GameServer>(*store_, handlers_);
+    store_ = std::make_unique<PlayerStore>(statePath, seedState);
+    // A seed's island values stay with the store, so that a restart keeps them.
+    bool islandOk = true;
+    store_->read([&](const nlohmann::json& state) {
+        if (state.contains("island"))
+            islandOk = GameData::applyIsland(data_->island, state["island"], error);
+    });
+    if (!islandOk) logWarn("server", "island values of the state file ignored: ", error);
+
+    game_ = std::make_unique<GameServer>(*store_, handlers_, *data_);
     if (!game_->start(options_.bind, options_.gamePort)) return false;
     http_ = std::make_unique<HttpServices>(options_);
-    return http_->start(game_->port());
+    if (!http_->start(game_->port())) return false;
+    game_->setHttpAddress("http://" + directoryAddress());
+    return true;
 }
 
 void LocalServer::stop() {

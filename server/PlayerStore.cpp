@@ -84,6 +84,7 @@ bool PlayerStore::logIn(const std::string& account, const std::string& password,
     if (found == accounts.end()) {
         if (!createMissing) return false;
         accounts[account] = {{"password", hashPassword(password)},
+                             {"guest", true},
                              {"actors", nlohmann::json::array()}};
         return saveLocked();
     }

@@ -17,7 +17,7 @@ public:
     PlayerStore(std::string path, const nlohmann::json& seed = nullptr);
 
     /// Checks an account's password; creates the account with that password when it does not
-    /// exist and `createMissing` is set. False for a wrong password.
+    /// exist and `createMissing` is set (a guest account). False for a wrong password.
     bool logIn(const std::string& account, const std::string& password, bool createMissing);
     bool registerAccount(const std::string& account, const std::string& password);
     bool changePassword(const std::string& account, const std::string& oldPassword,

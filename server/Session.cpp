@@ -32,6 +32,20 @@ PlayerStore& Session::store() {
     return server_.store();
 }
 
+const GameData& Session::data() const {
+    return server_.data();
+}
+
+Session::Presence Session::presence() const {
+    std::lock_guard<std::mutex> guard(presenceLock_);
+    return presence_;
+}
+
+void Session::setPresence(const Presence& presence) {
+    std::lock_guard<std::mutex> guard(presenceLock_);
+    presence_ = presence;
+}
+
 void Session::close() {
     open_.store(false);
     if (socket_ >= 0) ::shutdown(socket_, SHUT_RDWR);
@@ -144,7 +158,8 @@ bool Session::writeAll(const std::vector<uint8_t>& packet) {
             sent += static_cast<size_t>(n);
             continue;
         }
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        // A client that stops reading makes the send time out (EAGAIN); the session ends.
+        if (n < 0 && errno == EINTR) continue;
         open_.store(false);
         return false;
     }

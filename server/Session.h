@@ -4,6 +4,7 @@
 /// on a thread of its own; other sessions may push messages to it through `push`.
 #include "net/AbstractData.h"
 #include "net/PacketAssembler.h"
+#include "server/GameData.h"
 #include "server/HandlerRegistry.h"
 
 #include <atomic>
@@ -36,17 +37,31 @@ public:
     void reply(AbstractData& message);
     /// Queues an error reply (status 0xFF) under the request's own pair.
     void refuse(uint8_t main, uint8_t sub, ErrorCode code, const std::string& text);
+    void refuse(const AbstractData& request, ErrorCode code, const std::string& text) {
+        refuse(request.main, request.sub, code, text);
+    }
     /// Sends a message now, from any thread (pushes of other sessions).
     void push(AbstractData& message);
 
     int id() const { return id_; }
     PlayerStore& store();
+    const GameData& data() const;
     GameServer& server() { return server_; }
 
-    /// The logged-in account and actor; empty until log-in.
-    std::string account;
-    std::string actorName;
-    int32_t playerId = 0;
+    /// Who is on this connection and where; other sessions read it to route chat.
+    struct Presence {
+        /// The logged-in account and actor; empty until log-in.
+        std::string account;
+        std::string actorName;
+        int32_t playerId = 0;
+        /// The screen the player is on, as the chat location codes number them.
+        int32_t location = 0;
+        int32_t communityId = 0;
+    };
+    Presence presence() const;
+    void setPresence(const Presence& presence);
+    std::string account() const { return presence().account; }
+    std::string actorName() const { return presence().actorName; }
 
 private:
     void handle(std::vector<uint8_t> plain);
@@ -61,6 +76,8 @@ private:
     PacketAssembler assembler_;
     std::vector<std::vector<uint8_t>> pending_;
     std::mutex writeLock_;
+    mutable std::mutex presenceLock_;
+    Presence presence_;
 };
 
 } // namespace pq::server

@@ -22,13 +22,20 @@ int main(int argc, char** argv) {
     app.add_option("--bind", options.bind, "address to listen on (default 127.0.0.1)");
     app.add_option("--http-port", options.httpPort, "port of the address directory (0: free)");
     app.add_option("--game-port", options.gamePort, "port of the game protocol (0: free)");
-    app.add_option("--packs", options.packDir, "folder of the resource packs to offer");
+    app.add_option("--packs", options.packDir, "folder of the resource packs to offer")
+        ->capture_default_str();
+    app.add_option("--game-data", options.gameDataDir, "folder of the game data files")
+        ->capture_default_str();
     app.add_option("--seed", options.seedFile, "JSON state a new store starts from");
+    app.add_option("--latest-version", options.latestVersion,
+                   "latest client version the directory announces")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     pq::server::LocalServer server(options);
     if (!server.start()) return 1;
-    std::printf("directory %s\n", server.directoryAddress().c_str());
+    std::printf("directory %s\ngame %s:%d\n", server.directoryAddress().c_str(),
+                options.bind.c_str(), server.gamePort());
     std::fflush(stdout);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -1,16 +1,28 @@
-// Accounts and actors: registration, log-in, the actor list, creation and the actor's log-in.
+// Accounts and actors: registration, log-in, the actor list, random names, creation, the
+// actor's log-in, passwords, and the notices that need no answer.
 #include "net/Scrambler.h"
 #include "protocol/account/AccountMessages.h"
+#include "server/Actors.h"
 #include "server/HandlerRegistry.h"
 #include "server/PlayerStore.h"
 #include "server/Session.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace pq::server {
 namespace {
 
 using nlohmann::json;
+
+/// The sub id under which the client hears a failed log-in.
+constexpr uint8_t kLoginFailSub = 32;
+/// Registration inputs: letters and digits, at most this long.
+constexpr size_t kMaxAccountLength = 16;
+/// What a verification answers: 0 right, 1 wrong.
+constexpr int32_t kVerified = 0;
+constexpr int32_t kNotVerified = 1;
 
 /// Text fields that the client scrambles a second time inside the message.
 std::string unscrambled(const std::vector<uint8_t>& bytes) {
@@ -19,11 +31,11 @@ std::string unscrambled(const std::vector<uint8_t>& bytes) {
     return text.substr(0, text.find('\0'));
 }
 
-/// A new actor's record as the store keeps it.
-json newActor(int32_t id, const std::string& account, const std::string& name, int sex) {
-    return {{"id", id},   {"account", account}, {"name", name},   {"sex", sex}, {"level", 1},
-            {"exp", 0},   {"gold", 1000},       {"ticket", 20},   {"badge", 0}, {"honor", 0},
-            {"hp", 1000}, {"attack", 100},      {"physical", 100}};
+bool isAlphaNum(const std::string& text) {
+    return !text.empty() && text.size() <= kMaxAccountLength &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
 }
 
 AccountSendRoleActorList actorList(PlayerStore& store, const std::string& account) {
@@ -46,21 +58,21 @@ AccountSendRoleActorList actorList(PlayerStore& store, const std::string& accoun
     return list;
 }
 
-void fillRecord(AccountRoleActorLoginOk& record, const json& actor) {
-    record.playerId = actor.value("id", 0);
-    record.playerName = actor.value("name", "");
-    record.ticket = actor.value("ticket", 0);
-    record.gold = actor.value("gold", 0);
-    record.badge = actor.value("badge", 0);
-    record.honor = actor.value("honor", 0);
-    record.sex = actor.value("sex", 0);
-    record.level = actor.value("level", 1);
-    record.exp = actor.value("exp", 0);
-    record.hp = actor.value("hp", 1000);
-    record.attack = actor.value("attack", 100);
-    record.physical = actor.value("physical", 100);
-    record.nextLevelExp = 100 * record.level;
-    record.rebirthRank = actor.value("rebirthRank", 0);
+/// A guest account that registers takes its actors along to the new account.
+void moveGuestActors(PlayerStore& store, const std::string& guest, const std::string& account) {
+    store.update([&](json& state) {
+        auto& accounts = state["accounts"];
+        auto from = accounts.find(guest);
+        if (from == accounts.end() || !(*from).value("guest", false)) return false;
+        json actors = (*from).value("actors", json::array());
+        if (actors.empty()) return false;
+        for (const auto& name : actors)
+            if (state["actors"].contains(name.get<std::string>()))
+                state["actors"][name.get<std::string>()]["account"] = account;
+        accounts[account]["actors"] = actors;
+        (*from)["actors"] = json::array();
+        return true;
+    });
 }
 
 } // namespace
@@ -68,12 +80,18 @@ void fillRecord(AccountRoleActorLoginOk& record, const json& actor) {
 void registerAccountHandlers(HandlerRegistry& registry) {
     registry.on<AccountRegister>([](Session& session, AccountRegister& request) {
         const std::string account = unscrambled(request.account);
-        if (!session.store().registerAccount(account, unscrambled(request.password))) {
-            AccountRegisterFail fail;
-            fail.message = "That account name is taken.";
-            session.reply(fail);
-            return;
+        const std::string password = unscrambled(request.password);
+        AccountRegisterFail fail;
+        if (!isAlphaNum(account) || !isAlphaNum(password)) {
+            fail.message = "Account and password take letters and digits only.";
+            return session.reply(fail);
         }
+        if (!session.store().registerAccount(account, password)) {
+            fail.message = "That account name is taken.";
+            return session.reply(fail);
+        }
+        if (!session.account().empty())
+            moveGuestActors(session.store(), session.account(), account);
         AccountRegisterOk ok;
         session.reply(ok);
     });
@@ -82,82 +100,120 @@ void registerAccountHandlers(HandlerRegistry& registry) {
         const std::string account = unscrambled(request.account);
         // A device without a remembered account logs in with its device id as both name and
         // password; such an account is made on first sight.
-        const bool guest = account == unscrambled(request.deviceId);
+        const bool guest = !account.empty() && account == unscrambled(request.deviceId);
         if (!session.store().logIn(account, unscrambled(request.password), guest)) {
             AccountLoginFail fail;
-            fail.sub = 32;
+            fail.sub = kLoginFailSub;
             fail.message = "The account name or the password is wrong.";
-            session.reply(fail);
-            return;
+            return session.reply(fail);
         }
-        session.account = account;
+        Session::Presence presence;
+        presence.account = account;
+        session.setPresence(presence);
         AccountLoginOk ok;
         session.reply(ok);
     });
 
+    registry.on<AccountVerification>([](Session& session, AccountVerification& request) {
+        AccountVerificationOk result;
+        result.result = session.store().logIn(unscrambled(request.account),
+                                              unscrambled(request.password), false)
+                            ? kVerified
+                            : kNotVerified;
+        session.reply(result);
+    });
+
     registry.on<AccountGetRoleActorList>([](Session& session, AccountGetRoleActorList& request) {
-        if (session.account.empty())
-            return session.refuse(request.main, request.sub, ErrorCode::Refused, "not logged in");
-        AccountSendRoleActorList list = actorList(session.store(), session.account);
+        if (session.account().empty())
+            return session.refuse(request, ErrorCode::Refused, "Please log in first.");
+        AccountSendRoleActorList list = actorList(session.store(), session.account());
         session.reply(list);
     });
 
     registry.on<AccountGetRandomName>([](Session& session, AccountGetRandomName& request) {
-        static const char* const kBoys[] = {"Pelle", "Quinn", "Tobbe", "Arvo", "Milo"};
-        static const char* const kGirls[] = {"Pella", "Quina", "Tove", "Aino", "Mila"};
-        AccountGetRandomNameOk reply;
-        int n = session.store().nextId("names") % 5;
-        reply.name = std::string(request.sex == 0 ? kBoys[n] : kGirls[n]) + std::to_string(n + 10);
-        session.reply(reply);
+        const auto& names = request.sex == 0 ? session.data().boyNames : session.data().girlNames;
+        for (size_t attempt = 0; attempt < names.size(); ++attempt) {
+            const int32_t n = session.store().nextId("names");
+            const std::string name =
+                names[static_cast<size_t>(n) % names.size()] + std::to_string(n % 1000);
+            if (readActor(session.store(), name)) continue;
+            AccountGetRandomNameOk reply;
+            reply.name = name;
+            return session.reply(reply);
+        }
+        session.refuse(request, ErrorCode::NotFound, "No free name; please type one.");
     });
 
     registry.on<AccountCreateRoleActor>([](Session& session, AccountCreateRoleActor& request) {
+        const std::string account = session.account();
         const std::string name = request.actorName;
-        if (session.account.empty() || name.empty())
-            return session.refuse(request.main, request.sub, ErrorCode::Refused, "no name");
-        int32_t id = session.store().nextId("players");
+        if (account.empty())
+            return session.refuse(request, ErrorCode::Refused, "Please log in first.");
+        if (!isValidActorName(name))
+            return session.refuse(request, ErrorCode::Refused,
+                                  "Names take 1 to 16 characters and not only digits.");
+        const int32_t id = session.store().nextId("players");
         bool made = session.store().update([&](json& state) {
             if (state["actors"].contains(name)) return false;
-            state["actors"][name] = newActor(id, session.account, name, request.sex);
-            auto& actors = state["accounts"][session.account]["actors"];
+            state["actors"][name] = makeActor(session.data(), id, account, name, request.sex,
+                                              state.value("newActor", json::object()));
+            auto& actors = state["accounts"][account]["actors"];
+            if (!actors.is_array()) actors = json::array();
             actors.insert(actors.begin(), name); // the new actor comes first in the list
             return true;
         });
-        if (!made)
-            return session.refuse(request.main, request.sub, ErrorCode::Refused,
-                                  "That name is taken.");
-        AccountSendRoleActorList list = actorList(session.store(), session.account);
+        if (!made) return session.refuse(request, ErrorCode::Refused, "That name is taken.");
+        AccountSendRoleActorList list = actorList(session.store(), account);
         session.reply(list);
     });
 
     registry.on<AccountRoleActorLogin>([](Session& session, AccountRoleActorLogin& request) {
+        Session::Presence presence = session.presence();
+        std::optional<json> actor = readActor(session.store(), request.actorName);
+        if (!actor || (*actor).value("account", "") != presence.account)
+            return session.refuse(request, ErrorCode::NotFound, "There is no such actor.");
         AccountRoleActorLoginOk record;
-        bool found = false;
-        session.store().read([&](const json& state) {
-            auto actor = state["actors"].find(request.actorName);
-            if (actor == state["actors"].end() || (*actor).value("account", "") != session.account)
-                return;
-            fillRecord(record, *actor);
-            found = true;
-        });
-        if (!found)
-            return session.refuse(request.main, request.sub, ErrorCode::NotFound, "no such actor");
-        session.actorName = request.actorName;
-        session.playerId = record.playerId;
+        fillRecord(record, *actor, session.data());
+        presence.actorName = request.actorName;
+        presence.playerId = record.playerId;
+        presence.communityId = record.communityId;
+        session.setPresence(presence);
         session.reply(record);
     });
 
     registry.on<AccountModifyPassword>([](Session& session, AccountModifyPassword& request) {
-        if (!session.store().changePassword(session.account, request.oldPassword,
+        if (!isAlphaNum(request.newPassword) ||
+            !session.store().changePassword(session.account(), request.oldPassword,
                                             request.newPassword)) {
             AccountModifyPasswordFail fail;
-            fail.message = "The old password is wrong.";
-            session.reply(fail);
-            return;
+            fail.message = isAlphaNum(request.newPassword)
+                               ? "The old password is wrong."
+                               : "Passwords take letters and digits only.";
+            return session.reply(fail);
         }
         AccountModifyPasswordOk ok;
         session.reply(ok);
     });
+
+    registry.on<AccountFindPassword>([](Session& session, AccountFindPassword&) {
+        AccountFindPasswordOk reply;
+        reply.message = "This server sends no mail; ask its keeper to set a new password.";
+        session.reply(reply);
+    });
+
+    // The push token and the background notices need no answer; the token is kept.
+    registry.on<AccountSetToken>([](Session& session, AccountSetToken& request) {
+        const std::string account = session.account();
+        if (account.empty()) return;
+        session.store().update([&](json& state) {
+            auto& accounts = state["accounts"];
+            if (!accounts.contains(account)) return false;
+            accounts[account]["pushToken"] = request.pushToken;
+            return true;
+        });
+    });
+    registry.on<AccountToBackGround>([](Session&, AccountToBackGround&) {});
+    registry.on<AccountFromBackGround>([](Session&, AccountFromBackGround&) {});
 }
 
 } // namespace pq::server

@@ -3,11 +3,27 @@
 namespace pq::server {
 
 void registerAccountHandlers(HandlerRegistry& registry);
+void registerBulletinHandlers(HandlerRegistry& registry);
+void registerChatHandlers(HandlerRegistry& registry);
+void registerErrorHandlers(HandlerRegistry& registry);
+void registerFriendHandlers(HandlerRegistry& registry);
+void registerMailHandlers(HandlerRegistry& registry);
+void registerPlayerHandlers(HandlerRegistry& registry);
+void registerSquareHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
+void registerTaskHandlers(HandlerRegistry& registry);
 
 void registerAllHandlers(HandlerRegistry& registry) {
     registerAccountHandlers(registry);
+    registerBulletinHandlers(registry);
+    registerChatHandlers(registry);
+    registerErrorHandlers(registry);
+    registerFriendHandlers(registry);
+    registerMailHandlers(registry);
+    registerPlayerHandlers(registry);
+    registerSquareHandlers(registry);
     registerSystemHandlers(registry);
+    registerTaskHandlers(registry);
 }
 
 } // namespace pq::server

@@ -1,4 +1,5 @@
-// The system family: the heartbeat, answered with an empty packet so that the link stays alive.
+// Family 80: the heartbeat, answered with an empty packet so that the link stays alive, and
+// the island state.
 #include "protocol/system/SystemMessages.h"
 #include "server/HandlerRegistry.h"
 #include "server/Session.h"
@@ -7,6 +8,10 @@ namespace pq::server {
 
 void registerSystemHandlers(HandlerRegistry& registry) {
     registry.on<SystemShakeHands>([](Session&, SystemShakeHands&) {});
+    registry.on<SystemGetIslandState>([](Session& session, SystemGetIslandState&) {
+        SystemGetIslandStateOk state = session.data().island;
+        session.reply(state);
+    });
 }
 
 } // namespace pq::server

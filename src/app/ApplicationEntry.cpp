@@ -1,10 +1,14 @@
 // The factory the host calls: the game's application object.
 #include "app/GameApplication.h"
+#include "app/StartFlowScreens.h"
 
 namespace eng {
 
 Application* createApplication(const LaunchOptions& options) {
-    return new GameApplication(options);
+    auto* app = new GameApplication(options);
+    // The screens the game shows; tests that build the application choose their own.
+    pq::fillStartFlowScreens();
+    return app;
 }
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include "core/FileData.h"
 #include "core/IFileManager.h"
 #include "engine/FileSource.h"
+#include "spritekit/zrQoxAudio.h"
 
 #include <charconv>
 #include <filesystem>
@@ -101,7 +102,7 @@ CoreServices::CoreServices(const eng::LaunchOptions& options)
     setDeviceServices(&device_);
     IFileManager::resetWriteablePath();
     setDisplayControl(&display_);
-    setSoundPlayer(&sound_);
+    setSoundPlayer(&kitSoundPlayer());
     setMessageHooks(&messageHooks_);
 
     connectFileStreamResources();

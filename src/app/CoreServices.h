@@ -54,7 +54,6 @@ private:
     LaunchPaths paths_;
     DesktopDevice device_;
     DirectorDisplay display_;
-    EngineSoundPlayer sound_;
     ClientMessageHooks messageHooks_;
 };
 

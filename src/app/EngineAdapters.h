@@ -1,9 +1,8 @@
 #pragma once
 /// The core services' views of the engine, installed at start: the display control over the
-/// director, the sound player over the engine's audio, and the engine's file source over the
+/// director and the engine's file source over the
 /// client's own resolution (download directory first, then the application package).
 #include "core/DisplayControl.h"
-#include "core/SoundPlayer.h"
 #include "engine/FileSource.h"
 
 namespace pq {
@@ -15,26 +14,6 @@ public:
     float contentScaleFactor() const override;
     void drawLabelOnce(const std::string& text, const std::string& font, float size, float x,
                        float y) override;
-};
-
-/// Plays through the engine's audio. A switch that is off keeps its kind silent: music is
-/// stopped and not started, effects are not played.
-class EngineSoundPlayer final : public SoundPlayer {
-public:
-    unsigned playEffect(const std::string& path, bool loop) override;
-    void stopEffect(unsigned effectId) override;
-    void preloadEffect(const std::string& path) override;
-    void unloadEffect(const std::string& path) override;
-    void playBackgroundMusic(const std::string& path, bool loop) override;
-    void stopBackgroundMusic(bool releaseData) override;
-    void pauseBackgroundMusic() override;
-    void resumeBackgroundMusic() override;
-    void setMusicOpen(bool on) override;
-    void setEffectOpen(bool on) override;
-
-private:
-    bool musicOpen_ = true;
-    bool effectOpen_ = true;
 };
 
 /// Resolves a name as every loader of the client does and reads it through the same reader,

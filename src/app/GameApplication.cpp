@@ -61,11 +61,7 @@ bool GameApplication::launch() {
     // one of 960 x 640 points.
     UMengInterface::shareUMengInterface()->beginEvent(kPlayTimeEvent);
     TalkingDataInterface::shareTalkingDataInterface()->beginEvent(kPlayTimeEvent);
-    pq::GameStateHooks& hooks = pq::gameStateHooks();
-    if (hooks.tuneEngine)
-        hooks.tuneEngine();
-    else
-        pq::logMissingHook("zrQoxUtil::androidOptimize");
+    pq::callHook(pq::gameStateHooks().tuneEngine, "zrQoxUtil::androidOptimize");
 
     eng::Director& director = eng::Director::instance();
     director.setAnimationInterval(kFrameInterval);

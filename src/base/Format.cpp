@@ -44,7 +44,7 @@ bool readNumber(std::string_view format, size_t& i, int& out) {
     return true;
 }
 
-// A printf specification for exactly one value whose C type the caller picks.
+// A printf conversion for exactly one value whose C type the caller picks.
 std::string cSpec(const Spec& spec, const char* length, char conversion) {
     std::string s = "%" + spec.flags;
     if (spec.width >= 0) s += std::to_string(spec.width);

@@ -25,7 +25,9 @@ ClientTextMap readClientTexts(std::span<const uint8_t> plist) {
         return texts;
     }
     auto it = CXMLDatabaseIterator::New(dict);
-    for (tagMiniXmlNode* item = it->GetFirstItemL(); item; item = it->GetNextItemL(item)) {
+    tagMiniXmlNode* first = it->GetFirstItemL();
+    if (first) logInfo("texts", "pos tag ", first->name);
+    for (tagMiniXmlNode* item = first; item; item = it->GetNextItemL(item)) {
         if (!item->name.starts_with("key")) continue;
         tagMiniXmlNode* text = it->GetNextItemL(item);
         if (!text) break;

@@ -9,22 +9,24 @@ namespace pq {
 
 void GameConnectionServices::networkUnavailable(NetSocketConnection& connection) {
     logWarn("net", "game connection unavailable");
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(
-        WNotify::GetNotifyString(WNotify::kNetUnavailable), WNotifyManager::kMessageBox,
-        &GameConnectionServices::reconnect, &connection);
+    queueRestartNotice(WNotify::kNetUnavailable, &connection);
 }
 
 void GameConnectionServices::connectionLost(NetSocketConnection& connection) {
     logWarn("net", "game connection lost");
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(
-        WNotify::GetNotifyString(WNotify::kLostNet), WNotifyManager::kMessageBox,
-        &GameConnectionServices::reconnect, &connection);
+    queueRestartNotice(WNotify::kLostNet, &connection);
 }
 
 std::unique_ptr<AbstractData> GameConnectionServices::makeHeartbeat(int code) {
     auto heartbeat = std::make_unique<SystemShakeHands>();
     heartbeat->code = code;
     return heartbeat;
+}
+
+void GameConnectionServices::queueRestartNotice(int noticeId, NetSocketConnection* connection) {
+    WNotifyManager::shareNotifyManager()->SendNotifyToShow(
+        WNotify::GetNotifyString(noticeId), WNotifyManager::kMessageBox,
+        &GameConnectionServices::reconnect, connection);
 }
 
 void GameConnectionServices::reconnect(void*, int, int, int) {

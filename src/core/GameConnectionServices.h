@@ -15,6 +15,8 @@ public:
     /// The reconnect button of both notices: whatever was pressed, back to the splash screen.
     /// The connection it was queued with may be gone by then; it is not touched.
     static void reconnect(void* connection, int code, int, int);
+    /// Queues the numbered notice as a message box whose button is `reconnect`.
+    static void queueRestartNotice(int noticeId, NetSocketConnection* connection);
 };
 
 } // namespace pq

@@ -199,12 +199,16 @@ std::string GameIPDConnect::versionStem(std::string_view version) {
     return std::string(dot == std::string_view::npos ? version : version.substr(0, dot));
 }
 
-bool GameIPDConnect::needUpdateVersion(const std::string& latest) {
-    if (versionStem(latest) == versionStem(WUtil::getAppVersion())) return false;
-    pq::logInfo(kArea, "client ", WUtil::getAppVersion(), " needs the update to ", latest);
+void GameIPDConnect::queueUpdateNotice() {
     WNotifyManager::shareNotifyManager()->SendNotifyToShow(
         WNotify::GetNotifyString(WNotify::kNeedUpdate), WNotifyManager::kMessageBox,
         &GameIPDConnect::updateCallback, this);
+}
+
+bool GameIPDConnect::needUpdateVersion(const std::string& latest) {
+    if (versionStem(latest) == versionStem(WUtil::getAppVersion())) return false;
+    pq::logInfo(kArea, "client ", WUtil::getAppVersion(), " needs the update to ", latest);
+    queueUpdateNotice();
     return true;
 }
 
@@ -212,9 +216,7 @@ void GameIPDConnect::updateCallback(void* user, int, int, int) {
     auto* self = static_cast<GameIPDConnect*>(user);
     WUtil::openURL(self->updateLink);
     // The client cannot go on without the update: the notice comes back.
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(
-        WNotify::GetNotifyString(WNotify::kNeedUpdate), WNotifyManager::kMessageBox,
-        &GameIPDConnect::updateCallback, self);
+    self->queueUpdateNotice();
 }
 
 void GameIPDConnect::changeIP() {

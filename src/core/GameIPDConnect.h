@@ -92,6 +92,7 @@ public:
 private:
     void clearFlags();
     void queueFailure(const std::string& text);
+    void queueUpdateNotice();
 
     std::array<Endpoint, kEndpointCount> endpoints_;
 };

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class AbstractData;
 namespace eng {
@@ -103,5 +104,14 @@ GameStateHooks& gameStateHooks();
 
 /// Logs that the hook of that name is not filled.
 void logMissingHook(std::string_view name);
+
+/// Calls the hook when it is filled; otherwise logs its name and does nothing.
+template <typename Hook, typename... Args>
+void callHook(const Hook& hook, std::string_view name, Args&&... args) {
+    if (hook)
+        hook(std::forward<Args>(args)...);
+    else
+        logMissingHook(name);
+}
 
 } // namespace pq

@@ -116,26 +116,17 @@ void kvt_global::initGameInfomation() {
     WGameCmUtil::lockLanguage(language);
 
     pq::GameStateHooks& hooks = pq::gameStateHooks();
-    if (hooks.loadWidgetMap)
-        hooks.loadWidgetMap(kWidgetMap);
-    else
-        pq::logMissingHook("Widget::init");
+    pq::callHook(hooks.loadWidgetMap, "Widget::init", kWidgetMap);
 
     std::string propertyList = "gameResources/PropertyList_" + language + ".plist";
     if (!IFileManager::IsFileExist(IFileManager::GetAllFilePathFirstInDocument(propertyList)))
         propertyList = std::string("gameResources/PropertyList_") + kFallbackLanguage + ".plist";
-    if (hooks.setPropertyListMode)
-        hooks.setPropertyListMode(true, propertyList);
-    else
-        pq::logMissingHook("setOpenLeastFileMode");
+    pq::callHook(hooks.setPropertyListMode, "setOpenLeastFileMode", true, propertyList);
 
     std::string downloadDir = eng::UserSettings::instance().getString(kResourceDirSetting, "");
     pq::logInfo(kArea, "DOWNLOAD_RESOUCE_DIR : ", downloadDir);
     if (!downloadDir.empty()) IFileManager::setResourcePath(downloadDir);
-    if (hooks.resetDownloadPath)
-        hooks.resetDownloadPath();
-    else
-        pq::logMissingHook("Scene_Download::resetResourcePath");
+    pq::callHook(hooks.resetDownloadPath, "Scene_Download::resetResourcePath");
 }
 
 void kvt_global::init() {
@@ -155,10 +146,7 @@ void kvt_global::init() {
         optionalTeach = hooks.makeTutorialHints();
     else
         pq::logMissingHook("OptionalTeach");
-    if (hooks.loadBattleAnimations)
-        hooks.loadBattleAnimations();
-    else
-        pq::logMissingHook("WAnimationManager::BuildIWcoManagerList");
+    pq::callHook(hooks.loadBattleAnimations, "WAnimationManager::BuildIWcoManagerList");
 
     Passport::SetLoginUin("");
     account.chosenMap = -1;
@@ -218,17 +206,11 @@ bool kvt_global::OnReceiveInviteCallback(AbstractData* message) {
         showInvitePopup(hooks.makeBossmapInvite, "BossmapLayerBeInvite", message);
     } else if (main == kRoomMain && sub == kRoomEnterRoomOkSub) {
         notices->EndShowLoading();
-        if (hooks.enterRoom)
-            hooks.enterRoom(message);
-        else
-            pq::logMissingHook("Layer_Frame::doEnterRoomOk");
+        pq::callHook(hooks.enterRoom, "Layer_Frame::doEnterRoomOk", message);
     } else if (main == kRoomMain && sub == kRoomBeInviteSub) {
         showInvitePopup(hooks.makeRoomInvite, "LayerBeInvite", message);
     } else if (main == kMarriageMain) {
-        if (hooks.marriage)
-            hooks.marriage(message);
-        else
-            pq::logMissingHook("MarryMainLayer::OnReceiveMarryCallback");
+        pq::callHook(hooks.marriage, "MarryMainLayer::OnReceiveMarryCallback", message);
     } else if (main == kChallengeMain && sub == kChallengeBeInviteSub) {
         showInvitePopup(hooks.makeChallengeInvite, "BeInviteBattleLayer", message);
     }
@@ -257,9 +239,7 @@ void kvt_global::FromBackGround() {
         connection->setCheckOvertiemFlag(true);
         stopThread();
         connection->closeSocket();
-        WNotifyManager::shareNotifyManager()->SendNotifyToShow(
-            WNotify::GetNotifyString(WNotify::kLostNet), WNotifyManager::kMessageBox,
-            &pq::GameConnectionServices::reconnect, connection.get());
+        pq::GameConnectionServices::queueRestartNotice(WNotify::kLostNet, connection.get());
     } else {
         connection->setLastSendTime(0);
         connection->setLastReceiveTime(now);

@@ -15,6 +15,11 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e.target = target;
         e.paused = paused;
         order_.push_back(&e);
+    } else if (std::none_of(e.actions.begin(), e.actions.end(),
+                            [](const Ptr<Action>& a) { return bool(a); })) {
+        // Only removed actions wait for the sweep (perhaps of a node gone in this very update
+        // whose address a new node now has): the pause state is the caller's.
+        e.paused = paused;
     }
     e.actions.emplace_back(action);
     action->startWithTarget(target);

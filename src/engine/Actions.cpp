@@ -202,7 +202,12 @@ void RepeatForever::step(float dt) {
     float over = 0;
     if (auto* interval = dynamic_cast<IntervalAction*>(inner_.get()))
         over = interval->elapsed() - interval->duration();
-    inner_->startWithTarget(target_);
+    // End the round as a repeat does, so that each round starts from the same state (a frame
+    // animation shows its starting frame again and records that one, not its last frame).
+    Node* target = target_;
+    if (!inner_->stopped()) inner_->stop();
+    if (stopped_) return;
+    inner_->startWithTarget(target);
     if (stopped_) return;
     inner_->step(0);
     if (over > 0 && !stopped_) inner_->step(over);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 namespace eng {
 
@@ -18,11 +19,6 @@ double threadCpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
-}
-
-ImeDispatcher& imeDispatcher() {
-    static ImeDispatcher dispatcher;
-    return dispatcher;
 }
 } // namespace
 
@@ -35,7 +31,9 @@ bool Director::alive() {
     return gAlive;
 }
 
-Director::Director() {
+// The input-method dispatcher lives exactly as long as the director, so that delegates dying
+// at process exit see `alive()` false rather than a dispatcher already gone.
+Director::Director() : ime_(std::make_unique<ImeDispatcher>()) {
     gAlive = true;
     input_.reserve(64);
     inputWork_.reserve(64);
@@ -48,7 +46,7 @@ Director::~Director() {
 }
 
 ImeDispatcher& Director::ime() {
-    return imeDispatcher();
+    return *ime_;
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -62,12 +60,26 @@ void Director::runWithScene(Scene* scene) {
     pushScene(scene);
 }
 
+void Director::dropFromStack(Ptr<Scene> scene) {
+    if (!scene) return;
+    bool stillStacked =
+        std::any_of(stack_.begin(), stack_.end(), [&](const Ptr<Scene>& s) { return s == scene; });
+    // The running scene is exited and cleaned up by the switch; one covered or never shown
+    // stops its waiting timers and actions now.
+    if (scene != running_ && !stillStacked) scene->cleanup();
+    // It dies with the frame, so the caller (often one of its own nodes) may go on.
+    scene.leak()->autorelease();
+}
+
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
-    if (stack_.empty())
+    Ptr<Scene> keep(scene);
+    if (stack_.empty()) {
         stack_.emplace_back(scene);
-    else
-        stack_.back() = scene;
+    } else {
+        Ptr<Scene> old = std::exchange(stack_.back(), keep);
+        dropFromStack(std::move(old));
+    }
     ended_ = false;
     switchPending_ = true;
 }
@@ -81,7 +93,9 @@ void Director::pushScene(Scene* scene) {
 
 void Director::popScene() {
     if (stack_.empty()) return;
+    Ptr<Scene> old = std::move(stack_.back());
     stack_.pop_back();
+    dropFromStack(std::move(old));
     if (stack_.empty()) {
         end();
         return;
@@ -91,12 +105,20 @@ void Director::popScene() {
 
 void Director::popToRootScene() {
     if (stack_.size() <= 1) return;
-    stack_.resize(1);
+    while (stack_.size() > 1) {
+        Ptr<Scene> old = std::move(stack_.back());
+        stack_.pop_back();
+        dropFromStack(std::move(old));
+    }
     switchPending_ = true;
 }
 
 void Director::end() {
-    stack_.clear();
+    while (!stack_.empty()) {
+        Ptr<Scene> old = std::move(stack_.back());
+        stack_.pop_back();
+        dropFromStack(std::move(old));
+    }
     switchPending_ = true;
     ended_ = true;
 }

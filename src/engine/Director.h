@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -123,6 +124,8 @@ private:
     Director();
     void switchScene();
     void dispatchInput();
+    /// Lets go of a scene taken off the stack at the end of the frame.
+    void dropFromStack(Ptr<Scene> scene);
 
     struct InputEvent {
         enum Kind { TouchEvent, Text, Delete, Return } kind = TouchEvent;
@@ -153,6 +156,7 @@ private:
     std::vector<Ptr<Touch>> releasedLastFrame_, releasedThisFrame_;
     TouchSet touchSet_;
     std::function<void()> frameHook_;
+    std::unique_ptr<ImeDispatcher> ime_;
     double lastUpdateMs_ = 0, lastDrawMs_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/FileSource.h"
 #include "engine/MissingResource.h"
+#include "engine/Utf8.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -109,49 +110,6 @@ TTF_Font* openFont(FontCache& c, const std::string& name, int size) {
     return font;
 }
 
-// Decodes UTF-8; malformed sequences give U+FFFD, one byte each.
-std::vector<uint32_t> decode(std::string_view s) {
-    std::vector<uint32_t> out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        uint32_t cp = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
-        bool ok = len > 0 && i + size_t(len) <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            auto cb = static_cast<unsigned char>(s[i + size_t(k)]);
-            if ((cb & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (cb & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += size_t(len);
-    }
-    return out;
-}
-
-void encode(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 bool isBreakable(uint32_t c) {
     return c >= 0x2E80;
 } // CJK and beyond: break anywhere
@@ -177,7 +135,7 @@ public:
         if (!primary_) primary_ = fallback_;
         if (!primary_) return;
         lineHeight_ = TTF_FontLineSkip(primary_);
-        auto cps = decode(text);
+        auto cps = decodeUtf8(text);
         int maxWidth = style.dimensions.width > 0 ? int(style.dimensions.width) : 0;
         std::vector<uint32_t> line;
         auto flush = [&] {
@@ -235,7 +193,7 @@ private:
                 run = Run{nullptr, {}, 0};
             }
             run.font = f;
-            encode(run.text, cps[i]);
+            appendUtf8(run.text, cps[i]);
         }
         if (!run.text.empty()) line.runs.push_back(run);
         for (auto& r : line.runs) {
@@ -361,17 +319,11 @@ Image renderText(std::string_view utf8, const TextStyle& style, TextLayoutInfo* 
 }
 
 size_t utf8Length(std::string_view utf8) {
-    return decode(utf8).size();
+    return decodeUtf8(utf8).size();
 }
 
 std::string utf8DropLast(std::string_view utf8) {
-    auto cps = decode(utf8);
-    if (cps.empty()) return {};
-    cps.pop_back();
-    std::string out;
-    for (uint32_t c : cps)
-        encode(out, c);
-    return out;
+    return std::string(utf8.substr(0, utf8.size() - lastCharacterBytes(utf8)));
 }
 
 std::string fontFileFor(std::string_view name) {

@@ -97,18 +97,13 @@ void LabelAtlas::setString(std::string_view text) {
     text_ = std::string(text);
     // Cells address bytes: digit strips hold ASCII.
     setContentSize(Size(float(text_.size() * size_t(cellWidth_)), float(cellHeight_)));
-    vertices_.reserve(text_.size() * 4);
 }
 
 void LabelAtlas::draw(Renderer& renderer) {
     Size ts = texture_->contentSize();
     int columns = std::max(1, int(ts.width) / cellWidth_);
     int rows = std::max(1, int(ts.height) / cellHeight_);
-    uint8_t a = opacity_;
-    bool pre = texture_->hasPremultipliedAlpha();
-    uint8_t r = pre ? uint8_t(color_.r * a / 255) : color_.r;
-    uint8_t g = pre ? uint8_t(color_.g * a / 255) : color_.g;
-    uint8_t b = pre ? uint8_t(color_.b * a / 255) : color_.b;
+    Color4B c = tintColor(color_, opacity_, texture_->hasPremultipliedAlpha());
     const Transform& t = drawTransform_;
     for (size_t i = 0; i < text_.size(); ++i) {
         int cell = int(static_cast<unsigned char>(text_[i])) - int(first_);
@@ -123,7 +118,7 @@ void LabelAtlas::draw(Renderer& renderer) {
         Vertex quad[4];
         for (int k = 0; k < 4; ++k) {
             Vec2 p = t.apply(Vec2(xs[k], ys[k]));
-            quad[k] = {p.x, p.y, r, g, b, a, us[k], vs[k]};
+            quad[k] = {p.x, p.y, c.r, c.g, c.b, c.a, us[k], vs[k]};
         }
         renderer.drawQuad(texture_.get(), quad, blend_);
     }

@@ -63,7 +63,6 @@ protected:
     int cellWidth_ = 1, cellHeight_ = 1;
     char32_t first_ = '0';
     BlendFunc blend_ = BlendFunc::premultiplied();
-    std::vector<Vertex> vertices_;
 };
 
 } // namespace eng

@@ -60,11 +60,7 @@ void NineSlice::draw(Renderer& renderer) {
                          region_.maxX()};
     const float ty[4] = {region_.minY(), region_.minY() + top, region_.maxY() - bottom,
                          region_.maxY()};
-    uint8_t a = opacity_;
-    bool pre = texture_->hasPremultipliedAlpha();
-    uint8_t r = pre ? uint8_t(color_.r * a / 255) : color_.r;
-    uint8_t g = pre ? uint8_t(color_.g * a / 255) : color_.g;
-    uint8_t b = pre ? uint8_t(color_.b * a / 255) : color_.b;
+    Color4B c = tintColor(color_, opacity_, texture_->hasPremultipliedAlpha());
     const Transform& t = drawTransform_;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
@@ -76,7 +72,7 @@ void NineSlice::draw(Renderer& renderer) {
             Vertex quad[4];
             for (int k = 0; k < 4; ++k) {
                 Vec2 p = t.apply(Vec2(xs[k], ys[k]));
-                quad[k] = {p.x, p.y, r, g, b, a, us[k] / ts.width, vs[k] / ts.height};
+                quad[k] = {p.x, p.y, c.r, c.g, c.b, c.a, us[k] / ts.width, vs[k] / ts.height};
             }
             renderer.drawQuad(texture_.get(), quad, blend_);
         }

@@ -123,38 +123,39 @@ Node* Node::childByTag(int tag) const {
     return nullptr;
 }
 
+template <typename F>
+void Node::forEachChild(F f) {
+    // A snapshot: a hook may add or remove children, itself and its siblings included. A child
+    // removed meanwhile is skipped; one added meanwhile was handled by `addChild`.
+    std::vector<Ptr<Node>> snapshot = children_;
+    for (auto& child : snapshot)
+        if (child->parent_ == this) f(child.get());
+}
+
 void Node::onEnter() {
     running_ = true;
     resumeSchedulerAndActions();
-    for (size_t i = 0; i < children_.size(); ++i) {
-        Ptr<Node> child = children_[i];
-        if (!child->running_) child->onEnter();
-    }
+    forEachChild([this](Node* child) {
+        if (!child->running_ && running_) child->onEnter();
+    });
 }
 
 void Node::onEnterFinished() {
-    for (size_t i = 0; i < children_.size(); ++i) {
-        Ptr<Node> child = children_[i];
-        child->onEnterFinished();
-    }
+    forEachChild([](Node* child) { child->onEnterFinished(); });
 }
 
 void Node::onExit() {
     running_ = false;
     pauseSchedulerAndActions();
-    for (size_t i = 0; i < children_.size(); ++i) {
-        Ptr<Node> child = children_[i];
+    forEachChild([](Node* child) {
         if (child->running_) child->onExit();
-    }
+    });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllTimers();
-    for (size_t i = 0; i < children_.size(); ++i) {
-        Ptr<Node> child = children_[i];
-        child->cleanup();
-    }
+    forEachChild([](Node* child) { child->cleanup(); });
 }
 
 Transform Node::nodeToParentTransform() const {

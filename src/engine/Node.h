@@ -214,6 +214,9 @@ protected:
     /// Inserts into the child list at the place its z-order gives.
     void insertChild(Node* child, int zOrder);
     void detachChild(size_t index, bool cleanup);
+    /// Calls `f` for each child present when the call began and still a child.
+    template <typename F>
+    void forEachChild(F f);
 
     Vec2 position_;
     Vec2 anchor_;

@@ -34,12 +34,8 @@ void ProgressTimer::emitPolygon(Renderer& renderer, const std::vector<Vec2>& fan
     Vertex corners[4];
     sprite_->buildQuad(Transform::identity(), corners);
     Size s = contentSize_;
-    uint8_t a = opacity_;
     Texture* texture = sprite_->texture();
-    bool pre = !texture || texture->hasPremultipliedAlpha();
-    uint8_t r = pre ? uint8_t(color_.r * a / 255) : color_.r;
-    uint8_t g = pre ? uint8_t(color_.g * a / 255) : color_.g;
-    uint8_t b = pre ? uint8_t(color_.b * a / 255) : color_.b;
+    Color4B c = tintColor(color_, opacity_, !texture || texture->hasPremultipliedAlpha());
     auto vertexAt = [&](Vec2 p) {
         float fx = s.width > 0 ? p.x / s.width : 0, fy = s.height > 0 ? p.y / s.height : 0;
         // Bilinear in the quad: bl, br, tl, tr.
@@ -48,7 +44,7 @@ void ProgressTimer::emitPolygon(Renderer& renderer, const std::vector<Vec2>& fan
         float v = (corners[0].v * (1 - fx) + corners[1].v * fx) * (1 - fy) +
                   (corners[2].v * (1 - fx) + corners[3].v * fx) * fy;
         Vec2 w = drawTransform_.apply(p);
-        return Vertex{w.x, w.y, r, g, b, a, u, v};
+        return Vertex{w.x, w.y, c.r, c.g, c.b, c.a, u, v};
     };
     vertices_.clear();
     for (size_t i = 1; i + 1 < fan.size(); ++i) {

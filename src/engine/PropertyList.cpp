@@ -2,7 +2,12 @@
 
 #include "base/Log.h"
 #include "engine/FileSource.h"
+#include "engine/Utf8.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -134,30 +139,13 @@ private:
                     entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X')
                         ? std::strtoul(std::string(entity.substr(2)).c_str(), nullptr, 16)
                         : std::strtoul(std::string(entity.substr(1)).c_str(), nullptr, 10);
-                appendUtf8(out, code);
+                appendUtf8(out, uint32_t(std::min<unsigned long>(code, 0xFFFFFFFFul)));
             } else {
                 return false;
             }
             i = semi;
         }
         return true;
-    }
-    static void appendUtf8(std::string& out, unsigned long c) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x110000) {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
     }
     std::optional<PlistValue> scalarBody(const std::string& name, bool selfClosing,
                                          std::string& body) {
@@ -289,6 +277,7 @@ PlistValue PlistValue::string(std::string s) {
 PlistValue PlistValue::integer(int64_t n) {
     PlistValue v;
     v.kind_ = Kind::Integer;
+    v.integer_ = n;
     v.number_ = double(n);
     return v;
 }
@@ -321,7 +310,7 @@ std::string PlistValue::asString() const {
     switch (kind_) {
     case Kind::String:
     case Kind::Data: return text_;
-    case Kind::Integer: return std::to_string(int64_t(number_));
+    case Kind::Integer: return std::to_string(integer_);
     case Kind::Real: {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.9g", number_);
@@ -344,6 +333,18 @@ double PlistValue::asDouble(double fallback) const {
     }
     default: return fallback;
     }
+}
+
+float PlistValue::asFloat(float fallback) const {
+    double v = asDouble(fallback);
+    if (std::isnan(v)) return fallback;
+    return float(std::clamp(v, double(-FLT_MAX), double(FLT_MAX)));
+}
+
+int PlistValue::asInt(int fallback) const {
+    double v = asDouble(fallback);
+    if (std::isnan(v)) return fallback;
+    return int(std::clamp(v, double(INT_MIN), double(INT_MAX)));
 }
 
 bool PlistValue::asBool(bool fallback) const {
@@ -413,7 +414,8 @@ bool parseNumbers(std::string_view text, float* out, int count) {
         char* end = nullptr;
         double v = std::strtod(p, &end);
         if (end == p) return false;
-        out[found++] = float(v);
+        if (!std::isfinite(v)) return false;
+        out[found++] = float(std::clamp(v, double(-FLT_MAX), double(FLT_MAX)));
         p = end;
     }
     return found == count;

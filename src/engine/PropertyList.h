@@ -36,8 +36,9 @@ public:
     std::string asString() const;
     /// Numbers, booleans and numeric strings; `fallback` otherwise.
     double asDouble(double fallback = 0) const;
-    float asFloat(float fallback = 0) const { return float(asDouble(fallback)); }
-    int asInt(int fallback = 0) const { return int(asDouble(fallback)); }
+    /// The same clamped into the type's range (a number that is not one gives `fallback`).
+    float asFloat(float fallback = 0) const;
+    int asInt(int fallback = 0) const;
     bool asBool(bool fallback = false) const;
 
     const Dict& asDict() const;
@@ -52,6 +53,7 @@ private:
     Kind kind_ = Kind::None;
     std::string text_;
     double number_ = 0;
+    int64_t integer_ = 0;
     bool flag_ = false;
     Array array_;
     Dict dict_;

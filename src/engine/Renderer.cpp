@@ -204,44 +204,46 @@ void loadTransform(const Transform& t) {
 }
 } // namespace
 
-void Renderer::drawLines(const Vec2* points, size_t count, float width, Color4B color,
-                         const Transform& transform, bool strip) {
+bool Renderer::beginUntextured(Color4B color, const Transform& transform) {
     flush();
     ++current_.drawCalls;
-    if (!drawing() || count < 2) return;
+    if (!drawing()) return false;
     glDisable(GL_TEXTURE_2D);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     textureEnabled_ = false;
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4ub(color.r, color.g, color.b, color.a);
-    glLineWidth(width);
     loadTransform(transform);
-    glVertexPointer(2, GL_FLOAT, sizeof(Vec2), points);
-    glDrawArrays(strip ? GL_LINE_STRIP : GL_LINES, 0, GLsizei(count));
+    return true;
+}
+
+void Renderer::endUntextured() {
     glLoadIdentity();
     glEnableClientState(GL_COLOR_ARRAY);
     glColor4ub(255, 255, 255, 255);
 }
 
+void Renderer::drawLines(const Vec2* points, size_t count, float width, Color4B color,
+                         const Transform& transform, bool strip) {
+    if (!beginUntextured(color, transform)) return;
+    if (count >= 2) {
+        glLineWidth(width);
+        glVertexPointer(2, GL_FLOAT, sizeof(Vec2), points);
+        glDrawArrays(strip ? GL_LINE_STRIP : GL_LINES, 0, GLsizei(count));
+    }
+    endUntextured();
+}
+
 void Renderer::drawPoints(const Vec2* points, size_t count, float size, Color4B color,
                           const Transform& transform) {
-    flush();
-    ++current_.drawCalls;
-    if (!drawing() || count == 0) return;
-    glDisable(GL_TEXTURE_2D);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    textureEnabled_ = false;
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4ub(color.r, color.g, color.b, color.a);
-    glPointSize(size);
-    loadTransform(transform);
-    glVertexPointer(2, GL_FLOAT, sizeof(Vec2), points);
-    glDrawArrays(GL_POINTS, 0, GLsizei(count));
-    glLoadIdentity();
-    glEnableClientState(GL_COLOR_ARRAY);
-    glColor4ub(255, 255, 255, 255);
+    if (!beginUntextured(color, transform)) return;
+    if (count > 0) {
+        glPointSize(size);
+        glVertexPointer(2, GL_FLOAT, sizeof(Vec2), points);
+        glDrawArrays(GL_POINTS, 0, GLsizei(count));
+    }
+    endUntextured();
 }
 
 void Renderer::applyScissor() {

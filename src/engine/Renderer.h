@@ -40,6 +40,14 @@ struct BlendFunc {
     constexpr bool operator==(const BlendFunc&) const = default;
 };
 
+/// The vertex colour that tints a picture with a node's colour and opacity: the colour times
+/// the opacity for premultiplied pictures, the colour as it is for straight alpha.
+constexpr Color4B tintColor(Color3B color, uint8_t opacity, bool premultiplied) {
+    if (!premultiplied) return {color.r, color.g, color.b, opacity};
+    return {uint8_t(color.r * opacity / 255), uint8_t(color.g * opacity / 255),
+            uint8_t(color.b * opacity / 255), opacity};
+}
+
 /// Counts of one frame.
 struct FrameStats {
     int drawCalls = 0;
@@ -121,6 +129,9 @@ private:
                 bool quads);
     void applyState();
     void applyScissor();
+    /// Flat-colour drawing under a transform (lines, points): false when nothing is drawn now.
+    bool beginUntextured(Color4B color, const Transform& transform);
+    void endUntextured();
     void deletePendingNames();
 
     GLContext* context_ = nullptr;

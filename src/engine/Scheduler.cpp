@@ -45,12 +45,18 @@ Scheduler::~Scheduler() = default;
 
 Scheduler::Target& Scheduler::targetFor(Ref* target, bool paused) {
     auto [it, inserted] = targets_.try_emplace(target);
+    Target& t = it->second;
     if (inserted) {
-        it->second.target = target;
-        it->second.paused = paused;
-        order_.push_back(&it->second);
+        t.target = target;
+        t.paused = paused;
+        order_.push_back(&t);
+    } else if (!t.update && std::all_of(t.timers.begin(), t.timers.end(),
+                                        [](const auto& timer) { return timer->dead; })) {
+        // Only dead callbacks wait for the sweep: the record may be of an object gone in this
+        // very tick whose address a new one now has. Its pause state is the caller's.
+        t.paused = paused;
     }
-    return it->second;
+    return t;
 }
 
 void Scheduler::schedule(Ref* target, TimerKey key, Callback callback, float interval,

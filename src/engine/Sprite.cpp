@@ -180,20 +180,15 @@ void Sprite::buildQuad(const Transform& t, Vertex out[4]) const {
         u[2] = left, v[2] = top;
         u[3] = right, v[3] = top;
     }
-    uint8_t r = color_.r, g = color_.g, b = color_.b, a = opacity_;
-    if (!texture_ || texture_->hasPremultipliedAlpha()) {
-        r = uint8_t(r * a / 255);
-        g = uint8_t(g * a / 255);
-        b = uint8_t(b * a / 255);
-    }
+    Color4B tint = tintColor(color_, opacity_, !texture_ || texture_->hasPremultipliedAlpha());
     const float xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
     for (int i = 0; i < 4; ++i) {
         out[i].x = t.a * xs[i] + t.c * ys[i] + t.tx;
         out[i].y = t.b * xs[i] + t.d * ys[i] + t.ty;
-        out[i].r = r;
-        out[i].g = g;
-        out[i].b = b;
-        out[i].a = a;
+        out[i].r = tint.r;
+        out[i].g = tint.g;
+        out[i].b = tint.b;
+        out[i].a = tint.a;
         out[i].u = u[i];
         out[i].v = v[i];
     }

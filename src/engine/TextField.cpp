@@ -57,16 +57,19 @@ void TextField::setSecure(bool on) {
 }
 
 void TextField::insertText(std::string_view text) {
+    // The text up to a line feed is offered first; the line feed on its own after it.
     size_t feed = text.find('\n');
     std::string_view part = text.substr(0, feed);
-    if (onInsert && onInsert(this, text)) return;
     if (!part.empty()) {
+        if (onInsert && onInsert(this, part)) return;
         if (maxLength_ == 0 || utf8Length(text_) + utf8Length(part) <= maxLength_) {
             text_ += std::string(part);
             refresh();
         }
     }
-    if (feed != std::string_view::npos) detachWithIme(); // a line feed ends the editing
+    if (feed == std::string_view::npos) return;
+    if (onInsert && onInsert(this, "\n")) return;
+    detachWithIme(); // a line feed ends the editing
 }
 
 void TextField::deleteBackward() {

@@ -33,7 +33,8 @@ public:
     void setSecure(bool on);
     bool isSecure() const { return secure_; }
 
-    /// Return true to refuse inserting `text` (a line feed included).
+    /// Return true to refuse inserting `text`. Typed text is offered up to its first line feed,
+    /// then the line feed alone ("\n"), whose refusal keeps the editing open.
     std::function<bool(TextField*, std::string_view text)> onInsert;
     /// Return true to refuse deleting.
     std::function<bool(TextField*, std::string_view deleted)> onDelete;

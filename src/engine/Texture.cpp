@@ -5,6 +5,7 @@
 
 #include <GLES/gl.h>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace eng {
@@ -35,7 +36,8 @@ Ptr<Texture> Texture::create(Image image, bool premultiply, bool keepCopy) {
     t->keepCopy_ = keepCopy;
     t->width_ = image.width();
     t->height_ = image.height();
-    t->contentSize_ = Size(t->width_ * gScaleFactor, t->height_ * gScaleFactor);
+    t->scale_ = gScaleFactor;
+    t->contentSize_ = Size(t->width_ * t->scale_, t->height_ * t->scale_);
     t->format_ = gDefaultFormat;
     t->image_ = std::move(image);
     gLiveBytes += t->byteSize();
@@ -48,6 +50,13 @@ Ptr<Texture> Texture::createFromPixels(int width, int height, std::vector<uint8_
     Image image(width, height, std::move(pixels));
     if (image.empty()) return nullptr;
     return create(std::move(image), false, true);
+}
+
+int Texture::pixelsWide() const {
+    return int(std::lround(float(width_) * scale_));
+}
+int Texture::pixelsHigh() const {
+    return int(std::lround(float(height_) * scale_));
 }
 
 Texture::~Texture() {
@@ -96,7 +105,7 @@ void Texture::replaceImage(Image image, bool premultiply) {
     premultiplied_ = premultiply;
     width_ = image.width();
     height_ = image.height();
-    contentSize_ = Size(width_ * gScaleFactor, height_ * gScaleFactor);
+    contentSize_ = Size(width_ * scale_, height_ * scale_);
     image_ = std::move(image);
     gLiveBytes += byteSize();
     if (name_) {

@@ -27,10 +27,16 @@ public:
     static Ptr<Texture> createFromPixels(int width, int height, std::vector<uint8_t> pixels);
     ~Texture() override;
 
-    int pixelsWide() const { return width_; }
-    int pixelsHigh() const { return height_; }
-    /// The size sprites see: the pixel size times the texture scale factor in force when the
-    /// texture was made.
+    /// The picture's full size in pixels: the pixels held times the texture scale factor in
+    /// force when the texture was made (a shrunken picture reports the size it stands for).
+    int pixelsWide() const;
+    int pixelsHigh() const;
+    /// The pixels actually held (what `updateSubImage` and the CPU copy address).
+    int storedWidth() const { return width_; }
+    int storedHeight() const { return height_; }
+    /// The texture scale factor it was made with.
+    float madeScale() const { return scale_; }
+    /// The size sprites see: the full size in points (content scale 1).
     Size contentSize() const { return contentSize_; }
     bool hasPremultipliedAlpha() const { return premultiplied_; }
     PixelFormat pixelFormat() const { return format_; }
@@ -45,7 +51,7 @@ public:
     /// Copies RGBA rows (`pixels` is w * h * 4 bytes, top row first) into the rectangle at
     /// (x, y) from the top-left, into the CPU copy when kept, and sends that part to the card.
     void updateSubImage(int x, int y, int w, int h, const uint8_t* pixels);
-    /// Replaces the whole picture (the size may change).
+    /// Replaces the whole picture (the size may change; the texture keeps its scale factor).
     void replaceImage(Image image, bool premultiply);
     /// Linear or nearest filtering (linear by default).
     void setSmooth(bool smooth);
@@ -71,6 +77,7 @@ private:
     void upload();
 
     int width_ = 0, height_ = 0;
+    float scale_ = 1;
     Size contentSize_;
     bool premultiplied_ = true;
     bool keepCopy_ = false;

@@ -95,9 +95,9 @@ void TextureCache::worker() {
             request = queue_.front();
             queue_.pop_front();
         }
-        std::vector<std::optional<Image>> images;
-        for (const std::string& path : request->paths)
-            images.push_back(loadFile(path));
+        std::vector<std::optional<Image>> images(request->paths.size());
+        for (size_t i = 0; i < request->paths.size(); ++i)
+            if (request->load[i]) images[i] = loadFile(request->paths[i]);
         std::lock_guard guard(lock_);
         request->images = std::move(images);
         request->done = true;
@@ -116,6 +116,7 @@ void TextureCache::addImageAsync(std::string_view name, Callback callback) {
     }
     auto request = std::make_shared<Request>();
     request->paths.push_back(path);
+    request->load.push_back(1);
     request->single = std::move(callback);
     std::lock_guard guard(lock_);
     queue_.push_back(request);
@@ -127,12 +128,18 @@ void TextureCache::addImageAsync(std::string_view name, Callback callback) {
 void TextureCache::addImagesAsync(const std::vector<std::string>& names, BatchCallback callback) {
     auto request = std::make_shared<Request>();
     request->batch = std::move(callback);
+    bool anyToLoad = false;
     for (const std::string& name : names) {
         std::string path = files().resolve(name);
-        if (files().exists(path)) request->paths.push_back(path);
+        bool cached = textures_.count(path) != 0;
+        if (!cached && !files().exists(path)) continue;
+        request->paths.push_back(path);
+        // A cached picture is not read again; it is taken from the cache when the batch ends.
+        request->load.push_back(cached ? 0 : 1);
+        anyToLoad = anyToLoad || !cached;
     }
     std::lock_guard guard(lock_);
-    if (request->paths.empty()) {
+    if (!anyToLoad) {
         request->done = true;
     } else {
         queue_.push_back(request);
@@ -173,10 +180,10 @@ void TextureCache::processAsync() {
 }
 
 void TextureCache::removeUnusedTextures() {
+    // Touch layers call this whenever one goes, so it only reads reference counts: a pinned
+    // texture is held by the pin list as well and never has a count of 1.
     for (auto it = textures_.begin(); it != textures_.end();) {
-        bool isPinned = std::any_of(pinned_.begin(), pinned_.end(),
-                                    [&](const Ptr<Texture>& p) { return p == it->second; });
-        if (it->second->refCount() == 1 && !isPinned)
+        if (it->second->refCount() == 1)
             it = textures_.erase(it);
         else
             ++it;

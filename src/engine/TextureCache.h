@@ -73,6 +73,7 @@ private:
     TextureCache() = default;
     struct Request {
         std::vector<std::string> paths;
+        std::vector<char> load; // per path: read it on the loader thread
         std::vector<std::optional<Image>> images;
         Callback single;
         BatchCallback batch;

@@ -115,8 +115,9 @@ bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const {
     for (auto* list : {&targeted_, &standard_})
         for (auto& h : *list)
             if (h.delegate == delegate && !h.dead) return true;
-    for (auto& p : pending_)
-        if (p.handler.delegate == delegate) return p.add;
+    // The last pending change for the delegate decides (a removal then a new registration).
+    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it)
+        if (it->handler.delegate == delegate) return it->add;
     return false;
 }
 
@@ -162,6 +163,13 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
                 std::erase(remaining, touch);
             }
         }
+    }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        // A finished touch belongs to nobody any more, also not to claimers a swallowing one
+        // kept from hearing the end: the object may be reused for a later touch.
+        for (Touch* touch : touches)
+            for (auto& h : targeted_)
+                std::erase(h.claimed, touch);
     }
     if (!remaining.empty()) {
         for (size_t i = 0; i < standard_.size(); ++i) {

@@ -2,19 +2,30 @@
 
 #include "engine/Director.h"
 
+#include <algorithm>
+
 namespace pq {
 
 using eng::TouchPhase;
 
-void InputMapper::pinch(float x, float y, float direction) {
-    // Two fingers press beside the pointer, spread or close by one step, and lift.
-    float from = kPinchHalfSpan, to = kPinchHalfSpan + direction * kPinchStep;
-    director_.queueTouch(TouchPhase::Began, kPinchFingers[0], x - from, y);
-    director_.queueTouch(TouchPhase::Began, kPinchFingers[1], x + from, y);
-    director_.queueTouch(TouchPhase::Moved, kPinchFingers[0], x - to, y);
-    director_.queueTouch(TouchPhase::Moved, kPinchFingers[1], x + to, y);
-    director_.queueTouch(TouchPhase::Ended, kPinchFingers[0], x - to, y);
-    director_.queueTouch(TouchPhase::Ended, kPinchFingers[1], x + to, y);
+void InputMapper::queuePinch(TouchPhase phase) {
+    director_.queueTouch(phase, kPinchFingers[0], pinchX_ - span_, pinchY_);
+    director_.queueTouch(phase, kPinchFingers[1], pinchX_ + span_, pinchY_);
+}
+
+void InputMapper::beginFrame() {
+    if (!pinching_) return;
+    ++pinchFrames_;
+    ++idleFrames_;
+    if (pinchFrames_ > kPinchSettleFrames && span_ != targetSpan_) {
+        span_ = targetSpan_;
+        queuePinch(TouchPhase::Moved);
+        return;
+    }
+    if (idleFrames_ > kPinchIdleFrames && span_ == targetSpan_) {
+        queuePinch(TouchPhase::Ended);
+        pinching_ = false;
+    }
 }
 
 bool InputMapper::handle(const SDL_Event& e) {
@@ -22,13 +33,13 @@ bool InputMapper::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
         mouseDown_ = true;
-        mouseX_ = float(e.button.x);
-        mouseY_ = float(e.button.y);
+        mouseX_ = float(e.button.x) * pointScaleX_;
+        mouseY_ = float(e.button.y) * pointScaleY_;
         director_.queueTouch(TouchPhase::Began, kMouseFinger, mouseX_, mouseY_);
         return true;
     case SDL_MOUSEMOTION:
-        mouseX_ = float(e.motion.x);
-        mouseY_ = float(e.motion.y);
+        mouseX_ = float(e.motion.x) * pointScaleX_;
+        mouseY_ = float(e.motion.y) * pointScaleY_;
         if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return false;
         director_.queueTouch(TouchPhase::Moved, kMouseFinger, mouseX_, mouseY_);
         return true;
@@ -37,11 +48,23 @@ bool InputMapper::handle(const SDL_Event& e) {
             !mouseDown_)
             return false;
         mouseDown_ = false;
-        director_.queueTouch(TouchPhase::Ended, kMouseFinger, float(e.button.x), float(e.button.y));
+        director_.queueTouch(TouchPhase::Ended, kMouseFinger, float(e.button.x) * pointScaleX_,
+                             float(e.button.y) * pointScaleY_);
         return true;
     case SDL_MOUSEWHEEL:
         if (e.wheel.y == 0) return false;
-        pinch(mouseX_, mouseY_, e.wheel.y > 0 ? 1.0f : -1.0f);
+        if (!pinching_) {
+            // Two fingers press beside the pointer; they move from the next frames on.
+            pinching_ = true;
+            pinchX_ = mouseX_;
+            pinchY_ = mouseY_;
+            span_ = targetSpan_ = kPinchHalfSpan;
+            pinchFrames_ = 0;
+            queuePinch(TouchPhase::Began);
+        }
+        targetSpan_ =
+            std::max(kPinchMinHalfSpan, targetSpan_ + (e.wheel.y > 0 ? kPinchStep : -kPinchStep));
+        idleFrames_ = 0;
         return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -80,7 +80,7 @@ ParsedOptions parseHostOptions(int argc, const char* const* argv, const std::str
     std::string dataDir, config, directory;
     std::vector<std::string> positional;
     app.add_option("--data-dir", dataDir, "folder for saved data (default: XDG data folder)");
-    app.add_option("--config", config, "configuration file of key = value lines");
+    app.add_option("--config", config, "the game's settings file (JSON)");
     app.add_option("--directory", directory, "address directory to use, HOST:PORT");
     if (!positionalName.empty()) app.add_option(positionalName, positional, "script ('-': stdin)");
     try {

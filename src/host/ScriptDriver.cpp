@@ -12,17 +12,25 @@
 #include "host/Startup.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <sys/resource.h>
+#include <thread>
 
 namespace pq {
 
 namespace {
+/// How much faster than real time a scripted run may go, and the lead it may take at once.
+constexpr int64_t kMaxSpeedup = 20;
+constexpr int64_t kPacingSlackMs = 2000;
 constexpr int kHoldFrames = 2;
 constexpr int kDragSteps = 10;
+// The fingers of a pinch (apart from the one finger of taps and drags) and their start distance.
+constexpr int kPinchFingers[2] = {6, 7};
+constexpr float kPinchHalfSpan = 50;
 constexpr float kDesignHeight = 640;
 
 std::string trim(const std::string& s) {
@@ -92,8 +100,21 @@ double percentile(std::vector<double> values, double p) {
 
 void ScriptDriver::frame() {
     eng::Director& director = eng::Director::instance();
-    if (auto* manual = dynamic_cast<ManualClock*>(&clock()))
+    if (auto* manual = dynamic_cast<ManualClock*>(&clock())) {
+        // The virtual clock runs as fast as the processor allows, but never more than
+        // kMaxSpeedup times faster than real time: the server's replies take real time, and a
+        // clock that raced ahead would let the connection's time-outs fire before they come.
+        static const SystemClock real;
+        if (realStartMs_ < 0) {
+            realStartMs_ = real.nowMs();
+            virtualStartMs_ = manual->nowMs();
+        }
+        int64_t ahead = (manual->nowMs() - virtualStartMs_) -
+                        (real.nowMs() - realStartMs_) * kMaxSpeedup - kPacingSlackMs;
+        if (ahead > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ahead / kMaxSpeedup + 1));
         manual->advance(int64_t(std::lround(director.animationInterval() * 1000)));
+    }
     director.mainLoop();
     if (!director.renderer().rasterizing() || !director.renderer().context())
         frameMs_.push_back(director.lastUpdateMs() + director.lastDrawMs());
@@ -122,6 +143,29 @@ bool ScriptDriver::drag(float x1, float y1, float x2, float y2) {
         frame();
     }
     d.queueTouchInView(eng::TouchPhase::Ended, 0, eng::Vec2(x2, kDesignHeight - y2));
+    for (int i = 0; i < kHoldFrames; ++i)
+        frame();
+    return true;
+}
+
+bool ScriptDriver::pinch(float x, float y, float spread) {
+    eng::Director& d = eng::Director::instance();
+    auto both = [&](eng::TouchPhase phase, float half) {
+        d.queueTouchInView(phase, kPinchFingers[0], eng::Vec2(x - half, kDesignHeight - y));
+        d.queueTouchInView(phase, kPinchFingers[1], eng::Vec2(x + half, kDesignHeight - y));
+    };
+    both(eng::TouchPhase::Began, kPinchHalfSpan);
+    for (int i = 0; i < kHoldFrames; ++i)
+        frame();
+    float half = kPinchHalfSpan;
+    for (int i = 1; i <= kDragSteps; ++i) {
+        half = std::max(1.0f, kPinchHalfSpan + spread / 2 * float(i) / kDragSteps);
+        both(eng::TouchPhase::Moved, half);
+        frame();
+    }
+    for (int i = 0; i < kHoldFrames; ++i)
+        frame();
+    both(eng::TouchPhase::Ended, half);
     for (int i = 0; i < kHoldFrames; ++i)
         frame();
     return true;
@@ -227,6 +271,11 @@ bool ScriptDriver::run(const std::string& raw) {
         float x1, y1, x2, y2;
         if (!(args >> x1 >> y1 >> x2 >> y2)) return bad("drag needs X1 Y1 X2 Y2");
         return drag(x1, y1, x2, y2);
+    }
+    if (command == "pinch") {
+        float x, y, spread;
+        if (!(args >> x >> y >> spread)) return bad("pinch needs X Y SPREAD");
+        return pinch(x, y, spread);
     }
     if (command == "type") {
         std::string text = unquote(rest);

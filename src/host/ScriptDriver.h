@@ -6,6 +6,8 @@
 ///   tap-text TEXT        tap the centre of the visible label showing TEXT (or of the menu item
 ///                        holding it)
 ///   drag X1 Y1 X2 Y2     press, move in steps one frame apart, release
+///   pinch X Y SPREAD     two fingers beside (X, Y) press, hold, move apart by SPREAD points
+///                        (together when negative) in steps, hold, release
 ///   type TEXT            text to the focused field ("\n" in TEXT is return)
 ///   frames N             run N frames
 ///   wait-scene TAG       run until the running scene's tag is TAG
@@ -42,6 +44,7 @@ public:
 private:
     bool tap(float x, float y);
     bool drag(float x1, float y1, float x2, float y2);
+    bool pinch(float x, float y, float spread);
     bool waitScene(int tag);
     bool waitText(const std::string& text);
     bool shot(const std::string& file);
@@ -52,6 +55,9 @@ private:
     std::ostream& err_;
     std::vector<std::string> missing_;
     std::vector<double> frameMs_;
+    /// Real and virtual milliseconds when the run began, for the pacing limit in `frame`.
+    int64_t realStartMs_ = -1;
+    int64_t virtualStartMs_ = 0;
     int lineNumber_ = 0;
 };
 

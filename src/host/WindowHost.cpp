@@ -95,7 +95,16 @@ int runWindowed(HostOptions& options) {
         eng::Director& director = eng::Director::instance();
         director.renderer().attach(&context);
         InputMapper input(director);
-        input.setWindowSize(context.drawableWidth(), context.drawableHeight());
+        // The mouse reports window coordinates, touches and the viewport use drawable pixels.
+        auto sizeInput = [&] {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            input.setWindowSize(context.drawableWidth(), context.drawableHeight());
+            if (w > 0 && h > 0)
+                input.setPointScale(float(context.drawableWidth()) / float(w),
+                                    float(context.drawableHeight()) / float(h));
+        };
+        sizeInput();
         director.ime().setKeyboardHook([](bool open) {
             if (open)
                 SDL_StartTextInput();
@@ -125,7 +134,7 @@ int runWindowed(HostOptions& options) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         director.renderer().setWindowSize(context.drawableWidth(),
                                                           context.drawableHeight());
-                        input.setWindowSize(context.drawableWidth(), context.drawableHeight());
+                        sizeInput();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         if (!background) app->enterBackground();
@@ -148,6 +157,7 @@ int runWindowed(HostOptions& options) {
             double interval = director.animationInterval();
             int steps = 0;
             while (pending >= interval && steps < kMaxCatchUpSteps && !background) {
+                input.beginFrame();
                 director.mainLoop();
                 pending -= interval;
                 ++steps;

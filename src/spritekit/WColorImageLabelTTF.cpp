@@ -1,6 +1,7 @@
 #include "spritekit/WColorImageLabelTTF.h"
 
 #include "base/Log.h"
+#include "core/ResourceName.h"
 #include "core/WUtil.h"
 #include "engine/Font.h"
 #include "engine/Image.h"
@@ -37,6 +38,13 @@ constexpr Tag kTags[] = {
     {"Tag_no", "gameResources/ui/payment/close.png"},
     {"Tag_test", "gameResources/ui/create_room/model_sports_zh-Hans.png"},
 };
+
+/// The integer part of a size, or 0 for one no label could use (sizes come from the text).
+float whole(float v) {
+    constexpr float kLargest = 1e6f;
+    return std::isfinite(v) && std::fabs(v) < kLargest ? static_cast<float>(static_cast<int>(v))
+                                                       : 0.0f;
+}
 
 bool zero(eng::Color4B c) {
     return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0;
@@ -110,7 +118,8 @@ eng::Ptr<WColorImageLabelTTF> WColorImageLabelTTF::createWithImageTextXml(const 
 }
 
 WColorImageLabelTTF::~WColorImageLabelTTF() {
-    releaseTempMemory();
+    // The links go with the label's children.
+    links_.clear();
 }
 
 bool WColorImageLabelTTF::initWithImageText(const Params& params) {
@@ -182,7 +191,7 @@ float WColorImageLabelTTF::returnWidth(const std::vector<std::string>& units, si
     if (joined.empty()) return 0;
     eng::TextStyle style;
     style.font = params_.fontName;
-    style.size = static_cast<float>(static_cast<int>(k * params_.fontSize));
+    style.size = whole(k * params_.fontSize);
     return eng::measureText(joined, style).size.width;
 }
 
@@ -224,6 +233,11 @@ WImage WColorImageLabelTTF::renderText(std::string_view text, float size,
 void WColorImageLabelTTF::prepare(Element& e) const {
     float f = params_.fontSize;
     auto picture = [&](std::string_view path, float w, float h) {
+        // A picture named by the text is a resource: no absolute path, nothing above its root.
+        if (!pq::isContainedName(path)) {
+            pq::logWarn(kArea, "picture name refused: ", path);
+            return WImage();
+        }
         std::optional<eng::Image> decoded = eng::Image::load(path);
         if (!decoded || decoded->empty()) {
             pq::logWarn(kArea, "no picture ", path);
@@ -249,8 +263,8 @@ void WColorImageLabelTTF::prepare(Element& e) const {
     switch (e.kind) {
     case kPlainText: {
         bool black = form_ == kXmlForm && !e.text.empty() && e.text[0] == kBlackMark;
-        e.image = renderText(e.text, static_cast<float>(static_cast<int>(f)),
-                             black ? eng::Color4B{0, 0, 0, 255} : params_.textColour);
+        e.image =
+            renderText(e.text, whole(f), black ? eng::Color4B{0, 0, 0, 255} : params_.textColour);
         break;
     }
     case kTagPicture:
@@ -267,7 +281,7 @@ void WColorImageLabelTTF::prepare(Element& e) const {
         bool black =
             sameRgb(e.colour, params_.textColour) && !e.text.empty() && e.text[0] == kBlackMark;
         if (black) e.colour = {0, 0, 0, e.colour.a};
-        e.image = renderText(e.text, static_cast<float>(static_cast<int>(f * e.scaleY)), e.colour);
+        e.image = renderText(e.text, whole(f * e.scaleY), e.colour);
         turn(e.image);
         break;
     }
@@ -401,8 +415,7 @@ void WColorImageLabelTTF::layoutPlain(std::vector<Element>& elements) {
                 std::string text;
                 for (size_t i = j; i < n; ++i)
                     text += units[i];
-                WImage piece =
-                    renderText(text, static_cast<float>(static_cast<int>(f)), params_.textColour);
+                WImage piece = renderText(text, whole(f), params_.textColour);
                 draw(piece, x, y);
                 if (n >= units.size()) {
                     x = piece.width();
@@ -423,7 +436,7 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
     int x = 0, y = 0, lastTop = 0;
     std::vector<Piece> line;
     auto flush = [&] {
-        int tallest = static_cast<int>(f);
+        int tallest = static_cast<int>(whole(f));
         for (const Piece& p : line)
             tallest = std::max(tallest, p.image.height());
         int at = 0;
@@ -477,8 +490,7 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
                 std::string text;
                 for (size_t i = j; i < n; ++i)
                     text += units[i];
-                WImage piece =
-                    renderText(text, static_cast<float>(static_cast<int>(f * k)), colour);
+                WImage piece = renderText(text, whole(f * k), colour);
                 int pw = piece.width();
                 line.push_back({std::move(piece), e.url, colour});
                 if (n >= units.size()) {
@@ -491,7 +503,7 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
         }
     }
     flush();
-    int cut = std::clamp(lastTop + static_cast<int>(f), 1, std::max(1, canvas_.height()));
+    int cut = std::clamp(lastTop + static_cast<int>(whole(f)), 1, std::max(1, canvas_.height()));
     show(cut);
 }
 

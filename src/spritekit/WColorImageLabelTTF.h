@@ -97,6 +97,16 @@ public:
     static void scale(std::span<const uint8_t> source, int width, int height,
                       std::span<uint8_t> destination, int newWidth, int newHeight);
     bool scaleTo(int newWidth, int newHeight);
+    static void gray(std::span<const uint8_t> source, int width, int height,
+                     std::span<uint8_t> destination) {
+        WImage::gray(source, width, height, destination);
+    }
+    static void BitBlt32(std::span<uint8_t> destination, int destWidth, int destHeight, int x,
+                         int y, std::span<const uint8_t> source, int srcWidth, int srcHeight,
+                         const eng::Rect* sourceRect) {
+        WImage::BitBlt32(destination, destWidth, destHeight, x, y, source, srcWidth, srcHeight,
+                         sourceRect);
+    }
     /// The buffer turned by `degrees` (clockwise on screen) into its new bounding box; width and
     /// height are updated.
     static std::vector<uint8_t> rotatePic(const std::vector<uint8_t>& pixels, int& width,

@@ -45,6 +45,36 @@ struct Box {
     }
 };
 
+/// Whether embedded picture bytes are a PNG or JPEG file whose stated size a texture can hold;
+/// read from the file's header, so that no decoder is handed a picture that would not fit.
+bool pictureFits(std::span<const uint8_t> b) {
+    constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto be = [&](size_t at, int n) {
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i)
+            v = v << 8 | b[at + static_cast<size_t>(i)];
+        return v;
+    };
+    auto fits = [](uint32_t w, uint32_t h) {
+        auto most = static_cast<uint32_t>(eng::Texture::maxTextureSize());
+        return w > 0 && h > 0 && w <= most && h <= most;
+    };
+    if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin())) return fits(be(16, 4), be(20, 4));
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
+    // JPEG: walk the segments to the frame header, which holds the size.
+    for (size_t at = 2; at + 4 <= b.size();) {
+        if (b[at] != 0xFF) return false;
+        uint8_t marker = b[at + 1];
+        uint32_t length = be(at + 2, 2);
+        bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) return at + 9 <= b.size() && fits(be(at + 7, 2), be(at + 5, 2));
+        if (length < 2) return false;
+        at += 2 + length;
+    }
+    return false;
+}
+
 /// A side that a texture can hold (and so a picture worth baking).
 bool bakeable(float side) {
     return side > 0 && side <= static_cast<float>(eng::Texture::maxTextureSize());
@@ -123,7 +153,12 @@ std::optional<eng::Image> WWco::getResImg(int32_t index) const {
         pq::logWarn(kArea, path_, ": picture ", index, " is cut short");
         return std::nullopt;
     }
-    return eng::Image::decode(all.subspan(start, static_cast<size_t>(length)));
+    std::span<const uint8_t> picture = all.subspan(start, static_cast<size_t>(length));
+    if (!pictureFits(picture)) {
+        pq::logWarn(kArea, path_, ": picture ", index, " is not a PNG or JPEG picture that fits");
+        return std::nullopt;
+    }
+    return eng::Image::decode(picture);
 }
 
 // ---- WIwcoManager ----------------------------------------------------------------------------

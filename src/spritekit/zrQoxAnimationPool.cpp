@@ -51,8 +51,8 @@ zrQoxAnimation::~zrQoxAnimation() {
     if (!set_) return;
     const zrQoxIWCO_aniDes* des = set_->animation(name_);
     if (!des) return;
-    for (uint32_t d : usedDescriptions_)
-        zrQoxAnimationPool::sharedAnimationPool().opeartorResourceByAni(*set_, *des, d, false);
+    for (const zrQoxEquipMap& worn : usedEquipment_)
+        zrQoxAnimationPool::opeartorResourceByAni(*set_, *des, worn, false);
 }
 
 // ---- the pool --------------------------------------------------------------------------------
@@ -78,11 +78,18 @@ bool zrQoxAnimationPool::loadIWCO(std::string_view folder, std::string_view setN
     uint32_t id = nextSet_.take();
     eng::Ptr<zrQoxIWCO> set = zrQoxIWCO::node(folder, setName);
     if (!set) {
+        // Reported as missing when a screen asks for one of its animations.
         pq::logWarn(kArea, "animation set ", setName, " not loaded (id ", id, " used up)");
-        eng::reportMissing(eng::ResourceKind::Animation,
-                           std::string(folder) + std::string(setName));
         return false;
     }
+    setIds_.emplace(std::string(setName), id);
+    sets_.emplace(id, std::move(set));
+    return true;
+}
+
+bool zrQoxAnimationPool::adoptIWCO(std::string_view setName, eng::Ptr<zrQoxIWCO> set) {
+    if (!set || setIds_.count(setName)) return false;
+    uint32_t id = nextSet_.take();
     setIds_.emplace(std::string(setName), id);
     sets_.emplace(id, std::move(set));
     return true;
@@ -204,12 +211,16 @@ bool zrQoxAnimationPool::collectTiles(const zrQoxFrameKey& key,
 
 void zrQoxAnimationPool::opeartorResourceByAni(zrQoxIWCO& set, const zrQoxIWCO_aniDes& animation,
                                                uint32_t descId, bool load) {
-    const zrQoxEquipMap* des = description(descId);
-    if (!des) return;
+    if (const zrQoxEquipMap* des = description(descId))
+        opeartorResourceByAni(set, animation, *des, load);
+}
+
+void zrQoxAnimationPool::opeartorResourceByAni(zrQoxIWCO& set, const zrQoxIWCO_aniDes& animation,
+                                               const zrQoxEquipMap& des, bool load) {
     for (const zrQoxIWCO_frameDes& ref : animation.frames) {
         const zrQoxIWCO_frame* frame = set.frame(static_cast<size_t>(ref.frameIndex));
         if (!frame) continue;
-        forEachTile(*frame, *des, [&](const zrQoxIWCO_tile& tile) {
+        forEachTile(*frame, des, [&](const zrQoxIWCO_tile& tile) {
             if (zrQoxWCO* wco = set.wco(tile.wcoIndex)) {
                 if (load)
                     wco->loadWCO();
@@ -256,7 +267,8 @@ eng::Ptr<zrQoxAnimation> zrQoxAnimationPool::animation(std::string_view setName,
         if (std::find(out->usedDescriptions_.begin(), out->usedDescriptions_.end(), d) ==
             out->usedDescriptions_.end()) {
             out->usedDescriptions_.push_back(d);
-            opeartorResourceByAni(*set, *des, d, true);
+            out->usedEquipment_.push_back(*description(d));
+            opeartorResourceByAni(*set, *des, out->usedEquipment_.back(), true);
         }
         box.add(getFrameRect(key));
     }

@@ -57,6 +57,8 @@ private:
     eng::Ptr<eng::Animation> animation_;
     std::vector<zrQoxFrameKey> keys_;
     std::vector<uint32_t> usedDescriptions_;
+    // The pairs of each used description, so that giving the atlases back needs no pool.
+    std::vector<zrQoxEquipMap> usedEquipment_;
     uint32_t setId_ = 0;
     std::string name_;
     eng::Vec2 fork_;
@@ -75,6 +77,8 @@ public:
     /// True at once when a set of that name is loaded; otherwise takes the next set id and
     /// reads the set; false when it cannot be read (the id is used up all the same).
     bool loadIWCO(std::string_view folder, std::string_view setName);
+    /// Enters a set read elsewhere under the next set id; false when the name is taken.
+    bool adoptIWCO(std::string_view setName, eng::Ptr<zrQoxIWCO> set);
     /// Forgets the set; animations already built keep their frames and draw nothing.
     bool unLoadIWCO(std::string_view setName);
     bool getIwcoKey(std::string_view setName, uint32_t& id) const;
@@ -96,6 +100,8 @@ public:
     uint32_t getFrameEuipDesKey(const zrQoxIWCO_frame& frame, const zrQoxEquipMap& equipment,
                                 bool useDefaults);
     bool getEuipDesKey(const zrQoxEquipMap& equipment, uint32_t& id) const;
+    /// A description table holding the map's pairs.
+    static zrQoxEquipMap equipMapToDTNY(const zrQoxEquipMap& equipment) { return equipment; }
     /// The pairs of a stored description; null for an unknown id.
     const zrQoxEquipMap* description(uint32_t id) const;
 
@@ -105,6 +111,8 @@ public:
                                bool load);
     void opeartorResourceByAni(uint32_t setId, std::string_view animationName, uint32_t descId,
                                bool load);
+    static void opeartorResourceByAni(zrQoxIWCO& set, const zrQoxIWCO_aniDes& animation,
+                                      const zrQoxEquipMap& equipment, bool load);
 
     /// The texture files the animation would load, cached by set, animation and flag (not by
     /// map). False when the set or a WCO file is missing (the list then holds what was found).

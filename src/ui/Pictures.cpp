@@ -2,6 +2,7 @@
 
 #include "spritekit/WCharacter.h"
 #include "spritekit/zrQoxPlistSprite.h"
+#include "ui/UiState.h"
 
 namespace pq {
 
@@ -19,6 +20,16 @@ eng::Ptr<eng::MenuItemSprite> plistItem(std::string_view normal, std::string_vie
                                         eng::MenuItem::Callback callback) {
     return zrQoxPlistMenuItemImage::itemFromNormalImage(normal, selected, disabled,
                                                         std::move(callback));
+}
+
+std::string stemPicture(std::string_view stem, std::string_view state) {
+    return std::string(stem) + std::string(state) + ".png";
+}
+
+eng::Ptr<eng::MenuItemSprite> stemItem(std::string_view stem, bool withDisabled,
+                                       eng::MenuItem::Callback callback) {
+    return plistItem(stemPicture(stem), stemPicture(stem, "_sel"),
+                     withDisabled ? stemPicture(stem, "_not") : std::string(), std::move(callback));
 }
 
 eng::Ptr<eng::Node> sheetLoop(std::string_view path, int frames, eng::Size frame, float delay,
@@ -47,6 +58,11 @@ void enlargeButton(eng::MenuItemSprite* item, float fractionX, float fractionY) 
         image->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         image->setPosition(eng::Vec2(fractionX * size.width, fractionY * size.height));
     }
+}
+
+void enlargeCloseForJapanese(eng::MenuItemSprite* item) {
+    constexpr float kJapaneseCloseCentre = 0.65f;
+    if (ui::language() == "ja") enlargeButton(item, kJapaneseCloseCentre, kJapaneseCloseCentre);
 }
 
 } // namespace pq

@@ -11,17 +11,11 @@
 using namespace eng;
 
 namespace {
-constexpr const char* kClose[] = {"gameResources/ui/common/close.png",
-                                  "gameResources/ui/common/close_sel.png",
-                                  "gameResources/ui/common/close_not.png"};
-constexpr const char* kOk[] = {"gameResources/ui/common/button_ok.png",
-                               "gameResources/ui/common/button_ok_sel.png",
-                               "gameResources/ui/common/button_ok_not.png"};
-constexpr float kJapaneseCloseCentre = 0.65f;
-
-Ptr<MenuItemSprite> item(const char* const (&files)[3]) {
-    return pq::plistItem(WUtil::GetAllFilePath(files[0]), WUtil::GetAllFilePath(files[1]),
-                         WUtil::GetAllFilePath(files[2]), nullptr);
+/// A button of the stem's three pictures, each resolved where the downloads may replace it.
+Ptr<MenuItemSprite> item(std::string_view stem) {
+    return pq::plistItem(WUtil::GetAllFilePath(pq::stemPicture(stem)),
+                         WUtil::GetAllFilePath(pq::stemPicture(stem, "_sel")),
+                         WUtil::GetAllFilePath(pq::stemPicture(stem, "_not")), nullptr);
 }
 } // namespace
 
@@ -57,14 +51,13 @@ void UI_PushSceneFrame::InitGlobalButton() {
     if (globalMenu()) return;
     const float scale = pq::ui::contentScale();
     const Size size = contentSize();
-    if (auto close = item(kClose)) {
-        if (pq::ui::language() == "ja")
-            pq::enlargeButton(close, kJapaneseCloseCentre, kJapaneseCloseCentre);
+    if (auto close = item(pq::kCloseStem)) {
+        pq::enlargeCloseForJapanese(close);
         close->setAnchorPoint(Vec2(1, 1));
         addGlobalItem(close, CloseButton, size.width - kCloseInset / scale,
                       size.height - kCloseInset / scale);
     }
-    if (auto ok = item(kOk)) {
+    if (auto ok = item(pq::kOkStem)) {
         ok->setAnchorPoint(Vec2(1, 0));
         addGlobalItem(ok, OkButton, size.width - kOkInset / scale, kOkInset / scale);
         ok_ = ok;

@@ -13,10 +13,17 @@
 #include "ui/Pictures.h"
 #include "ui/TipsGrid.h"
 #include "ui/UiState.h"
+#include "ui/WuiHelper.h"
 
 using namespace eng;
 
 namespace {
+constexpr const char* kScrollReference = "gameResources/ui/daily_rewards/bg.png";
+/// Where the scroll layer stands against its reference picture, in pixels.
+constexpr float kScrollReferenceRise = 30;
+constexpr Vec2 kScrollShift{-50, -80};
+constexpr float kScrollExtraWidth = 200, kScrollHeightCut = 350;
+constexpr float kScrollClipY = 12;
 constexpr const char* kIconBackground = "gameResources/ui/shop/Item_icon_bg.png";
 constexpr const char* kInfoBar = "gameResources/ui/strengthen/Item_icon_information.png";
 constexpr const char* kResourceRoot = "gameResources/";
@@ -31,10 +38,9 @@ constexpr float kItemLabelSize = 12;
 constexpr float kFullIconHeight = 128;
 constexpr Color3B kWhite{255, 255, 255};
 
-Ptr<Label> whiteLabel(const std::string& text) {
-    auto label = Label::create(text, kFont, pq::ui::doubledFontSize(kItemLabelSize));
-    label->setColor(kWhite);
-    return label;
+void addWhiteLabel(Node* icon, const std::string& text, Vec2 position, Vec2 anchor, int tag) {
+    auto label = WuiHelper::addLabel(icon, text, position, kWhite, anchor, kItemLabelSize);
+    label->setTag(tag);
 }
 } // namespace
 
@@ -138,6 +144,24 @@ void WuiBaseTipsLayer::onRemoveItems() {
 
 void WuiBaseTipsLayer::initScrollMenu() {
     onRemoveItems();
+    // The grid's empty scroll layer, sized from the reward panel's picture; a new grid replaces
+    // the earlier one.
+    if (scrollLayer_) scrollLayer_->removeFromParent(true);
+    scrollLayer_ = WuiScrollLayer::node();
+    Size reference;
+    if (Ptr<Node> picture = pq::plistSprite(kScrollReference)) reference = picture->contentSize();
+    const Vec2 referenceAt(contentSize().width / 2,
+                           contentSize().height / 2 + kScrollReferenceRise);
+    scrollLayer_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    scrollLayer_->setPositionInPixels(referenceAt + kScrollShift);
+    scrollLayer_->setContentSizeInPixels(
+        Size(reference.width + kScrollExtraWidth, reference.height - kScrollHeightCut));
+    scrollLayer_->setClipPosition(Vec2(0, kScrollClipY));
+    const Size scrollSize = scrollLayer_->contentSize();
+    scrollLayer_->setClipContentSize(Size(scrollSize.width, scrollSize.height - kScrollHeightCut));
+    scrollLayer_->setIsTouchEnabled(true);
+    addChild(scrollLayer_);
+
     const size_t n = pq::tipsGridRows(names_.size(), iconPaths_.size(), counts_.size());
     for (size_t i = 0; i < n; ++i)
         items_.push_back({names_[i], iconPaths_[i], counts_[i]});
@@ -181,10 +205,7 @@ void WuiBaseTipsLayer::addItemNameAndCount(Node* icon, const std::string& countT
         bar->setPosition(namePoint);
         icon->addChild(bar, 0, NameBarTag);
     }
-    auto nameLabel = whiteLabel(shortName);
-    nameLabel->setAnchorPoint(Vec2(0.5f, 1));
-    nameLabel->setPosition(namePoint);
-    icon->addChild(nameLabel, 0, NameLabelTag);
+    addWhiteLabel(icon, shortName, namePoint, Vec2(0.5f, 1), NameLabelTag);
 
     if (countText == kNoCount) return;
     if (auto bar = pq::plistSprite(kInfoBar)) {
@@ -192,8 +213,7 @@ void WuiBaseTipsLayer::addItemNameAndCount(Node* icon, const std::string& countT
         bar->setPosition(Vec2(size.width / 2, full ? 12 : 22));
         icon->addChild(bar, 0, CountBarTag);
     }
-    auto countLabel = whiteLabel("x" + countText);
-    countLabel->setAnchorPoint(Vec2(1, 0.5f));
-    countLabel->setPosition(full ? Vec2(size.width - 4, 12) : Vec2(size.width - 13, 22));
-    icon->addChild(countLabel, 0, CountLabelTag);
+    addWhiteLabel(icon, "x" + countText,
+                  full ? Vec2(size.width - 4, 12) : Vec2(size.width - 13, 22), Vec2(1, 0.5f),
+                  CountLabelTag);
 }

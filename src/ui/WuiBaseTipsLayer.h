@@ -8,6 +8,7 @@
 /// ten at most.
 #include "engine/Label.h"
 #include "ui/Layer_Frame.h"
+#include "ui/WuiScrollLayer.h"
 
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ public:
         return i < backgrounds_.size() ? backgrounds_[i].get() : nullptr;
     }
     eng::Label* titleLabel() const { return titleLabel_.get(); }
+    /// The grid's scroll layer (it holds no children; the icons are the layer's own).
+    WuiScrollLayer* scrollLayer() const { return scrollLayer_.get(); }
     std::string describe() const override { return "WuiBaseTipsLayer"; }
 
     /// Puts the name bar and label and, unless the count text is "-1", the count bar and
@@ -88,6 +91,7 @@ protected:
     eng::Color3B titleColour_{0, 0, 0};
     std::vector<eng::Ptr<eng::Node>> icons_, backgrounds_;
     std::vector<_ItemInfo> items_;
+    eng::Ptr<WuiScrollLayer> scrollLayer_;
     eng::Ptr<eng::Label> titleLabel_;
     bool initialised_ = false;
 };

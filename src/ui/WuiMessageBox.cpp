@@ -7,26 +7,18 @@
 #include "engine/Label.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
+#include "ui/WuiWindowActionContrlor.h"
 
 using namespace eng;
 
 namespace {
 constexpr const char* kPanel = "gameResources/ui/common/dialog_bg.png";
-constexpr const char* kOkStem = "gameResources/ui/common/button_ok";
-constexpr const char* kCancelStem = "gameResources/ui/common/button_cancel";
-constexpr const char* kCloseStem = "gameResources/ui/common/close";
 constexpr const char* kDownloadStem = "gameResources/ui/common/button_download";
 constexpr const char* kFont = "Helvetica";
-constexpr float kEnterOvershoot = 1.1f, kEnterOvershootTime = 0.1f, kEnterSettleTime = 0.2f;
 constexpr float kFadeInTime = 0.4f;
 constexpr float kExitScale = 1.2f, kExitTime = 0.2f;
-constexpr float kJapaneseCloseCentre = 0.65f;
 constexpr Color3B kTextShadow{255, 255, 255};
 constexpr Color3B kTextColour{0, 0, 0};
-
-std::string png(std::string_view stem, std::string_view suffix) {
-    return std::string(stem) + std::string(suffix) + ".png";
-}
 } // namespace
 
 int WuiMessageBox::standardFontSize(int fontSize, std::string_view language, float contentScale) {
@@ -96,9 +88,8 @@ void WuiMessageBox::initPanel(std::string_view text, float fontSize, float textH
 Ptr<MenuItemSprite> WuiMessageBox::addButton(std::string_view stem, bool withDisabled,
                                              void (WuiMessageBox::*handler)(), Vec2 position) {
     WuiMessageBox* self = this;
-    auto item = pq::plistItem(png(stem, ""), png(stem, "_sel"),
-                              withDisabled ? png(stem, "_not") : std::string(),
-                              [self, handler](MenuItem*) { (self->*handler)(); });
+    auto item =
+        pq::stemItem(stem, withDisabled, [self, handler](MenuItem*) { (self->*handler)(); });
     if (!item) return nullptr;
     item->setPosition(position);
     menu_->addChild(item);
@@ -112,18 +103,17 @@ void WuiMessageBox::initStandard(std::string_view text, int flags, int fontSize)
     const float cx = panel.width / 2;
     if (flags & (WithOk | WithOkCancel)) {
         float x = (flags & WithOkCancel) ? cx - kOkCancelOffset : cx;
-        ok_ = addButton(kOkStem, true, &WuiMessageBox::_onOk, Vec2(x, kButtonRowY));
+        ok_ = addButton(pq::kOkStem, true, &WuiMessageBox::_onOk, Vec2(x, kButtonRowY));
     }
     if (flags & WithOkCancel)
-        cancel_ = addButton(kCancelStem, true, &WuiMessageBox::_onCancel,
+        cancel_ = addButton(pq::kCancelStem, true, &WuiMessageBox::_onCancel,
                             Vec2(cx + kOkCancelOffset, kButtonRowY));
     if (flags & WithClose) {
-        auto close = addButton(kCloseStem, true, &WuiMessageBox::_onClose,
+        auto close = addButton(pq::kCloseStem, true, &WuiMessageBox::_onClose,
                                Vec2(panel.width - kCloseInset, panel.height - kCloseInset));
         if (close) {
             close->setAnchorPoint(Vec2(1, 1));
-            if (pq::ui::language() == "ja")
-                pq::enlargeButton(close, kJapaneseCloseCentre, kJapaneseCloseCentre);
+            pq::enlargeCloseForJapanese(close);
         }
         close_ = close;
     }
@@ -205,8 +195,7 @@ void WuiMessageBox::onEnter() {
     registered_ = true;
     Sprite::onEnter();
     setScale(0);
-    runAction(Sequence::create({ScaleTo::create(kEnterOvershootTime, kEnterOvershoot),
-                                ScaleTo::create(kEnterSettleTime, 1.0f)}));
+    runAction(WuiWindowActionContrlor::enterBounce());
     setOpacity(kStartOpacity);
     if (pq::ui::guideRunning()) {
         runAction(Sequence::create(

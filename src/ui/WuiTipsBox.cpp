@@ -6,13 +6,11 @@
 #include "engine/Menu.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
+#include "ui/WuiWindowActionContrlor.h"
 
 using namespace eng;
 
 namespace {
-constexpr const char* kCloseStem = "gameResources/ui/common/close";
-constexpr const char* kOkStem = "gameResources/ui/common/button_ok";
-constexpr const char* kCancelStem = "gameResources/ui/common/button_cancel";
 constexpr const char* kRechargeStem = "gameResources/ui/pay/recharge";
 constexpr const char* kBindStem = "gameResources/ui/setting/bind_account";
 constexpr const char* kGoldName = "E_REWARD_GOLD";
@@ -22,7 +20,6 @@ constexpr const char* kDiamondIcon = "shopitems/tickets.png";
 constexpr Vec2 kCloseOffset{355, 217};
 constexpr float kPairOffset = 100;
 constexpr float kButtonLift = 35;
-constexpr float kJapaneseCloseCentre = 0.65f;
 } // namespace
 
 Ptr<WuiTipsBox> WuiTipsBox::createTipsBox(const std::string& text, int gold, int diamonds,
@@ -60,19 +57,16 @@ void WuiTipsBox::onEnter() {
         loadData(names, icons, counts);
     }
     setScale(0);
-    runAction(Sequence::create({ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.2f, 1.0f)}));
+    runAction(WuiWindowActionContrlor::enterBounce());
     runAction(FadeIn::create(0.4f));
 }
 
 void WuiTipsBox::addButton(const char* stem, void (WuiTipsBox::*handler)(), Vec2 position,
                            bool japaneseClose) {
-    const std::string s(stem);
     WuiTipsBox* self = this;
-    auto item = pq::plistItem(s + ".png", s + "_sel.png", s + "_not.png",
-                              [self, handler](MenuItem*) { (self->*handler)(); });
+    auto item = pq::stemItem(stem, true, [self, handler](MenuItem*) { (self->*handler)(); });
     if (!item) return;
-    if (japaneseClose && pq::ui::language() == "ja")
-        pq::enlargeButton(item, kJapaneseCloseCentre, kJapaneseCloseCentre);
+    if (japaneseClose) pq::enlargeCloseForJapanese(item);
     item->setAnchorPoint(Vec2(0.5f, 0.5f));
     item->setPosition(position);
     menu_->addChild(item);
@@ -84,7 +78,7 @@ void WuiTipsBox::initial() {
     menu_->setPosition(Vec2(0, 0));
     addChild(menu_, 0, Node::kNoTag);
     const Size size = contentSize();
-    addButton(kCloseStem, &WuiTipsBox::_onClose,
+    addButton(pq::kCloseStem, &WuiTipsBox::_onClose,
               Vec2(size.width / 2 + kCloseOffset.x, size.height / 2 + kCloseOffset.y), true);
     // The buttons sit on the bottom edge, lifted by half their own height.
     auto lifted = [](const char* stem) {
@@ -92,11 +86,12 @@ void WuiTipsBox::initial() {
         return (probe ? probe->contentSize().height / 2 : 0) + kButtonLift;
     };
     if (flags_ & WithOkCancel) {
-        addButton(kCancelStem, &WuiTipsBox::_onCancel,
-                  Vec2(size.width / 2 - kPairOffset, lifted(kCancelStem)));
-        addButton(kOkStem, &WuiTipsBox::_onOk, Vec2(size.width / 2 + kPairOffset, lifted(kOkStem)));
+        addButton(pq::kCancelStem, &WuiTipsBox::_onCancel,
+                  Vec2(size.width / 2 - kPairOffset, lifted(pq::kCancelStem)));
+        addButton(pq::kOkStem, &WuiTipsBox::_onOk,
+                  Vec2(size.width / 2 + kPairOffset, lifted(pq::kOkStem)));
     } else if (flags_ & WithOk) {
-        addButton(kOkStem, &WuiTipsBox::_onOk, Vec2(size.width / 2, lifted(kOkStem)));
+        addButton(pq::kOkStem, &WuiTipsBox::_onOk, Vec2(size.width / 2, lifted(pq::kOkStem)));
     } else if (flags_ & WithRecharge) {
         addButton(kRechargeStem, &WuiTipsBox::_onCharge,
                   Vec2(size.width / 2, lifted(kRechargeStem)));

@@ -1,16 +1,19 @@
 #include "ui/WuiWindowActionContrlor.h"
 
-#include "engine/Actions.h"
 #include "engine/InstantActions.h"
 
 using namespace eng;
+
+Ptr<Sequence> WuiWindowActionContrlor::enterBounce() {
+    return Sequence::create({ScaleTo::create(kEnterOvershootTime, kEnterOvershoot),
+                             ScaleTo::create(kEnterSettleTime, 1.0f)});
+}
 
 void WuiWindowActionContrlor::RunEnterActions(std::function<void()> done) {
     if (node_) {
         node_->setAnchorPoint(Vec2(0.5f, 0.5f));
         node_->setScale(0);
-        node_->runAction(Sequence::create({ScaleTo::create(kEnterOvershootTime, kEnterOvershoot),
-                                           ScaleTo::create(kEnterSettleTime, 1.0f)}));
+        node_->runAction(enterBounce());
     }
     if (shade_) {
         // The fade starts from the dim shade, not from nothing.

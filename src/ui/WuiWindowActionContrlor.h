@@ -2,6 +2,7 @@
 /// The pop-in and pop-out animation of a panel: the panel bounces in from nothing while a dark
 /// shade fades in behind it, and grows a little while the shade fades out. The end callbacks
 /// ride on the shade's actions, so without a shade they never come.
+#include "engine/Actions.h"
 #include "engine/Node.h"
 
 #include <functional>
@@ -20,6 +21,10 @@ public:
     /// Neither node is retained: both belong to the panel's tree.
     WuiWindowActionContrlor(eng::Node* node, eng::Node* shade) : node_(node), shade_(shade) {}
     virtual ~WuiWindowActionContrlor() = default;
+
+    /// The panel's bounce in from scale 0 (to 1.1, then 1.0); the message and tips boxes pop in
+    /// the same way.
+    static eng::Ptr<eng::Sequence> enterBounce();
 
     void RunEnterActions(std::function<void()> done);
     void RunExitActions(std::function<void()> done);

@@ -1,4 +1,5 @@
 #include "CoreTestSupport.h"
+#include "LogCapture.h"
 
 #include "core/ClientTexts.h"
 
@@ -21,6 +22,7 @@ std::string plist(const std::string& dict) {
 } // namespace
 
 TEST(ClientTexts, PairsOfKeyAndString) {
+    LogCapture log("texts");
     auto texts = read(plist("<key>E_OK</key><string>OK</string>\n"
                             "<key>E_TWICE</key><string>first</string>"
                             "<key>E_TWICE</key><string>second</string>"
@@ -36,6 +38,7 @@ TEST(ClientTexts, PairsOfKeyAndString) {
     EXPECT_FALSE(texts.count("E_NUM"));
     EXPECT_TRUE(texts.count("E_EMPTY"));
     EXPECT_EQ(texts["E_EMPTY"], "");
+    EXPECT_TRUE(log.contains("pos tag key")) << "the first item's tag is logged";
 }
 
 TEST(ClientTexts, BrokenFilesGiveAnEmptyDictionary) {

@@ -189,6 +189,29 @@ TEST_F(GlobalStateTest, ErrorRepliesFailAndTheGuideSilencesInvitations) {
     EXPECT_TRUE(log.contains("LayerBeInvite"));
 }
 
+TEST_F(GlobalStateTest, EveryUnfilledHookIsLoggedByName) {
+    auto scene = eng::Scene::create();
+    eng::Director::instance().runWithScene(scene);
+    frames(1);
+    pq::gameStateHooks() = pq::GameStateHooks{};
+    AllLogLines log;
+    g.initGameInfomation();
+    BossmapRoomBeInvite bossmap;
+    ChallengeBeInvite challenge;
+    RoomEnterRoomOk enter;
+    AbstractData marriage(84, 1);
+    for (AbstractData* m :
+         std::initializer_list<AbstractData*>{&bossmap, &challenge, &enter, &marriage})
+        EXPECT_TRUE(g.OnReceiveInviteCallback(m));
+    EXPECT_EQ(g.account.getChat(), nullptr);
+    for (const char* name :
+         {"Widget::init", "setOpenLeastFileMode", "Scene_Download::resetResourcePath",
+          "BossmapLayerBeInvite", "BeInviteBattleLayer", "Layer_Frame::doEnterRoomOk",
+          "MarryMainLayer::OnReceiveMarryCallback", "Layer_Chat::node"})
+        EXPECT_TRUE(log.contains(name)) << name;
+    EXPECT_TRUE(scene->children().empty());
+}
+
 TEST_F(GlobalStateTest, BackgroundUpToThirtySecondsKeepsTheConnection) {
     pq::setClock(&clock);
     GameServer server;

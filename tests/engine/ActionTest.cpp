@@ -155,6 +155,16 @@ TEST_F(ActionTest, FrameAnimationRestoresTheStartingFrameAtItsEnd) {
     frames(20);
     EXPECT_TRUE(play->isDone());
     EXPECT_EQ(node->textureRect().origin.x, 30); // the frame shown when it started
+    // Played for ever, every round starts again at frame 0 and stopping shows the frame shown
+    // before the first round, not the last frame of a round.
+    node->setDisplayFrame(first);
+    Ptr<Action> loop =
+        node->runAction(RepeatForever::create(Animate::create(Animation::create(frames4, 0.1f))));
+    frames(1 + 33); // 0.55 s: one round and frame 1 of the next
+    EXPECT_EQ(node->textureRect().origin.x, 10);
+    frames(6);
+    node->stopAction(loop);
+    EXPECT_EQ(node->textureRect().origin.x, 0);
 }
 
 TEST_F(ActionTest, StopByTagAndActionsOfAStoppedNodeAreHarmless) {

@@ -94,6 +94,35 @@ TEST_F(EngineTest, EnterRecursesParentFirstAndLateChildrenEnterAtOnce) {
     Probe::log = nullptr;
 }
 
+TEST_F(EngineTest, EnterHooksThatRemoveChildrenSkipNoSibling) {
+    struct Leaver : Probe {
+        using Probe::Probe;
+        Node* victim = nullptr;
+        void onEnter() override {
+            Probe::onEnter();
+            (victim ? victim : this)->removeFromParent();
+        }
+    };
+    std::vector<std::string> log;
+    Probe::log = &log;
+    auto scene = stage();
+    auto parent = Probe::make("parent");
+    auto gone = Ptr<Leaver>::adopt(new Leaver("gone"));     // leaves while entering
+    auto next = Probe::make("next");                        // must still enter
+    auto killer = Ptr<Leaver>::adopt(new Leaver("killer")); // removes a later sibling
+    auto victim = Probe::make("victim");
+    killer->victim = victim;
+    for (Node* n : {static_cast<Node*>(gone), static_cast<Node*>(next), static_cast<Node*>(killer),
+                    static_cast<Node*>(victim)})
+        parent->addChild(n);
+    scene->addChild(parent);
+    EXPECT_TRUE(next->isRunning());
+    EXPECT_FALSE(victim->isRunning());
+    EXPECT_EQ(log, (std::vector<std::string>{"enter parent", "enter gone", "exit gone",
+                                             "enter next", "enter killer"}));
+    Probe::log = nullptr;
+}
+
 TEST_F(EngineTest, RemovalWithoutCleanupKeepsActionsForReentry) {
     auto scene = stage();
     auto n = Node::create();

@@ -122,6 +122,60 @@ TEST_F(RenderTest, NestedClipsIntersectAndTheOuterOneComesBack) {
     EXPECT_EQ(pixelAt(shot, 380, 200), kRed);   // inside both
     EXPECT_EQ(pixelAt(shot, 420, 200), kBlack); // inside inner, outside outer
     EXPECT_EQ(pixelAt(shot, 360, 260), kBlack); // outside inner
+    // Under a scaled scene the boxes scale with it (about the scene's centre, (480, 320)):
+    // both clips meet in x 350..400, y 100..250 of the scene, so 415..440, 210..285 on screen.
+    scene->setScale(0.5f);
+    shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 430, 250), kRed);
+    EXPECT_EQ(pixelAt(shot, 445, 250), kBlack);
+    EXPECT_EQ(pixelAt(shot, 430, 290), kBlack);
+}
+
+TEST_F(RenderTest, GlyphStripLabelsTakeConsecutiveCellsSoTheColonIsTheEleventh) {
+    // A strip of twelve 4 x 4 cells: "0".."9" in shades of red, ":" green, ";" blue.
+    Image strip(48, 4);
+    for (int cell = 0; cell < 12; ++cell)
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                uint8_t* p = strip.pixel(cell * 4 + x, y);
+                p[0] = cell < 10 ? uint8_t(20 * (cell + 1)) : 0;
+                p[1] = cell == 10 ? 255 : 0;
+                p[2] = cell == 11 ? 255 : 0;
+                p[3] = 255;
+            }
+    auto texture = Texture::create(std::move(strip));
+    texture->setSmooth(false);
+    auto label = LabelAtlas::create(":09", texture, 4, 4, '0');
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->contentSize(), Size(12, 4));
+    label->setScale(10);
+    label->setPosition(100, 100); // anchor (0, 0): 100..220 x 100..140
+    scene->addChild(label);
+    Image shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 120, 120), kGreen);
+    EXPECT_EQ(pixelAt(shot, 160, 120), (Color4B{20, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(shot, 200, 120), (Color4B{200, 0, 0, 255}));
+    label->setString(";");
+    EXPECT_EQ(label->contentSize(), Size(4, 4)); // right at once
+    shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 120, 120), kBlue);
+    EXPECT_EQ(pixelAt(shot, 160, 120), kBlack);
+}
+
+TEST_F(RenderTest, AShrunkenPictureStandsForItsFullSize) {
+    Texture::setScaleFactor(2); // as the packed-size table asks for a picture stored at half size
+    auto texture = solid(10, 10, kRed);
+    Texture::setScaleFactor(1);
+    EXPECT_EQ(texture->pixelsWide(), 20);
+    EXPECT_EQ(texture->storedWidth(), 10);
+    EXPECT_EQ(texture->contentSize(), Size(20, 20));
+    auto s = Sprite::createWithTexture(texture);
+    s->setAnchorPoint(Vec2(0, 0));
+    s->setPosition(100, 100);
+    scene->addChild(s);
+    Image shot = shoot();
+    EXPECT_EQ(pixelAt(shot, 118, 118), kRed);
+    EXPECT_EQ(pixelAt(shot, 122, 110), kBlack);
 }
 
 TEST_F(RenderTest, OpacityDoesNotPassToChildrenAndLabelsDraw) {

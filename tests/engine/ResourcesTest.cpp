@@ -8,6 +8,10 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cfloat>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <zlib.h>
@@ -77,6 +81,19 @@ TEST_F(ResourcesTest, PicturesDecodeCacheByResolvedPathAndReportWhatIsMissing) {
     EXPECT_EQ(Sprite::create("pics/none.png"), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrameName("nope.png"), nullptr);
     EXPECT_EQ(missing, (std::vector<std::string>{"pics/none.png", "nope.png"}));
+    // JPEG from memory, under the caller's key.
+    SDL_Surface* blue = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(blue, nullptr, SDL_MapRGBA(blue->format, 0, 0, 255, 255));
+    std::vector<uint8_t> jpeg(64 * 1024);
+    SDL_RWops* out = SDL_RWFromMem(jpeg.data(), int(jpeg.size()));
+    ASSERT_EQ(IMG_SaveJPG_RW(blue, out, 0, 90), 0);
+    jpeg.resize(size_t(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(blue);
+    Texture* j = TextureCache::instance().addImageFromMemory("mem:blue", jpeg);
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->pixelsWide(), 8);
+    EXPECT_EQ(TextureCache::instance().textureForKey("mem:blue"), j);
     // Garbage bytes are refused without a crash.
     write("pics/bad.png", std::string("\x89PNG\r\n\x1a\nnot really", 19));
     EXPECT_EQ(TextureCache::instance().addImage("pics/bad.png"), nullptr);
@@ -91,6 +108,14 @@ TEST_F(ResourcesTest, ClearingTheCacheLeavesSpritesTheirTextures) {
     TextureCache::instance().removeAllTextures();
     EXPECT_EQ(TextureCache::instance().count(), 0u);
     EXPECT_EQ(sprite->texture()->pixelsWide(), 4);
+    // A pinned texture survives the purge without any sprite.
+    Texture* again = TextureCache::instance().addImage("pics/a.png");
+    TextureCache::instance().pin(again);
+    TextureCache::instance().removeUnusedTextures();
+    EXPECT_EQ(TextureCache::instance().textureForKey("pics/a.png"), again);
+    TextureCache::instance().unpin(again);
+    TextureCache::instance().removeUnusedTextures();
+    EXPECT_EQ(TextureCache::instance().count(), 0u);
     sprite.reset();
     ReleasePool::instance().drain();
 }
@@ -118,6 +143,13 @@ TEST_F(ResourcesTest, BackgroundLoadsFinishOnePerFrameWithOneCallbackPerRequest)
     // A cached name is answered at once.
     cache.addImageAsync("pics/b.png", [&](Texture*) { calls.push_back("cached"); });
     EXPECT_EQ(calls.back(), "cached");
+    // A batch of cached names still answers once, on a frame, with every texture.
+    cache.addImagesAsync({"pics/a.png", "pics/b.png"}, [&](const std::vector<Ptr<Texture>>& ts) {
+        calls.push_back("cached" + std::to_string(ts.size()));
+    });
+    EXPECT_EQ(calls.back(), "cached");
+    cache.processAsync();
+    EXPECT_EQ(calls.back(), "cached2");
 }
 
 TEST_F(ResourcesTest, PropertyListsParseNestedDictionariesInKeyOrder) {
@@ -136,6 +168,13 @@ TEST_F(ResourcesTest, PropertyListsParseNestedDictionariesInKeyOrder) {
     EXPECT_EQ((*v)["list"].asArray()[2].asInt(), 7);
     EXPECT_EQ(v->asDict().begin()->first, "alpha");
     EXPECT_TRUE((*v)["none"]["deeper"].isNone());
+    // Numbers past their type's range are clamped, not wrapped.
+    auto big = parsePropertyList("<plist><dict><key>n</key><integer>99999999999999999999</integer>"
+                                 "<key>r</key><real>1e400</real></dict></plist>");
+    ASSERT_TRUE(big);
+    EXPECT_EQ((*big)["n"].asInt(), INT_MAX);
+    EXPECT_EQ((*big)["r"].asFloat(), FLT_MAX);
+    EXPECT_EQ((*big)["n"].asString(), "9223372036854775807");
     auto again = parsePropertyList(writePropertyList(*v));
     ASSERT_TRUE(again);
     EXPECT_EQ((*again)["alpha"]["r"].asFloat(), 2.5f);
@@ -203,6 +242,8 @@ TEST_F(ResourcesTest, LabelsKnowTheirSizeAtOnceAndWrapLatinAndCjk) {
     EXPECT_EQ(feeds->lineCount(), 3);
     EXPECT_EQ(utf8Length("a中b"), 3u);
     EXPECT_EQ(utf8DropLast("a中"), "a");
+    EXPECT_EQ(utf8DropLast("a\x80"), "a");       // a stray byte is one character
+    EXPECT_EQ(utf8DropLast("\xE4\xB8"), "\xE4"); // so is a cut-off one
     // The CJK glyphs are really drawn (the fallback face covers them).
     Image img =
         renderText("中", TextStyle{"Helvetica", 32, {}, TextAlign::Left, VerticalAlign::Top});

@@ -64,6 +64,29 @@ TEST_F(EngineTest, TimersFireAtMostOnceAFrameWithElapsedTimeAndNeverTwice) {
     EXPECT_NEAR(fired[0], 7.0f / 60, 1e-4);
 }
 
+TEST_F(EngineTest, AnAddressReusedWithinATickStartsWithItsNewOwnersPauseState) {
+    // A target dies inside a tick and a new object at the same address schedules while off
+    // stage: the dead record waiting for the sweep must not lend it the old "running" state.
+    Scheduler scheduler;
+    auto target = Node::create();
+    int newTicks = 0;
+    scheduler.schedule(
+        target, TimerKey::named("old"),
+        [&](float) {
+            scheduler.unscheduleAll(target); // what the dying object's destructor does
+            scheduler.schedule(
+                target, TimerKey::named("new"), [&](float) { ++newTicks; }, 0, Scheduler::kForever,
+                0, true);
+        },
+        0);
+    for (int i = 0; i < 3; ++i)
+        scheduler.tick(1.0f / 60);
+    EXPECT_EQ(newTicks, 0);
+    scheduler.resumeTarget(target); // entering the stage
+    scheduler.tick(1.0f / 60);
+    EXPECT_EQ(newTicks, 1);
+}
+
 TEST_F(EngineTest, TimersOfNodesBuiltOffStageWaitUntilEntry) {
     auto scene = stage();
     auto n = Node::create();
@@ -131,6 +154,26 @@ TEST_F(EngineTest, SceneSwitchHappensAtTheFrameBoundaryOldExitsFirst) {
                                              "enter second running=1"}));
     EXPECT_EQ(director.sceneCount(), 1u);
     director.reset(); // the scenes log into `log`: end them while it lives
+}
+
+TEST_F(EngineTest, ScenesTakenOffTheStackStopWaitingAndDieWithTheFrame) {
+    auto first = stage();
+    auto covered = Scene::create();
+    auto worker = Node::create();
+    covered->addChild(worker);
+    worker->runAction(MoveBy::create(1, Vec2(10, 0)));
+    director.pushScene(covered);
+    Scene* raw = covered.get();
+    covered.reset();
+    worker.reset();
+    size_t live = Node::liveCount();
+    director.popScene(); // never shown: cleaned up now, released at the frame's end
+    EXPECT_EQ(director.actionManager().totalActionCount(), 0u);
+    EXPECT_EQ(Node::liveCount(), live); // still there for whoever asked
+    EXPECT_EQ(raw->childCount(), 1u);
+    director.mainLoop();
+    EXPECT_EQ(Node::liveCount(), live - 2);
+    EXPECT_EQ(director.runningScene(), first.get());
 }
 
 } // namespace

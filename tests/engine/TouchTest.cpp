@@ -96,6 +96,31 @@ TEST_F(TouchTest, DelegatesAddedOrRemovedDuringDispatchAreSafe) {
     EXPECT_EQ(dispatcher.delegateCount(), 0u);
 }
 
+TEST_F(TouchTest, AnEndedTouchLeavesEveryClaimAndReRegistrationDuringDispatchCounts) {
+    Handler observer("observer", &log), modal("modal", &log);
+    dispatcher.addTargetedDelegate(&observer, -200, false);
+    dispatcher.addTargetedDelegate(&modal, -128, true);
+    auto touch = make<Touch>(1, Vec2(5, 5));
+    TouchSet one{touch.get()};
+    dispatcher.dispatch(TouchPhase::Began, one); // both claim
+    dispatcher.setPriority(&modal, -300);        // now the swallowing one comes first
+    dispatcher.dispatch(TouchPhase::Ended, one); // and keeps the end from the observer
+    log.clear();
+    // The same object pressed again later (as a reused allocation would be): no stale claim.
+    observer.claim = false;
+    modal.claim = false;
+    dispatcher.dispatch(TouchPhase::Moved, one);
+    EXPECT_TRUE(log.empty());
+    // Removed and added again inside one dispatch: registered afterwards, and said so at once.
+    modal.onBegan = [&] {
+        dispatcher.removeDelegate(&modal);
+        dispatcher.addTargetedDelegate(&modal, -128, true);
+        EXPECT_TRUE(dispatcher.isRegistered(&modal));
+    };
+    dispatcher.dispatch(TouchPhase::Began, one);
+    EXPECT_TRUE(dispatcher.isRegistered(&modal));
+}
+
 TEST_F(TouchTest, TouchIsOneObjectFromPressToReleaseAndReadableAFrameLater) {
     struct Keeper : TouchDelegate {
         Touch* kept = nullptr;
@@ -205,6 +230,48 @@ TEST_F(MenuTest, ActivationMayRemoveTheMenuAndANewerMenuWins) {
     EXPECT_EQ(menu->parent(), nullptr);
     tap(view(480, 345)); // the menu is gone: nothing more
     EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(MenuTest, ItemPicturesFollowTheStateAndToggleCyclesBeforeItsCallback) {
+    auto box = [](Size s) {
+        auto n = Node::create();
+        n->setContentSize(s);
+        return n;
+    };
+    auto normal = box(Size(80, 30)), pressed = box(Size(80, 30)), off = box(Size(80, 30));
+    auto item = MenuItemSprite::create(normal, pressed, nullptr);
+    EXPECT_EQ(item->contentSize(), Size(80, 30)); // the normal picture's size
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(pressed->isVisible());
+    item->selected();
+    EXPECT_TRUE(pressed->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    item->unselected();
+    item->setEnabled(false); // no disabled picture: the normal one shows
+    EXPECT_TRUE(normal->isVisible());
+    item->setDisabledImage(off);
+    item->setEnabled(false); // set again: the picture is refreshed
+    EXPECT_TRUE(off->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    auto bigger = box(Size(120, 50));
+    item->setNormalImage(bigger); // replaced at run time: the size follows
+    EXPECT_EQ(item->contentSize(), Size(120, 50));
+    EXPECT_EQ(normal->parent(), nullptr);
+
+    std::vector<size_t> seen;
+    auto on = MenuItem::create(), offItem = MenuItem::create();
+    on->setContentSize(Size(10, 10));
+    offItem->setContentSize(Size(20, 10));
+    auto toggle = MenuItemToggle::create({on, offItem}, [&](MenuItem* sender) {
+        seen.push_back(static_cast<MenuItemToggle*>(sender)->selectedIndex());
+    });
+    EXPECT_EQ(toggle->selectedItem(), on.get());
+    toggle->activate(); // from code, outside any menu
+    toggle->activate();
+    EXPECT_EQ(seen, (std::vector<size_t>{1, 0}));
+    EXPECT_EQ(toggle->contentSize(), Size(10, 10));
+    EXPECT_EQ(on->parent(), toggle.get());
+    EXPECT_EQ(offItem->parent(), nullptr);
 }
 
 } // namespace

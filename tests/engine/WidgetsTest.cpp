@@ -1,6 +1,7 @@
 // Nine-slice pictures, progress timers, gradients, particles, text fields, sound and settings.
 #include "EngineFixture.h"
 #include "engine/Audio.h"
+#include "engine/FileSource.h"
 #include "engine/Layer.h"
 #include "engine/NineSlice.h"
 #include "engine/ParticleSystem.h"
@@ -127,6 +128,40 @@ TEST_F(WidgetsTest, ParticlesEmitUpToTheirCountAndTheCountChangesWhileRunning) {
     EXPECT_EQ(ParticleSystem::createFromFile("no/such.plist"), nullptr);
 }
 
+TEST_F(WidgetsTest, ParticleFilesSetTheEmitter) {
+    auto root =
+        std::filesystem::temp_directory_path() / ("pq-particles-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "fx");
+    std::ofstream(root / "fx/fire.plist") << R"(<plist><dict>
+        <key>count</key><integer>30</integer><key>duration</key><real>-1</real>
+        <key>life</key><real>0.5</real><key>speed</key><real>80</real>
+        <key>gravityY</key><real>-10</real><key>radialAcceleration</key><real>4</real>
+        <key>endSize</key><real>-1</real><key>startColor</key><string>{1,0.5,0,1}</string>
+        <key>additive</key><true/><key>texture</key><string>spark.png</string>
+    </dict></plist>)";
+    Image spark(2, 2);
+    spark.savePng((root / "fx/spark.png").string());
+    setFiles(std::make_shared<DirectoryFileSource>(root.string()));
+    auto p = ParticleSystem::createFromFile("fx/fire.plist");
+    setFiles(nullptr);
+    ASSERT_TRUE(p);
+    const auto& s = p->settings();
+    EXPECT_EQ(s.count, 30);
+    EXPECT_EQ(s.duration, ParticleSystem::kForever);
+    EXPECT_EQ(s.gravity, Vec2(0, -10));
+    EXPECT_EQ(s.radialAcceleration, 4);
+    EXPECT_EQ(s.startColor.g, 0.5f);
+    EXPECT_TRUE(s.additive);
+    ASSERT_NE(p->texture(), nullptr);
+    EXPECT_EQ(p->texture()->pixelsWide(), 2); // the picture beside the file
+    scene->addChild(p);
+    frames(60);
+    // Endless, at count / life a second: about full, never over.
+    EXPECT_GT(p->particleCount(), 20u);
+    EXPECT_LE(p->particleCount(), 30u);
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(WidgetsTest, TextFieldsInsertWithLimitVetoAndEndOnALineFeed) {
     auto field = TextField::create("Input here", "Helvetica", 20);
     scene->addChild(field);
@@ -149,6 +184,18 @@ TEST_F(WidgetsTest, TextFieldsInsertWithLimitVetoAndEndOnALineFeed) {
     EXPECT_EQ(field->text(), "中文abcdefg");
     field->setSecure(true);
     EXPECT_EQ(field->string(), "*********");
+    // The hook hears the text and the line feed apart; refusing the line feed keeps editing.
+    std::vector<std::string> offered;
+    field->onInsert = [&](TextField*, std::string_view t) {
+        offered.emplace_back(t);
+        return t == "\n";
+    };
+    director.queueText("h\n");
+    director.mainLoop();
+    EXPECT_EQ(offered, (std::vector<std::string>{"h", "\n"}));
+    EXPECT_EQ(field->text(), "中文abcdefgh");
+    EXPECT_TRUE(field->hasFocus());
+    field->onInsert = nullptr;
     director.queueReturn();
     director.mainLoop();
     EXPECT_FALSE(field->hasFocus());

@@ -94,52 +94,85 @@ struct Recorder : eng::Layer {
     }
 };
 
-TEST(InputMapper, MouseIsOneFingerAndTheWheelIsAPinch) {
+class InputMapperTest : public ::testing::Test {
+protected:
     eng::Director& d = eng::Director::instance();
-    d.reset();
-    auto scene = eng::Scene::create();
-    auto recorder = eng::Ptr<Recorder>::adopt(new Recorder());
-    scene->addChild(recorder);
-    d.runWithScene(scene);
-    d.mainLoop();
-    d.renderer().setWindowSize(1920, 1280); // twice the design size
+    eng::Ptr<eng::Scene> scene;
+    eng::Ptr<Recorder> recorder;
+    void SetUp() override {
+        d.reset();
+        scene = eng::Scene::create();
+        recorder = eng::Ptr<Recorder>::adopt(new Recorder());
+        scene->addChild(recorder);
+        d.runWithScene(scene);
+        d.mainLoop();
+        d.renderer().setWindowSize(1920, 1280); // twice the design size
+    }
+    void TearDown() override {
+        d.renderer().setWindowSize(960, 640);
+        recorder.reset();
+        scene.reset();
+        d.reset();
+    }
+    static SDL_Event mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+};
+
+TEST_F(InputMapperTest, MouseIsOneFingerInWindowCoordinates) {
     InputMapper input(d);
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 200;
-    e.button.y = 280; // y down in the window: 640 * 2 - 280 = 1000 up, 500 in design points
-    EXPECT_TRUE(input.handle(e));
-    e = {};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = 220;
-    e.motion.y = 280;
-    input.handle(e);
-    e = {};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 220;
-    e.button.y = 280;
-    input.handle(e);
-    e = {};
-    e.type = SDL_MOUSEMOTION; // no button: not a touch
-    EXPECT_FALSE(input.handle(e));
+    input.setPointScale(2, 2); // a high-density screen: the window reports half the pixels
+    // (100, 140) in window units is (200, 280) in pixels, y down: 500 up in design points.
+    EXPECT_TRUE(input.handle(mouse(SDL_MOUSEBUTTONDOWN, 100, 140)));
+    input.handle(mouse(SDL_MOUSEMOTION, 110, 140));
+    input.handle(mouse(SDL_MOUSEBUTTONUP, 110, 140));
+    EXPECT_FALSE(input.handle(mouse(SDL_MOUSEMOTION, 0, 0))); // no button: not a touch
     d.mainLoop();
     EXPECT_EQ(recorder->log,
               (std::vector<std::string>{"began 0 100,500", "moved 0 110,500", "ended 0 110,500"}));
-    recorder->log.clear();
-    e = {};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = 1;
-    input.handle(e);
-    d.mainLoop();
-    ASSERT_EQ(recorder->log.size(), 6u);
-    EXPECT_EQ(recorder->log[0].rfind("began 6", 0), 0u);
-    EXPECT_EQ(recorder->log[1].rfind("began 7", 0), 0u);
-    d.renderer().setWindowSize(960, 640);
-    recorder.reset();
-    scene.reset();
-    d.reset();
+}
+
+TEST_F(InputMapperTest, TheWheelIsAPinchThatLastsSeveralFrames) {
+    InputMapper input(d);
+    input.handle(mouse(SDL_MOUSEMOTION, 960, 640)); // the pointer at the window's centre
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    EXPECT_TRUE(input.handle(wheel));
+    auto step = [&] {
+        input.beginFrame();
+        d.mainLoop();
+        std::vector<std::string> seen = recorder->log;
+        recorder->log.clear();
+        return seen;
+    };
+    // Both fingers press 100 pixels (50 points) beside the pointer, and stay still a while, so
+    // that code polling the touches sees them pressed, then held.
+    EXPECT_EQ(step(), (std::vector<std::string>{"began 6 430,320", "began 7 530,320"}));
+    for (int i = 0; i < InputMapper::kPinchSettleFrames - 1; ++i)
+        EXPECT_TRUE(step().empty());
+    EXPECT_EQ(step(), (std::vector<std::string>{"moved 6 420,320", "moved 7 540,320"}));
+    wheel.wheel.y = -1; // a notch back: they close again, still down
+    input.handle(wheel);
+    EXPECT_EQ(step(), (std::vector<std::string>{"moved 6 430,320", "moved 7 530,320"}));
+    int quiet = 0;
+    std::vector<std::string> seen;
+    while (input.pinching() && quiet < 100) {
+        seen = step();
+        ++quiet;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"ended 6 430,320", "ended 7 530,320"}));
+    EXPECT_EQ(quiet, InputMapper::kPinchIdleFrames);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The real window: opened on the display, clicked with xdotool, resized (letterbox), closed.
+// The real window: opened on the display, clicked and wheeled with xdotool, resized
+// (letterbox), closed.
 // Skipped without a display or without xdotool. With PQ_WINDOW_SHOT set, the screen is saved
 // there after the click.
 #include "engine/Application.h"
@@ -18,6 +19,7 @@
 namespace {
 
 bool gClicked = false;
+int gPinchFrames = 0; // frames in which two fingers were down at once
 
 class WindowApplication : public eng::Application {
 public:
@@ -50,6 +52,13 @@ private:
         if (frame_ == 30)
             std::system("xdotool search --sync --name PelloQuin mousemove --window %1 480 320 "
                         "click 1 >/dev/null 2>&1");
+        if (frame_ == 35) // a wheel notch away from the button: a pinch of two fingers
+            std::system("xdotool search --name PelloQuin mousemove --window %1 100 100 "
+                        "click 4 >/dev/null 2>&1");
+        int down = 0;
+        for (const auto& touch : eng::Director::instance().activeTouches())
+            down += touch ? 1 : 0;
+        if (down == 2) ++gPinchFrames;
         if (frame_ == 60)
             std::system("xdotool search --name PelloQuin windowsize %1 1200 640 >/dev/null 2>&1");
         if (frame_ == 100) {
@@ -84,6 +93,7 @@ TEST(WindowHost, OpensTakesAClickAndClosesCleanly) {
     options.launch.resourceDir = ".";
     EXPECT_EQ(pq::runWindowed(options), 0);
     EXPECT_TRUE(gClicked);
+    EXPECT_GE(gPinchFrames, 3); // held over frames: pressed, held, moved, then lifted
 }
 
 } // namespace

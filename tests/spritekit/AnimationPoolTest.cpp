@@ -27,11 +27,11 @@ std::string atlasPicture() {
 
 /// Set "tiles": a red body (z 1) and a blue weapon worn over it (sword, z 2) or under it
 /// (shield, z 0), 10 pixels to the right; frame 1 lifts the body by 10.
-IwcoSpec tilesSpec() {
-    IwcoSpec s;
+SetDef tilesSet() {
+    SetDef s;
     s.wcos = {"atlas"};
     auto frame = [](int bodyY) {
-        return FrameSpec{
+        return FrameDef{
             {"body", {{"plain", {{0, 0, 0, bodyY}}}, {"broken", {{0, 7, 0, -20}}}}},
             {"weapon",
              {{"sword", {{0, 1, 10, -20, false, false, 0, 2}}},
@@ -48,7 +48,7 @@ protected:
     zrQoxAnimationPool& pool = zrQoxAnimationPool::sharedAnimationPool();
     void SetUp() override {
         KitTest::SetUp();
-        write("gameResources/qox_animation/tiles.iwco", writeIwco(tilesSpec()));
+        write("gameResources/qox_animation/tiles.iwco", writeIwco(tilesSet()));
         write("gameResources/qox_animation/tiles/atlas.wco",
               writeWco({{0, 0, 20, 20, 0}, {20, 0, 20, 20, 0}}, {"png"}));
         write("gameResources/qox_animation/tiles/atlas0.png", atlasPicture());
@@ -273,6 +273,18 @@ TEST_F(TileDrawTest, FlipsMirrorAboutTheOriginAndColourTints) {
     eng::Color4B half = pixelAt(faded, 205, 210);
     EXPECT_NEAR(half.r, 128, 2);
     EXPECT_EQ(half.b, 0);
+}
+
+TEST_F(TileDrawTest, AnAnimationWhoseAtlasIsMissingDrawsNothing) {
+    write("gameResources/qox_animation/bare.iwco", writeIwco(tilesSet()));
+    ASSERT_TRUE(pool.loadIWCO(kFolder, "bare"));
+    eng::Ptr<zrQoxSprite> sprite = zrQoxSprite::node();
+    eng::Ptr<zrQoxAnimation> a = pool.animation("bare", "standby1", {}, true);
+    ASSERT_TRUE(a); // built all the same
+    EXPECT_EQ(pool.getFrameRect(a->key(0)), eng::Rect());
+    sprite->addAnimationToDict(0, a);
+    sprite->setAnimation(0);
+    EXPECT_EQ(pixelAt(shotOf(sprite), 205, 210), kBlack);
 }
 
 TEST_F(TileDrawTest, ManyDescriptionsNeverAliasOneAnother) {

@@ -58,44 +58,44 @@ struct Bytes {
     }
 };
 
-struct TileSpec {
+struct TileDef {
     int wco = 0, chunk = 0, x = 0, y = 0;
     bool flipY = false, flipX = false;
     int rotation = 0, z = 0;
 };
-struct EquipSpec {
+struct EquipDef {
     std::string name;
-    std::vector<TileSpec> tiles;
+    std::vector<TileDef> tiles;
 };
-struct PartSpec {
+struct PartDef {
     std::string name;
-    std::vector<EquipSpec> equips;
+    std::vector<EquipDef> equips;
 };
-using FrameSpec = std::vector<PartSpec>;
-struct AnimSpec {
+using FrameDef = std::vector<PartDef>;
+struct AnimDef {
     std::string name;
     std::vector<int> frames;
 };
-struct IwcoSpec {
+struct SetDef {
     std::vector<std::string> wcos;
-    std::vector<FrameSpec> frames;
-    std::vector<AnimSpec> animations;
+    std::vector<FrameDef> frames;
+    std::vector<AnimDef> animations;
 };
 
-inline std::string writeIwco(const IwcoSpec& spec) {
+inline std::string writeIwco(const SetDef& set) {
     Bytes b;
-    b.raw("iwco").i32(int64_t(spec.wcos.size()));
-    for (const auto& w : spec.wcos)
+    b.raw("iwco").i32(int64_t(set.wcos.size()));
+    for (const auto& w : set.wcos)
         b.name(w, 32).u8(1);
-    b.i16(int(spec.frames.size()));
-    for (const FrameSpec& frame : spec.frames) {
+    b.i16(int(set.frames.size()));
+    for (const FrameDef& frame : set.frames) {
         b.i16(int(frame.size()));
-        for (const PartSpec& part : frame) {
+        for (const PartDef& part : frame) {
             b.name(part.name, 16).i16(int(part.equips.size()));
-            for (const EquipSpec& e : part.equips) {
+            for (const EquipDef& e : part.equips) {
                 b.name(e.name, 16).i16(1).i16(1).i16(2).i16(3).i16(4).i16(5); // one hit rectangle
                 b.i16(int(e.tiles.size()));
-                for (const TileSpec& t : e.tiles)
+                for (const TileDef& t : e.tiles)
                     b.i32(t.wco)
                         .i32(t.chunk)
                         .i32(t.x)
@@ -107,8 +107,8 @@ inline std::string writeIwco(const IwcoSpec& spec) {
             }
         }
     }
-    b.i16(int(spec.animations.size()));
-    for (const AnimSpec& a : spec.animations) {
+    b.i16(int(set.animations.size()));
+    for (const AnimDef& a : set.animations) {
         b.name(a.name, 16).i16(int(a.frames.size()));
         for (int f : a.frames)
             b.i32(f);
@@ -116,17 +116,17 @@ inline std::string writeIwco(const IwcoSpec& spec) {
     return b.s;
 }
 
-struct ChunkSpec {
+struct ChunkDef {
     int x = 0, y = 0, w = 0, h = 0, texture = 0;
 };
 
 /// A WCO atlas file. With `gap`, filler bytes stand between the chunks, the texture table and
 /// the trailer, so the table is only found through the trailer.
-inline std::string writeWco(const std::vector<ChunkSpec>& chunks,
+inline std::string writeWco(const std::vector<ChunkDef>& chunks,
                             const std::vector<std::string>& extensions, size_t gap = 0) {
     Bytes b;
     b.raw("wco").i32(int64_t(chunks.size()));
-    for (const ChunkSpec& c : chunks)
+    for (const ChunkDef& c : chunks)
         b.i16(c.x).i16(c.y).i16(c.w).i16(c.h).i32(c.texture);
     b.raw(std::string(gap, 'x'));
     size_t tableAt = b.s.size();

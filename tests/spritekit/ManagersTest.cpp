@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kFolder = "gameResources/qox_animation/";
 
-IwcoSpec oneFrameSet() {
-    IwcoSpec s;
+SetDef oneFrameSet() {
+    SetDef s;
     s.wcos = {"parts"};
     s.frames = {{{"body", {{"a", {{0, 0, 0, 0}}}, {"b", {{0, 1, 5, 5}}}}},
                  {"hat", {{"x", {{0, 0, 10, -5, false, false, 0, 1}}}}}}};
@@ -177,7 +177,7 @@ TEST_F(BakingTest, PacksAnAnimationIntoSheetsAPlayableNodeCanUse) {
     EXPECT_TRUE(eng::TextureCache::instance().textureForKey("idle/a/x0"));
 
     // Frames that together need a cell wider than any texture are not packed.
-    IwcoSpec wide = oneFrameSet();
+    SetDef wide = oneFrameSet();
     wide.frames.push_back({{"body", {{"a", {{0, 0, 4100, 0}}}}}});
     wide.animations = {{"idle", {0, 1}}};
     write("gameResources/qox_animation/wide.iwco", writeIwco(wide));

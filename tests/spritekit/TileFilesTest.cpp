@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kFolder = "gameResources/qox_animation/";
 
-IwcoSpec heroSpec() {
-    IwcoSpec s;
+SetDef heroSet() {
+    SetDef s;
     s.wcos = {"body"};
     s.frames = {
         {{"abcdefghijklmnop", {{"plain", {{0, 0, 0, -20, false, false, 0, 1}}}}},
@@ -29,7 +29,7 @@ IwcoSpec heroSpec() {
 class TileFilesTest : public KitTest {};
 
 TEST_F(TileFilesTest, ReadsTheSetAsWrittenWithoutOpeningItsAtlases) {
-    write("gameResources/qox_animation/hero.iwco", writeIwco(heroSpec()));
+    write("gameResources/qox_animation/hero.iwco", writeIwco(heroSet()));
     eng::Ptr<zrQoxIWCO> set = zrQoxIWCO::node(kFolder, "hero");
     ASSERT_TRUE(set);
     ASSERT_EQ(set->wcos().size(), 1u);
@@ -69,7 +69,7 @@ TEST_F(TileFilesTest, ReadsTheSetAsWrittenWithoutOpeningItsAtlases) {
 }
 
 TEST_F(TileFilesTest, RefusesMalformedSetFilesWhole) {
-    const std::string good = writeIwco(heroSpec());
+    const std::string good = writeIwco(heroSet());
     {
         pq::KitStream s(std::vector<uint8_t>(good.begin(), good.end()));
         ASSERT_TRUE(zrQoxIWCO::fromStream(s, "x"));
@@ -79,27 +79,27 @@ TEST_F(TileFilesTest, RefusesMalformedSetFilesWhole) {
         pq::KitStream s(std::vector<uint8_t>(good.begin(), good.begin() + long(n)));
         EXPECT_FALSE(zrQoxIWCO::fromStream(s, "x")) << "cut at " << n;
     }
-    auto refused = [](IwcoSpec spec) {
-        std::string bytes = writeIwco(spec);
+    auto refused = [](SetDef def) {
+        std::string bytes = writeIwco(def);
         pq::KitStream s(std::vector<uint8_t>(bytes.begin(), bytes.end()));
         return !zrQoxIWCO::fromStream(s, "x");
     };
-    IwcoSpec badAtlas = heroSpec();
+    SetDef badAtlas = heroSet();
     badAtlas.frames[0][0].equips[0].tiles[0].wco = 1; // only one WCO
     EXPECT_TRUE(refused(badAtlas));
-    IwcoSpec negativeAtlas = heroSpec();
+    SetDef negativeAtlas = heroSet();
     negativeAtlas.frames[0][0].equips[0].tiles[0].wco = -1;
     EXPECT_TRUE(refused(negativeAtlas));
-    IwcoSpec badFrame = heroSpec();
+    SetDef badFrame = heroSet();
     badFrame.animations[0].frames = {0, 1};
     EXPECT_TRUE(refused(badFrame));
-    IwcoSpec repeatedPart = heroSpec();
+    SetDef repeatedPart = heroSet();
     repeatedPart.frames[0].push_back(repeatedPart.frames[0][1]);
     EXPECT_TRUE(refused(repeatedPart));
-    IwcoSpec repeatedEquip = heroSpec();
+    SetDef repeatedEquip = heroSet();
     repeatedEquip.frames[0][1].equips.push_back(repeatedEquip.frames[0][1].equips[1]);
     EXPECT_TRUE(refused(repeatedEquip));
-    IwcoSpec repeatedAnimation = heroSpec();
+    SetDef repeatedAnimation = heroSet();
     repeatedAnimation.animations.push_back(repeatedAnimation.animations[0]);
     EXPECT_TRUE(refused(repeatedAnimation));
 

@@ -4,17 +4,43 @@
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/MissingResource.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "host/ScriptDriver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
+
+// Sees every finger (as a polling touch tracker would): the most fingers down in one frame and
+// how far two of them moved apart.
+struct FingerWatch : eng::Layer {
+    static inline int most = 0;
+    static inline float spread = 0;
+    float start = -1;
+    FingerWatch() {
+        touchEnabled_ = true;
+        scheduleUpdate();
+    }
+    void update(float) override {
+        std::vector<eng::Touch*> down;
+        for (const auto& t : eng::Director::instance().activeTouches())
+            if (t) down.push_back(t.get());
+        most = std::max(most, int(down.size()));
+        if (down.size() != 2) return;
+        float d = std::fabs(down[0]->location().x - down[1]->location().x);
+        if (start < 0) start = d;
+        spread = d - start;
+    }
+};
 
 class TestApplication : public eng::Application {
 public:
@@ -31,6 +57,7 @@ public:
         });
         auto menu = eng::Menu::create({start});
         scene->addChild(menu);
+        scene->addChild(eng::Ptr<FingerWatch>::adopt(new FingerWatch()));
         eng::Director::instance().runWithScene(scene);
         return true;
     }
@@ -79,7 +106,8 @@ protected:
 };
 
 TEST_F(DriveTest, TapsTextWaitsForTheSceneAndTakesAShot) {
-    auto shotFile = std::filesystem::temp_directory_path() / "pq-drive-shot.png";
+    auto shotFile = std::filesystem::temp_directory_path() /
+                    ("pq-drive-shot-" + std::to_string(::getpid()) + ".png");
     int code = script("# a journey\nframes 2\nwait-scene 3\ntap-text Start\nwait-scene 7\n"
                       "wait-text Done\nshot " +
                       shotFile.string() + "\ntree\nstats\n");
@@ -103,9 +131,17 @@ TEST_F(DriveTest, FailsOnTimeoutsUnknownCommandsMissingTextAndMissingResources) 
     EXPECT_NE(script("jump 1 2\n"), 0);
     EXPECT_NE(script("tap-text Nowhere\n"), 0);
     EXPECT_EQ(script("tap 10 10\ndrag 0 0 100 100\ntype hello\\n\n"), 0);
+    EXPECT_NE(script("pinch 1 2\n"), 0);
     eng::Sprite::create("no/such/picture.png");
     EXPECT_NE(script("frames 1\n"), 0);
     EXPECT_NE(err.str().find("no/such/picture.png"), std::string::npos);
+}
+
+TEST_F(DriveTest, PinchHoldsTwoFingersOverFramesWhileTheyMoveApart) {
+    FingerWatch::most = 0;
+    EXPECT_EQ(script("pinch 300 300 80\n"), 0) << err.str();
+    EXPECT_EQ(FingerWatch::most, 2);
+    EXPECT_NEAR(FingerWatch::spread, 80, 1e-3);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "ui/WuiBaseTipsLayer.h"
 #include "ui/WuiNumberTips.h"
 
+#include <algorithm>
+
 using namespace eng;
 using uitest::UiTest;
 
@@ -86,10 +88,25 @@ TEST_F(TipsTest, TheGridShowsTheShortestColumnAtMostTenAndRefusesClimbingIcons) 
         EXPECT_EQ(tips->itemIcon(i)->childByTag(Tags::CountLabelTag) == nullptr, i == 2)
             << "count -1 shows no count";
     }
-    // Loading again replaces the grid.
+    // The grid's scroll layer, sized from the reward panel (620 x 420); its clip is empty, so
+    // it takes no touch from the buttons (a tips box's buttons answer taps over it).
+    WuiScrollLayer* scroll = tips->scrollLayer();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->parent(), tips.get());
+    EXPECT_EQ(scroll->position(), Vec2(300 - 50, 150 + 30 - 80));
+    EXPECT_EQ(scroll->anchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(scroll->contentSize(), Size(620 + 200, 420 - 350));
+    EXPECT_EQ(scroll->getClipRect(), Rect(0, 12, 820, 70 - 350));
+    // Loading again replaces the grid and its scroll layer.
     tips->loadData({"a", "b"}, {"shopitems/gold.png", "shopitems/gold.png"}, {1, 2});
     EXPECT_EQ(tips->items().size(), 2u);
     EXPECT_EQ(tips->itemIcon(2), nullptr);
+    EXPECT_EQ(scroll->parent(), nullptr);
+    EXPECT_EQ(std::count_if(tips->children().begin(), tips->children().end(),
+                            [](const auto& child) {
+                                return dynamic_cast<WuiScrollLayer*>(child.get()) != nullptr;
+                            }),
+              1);
 }
 
 TEST_F(TipsTest, NamesAndCountsSitOnTheIconsEdges) {

@@ -57,6 +57,7 @@ inline const std::vector<Picture>& kitPictures() {
         {"gameResources/ui/common/star.png", 48, 48},
         {"gameResources/ui/create_room/create_room_bg.png", 680, 460},
         {"gameResources/ui/pay/bg.png", 780, 500},
+        {"gameResources/ui/daily_rewards/bg.png", 620, 420},
         {"gameResources/ui/shop/Item_icon_bg.png", 128, 128},
         {"gameResources/ui/strengthen/Item_icon_information.png", 120, 26},
         {"gameResources/shopitems/gold.png", 104, 104},

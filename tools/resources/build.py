@@ -65,22 +65,22 @@ def build(source, out, workers=2, log=print):
     except (OSError, ValueError):
         state = {}
     new_state = {}
-    todo = []
+    pending = []
     for job in all_jobs:
         ident = f"{job.kind}:{job.id}"
         old = state.get(ident)
         if old and old["key"] == job.key and all(os.path.exists(os.path.join(assets, n)) for n in old["outputs"]):
             new_state[ident] = old
         else:
-            todo.append((ident, job))
+            pending.append((ident, job))
     owners = {}
     for ident, entry in new_state.items():
         for n in entry["outputs"]:
             owners[n] = ident
-    if todo:
-        log(f"resources: rendering {len(todo)} of {len(all_jobs)} sources")
+    if pending:
+        log(f"resources: rendering {len(pending)} of {len(all_jobs)} sources")
         with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, workers)) as pool:
-            futures = {pool.submit(_work, job.run): (ident, job) for ident, job in todo}
+            futures = {pool.submit(_work, job.run): (ident, job) for ident, job in pending}
             failure = None
             for fut in concurrent.futures.as_completed(futures):
                 ident, job = futures[fut]
@@ -111,7 +111,7 @@ def build(source, out, workers=2, log=print):
                 sizes[n[len("gameResources/"):]] = tuple(s)
     table = packfiles.size_table(sizes)
     table_path = os.path.join(assets, SIZE_TABLE)
-    changed = bool(todo) or set(state) != set(new_state)
+    changed = bool(pending) or set(state) != set(new_state)
     if not _same(table_path, table):
         _write(table_path, table)
         changed = True
@@ -133,7 +133,7 @@ def build(source, out, workers=2, log=print):
     if changed or not os.path.exists(package):
         packfiles.write_package({n: os.path.join(assets, n) for n in outputs}, package)
         log(f"resources: {PACKAGE} holds {len(outputs)} files ({len(pictures)} pictures) in {time.time() - started:.1f} s")
-    return len(todo), len(all_jobs) - len(todo)
+    return len(pending), len(all_jobs) - len(pending)
 
 
 def picture_names(state, assets):

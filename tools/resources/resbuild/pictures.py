@@ -13,6 +13,8 @@ pairs for the template and the words below.
   states             derive the pressed ("_sel") and disabled ("_not") pictures as well;
                      "states=sel" or "states=not" derives one of them.
   ship=0.5           store the picture at that scale; the size table keeps the drawn size.
+  turn=90            store the picture turned a quarter counter-clockwise (or 180, 270), for a
+                     screen that shows it turned back; the size table keeps the stored size.
 """
 
 import os
@@ -65,6 +67,10 @@ class Picture:
 
     def ship(self):
         return float(self.options.get("ship", 1))
+
+    def turn(self):
+        """Quarter turns counter-clockwise applied before the picture is stored."""
+        return int(self.options.get("turn", 0)) // 90
 
     def recipe(self):
         """What the rendering depends on, as one stable text."""
@@ -121,6 +127,8 @@ def parse_manifest(path, text=None):
                 factor = 0
             if not 0 < factor <= 1:
                 raise SourceError(path, number, "ship is a scale above 0 and at most 1")
+        if "turn" in options and options["turn"] not in ("90", "180", "270"):
+            raise SourceError(path, number, "turn is 90, 180 or 270")
         if isinstance(options.get("states"), str) and not set(options["states"].split(",")) <= set(STATE_MAKERS):
             raise SourceError(path, number, "states=sel, states=not or states")
         rel = name if folder == "." else f"{GAME_ROOT}/{folder}/{name}"
@@ -146,9 +154,13 @@ def render(picture, palette_path, fonts_path):
         base = svg_to_image(svg.document(), picture.w, picture.h)
         for state in picture.states():
             image = STATE_MAKERS[state[1:]](base) if state else base
+            size = (picture.w, picture.h)
+            if picture.turn():
+                image = image.rotate(90 * picture.turn(), expand=True)
+                size = image.size
             name = picture.stem + state + suffix + ".png"
             files[name] = png_bytes(shipped(image, picture.ship()))
-            sizes[name] = (picture.w, picture.h)
+            sizes[name] = size
     return files, sizes
 
 

@@ -1,0 +1,249 @@
+#include "server/GameData.h"
+
+#include <filesystem>
+#include <fstream>
+#include <variant>
+
+namespace pq::server {
+namespace {
+
+using nlohmann::json;
+using Island = SystemGetIslandStateOk;
+using IslandField = std::variant<int32_t Island::*, bool Island::*, std::string Island::*>;
+
+#define PQ_ISLAND_FIELD(name)                                                                      \
+    { #name, &Island::name }
+const std::map<std::string, IslandField> kIslandFields = {
+    PQ_ISLAND_FIELD(festivalState),
+    PQ_ISLAND_FIELD(showRedemption),
+    PQ_ISLAND_FIELD(value3),
+    PQ_ISLAND_FIELD(showVip),
+    PQ_ISLAND_FIELD(showLottery),
+    PQ_ISLAND_FIELD(value6),
+    PQ_ISLAND_FIELD(showWeibo),
+    PQ_ISLAND_FIELD(showRechargeReward),
+    PQ_ISLAND_FIELD(showGrowUp),
+    PQ_ISLAND_FIELD(showInvite),
+    PQ_ISLAND_FIELD(strengthenOpenLevel),
+    PQ_ISLAND_FIELD(communityOpenLevel),
+    PQ_ISLAND_FIELD(value13),
+    PQ_ISLAND_FIELD(bossmapOpenLevel),
+    PQ_ISLAND_FIELD(drawOpenLevel),
+    PQ_ISLAND_FIELD(qualifyingOpenLevel),
+    PQ_ISLAND_FIELD(value17),
+    PQ_ISLAND_FIELD(teachMode),
+    PQ_ISLAND_FIELD(bindTipsLevel),
+    PQ_ISLAND_FIELD(bindTipsDelta),
+    PQ_ISLAND_FIELD(value21),
+    PQ_ISLAND_FIELD(showNotice),
+    PQ_ISLAND_FIELD(showSquare),
+    PQ_ISLAND_FIELD(expAddChannel0),
+    PQ_ISLAND_FIELD(expAddChannel6),
+    PQ_ISLAND_FIELD(rechargeRewardReady),
+    PQ_ISLAND_FIELD(iconAwardReady),
+    PQ_ISLAND_FIELD(showRecover),
+    PQ_ISLAND_FIELD(islandInviteChance),
+    PQ_ISLAND_FIELD(hallInviteChance),
+    PQ_ISLAND_FIELD(inviteMaxLevel),
+    PQ_ISLAND_FIELD(islandHintDelay),
+    PQ_ISLAND_FIELD(hallHintDelay),
+    PQ_ISLAND_FIELD(petOpenLevel),
+    PQ_ISLAND_FIELD(petInheritanceOpenLevel),
+    PQ_ISLAND_FIELD(showTreasure),
+    PQ_ISLAND_FIELD(showVipTips),
+    PQ_ISLAND_FIELD(showBindTips),
+    PQ_ISLAND_FIELD(challengeValue),
+    PQ_ISLAND_FIELD(kingOpenLevel),
+    PQ_ISLAND_FIELD(value41),
+    PQ_ISLAND_FIELD(exchangeOpenLevel),
+    PQ_ISLAND_FIELD(worldBossOpenLevel),
+    PQ_ISLAND_FIELD(value44),
+    PQ_ISLAND_FIELD(showRebirth),
+    PQ_ISLAND_FIELD(touchDialogLevel),
+    PQ_ISLAND_FIELD(crossLevel),
+    PQ_ISLAND_FIELD(value48),
+    PQ_ISLAND_FIELD(value49),
+    PQ_ISLAND_FIELD(touchDialogText),
+};
+#undef PQ_ISLAND_FIELD
+
+json readJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    try {
+        return json::parse(in);
+    } catch (const json::exception& e) {
+        throw std::runtime_error(path.string() + ": " + e.what());
+    }
+}
+
+Reward rewardOf(const json& j) {
+    Reward r;
+    r.name = j.at("name").get<std::string>();
+    r.icon = j.value("icon", "");
+    r.count = j.at("count").get<int32_t>();
+    r.value = j.value("value", "");
+    r.itemId = j.value("item", 0);
+    return r;
+}
+
+std::vector<Reward> rewardsOf(const json& list) {
+    std::vector<Reward> rewards;
+    for (const auto& j : list)
+        rewards.push_back(rewardOf(j));
+    return rewards;
+}
+
+void loadItems(GameData& data, const json& list) {
+    for (const auto& j : list) {
+        ItemData item;
+        item.id = j.at("id").get<int32_t>();
+        item.name = j.at("name").get<std::string>();
+        item.description = j.value("description", "");
+        item.icon = j.value("icon", "");
+        item.anime = j.value("anime", "");
+        item.kind = j.at("kind").get<int32_t>();
+        item.subkind = j.value("subkind", 0);
+        item.sex = j.value("sex", -1);
+        item.level = j.value("level", 1);
+        item.hp = j.value("hp", 0);
+        item.attack = j.value("attack", 0);
+        item.physical = j.value("physical", 0);
+        item.attackArea = j.value("attackArea", 0);
+        item.crit = j.value("crit", 0);
+        if (!data.items.emplace(item.id, item).second)
+            throw std::runtime_error("items.json: item " + std::to_string(item.id) + " twice");
+    }
+}
+
+void loadTasks(GameData& data, const json& j) {
+    const json& tutorial = j.at("tutorial");
+    data.tutorialTaskId = tutorial.at("task").get<int32_t>();
+    data.tutorialStep = tutorial.at("step").get<int32_t>();
+    data.tutorialRewards = rewardsOf(tutorial.at("rewards"));
+    for (const auto& t : j.at("tasks")) {
+        TaskData task;
+        task.id = t.at("id").get<int32_t>();
+        task.name = t.at("name").get<std::string>();
+        task.description = t.value("description", "");
+        task.gold = t.value("gold", 0);
+        task.diamonds = t.value("diamonds", 0);
+        task.items = rewardsOf(t.value("items", json::array()));
+        data.tasks[task.id] = task;
+    }
+}
+
+void loadTexts(GameData& data, const json& j) {
+    data.bulletin = j.at("bulletin").get<std::string>();
+    data.help = j.at("help").get<std::string>();
+    data.about = j.at("about").get<std::string>();
+    data.weibo = j.at("weibo").get<std::vector<std::string>>();
+    data.weibo.resize(6);
+    data.squareLink = j.at("squareLink").get<std::string>();
+    data.attributeText = j.at("attributes").get<std::string>();
+    data.boyNames = j.at("boyNames").get<std::vector<std::string>>();
+    data.girlNames = j.at("girlNames").get<std::vector<std::string>>();
+    if (data.boyNames.empty() || data.girlNames.empty())
+        throw std::runtime_error("texts.json: the name lists must not be empty");
+}
+
+void loadSmsCodes(GameData& data, const json& list) {
+    for (const auto& j : list) {
+        SmsCode c;
+        c.id = j.at("id").get<int32_t>();
+        c.price = j.value("price", 0);
+        c.code = j.value("code", "");
+        c.itemId = j.value("item", 0);
+        c.itemName = j.value("itemName", "");
+        c.itemIcon = j.value("itemIcon", "");
+        c.remark1 = j.value("remark1", "");
+        c.remark2 = j.value("remark2", "");
+        data.smsCodes.push_back(c);
+    }
+}
+
+void loadLevels(GameData& data, const json& j) {
+    LevelTable& t = data.levels;
+    t.maxLevel = j.at("maxLevel").get<int32_t>();
+    t.expBase = j.at("expBase").get<int32_t>();
+    t.expPerLevel = j.at("expPerLevel").get<int32_t>();
+    t.hpPerLevel = j.value("hpPerLevel", 0);
+    t.attackPerLevel = j.value("attackPerLevel", 0);
+    t.physicalPerLevel = j.value("physicalPerLevel", 0);
+    if (t.maxLevel < 1 || t.expBase < 1 || t.expPerLevel < 0)
+        throw std::runtime_error("levels.json: levels and experience must be positive");
+}
+
+} // namespace
+
+int32_t LevelTable::expToNext(int32_t level) const {
+    if (level >= maxLevel) return 0;
+    int64_t need = int64_t(expBase) + int64_t(expPerLevel) * (std::max(level, 1) - 1);
+    return static_cast<int32_t>(std::min<int64_t>(need, INT32_MAX));
+}
+
+bool GameData::applyIsland(SystemGetIslandStateOk& state, const json& values, std::string& error) {
+    if (!values.is_object()) {
+        error = "the island state must be an object";
+        return false;
+    }
+    for (const auto& entry : values.items()) {
+        const std::string& key = entry.key();
+        const json& value = entry.value();
+        auto field = kIslandFields.find(key);
+        if (field == kIslandFields.end()) {
+            error = "unknown island value \"" + key + "\"";
+            return false;
+        }
+        bool fits = std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(state.*member)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    if (!value.is_boolean()) return false;
+                } else if constexpr (std::is_same_v<T, int32_t>) {
+                    if (!value.is_number_integer()) return false;
+                } else {
+                    if (!value.is_string()) return false;
+                }
+                state.*member = value.get<T>();
+                return true;
+            },
+            field->second);
+        if (!fits) {
+            error = "island value \"" + key + "\" has the wrong type";
+            return false;
+        }
+    }
+    return true;
+}
+
+const ItemData* GameData::item(int32_t id) const {
+    auto it = items.find(id);
+    return it == items.end() ? nullptr : &it->second;
+}
+
+std::optional<GameData> GameData::load(const std::string& folder, std::string& error) {
+    const std::filesystem::path dir(folder);
+    GameData data;
+    try {
+        loadItems(data, readJson(dir / "items.json"));
+        loadTasks(data, readJson(dir / "tasks.json"));
+        loadTexts(data, readJson(dir / "texts.json"));
+        loadSmsCodes(data, readJson(dir / "smscodes.json"));
+        loadLevels(data, readJson(dir / "levels.json"));
+        data.newActor = readJson(dir / "start.json");
+        if (!data.newActor.is_object()) throw std::runtime_error("start.json must be an object");
+        for (const auto& owned : data.newActor.value("items", json::array()))
+            if (data.item(owned.at("id").get<int32_t>()) == nullptr)
+                throw std::runtime_error("start.json names an item that items.json lacks");
+        std::string islandError;
+        if (!applyIsland(data.island, readJson(dir / "island.json"), islandError))
+            throw std::runtime_error("island.json: " + islandError);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+    return data;
+}
+
+} // namespace pq::server

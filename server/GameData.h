@@ -1,0 +1,132 @@
+#pragma once
+/// The local server's game data: the item catalogue, the texts of the bulletin, help and about
+/// pages, the island state, the starting values of a new actor, the level table, the tasks and
+/// the tutorial rewards. Read once at start from the JSON files of one folder; read-only after.
+#include "protocol/system/SystemMessages.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pq::server {
+
+/// Item kinds and accessory subkinds, as the bag and equipment screens number them.
+enum ItemKind : int32_t {
+    kKindWeapon = 0,
+    kKindWeaponToo = 1,
+    kKindAccessory = 2,
+    kKindFace = 3,
+    kKindHead = 4
+};
+enum AccessorySubkind : int32_t {
+    kSubkindBody = 1,
+    kSubkindWing = 2,
+    kSubkindRing = 3,
+    kSubkindNecklace = 4
+};
+
+struct ItemData {
+    int32_t id = 0;
+    std::string name;
+    std::string description;
+    std::string icon;
+    /// The avatar part it shows, as "part=resource"; empty for none.
+    std::string anime;
+    int32_t kind = 0;
+    int32_t subkind = 0;
+    /// 0 boy, 1 girl, -1 either.
+    int32_t sex = -1;
+    int32_t level = 1;
+    int32_t hp = 0;
+    int32_t attack = 0;
+    int32_t physical = 0;
+    int32_t attackArea = 0;
+    int32_t crit = 0;
+};
+
+/// One row of the SMS purchase code list the client keeps from log-in.
+struct SmsCode {
+    int32_t id = 0;
+    int32_t price = 0;
+    std::string code;
+    int32_t itemId = 0;
+    std::string itemName;
+    std::string itemIcon;
+    std::string remark1;
+    std::string remark2;
+};
+
+/// A reward line: what the player is told, and what it adds to the actor.
+struct Reward {
+    std::string name;
+    std::string icon;
+    int32_t count = 0;
+    /// An actor value ("gold", "ticket", "badge", "exp", ...) that grows by `count`, or empty.
+    std::string value;
+    /// An item that the actor receives `count` times, or 0.
+    int32_t itemId = 0;
+};
+
+struct TaskData {
+    int32_t id = 0;
+    std::string name;
+    std::string description;
+    int32_t gold = 0;
+    int32_t diamonds = 0;
+    std::vector<Reward> items;
+};
+
+struct LevelTable {
+    int32_t maxLevel = 60;
+    int32_t expBase = 100;
+    int32_t expPerLevel = 50;
+    int32_t hpPerLevel = 0;
+    int32_t attackPerLevel = 0;
+    int32_t physicalPerLevel = 0;
+    /// Experience needed from `level` to the next; 0 at the top level.
+    int32_t expToNext(int32_t level) const;
+};
+
+class GameData {
+public:
+    /// Reads every file of `folder`; nothing (and `error` says why) when one is missing or
+    /// does not hold what it should.
+    static std::optional<GameData> load(const std::string& folder, std::string& error);
+
+    /// The island state every 80/7 is answered with.
+    SystemGetIslandStateOk island;
+    /// Values and belongings of a new actor, in the store's actor layout.
+    nlohmann::json newActor;
+    LevelTable levels;
+    std::map<int32_t, ItemData> items;
+    std::vector<SmsCode> smsCodes;
+    std::map<int32_t, TaskData> tasks;
+    /// The novice task that stands for the new-player tutorial, and the step a new actor's
+    /// row reports (past the tutorial battle, so that the hub ends the tutorial).
+    int32_t tutorialTaskId = 1;
+    int32_t tutorialStep = 29;
+    std::vector<Reward> tutorialRewards;
+    std::string bulletin;
+    std::string help;
+    std::string about;
+    std::vector<std::string> weibo;
+    /// The square page's link; "{http}" stands for the HTTP services' own address.
+    std::string squareLink;
+    /// The attribute text of the level-up popup; "{level}", "{hp}", "{attack}" and
+    /// "{physical}" are replaced by the actor's values.
+    std::string attributeText;
+    std::vector<std::string> boyNames;
+    std::vector<std::string> girlNames;
+
+    const ItemData* item(int32_t id) const;
+    /// Applies named island-state values (the keys of island.json) to `state`; false, naming
+    /// the key in `error`, for an unknown key or a value of the wrong type.
+    static bool applyIsland(SystemGetIslandStateOk& state, const nlohmann::json& values,
+                            std::string& error);
+};
+
+} // namespace pq::server

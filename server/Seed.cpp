@@ -1,0 +1,84 @@
+#include "server/Seed.h"
+
+#include "server/Actors.h"
+#include "server/PlayerStore.h"
+
+#include <set>
+
+namespace pq::server {
+namespace {
+
+using nlohmann::json;
+
+/// The first player id the store hands out is one above this.
+constexpr int32_t kFirstIdCounter = 10000;
+
+const std::set<std::string> kActorKeys = {
+    "name",         "sex",       "level",       "exp",           "gold",
+    "ticket",       "badge",     "honor",       "heart",         "suona",
+    "colorsuona",   "petnum",    "hp",          "attack",        "physical",
+    "rebirthRank",  "vipLevel",  "communityId", "communityName", "tutorialDone",
+    "tutorialStep", "teachStep", "novice",      "items",         "friends",
+    "mails"};
+
+/// Checks the keys and the item ids of actor values.
+void checkActorValues(const json& values, const GameData& data, const std::string& where) {
+    if (!values.is_object()) throw std::runtime_error(where + " must be an object");
+    for (const auto& [key, value] : values.items())
+        if (!kActorKeys.count(key))
+            throw std::runtime_error(where + ": unknown value \"" + key + "\"");
+    for (const auto& owned : values.value("items", json::array()))
+        if (!owned.is_object() || data.item(owned.value("id", 0)) == nullptr)
+            throw std::runtime_error(where + ": an item that the catalogue lacks");
+}
+
+} // namespace
+
+std::optional<json> stateFromSeed(const json& seed, const GameData& data, std::string& error) {
+    json state = {{"accounts", json::object()}, {"actors", json::object()}};
+    int32_t lastId = kFirstIdCounter;
+    try {
+        if (!seed.is_object()) throw std::runtime_error("the seed must be an object");
+        for (const auto& [key, value] : seed.items())
+            if (key != "accounts" && key != "newActor" && key != "island")
+                throw std::runtime_error("unknown seed part \"" + key + "\"");
+        if (seed.contains("newActor")) {
+            checkActorValues(seed["newActor"], data, "newActor");
+            state["newActor"] = seed["newActor"];
+        }
+        if (seed.contains("island")) {
+            SystemGetIslandStateOk probe;
+            std::string islandError;
+            if (!GameData::applyIsland(probe, seed["island"], islandError))
+                throw std::runtime_error(islandError);
+            state["island"] = seed["island"];
+        }
+        for (const auto& account : seed.value("accounts", json::array())) {
+            const std::string name = account.at("account").get<std::string>();
+            const std::string password = account.at("password").get<std::string>();
+            if (name.empty() || state["accounts"].contains(name))
+                throw std::runtime_error("account \"" + name + "\" is empty or given twice");
+            json actorNames = json::array();
+            for (const auto& values : account.value("actors", json::array())) {
+                checkActorValues(values, data, "actor of " + name);
+                const std::string actorName = values.at("name").get<std::string>();
+                if (!isValidActorName(actorName) || state["actors"].contains(actorName))
+                    throw std::runtime_error("actor name \"" + actorName +
+                                             "\" is not allowed or given twice");
+                state["actors"][actorName] =
+                    makeActor(data, ++lastId, name, actorName, values.value("sex", 0), values);
+                actorNames.push_back(actorName);
+            }
+            state["accounts"][name] = {{"password", hashPassword(password)},
+                                       {"guest", account.value("guest", false)},
+                                       {"actors", actorNames}};
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+    state["counters"] = {{"players", lastId}};
+    return state;
+}
+
+} // namespace pq::server

@@ -1,0 +1,23 @@
+#include "app/StartFlowScreens.h"
+
+#include "core/SceneHooks.h"
+#include "engine/Scene.h"
+#include "hub/Scene_CreateActor.h"
+#include "hub/Scene_Login.h"
+#include "hub/Scene_Splash.h"
+#include "ui/Navigation.h"
+#include "ui/zrQoxDirector.h"
+
+namespace pq {
+
+void fillStartFlowScreens() {
+    zrQoxDirector::installSceneChanger();
+    setSceneFactory(kSplashScene.name, [](int tag) { return Scene_Splash::scene(tag); });
+    setSceneFactory(kLoginScene.name, [](int tag) { return Scene_Login::scene(tag); });
+    Navigation& nav = navigation();
+    nav.splash.fill([](int tag) { return Scene_Splash::scene(tag); });
+    nav.login.fill([](int tag) { return Scene_Login::scene(tag); });
+    nav.createActor.fill([](int tag) { return Scene_CreateActor::scene(tag); });
+}
+
+} // namespace pq

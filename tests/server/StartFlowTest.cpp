@@ -1,0 +1,249 @@
+// The start flow and the island hub against the local server, as the login, creation and hub
+// screens send them: first launch, the tutorial routed past its battle and ended on the hub,
+// the hub's requests, and a second launch after a restart that finds the same actor.
+#include "ServerTestSupport.h"
+
+#include "protocol/bulletin/BulletinMessages.h"
+#include "protocol/error/ErrorMessages.h"
+#include "protocol/friend/FriendMessages.h"
+#include "protocol/mail/MailMessages.h"
+#include "protocol/square/SquareMessages.h"
+#include "protocol/system/SystemMessages.h"
+#include "protocol/task/TaskMessages.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+using namespace pqtest;
+
+namespace {
+
+class LocalServerStartFlow : public ServerFixture {};
+
+TEST_F(LocalServerStartFlow, DirectoryAnnouncesTheGameServerAndTheServerList) {
+    start();
+    httplib::Client http("127.0.0.1", server->httpPort());
+    auto reply = http.Get("/?area=cn&language=en&version=1.8.0&channel=0&id=00");
+    ASSERT_TRUE(reply);
+    const std::string expected = "1,127.0.0.1," + std::to_string(server->gamePort()) + ",0,1,";
+    EXPECT_EQ(reply->body.rfind(expected, 0), 0u) << reply->body;
+    EXPECT_GE(std::count(reply->body.begin(), reply->body.end(), ','), 9);
+    auto list = http.Get("/load?id=00&channel=0");
+    ASSERT_TRUE(list);
+    auto servers = nlohmann::json::parse(list->body);
+    ASSERT_EQ(servers.size(), 1u);
+    EXPECT_TRUE(servers[0].contains("areaCode") && servers[0].contains("serviceId"));
+}
+
+TEST_F(LocalServerStartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) {
+    start();
+    auto c = client();
+    // The login scene: the SMS code list first, with the remarks of the speaker offers.
+    auto* codes = c->askFor<PurchaseGetSmsCodeListOk>(std::make_unique<PurchaseGetSmsCodeList>());
+    ASSERT_NE(codes, nullptr);
+    for (int speaker : {1, 2}) {
+        auto at = std::find(codes->smsIds.begin(), codes->smsIds.end(), speaker);
+        ASSERT_NE(at, codes->smsIds.end());
+        size_t row = static_cast<size_t>(at - codes->smsIds.begin());
+        EXPECT_FALSE(codes->remarks1.at(row).empty());
+        EXPECT_FALSE(codes->remarks2.at(row).empty());
+    }
+    ASSERT_TRUE(c->logInAsGuest("device-1"));
+    auto* weibo = c->askFor<BulletintGetWeiboInfoOk>(std::make_unique<BulletintGetWeiboInfo>());
+    ASSERT_NE(weibo, nullptr);
+    auto* list = c->actorList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->actorCount, 0);
+
+    // The creation scene: a random name, then the creation answered by the list, new name first.
+    auto randomName = std::make_unique<AccountGetRandomName>();
+    randomName->sex = 1;
+    auto* name = c->askFor<AccountGetRandomNameOk>(std::move(randomName));
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->name.empty());
+    auto* created = dynamic_cast<AccountSendRoleActorList*>(c->createActor("Pelle", 1));
+    ASSERT_NE(created, nullptr);
+    ASSERT_EQ(created->actorCount, 1);
+    EXPECT_EQ(created->actorNames[0], "Pelle");
+
+    auto* record = c->actorLogin("Pelle");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->playerName, "Pelle");
+    EXPECT_EQ(record->sex, 1);
+    EXPECT_EQ(record->level, 1);
+    EXPECT_GT(record->gold, 0);
+    EXPECT_GT(record->nextLevelExp, 0);
+    EXPECT_EQ(record->guideStage, 3) << "route past the tutorial battle";
+    EXPECT_EQ(record->weaponResource, "bazooka");
+
+    // A quiet island state: no bulletin, square or reminder; the tutorial variant skips the
+    // battle; no hint bubbles.
+    auto* island = c->askFor<SystemGetIslandStateOk>(std::make_unique<SystemGetIslandState>());
+    ASSERT_NE(island, nullptr);
+    EXPECT_FALSE(island->showNotice);
+    EXPECT_FALSE(island->showSquare);
+    EXPECT_FALSE(island->showBindTips);
+    EXPECT_EQ(island->islandHintDelay, -1);
+    EXPECT_EQ(island->touchDialogLevel, 0);
+    EXPECT_TRUE(island->touchDialogText.empty());
+    EXPECT_NE(island->teachMode, 0);
+    EXPECT_NE(island->teachMode, 2);
+
+    auto* tasks = c->askFor<TaskTiroTaskOk>(std::make_unique<TaskTiroTask>());
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_EQ(tasks->interfaceIds.size(), 1u);
+    EXPECT_EQ(tasks->interfaceIds[0], -1);
+    EXPECT_GE(tasks->steps[0], 28) << "a later log-in must not route into a created room";
+    const int32_t tutorialTask = tasks->taskIds[0];
+
+    // The hub: the location (no answer), its requests, the worn equipment.
+    c->changeChannel(ChatChangeChannel::kIsland);
+    auto* status = c->askFor<TaskGetTaskStatusOk>(std::make_unique<TaskGetTaskStatus>());
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->hasNews);
+    auto* mail = c->askFor<MailLoginCheckMailOk>(std::make_unique<MailLoginCheckMail>());
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->newMailCount, 0);
+    auto* friends = c->askFor<FriendSendFriendList>(std::make_unique<FriendGetFriendList>());
+    ASSERT_NE(friends, nullptr);
+    EXPECT_TRUE(friends->playerIds.empty());
+    EXPECT_EQ(friends->page, 1);
+    auto bodyRequest = std::make_unique<PlayerGetBodyEquipment>();
+    bodyRequest->playerId = record->playerId;
+    auto* body = c->askFor<PlayerGetBodyEquipmentOk>(std::move(bodyRequest));
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->count, 8);
+    ASSERT_EQ(body->itemIds.size(), 8u);
+    EXPECT_EQ(body->hpValues.size(), 8u);
+    EXPECT_NE(body->itemIds[0], -1) << "head";
+    EXPECT_NE(body->itemIds[3], -1) << "weapon";
+    EXPECT_EQ(body->itemIds[4], -1) << "wing";
+    EXPECT_EQ(body->itemIds[7], -1) << "necklace";
+    EXPECT_EQ(body->animeNames[3], "weapon=bazooka");
+    auto* square = c->askFor<SquareSendInfo>(std::make_unique<SquareGetInfo>());
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(square->link.rfind("http://127.0.0.1:", 0), 0u) << square->link;
+
+    // The banner ends the tutorial: the attribute push comes before the reward list.
+    c->listen({{21, 47}, {21, 56}});
+    auto finish = std::make_unique<TaskTiroFinish>();
+    finish->taskId = tutorialTask;
+    const size_t from = c->count();
+    c->send(std::move(finish));
+    auto* rewards = dynamic_cast<PlayerRewardPlayer*>(c->waitFor(21, 56, from));
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_FALSE(rewards->rewardNames.empty());
+    EXPECT_EQ(rewards->rewardNames.size(), rewards->rewardCounts.size());
+    const int attributes = c->indexOf(21, 47, from);
+    ASSERT_GE(attributes, 0);
+    EXPECT_LT(attributes, c->indexOf(21, 56, from));
+    auto json = nlohmann::json::parse(
+        dynamic_cast<PlayerUpdateAttribute*>(c->at(attributes))->attributeJson);
+    EXPECT_GT(json.at("gold").get<int>(), record->gold);
+
+    auto* after = c->askFor<TaskTiroTaskOk>(std::make_unique<TaskTiroTask>());
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(after->interfaceIds.empty());
+}
+
+TEST_F(LocalServerStartFlow, SecondLaunchAfterARestartFindsTheSameActorPastTheTutorial) {
+    start();
+    int32_t id = 0;
+    {
+        auto c = client();
+        auto* record = c->enterAs("device-2", "Quinn");
+        ASSERT_NE(record, nullptr);
+        id = record->playerId;
+        auto* tasks = c->askFor<TaskTiroTaskOk>(std::make_unique<TaskTiroTask>());
+        ASSERT_NE(tasks, nullptr);
+        ASSERT_FALSE(tasks->taskIds.empty());
+        auto finish = std::make_unique<TaskTiroFinish>();
+        finish->taskId = tasks->taskIds[0];
+        c->listen(21, 56);
+        const size_t from = c->count();
+        c->send(std::move(finish));
+        ASSERT_NE(c->waitFor(21, 56, from), nullptr);
+    }
+    start(); // a restart on the same data folder
+
+    auto c = client();
+    ASSERT_TRUE(c->logInAsGuest("device-2"));
+    auto* list = c->actorList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->actorCount, 1);
+    EXPECT_EQ(list->actorNames[0], "Quinn");
+    auto* record = c->actorLogin("Quinn");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->playerId, id);
+    EXPECT_EQ(record->guideStage, 0) << "no tutorial route once the tutorial is done";
+
+    // The later launch sends the push token (no answer) and, with the bulletin flag, 11/1.
+    auto token = std::make_unique<AccountSetToken>();
+    token->deviceId = "device-2";
+    token->pushToken = "token";
+    c->connection().send(std::move(token));
+    auto* bulletin = c->askFor<BulletintGetBulletinOk>(std::make_unique<BulletintGetBulletin>());
+    ASSERT_NE(bulletin, nullptr);
+    EXPECT_FALSE(bulletin->text.empty());
+    auto* tasks = c->askFor<TaskTiroTaskOk>(std::make_unique<TaskTiroTask>());
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_TRUE(tasks->taskIds.empty()) << "an empty list opens the hub and skips every guide";
+
+    // Settings: the help and about pages; the level-up popup's attribute text.
+    auto* help = c->askFor<BulletintGetHelpOk>(std::make_unique<BulletintGetHelp>());
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->text.empty());
+    auto* about = c->askFor<BulletintGetAboutOk>(std::make_unique<BulletintGetAbout>());
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(about->text.empty());
+    auto* attributes = c->askFor<PlayerGetAttributeOk>(std::make_unique<PlayerGetAttribute>());
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_NE(attributes->attributes.find("Level 1"), std::string::npos) << attributes->attributes;
+    EXPECT_EQ(attributes->attributes.find('{'), std::string::npos);
+
+    auto info = std::make_unique<PlayerGetPlayerInfo>();
+    info->playerId = id;
+    auto* own = c->askFor<PlayerGetPlayerInfoOk>(std::move(info));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->playerName, "Quinn");
+    EXPECT_EQ(own->gold, record->gold);
+}
+
+TEST_F(LocalServerStartFlow, BindTaskAndOtherPlayersAreAnsweredOrRefusedUnderTheirPair) {
+    start();
+    auto a = client();
+    ASSERT_NE(a->enterAs("device-3", "Arvo"), nullptr);
+    auto b = client();
+    auto* bRecord = b->enterAs("device-4", "Aino");
+    ASSERT_NE(bRecord, nullptr);
+
+    auto bind = std::make_unique<TaskGetTask>();
+    bind->taskId = 70;
+    auto* task = a->askFor<TaskSendTask>(std::move(bind));
+    ASSERT_NE(task, nullptr);
+    EXPECT_GT(task->goldReward, 0);
+    EXPECT_EQ(task->rewardItemCount, static_cast<int32_t>(task->rewardNames.size()));
+
+    auto other = std::make_unique<PlayerGetBodyEquipment>();
+    other->playerId = bRecord->playerId;
+    auto* worn = a->askFor<PlayerGetBodyEquipmentOk>(std::move(other));
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->count, 8);
+
+    auto missing = std::make_unique<PlayerGetPlayerInfo>();
+    missing->playerId = 424242;
+    AbstractData* refused = a->ask(std::move(missing), 21, 33);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->isError());
+    EXPECT_EQ(refused->main, 21);
+    EXPECT_EQ(refused->sub, 32);
+
+    auto unknownTask = std::make_unique<TaskGetTask>();
+    unknownTask->taskId = 9999;
+    refused = a->ask(std::move(unknownTask), 20, 25);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->isError());
+    EXPECT_EQ(refused->sub, 24);
+}
+
+} // namespace
