@@ -45,6 +45,8 @@ public:
     /// The touch rectangle in the layer's space: its content, enlarged to the left and
     /// downwards when smaller than 88 points.
     eng::Rect getRect() const;
+    /// A short description of the input, for whoever lists the layers.
+    virtual std::string subtitle() const = 0;
     /// Told whether a tap on the field ended inside it.
     virtual void onClickTrackNode(bool inside) = 0;
 
@@ -99,6 +101,7 @@ public:
     using eng::Node::setPosition;
     /// Compensates the background's shift when the position is not taken as given.
     void setPosition(eng::Vec2 position) override;
+    std::string subtitle() const override { return "text input"; }
     void onClickTrackNode(bool inside) override;
     std::string describe() const override { return "Input"; }
 

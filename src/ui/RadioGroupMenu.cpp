@@ -7,15 +7,6 @@
 
 namespace {
 
-template <typename Menu>
-eng::Ptr<Menu> fill(eng::Ptr<Menu> menu, std::initializer_list<eng::MenuItem*> items) {
-    for (eng::MenuItem* item : items) {
-        if (!item) break; // the list ends at the first null
-        menu->addChild(item);
-    }
-    return menu;
-}
-
 std::vector<eng::Ptr<eng::MenuItem>> itemsOf(const eng::Node& menu) {
     std::vector<eng::Ptr<eng::MenuItem>> items;
     for (const auto& child : menu.children())

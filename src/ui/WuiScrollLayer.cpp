@@ -5,6 +5,7 @@
 #include "engine/Ease.h"
 #include "engine/InstantActions.h"
 #include "engine/Touch.h"
+#include "ui/ClipPixels.h"
 #include "ui/UiState.h"
 
 #include <algorithm>
@@ -48,18 +49,15 @@ ScrollLayerBase::ScrollLayerBase(Axis axis) : axis_(axis) {
 ScrollLayerBase::~ScrollLayerBase() = default;
 
 void ScrollLayerBase::setClipContentSizeInPixels(eng::Size size) {
-    float s = contentScale();
-    clipRect_.size = eng::Size(size.width / s, size.height / s);
+    clipRect_.size = pq::pixelsToPoints(size);
 }
 
 void ScrollLayerBase::setClipPositionInPixels(eng::Vec2 origin) {
-    clipRect_.origin = origin * (1 / contentScale());
+    clipRect_.origin = pq::pixelsToPoints(origin);
 }
 
 eng::Rect ScrollLayerBase::getClipRectInPixel() const {
-    float s = contentScale();
-    return eng::Rect(clipRect_.origin * s,
-                     eng::Size(clipRect_.size.width * s, clipRect_.size.height * s));
+    return pq::pointsToPixels(clipRect_);
 }
 
 eng::Vec2 ScrollLayerBase::along(float d) const {

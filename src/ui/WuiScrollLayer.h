@@ -44,6 +44,7 @@ public:
     void moveNodeRunAction(eng::FiniteTimeAction* action);
     /// Removes every child but the carrier.
     void removeAllChildren(bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) { removeAllChildren(cleanup); }
 
     /// The union of the visible children's boxes across the clip (the carrier never counts).
     eng::Rect contentRect() const;

@@ -5,6 +5,7 @@
 #include "engine/Ease.h"
 #include "engine/InstantActions.h"
 #include "engine/Touch.h"
+#include "ui/ClipPixels.h"
 
 #include <vector>
 
@@ -24,15 +25,6 @@ eng::Ptr<eng::FiniteTimeAction> easedMove(eng::Vec2 delta, float maxTime) {
     float d = delta.x != 0 ? delta.x : delta.y;
     return eng::easeExponentialOut(eng::MoveBy::create(
         zrQoxScroll::disNeedTime(d, WuiScrollMenu::kMinMoveTime, maxTime), delta));
-}
-
-template <typename Menu>
-eng::Ptr<Menu> fill(eng::Ptr<Menu> menu, std::initializer_list<eng::MenuItem*> items) {
-    for (eng::MenuItem* item : items) {
-        if (!item) break; // the list ends at the first null
-        menu->addChild(item);
-    }
-    return menu;
 }
 
 } // namespace
@@ -58,18 +50,15 @@ float WuiScrollMenu::contentScale() {
 }
 
 void WuiScrollMenu::setClipContentSizeInPixels(eng::Size size) {
-    float s = contentScale();
-    clipRect_.size = eng::Size(size.width / s, size.height / s);
+    clipRect_.size = pq::pixelsToPoints(size);
 }
 
 void WuiScrollMenu::setClipPositionInPixels(eng::Vec2 origin) {
-    clipRect_.origin = origin * (1 / contentScale());
+    clipRect_.origin = pq::pixelsToPoints(origin);
 }
 
 eng::Rect WuiScrollMenu::getClipRectInPixels() const {
-    float s = contentScale();
-    return eng::Rect(clipRect_.origin * s,
-                     eng::Size(clipRect_.size.width * s, clipRect_.size.height * s));
+    return pq::pointsToPixels(clipRect_);
 }
 
 // Layout ---------------------------------------------------------------------------------------

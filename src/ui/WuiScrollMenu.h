@@ -113,6 +113,15 @@ public:
 
 protected:
     WuiScrollMenu();
+    /// Adds the items up to the first null one (the end of a caller's list).
+    template <typename Menu>
+    static eng::Ptr<Menu> fill(eng::Ptr<Menu> menu, std::initializer_list<eng::MenuItem*> items) {
+        for (eng::MenuItem* item : items) {
+            if (!item) break;
+            menu->addChild(item);
+        }
+        return menu;
+    }
     /// The begin steps every list shares: the callback, the history and the last point. False
     /// when a touch is tracked already.
     bool beginTouch(eng::Touch* touch);

@@ -117,7 +117,7 @@ TEST_F(ScrollLayerTest, LeavingTheStageForgetsTheTouchAndKeepsTheTimer) {
 }
 
 TEST_F(ScrollLayerTest, RemovingAllChildrenKeepsTheCarrierAndTheLayerScrollable) {
-    layer->removeAllChildren();
+    layer->removeAllChildrenWithCleanup(true);
     EXPECT_EQ(layer->childCount(), 1u);
     EXPECT_EQ(layer->childAt(0), layer->moveNode());
     // Empty: drags and releases only move the invisible carrier.
