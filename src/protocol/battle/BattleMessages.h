@@ -172,11 +172,7 @@ struct BATTLE_BigSkill : Message<BATTLE_BigSkill, Family::Battle, 18> {
 };
 
 /// Another client's `BATTLE_BigSkill`, without a `senderId`.
-struct BATTLE_OtherBigSkill : Message<BATTLE_OtherBigSkill, Family::Battle, 19> {
-    int32_t roomId = -1;
-    int32_t playerId = -1;
-    void fields(auto& io) { io(roomId, playerId); }
-};
+struct BATTLE_OtherBigSkill : Message<BATTLE_OtherBigSkill, Family::Battle, 19, BATTLE_BigSkill> {};
 
 /// A shot: launch velocity and point, facing, and every fighter's position at that moment, so
 /// that all clients start it from the same placement. Relayed as `BATTLE_OtherShoot` with
@@ -457,13 +453,8 @@ struct BATTLE_UsingFace : Message<BATTLE_UsingFace, Family::Battle, 43> {
 };
 
 /// Another client's `BATTLE_UsingFace`.
-struct BATTLE_OtherUsingFace : Message<BATTLE_OtherUsingFace, Family::Battle, 44> {
-    int32_t roomId = -1;
-    int32_t senderId = -1;
-    int32_t playerId = 0;
-    int32_t faceId = 0;
-    void fields(auto& io) { io(roomId, senderId, playerId, faceId); }
-};
+struct BATTLE_OtherUsingFace
+    : Message<BATTLE_OtherUsingFace, Family::Battle, 44, BATTLE_UsingFace> {};
 
 /// A fighter uses a fly item; the client fills `senderId` with its own id. Relayed as
 /// `BATTLE_OtherUseFly` in the same layout.
@@ -475,12 +466,7 @@ struct BATTLE_UseFly : Message<BATTLE_UseFly, Family::Battle, 45> {
 };
 
 /// Another client's `BATTLE_UseFly`.
-struct BATTLE_OtherUseFly : Message<BATTLE_OtherUseFly, Family::Battle, 46> {
-    int32_t roomId = -1;
-    int32_t senderId = -1;
-    int32_t playerId = 0;
-    void fields(auto& io) { io(roomId, senderId, playerId); }
-};
+struct BATTLE_OtherUseFly : Message<BATTLE_OtherUseFly, Family::Battle, 46, BATTLE_UseFly> {};
 
 /// Asks for the battle tips.
 struct BATTLE_GetTips : Message<BATTLE_GetTips, Family::Battle, 47> {};
