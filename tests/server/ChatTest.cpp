@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <thread>
+
 using namespace pqtest;
 
 namespace {
@@ -85,8 +88,13 @@ TEST_F(LocalServerChat, PrivateLinesGoToOnePlayerByIdOrByName) {
         EXPECT_EQ(refused->main, 16);
         EXPECT_EQ(refused->sub, 1);
     }
-    clients[2].reset(); // Cleo leaves
-    AbstractData* gone = say(0, kPrivate, "still there?", "Cleo", -1);
+    clients[2].reset(); // Cleo leaves; the server notices the closed socket a moment later
+    AbstractData* gone = nullptr;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        gone = say(0, kPrivate, "still there?", "Cleo", -1);
+        if (gone == nullptr || gone->isError()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     ASSERT_NE(gone, nullptr);
     EXPECT_TRUE(gone->isError());
 }
