@@ -107,6 +107,11 @@ void Navigation::clearAll() {
                            &growup,
                            &siphonSelect})
         e->clear();
+    for (PopupEntry* e :
+         {&shopLayer, &rankings, &firstRecharge, &rebirth, &weibo, &inviteCode, &titles, &giftCode})
+        e->clear();
+    bulletin.clear();
+    teachRewards.clear();
 }
 
 Navigation& navigation() {

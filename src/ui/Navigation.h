@@ -9,11 +9,14 @@
 ///     }
 #include "engine/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace eng {
+class Node;
 class Scene;
 } // namespace eng
 
@@ -73,6 +76,9 @@ private:
     int usualTag_;
 };
 
+/// A popup or panel: a new node that the opener adds where it belongs, or null.
+using PopupEntry = NavEntry<eng::Ptr<eng::Node>()>;
+
 /// The screens the client opens through the table.
 struct Navigation {
     Navigation();
@@ -89,6 +95,18 @@ struct Navigation {
         communitySkill;
     // Economy.
     ScreenEntry shop, exchange, vip, lottery, dailyRewards, growup, siphonSelect;
+
+    // Popups and panels of the island's buildings and menus.
+    PopupEntry shopLayer{"shopLayer"}, rankings{"rankings"}, firstRecharge{"firstRecharge"},
+        rebirth{"rebirth"}, weibo{"weibo"}, inviteCode{"inviteCode"}, titles{"titles"},
+        giftCode{"giftCode"};
+    /// The bulletin board with a text, or asking the server for the text itself.
+    NavEntry<eng::Ptr<eng::Node>(const std::string& text, bool request)> bulletin{"bulletin"};
+    /// The tutorial reward list, filled with the names, icons and counts of the rewards.
+    NavEntry<eng::Ptr<eng::Node>(const std::vector<std::string>& names,
+                                 const std::vector<std::string>& icons,
+                                 const std::vector<int32_t>& counts)>
+        teachRewards{"teachRewards"};
 
     /// Empties every entry (tests).
     void clearAll();

@@ -176,7 +176,7 @@ def _files(folder, ext):
 
 def collect(src):
     jobs = []
-    draw = code_hash("art", "templates", "render", "pictures", "packfiles", "jobs")
+    draw = code_hash("art", "templates", "island_art", "render", "pictures", "packfiles", "jobs")
     settings = packfiles.build_settings(src.config)
     sheets = {}
     for manifest in pictures.scan(src.folder("pictures")):
@@ -190,7 +190,7 @@ def collect(src):
     for atlas, members in sorted(sheets.items()):
         key = _digest(draw, code_hash("plists"), src.art, *(m.recipe() for m in members))
         jobs.append(Job("sheet", atlas, key, (run_sheet, (atlas, members, src.palette, src.fonts))))
-    anim_code = code_hash("art", "templates", "render", "pictures", "rigs", "tileanim", "jobs")
+    anim_code = code_hash("art", "templates", "island_art", "render", "pictures", "rigs", "tileanim", "jobs")
     for path in _files(src.folder("animations"), ".anim"):
         jobs.append(Job("animation", os.path.relpath(path, src.root), _digest(anim_code, src.art, _read(path)), (run_anim, (path, src.palette, src.fonts))))
     sound_code = code_hash("sound", "jobs") + tool_versions()

@@ -615,13 +615,13 @@ def _cloud(svg, ctx, cx, cy, s):
     svg.add(rrect(cx - s * 2, cy, s * 4, s * 0.9, s * 0.45, light))
 
 
-def _palm(svg, ctx, x, y, hgt):
+def _palm(svg, ctx, x, y, hgt, tone="leaf"):
     ink = ctx.c("ink")
     trunk = f"M{fmt(x)},{fmt(y)} Q{fmt(x+hgt*0.18)},{fmt(y-hgt*0.5)} {fmt(x+hgt*0.05)},{fmt(y-hgt)}"
     svg.add(path(trunk, "none", ink, hgt * 0.11))
     svg.add(path(trunk, "none", ctx.c("rim", "dark"), hgt * 0.07))
     tx, ty = x + hgt * 0.05, y - hgt
-    leaf = ctx.palette.tone("leaf")
+    leaf = ctx.palette.tone(tone)
     for a in (-160, -120, -60, -20, 20, 200):
         r = math.radians(a)
         ex, ey = tx + hgt * 0.55 * math.cos(r), ty + hgt * 0.35 * math.sin(r) + hgt * 0.15
@@ -640,3 +640,7 @@ def appicon(ctx, w, h, opt, caption):
     gloss(svg, 8, 6, w - 16, h * 0.35, w * 0.16, 0.4)
     draw_icon(svg, ctx, opt.get("icon", "emoji:\U0001F3DD"), w / 2, h * 0.55, w * 0.7)
     return svg
+
+
+# The island hub's own templates and figure drawers register themselves.
+from . import island_art  # noqa: E402,F401

@@ -10,8 +10,9 @@ equipment part and the atlas pictures the WCO files cut into chunks.
     anim move   step base                       # an animation: its poses in order
 
 Frame coordinates put the origin at the figure's feet, y growing downwards; x, y place a
-piece's pivot. Tiles can only move, turn and mirror, so a piece that must grow or fade is drawn
-as several pieces. The first equipment listed for a part is that part's default."""
+piece's pivot. A pose places every piece of a part, or none: a part it does not place is left
+out of that frame (a set may hold several figures, each animation showing one). Tiles can only
+move, turn and mirror, so a piece that must grow or fade is drawn as several pieces. The first equipment listed for a part is that part's default."""
 
 import math
 import shlex
@@ -251,10 +252,12 @@ def build(s, palette_path, fonts_path):
         for part in parts:
             equips = [e for e in s.equips if e.part == part]
             out.append(_padded(part, 16) + struct.pack(">h", len(equips)))
+            # A pose that places no piece of a part leaves the part out of its frame.
+            placed = any(k[2] in pose for k in chunks if k[0] == part)
             for e in equips:
                 tiles = []
                 for (p_, e_, piece), (wi, ci, w, h, pivot) in chunks.items():
-                    if p_ != part or e_ != e.name:
+                    if p_ != part or e_ != e.name or not placed:
                         continue
                     if piece not in pose:
                         raise SourceError(s.source, e.line, f"pose {pose_name} does not place piece {piece}")
