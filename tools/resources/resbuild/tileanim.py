@@ -7,6 +7,7 @@ equipment part and the atlas pictures the WCO files cut into chunks.
       torso     0  -22
     pose step base                              # a pose starting from another one
       leg_front 6  -20  20
+      wing      hide                            # a piece this pose leaves out
     anim move   step base                       # an animation: its poses in order
 
 Frame coordinates put the origin at the figure's feet, y growing downwards; x, y place a
@@ -47,6 +48,7 @@ class Placement:
     flipx: bool = False
     flipy: bool = False
     z: int = 0
+    hidden: bool = False
 
 
 @dataclass
@@ -87,9 +89,13 @@ def parse(path, text=None):
         if indented:
             if pose is None:
                 raise SourceError(path, number, "a piece line outside a pose")
-            if len(words) < 3:
-                raise SourceError(path, number, "expected: piece x y [rotation] [flipx] [flipy] [z=N]")
             piece = words[0]
+            if len(words) == 2 and words[1] == "hide":
+                # The piece is left out of this pose's frame (a burst that has not grown yet).
+                s.poses[pose][piece] = Placement(0, 0, hidden=True)
+                continue
+            if len(words) < 3:
+                raise SourceError(path, number, "expected: piece x y [rotation] [flipx] [flipy] [z=N], or piece hide")
             try:
                 p = Placement(float(words[1]), float(words[2]))
                 rest = words[3:]
@@ -259,6 +265,8 @@ def build(s, palette_path, fonts_path):
                     if piece not in pose:
                         raise SourceError(s.source, e.line, f"pose {pose_name} does not place piece {piece}")
                     pl = pose[piece]
+                    if pl.hidden:
+                        continue
                     x, y = _tile_corner(pl, w, h, pivot)
                     tiles.append((pl.z, x, y, w, h, struct.pack(">iiii??hh", wi, ci, x, y, pl.flipy, pl.flipx, int(round(pl.rotation)), pl.z)))
                 out.append(_padded(e.name, 16))
