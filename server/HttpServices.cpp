@@ -139,13 +139,22 @@ HttpServices::~HttpServices() {
     stop();
 }
 
+void HttpServices::setLatestVersion(std::string version) {
+    std::lock_guard<std::mutex> hold(packLock_);
+    options_.latestVersion = std::move(version);
+}
+
 std::string HttpServices::directoryAnswer(const std::string& version) const {
-    if (withoutLastPart(version) != withoutLastPart(options_.latestVersion))
-        logInfo("server", "client version ", version, " differs from ", options_.latestVersion);
+    std::string latest;
+    {
+        std::lock_guard<std::mutex> hold(packLock_);
+        latest = options_.latestVersion;
+    }
+    if (withoutLastPart(version) != withoutLastPart(latest))
+        logInfo("server", "client version ", version, " differs from ", latest);
     std::ostringstream answer;
-    answer << "1," << options_.bind << ',' << gamePort_ << ",0," << kServerId << ','
-           << options_.latestVersion << ",http://" << options_.bind << ':' << port_ << "/update,0,"
-           << kServerName << ",0";
+    answer << "1," << options_.bind << ',' << gamePort_ << ",0," << kServerId << ',' << latest
+           << ",http://" << options_.bind << ':' << port_ << "/update,0," << kServerName << ",0";
     return answer.str();
 }
 
@@ -162,10 +171,15 @@ void HttpServices::setPackDir(std::string folder) {
 std::string HttpServices::fileList() const {
     const std::string folder = packDir();
     const std::string stamp = escapedXml(packStamp(folder));
+    std::string latest;
+    {
+        std::lock_guard<std::mutex> hold(packLock_);
+        latest = options_.latestVersion;
+    }
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\"?>\n<update><versionstamp>" << stamp
-        << "</versionstamp><gameversion>" << escapedXml(options_.latestVersion)
-        << "</gameversion><packversion>" << stamp << "</packversion><filelist>";
+        << "</versionstamp><gameversion>" << escapedXml(latest) << "</gameversion><packversion>"
+        << stamp << "</packversion><filelist>";
     std::error_code error;
     for (const auto& file : packFiles(folder))
         xml << "<file><filestamp>" << stamp << "</filestamp><filesize>"

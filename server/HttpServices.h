@@ -38,6 +38,8 @@ public:
     /// The next pack transfer stops after that many bytes, as a dropped line would; later
     /// transfers are whole again.
     void cutNextTransfer(int64_t bytes) { cutAfter_.store(bytes); }
+    /// The client version the directory announces from now on.
+    void setLatestVersion(std::string version);
     /// Packs go out at most this fast (0: as fast as the line takes them).
     void setTransferRate(int64_t bytesPerSecond) { rate_.store(bytesPerSecond); }
 

@@ -104,6 +104,11 @@ void LocalServer::setPackDir(const std::string& folder) {
     if (http_) http_->setPackDir(folder);
 }
 
+void LocalServer::setLatestVersion(const std::string& version) {
+    options_.latestVersion = version;
+    if (http_) http_->setLatestVersion(version);
+}
+
 void LocalServer::cutNextTransfer(int64_t bytes) {
     if (http_) http_->cutNextTransfer(bytes);
 }

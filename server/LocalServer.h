@@ -36,6 +36,7 @@ public:
     void setPackDir(const std::string& folder);
     void cutNextTransfer(int64_t bytes);
     void setTransferRate(int64_t bytesPerSecond);
+    void setLatestVersion(const std::string& version);
 
     /// "host:port" of the address directory.
     std::string directoryAddress() const;

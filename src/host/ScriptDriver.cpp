@@ -255,7 +255,8 @@ bool ScriptDriver::relaunch() {
     return false;
 }
 
-bool ScriptDriver::serverCommand(const std::string& what, const std::string& action) {
+bool ScriptDriver::serverCommand(const std::string& what, const std::string& action,
+                                 const std::string& value) {
     LocalServerLauncher* launcher = localServerLauncher();
     server::LocalServer* local = launcher ? launcher->running() : nullptr;
     if (!local) {
@@ -263,7 +264,9 @@ bool ScriptDriver::serverCommand(const std::string& what, const std::string& act
         return false;
     }
     bool ok = true;
-    if (what == "server")
+    if (action == "latest")
+        local->setLatestVersion(value);
+    else if (what == "server")
         action == "stop" ? local->stopGame() : void(ok = local->startGame());
     else
         action == "stop" ? local->stopHttp() : void(ok = local->startHttp());
@@ -407,10 +410,12 @@ bool ScriptDriver::run(const std::string& raw) {
     }
     if (command == "relaunch") return relaunch();
     if (command == "server" || command == "directory") {
-        std::string action;
-        if (!(args >> action) || (action != "stop" && action != "start"))
-            return bad("needs stop or start");
-        return serverCommand(command, action);
+        std::string action, value;
+        args >> action >> value;
+        const bool latest = command == "directory" && action == "latest" && !value.empty();
+        if (action != "stop" && action != "start" && !latest)
+            return bad("needs stop or start (or, for the directory, latest VERSION)");
+        return serverCommand(command, action, value);
     }
     if (command == "pack") {
         std::string action;

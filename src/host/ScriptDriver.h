@@ -20,6 +20,7 @@
 ///                        a second start of the game would (the local server keeps running)
 ///   server stop|start    take the local game server down, or bring it back on its port
 ///   directory stop|start the same for the address directory and the resource service
+///   directory latest V   the directory announces V as the latest client version
 ///   pack newer BYTES     offer a new resource pack holding BYTES bytes of files
 ///   pack cut BYTES       the next pack transfer breaks off after BYTES bytes
 ///   pack rate BYTES      packs go out at BYTES a second (0: at full speed)
@@ -67,7 +68,8 @@ private:
     void stats();
     bool setting(const std::string& key, const std::string& value);
     bool relaunch();
-    bool serverCommand(const std::string& what, const std::string& action);
+    bool serverCommand(const std::string& what, const std::string& action,
+                       const std::string& value);
     bool packCommand(const std::string& action, long long bytes);
 
     std::ostream& out_;
