@@ -1,4 +1,5 @@
 // The factory the host calls: the game's application object.
+#include "app/EconomyWidgets.h"
 #include "app/GameApplication.h"
 #include "app/IslandScreens.h"
 #include "app/StartFlowScreens.h"
@@ -10,6 +11,7 @@ Application* createApplication(const LaunchOptions& options) {
     // The screens the game shows; tests that build the application choose their own.
     pq::fillStartFlowScreens();
     pq::fillIslandScreens();
+    pq::fillEconomyWidgets();
     return app;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 /// What the island reads of the logged-in player and of the island state kept at login, with
 /// the fallbacks for a hub that opens without them (a default island state, level 0).
-#include "hub/IslandRules.h"
+#include "hub/IslandHubRules.h"
 
 struct SystemGetIslandStateOk;
 

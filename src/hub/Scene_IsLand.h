@@ -9,7 +9,7 @@
 /// entries are open from the island state kept at login, asks for a fresh one at every entry
 /// (taking only the world-boss and challenge flags and the notice text from it), and runs the
 /// tutorial steps and feature guides that take place on the island.
-#include "hub/IslandRules.h"
+#include "hub/IslandHubRules.h"
 #include "hub/IslandTutorialRules.h"
 #include "ui/Layer_Frame.h"
 

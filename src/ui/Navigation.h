@@ -76,8 +76,24 @@ private:
     int usualTag_;
 };
 
-/// A popup or panel: a new node that the opener adds where it belongs, or null.
-using PopupEntry = NavEntry<eng::Ptr<eng::Node>()>;
+/// A popup that opens over the running scene: its factory (a new node, or null) and the tag it
+/// takes there, which other screens test.
+class PopupEntry : public NavEntry<eng::Ptr<eng::Node>()> {
+public:
+    PopupEntry(const char* name, int usualTag) : NavEntry(name), usualTag_(usualTag) {}
+    int usualTag() const { return usualTag_; }
+
+    /// Adds a new popup to the running scene at the z-order with the usual tag; the popup, or
+    /// null when none was made or no scene runs.
+    eng::Node* open(int zOrder = 0) const;
+
+private:
+    int usualTag_;
+};
+
+/// A panel that its opener adds where it belongs (on its own layer, at its own z-order and
+/// tag): a new node, or null.
+using PanelEntry = NavEntry<eng::Ptr<eng::Node>()>;
 
 /// The screens the client opens through the table.
 struct Navigation {
@@ -96,12 +112,14 @@ struct Navigation {
     // Economy.
     ScreenEntry shop, exchange, vip, lottery, dailyRewards, growup, siphonSelect;
 
-    // Popups and panels of the island's buildings and menus.
-    PopupEntry shopLayer{"shopLayer"}, rankings{"rankings"}, firstRecharge{"firstRecharge"},
-        rebirth{"rebirth"}, weibo{"weibo"}, inviteCode{"inviteCode"}, titles{"titles"},
-        giftCode{"giftCode"};
-    /// The bulletin board with a text, or asking the server for the text itself.
-    NavEntry<eng::Ptr<eng::Node>(const std::string& text, bool request)> bulletin{"bulletin"};
+    // Popups over the running scene, by the tags other screens test.
+    PopupEntry payLayer, shopPopup, selfInfo, friends, mail, tasks, settings;
+    /// The offer of the full resource download (no tag; its opener adds it where it belongs).
+    NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
+    // Panels and popups of the island's buildings and menus.
+    PanelEntry rankings{"rankings"}, firstRecharge{"firstRecharge"}, weibo{"weibo"},
+        titles{"titles"}, giftCode{"giftCode"};
+    PopupEntry rebirth{"rebirth", 180}, inviteCode{"inviteCode", 167};
     /// The tutorial reward list, filled with the names, icons and counts of the rewards.
     NavEntry<eng::Ptr<eng::Node>(const std::vector<std::string>& names,
                                  const std::vector<std::string>& icons,

@@ -1,4 +1,4 @@
-#include "hub/IslandRules.h"
+#include "hub/IslandHubRules.h"
 #include "hub/IslandTutorialRules.h"
 #include "protocol/system/SystemMessages.h"
 
