@@ -1,6 +1,7 @@
 // The island's two feature menus: the small left menu (rankings, bulletin board, lottery) and
 // the scrolling right column, whose world-boss and challenge entries light up and move to the
 // top while those events are open.
+#include "hub/InfoCenterLayer.h"
 #include "hub/IslandState.h"
 #include "hub/Scene_IsLand.h"
 
@@ -103,7 +104,7 @@ void Scene_IsLand::onLeftEntry(int which) {
         if (eng::Ptr<eng::Node> panel = nav.rankings()) addChild(panel, kPopupZ, kRankingsTag);
         return;
     case Bulletin:
-        if (eng::Ptr<eng::Node> board = nav.bulletin("", true))
+        if (eng::Ptr<InfoCenterLayer> board = InfoCenterLayer::layerWithString("", true))
             addChild(board, kPopupZ, kBulletinTag);
         return;
     case Lottery: nav.lottery.open(); return;

@@ -17,7 +17,9 @@
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
 #include "engine/UserSettings.h"
+#include "hub/InfoCenterLayer.h"
 #include "hub/IslandState.h"
+#include "hub/UI_SysFunction.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/chat/ChatMessages.h"
@@ -31,7 +33,6 @@
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
-#include "ui/UiHooks.h"
 #include "ui/WTouchDialog.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
@@ -311,11 +312,7 @@ void Scene_IsLand::loadBtn() {
         GlobalTipsDialog::sharedTipsDialog()->setEnable(true);
         GlobalTipsDialog::sharedTipsDialog()->show(this);
     }
-    if (const auto& bar = pq::uiHooks().systemBar) {
-        if (eng::Ptr<eng::Node> node = bar()) addChild(node, kBarZ);
-    } else {
-        pq::logMissingUiHook("systemBar");
-    }
+    if (eng::Ptr<UI_SysFunction> bar = UI_SysFunction::node()) addChild(bar, kBarZ);
     const std::string returnStem = WUtil::GetAllFilePath(kReturnStem);
     if (auto item =
             pq::plistItem(std::string(kReturnStem) + ".png", std::string(kReturnStem) + "_sel.png",
@@ -335,7 +332,8 @@ void Scene_IsLand::popNoticeAndGoldPeople() {
     if (!g.islandState) return;
     if (g.islandState->showNotice) {
         g.islandState->showNotice = false;
-        if (eng::Ptr<eng::Node> board = pq::navigation().bulletin(g.bulletinText, false))
+        if (eng::Ptr<InfoCenterLayer> board =
+                InfoCenterLayer::layerWithString(g.bulletinText, false))
             if (eng::Node* parent = this->parent()) parent->addChild(board, 0, kBulletinTag);
     }
     if (g.islandState->showSquare) {
@@ -420,11 +418,7 @@ void Scene_IsLand::tapBuilding(Building tag) {
             nav.selectBossmap.open();
         });
     case Qualifying: return openGated(state.qualifyingOpenLevel, [&] { nav.qualifying.open(); });
-    case Shop:
-        if (eng::Ptr<eng::Node> shop = nav.shopLayer())
-            if (eng::Scene* running = eng::Director::instance().runningScene())
-                running->addChild(shop, 0, kShopTag);
-        return;
+    case Shop: nav.shopPopup.open(); return;
     case Strengthen:
         return openGated(state.strengthenOpenLevel, [&] {
             advanceGuide(21, 22);
