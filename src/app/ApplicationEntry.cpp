@@ -1,5 +1,6 @@
 // The factory the host calls: the game's application object.
 #include "app/GameApplication.h"
+#include "app/GuideServices.h"
 #include "app/StartFlowScreens.h"
 
 namespace eng {
@@ -8,6 +9,7 @@ Application* createApplication(const LaunchOptions& options) {
     auto* app = new GameApplication(options);
     // The screens the game shows; tests that build the application choose their own.
     pq::fillStartFlowScreens();
+    pq::fillGuideServices();
     return app;
 }
 

@@ -107,6 +107,7 @@ void Navigation::clearAll() {
                            &growup,
                            &siphonSelect})
         e->clear();
+    payLayer.clear();
 }
 
 Navigation& navigation() {

@@ -14,6 +14,7 @@
 #include <utility>
 
 namespace eng {
+class Node;
 class Scene;
 } // namespace eng
 
@@ -89,6 +90,10 @@ struct Navigation {
         communitySkill;
     // Economy.
     ScreenEntry shop, exchange, vip, lottery, dailyRewards, growup, siphonSelect;
+
+    // Layers that the opener adds over the running scene itself.
+    /// The recharge screen (`PayLayer::node`).
+    NavEntry<eng::Ptr<eng::Node>()> payLayer{"payLayer"};
 
     /// Empties every entry (tests).
     void clearAll();

@@ -5,6 +5,7 @@ they read on any colour. A template takes (ctx, w, h, options, caption) and retu
 Options every template understands: tone (a palette tone), icon (a vector icon name or
 "emoji:X"), plus its own, listed in its docstring."""
 
+import base64
 import math
 
 from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png
@@ -639,4 +640,63 @@ def appicon(ctx, w, h, opt, caption):
     svg.add(rrect(2, 2, w - 4, h - 4, w * 0.22, svg.vgrad([(0, sky[0]), (1, sky[2])]), ctx.c("ink"), 4))
     gloss(svg, 8, 6, w - 16, h * 0.35, w * 0.16, 0.4)
     draw_icon(svg, ctx, opt.get("icon", "emoji:\U0001F3DD"), w / 2, h * 0.55, w * 0.7)
+    return svg
+
+
+# ----- guides ---------------------------------------------------------------------------------
+
+
+@template("ringsheet")
+def ringsheet(ctx, w, h, opt, caption):
+    """Frames side by side of a glowing rounded ring that swells and brightens: the highlight
+    laid around a control while a hint points at it. Options: frames, tone."""
+    n = int(opt.get("frames", 3))
+    fw = w / n
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    for i in range(n):
+        phase = i / max(1, n - 1)
+        inset = min(fw, h) * (0.12 - 0.05 * phase)
+        x, y, rw, rh = fw * i + inset, inset, fw - 2 * inset, h - 2 * inset
+        r = min(rw, rh) * 0.18
+        thick = min(fw, h) * (0.07 + 0.03 * phase)
+        b = svg.blur(thick * 0.8)
+        svg.add(rrect(x, y, rw, rh, r, "none", base, thick * 2.2, f' filter="{b}" opacity="{fmt(0.55 + 0.35 * phase)}"'))
+        svg.add(rrect(x, y, rw, rh, r, "none", light, thick, f' opacity="{fmt(0.75 + 0.25 * phase)}"'))
+        svg.add(rrect(x, y, rw, rh, r, "none", "#ffffff", thick * 0.3, ' opacity="0.85"'))
+    return svg
+
+
+@template("finger")
+def finger(ctx, w, h, opt, caption):
+    """The pointing hand of the guides, its fingertip near the upper-left corner; `pressed`
+    draws it pushed a little into the screen (smaller, with a flash at the tip)."""
+    svg = Svg(w, h)
+    pressed = "pressed" in opt
+    size = min(w, h) * (1.08 if pressed else 1.2)
+    hand = emoji_png(ctx.fonts.file("emoji"), "\U0001F446", int(round(size)))
+    cx, cy = w * 0.55, h * 0.55
+    if pressed:
+        svg.add(circle(w * 0.16, h * 0.16, min(w, h) * 0.13, ctx.c("yellow", "light"), extra=' opacity="0.8"'))
+    inner = (f'<image x="{fmt(cx - size / 2)}" y="{fmt(cy - size / 2)}" width="{fmt(size)}" '
+             f'height="{fmt(size)}" href="data:image/png;base64,'
+             f'{base64.b64encode(hand).decode("ascii")}"/>')
+    svg.add(group(inner, f"rotate(-32 {fmt(cx)} {fmt(cy)})"))
+    return svg
+
+
+@template("chestsheet")
+def chestsheet(ctx, w, h, opt, caption):
+    """Frames side by side of a gift box that bounces and swells, about to open."""
+    n = int(opt.get("frames", 3))
+    fw = w / n
+    svg = Svg(w, h)
+    light = ctx.c("yellow", "light")
+    for i in range(n):
+        phase = i / max(1, n - 1)
+        cx, cy = fw * (i + 0.5), h * (0.56 - 0.06 * math.sin(math.pi * phase))
+        glow = svg.rgrad([(0, "#ffffff", 0.9), (0.5, light, 0.5), (1, light, 0)])
+        svg.add(ellipse(cx, h * 0.5, fw * 0.48, h * 0.46, glow))
+        size = min(fw, h) * (0.7 + 0.08 * phase)
+        svg.image(cx - size / 2, cy - size / 2, size, size, emoji_png(ctx.fonts.file("emoji"), "\U0001F381", int(round(size))))
     return svg
