@@ -74,7 +74,7 @@ TEST_F(Boxes, TheDefaultBoxSaysDiamondsAreMissingAndOpensTheRechargeScreen) {
     frames(1);
     EXPECT_EQ(box->parent(), nullptr);
     EXPECT_EQ(pay->parent(), scene.get());
-    EXPECT_EQ(pay->tag(), RechargeTipLayer::kRechargeTag);
+    EXPECT_EQ(pay->tag(), 172);
     EXPECT_EQ(pay->zOrder(), 8);
     EXPECT_EQ(calls, 0) << "the recharge button calls nobody back";
 }

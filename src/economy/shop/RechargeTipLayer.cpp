@@ -5,7 +5,6 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
-#include "engine/Scene.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
 #include "ui/Navigation.h"
@@ -189,11 +188,9 @@ void RechargeTipLayer::onRecharge(MenuItem* sender) {
     WMusic::shareMusic().PlaySound(kButtonSound, false);
     Ptr<RechargeTipLayer> self(this);
     if (buttonKind_ == kRechargeButton) {
-        Node* scene = Director::instance().runningScene();
         const int z = zOrder() + 1;
-        Ptr<Node> pay = pq::navigation().payLayer();
         removeFromParent(true);
-        if (pay && scene) scene->addChild(pay, z, kRechargeTag);
+        pq::navigation().payLayer.open(z);
         return;
     }
     // Copied first: the callback may drop the box's last owner.

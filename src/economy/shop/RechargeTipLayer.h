@@ -34,7 +34,6 @@ public:
     static constexpr const char* kRechargeNormal = "gameResources/ui/reward/reward_recharge.png";
     static constexpr const char* kRechargeSelected =
         "gameResources/ui/reward/reward_recharge_sel.png";
-    static constexpr int kRechargeTag = 172;
     static constexpr int kButtonSound = 3;
 
     /// Called with (button kind, a, b): after OK (0, 0), after close (1, 0).
