@@ -2,6 +2,7 @@
 #include "app/EconomyWidgets.h"
 #include "app/GameApplication.h"
 #include "app/GuideServices.h"
+#include "app/IslandScreens.h"
 #include "app/StartFlowScreens.h"
 
 namespace eng {
@@ -10,6 +11,7 @@ Application* createApplication(const LaunchOptions& options) {
     auto* app = new GameApplication(options);
     // The screens the game shows; tests that build the application choose their own.
     pq::fillStartFlowScreens();
+    pq::fillIslandScreens();
     pq::fillEconomyWidgets();
     pq::fillGuideServices();
     return app;

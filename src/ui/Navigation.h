@@ -9,9 +9,11 @@
 ///     }
 #include "engine/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace eng {
 class Node;
@@ -89,6 +91,10 @@ private:
     int usualTag_;
 };
 
+/// A panel that its opener adds where it belongs (on its own layer, at its own z-order and
+/// tag): a new node, or null.
+using PanelEntry = NavEntry<eng::Ptr<eng::Node>()>;
+
 /// The screens the client opens through the table.
 struct Navigation {
     Navigation();
@@ -110,6 +116,15 @@ struct Navigation {
     PopupEntry payLayer, shopPopup, selfInfo, friends, mail, tasks, settings;
     /// The offer of the full resource download (no tag; its opener adds it where it belongs).
     NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
+    // Panels and popups of the island's buildings and menus.
+    PanelEntry rankings{"rankings"}, firstRecharge{"firstRecharge"}, weibo{"weibo"},
+        titles{"titles"}, giftCode{"giftCode"};
+    PopupEntry rebirth{"rebirth", 180}, inviteCode{"inviteCode", 167};
+    /// The tutorial reward list, filled with the names, icons and counts of the rewards.
+    NavEntry<eng::Ptr<eng::Node>(const std::vector<std::string>& names,
+                                 const std::vector<std::string>& icons,
+                                 const std::vector<int32_t>& counts)>
+        teachRewards{"teachRewards"};
 
     /// Empties every entry (tests).
     void clearAll();

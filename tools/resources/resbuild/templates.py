@@ -616,13 +616,13 @@ def _cloud(svg, ctx, cx, cy, s):
     svg.add(rrect(cx - s * 2, cy, s * 4, s * 0.9, s * 0.45, light))
 
 
-def _palm(svg, ctx, x, y, hgt):
+def _palm(svg, ctx, x, y, hgt, tone="leaf"):
     ink = ctx.c("ink")
     trunk = f"M{fmt(x)},{fmt(y)} Q{fmt(x+hgt*0.18)},{fmt(y-hgt*0.5)} {fmt(x+hgt*0.05)},{fmt(y-hgt)}"
     svg.add(path(trunk, "none", ink, hgt * 0.11))
     svg.add(path(trunk, "none", ctx.c("rim", "dark"), hgt * 0.07))
     tx, ty = x + hgt * 0.05, y - hgt
-    leaf = ctx.palette.tone("leaf")
+    leaf = ctx.palette.tone(tone)
     for a in (-160, -120, -60, -20, 20, 200):
         r = math.radians(a)
         ex, ey = tx + hgt * 0.55 * math.cos(r), ty + hgt * 0.35 * math.sin(r) + hgt * 0.15
@@ -700,3 +700,6 @@ def chestsheet(ctx, w, h, opt, caption):
         size = min(fw, h) * (0.7 + 0.08 * phase)
         svg.image(cx - size / 2, cy - size / 2, size, size, emoji_png(ctx.fonts.file("emoji"), "\U0001F381", int(round(size))))
     return svg
+
+# The island hub's own templates and figure drawers register themselves.
+from . import island_art  # noqa: E402,F401
