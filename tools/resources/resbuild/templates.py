@@ -238,6 +238,30 @@ def button(ctx, w, h, opt, caption):
     return svg
 
 
+@template("tile")
+def tile(ctx, w, h, opt, caption):
+    """A square-ish button with a lip: the icon on top, the caption under it (bars of feature
+    buttons). Options: tone, icon."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "orange")
+    sw = outline_width(w, h)
+    lip = max(3, round(h * 0.08))
+    m = sw / 2 + 0.5
+    bh = h - 2 * m - lip
+    r = min(w, bh) * 0.22
+    svg.add(rrect(m, m + lip, w - 2 * m, bh, r, dark, ink, sw))
+    svg.add(rrect(m, m, w - 2 * m, bh, r, svg.vgrad([(0, light), (0.55, base), (1, base)]), ink, sw))
+    gloss(svg, m + sw + r * 0.3, m + sw * 0.8, w - 2 * m - 2 * sw - r * 0.6, bh * 0.3, r * 0.6)
+    icon = opt.get("icon")
+    if icon:
+        isz = bh * (0.52 if caption else 0.7)
+        draw_icon(svg, ctx, icon, w / 2, m + bh * (0.36 if caption else 0.5), isz)
+    if caption:
+        caption_text(svg, ctx, caption, w / 2, m + bh * (0.8 if icon else 0.5), w - 2 * m - 2 * sw - 4, bh * 0.3)
+    return svg
+
+
 @template("round")
 def round_button(ctx, w, h, opt, caption):
     """A round button with a lip carrying an icon (close, arrows, plus). Options: tone, icon."""
