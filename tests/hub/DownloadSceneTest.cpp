@@ -1,8 +1,8 @@
 // The download scene's own decisions, apart from the updater (whose work the core's tests and
 // the download journey cover): where the packs go, how failures are recorded, and where the
 // failure box's buttons lead.
+#include "HubTestDevice.h"
 #include "core/Decompression.h"
-#include "core/DeviceServices.h"
 #include "core/IFileManager.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
@@ -21,15 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Device : public pq::DeviceServices {
-public:
-    std::string root;
-    std::optional<std::string> writeablePath() override { return root; }
-    std::optional<std::u16string> deviceId() override { return u"dev"; }
-    std::optional<std::u16string> oldDeviceId() override { return u"dev"; }
-    std::optional<std::string> macAddress() override { return "00:11"; }
-    void openUrl(const std::string&) override {}
-};
+using hubtest::Device;
 
 constexpr int kCloseButton = 4;
 
