@@ -50,6 +50,7 @@ constexpr float kResendCheckInterval = 1;
 constexpr int kDeviceAccountButton = 8;
 constexpr int kAccountPopupButton = 16;
 constexpr int kLoginFailSub = 32;
+constexpr int kAccountPopupZ = 1;
 
 std::string text(const char* key) {
     return lookupClientText(key);
@@ -270,7 +271,7 @@ void Scene_Login::MsgBoxCallback(void* user, int code, int, int) {
         self->sendLoginProtocol();
         self->schedule(&Scene_Login::sendLoginProtocolSchedule, kResendCheckInterval);
     } else if (code == kAccountPopupButton) {
-        pq::logWarn(kArea, "the account log-in popup is not built yet");
+        pq::navigation().accountLogin.open(kAccountPopupZ);
     }
 }
 
