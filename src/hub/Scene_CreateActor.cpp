@@ -19,6 +19,7 @@
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/Input.h"
+#include "ui/Navigation.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/ScenePattern.h"
 #include "ui/WuiHelper.h"
@@ -34,6 +35,7 @@ constexpr float kInputY = 120;
 constexpr float kInputFont = 36;
 constexpr const char* kEnterName = "E_CREATEACTOR_ENTERNAME";
 constexpr eng::Color3B kNameColour{0, 0, 0};
+constexpr int kAccountPopupZ = 1;
 
 std::string picture(const char* name) {
     return std::string(kDir) + name;
@@ -190,7 +192,7 @@ void Scene_CreateActor::onClickGlobalMenu(eng::MenuItem* item) {
     switch (item->tag()) {
     case kRandomName: return requestRandomName();
     case kCreate: return create();
-    case kExistingAccount: pq::logWarn(kArea, "the account log-in popup is not built yet"); return;
+    case kExistingAccount: pq::navigation().accountLogin.open(kAccountPopupZ); return;
     default: return;
     }
 }

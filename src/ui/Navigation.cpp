@@ -76,7 +76,8 @@ Navigation::Navigation()
       siphonSelect("siphonSelect", SiphonSelect), payLayer("payLayer", PopupTag::Recharge),
       shopPopup("shopPopup", PopupTag::Shop), selfInfo("selfInfo", PopupTag::SelfInfo),
       friends("friends", PopupTag::Friends), mail("mail", PopupTag::Mail),
-      tasks("tasks", PopupTag::Tasks), settings("settings", PopupTag::Settings) {}
+      tasks("tasks", PopupTag::Tasks), settings("settings", PopupTag::Settings),
+      accountLogin("accountLogin", PopupTag::AccountLogin) {}
 
 void Navigation::clearAll() {
     for (ScreenEntry* e : {&splash,
@@ -120,7 +121,8 @@ void Navigation::clearAll() {
                            &growup,
                            &siphonSelect})
         e->clear();
-    for (PopupEntry* e : {&payLayer, &shopPopup, &selfInfo, &friends, &mail, &tasks, &settings})
+    for (PopupEntry* e :
+         {&payLayer, &shopPopup, &selfInfo, &friends, &mail, &tasks, &settings, &accountLogin})
         e->clear();
     downloadOffer.clear();
     for (PanelEntry* e : {&rankings, &firstRecharge, &weibo, &titles, &giftCode})
