@@ -40,7 +40,7 @@ def head(ctx, opt):
         svg.add(circle(cx, cy - r - 2, 12, hair[1], ink, 3))
     if opt.get("pigtails") == "1":
         for sx in (-1, 1):
-            svg.add(ellipse(cx + sx * (r + 3), cy + 2, 8, 14, hair[1], f' stroke="{ink}" stroke-width="3"'))
+            svg.add(ellipse(cx + sx * (r + 1), cy + 2, 6.5, 13, hair[1], f' stroke="{ink}" stroke-width="3"'))
     svg.add(circle(cx - r + 2, cy + 4, 7, skin[1], ink, 3))
     svg.add(circle(cx + r - 2, cy + 4, 7, skin[1], ink, 3))
     svg.add(circle(cx, cy, r, svg.vgrad([(0, skin[0]), (1, "#f6c79a")]), ink, 3.5))
