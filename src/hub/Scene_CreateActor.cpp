@@ -13,6 +13,7 @@
 #include "engine/TextField.h"
 #include "engine/UserSettings.h"
 #include "hub/AccountConfig.h"
+#include "hub/AccountPopups.h"
 #include "hub/StartFlowRules.h"
 #include "hub/StartPicture.h"
 #include "protocol/account/AccountMessages.h"
@@ -190,7 +191,7 @@ void Scene_CreateActor::onClickGlobalMenu(eng::MenuItem* item) {
     switch (item->tag()) {
     case kRandomName: return requestRandomName();
     case kCreate: return create();
-    case kExistingAccount: pq::logWarn(kArea, "the account log-in popup is not built yet"); return;
+    case kExistingAccount: addChild(LayerAccountLogin::node(), 1, LayerAccountLogin::kTag); return;
     default: return;
     }
 }

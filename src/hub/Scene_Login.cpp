@@ -15,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/UserSettings.h"
 #include "hub/AccountConfig.h"
+#include "hub/AccountPopups.h"
 #include "hub/Scene_CreateActor.h"
 #include "hub/Scene_selectActor.h"
 #include "hub/StartFlowRules.h"
@@ -268,7 +269,7 @@ void Scene_Login::MsgBoxCallback(void* user, int code, int, int) {
         self->sendLoginProtocol();
         self->schedule(&Scene_Login::sendLoginProtocolSchedule, kResendCheckInterval);
     } else if (code == kAccountPopupButton) {
-        pq::logWarn(kArea, "the account log-in popup is not built yet");
+        self->addChild(LayerAccountLogin::node(), 1, LayerAccountLogin::kTag);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "HubFixture.h"
 #include "core/DeviceServices.h"
 #include "core/IFileManager.h"
 #include "hub/AccountConfig.h"
@@ -10,16 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-class Device : public pq::DeviceServices {
-public:
-    std::string root;
-    std::optional<std::string> writeablePath() override { return root; }
-    std::optional<std::u16string> deviceId() override { return u"dev"; }
-    std::optional<std::u16string> oldDeviceId() override { return u"dev"; }
-    std::optional<std::string> macAddress() override { return "00:11"; }
-    void openUrl(const std::string&) override {}
-};
 
 class LocalFiles : public testing::Test {
 protected:
@@ -42,7 +33,7 @@ protected:
     }
 
     std::filesystem::path dir;
-    Device device;
+    hubtest::Device device;
 };
 
 } // namespace
