@@ -1,4 +1,5 @@
 // The factory the host calls: the game's application object.
+#include "app/AccountScreens.h"
 #include "app/EconomyWidgets.h"
 #include "app/GameApplication.h"
 #include "app/GuideServices.h"
@@ -14,6 +15,7 @@ Application* createApplication(const LaunchOptions& options) {
     pq::fillIslandScreens();
     pq::fillEconomyWidgets();
     pq::fillGuideServices();
+    pq::fillAccountScreens();
     return app;
 }
 

@@ -53,6 +53,9 @@ public:
     virtual void onTimer(float dt) = 0;
     /// Switches the panel's touch handling back on, with swallowing.
     virtual void enableTouch() = 0;
+    /// Forgets every message the panel holds (the player leaves for another account or
+    /// server).
+    virtual void clearAllMsg() {}
 };
 
 /// An invitation popup of the room screens (`LayerBeInvite` and its boss-map and challenge

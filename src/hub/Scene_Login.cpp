@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/UserSettings.h"
 #include "hub/AccountConfig.h"
+#include "hub/AccountPopups.h"
 #include "hub/Scene_CreateActor.h"
 #include "hub/Scene_selectActor.h"
 #include "hub/StartFlowRules.h"
@@ -271,7 +272,7 @@ void Scene_Login::MsgBoxCallback(void* user, int code, int, int) {
         self->sendLoginProtocol();
         self->schedule(&Scene_Login::sendLoginProtocolSchedule, kResendCheckInterval);
     } else if (code == kAccountPopupButton) {
-        pq::navigation().accountLogin.open(kAccountPopupZ);
+        self->addChild(LayerAccountLogin::node(), kAccountPopupZ, LayerAccountLogin::kTag);
     }
 }
 

@@ -76,8 +76,7 @@ Navigation::Navigation()
       siphonSelect("siphonSelect", SiphonSelect), payLayer("payLayer", PopupTag::Recharge),
       shopPopup("shopPopup", PopupTag::Shop), selfInfo("selfInfo", PopupTag::SelfInfo),
       friends("friends", PopupTag::Friends), mail("mail", PopupTag::Mail),
-      tasks("tasks", PopupTag::Tasks), settings("settings", PopupTag::Settings),
-      accountLogin("accountLogin", PopupTag::AccountLogin) {}
+      tasks("tasks", PopupTag::Tasks), settings("settings", PopupTag::Settings) {}
 
 void Navigation::clearAll() {
     for (ScreenEntry* e : {&splash,
@@ -121,8 +120,7 @@ void Navigation::clearAll() {
                            &growup,
                            &siphonSelect})
         e->clear();
-    for (PopupEntry* e :
-         {&payLayer, &shopPopup, &selfInfo, &friends, &mail, &tasks, &settings, &accountLogin})
+    for (PopupEntry* e : {&payLayer, &shopPopup, &selfInfo, &friends, &mail, &tasks, &settings})
         e->clear();
     downloadOffer.clear();
     for (PanelEntry* e : {&rankings, &firstRecharge, &weibo, &titles, &giftCode})

@@ -114,9 +114,6 @@ struct Navigation {
 
     // Popups over the running scene, by the tags other screens test.
     PopupEntry payLayer, shopPopup, selfInfo, friends, mail, tasks, settings;
-    /// The account log-in popup as the start flow opens it, with the server-side account check
-    /// switched off, so that its OK keeps the typed account and starts the flow again.
-    PopupEntry accountLogin;
     /// The offer of the full resource download (no tag; its opener adds it where it belongs).
     NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
     // Panels and popups of the island's buildings and menus.
