@@ -1,4 +1,5 @@
 // The factory the host calls: the game's application object.
+#include "app/ChatScreens.h"
 #include "app/GameApplication.h"
 #include "app/StartFlowScreens.h"
 
@@ -8,6 +9,7 @@ Application* createApplication(const LaunchOptions& options) {
     auto* app = new GameApplication(options);
     // The screens the game shows; tests that build the application choose their own.
     pq::fillStartFlowScreens();
+    pq::fillChatScreens();
     return app;
 }
 

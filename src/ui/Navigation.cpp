@@ -107,6 +107,13 @@ void Navigation::clearAll() {
                            &growup,
                            &siphonSelect})
         e->clear();
+    levelUpPopup.clear();
+    selfInfoPanel.clear();
+    viewPlayerPopup.clear();
+    viewPlayerScene.clear();
+    friendPicker.clear();
+    tipsBox.clear();
+    buyDialog.clear();
 }
 
 Navigation& navigation() {
