@@ -1,5 +1,6 @@
 // The factory the host calls: the game's application object.
 #include "app/AccountScreens.h"
+#include "app/ChatScreens.h"
 #include "app/EconomyWidgets.h"
 #include "app/GameApplication.h"
 #include "app/GuideServices.h"
@@ -16,6 +17,7 @@ Application* createApplication(const LaunchOptions& options) {
     pq::fillEconomyWidgets();
     pq::fillGuideServices();
     pq::fillAccountScreens();
+    pq::fillChatScreens();
     return app;
 }
 

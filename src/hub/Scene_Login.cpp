@@ -111,10 +111,13 @@ void Scene_Login::InitData() {
 
 void Scene_Login::onEnter() {
     Layer_Frame::onEnter();
+    // The chat panel is built here, hidden and deaf to touches, so that it lists chat lines
+    // from the start; entering the stage makes it visible, so it is hidden after that.
     if (WKVT_GLOBAL.account.getChat()) {
         if (eng::Node* chat = WKVT_GLOBAL.account.chatNode(); chat && !chat->parent()) {
-            chat->setVisible(false);
             addChild(chat);
+            chat->setVisible(false);
+            if (auto* layer = dynamic_cast<WuiLayer*>(chat)) layer->setIsTouchEnabled(false);
         }
     }
 }

@@ -179,6 +179,19 @@ def plate(ctx, w, h, opt, caption):
     return svg
 
 
+@template("pane")
+def pane(ctx, w, h, opt, caption):
+    """A dark translucent pane with rounded corners that white text reads on (message lists,
+    banners), rimmed in a tone. Options: tone, radius, opacity."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "rim")
+    o = float(opt.get("opacity", 0.7))
+    r = min(float(opt.get("radius", 18)), h / 2 - 2)
+    svg.add(rrect(2, 2, w - 4, h - 4, r, ctx.c("shadow"), base, 3, f' fill-opacity="{fmt(o)}"'))
+    svg.add(rrect(6, 5, w - 12, min(h * 0.3, 24), max(r - 4, 2), "#ffffff", extra=' opacity="0.08"'))
+    return svg
+
+
 @template("strip")
 def strip(ctx, w, h, opt, caption):
     """A narrow translucent band for names and counts on item icons."""
