@@ -1,6 +1,9 @@
 // The factory the host calls: the game's application object.
+#include "app/AccountScreens.h"
+#include "app/ChatScreens.h"
 #include "app/EconomyWidgets.h"
 #include "app/GameApplication.h"
+#include "app/GuideServices.h"
 #include "app/IslandScreens.h"
 #include "app/StartFlowScreens.h"
 
@@ -12,6 +15,9 @@ Application* createApplication(const LaunchOptions& options) {
     pq::fillStartFlowScreens();
     pq::fillIslandScreens();
     pq::fillEconomyWidgets();
+    pq::fillGuideServices();
+    pq::fillAccountScreens();
+    pq::fillChatScreens();
     return app;
 }
 

@@ -29,6 +29,7 @@ Node::Node() {
 
 Node::~Node() {
     --gLiveNodes;
+    lifeToken_.reset();
     if (Director::alive()) {
         Director& director = Director::instance();
         director.actionManager().removeAllActionsFromTarget(this);
@@ -36,6 +37,11 @@ Node::~Node() {
     }
     for (auto& child : children_)
         child->parent_ = nullptr;
+}
+
+std::weak_ptr<const void> Node::lifeToken() const {
+    if (!lifeToken_) lifeToken_ = std::make_shared<const char>(0);
+    return lifeToken_;
 }
 
 bool Node::isDescendantOf(const Node* ancestor) const {

@@ -22,6 +22,7 @@
 #include "engine/Scheduler.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,10 @@ public:
     /// Nodes alive in the process.
     static size_t liveCount();
 
+    /// A token that expires when the node is destroyed; `WeakPtr` watches it. Made on the
+    /// first request, so nodes nobody watches carry none.
+    std::weak_ptr<const void> lifeToken() const;
+
     /// A short description for the node tree dump (class and texts).
     virtual std::string describe() const;
 
@@ -239,6 +244,7 @@ protected:
     Ptr<Ref> userObject_;
     void* userData_ = nullptr;
     Transform drawTransform_;
+    mutable std::shared_ptr<const char> lifeToken_;
 };
 
 } // namespace eng

@@ -128,6 +128,13 @@ void Navigation::clearAll() {
     rebirth.clear();
     inviteCode.clear();
     teachRewards.clear();
+    levelUpPopup.clear();
+    selfInfoPanel.clear();
+    viewPlayerPopup.clear();
+    viewPlayerScene.clear();
+    friendPicker.clear();
+    tipsBox.clear();
+    buyDialog.clear();
 }
 
 Navigation& navigation() {

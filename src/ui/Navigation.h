@@ -95,6 +95,33 @@ private:
 /// tag): a new node, or null.
 using PanelEntry = NavEntry<eng::Ptr<eng::Node>()>;
 
+/// What the view-player screen takes from its opener.
+struct ViewPlayerRequest {
+    int playerId = 0;
+    /// Which screen opened it (10001 a popup over a screen, 10004 a scene of its own).
+    int entrance = 0;
+    bool inBattle = false;
+    bool shortcutsAllowed = true;
+};
+
+/// A question box of the purchase flow (confirm, or not enough currency): its texts, icon,
+/// layout and button kind. `answer` gets the button kind that was pressed.
+struct TipsBoxRequest {
+    std::string message, icon, secondText;
+    int layout = 0;
+    int buttonKind = 0;
+    std::function<void(int buttonKind)> answer;
+};
+
+/// The shared buy dialog for one item of a shop kind. `bought` runs after a purchase.
+struct BuyDialogRequest {
+    int buyMode = 0;
+    std::string iconPath;
+    int itemId = -1;
+    int shopKind = 0;
+    std::function<void()> bought;
+};
+
 /// The screens the client opens through the table.
 struct Navigation {
     Navigation();
@@ -125,6 +152,20 @@ struct Navigation {
                                  const std::vector<std::string>& icons,
                                  const std::vector<int32_t>& counts)>
         teachRewards{"teachRewards"};
+
+    // Panels and popups that the opener places itself: each gives a new node, or null.
+    /// The level-up popup, without its dimming background.
+    NavEntry<eng::Ptr<eng::Node>()> levelUpPopup{"levelUpPopup"};
+    /// The player's own information panel.
+    NavEntry<eng::Ptr<eng::Node>(int playerId)> selfInfoPanel{"selfInfoPanel"};
+    /// Another player's profile, as a popup or as a scene of its own.
+    NavEntry<eng::Ptr<eng::Node>(const ViewPlayerRequest&)> viewPlayerPopup{"viewPlayerPopup"};
+    NavEntry<eng::Ptr<eng::Scene>(const ViewPlayerRequest&)> viewPlayerScene{"viewPlayerScene"};
+    /// The friend picker; `picked` gets the id and name of the friend pressed.
+    NavEntry<eng::Ptr<eng::Node>(std::function<void(int id, const std::string& name)> picked)>
+        friendPicker{"friendPicker"};
+    NavEntry<eng::Ptr<eng::Node>(const TipsBoxRequest&)> tipsBox{"tipsBox"};
+    NavEntry<eng::Ptr<eng::Node>(const BuyDialogRequest&)> buyDialog{"buyDialog"};
 
     /// Empties every entry (tests).
     void clearAll();
