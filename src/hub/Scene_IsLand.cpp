@@ -29,6 +29,7 @@
 #include "protocol/wedding/WeddingMessages.h"
 #include "spritekit/zrQoxAnimationPool.h"
 #include "spritekit/zrQoxSprite.h"
+#include "tutorial/guide/NewerTaskGuide.h"
 #include "ui/GlobalTipsDialog.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
@@ -131,6 +132,7 @@ void Scene_IsLand::onEnter() {
     WMusic::shareMusic().PlayBackGroundMusic(kIslandMusic);
     scheduleUpdate();
     scheduleOnce(&Scene_IsLand::updateCheckNeedDownload, 0);
+    NewerTaskGuide::unlock(1);
     eng::Director::instance().setAnimationInterval(1.0 / 60);
     pq::logInfo(kArea, "log_load_time load all resource : ", nowMs() - loadStart_);
 }
@@ -551,6 +553,7 @@ void Scene_IsLand::launchEgg() {
     const pq::Size win = WUtil::GetWindowSizeInPixels();
     const float W = win.width, H = win.height;
     const int rx = r.lrand48(), ry = r.lrand48(), rs = r.lrand48();
+    ++eggsLaunched_;
     egg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     egg->setPosition(eng::Vec2(460 + rx % 60, 514 + ry % 20));
     egg->setOpacity(0);
