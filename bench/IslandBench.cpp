@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -22,9 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kGiveUpFrames = 3000;
+/// Wall seconds the launch may take to reach a loaded island.
+constexpr double kGiveUpSeconds = 30;
 constexpr int kWarmUpFrames = 120;
-constexpr int kMeasuredFrames = 1200;
+/// Frames measured: fewer when every frame is rasterized in software.
+constexpr int kMeasuredFrames = 1200, kMeasuredDrawnFrames = 300;
 
 double threadCpuMs() {
     timespec ts{};
@@ -40,7 +43,7 @@ Scene_IsLand* runningIsland() {
     return nullptr;
 }
 
-void BM_IslandFrame(benchmark::State& state) {
+void runIsland(benchmark::State& state, bool rasterize) {
     const fs::path root =
         fs::temp_directory_path() / ("pq-bench-island-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -61,22 +64,26 @@ void BM_IslandFrame(benchmark::State& state) {
     if (!context) return state.SkipWithError(error.c_str());
     eng::Director& director = eng::Director::instance();
     director.renderer().attach(context.get());
-    director.renderer().setRasterizing(false);
+    director.renderer().setRasterizing(rasterize);
     if (!pq::localServerLauncher()) pq::setLocalServerLauncher(pq::makeInProcessServer());
     auto app = pq::startApplication(options, error);
     if (!app) return state.SkipWithError(error.c_str());
 
-    int frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    auto waited = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     Scene_IsLand* island = nullptr;
-    while (frames++ < kGiveUpFrames && !((island = runningIsland()) && island->fullyLoaded()))
+    while (waited() < kGiveUpSeconds && !((island = runningIsland()) && island->fullyLoaded()))
         director.mainLoop();
+    if (island && !island->fullyLoaded()) island = nullptr;
     std::vector<double> costs;
     if (island) {
         for (int i = 0; i < kWarmUpFrames; ++i)
             director.mainLoop();
         for (auto _ : state) {
             costs.clear();
-            for (int i = 0; i < kMeasuredFrames; ++i) {
+            for (int i = 0; i < (rasterize ? kMeasuredDrawnFrames : kMeasuredFrames); ++i) {
                 const double start = threadCpuMs();
                 director.mainLoop();
                 costs.push_back(threadCpuMs() - start);
@@ -96,6 +103,15 @@ void BM_IslandFrame(benchmark::State& state) {
     state.counters["cpu_ms_p99"] = at(0.99);
     state.counters["cpu_ms_max"] = costs.back();
 }
+/// The frame as the game runs it, the picture drawn into the headless context included.
+void BM_IslandFrame(benchmark::State& state) {
+    runIsland(state, true);
+}
+/// The same without rasterizing: the island's own work and the draw list it submits.
+void BM_IslandFrameSubmitted(benchmark::State& state) {
+    runIsland(state, false);
+}
 BENCHMARK(BM_IslandFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IslandFrameSubmitted)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
