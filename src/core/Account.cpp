@@ -106,6 +106,7 @@ void Account::clearReplies() {
     taskStatus.reset();
     mailCheck.reset();
     worldMessageShown = false;
+    levelUpPending = false;
     listA.clear();
     listB.clear();
     bossmapEnterReply.reset();

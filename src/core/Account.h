@@ -119,6 +119,9 @@ public:
     std::unique_ptr<TaskGetTaskStatusOk> taskStatus;
     std::unique_ptr<MailLoginCheckMailOk> mailCheck;
     bool worldMessageShown = false;
+    /// A level rise came while the chat panel was off the stage: the next mode screen to run
+    /// its frame shows the level-up popup. Cleared by that screen and by the popup's reply.
+    bool levelUpPending = false;
 
     // Chat collections, owned by the chat panel's logic.
     std::vector<std::unique_ptr<AbstractData>> chatQueue;
