@@ -2,9 +2,11 @@
 
 #include "base/Format.h"
 #include "base/Random.h"
-#include "battle/scenes/WBWinEffects.h"
+#include "battle/scenes/WBFireWorks.h"
+#include "battle/scenes/WBWin.h"
 #include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
+#include "economy/shop/RechargeTipLayer.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
@@ -47,7 +49,6 @@ constexpr int kStarSpread = 400;
 constexpr int kBannerZOrder = 1;
 /// The island's feature guides after which closing rebuilds the island.
 constexpr int kIslandGuides[] = {200, 201, 202};
-constexpr int kNoticeBoxKind = 3;
 
 bool afterIslandGuide() {
     const TaskTiroTaskOk* tasks = WKVT_GLOBAL.account.noviceTasks.get();
@@ -108,11 +109,13 @@ void PlayerUpdate::InitData() {
     Send(std::make_unique<PlayerGetAttribute>(), true, true);
 
     const AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
-    if (role && role->level == role->barLevel) {
+    Scene* scene = Director::instance().runningScene();
+    if (role && scene && role->level == role->barLevel) {
         // The last guided level: from here on the player finds the way alone.
-        WNotifyManager::shareNotifyManager()->SendNotifyToShow(
-            Format(lookupClientText(kNoGuideText), role->barLevel), kNoticeBoxKind, nullptr,
-            nullptr);
+        if (auto box = RechargeTipLayer::createTipsBox(
+                Format(lookupClientText(kNoGuideText), role->barLevel), "", "",
+                RechargeTipLayer::kMessageOnly, RechargeTipLayer::kOkButton, lifeline(), nullptr))
+            scene->addChild(box, zOrder() + 1);
     }
 }
 

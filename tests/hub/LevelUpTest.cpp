@@ -1,6 +1,7 @@
 #include "hub/PackageFixture.h"
 
-#include "battle/scenes/WBWinEffects.h"
+#include "battle/scenes/WBFireWorks.h"
+#include "battle/scenes/WBWin.h"
 #include "core/WNotifyManager.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"

@@ -1,25 +1,10 @@
 #pragma once
-/// Celebration pieces that run by themselves: a star that flies off in an arc and fades, and a
-/// fireworks area that sets off one firework at a random point of its size every 0.8 s. The end
-/// of a battle, the level-up popup and the rebirth screen show them. Stars and single
-/// fireworks remove themselves when they are done; the area works while it is on stage.
+/// Fireworks: an area that sets off one firework at a random point of its size every 0.8 s
+/// while it is on stage, and the single firework, which removes itself when its animation is
+/// over. The result screens, the level-up popup, the rebirth and the wedding screens show them.
 #include "engine/Node.h"
 
 class zrQoxSprite;
-
-class WBWinStar : public eng::Node {
-public:
-    static constexpr const char* kPicture = "gameResources/battle/hud/battle_hud_star.png";
-    static constexpr float kLife = 3;
-
-    /// One star, already moving.
-    static eng::Ptr<WBWinStar> node();
-    std::string describe() const override { return "WBWinStar"; }
-
-protected:
-    WBWinStar() = default;
-    bool init();
-};
 
 class WBFireWork : public eng::Node {
 public:

@@ -1,22 +1,16 @@
-#include "battle/scenes/WBWinEffects.h"
+#include "battle/scenes/WBFireWorks.h"
 
 #include "base/Random.h"
 #include "engine/Actions.h"
 #include "engine/InstantActions.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
-#include "ui/Pictures.h"
-#include "ui/UiState.h"
 
 #include <algorithm>
 
 using namespace eng;
 
 namespace {
-constexpr float kStartSpread = 100;
-constexpr float kTurnStep = 20, kTurnTime = 0.1f;
-constexpr float kFlyWidth = 600, kFlyHeight = 100, kFlyLift = 60;
-constexpr float kArcHeight = 60, kArcLift = 60;
 constexpr float kFireworkDelay = 0.2f;
 
 /// A draw of the shared generator below `bound` (at least 1).
@@ -24,32 +18,6 @@ int below(float bound) {
     return pq::random().lrand48() % std::max(1, int(bound));
 }
 } // namespace
-
-// ---- WBWinStar ---------------------------------------------------------------------------
-
-Ptr<WBWinStar> WBWinStar::node() {
-    auto star = Ptr<WBWinStar>::adopt(new WBWinStar());
-    if (!star->init()) return nullptr;
-    return star;
-}
-
-bool WBWinStar::init() {
-    Ptr<Node> sprite = pq::plistSprite(kPicture);
-    if (!sprite) return false;
-    const float s = pq::ui::contentScale();
-    // Left or right, drawn once for the whole flight.
-    const float d = (pq::random().lrand48() % 2) ? -1.0f : 1.0f;
-    sprite->setPosition(Vec2(d * float(below(kStartSpread)), 10));
-    addChild(sprite);
-
-    const Vec2 target(d * float(below(kFlyWidth / s)), float(below(kFlyHeight / s)) + kFlyLift / s);
-    const float height = float(below(kArcHeight / s)) + kArcLift / s;
-    sprite->runAction(FadeTo::create(kLife, 0));
-    sprite->runAction(RepeatForever::create(RotateBy::create(kTurnTime, d * kTurnStep)));
-    sprite->runAction(JumpTo::create(kLife, target, height, 1));
-    runAction(Sequence::create({DelayTime::create(kLife), RemoveSelf::create(true)}));
-    return true;
-}
 
 // ---- WBFireWork --------------------------------------------------------------------------
 
