@@ -1,2 +1,2 @@
-// The island's test bench (the kit's bench on the built package) serves these tests too.
+// The island's package bench serves these tests too.
 #include "hub/PackageFixture.cpp"
