@@ -63,7 +63,7 @@ Navigation::Navigation()
       communitySkill("communitySkill", CommunitySkill), shop("shop", Shop),
       exchange("exchange", Exchange), vip("vip", Vip), lottery("lottery", Lottery),
       dailyRewards("dailyRewards", DailyRewards), growup("growup", Growup),
-      siphonSelect("siphonSelect", SiphonSelect) {}
+      siphonSelect("siphonSelect", SiphonSelect), selfInfoPanel("selfInfoPanel") {}
 
 void Navigation::clearAll() {
     for (ScreenEntry* e : {&splash,
@@ -107,6 +107,7 @@ void Navigation::clearAll() {
                            &growup,
                            &siphonSelect})
         e->clear();
+    selfInfoPanel.clear();
 }
 
 Navigation& navigation() {

@@ -14,6 +14,7 @@
 #include <utility>
 
 namespace eng {
+class Node;
 class Scene;
 } // namespace eng
 
@@ -89,6 +90,10 @@ struct Navigation {
         communitySkill;
     // Economy.
     ScreenEntry shop, exchange, vip, lottery, dailyRewards, growup, siphonSelect;
+
+    // Panels that widgets open over the running scene.
+    /// The information panel of the logged-in actor (given its id), not yet added.
+    NavEntry<eng::Ptr<eng::Node>(int actorId)> selfInfoPanel;
 
     /// Empties every entry (tests).
     void clearAll();
