@@ -173,3 +173,4 @@ def wing(ctx, opt):
         svg.add(path(d, fill, ink, 3, f' transform="translate({fmt(w*(1-scale))},{fmt(h*(1-scale))}) scale({fmt(scale)})"'))
         pieces[name] = (svg, w, h, (w - 6, h - 8))
     return pieces
+
