@@ -680,6 +680,33 @@ def appicon(ctx, w, h, opt, caption):
     return svg
 
 
+@template("glow")
+def glow(ctx, w, h, opt, caption):
+    """A soft light of the tone behind an item or a figure. Options: tone, shape=blob|ring|rune
+    (a magic circle of runes)|spark (a small four-pointed twinkle)."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2
+    shape = opt.get("shape", "blob")
+    if shape == "spark":
+        svg.add(circle(cx, cy, r * 0.7, svg.rgrad([(0, "#ffffff", 0.9), (1, light, 0)])))
+        svg.add(polygon(star_points(cx, cy, r * 0.95, r * 0.22, points=4, turn=0), "#ffffff", base, max(1, r * 0.08)))
+        return svg
+    if shape in ("ring", "rune"):
+        svg.add(circle(cx, cy, r * 0.8, "none", light, r * 0.14, ' opacity="0.85"'))
+        svg.add(circle(cx, cy, r * 0.8, "none", "#ffffff", r * 0.04))
+        if shape == "rune":
+            svg.add(circle(cx, cy, r * 0.55, "none", base, r * 0.05))
+            for k in range(8):
+                a = math.radians(k * 45)
+                x, y = cx + r * 0.67 * math.cos(a), cy + r * 0.67 * math.sin(a)
+                svg.add(polygon(star_points(x, y, r * 0.1, r * 0.04, points=4, turn=k * 45), "#ffffff", base, 1))
+            svg.add(polygon(star_points(cx, cy, r * 0.5, r * 0.2, points=6, turn=-90), "none", light, r * 0.04))
+        return svg
+    svg.add(circle(cx, cy, r, svg.rgrad([(0, "#ffffff", 0.95), (0.35, light, 0.85), (0.7, base, 0.45), (1, base, 0)])))
+    return svg
+
+
 # ----- guides ---------------------------------------------------------------------------------
 
 
