@@ -114,6 +114,12 @@ void Node::removeFromParent(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
+void Node::exchangeChildren(size_t a, size_t b) {
+    if (a >= children_.size() || b >= children_.size() || a == b) return;
+    std::swap(children_[a]->zOrder_, children_[b]->zOrder_);
+    std::swap(children_[a], children_[b]);
+}
+
 void Node::reorderChild(Node* child, int zOrder) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [child](const Ptr<Node>& c) { return c.get() == child; });

@@ -111,6 +111,9 @@ public:
     void removeFromParent(bool cleanup = true);
     /// Moves a child to a new z-order (it goes last among its new equals).
     virtual void reorderChild(Node* child, int zOrder);
+    /// Exchanges the places of two children in the drawing order (each takes the other's
+    /// z-order, so the order stays sorted); nothing for an index out of range.
+    void exchangeChildren(size_t a, size_t b);
     /// The first child with the tag, or null.
     Node* childByTag(int tag) const;
     const std::vector<Ptr<Node>>& children() const { return children_; }

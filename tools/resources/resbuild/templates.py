@@ -188,6 +188,19 @@ def plate(ctx, w, h, opt, caption):
     return svg
 
 
+@template("pane")
+def pane(ctx, w, h, opt, caption):
+    """A dark translucent pane with rounded corners that white text reads on (message lists,
+    banners), rimmed in a tone. Options: tone, radius, opacity."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "rim")
+    o = float(opt.get("opacity", 0.7))
+    r = min(float(opt.get("radius", 18)), h / 2 - 2)
+    svg.add(rrect(2, 2, w - 4, h - 4, r, ctx.c("shadow"), base, 3, f' fill-opacity="{fmt(o)}"'))
+    svg.add(rrect(6, 5, w - 12, min(h * 0.3, 24), max(r - 4, 2), "#ffffff", extra=' opacity="0.08"'))
+    return svg
+
+
 @template("strip")
 def strip(ctx, w, h, opt, caption):
     """A narrow translucent band for names and counts on item icons."""
@@ -244,6 +257,30 @@ def button(ctx, w, h, opt, caption):
         draw_icon(svg, ctx, icon, w / 2, cy, bh * 0.62)
     else:
         caption_text(svg, ctx, caption, w / 2, cy, w - 2 * m - 2 * r * 0.6 - 8, bh * 0.56)
+    return svg
+
+
+@template("tile")
+def tile(ctx, w, h, opt, caption):
+    """A square-ish button with a lip: the icon on top, the caption under it (bars of feature
+    buttons). Options: tone, icon."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "orange")
+    sw = outline_width(w, h)
+    lip = max(3, round(h * 0.08))
+    m = sw / 2 + 0.5
+    bh = h - 2 * m - lip
+    r = min(w, bh) * 0.22
+    svg.add(rrect(m, m + lip, w - 2 * m, bh, r, dark, ink, sw))
+    svg.add(rrect(m, m, w - 2 * m, bh, r, svg.vgrad([(0, light), (0.55, base), (1, base)]), ink, sw))
+    gloss(svg, m + sw + r * 0.3, m + sw * 0.8, w - 2 * m - 2 * sw - r * 0.6, bh * 0.3, r * 0.6)
+    icon = opt.get("icon")
+    if icon:
+        isz = bh * (0.52 if caption else 0.7)
+        draw_icon(svg, ctx, icon, w / 2, m + bh * (0.36 if caption else 0.5), isz)
+    if caption:
+        caption_text(svg, ctx, caption, w / 2, m + bh * (0.8 if icon else 0.5), w - 2 * m - 2 * sw - 4, bh * 0.3)
     return svg
 
 
@@ -625,13 +662,13 @@ def _cloud(svg, ctx, cx, cy, s):
     svg.add(rrect(cx - s * 2, cy, s * 4, s * 0.9, s * 0.45, light))
 
 
-def _palm(svg, ctx, x, y, hgt):
+def _palm(svg, ctx, x, y, hgt, tone="leaf"):
     ink = ctx.c("ink")
     trunk = f"M{fmt(x)},{fmt(y)} Q{fmt(x+hgt*0.18)},{fmt(y-hgt*0.5)} {fmt(x+hgt*0.05)},{fmt(y-hgt)}"
     svg.add(path(trunk, "none", ink, hgt * 0.11))
     svg.add(path(trunk, "none", ctx.c("rim", "dark"), hgt * 0.07))
     tx, ty = x + hgt * 0.05, y - hgt
-    leaf = ctx.palette.tone("leaf")
+    leaf = ctx.palette.tone(tone)
     for a in (-160, -120, -60, -20, 20, 200):
         r = math.radians(a)
         ex, ey = tx + hgt * 0.55 * math.cos(r), ty + hgt * 0.35 * math.sin(r) + hgt * 0.15
@@ -709,3 +746,6 @@ def chestsheet(ctx, w, h, opt, caption):
         size = min(fw, h) * (0.7 + 0.08 * phase)
         svg.image(cx - size / 2, cy - size / 2, size, size, emoji_png(ctx.fonts.file("emoji"), "\U0001F381", int(round(size))))
     return svg
+
+# The island hub's own templates and figure drawers register themselves.
+from . import island_art  # noqa: E402,F401

@@ -1,0 +1,2 @@
+// The UI tests' fixture, built into this test program too.
+#include "ui/UiFixture.cpp"
