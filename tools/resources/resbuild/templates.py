@@ -139,7 +139,16 @@ def gloss(svg, x, y, w, h, r, opacity=0.38):
 
 @template("panel")
 def panel(ctx, w, h, opt, caption):
-    """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone)."""
+    """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone), top
+    (a clear band of that many pixels above the panel, for panels placed by their top edge
+    above the window)."""
+    top = float(opt.get("top", 0))
+    if top > 0:
+        inner = panel(ctx, w, h - top, {k: v for k, v in opt.items() if k != "top"}, caption)
+        svg = Svg(w, h)
+        svg.defs.extend(inner.defs)
+        svg.add(group("".join(inner.body), f"translate(0 {fmt(top)})"))
+        return svg
     svg = Svg(w, h)
     ink = ctx.c("ink")
     sw = 4
