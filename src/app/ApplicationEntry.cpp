@@ -1,5 +1,6 @@
 // The factory the host calls: the game's application object.
 #include "app/AccountScreens.h"
+#include "app/EconomyWidgets.h"
 #include "app/GameApplication.h"
 #include "app/StartFlowScreens.h"
 
@@ -10,6 +11,7 @@ Application* createApplication(const LaunchOptions& options) {
     // The screens the game shows; tests that build the application choose their own.
     pq::fillStartFlowScreens();
     pq::fillAccountScreens();
+    pq::fillEconomyWidgets();
     return app;
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 namespace eng {
+class Node;
 class Scene;
 } // namespace eng
 
@@ -73,6 +74,21 @@ private:
     int usualTag_;
 };
 
+/// A popup that opens over the running scene: its factory (a new node, or null) and the tag it
+/// takes there, which other screens test.
+class PopupEntry : public NavEntry<eng::Ptr<eng::Node>()> {
+public:
+    PopupEntry(const char* name, int usualTag) : NavEntry(name), usualTag_(usualTag) {}
+    int usualTag() const { return usualTag_; }
+
+    /// Adds a new popup to the running scene at the z-order with the usual tag; the popup, or
+    /// null when none was made or no scene runs.
+    eng::Node* open(int zOrder = 0) const;
+
+private:
+    int usualTag_;
+};
+
 /// The screens the client opens through the table.
 struct Navigation {
     Navigation();
@@ -89,6 +105,11 @@ struct Navigation {
         communitySkill;
     // Economy.
     ScreenEntry shop, exchange, vip, lottery, dailyRewards, growup, siphonSelect;
+
+    // Popups over the running scene, by the tags other screens test.
+    PopupEntry payLayer, shopPopup, selfInfo, friends, mail, tasks, settings;
+    /// The offer of the full resource download (no tag; its opener adds it where it belongs).
+    NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
 
     /// Empties every entry (tests).
     void clearAll();
