@@ -123,6 +123,7 @@ void Navigation::clearAll() {
     for (PopupEntry* e : {&payLayer, &shopPopup, &selfInfo, &friends, &mail, &tasks, &settings})
         e->clear();
     downloadOffer.clear();
+    feedback.clear();
 }
 
 Navigation& navigation() {

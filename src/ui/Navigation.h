@@ -110,6 +110,8 @@ struct Navigation {
     PopupEntry payLayer, shopPopup, selfInfo, friends, mail, tasks, settings;
     /// The offer of the full resource download (no tag; its opener adds it where it belongs).
     NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
+    /// The feedback box of the settings page (added beside it, no tag).
+    NavEntry<eng::Ptr<eng::Node>()> feedback{"feedback"};
 
     /// Empties every entry (tests).
     void clearAll();

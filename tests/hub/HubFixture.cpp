@@ -1,7 +1,11 @@
 #include "HubFixture.h"
 
 #include "core/ClientTexts.h"
+#include "core/FileData.h"
+#include "core/WGameCmUtil.h"
 #include "core/WNotifyManager.h"
+#include "engine/EngineFixture.h"
+#include "engine/FileSource.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -13,7 +17,7 @@ namespace {
 /// The account and settings pages' pictures, at the sizes the package gives them.
 const std::vector<uitest::Picture>& hubPictures() {
     static const std::vector<uitest::Picture> pictures = {
-        {"gameResources/ui/register/register_bg.png", 260, 48},
+        {"gameResources/ui/register/register_bg.png", 330, 48},
         {"gameResources/ui/register/button_retrieve.png", 200, 70},
         {"gameResources/ui/register/button_retrieve_sel.png", 200, 70},
         {"gameResources/ui/register/button_change.png", 200, 70},
@@ -33,9 +37,35 @@ const std::vector<uitest::Picture>& hubPictures() {
         {"gameResources/ui/setting/bind_account_sel.png", 180, 70},
         {"gameResources/ui/setting/bind_account_not.png", 180, 70},
         {"gameResources/ui/community/messagebox.png", 560, 380},
+        {"gameResources/ui/setting/setting_bg.png", 660, 420},
+        {"gameResources/ui/setting/texe_setting.png", 220, 56},
+        {"gameResources/ui/setting/checkbox_unsel.png", 60, 60},
+        {"gameResources/ui/setting/checkbox_sel.png", 60, 60},
+        {"gameResources/ui/setting/button_inf.png", 160, 70},
+        {"gameResources/ui/setting/button_help.png", 160, 70},
+        {"gameResources/ui/setting/button_bug.png", 160, 70},
+        {"gameResources/ui/setting/button_server.png", 160, 70},
+        {"gameResources/ui/register/button_account.png", 170, 70},
+        {"gameResources/ui/register/button_r_account.png", 170, 70},
     };
     return pictures;
 }
+
+std::filesystem::path buildDir() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+/// The client's own lookup over the package: download directory first.
+class PackageFiles final : public eng::FileSource {
+public:
+    std::string resolve(std::string_view name) const override {
+        return IFileManager::GetAllFilePathFirstInDocument(name);
+    }
+    bool exists(std::string_view path) const override { return IFileManager::IsFileExist(path); }
+    std::optional<std::vector<uint8_t>> read(std::string_view path) const override {
+        return jovcommon::FileData::getFileData(path, "rb");
+    }
+};
 
 /// The English texts of the account and settings pages, read from their source table.
 const pq::ClientTextMap& englishTexts() {
@@ -89,9 +119,30 @@ void HubTest::SetUp() {
     WKVT_GLOBAL.account.password.clear();
 }
 
+void HubTest::usePackage(const std::string& language) {
+    jovcommon::FileData::setResourcePath((buildDir() / "package" / "pelloquin.apk").string());
+    eng::setFiles(std::make_shared<PackageFiles>());
+    WKVT_GLOBAL.language = language;
+    WGameCmUtil::lockLanguage(language);
+    WKVT_GLOBAL.account.loadClientTexts(language);
+}
+
+std::string HubTest::shot(const std::string& name) {
+    if (eng::GLContext* context = enginetest::sharedContext()) director.renderer().attach(context);
+    frames(2);
+    eng::Image image = director.renderer().readPixels();
+    const std::filesystem::path folder = buildDir() / "shots";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (name + ".png")).string();
+    image.savePng(path);
+    director.renderer().attach(nullptr);
+    return path;
+}
+
 void HubTest::TearDown() {
     UiTest::TearDown();
     pq::setClientTexts(nullptr);
+    jovcommon::FileData::setResourcePath("");
     pq::setDeviceServices(nullptr);
     IFileManager::resetWriteablePath();
     std::filesystem::remove_all(dir);

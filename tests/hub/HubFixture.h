@@ -57,6 +57,11 @@ protected:
     /// The texts of the queued notices, oldest first (the queue is emptied).
     static std::vector<std::string> takeNotices();
 
+    /// From here on the pictures and texts are the built package's, in a language.
+    void usePackage(const std::string& language);
+    /// Draws the running scene into build/shots/NAME.png and gives the path.
+    std::string shot(const std::string& name);
+
     std::filesystem::path dir;
     Device device;
 };
