@@ -20,6 +20,7 @@
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/Input.h"
+#include "ui/Navigation.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/ScenePattern.h"
 #include "ui/WuiHelper.h"
@@ -35,6 +36,7 @@ constexpr float kInputY = 120;
 constexpr float kInputFont = 36;
 constexpr const char* kEnterName = "E_CREATEACTOR_ENTERNAME";
 constexpr eng::Color3B kNameColour{0, 0, 0};
+constexpr int kAccountPopupZ = 1;
 
 std::string picture(const char* name) {
     return std::string(kDir) + name;
@@ -191,7 +193,9 @@ void Scene_CreateActor::onClickGlobalMenu(eng::MenuItem* item) {
     switch (item->tag()) {
     case kRandomName: return requestRandomName();
     case kCreate: return create();
-    case kExistingAccount: addChild(LayerAccountLogin::node(), 1, LayerAccountLogin::kTag); return;
+    case kExistingAccount:
+        addChild(LayerAccountLogin::node(), kAccountPopupZ, LayerAccountLogin::kTag);
+        return;
     default: return;
     }
 }

@@ -124,6 +124,18 @@ void Navigation::clearAll() {
         e->clear();
     downloadOffer.clear();
     feedback.clear();
+    for (PanelEntry* e : {&rankings, &firstRecharge, &weibo, &titles, &giftCode})
+        e->clear();
+    rebirth.clear();
+    inviteCode.clear();
+    teachRewards.clear();
+    levelUpPopup.clear();
+    selfInfoPanel.clear();
+    viewPlayerPopup.clear();
+    viewPlayerScene.clear();
+    friendPicker.clear();
+    tipsBox.clear();
+    buyDialog.clear();
 }
 
 Navigation& navigation() {

@@ -1,11 +1,7 @@
 #include "HubFixture.h"
 
 #include "core/ClientTexts.h"
-#include "core/FileData.h"
-#include "core/WGameCmUtil.h"
 #include "core/WNotifyManager.h"
-#include "engine/EngineFixture.h"
-#include "engine/FileSource.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -37,7 +33,7 @@ const std::vector<uitest::Picture>& hubPictures() {
         {"gameResources/ui/setting/bind_account_sel.png", 180, 70},
         {"gameResources/ui/setting/bind_account_not.png", 180, 70},
         {"gameResources/ui/community/messagebox.png", 560, 380},
-        {"gameResources/ui/setting/setting_bg.png", 660, 420},
+        {"gameResources/ui/setting/setting_bg.png", 660, 460},
         {"gameResources/ui/setting/texe_setting.png", 220, 56},
         {"gameResources/ui/setting/checkbox_unsel.png", 60, 60},
         {"gameResources/ui/setting/checkbox_sel.png", 60, 60},
@@ -50,22 +46,6 @@ const std::vector<uitest::Picture>& hubPictures() {
     };
     return pictures;
 }
-
-std::filesystem::path buildDir() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
-/// The client's own lookup over the package: download directory first.
-class PackageFiles final : public eng::FileSource {
-public:
-    std::string resolve(std::string_view name) const override {
-        return IFileManager::GetAllFilePathFirstInDocument(name);
-    }
-    bool exists(std::string_view path) const override { return IFileManager::IsFileExist(path); }
-    std::optional<std::vector<uint8_t>> read(std::string_view path) const override {
-        return jovcommon::FileData::getFileData(path, "rb");
-    }
-};
 
 /// The English texts of the account and settings pages, read from their source table.
 const pq::ClientTextMap& englishTexts() {
@@ -106,46 +86,15 @@ void HubTest::SetUp() {
             }
         image.savePng(file.string());
     }
-    static int serial = 0;
-    dir = fs::temp_directory_path() /
-          ("pq-hubui-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-    fs::create_directories(dir / "document");
-    device.root = dir.string();
-    pq::setDeviceServices(&device);
-    IFileManager::resetWriteablePath();
     ASSERT_FALSE(englishTexts().empty());
     pq::setClientTexts(&englishTexts());
     WKVT_GLOBAL.account.accountName.clear();
     WKVT_GLOBAL.account.password.clear();
 }
 
-void HubTest::usePackage(const std::string& language) {
-    jovcommon::FileData::setResourcePath((buildDir() / "package" / "pelloquin.apk").string());
-    eng::setFiles(std::make_shared<PackageFiles>());
-    WKVT_GLOBAL.language = language;
-    WGameCmUtil::lockLanguage(language);
-    WKVT_GLOBAL.account.loadClientTexts(language);
-}
-
-std::string HubTest::shot(const std::string& name) {
-    if (eng::GLContext* context = enginetest::sharedContext()) director.renderer().attach(context);
-    frames(2);
-    eng::Image image = director.renderer().readPixels();
-    const std::filesystem::path folder = buildDir() / "shots";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + ".png")).string();
-    image.savePng(path);
-    director.renderer().attach(nullptr);
-    return path;
-}
-
 void HubTest::TearDown() {
     UiTest::TearDown();
     pq::setClientTexts(nullptr);
-    jovcommon::FileData::setResourcePath("");
-    pq::setDeviceServices(nullptr);
-    IFileManager::resetWriteablePath();
-    std::filesystem::remove_all(dir);
 }
 
 std::vector<std::string> HubTest::takeNotices() {

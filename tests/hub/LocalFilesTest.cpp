@@ -1,5 +1,4 @@
-#include "HubFixture.h"
-#include "core/DeviceServices.h"
+#include "HubTestDevice.h"
 #include "core/IFileManager.h"
 #include "hub/AccountConfig.h"
 #include "hub/StartPicture.h"
@@ -11,6 +10,8 @@
 #include <unistd.h>
 
 namespace {
+
+using hubtest::Device;
 
 class LocalFiles : public testing::Test {
 protected:

@@ -1,33 +1,33 @@
 // The account and settings pages drawn with the package's own pictures and texts, in English
-// and Chinese: every picture they ask for exists, and each page is written to build/shots/ for
+// and Chinese: every picture they ask for exists, and each page is written to a PNG for
 // looking at.
-#include "HubFixture.h"
 #include "core/FileHelper.h"
 #include "engine/MissingResource.h"
 #include "hub/AccountLayer.h"
 #include "hub/AccountPopups.h"
 #include "hub/BindAccountTips.h"
 #include "hub/HelpAboutLayer.h"
+#include "hub/PackageFixture.h"
 #include "hub/SelectServerLayer.h"
 #include "hub/SettingLayer.h"
 #include "protocol/bulletin/BulletinMessages.h"
 #include "protocol/task/TaskMessages.h"
 
 #include <functional>
+#include <iostream>
 
 using namespace eng;
-using hubtest::HubTest;
 
 namespace {
 
-class ScreensTest : public HubTest, public ::testing::WithParamInterface<const char*> {
+class ScreensTest : public hubtest::PackageTest, public ::testing::WithParamInterface<const char*> {
 protected:
     std::vector<std::string> missing;
     Ptr<Scene> scene;
     void SetUp() override {
-        HubTest::SetUp();
+        PackageTest::SetUp();
         scene = stage();
-        usePackage(GetParam());
+        language(GetParam());
         eng::setMissingResourceHandler([this](eng::ResourceKind kind, std::string_view name) {
             missing.push_back(std::string(eng::resourceKindName(kind)) + ":" + std::string(name));
         });
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         eng::setMissingResourceHandler(nullptr);
         scene.reset();
-        HubTest::TearDown();
+        PackageTest::TearDown();
     }
     /// Shows a page over an empty scene, lets it settle and draws it.
     void look(const std::string& name, const std::function<Ptr<Node>()>& make,
@@ -46,7 +46,7 @@ protected:
         frames(40);
         if (fill) fill(page.get());
         frames(5);
-        shot(name + "-" + GetParam());
+        std::cout << "shot: " << shot(name + "-" + GetParam()) << "\n";
         EXPECT_TRUE(missing.empty()) << name << ": " << missing.front();
         missing.clear();
     }
@@ -92,7 +92,7 @@ TEST_P(ScreensTest, TextPagesAndTheServerList) {
     look(
         "servers", [] { return SelectServerLayer::node(); },
         [](Node* page) {
-            takeNotices();
+            WNotifyManager::shareNotifyManager()->clearAllNotify();
             static_cast<SelectServerLayer*>(page)->takeReply(
                 R"([{"areaCode": "pello", "name": "Pello Island", "serviceId": 1},
                     {"areaCode": "quin", "name": "Quin Reef", "serviceId": 2}])");
