@@ -37,8 +37,8 @@ std::span<const Scene_SelectServer::ServerRow> Scene_SelectServer::servers() {
 void Scene_SelectServer::InitData() {
     const pq::Size window = WUtil::GetWindowSize();
     pq::addStartPicture(this, eng::Vec2(window.width / 2, window.height / 2));
-    addChild(eng::LayerColor::create(eng::Color4B{255, 255, 255, 128}, window.width,
-                                     window.height));
+    addChild(
+        eng::LayerColor::create(eng::Color4B{255, 255, 255, 128}, window.width, window.height));
     auto group = RadioGroupMenu::node();
     group->setPosition(eng::Vec2(0, 0));
     group->setClipContentSize(eng::Size(window.width, window.height));
