@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace pq::server {
 namespace {
@@ -25,6 +26,8 @@ constexpr const char* kPackSuffix = ".pack";
 /// The stamp answered when the pack folder offers nothing, so that a client's stored list
 /// never matches it by accident.
 constexpr const char* kNoStamp = "none";
+/// Bytes a pack goes out in at a time.
+constexpr size_t kServePiece = 16 * 1024;
 
 /// A version without its last dot-separated part ("1.8.0" -> "1.8").
 std::string withoutLastPart(const std::string& version) {
@@ -105,30 +108,80 @@ std::string escapedXml(const std::string& text) {
 
 } // namespace
 
+void HttpServices::servePack(httplib::Response& response, std::string bytes) {
+    const int64_t cut = cutAfter_.exchange(-1);
+    const int64_t rate = rate_.load();
+    auto body = std::make_shared<std::string>(std::move(bytes));
+    auto sent = std::make_shared<int64_t>(0);
+    // The library answers a Range with 206 and asks for the bytes of the range only.
+    response.set_content_provider(
+        body->size(), "application/octet-stream",
+        [body, sent, cut, rate](size_t offset, size_t length, httplib::DataSink& sink) {
+            size_t piece = std::min(length, kServePiece);
+            if (cut >= 0 && *sent + int64_t(piece) > cut) {
+                const size_t last = size_t(std::max<int64_t>(0, cut - *sent));
+                if (last > 0) sink.write(body->data() + offset, last);
+                logInfo("server", "pack transfer cut after ", cut, " bytes");
+                return false;
+            }
+            if (rate > 0)
+                std::this_thread::sleep_for(
+                    std::chrono::microseconds(int64_t(piece) * 1000000 / rate));
+            if (!sink.write(body->data() + offset, piece)) return false;
+            *sent += int64_t(piece);
+            return true;
+        });
+}
+
 HttpServices::HttpServices(ServerOptions options) : options_(std::move(options)) {}
 
 HttpServices::~HttpServices() {
     stop();
 }
 
+void HttpServices::setLatestVersion(std::string version) {
+    std::lock_guard<std::mutex> hold(packLock_);
+    options_.latestVersion = std::move(version);
+}
+
 std::string HttpServices::directoryAnswer(const std::string& version) const {
-    if (withoutLastPart(version) != withoutLastPart(options_.latestVersion))
-        logInfo("server", "client version ", version, " differs from ", options_.latestVersion);
+    std::string latest;
+    {
+        std::lock_guard<std::mutex> hold(packLock_);
+        latest = options_.latestVersion;
+    }
+    if (withoutLastPart(version) != withoutLastPart(latest))
+        logInfo("server", "client version ", version, " differs from ", latest);
     std::ostringstream answer;
-    answer << "1," << options_.bind << ',' << gamePort_ << ",0," << kServerId << ','
-           << options_.latestVersion << ",http://" << options_.bind << ':' << port_ << "/update,0,"
-           << kServerName << ",0";
+    answer << "1," << options_.bind << ',' << gamePort_ << ",0," << kServerId << ',' << latest
+           << ",http://" << options_.bind << ':' << port_ << "/update,0," << kServerName << ",0";
     return answer.str();
 }
 
+std::string HttpServices::packDir() const {
+    std::lock_guard<std::mutex> hold(packLock_);
+    return options_.packDir;
+}
+
+void HttpServices::setPackDir(std::string folder) {
+    std::lock_guard<std::mutex> hold(packLock_);
+    options_.packDir = std::move(folder);
+}
+
 std::string HttpServices::fileList() const {
-    const std::string stamp = escapedXml(packStamp(options_.packDir));
+    const std::string folder = packDir();
+    const std::string stamp = escapedXml(packStamp(folder));
+    std::string latest;
+    {
+        std::lock_guard<std::mutex> hold(packLock_);
+        latest = options_.latestVersion;
+    }
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\"?>\n<update><versionstamp>" << stamp
-        << "</versionstamp><gameversion>" << escapedXml(options_.latestVersion)
-        << "</gameversion><packversion>" << stamp << "</packversion><filelist>";
+        << "</versionstamp><gameversion>" << escapedXml(latest) << "</gameversion><packversion>"
+        << stamp << "</packversion><filelist>";
     std::error_code error;
-    for (const auto& file : packFiles(options_.packDir))
+    for (const auto& file : packFiles(folder))
         xml << "<file><filestamp>" << stamp << "</filestamp><filesize>"
             << std::filesystem::file_size(file, error) << "</filesize><filename>"
             << escapedXml(file.filename().string()) << "</filename><targetdir></targetdir></file>";
@@ -156,7 +209,7 @@ bool HttpServices::start(int gamePort) {
                                  "text/html");
         });
     http_->Get(kResourceBase + "version", [this](const httplib::Request& q, httplib::Response& r) {
-        if (identified(q, r)) r.set_content(packStamp(options_.packDir), "text/plain");
+        if (identified(q, r)) r.set_content(packStamp(packDir()), "text/plain");
     });
     http_->Get(kResourceBase + "xml", [this](const httplib::Request& q, httplib::Response& r) {
         if (identified(q, r)) r.set_content(fileList(), "text/xml");
@@ -164,10 +217,9 @@ bool HttpServices::start(int gamePort) {
     http_->Get(kResourceBase + "pack", [this](const httplib::Request& q, httplib::Response& r) {
         if (!identified(q, r)) return;
         const std::string name = q.get_param_value("filename");
-        for (const auto& file : packFiles(options_.packDir)) {
+        for (const auto& file : packFiles(packDir())) {
             if (file.filename().string() != name) continue;
-            // The library answers a Range with 206 and the asked bytes, clamped to the file.
-            r.set_content(readText(file), "application/octet-stream");
+            servePack(r, readText(file));
             return;
         }
         r.status = 404;

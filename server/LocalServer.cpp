@@ -58,15 +58,64 @@ bool LocalServer::start() {
 
     game_ = std::make_unique<GameServer>(*store_, handlers_, *data_);
     if (!game_->start(options_.bind, options_.gamePort)) return false;
-    http_ = std::make_unique<HttpServices>(options_);
-    if (!http_->start(game_->port())) return false;
+    gameUp_ = true;
+    // Both sides come back on the ports they first had.
+    options_.gamePort = game_->port();
+    if (!startHttp()) return false;
     game_->setHttpAddress("http://" + directoryAddress());
     return true;
 }
 
 void LocalServer::stop() {
-    if (http_) http_->stop();
+    stopHttp();
+    stopGame();
+}
+
+void LocalServer::stopGame() {
     if (game_) game_->stop();
+    gameUp_ = false;
+}
+
+bool LocalServer::startGame() {
+    if (!game_ || gameUp_) return gameUp_;
+    gameUp_ = game_->start(options_.bind, options_.gamePort);
+    return gameUp_;
+}
+
+void LocalServer::stopHttp() {
+    if (http_) http_->stop();
+    http_.reset();
+}
+
+bool LocalServer::startHttp() {
+    if (http_) return true;
+    ServerOptions options = options_;
+    options.httpPort = httpPort_ > 0 ? httpPort_ : options_.httpPort;
+    auto http = std::make_unique<HttpServices>(options);
+    if (!http->start(options_.gamePort)) return false;
+    http->setTransferRate(transferRate_);
+    httpPort_ = http->port();
+    http_ = std::move(http);
+    return true;
+}
+
+void LocalServer::setPackDir(const std::string& folder) {
+    options_.packDir = folder;
+    if (http_) http_->setPackDir(folder);
+}
+
+void LocalServer::setLatestVersion(const std::string& version) {
+    options_.latestVersion = version;
+    if (http_) http_->setLatestVersion(version);
+}
+
+void LocalServer::cutNextTransfer(int64_t bytes) {
+    if (http_) http_->cutNextTransfer(bytes);
+}
+
+void LocalServer::setTransferRate(int64_t bytesPerSecond) {
+    transferRate_ = bytesPerSecond;
+    if (http_) http_->setTransferRate(bytesPerSecond);
 }
 
 std::string LocalServer::directoryAddress() const {
@@ -74,7 +123,7 @@ std::string LocalServer::directoryAddress() const {
 }
 
 int LocalServer::httpPort() const {
-    return http_ ? http_->port() : 0;
+    return http_ ? http_->port() : httpPort_;
 }
 int LocalServer::gamePort() const {
     return game_ ? game_->port() : 0;

@@ -9,6 +9,7 @@
 #include "server/PlayerStore.h"
 #include "server/ServerOptions.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,20 @@ public:
     /// Starts everything; false (with a logged reason) when a port cannot be had.
     bool start();
     void stop();
+
+    /// Takes the game protocol or the HTTP side away, and brings it back on the same port, as
+    /// a server that goes down and comes back would; a test drives outages this way.
+    void stopGame();
+    bool startGame();
+    void stopHttp();
+    bool startHttp();
+    bool gameRunning() const { return game_ && game_->port() > 0 && gameUp_; }
+    bool httpRunning() const { return http_ != nullptr; }
+    /// The resource service's knobs, kept across a restart of the HTTP side.
+    void setPackDir(const std::string& folder);
+    void cutNextTransfer(int64_t bytes);
+    void setTransferRate(int64_t bytesPerSecond);
+    void setLatestVersion(const std::string& version);
 
     /// "host:port" of the address directory.
     std::string directoryAddress() const;
@@ -37,6 +52,9 @@ private:
     std::unique_ptr<PlayerStore> store_;
     std::unique_ptr<GameServer> game_;
     std::unique_ptr<HttpServices> http_;
+    int httpPort_ = 0;
+    bool gameUp_ = false;
+    int64_t transferRate_ = 0;
 };
 
 } // namespace pq::server

@@ -1,5 +1,6 @@
 // The factory the host calls: the game's application object.
 #include "app/ChatScreens.h"
+#include "app/EconomyWidgets.h"
 #include "app/GameApplication.h"
 #include "app/StartFlowScreens.h"
 
@@ -9,6 +10,7 @@ Application* createApplication(const LaunchOptions& options) {
     auto* app = new GameApplication(options);
     // The screens the game shows; tests that build the application choose their own.
     pq::fillStartFlowScreens();
+    pq::fillEconomyWidgets();
     pq::fillChatScreens();
     return app;
 }

@@ -86,6 +86,10 @@ BuildSettings launchSettings(const eng::LaunchOptions& options, const std::strin
         std::string host;
         int port = 0;
         if (parseDirectoryOption(options.directory, host, port)) {
+            const std::string besideDirectory = "http://" + settings.directoryEndpoint(0) + "/";
+            if (settings.resourceBaseUrl.starts_with(besideDirectory))
+                settings.resourceBaseUrl = "http://" + host + ":" + std::to_string(port) + "/" +
+                                           settings.resourceBaseUrl.substr(besideDirectory.size());
             settings.directoryHosts = {host, host};
             settings.directoryPort = port;
         } else {

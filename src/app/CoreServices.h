@@ -38,7 +38,9 @@ LaunchPaths findLaunchPaths(const eng::LaunchOptions& options);
 bool parseDirectoryOption(std::string_view text, std::string& host, int& port);
 
 /// The settings of the file, with both directory endpoints replaced by the host's directory
-/// option when it gives one.
+/// option when it gives one. A resource service that the file places beside the first
+/// directory endpoint (same host and port) moves with it, so that a directory given on the
+/// command line also serves the packs.
 BuildSettings launchSettings(const eng::LaunchOptions& options, const std::string& settingsFile);
 
 class CoreServices {

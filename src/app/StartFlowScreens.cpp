@@ -1,8 +1,10 @@
 #include "app/StartFlowScreens.h"
 
+#include "core/GameStateHooks.h"
 #include "core/SceneHooks.h"
 #include "engine/Scene.h"
 #include "hub/Scene_CreateActor.h"
+#include "hub/Scene_Download.h"
 #include "hub/Scene_Login.h"
 #include "hub/Scene_Splash.h"
 #include "ui/Navigation.h"
@@ -14,10 +16,13 @@ void fillStartFlowScreens() {
     zrQoxDirector::installSceneChanger();
     setSceneFactory(kSplashScene.name, [](int tag) { return Scene_Splash::scene(tag); });
     setSceneFactory(kLoginScene.name, [](int tag) { return Scene_Login::scene(tag); });
+    setSceneFactory(kDownloadScene.name, [](int tag) { return Scene_Download::scene(tag); });
+    gameStateHooks().resetDownloadPath = [] { Scene_Download::resetResourcePath(); };
     Navigation& nav = navigation();
     nav.splash.fill([](int tag) { return Scene_Splash::scene(tag); });
     nav.login.fill([](int tag) { return Scene_Login::scene(tag); });
     nav.createActor.fill([](int tag) { return Scene_CreateActor::scene(tag); });
+    nav.download.fill([](int tag) { return Scene_Download::scene(tag); });
 }
 
 } // namespace pq

@@ -27,9 +27,11 @@ LocalServerLauncher* localServerLauncher() {
 namespace {
 class InProcessServer final : public LocalServerLauncher {
 public:
-    bool start(eng::LaunchOptions& options) override {
+    bool start(eng::LaunchOptions& options, const ServerChoices& choices) override {
         server::ServerOptions serverOptions;
         serverOptions.dataDir = options.dataDir + "/server";
+        serverOptions.seedFile = choices.seedFile;
+        if (!choices.latestVersion.empty()) serverOptions.latestVersion = choices.latestVersion;
         server_ = std::make_unique<server::LocalServer>(serverOptions);
         if (!server_->start()) {
             server_.reset();
@@ -44,6 +46,7 @@ public:
         if (server_) server_->stop();
         server_.reset();
     }
+    server::LocalServer* running() override { return server_.get(); }
 
 private:
     // The HTTP side serves from its own thread; a stop that comes before that thread serves

@@ -82,6 +82,11 @@ ParsedOptions parseHostOptions(int argc, const char* const* argv, const std::str
     app.add_option("--data-dir", dataDir, "folder for saved data (default: XDG data folder)");
     app.add_option("--config", config, "the game's settings file (JSON)");
     app.add_option("--directory", directory, "address directory to use, HOST:PORT");
+    ServerChoices server;
+    app.add_option("--seed", server.seedFile,
+                   "local server: the players' state a new server starts from (JSON)");
+    app.add_option("--latest-version", server.latestVersion,
+                   "local server: the client version its directory announces");
     if (!positionalName.empty()) app.add_option(positionalName, positional, "script ('-': stdin)");
     try {
         app.parse(argc, argv);
@@ -106,6 +111,12 @@ ParsedOptions parseHostOptions(int argc, const char* const* argv, const std::str
         options.launch.configFile = config;
     }
     if (!dataDir.empty()) options.launch.dataDir = dataDir;
+    if (!server.seedFile.empty() && !std::filesystem::is_regular_file(server.seedFile)) {
+        result.message = program + ": cannot read the seed file " + server.seedFile;
+        result.exitCode = 2;
+        return result;
+    }
+    options.server = std::move(server);
     if (!directory.empty()) {
         if (!validDirectory(directory)) {
             result.message = program + ": --directory must be HOST:PORT";

@@ -1,8 +1,11 @@
 #pragma once
 /// The command line and configuration file of the game and of the drive tool.
 ///
-/// Options: `--data-dir DIR`, `--config FILE`, `--directory HOST:PORT`, `--help`. The data
-/// folder defaults to $XDG_DATA_HOME/pelloquin, else ~/.local/share/pelloquin.
+/// Options: `--data-dir DIR`, `--config FILE`, `--directory HOST:PORT`, `--help`, and for the
+/// local server the game starts when no directory is given, `--seed FILE` (the players' state a
+/// new server starts from) and `--latest-version V` (the client version its directory
+/// announces). The data folder defaults to $XDG_DATA_HOME/pelloquin, else
+/// ~/.local/share/pelloquin.
 ///
 /// The configuration file is the game's settings file (JSON, comments allowed); the host only
 /// checks that it can be read and parsed, and hands its path to the application. The packaged
@@ -16,8 +19,15 @@
 
 namespace pq {
 
+/// What the host asks of the local server it starts.
+struct ServerChoices {
+    std::string seedFile;
+    std::string latestVersion;
+};
+
 struct HostOptions {
     eng::LaunchOptions launch;
+    ServerChoices server;
     int windowWidth = 960;
     int windowHeight = 640;
     /// Arguments left for the caller (the drive tool's script).

@@ -8,12 +8,16 @@
 #include "engine/MissingResource.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
+#include "engine/UserSettings.h"
 #include "host/LocalServer.h"
 #include "host/Startup.h"
+#include "server/LocalServer.h"
+#include "server/PackWriter.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -231,6 +235,87 @@ void ScriptDriver::stats() {
          << "}\n";
 }
 
+bool ScriptDriver::setting(const std::string& key, const std::string& value) {
+    eng::UserSettings& settings = eng::UserSettings::instance();
+    if (value == "true" || value == "false")
+        settings.setBool(key, value == "true");
+    else
+        settings.setString(key, value);
+    return true;
+}
+
+bool ScriptDriver::relaunch() {
+    if (!relaunch_) {
+        err_ << "line " << lineNumber_ << ": relaunch is not available here\n";
+        return false;
+    }
+    std::string error;
+    if (relaunch_(error)) return true;
+    err_ << "line " << lineNumber_ << ": relaunch failed: " << error << "\n";
+    return false;
+}
+
+bool ScriptDriver::serverCommand(const std::string& what, const std::string& action,
+                                 const std::string& value) {
+    LocalServerLauncher* launcher = localServerLauncher();
+    server::LocalServer* local = launcher ? launcher->running() : nullptr;
+    if (!local) {
+        err_ << "line " << lineNumber_ << ": no local server in this process\n";
+        return false;
+    }
+    bool ok = true;
+    if (action == "latest")
+        local->setLatestVersion(value);
+    else if (what == "server")
+        action == "stop" ? local->stopGame() : void(ok = local->startGame());
+    else
+        action == "stop" ? local->stopHttp() : void(ok = local->startHttp());
+    if (!ok) err_ << "line " << lineNumber_ << ": the " << what << " did not come back\n";
+    return ok;
+}
+
+bool ScriptDriver::packCommand(const std::string& action, long long bytes) {
+    LocalServerLauncher* launcher = localServerLauncher();
+    server::LocalServer* local = launcher ? launcher->running() : nullptr;
+    if (!local) {
+        err_ << "line " << lineNumber_ << ": no local server in this process\n";
+        return false;
+    }
+    if (action == "cut") {
+        local->cutNextTransfer(bytes);
+        return true;
+    }
+    if (action == "rate") {
+        local->setTransferRate(bytes);
+        return true;
+    }
+    // A new pack: a file of the asked size whose bytes differ from every earlier pack's, so
+    // that its stamp is new, and a note that names it.
+    const int number = ++packsWritten_;
+    std::vector<server::PackFile> files;
+    std::string filler(size_t(bytes), '\0');
+    uint32_t x = 2463534242u + uint32_t(number);
+    for (char& c : filler) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x & 0xff);
+    }
+    files.push_back({"gameResources/update/extra.bin", std::move(filler)});
+    files.push_back({"gameResources/update/notes.txt", "pack " + std::to_string(number) + "\n"});
+    const std::string folder = workFolder_ + "/pack-" + std::to_string(number);
+    std::error_code fileError;
+    std::filesystem::create_directories(folder, fileError);
+    std::string error;
+    if (!server::writePack(files, server::packStamp(files), folder + "/resources.pack", error)) {
+        err_ << "line " << lineNumber_ << ": cannot write the pack: " << error << "\n";
+        return false;
+    }
+    std::ofstream(folder + "/stamp.txt") << server::packStamp(files) << "\n";
+    local->setPackDir(folder);
+    return true;
+}
+
 bool ScriptDriver::run(const std::string& raw) {
     ++lineNumber_;
     std::string line = trim(raw);
@@ -317,6 +402,29 @@ bool ScriptDriver::run(const std::string& raw) {
         stats();
         return true;
     }
+    if (command == "setting") {
+        std::string key, value;
+        if (!(args >> key) || !std::getline(args >> std::ws, value) || value.empty())
+            return bad("setting needs KEY VALUE");
+        return setting(key, unquote(value));
+    }
+    if (command == "relaunch") return relaunch();
+    if (command == "server" || command == "directory") {
+        std::string action, value;
+        args >> action >> value;
+        const bool latest = command == "directory" && action == "latest" && !value.empty();
+        if (action != "stop" && action != "start" && !latest)
+            return bad("needs stop or start (or, for the directory, latest VERSION)");
+        return serverCommand(command, action, value);
+    }
+    if (command == "pack") {
+        std::string action;
+        long long bytes = -1;
+        if (!(args >> action >> bytes) || bytes < 0 ||
+            (action != "newer" && action != "cut" && action != "rate"))
+            return bad("pack needs newer, cut or rate and a byte count");
+        return packCommand(action, bytes);
+    }
     return bad("unknown command");
 }
 
@@ -370,6 +478,13 @@ int runDriveTool(int argc, const char* const* argv) {
         if (!error.empty()) std::cerr << "pelloquin-drive: " << error << "\n";
         return 1;
     }
+    driver.setWorkFolder(options.launch.dataDir + "/drive");
+    driver.setRelauncher([&](std::string& why) {
+        director.reset();
+        app.reset();
+        app = startApplication(options, why);
+        return app != nullptr;
+    });
     int code = 0;
     const std::string& script = options.positional.front();
     if (script == "-") {

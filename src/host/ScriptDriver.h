@@ -15,10 +15,21 @@
 ///   shot FILE.png        draw the next frame and write it
 ///   tree                 print the visible nodes with texts and boxes
 ///   stats                one JSON line of counters
+///   setting KEY VALUE    a stored setting: true and false are booleans, anything else text
+///   relaunch             end the application and launch it again on the same data folder, as
+///                        a second start of the game would (the local server keeps running)
+///   server stop|start    take the local game server down, or bring it back on its port
+///   directory stop|start the same for the address directory and the resource service
+///   directory latest V   the directory announces V as the latest client version
+///   pack newer BYTES     offer a new resource pack holding BYTES bytes of files
+///   pack cut BYTES       the next pack transfer breaks off after BYTES bytes
+///   pack rate BYTES      packs go out at BYTES a second (0: at full speed)
 ///
+/// The server commands need the local server of this process (no `--directory`).
 /// Blank lines and lines starting with '#' are skipped. Input goes through the real touch
 /// dispatcher; frames are rasterised only for shots. The run fails on an unknown command, a
 /// wait that times out, and, at the end, when any picture, animation or text was missing.
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -31,6 +42,11 @@ public:
     static constexpr int kWaitFrames = 1800;
 
     ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+    /// What `relaunch` does; false with a reason when the application could not start again.
+    using Relauncher = std::function<bool(std::string& error)>;
+    void setRelauncher(Relauncher relauncher) { relaunch_ = std::move(relauncher); }
+    /// The folder `pack newer` writes its packs into.
+    void setWorkFolder(std::string folder) { workFolder_ = std::move(folder); }
     /// Runs one command line; false ends the run (the reason went to the error stream).
     bool run(const std::string& line);
     /// Runs every line of a script; the process exit code (0 when all passed).
@@ -50,11 +66,19 @@ private:
     bool shot(const std::string& file);
     void tree();
     void stats();
+    bool setting(const std::string& key, const std::string& value);
+    bool relaunch();
+    bool serverCommand(const std::string& what, const std::string& action,
+                       const std::string& value);
+    bool packCommand(const std::string& action, long long bytes);
 
     std::ostream& out_;
     std::ostream& err_;
     std::vector<std::string> missing_;
     std::vector<double> frameMs_;
+    Relauncher relaunch_;
+    std::string workFolder_;
+    int packsWritten_ = 0;
     /// Real and virtual milliseconds when the run began, for the pacing limit in `frame`.
     int64_t realStartMs_ = -1;
     int64_t virtualStartMs_ = 0;

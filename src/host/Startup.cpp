@@ -12,7 +12,7 @@ std::unique_ptr<eng::Application> startApplication(HostOptions& options, std::st
     eng::UserSettings::instance().open(options.launch.dataDir + "/settings.plist");
     if (options.launch.directory.empty()) {
         if (LocalServerLauncher* launcher = localServerLauncher()) {
-            if (!launcher->start(options.launch)) {
+            if (!launcher->start(options.launch, options.server)) {
                 error = "the local server did not start";
                 return nullptr;
             }

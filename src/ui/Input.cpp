@@ -201,6 +201,7 @@ void Input::setBackGround(std::string_view image, eng::TextAlign alignment, floa
         removeChild(textField_);
     }
     field->setPlaceholderColor(placeholderColour_);
+    if (textColour_) field->setTextColor(*textColour_);
     field->setAnchorPoint(eng::Vec2(0, 0));
     field->setPosition(0, 0);
     background->setAnchorPoint(eng::Vec2(0, 0));
@@ -239,6 +240,11 @@ std::string Input::getPlaceHolder() const {
 void Input::setColorSpaceHolder(eng::Color3B colour) {
     placeholderColour_ = colour;
     textField_->setPlaceholderColor(colour);
+}
+
+void Input::setTextColor(eng::Color3B colour) {
+    textColour_ = colour;
+    if (textField_) textField_->setTextColor(colour);
 }
 
 void Input::setKeyboardType(WuiTextField::UIKeyboardType type) {

@@ -7,6 +7,8 @@
 #include "ui/WuiLayer.h"
 #include "ui/WuiTextFieldTTF.h"
 
+#include <optional>
+
 namespace pq {
 
 /// The node an input moves out of the keyboard's way, usually one of its ancestors, which hold
@@ -92,7 +94,8 @@ public:
     std::string getString() const;
     std::string getPlaceHolder() const;
     void setColorSpaceHolder(eng::Color3B colour);
-    void setTextColor(eng::Color3B) {}
+    /// The colour of the typed text; a field rebuilt over a background keeps it.
+    void setTextColor(eng::Color3B colour);
     void setKeyboardType(WuiTextField::UIKeyboardType type);
     void setReturnType(WuiTextField::UIReturnKeyType type);
     void setMaxCount(int count);
@@ -112,6 +115,7 @@ protected:
 
     float fontSize_;
     eng::Color3B placeholderColour_{128, 128, 128};
+    std::optional<eng::Color3B> textColour_;
     float backgroundOffset_ = 0;
     bool positionAsGiven_ = true;
     eng::Size fieldSize_;

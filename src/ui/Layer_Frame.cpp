@@ -142,14 +142,24 @@ void Layer_Frame::onEnter() {
     InitData();
     InitGlobalButton();
     entered_ = true;
-    if (actionController_) actionController_->RunEnterActions([this] { _onActionEnter(); });
+    if (actionController_) {
+        pq::WeakLifeline weak = lifeline();
+        actionController_->RunEnterActions([this, weak] {
+            if (pq::alive(weak)) _onActionEnter();
+        });
+    }
 }
 
 void Layer_Frame::onExit() {
     unschedule(&Layer_Frame::_tick);
     ClearRegistry();
     notices().EndShowLoading();
-    if (actionController_) actionController_->RunExitActions([this] { _onActionExit(); });
+    if (actionController_) {
+        pq::WeakLifeline weak = lifeline();
+        actionController_->RunExitActions([this, weak] {
+            if (pq::alive(weak)) _onActionExit();
+        });
+    }
     WuiLayer::onExit();
 }
 

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
+#include "engine/Director.h"
 #include "engine/Scene.h"
 #include "ui/SceneTag.h"
 #include "ui/zrQoxDirector.h"
@@ -42,6 +43,15 @@ bool ScreenEntry::reset(int tag) const {
     return true;
 }
 
+eng::Node* PopupEntry::open(int zOrder) const {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    if (!scene) return nullptr;
+    eng::Ptr<eng::Node> popup = (*this)();
+    if (!popup) return nullptr;
+    scene->addChild(popup, zOrder, usualTag_);
+    return popup.get();
+}
+
 using namespace SceneTag;
 
 Navigation::Navigation()
@@ -63,7 +73,10 @@ Navigation::Navigation()
       communitySkill("communitySkill", CommunitySkill), shop("shop", Shop),
       exchange("exchange", Exchange), vip("vip", Vip), lottery("lottery", Lottery),
       dailyRewards("dailyRewards", DailyRewards), growup("growup", Growup),
-      siphonSelect("siphonSelect", SiphonSelect) {}
+      siphonSelect("siphonSelect", SiphonSelect), payLayer("payLayer", PopupTag::Recharge),
+      shopPopup("shopPopup", PopupTag::Shop), selfInfo("selfInfo", PopupTag::SelfInfo),
+      friends("friends", PopupTag::Friends), mail("mail", PopupTag::Mail),
+      tasks("tasks", PopupTag::Tasks), settings("settings", PopupTag::Settings) {}
 
 void Navigation::clearAll() {
     for (ScreenEntry* e : {&splash,
@@ -107,8 +120,10 @@ void Navigation::clearAll() {
                            &growup,
                            &siphonSelect})
         e->clear();
+    for (PopupEntry* e : {&payLayer, &shopPopup, &selfInfo, &friends, &mail, &tasks, &settings})
+        e->clear();
+    downloadOffer.clear();
     levelUpPopup.clear();
-    selfInfoPanel.clear();
     viewPlayerPopup.clear();
     viewPlayerScene.clear();
     friendPicker.clear();

@@ -101,6 +101,21 @@ struct BuyDialogRequest {
     std::function<void()> bought;
 };
 
+/// A popup that opens over the running scene: its factory (a new node, or null) and the tag it
+/// takes there, which other screens test.
+class PopupEntry : public NavEntry<eng::Ptr<eng::Node>()> {
+public:
+    PopupEntry(const char* name, int usualTag) : NavEntry(name), usualTag_(usualTag) {}
+    int usualTag() const { return usualTag_; }
+
+    /// Adds a new popup to the running scene at the z-order with the usual tag; the popup, or
+    /// null when none was made or no scene runs.
+    eng::Node* open(int zOrder = 0) const;
+
+private:
+    int usualTag_;
+};
+
 /// The screens the client opens through the table.
 struct Navigation {
     Navigation();
@@ -121,8 +136,6 @@ struct Navigation {
     // Panels and popups that the opener places itself: each gives a new node, or null.
     /// The level-up popup, without its dimming background.
     NavEntry<eng::Ptr<eng::Node>()> levelUpPopup{"levelUpPopup"};
-    /// The player's own information panel.
-    NavEntry<eng::Ptr<eng::Node>(int playerId)> selfInfoPanel{"selfInfoPanel"};
     /// Another player's profile, as a popup or as a scene of its own.
     NavEntry<eng::Ptr<eng::Node>(const ViewPlayerRequest&)> viewPlayerPopup{"viewPlayerPopup"};
     NavEntry<eng::Ptr<eng::Scene>(const ViewPlayerRequest&)> viewPlayerScene{"viewPlayerScene"};
@@ -131,6 +144,11 @@ struct Navigation {
         friendPicker{"friendPicker"};
     NavEntry<eng::Ptr<eng::Node>(const TipsBoxRequest&)> tipsBox{"tipsBox"};
     NavEntry<eng::Ptr<eng::Node>(const BuyDialogRequest&)> buyDialog{"buyDialog"};
+
+    // Popups over the running scene, by the tags other screens test.
+    PopupEntry payLayer, shopPopup, selfInfo, friends, mail, tasks, settings;
+    /// The offer of the full resource download (no tag; its opener adds it where it belongs).
+    NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
 
     /// Empties every entry (tests).
     void clearAll();

@@ -56,3 +56,20 @@ constexpr bool isRoom(int tag) {
 }
 
 } // namespace pq::SceneTag
+
+/// The tags of popups on the running scene, which other screens test to find them.
+namespace pq::PopupTag {
+
+enum : int {
+    Shop = 108,
+    /// The own information panel and the bag popup.
+    SelfInfo = 109,
+    Tasks = 111,
+    Chat = 135,
+    Mail = 137,
+    Friends = 139,
+    Recharge = 172,
+    Settings = 173,
+};
+
+} // namespace pq::PopupTag

@@ -96,6 +96,19 @@ void WuiScrollMenu::alignItemsHorizontallyWithPadding(float gap, bool inClip) {
     }
 }
 
+void WuiScrollMenu::resetStart() {
+    eng::Node* first = firstItem();
+    if (!first) return;
+    stopActionByTag(kTimerActionTag);
+    first->stopActionByTag(kMoveActionTag);
+    const eng::Vec2 start = direction_ == kHorizontal
+                                ? eng::Vec2(clipRect_.midX(), clipRect_.midY())
+                                : eng::Vec2(clipRect_.midX(), clipRect_.maxY());
+    const eng::Vec2 shift = start - first->position();
+    for (auto& child : children_)
+        child->setPosition(child->position() + shift);
+}
+
 bool WuiScrollMenu::scrollCheckMorePage() {
     float total = 0;
     for (auto& child : children_)

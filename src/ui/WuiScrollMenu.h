@@ -69,6 +69,10 @@ public:
     virtual void setSelect(eng::MenuItem* item);
     /// The index of the first child that reports itself selected; -1 when none.
     virtual int getSelect() const;
+    /// Back to the start of the list: any fling or bounce stops and the first item stands where
+    /// the alignment puts it (the clip's top for a column, its middle for a row), the others
+    /// following it.
+    virtual void resetStart();
 
     /// Whether the items with their gaps fill at least the clip height.
     bool scrollCheckMorePage();

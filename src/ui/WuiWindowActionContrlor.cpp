@@ -18,9 +18,10 @@ void WuiWindowActionContrlor::RunEnterActions(std::function<void()> done) {
     if (shade_) {
         // The fade starts from the dim shade, not from nothing.
         shade_->setOpacity(kShadeStartOpacity);
+        pq::WeakLifeline weak = lifeline_.weak();
         shade_->runAction(
-            Sequence::create({FadeTo::create(kShadeFadeInTime, 255), CallFunc::create([done] {
-                                  if (done) done();
+            Sequence::create({FadeTo::create(kShadeFadeInTime, 255), CallFunc::create([weak, done] {
+                                  if (pq::alive(weak) && done) done();
                               })}));
     }
 }
@@ -28,11 +29,14 @@ void WuiWindowActionContrlor::RunEnterActions(std::function<void()> done) {
 void WuiWindowActionContrlor::RunExitActions(std::function<void()> done) {
     if (node_) node_->runAction(ScaleTo::create(kExitScaleTime, kExitScale));
     if (shade_) {
-        shade_->runAction(Sequence::create({FadeOut::create(kShadeFadeOutTime),
-                                            CallFunc::create([this] { exitCallBack(); }),
-                                            CallFunc::create([done] {
-                                                if (done) done();
-                                            })}));
+        pq::WeakLifeline weak = lifeline_.weak();
+        shade_->runAction(
+            Sequence::create({FadeOut::create(kShadeFadeOutTime), CallFunc::create([this, weak] {
+                                  if (pq::alive(weak)) exitCallBack();
+                              }),
+                              CallFunc::create([weak, done] {
+                                  if (pq::alive(weak) && done) done();
+                              })}));
     }
 }
 

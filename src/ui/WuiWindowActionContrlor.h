@@ -1,9 +1,11 @@
 #pragma once
 /// The pop-in and pop-out animation of a panel: the panel bounces in from nothing while a dark
 /// shade fades in behind it, and grows a little while the shade fades out. The end callbacks
-/// ride on the shade's actions, so without a shade they never come.
+/// ride on the shade's actions, so without a shade they never come; nor do they once the
+/// controller is gone (its owner may delete it, or itself, while the shade still fades).
 #include "engine/Actions.h"
 #include "engine/Node.h"
+#include "ui/Lifeline.h"
 
 #include <functional>
 
@@ -37,4 +39,5 @@ public:
 private:
     eng::Node* node_;
     eng::Node* shade_;
+    pq::Lifeline lifeline_;
 };

@@ -184,6 +184,20 @@ TEST_F(GameApplicationTest, DirectoryOptionReplacesBothEndpoints) {
     EXPECT_EQ(port, 65535);
 }
 
+TEST_F(GameApplicationTest, ResourceServiceBesideTheDirectoryMovesWithIt) {
+    const fs::path file = root / "placed.json";
+    options.directory = "10.1.2.3:4321";
+    coretest::writeFile(file, R"({"directoryHosts": ["dir.example", "dir2.example"],
+        "directoryPort": 8080, "resourceBaseUrl": "http://dir.example:8080/jovresource/"})");
+    EXPECT_EQ(pq::launchSettings(options, file.string()).resourceBaseUrl,
+              "http://10.1.2.3:4321/jovresource/");
+    // A resource service of its own stays where the file puts it.
+    coretest::writeFile(file, R"({"directoryHosts": ["dir.example", "dir2.example"],
+        "directoryPort": 8080, "resourceBaseUrl": "http://res.example:8080/jovresource/"})");
+    EXPECT_EQ(pq::launchSettings(options, file.string()).resourceBaseUrl,
+              "http://res.example:8080/jovresource/");
+}
+
 TEST_F(GameApplicationTest, SettingsAndPackageAreFoundBesideTheResources) {
     pq::LaunchPaths paths = pq::findLaunchPaths(options);
     EXPECT_EQ(paths.settingsFile, (root / "resources" / "config" / "pelloquin.json").string());

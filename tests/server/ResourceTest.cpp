@@ -231,3 +231,31 @@ TEST_F(LocalServerResources, OnlyListedPacksAreServedAndOnlyToIdentifiedClients)
 }
 
 } // namespace
+
+TEST_F(LocalServerResources, TheServiceItselfCutsATransferAndComesBackOnItsPort) {
+    const auto source = dir / "source";
+    std::filesystem::create_directories(source / "gameResources");
+    writeWhole((source / "gameResources/big.bin").string(), noise(100 * 1024));
+    const auto packs = dir / "packs";
+    std::string error;
+    ASSERT_TRUE(pq::server::writePackFolder(source.string(), packs.string(), "big.pack", error))
+        << error;
+    const int64_t packSize = static_cast<int64_t>(std::filesystem::file_size(packs / "big.pack"));
+    start();
+    server->setPackDir(packs.string());
+    server->cutNextTransfer(packSize / 2);
+    auto cut = updater(resourceBase());
+    EXPECT_EQ(runDownload(*cut, recorder, downloads.path()), Outcome::Failed);
+    EXPECT_LT(static_cast<int64_t>(std::filesystem::file_size(downloads + "big.pack")), packSize);
+
+    // Down and up again: the same address answers, and the rest of the pack comes by range.
+    const std::string base = resourceBase();
+    server->stopHttp();
+    auto down = updater(base);
+    EXPECT_EQ(runDownload(*down, recorder, downloads.path()), Outcome::CheckFailed);
+    ASSERT_TRUE(server->startHttp());
+    EXPECT_EQ(resourceBase(), base);
+    auto resumed = updater(base);
+    ASSERT_EQ(runDownload(*resumed, recorder, downloads.path()), Outcome::Done);
+    EXPECT_EQ(readWhole(downloads + "big.pack"), readWhole((packs / "big.pack").string()));
+}

@@ -46,8 +46,8 @@ TEST_F(LocalServerSeeds, SeededActorsStartWithTheirLevelMoneyItemsAndProgress) {
     EXPECT_EQ(record->gold, 5000);
     EXPECT_EQ(record->ticket, 99);
     EXPECT_EQ(record->guideStage, 0);
-    EXPECT_EQ(record->weaponResource, "wand");
-    EXPECT_EQ(record->wingResource, "feather");
+    EXPECT_EQ(record->weaponResource, "weapon3a");
+    EXPECT_EQ(record->wingResource, "wing1");
     auto* tasks = c->askFor<TaskTiroTaskOk>(std::make_unique<TaskTiroTask>());
     ASSERT_NE(tasks, nullptr);
     EXPECT_TRUE(tasks->taskIds.empty());

@@ -74,7 +74,7 @@ TEST_F(LocalServerStartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) 
     EXPECT_GT(record->gold, 0);
     EXPECT_GT(record->nextLevelExp, 0);
     EXPECT_EQ(record->guideStage, 3) << "route past the tutorial battle";
-    EXPECT_EQ(record->weaponResource, "bazooka");
+    EXPECT_EQ(record->weaponResource, "weapon1a");
 
     // A quiet island state: no bulletin, square or reminder; the tutorial variant skips the
     // battle; no hint bubbles.
@@ -119,7 +119,7 @@ TEST_F(LocalServerStartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) 
     EXPECT_NE(body->itemIds[3], -1) << "weapon";
     EXPECT_EQ(body->itemIds[4], -1) << "wing";
     EXPECT_EQ(body->itemIds[7], -1) << "necklace";
-    EXPECT_EQ(body->animeNames[3], "weapon=bazooka");
+    EXPECT_EQ(body->animeNames[3], "weapon=weapon1a");
     auto* square = c->askFor<SquareSendInfo>(std::make_unique<SquareGetInfo>());
     ASSERT_NE(square, nullptr);
     EXPECT_EQ(square->link.rfind("http://127.0.0.1:", 0), 0u) << square->link;

@@ -352,8 +352,8 @@ TEST_F(ChatTest, TheSenderButtonOpensTheRightProfileForTheScreen) {
         scenes.push_back(r);
         return eng::Scene::create();
     });
-    nav.selfInfoPanel.fill([&](int id) {
-        selves.push_back(id);
+    nav.selfInfo.fill([&] {
+        selves.push_back(kOwnId);
         return eng::Node::create();
     });
     open();
@@ -372,6 +372,7 @@ TEST_F(ChatTest, TheSenderButtonOpensTheRightProfileForTheScreen) {
     scene->setTag(105);
     press(kOwnId);
     EXPECT_EQ(selves, std::vector<int>{kOwnId});
+    EXPECT_NE(scene->childByTag(pq::navigation().selfInfo.usualTag()), nullptr);
     ASSERT_EQ(scenes.size(), 1u);
     EXPECT_EQ(scenes[0].playerId, 42);
     EXPECT_EQ(scenes[0].entrance, Chat_Message::kEntranceScene);

@@ -90,7 +90,11 @@ TEST_F(ManagersTest, LoadsTheShippedSetsAndMakesSampleSprites) {
     uint32_t teach3 = 0, monster2 = 0;
     ASSERT_TRUE(pool.getIwcoKey("teach3", teach3));
     ASSERT_TRUE(pool.getIwcoKey("monster2", monster2));
-    EXPECT_FALSE(pool.getIwcoByName("battleBoy")); // not in the package: skipped
+    // A listed set whose file is not there is skipped; the others are loaded.
+    for (std::string_view name : sets)
+        EXPECT_EQ(pool.getIwcoByName(name) != nullptr,
+                  IFileManager::IsFileExist(std::string(kFolder) + std::string(name) + ".iwco"))
+            << name;
     WAnimationManager::BuildIWcoManagerListInLoading();
     uint32_t again = 0;
     pool.getIwcoKey("monster2", again);

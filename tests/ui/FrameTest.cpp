@@ -379,6 +379,15 @@ TEST_F(FrameTest, AnInstalledControllerAnimatesTheWindowInAndOut) {
     EXPECT_FLOAT_EQ(panel->window->scale(), 1.2f);
     EXPECT_FALSE(panel->window->isVisible());
     EXPECT_EQ(panel->ends, (std::vector<std::string>{"enter", "closed"}));
+    // A controller deleted while its shade still fades (its owner went) neither hides the
+    // panel nor reports the end.
+    panel->window->setVisible(true);
+    auto gone = std::make_unique<WuiWindowActionContrlor>(panel->window, panel->shade);
+    gone->RunExitActions([&] { panel->ends.push_back("late"); });
+    gone.reset();
+    frames(15);
+    EXPECT_TRUE(panel->window->isVisible());
+    EXPECT_EQ(panel->ends, (std::vector<std::string>{"enter", "closed"}));
 
     // Without a shade the end is never reported; without a controller nothing animates.
     auto bare = Panel::create(false);

@@ -139,6 +139,15 @@ TEST_F(ScrollMenuTest, AFlingCarriesTheListOnAndBouncesAtTheEnd) {
     EXPECT_NEAR(lastBottom(), kClip.minY(), 0.01f);
     EXPECT_NEAR(firstTop(), 500, 0.01f);
     EXPECT_TRUE(activated.empty());
+
+    // Back to the start, also in the middle of a fling: the list stands at its top and stays.
+    menu->resetStart();
+    EXPECT_NEAR(firstTop(), kClip.maxY(), 0.01f);
+    drag({200, 150}, {200, 210}, 3);
+    seconds(0.1f);
+    menu->resetStart();
+    seconds(3);
+    EXPECT_NEAR(firstTop(), kClip.maxY(), 0.01f);
 }
 
 TEST_F(ScrollMenuTest, TheClipHidesItemsOutsideIt) {

@@ -162,6 +162,7 @@ TEST_F(TextInputTest, BackgroundFieldKeepsTheLimitAndAMissingPictureChangesNothi
     pq::ClientTextMap texts{{"E_CHAT_INPUTMESSAGE", "Say something"}};
     pq::setClientTexts(&texts);
     input->setMaxCount(4);
+    input->setTextColor(Color3B{52, 21, 1});
     WuiTextFieldTTF* before = input->textField();
     input->setBackGround("gameResources/ui/chat/none.png", TextAlign::Left, 24, false);
     EXPECT_EQ(input->textField(), before);
@@ -180,6 +181,7 @@ TEST_F(TextInputTest, BackgroundFieldKeepsTheLimitAndAMissingPictureChangesNothi
     EXPECT_EQ(input->getString(), "");
     type("漢字");
     EXPECT_EQ(input->getString(), "漢字");
+    EXPECT_EQ(input->textField()->color(), (Color3B{52, 21, 1})); // the new field kept the colour
     pq::setClientTexts(nullptr);
 }
 

@@ -32,7 +32,7 @@ constexpr float kRightMargin = 20;
 constexpr float kPieceGap = 6;
 constexpr float kTextHeightFactor = 1.25f;
 constexpr float kJapanesePrefixSqueeze = 0.7f;
-constexpr int kSelfInfoTag = 109, kViewPlayerZOrder = 5;
+constexpr int kViewPlayerZOrder = 5;
 
 constexpr eng::Color3B kOrange{254, 177, 0};
 constexpr eng::Color3B kNameGreen{0, 255, 60};
@@ -413,7 +413,7 @@ void Chat_Message::getSenderInfo(eng::MenuItem* item) {
     if (!scene) return;
     pq::Navigation& nav = pq::navigation();
     if (playerId == self().id && sceneTag != pq::SceneTag::Battle) {
-        if (auto panel = nav.selfInfoPanel(playerId)) scene->addChild(panel.get(), 0, kSelfInfoTag);
+        nav.selfInfo.open(0);
         return;
     }
     pq::ViewPlayerRequest request;

@@ -8,7 +8,11 @@ import unittest
 
 import readers
 import build
-from resbuild import packfiles, pictures, texts, tileanim
+import io
+
+from PIL import Image
+
+from resbuild import packfiles, pictures, texts, tileanim, tilereader
 from resbuild.errors import SourceError
 
 ROOT = os.path.abspath(os.path.join(readers.HERE, "..", "..", ".."))
@@ -169,11 +173,52 @@ class Animations(unittest.TestCase):
                     tileanim.parse("s.anim", text)
                 self.assertIn(why, str(e.exception))
 
-    def test_a_pose_must_place_every_piece(self):
-        s = tileanim.parse("s.anim", self.BASE.replace("  leg_front 0 -5\n", ""))
+    def build(self, text, catalogue=None):
+        (s,) = tileanim.parse("s.anim", text, catalogue=catalogue)
+        return s, tileanim.build(s, os.path.join(ART, "palette.txt"), os.path.join(ART, "fonts.txt"))
+
+    def test_unplaced_pieces_are_not_drawn_and_a_frame_must_show_something(self):
+        _, files = self.build(self.BASE.replace("  leg_front 0 -5\n", ""))
+        iwco = tilereader.read_iwco(files["gameResources/qox_animation/s.iwco"])
+        (tiles,) = [t for _, eq in iwco["frames"][0].values() for _, t in eq.values()]
+        self.assertEqual(len(tiles), 2, "torso and the back leg, not the front leg")
         with self.assertRaises(SourceError) as e:
-            tileanim.build(s, os.path.join(ART, "palette.txt"), os.path.join(ART, "fonts.txt"))
-        self.assertIn("does not place piece leg_front", str(e.exception))
+            self.build("set s\nequip bbody a body\npose p\n  nothing 0 0\nanim go p\n")
+        self.assertIn("shows nothing", str(e.exception))
+
+    def test_scale_and_fade_are_baked_into_chunks(self):
+        text = self.BASE.replace("anim go p", "pose q p\n  torso 0 -10 scale=2 alpha=0.5\nanim go p q")
+        _, files = self.build(text)
+        wco = tilereader.read_wco(files["gameResources/qox_animation/s/bbody.wco"])
+        atlas = Image.open(io.BytesIO(files["gameResources/qox_animation/s/bbody0.png"])).convert("RGBA")
+        sizes = sorted((c[2], c[3]) for c in wco["chunks"])
+        self.assertIn((96, 80), sizes, "the torso drawn at twice its 48 x 40")
+        self.assertIn((48, 40), sizes)
+        big = next(c for c in wco["chunks"] if (c[2], c[3]) == (96, 80))
+        alpha = atlas.crop((big[0], big[1], big[0] + big[2], big[1] + big[3])).getchannel("A")
+        self.assertLessEqual(max(alpha.getdata()), 128, "faded to half")
+        self.assertEqual(len(wco["chunks"]), 4, "the legs' chunks are shared by both frames")
+
+    def test_catalogue_equipment_movements_and_effects_worn_by_a_part(self):
+        catalogue = [("bbody", "bbody1", {"tone": "blue"}), ("bbody", "bbody2", {"tone": "red"}),
+                     ("weapon", "weapon1a", {"kind": "hammer", "tone": "purple"})]
+        text = ("set s\nrig hero\nfx part=bbody carry=1\nequip catalogue bbody\n"
+                "equip catalogue weapon drawer=blank rename=a>c\n"
+                "anim move walk\nanim ice fx:pulse look=ice tone=sky size=40\n")
+        s, files = self.build(text, catalogue)
+        self.assertEqual([(e.part, e.name) for e in s.equips],
+                         [("bbody", "fx"), ("bbody", "bbody1"), ("bbody", "bbody2"), ("weapon", "weapon1c")])
+        figure = tilereader.SetImages("gameResources/qox_animation", "s", lambda n: files[n])
+        self.assertEqual(len(figure.iwco["anims"]["move"]), 4)
+        # The effect shows by default and on every body of the catalogue, when only the parts
+        # the map names are drawn.
+        ice = figure.iwco["anims"]["ice"][0]
+        for outfit, defaults in (({}, True), ({"bbody": "bbody2"}, False)):
+            self.assertTrue(figure.tiles(ice, outfit, defaults), outfit)
+        with self.assertRaises(SourceError) as e:
+            tileanim.parse("s.anim", "set s\nrig hero\nanim x moonwalk\n")
+        self.assertEqual(e.exception.line, 3)
+        self.assertIn("unknown movement", str(e.exception))
 
     def test_turned_tile_keeps_its_pivot(self):
         # A 10 x 20 piece with its pivot at its top-left corner, turned a quarter clockwise about

@@ -106,9 +106,14 @@ def run_sheet(name, members, palette, fonts):
     return files, {png_name: sheet.size}
 
 
-def run_anim(path, palette, fonts):
-    files = tileanim.build(tileanim.parse(path), palette, fonts)
+def run_anim(path, palette, fonts, catalogue):
+    files = tileanim.build_file(path, palette, fonts, catalogue)
     return files, {n: packfiles.png_size(b) for n, b in files.items() if n.endswith(".png")}
+
+
+def run_item_icons(catalogue, palette, fonts):
+    files = tileanim.item_icons(catalogue, palette, fonts)
+    return files, {n: packfiles.png_size(b) for n, b in files.items()}
 
 
 def run_sound(name, recipe, options):
@@ -190,9 +195,16 @@ def collect(src):
     for atlas, members in sorted(sheets.items()):
         key = _digest(draw, code_hash("plists"), src.art, *(m.recipe() for m in members))
         jobs.append(Job("sheet", atlas, key, (run_sheet, (atlas, members, src.palette, src.fonts))))
-    anim_code = code_hash("art", "templates", "render", "pictures", "rigs", "tileanim", "jobs")
+    anim_code = code_hash("art", "templates", "render", "pictures", "rigs", "figures", "tileanim", "jobs")
+    # The item catalogue is shared with the local server: figures wear its equipment.
+    catalogue = os.path.join(src.root, tileanim.CATALOGUE)
+    catalogue_bytes = _read(catalogue) if os.path.exists(catalogue) else b""
     for path in _files(src.folder("animations"), ".anim"):
-        jobs.append(Job("animation", os.path.relpath(path, src.root), _digest(anim_code, src.art, _read(path)), (run_anim, (path, src.palette, src.fonts))))
+        key = _digest(anim_code, src.art, catalogue_bytes, _read(path))
+        jobs.append(Job("animation", os.path.relpath(path, src.root), key, (run_anim, (path, src.palette, src.fonts, catalogue))))
+    if catalogue_bytes:
+        key = _digest(anim_code, src.art, catalogue_bytes)
+        jobs.append(Job("item icons", tileanim.CATALOGUE, key, (run_item_icons, (catalogue, src.palette, src.fonts))))
     sound_code = code_hash("sound", "jobs") + tool_versions()
     for path in _files(src.folder("sounds"), ".txt"):
         for number, name, recipe, options in sound.parse(path):

@@ -1,25 +1,36 @@
-"""Tile animations: a figure described in text (.anim) becomes an IWCO file, one WCO file per
+"""Tile animations: figures described in text (.anim) become an IWCO file, one WCO file per
 equipment part and the atlas pictures the WCO files cut into chunks.
 
     set kitHero
     equip bbody  suit_blue  body  tone=blue     # part, equipment name, drawer, options
+    equip catalogue bhead bface                 # every item of these parts in the catalogue
     pose base                                   # piece  x  y  [rotation] [flipx] [flipy] [z=N]
-      torso     0  -22
+      torso     0  -22                          #        [scale=S] [alpha=A]
     pose step base                              # a pose starting from another one
       leg_front 6  -20  20
     anim move   step base                       # an animation: its poses in order
 
-Frame coordinates put the origin at the figure's feet, y growing downwards; x, y place a
-piece's pivot. Tiles can only move, turn and mirror, so a piece that must grow or fade is drawn
-as several pieces. The first equipment listed for a part is that part's default."""
+    rig hero                                    # a base pose made in code (figures.py) ...
+    anim standby1  idle                         # ... and animations made by its movements
+    anim blasting  fx:burst look=flame tone=orange size=90
 
+A file may hold several sets, each starting with its `set` line. Frame coordinates put the
+origin at the figure's feet, y growing downwards; x, y place a piece's pivot. A piece that a
+frame does not place is not drawn in it. Tiles can only move, turn and mirror, so a piece that
+grows or fades is drawn again at each scale and opacity (scale=, alpha=) that a frame uses.
+The first equipment listed for a part is that part's default."""
+
+import hashlib
+import json
 import math
+import os
 import shlex
 import struct
 from dataclasses import dataclass, field
 
 from PIL import Image
 
+from . import figures
 from .errors import SourceError
 from .pictures import _context
 from .render import png_bytes, svg_to_image
@@ -28,6 +39,10 @@ from .rigs import DRAWERS
 FOLDER = "gameResources/qox_animation"
 NAME_BYTES = {"wco": 32, "part": 16, "equip": 16, "anim": 16}
 ATLAS_PAD = 2
+CATALOGUE = os.path.join("server", "items.json")
+# The drawer of each avatar part when an item of the catalogue is drawn.
+PART_DRAWERS = {"bhead": "head", "bface": "face", "bbody": "body", "weapon": "weapon", "wing": "wing"}
+FX_EQUIP = "fx"
 
 
 @dataclass
@@ -37,6 +52,7 @@ class Equip:
     drawer: str
     options: dict
     line: int
+    pieces: dict = None  # drawn pieces of effects, instead of a drawer
 
 
 @dataclass
@@ -47,15 +63,21 @@ class Placement:
     flipx: bool = False
     flipy: bool = False
     z: int = 0
+    scale: float = 1.0
+    alpha: float = 1.0
 
 
 @dataclass
 class AnimSet:
     source: str
     name: str = ""
+    line: int = 0
     equips: list = field(default_factory=list)
     poses: dict = field(default_factory=dict)
     anims: list = field(default_factory=list)  # (name, [pose names])
+    rig: tuple = None  # (rig name, size)
+    fx_part: str = "fx"
+    fx_carry: str = ""
 
     def parts(self):
         seen = []
@@ -71,11 +93,33 @@ def _name(path, number, kind, text):
     return text
 
 
-def parse(path, text=None):
+def load_catalogue(path):
+    """The avatar parts of the item catalogue: [(part, equipment name, look options)]."""
+    with open(path, encoding="utf-8") as f:
+        items = json.load(f)
+    out = []
+    for item in items:
+        anime = item.get("anime", "")
+        if "=" not in anime:
+            continue
+        part, name = (w.strip() for w in anime.split("=", 1))
+        if part in PART_DRAWERS and (part, name) not in [(p, n) for p, n, _ in out]:
+            look = dict(w.split("=", 1) for w in item.get("look", "").split() if "=" in w)
+            out.append((part, name, look))
+    return out
+
+
+def _options(words):
+    return dict(w.split("=", 1) for w in words if "=" in w)
+
+
+def parse(path, text=None, catalogue=None):
+    """The sets of one .anim file (a list)."""
     if text is None:
         with open(path, encoding="utf-8") as f:
             text = f.read()
-    s = AnimSet(path)
+    sets = []
+    s = None
     pose = None
     for number, raw in enumerate(text.splitlines(), 1):
         if not raw.strip() or raw.lstrip().startswith("#"):
@@ -88,7 +132,7 @@ def parse(path, text=None):
             if pose is None:
                 raise SourceError(path, number, "a piece line outside a pose")
             if len(words) < 3:
-                raise SourceError(path, number, "expected: piece x y [rotation] [flipx] [flipy] [z=N]")
+                raise SourceError(path, number, "expected: piece x y [rotation] [flipx] [flipy] [z=N] [scale=S] [alpha=A]")
             piece = words[0]
             try:
                 p = Placement(float(words[1]), float(words[2]))
@@ -99,33 +143,57 @@ def parse(path, text=None):
                 raise SourceError(path, number, "x, y and rotation are numbers")
             p.z = s.poses[pose].get(piece, Placement(0, 0, z=len(s.poses[pose]))).z
             for w in rest:
-                if w == "flipx":
-                    p.flipx = True
-                elif w == "flipy":
-                    p.flipy = True
-                elif w.startswith("z="):
-                    p.z = int(w[2:])
-                else:
-                    raise SourceError(path, number, f"unknown piece option {w!r}")
+                try:
+                    if w == "flipx":
+                        p.flipx = True
+                    elif w == "flipy":
+                        p.flipy = True
+                    elif w.startswith("z="):
+                        p.z = int(w[2:])
+                    elif w.startswith("scale="):
+                        p.scale = float(w[6:])
+                    elif w.startswith("alpha="):
+                        p.alpha = float(w[6:])
+                    else:
+                        raise SourceError(path, number, f"unknown piece option {w!r}")
+                except ValueError:
+                    raise SourceError(path, number, f"a number is expected in {w!r}")
             s.poses[pose][piece] = p
             continue
         pose = None
         head = words[0]
         if head == "set":
-            s.name = _name(path, number, "wco", words[1]) if len(words) == 2 else None
-            if not s.name:
+            if len(words) != 2:
                 raise SourceError(path, number, "expected: set NAME")
-        elif head == "equip":
+            if s is not None:
+                sets.append(_finish(s))
+            s = AnimSet(path, _name(path, number, "wco", words[1]), number)
+            continue
+        if s is None:
+            raise SourceError(path, number, "the file starts with a set line")
+        if head == "equip":
+            if len(words) >= 2 and words[1] == "catalogue":
+                _equip_catalogue(s, path, number, words[2:], catalogue)
+                continue
             if len(words) < 4:
                 raise SourceError(path, number, "expected: equip PART NAME DRAWER [options]")
-            if words[3] not in DRAWERS:
-                raise SourceError(path, number, f"unknown drawer {words[3]!r} (known: {', '.join(sorted(DRAWERS))})")
-            part = _name(path, number, "part", words[1])
-            name = _name(path, number, "equip", words[2])
-            if any(e.part == part and e.name == name for e in s.equips):
-                raise SourceError(path, number, f"equipment {name} is listed twice in part {part}")
-            opts = dict(w.split("=", 1) for w in words[4:] if "=" in w)
-            s.equips.append(Equip(part, name, words[3], opts, number))
+            _add_equip(s, path, number, words[1], words[2], words[3], _options(words[4:]))
+        elif head == "rig":
+            if len(words) < 2 or words[1] not in figures.RIGS:
+                raise SourceError(path, number, f"expected: rig {'|'.join(figures.RIGS)} [options]")
+            opts = _options(words[2:])
+            size = float(opts.pop("size", "1"))
+            s.rig = (words[1], size)
+            if words[1] != "hero":
+                drawer = {"beast": "beast", "flyer": "flyer", "blob": "blob"}[words[1]]
+                part = opts.pop("part", "body")
+                name = opts.pop("name", "body")
+                opts["size"] = str(size)
+                _add_equip(s, path, number, part, name, drawer, opts)
+        elif head == "fx":
+            opts = _options(words[1:])
+            s.fx_part = _name(path, number, "part", opts.get("part", "fx"))
+            s.fx_carry = opts.get("carry", "")
         elif head == "pose":
             if len(words) not in (2, 3):
                 raise SourceError(path, number, "expected: pose NAME [FROM]")
@@ -140,21 +208,117 @@ def parse(path, text=None):
                 s.poses[pose] = {}
         elif head == "anim":
             if len(words) < 3:
-                raise SourceError(path, number, "expected: anim NAME POSE...")
+                raise SourceError(path, number, "expected: anim NAME POSE... | anim NAME MOVEMENT [options]")
             name = _name(path, number, "anim", words[1])
             if any(a[0] == name for a in s.anims):
                 raise SourceError(path, number, f"animation {name} is defined twice")
-            for p in words[2:]:
-                if p not in s.poses:
-                    raise SourceError(path, number, f"pose {p} is not defined")
-            s.anims.append((name, words[2:]))
+            move = words[2]
+            if move.startswith("fx:"):
+                s.anims.append((name, _fx_anim(s, path, number, name, move[3:], _options(words[3:]))))
+            elif move not in s.poses:
+                if len(words) > 3 and all(w in s.poses for w in words[2:]):
+                    s.anims.append((name, words[2:]))
+                    continue
+                if s.rig is None:
+                    raise SourceError(path, number, f"pose {move} is not defined (and the set has no rig)")
+                rig, size = s.rig
+                try:
+                    frames = figures.motion(move, figures.base_pose(rig, size), size, _options(words[3:]))
+                except ValueError as e:
+                    raise SourceError(path, number, str(e))
+                s.anims.append((name, [_placements(f) for f in frames]))
+            else:
+                for p in words[2:]:
+                    if p not in s.poses:
+                        raise SourceError(path, number, f"pose {p} is not defined")
+                s.anims.append((name, words[2:]))
         else:
             raise SourceError(path, number, f"unknown line {head!r}")
-    if not s.name:
+    if s is None:
         raise SourceError(path, 0, "no set line")
+    sets.append(_finish(s))
+    return sets
+
+
+def _finish(s):
     if not s.anims:
-        raise SourceError(path, 0, "a set needs at least one animation")
+        raise SourceError(s.source, s.line, f"set {s.name} needs at least one animation")
     return s
+
+
+def _add_equip(s, path, number, part, name, drawer, opts, pieces=None):
+    if pieces is None and drawer not in DRAWERS:
+        raise SourceError(path, number, f"unknown drawer {drawer!r} (known: {', '.join(sorted(DRAWERS))})")
+    part = _name(path, number, "part", part)
+    name = _name(path, number, "equip", name)
+    if any(e.part == part and e.name == name for e in s.equips):
+        raise SourceError(path, number, f"equipment {name} is listed twice in part {part}")
+    s.equips.append(Equip(part, name, drawer, opts, number, pieces))
+
+
+def _equip_catalogue(s, path, number, words, catalogue):
+    """equip catalogue PART... [drawer=X] [rename=a>c] [options]: an equipment for every item of
+    the parts in the catalogue, drawn with the part's drawer and the item's look."""
+    if catalogue is None:
+        raise SourceError(path, number, "no item catalogue was found")
+    parts = [w for w in words if "=" not in w]
+    opts = _options(words)
+    drawer = opts.pop("drawer", None)
+    rename = opts.pop("rename", "")
+    if not parts:
+        raise SourceError(path, number, "expected: equip catalogue PART... [drawer=X] [rename=a>c]")
+    for part in parts:
+        found = [(n, look) for p, n, look in catalogue if p == part]
+        if not found:
+            raise SourceError(path, number, f"the catalogue has no item of part {part}")
+        for name, look in found:
+            if rename:
+                old, _, new = rename.partition(">")
+                i = name.rfind(old)
+                name = name[:i] + new + name[i + len(old):] if i >= 0 else name
+            _add_equip(s, path, number, part, name, drawer or PART_DRAWERS[part], {**look, **opts})
+
+
+def _placements(frame):
+    return {k: Placement(p.x, p.y, p.rot, p.flipx, p.flipy, p.z, p.scale, p.alpha) for k, p in frame.items()}
+
+
+def _fx_anim(s, path, number, name, move, opts):
+    """An effect animation: its pieces join the set's effect equipment; its frames place them."""
+    look = opts.get("look", "star")
+    tone = opts.get("tone", "yellow")
+    px = int(opts.get("size", "64"))
+    spark_look = opts.get("spark", "spark" if look not in ("fish", "leaf", "heart", "drop", "smoke", "orb", "ice", "flame", "sand") else look)
+    prefix = name + "."
+    try:
+        frames = figures.fx_motion(move, prefix, px, opts)
+    except ValueError as e:
+        raise SourceError(path, number, str(e))
+    ox, oy = (float(v) for v in opts.get("at", "0,0").split(","))
+    pieces = {}
+    used = {k for f in frames for k in f}
+    for piece in sorted(used):
+        is_core = piece == prefix + "core"
+        size = px if is_core else max(8, int(px * 0.4))
+        shape = look if is_core else spark_look
+        pieces[piece] = ("look", shape, opts.get("spark_tone", tone) if not is_core else tone, size, opts.get("word", ""))
+    for f in frames:
+        for p in f.values():
+            p.x += ox
+            p.y += oy
+    # The effect equipment collects the pieces of every effect animation of the set; carriers
+    # (the equipment of another part, such as every body of the catalogue) wear them too.
+    fx = next((e for e in s.equips if e.part == s.fx_part and e.name == FX_EQUIP), None)
+    if fx is None:
+        fx = Equip(s.fx_part, FX_EQUIP, "", {}, number, {})
+        # The effect equipment goes first in its part, so that it is the part's default.
+        s.equips.insert(next((i for i, e in enumerate(s.equips) if e.part == s.fx_part), len(s.equips)), fx)
+    fx.pieces.update(pieces)
+    if s.fx_carry:
+        for e in s.equips:
+            if e.part == s.fx_part and e.name != FX_EQUIP:
+                e.options.setdefault("_carries", {}).update(pieces)
+    return [_placements(f) for f in frames]
 
 
 def _pack(images):
@@ -201,66 +365,146 @@ def _padded(text, n):
     return raw + b"\0" * (n - len(raw))
 
 
-def build(s, palette_path, fonts_path):
+def _quantise(p):
+    return round(p.scale * 20) / 20, round(p.alpha * 10) / 10
+
+
+def _variant(image, scale, alpha):
+    """A piece as a frame shows it: grown or shrunk and faded (tiles cannot do either)."""
+    out = image
+    if scale != 1:
+        w, h = image.size
+        out = image.resize((max(1, round(w * scale)), max(1, round(h * scale))), Image.LANCZOS)
+    if alpha < 1:
+        a = out.getchannel("A").point(lambda v: int(v * alpha))
+        out = out.copy()
+        out.putalpha(a)
+    return out
+
+
+def _draw_equip(ctx, s, e):
+    """{piece: (image, pivot)} of one equipment."""
+    drawn = {}
+    specs = dict(e.options.get("_carries", {}))
+    if e.pieces is not None:
+        specs.update(e.pieces)
+    else:
+        try:
+            made = DRAWERS[e.drawer](ctx, {k: v for k, v in e.options.items() if not k.startswith("_")})
+        except (KeyError, ValueError) as err:
+            raise SourceError(s.source, e.line, f"{e.drawer}: {err}")
+        for piece, (svg, w, h, pivot) in made.items():
+            drawn[piece] = (svg_to_image(svg.document(), w, h), pivot)
+    for piece, spec in specs.items():
+        _, shape, tone, size, word = spec
+        if tone == "carrier":  # the tone of the equipment that wears the effect
+            tone = e.options.get("tone", "orange")
+        try:
+            svg, w, h = figures.look_svg(ctx, shape, tone, size, word)
+        except (KeyError, ValueError) as err:
+            raise SourceError(s.source, e.line, f"{piece}: {err}")
+        drawn[piece] = (svg_to_image(svg.document(), w, h), (w / 2, h / 2))
+    return drawn
+
+
+def build(s, palette_path, fonts_path, cache=None):
     """{file name: bytes} of one set."""
     ctx = _context(palette_path, fonts_path)
     parts = s.parts()
-    # Render every piece of every equipment; one WCO (and one atlas) per part.
-    pieces = {}  # (part, equip, piece) -> (image, pivot)
+    cache = {} if cache is None else cache
+    pieces = {}  # (part, equip) -> {piece: (image, pivot)}
     for e in s.equips:
-        try:
-            drawn = DRAWERS[e.drawer](ctx, e.options)
-        except (KeyError, ValueError) as err:
-            raise SourceError(s.source, e.line, f"{e.drawer}: {err}")
-        for piece, (svg, w, h, pivot) in drawn.items():
-            pieces[(e.part, e.name, piece)] = (svg_to_image(svg.document(), w, h), pivot)
+        key = (e.drawer, repr(sorted((k, repr(v)) for k, v in e.options.items())), repr(sorted((e.pieces or {}).items())))
+        if key not in cache:
+            cache[key] = _draw_equip(ctx, s, e)
+        pieces[(e.part, e.name)] = cache[key]
+    # Frames: hand-written poses once each, in order of first use; made frames as they come.
+    frames, index = [], {}
+    anim_refs = []
+    for name, poses in s.anims:
+        refs = []
+        for p in poses:
+            if isinstance(p, str):
+                if p not in index:
+                    index[p] = len(frames)
+                    frames.append(s.poses[p])
+                refs.append(index[p])
+            else:
+                refs.append(len(frames))
+                frames.append(p)
+        anim_refs.append((name, refs))
+    # Tiles of every frame; chunks are the drawn pieces in each variant, shared when equal.
+    chunk_keys = {part: {} for part in parts}  # part -> {digest: chunk index}
+    chunk_images = {part: [] for part in parts}
+    variants = {}
+
+    def chunk(part, piece_key, image, scale, alpha):
+        vk = (part, piece_key, scale, alpha)
+        if vk not in variants:
+            im = _variant(image, scale, alpha)
+            digest = hashlib.sha1(im.tobytes() + repr(im.size).encode()).hexdigest()
+            table = chunk_keys[part]
+            if digest not in table:
+                table[digest] = len(chunk_images[part])
+                chunk_images[part].append(im)
+            variants[vk] = (table[digest], im.width, im.height)
+        return variants[vk]
+
+    frame_tiles = []  # per frame: {(part, equip): [tile tuples]}
+    for fi, pose in enumerate(frames):
+        tiles_of = {}
+        for e in s.equips:
+            drawn = pieces[(e.part, e.name)]
+            tiles = []
+            for piece, (image, pivot) in drawn.items():
+                if piece == "blank":
+                    pl = Placement(0, 0)
+                elif piece not in pose:
+                    continue
+                else:
+                    pl = pose[piece]
+                scale, alpha = _quantise(pl)
+                if alpha <= 0 or scale <= 0:
+                    continue
+                ci, w, h = chunk(e.part, (e.part, e.name, piece), image, scale, alpha)
+                x, y = _tile_corner(pl, w, h, (pivot[0] * scale, pivot[1] * scale))
+                tiles.append((pl.z, x, y, w, h, parts.index(e.part), ci, pl, piece == "blank"))
+            tiles_of[(e.part, e.name)] = tiles
+        frame_tiles.append(tiles_of)
+    # Every frame shows something (what a part shows by default may be nothing: no wing).
+    for name, refs in anim_refs:
+        for fi in refs:
+            if not any(not t[8] for tiles in frame_tiles[fi].values() for t in tiles):
+                raise SourceError(s.source, s.line, f"set {s.name}: a frame of animation {name} shows nothing")
     files = {}
-    chunks = {}  # (part, equip, piece) -> (wco index, chunk index, w, h, pivot)
-    wco_names = parts
     for wi, part in enumerate(parts):
-        keys = [k for k in pieces if k[0] == part]
-        images = {k: pieces[k][0] for k in keys}
+        images = {i: im for i, im in enumerate(chunk_images[part])}
         pos, size = _pack(images)
         atlas = Image.new("RGBA", size, (0, 0, 0, 0))
         chunk_bytes = []
-        for ci, k in enumerate(keys):
-            x, y = pos[k]
-            img = images[k]
-            atlas.paste(img, (x, y))
-            chunks[k] = (wi, ci, img.width, img.height, pieces[k][1])
-            chunk_bytes.append(struct.pack(">hhhhi", x, y, img.width, img.height, 0))
+        for ci, im in images.items():
+            x, y = pos[ci]
+            atlas.paste(im, (x, y))
+            chunk_bytes.append(struct.pack(">hhhhi", x, y, im.width, im.height, 0))
         files[f"{FOLDER}/{s.name}/{part}0.png"] = png_bytes(atlas)
         body = b"wco" + struct.pack(">i", len(chunk_bytes)) + b"".join(chunk_bytes)
         table_offset = len(body)
         body += _padded("png", 8) + struct.pack(">hh", size[0], size[1])
         body += struct.pack(">ii", table_offset, 1)
         files[f"{FOLDER}/{s.name}/{part}.wco"] = body
-    # Frames: each pose that an animation uses, in order of first use.
-    frame_poses = []
-    for _, poses in s.anims:
-        for p in poses:
-            if p not in frame_poses:
-                frame_poses.append(p)
-    out = [b"iwco", struct.pack(">i", len(wco_names))]
-    for name in wco_names:
+    if len(frames) > 4096:
+        raise SourceError(s.source, s.line, f"set {s.name} has {len(frames)} frames; a set holds at most 4096")
+    out = [b"iwco", struct.pack(">i", len(parts))]
+    for name in parts:
         out.append(_padded(name, 32) + b"\0")
-    out.append(struct.pack(">h", len(frame_poses)))
-    for pose_name in frame_poses:
-        pose = s.poses[pose_name]
+    out.append(struct.pack(">h", len(frames)))
+    for fi in range(len(frames)):
         out.append(struct.pack(">h", len(parts)))
         for part in parts:
             equips = [e for e in s.equips if e.part == part]
             out.append(_padded(part, 16) + struct.pack(">h", len(equips)))
             for e in equips:
-                tiles = []
-                for (p_, e_, piece), (wi, ci, w, h, pivot) in chunks.items():
-                    if p_ != part or e_ != e.name:
-                        continue
-                    if piece not in pose:
-                        raise SourceError(s.source, e.line, f"pose {pose_name} does not place piece {piece}")
-                    pl = pose[piece]
-                    x, y = _tile_corner(pl, w, h, pivot)
-                    tiles.append((pl.z, x, y, w, h, struct.pack(">iiii??hh", wi, ci, x, y, pl.flipy, pl.flipx, int(round(pl.rotation)), pl.z)))
+                tiles = frame_tiles[fi][(part, e.name)]
                 out.append(_padded(e.name, 16))
                 if tiles:
                     x0 = min(t[1] for t in tiles)
@@ -271,10 +515,54 @@ def build(s, palette_path, fonts_path):
                 else:
                     out.append(struct.pack(">h", 0))
                 out.append(struct.pack(">h", len(tiles)))
-                out += [t[5] for t in tiles]
-    out.append(struct.pack(">h", len(s.anims)))
-    for name, poses in s.anims:
-        out.append(_padded(name, 16) + struct.pack(">h", len(poses)))
-        out += [struct.pack(">i", frame_poses.index(p)) for p in poses]
+                for z, x, y, w, h, wi, ci, pl, _ in tiles:
+                    out.append(struct.pack(">iiii??hh", wi, ci, x, y, pl.flipy, pl.flipx, int(round(pl.rotation)), z))
+    out.append(struct.pack(">h", len(anim_refs)))
+    for name, refs in anim_refs:
+        out.append(_padded(name, 16) + struct.pack(">h", len(refs)))
+        out += [struct.pack(">i", r) for r in refs]
     files[f"{FOLDER}/{s.name}.iwco"] = b"".join(out)
+    return files
+
+
+def build_file(path, palette_path, fonts_path, catalogue_path):
+    """{file name: bytes} of every set of one .anim file."""
+    catalogue = load_catalogue(catalogue_path) if catalogue_path and os.path.exists(catalogue_path) else None
+    files = {}
+    cache = {}
+    for s in parse(path, catalogue=catalogue):
+        made = build(s, palette_path, fonts_path, cache)
+        clash = set(made) & set(files)
+        if clash:
+            raise SourceError(path, s.line, f"set {s.name} is defined twice")
+        files.update(made)
+    return files
+
+
+ICON_SIZE = 104
+ICON_FOLDER = "gameResources/shopitems"
+
+
+def item_icons(catalogue_path, palette_path, fonts_path):
+    """The shop picture of every item of the catalogue that a figure wears, drawn from the same
+    pieces as the figure ("gameResources/shopitems/" + the item's resource + ".png")."""
+    ctx = _context(palette_path, fonts_path)
+    files = {}
+    for part, name, look in load_catalogue(catalogue_path):
+        made = DRAWERS[PART_DRAWERS[part]](ctx, look)
+        canvas = Image.new("RGBA", (400, 400), (0, 0, 0, 0))
+        for piece in sorted(made, key=lambda p: figures.HERO_BASE.get(p, (0, 0, 0, 99))[3]):
+            if piece == "anger":
+                continue
+            svg, w, h, pivot = made[piece]
+            x, y, _, _ = figures.HERO_BASE.get(piece, (0, 0, 0, 0))
+            im = svg_to_image(svg.document(), w, h)
+            canvas.alpha_composite(im, (int(round(200 + x - pivot[0])), int(round(300 + y - pivot[1]))))
+        box = canvas.getbbox()
+        figure = canvas.crop(box)
+        fit = (ICON_SIZE - 12) / max(figure.width, figure.height)
+        figure = figure.resize((max(1, round(figure.width * fit)), max(1, round(figure.height * fit))), Image.LANCZOS)
+        icon = Image.new("RGBA", (ICON_SIZE, ICON_SIZE), (0, 0, 0, 0))
+        icon.alpha_composite(figure, ((ICON_SIZE - figure.width) // 2, (ICON_SIZE - figure.height) // 2))
+        files[f"{ICON_FOLDER}/{name}.png"] = png_bytes(icon)
     return files
