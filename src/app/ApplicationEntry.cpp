@@ -1,7 +1,10 @@
 // The factory the host calls: the game's application object.
+#include "app/AccountScreens.h"
 #include "app/ChatScreens.h"
 #include "app/EconomyWidgets.h"
 #include "app/GameApplication.h"
+#include "app/GuideServices.h"
+#include "app/IslandScreens.h"
 #include "app/StartFlowScreens.h"
 
 namespace eng {
@@ -10,7 +13,10 @@ Application* createApplication(const LaunchOptions& options) {
     auto* app = new GameApplication(options);
     // The screens the game shows; tests that build the application choose their own.
     pq::fillStartFlowScreens();
+    pq::fillIslandScreens();
     pq::fillEconomyWidgets();
+    pq::fillGuideServices();
+    pq::fillAccountScreens();
     pq::fillChatScreens();
     return app;
 }

@@ -38,6 +38,11 @@ public:
     virtual void removeCurrentDialog(int type) = 0;
     /// Forgets the hint of that type and leaves its node where it is.
     virtual void forgetDialog(int type) = 0;
+    /// The hint node of that type while it exists, else null.
+    virtual eng::Node* dialogNode(int type) const {
+        (void)type;
+        return nullptr;
+    }
 };
 
 /// The one chat panel of the account (the social screens' `Layer_Chat`), implemented by a node.

@@ -13,12 +13,14 @@
 #include "engine/TextField.h"
 #include "engine/UserSettings.h"
 #include "hub/AccountConfig.h"
+#include "hub/AccountPopups.h"
 #include "hub/StartFlowRules.h"
 #include "hub/StartPicture.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/Input.h"
+#include "ui/Navigation.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/ScenePattern.h"
 #include "ui/WuiHelper.h"
@@ -34,6 +36,7 @@ constexpr float kInputY = 120;
 constexpr float kInputFont = 36;
 constexpr const char* kEnterName = "E_CREATEACTOR_ENTERNAME";
 constexpr eng::Color3B kNameColour{0, 0, 0};
+constexpr int kAccountPopupZ = 1;
 
 std::string picture(const char* name) {
     return std::string(kDir) + name;
@@ -190,7 +193,9 @@ void Scene_CreateActor::onClickGlobalMenu(eng::MenuItem* item) {
     switch (item->tag()) {
     case kRandomName: return requestRandomName();
     case kCreate: return create();
-    case kExistingAccount: pq::logWarn(kArea, "the account log-in popup is not built yet"); return;
+    case kExistingAccount:
+        addChild(LayerAccountLogin::node(), kAccountPopupZ, LayerAccountLogin::kTag);
+        return;
     default: return;
     }
 }

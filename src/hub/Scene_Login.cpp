@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "core/ClientTexts.h"
 #include "core/GameIPDConnect.h"
+#include "core/SinaWeiboDelegate.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -15,10 +16,12 @@
 #include "engine/Sprite.h"
 #include "engine/UserSettings.h"
 #include "hub/AccountConfig.h"
+#include "hub/AccountPopups.h"
 #include "hub/Scene_CreateActor.h"
 #include "hub/Scene_selectActor.h"
 #include "hub/StartFlowRules.h"
 #include "hub/StartPicture.h"
+#include "net/ConnectionThreads.h"
 #include "net/NetSocketConnection.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/account/AccountMessages.h"
@@ -48,6 +51,7 @@ constexpr float kResendCheckInterval = 1;
 constexpr int kDeviceAccountButton = 8;
 constexpr int kAccountPopupButton = 16;
 constexpr int kLoginFailSub = 32;
+constexpr int kAccountPopupZ = 1;
 
 std::string text(const char* key) {
     return lookupClientText(key);
@@ -271,7 +275,7 @@ void Scene_Login::MsgBoxCallback(void* user, int code, int, int) {
         self->sendLoginProtocol();
         self->schedule(&Scene_Login::sendLoginProtocolSchedule, kResendCheckInterval);
     } else if (code == kAccountPopupButton) {
-        pq::logWarn(kArea, "the account log-in popup is not built yet");
+        self->addChild(LayerAccountLogin::node(), kAccountPopupZ, LayerAccountLogin::kTag);
     }
 }
 
@@ -298,6 +302,8 @@ bool Scene_Login::OnReceiveCallback(AbstractData* message) {
         sendStep(Step::ActorList);
         Send(std::make_unique<BulletintGetWeiboInfo>(), true, false);
     } else if (auto* weibo = dynamic_cast<BulletintGetWeiboInfoOk*>(message)) {
+        SinaWeiboDelegate::InitWeiBoKey(weibo->appKey.c_str(), weibo->appSecret.c_str(),
+                                        weibo->appRedirectURI.c_str(), weibo->appAccount.c_str());
         keep(g.account.weiboInfo, weibo);
         UnRegistryNetCallback(11, 8);
     } else if (auto* list = dynamic_cast<AccountSendRoleActorList*>(message)) {
@@ -310,6 +316,8 @@ bool Scene_Login::OnReceiveCallback(AbstractData* message) {
             addChild(box);
     } else if (auto* actor = dynamic_cast<AccountRoleActorLoginOk*>(message)) {
         stopDots();
+        // From the actor log-in on, the heartbeat tells the server the player is in the game.
+        HeartBeatThread::setCode(0);
         keep(g.account.actorInfo, actor);
         g.sendToken();
         sendStep(Step::IslandState);

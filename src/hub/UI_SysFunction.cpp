@@ -115,6 +115,8 @@ bool guideQualifies(int) {
 /// A full-window lock that lets touches through only inside the rectangle.
 Ptr<Node> makeTouchLock(Rect open) {
     auto lock = WuiLayerLockTouch::node();
+    // The rectangle is in the bar's coordinates: no anchor offset.
+    lock->setAnchorPoint(Vec2(0, 0));
     lock->setRect(open);
     return lock;
 }
@@ -240,6 +242,11 @@ void UI_SysFunction::InitData() {
     Send(std::make_unique<MailLoginCheckMail>(), true, false);
     taskChanged_ = false;
     mailChanged_ = false;
+    // The kept counts outlive the bar: a bar on a later screen shows them at once.
+    const Account& account = WKVT_GLOBAL.account;
+    if (account.taskStatus) showBadge(Tasks, kTaskBadgeTag, account.taskStatus->finishedCount);
+    if (account.mailCheck && !WKVT_GLOBAL.teachRunning)
+        showBadge(Mail, kMailBadgeTag, account.mailCheck->newMailCount);
 }
 
 void UI_SysFunction::placeTeachStep(const TeachStep& step) {

@@ -123,6 +123,11 @@ void Navigation::clearAll() {
     for (PopupEntry* e : {&payLayer, &shopPopup, &selfInfo, &friends, &mail, &tasks, &settings})
         e->clear();
     downloadOffer.clear();
+    for (PanelEntry* e : {&rankings, &firstRecharge, &weibo, &titles, &giftCode})
+        e->clear();
+    rebirth.clear();
+    inviteCode.clear();
+    teachRewards.clear();
     levelUpPopup.clear();
     viewPlayerPopup.clear();
     viewPlayerScene.clear();

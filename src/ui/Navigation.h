@@ -9,9 +9,11 @@
 ///     }
 #include "engine/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace eng {
 class Node;
@@ -74,6 +76,25 @@ private:
     int usualTag_;
 };
 
+/// A popup that opens over the running scene: its factory (a new node, or null) and the tag it
+/// takes there, which other screens test.
+class PopupEntry : public NavEntry<eng::Ptr<eng::Node>()> {
+public:
+    PopupEntry(const char* name, int usualTag) : NavEntry(name), usualTag_(usualTag) {}
+    int usualTag() const { return usualTag_; }
+
+    /// Adds a new popup to the running scene at the z-order with the usual tag; the popup, or
+    /// null when none was made or no scene runs.
+    eng::Node* open(int zOrder = 0) const;
+
+private:
+    int usualTag_;
+};
+
+/// A panel that its opener adds where it belongs (on its own layer, at its own z-order and
+/// tag): a new node, or null.
+using PanelEntry = NavEntry<eng::Ptr<eng::Node>()>;
+
 /// What the view-player screen takes from its opener.
 struct ViewPlayerRequest {
     int playerId = 0;
@@ -101,21 +122,6 @@ struct BuyDialogRequest {
     std::function<void()> bought;
 };
 
-/// A popup that opens over the running scene: its factory (a new node, or null) and the tag it
-/// takes there, which other screens test.
-class PopupEntry : public NavEntry<eng::Ptr<eng::Node>()> {
-public:
-    PopupEntry(const char* name, int usualTag) : NavEntry(name), usualTag_(usualTag) {}
-    int usualTag() const { return usualTag_; }
-
-    /// Adds a new popup to the running scene at the z-order with the usual tag; the popup, or
-    /// null when none was made or no scene runs.
-    eng::Node* open(int zOrder = 0) const;
-
-private:
-    int usualTag_;
-};
-
 /// The screens the client opens through the table.
 struct Navigation {
     Navigation();
@@ -133,6 +139,20 @@ struct Navigation {
     // Economy.
     ScreenEntry shop, exchange, vip, lottery, dailyRewards, growup, siphonSelect;
 
+    // Popups over the running scene, by the tags other screens test.
+    PopupEntry payLayer, shopPopup, selfInfo, friends, mail, tasks, settings;
+    /// The offer of the full resource download (no tag; its opener adds it where it belongs).
+    NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
+    // Panels and popups of the island's buildings and menus.
+    PanelEntry rankings{"rankings"}, firstRecharge{"firstRecharge"}, weibo{"weibo"},
+        titles{"titles"}, giftCode{"giftCode"};
+    PopupEntry rebirth{"rebirth", 180}, inviteCode{"inviteCode", 167};
+    /// The tutorial reward list, filled with the names, icons and counts of the rewards.
+    NavEntry<eng::Ptr<eng::Node>(const std::vector<std::string>& names,
+                                 const std::vector<std::string>& icons,
+                                 const std::vector<int32_t>& counts)>
+        teachRewards{"teachRewards"};
+
     // Panels and popups that the opener places itself: each gives a new node, or null.
     /// The level-up popup, without its dimming background.
     NavEntry<eng::Ptr<eng::Node>()> levelUpPopup{"levelUpPopup"};
@@ -144,11 +164,6 @@ struct Navigation {
         friendPicker{"friendPicker"};
     NavEntry<eng::Ptr<eng::Node>(const TipsBoxRequest&)> tipsBox{"tipsBox"};
     NavEntry<eng::Ptr<eng::Node>(const BuyDialogRequest&)> buyDialog{"buyDialog"};
-
-    // Popups over the running scene, by the tags other screens test.
-    PopupEntry payLayer, shopPopup, selfInfo, friends, mail, tasks, settings;
-    /// The offer of the full resource download (no tag; its opener adds it where it belongs).
-    NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
 
     /// Empties every entry (tests).
     void clearAll();

@@ -61,6 +61,8 @@ constexpr bool isRoom(int tag) {
 namespace pq::PopupTag {
 
 enum : int {
+    /// The account log-in and registration popups.
+    AccountLogin = 107,
     Shop = 108,
     /// The own information panel and the bag popup.
     SelfInfo = 109,

@@ -1,4 +1,4 @@
-#include "core/DeviceServices.h"
+#include "HubTestDevice.h"
 #include "core/IFileManager.h"
 #include "hub/AccountConfig.h"
 #include "hub/StartPicture.h"
@@ -11,15 +11,7 @@
 
 namespace {
 
-class Device : public pq::DeviceServices {
-public:
-    std::string root;
-    std::optional<std::string> writeablePath() override { return root; }
-    std::optional<std::u16string> deviceId() override { return u"dev"; }
-    std::optional<std::u16string> oldDeviceId() override { return u"dev"; }
-    std::optional<std::string> macAddress() override { return "00:11"; }
-    void openUrl(const std::string&) override {}
-};
+using hubtest::Device;
 
 class LocalFiles : public testing::Test {
 protected:
@@ -42,7 +34,7 @@ protected:
     }
 
     std::filesystem::path dir;
-    Device device;
+    hubtest::Device device;
 };
 
 } // namespace

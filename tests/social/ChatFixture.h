@@ -70,8 +70,8 @@ inline void writeChatFiles() {
     };
     for (const auto& p : pictures)
         writePicture(chat + p.name, p.w, p.h);
-    writePicture("gameResources/ui/system_func/sys_friends.png", 70, 70);
-    writePicture("gameResources/ui/system_func/sys_friends_sel.png", 70, 70);
+    writePicture("gameResources/ui/system_func/sys_friends.png", 86, 76);
+    writePicture("gameResources/ui/system_func/sys_friends_sel.png", 86, 76);
     for (int i = 1; i <= 4; ++i) {
         namespace fs = std::filesystem;
         fs::path file = fs::path(uitest::pictureFolder()) /

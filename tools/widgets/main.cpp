@@ -1,5 +1,5 @@
 // The widget sheet: the kit's widgets on one screen of the real client, headless, drawn from the
-// resource package and driven by real touches and typing, written as two pictures:
+// resource package and driven by real touches and typing, written as three pictures:
 //   widgets.png        lists, tabs, options, text entry, bars, badges, signs and a speech bubble
 //   widgets-box.png    the same screen under a message box
 //   widgets-notice.png the fading notice that waited for the box to be answered

@@ -40,7 +40,7 @@ def head(ctx, opt):
         svg.add(circle(cx, cy - r - 2, 12, hair[1], ink, 3))
     if opt.get("pigtails") == "1":
         for sx in (-1, 1):
-            svg.add(ellipse(cx + sx * (r + 3), cy + 2, 8, 14, hair[1], f' stroke="{ink}" stroke-width="3"'))
+            svg.add(ellipse(cx + sx * (r + 1), cy + 2, 6.5, 13, hair[1], f' stroke="{ink}" stroke-width="3"'))
     svg.add(circle(cx - r + 2, cy + 4, 7, skin[1], ink, 3))
     svg.add(circle(cx + r - 2, cy + 4, 7, skin[1], ink, 3))
     svg.add(circle(cx, cy, r, svg.vgrad([(0, skin[0]), (1, "#f6c79a")]), ink, 3.5))
@@ -173,65 +173,3 @@ def wing(ctx, opt):
         pieces[name] = (svg, w, h, (w - 6, h - 8))
     return pieces
 
-
-@drawer("slime")
-def slime(ctx, opt):
-    """A round monster that wobbles: a jelly body, big eyes and, for the knocked-out look, crossed
-    eyes. Options: tone."""
-    ink = ctx.c("ink")
-    tone = _tone(ctx, opt, "tone", "green")
-    pieces = {}
-    w, h = 120, 96
-    svg = Svg(w, h)
-    svg.add(path(f"M8,{h-6} Q2,{h*0.25} {w/2},6 Q{w-2},{h*0.25} {w-8},{h-6} Q{w/2},{h+2} 8,{h-6} Z",
-                 svg.vgrad([(0, tone[0]), (1, tone[2])]), ink, 4))
-    svg.add(ellipse(w * 0.34, h * 0.3, 16, 9, "#ffffff", ' opacity="0.4"'))
-    for x in (w * 0.3, w * 0.5, w * 0.7):
-        svg.add(circle(x, h - 10, 5, tone[2], ink, 2))
-    pieces["blob"] = (svg, w, h, (w / 2, h - 4))
-    for name, knocked in (("eyes", False), ("eyes_out", True)):
-        ew, eh = 70, 34
-        svg = Svg(ew, eh)
-        for ex in (ew * 0.28, ew * 0.72):
-            if knocked:
-                svg.add(path(f"M{fmt(ex-8)},{fmt(eh*0.2)} L{fmt(ex+8)},{fmt(eh*0.8)} M{fmt(ex+8)},{fmt(eh*0.2)} L{fmt(ex-8)},{fmt(eh*0.8)}", "none", ink, 4))
-            else:
-                svg.add(circle(ex, eh / 2, 13, "#ffffff", ink, 3))
-                svg.add(circle(ex - 3, eh / 2 + 2, 6, "#2b1708"))
-        pieces[name] = (svg, ew, eh, (ew / 2, eh / 2))
-    return pieces
-
-
-@drawer("shell")
-def shell(ctx, opt):
-    """A round bomb with a burning fuse. Options: tone."""
-    ink = ctx.c("ink")
-    tone = _tone(ctx, opt, "tone", "rim")
-    w, h = 60, 64
-    svg = Svg(w, h)
-    svg.add(circle(w / 2, h * 0.6, 22, svg.vgrad([(0, tone[0]), (1, tone[2])]), ink, 3.5))
-    svg.add(ellipse(w * 0.4, h * 0.48, 7, 4, "#ffffff", ' opacity="0.45"'))
-    svg.add(path(f"M{w/2},{fmt(h*0.26)} Q{w/2+4},{fmt(h*0.12)} {w/2+12},{fmt(h*0.1)}", "none", ink, 3))
-    svg.add(polygon(star_points(w / 2 + 14, h * 0.09, 6, 3), ctx.c("yellow", "light"), ctx.c("red"), 1.5))
-    return {"shell": (svg, w, h, (w / 2, h * 0.6))}
-
-
-@drawer("blast")
-def blast(ctx, opt):
-    """The burst of a shell in three sizes, so that it can grow and fade by frames. Options:
-    tone."""
-    ink = ctx.c("ink")
-    tone = _tone(ctx, opt, "tone", "orange")
-    pieces = {}
-    for name, size, fade in (("burst_small", 70, 1.0), ("burst_big", 140, 1.0),
-                             ("burst_smoke", 150, 0.55)):
-        svg = Svg(size, size)
-        c = size / 2
-        if name == "burst_smoke":
-            for dx, dy, r in ((-0.2, 0.05, 0.28), (0.18, 0.0, 0.3), (0.0, -0.18, 0.3), (0.0, 0.2, 0.24)):
-                svg.add(circle(c + dx * size, c + dy * size, r * size, ctx.c("grey", "light"), ink, 2, f' opacity="{fade}"'))
-        else:
-            svg.add(polygon(star_points(c, c, c - 3, c * 0.55, 10), svg.rgrad([(0, "#ffffff"), (0.4, ctx.c("yellow", "light")), (1, tone[1])]), ink, 3))
-            svg.add(circle(c, c, c * 0.3, "#ffffff", extra=' opacity="0.8"'))
-        pieces[name] = (svg, size, size, (c, c))
-    return pieces

@@ -5,6 +5,7 @@ they read on any colour. A template takes (ctx, w, h, options, caption) and retu
 Options every template understands: tone (a palette tone), icon (a vector icon name or
 "emoji:X"), plus its own, listed in its docstring."""
 
+import base64
 import math
 
 from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png
@@ -247,6 +248,30 @@ def button(ctx, w, h, opt, caption):
         draw_icon(svg, ctx, icon, w / 2, cy, bh * 0.62)
     else:
         caption_text(svg, ctx, caption, w / 2, cy, w - 2 * m - 2 * r * 0.6 - 8, bh * 0.56)
+    return svg
+
+
+@template("tile")
+def tile(ctx, w, h, opt, caption):
+    """A square-ish button with a lip: the icon on top, the caption under it (bars of feature
+    buttons). Options: tone, icon."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "orange")
+    sw = outline_width(w, h)
+    lip = max(3, round(h * 0.08))
+    m = sw / 2 + 0.5
+    bh = h - 2 * m - lip
+    r = min(w, bh) * 0.22
+    svg.add(rrect(m, m + lip, w - 2 * m, bh, r, dark, ink, sw))
+    svg.add(rrect(m, m, w - 2 * m, bh, r, svg.vgrad([(0, light), (0.55, base), (1, base)]), ink, sw))
+    gloss(svg, m + sw + r * 0.3, m + sw * 0.8, w - 2 * m - 2 * sw - r * 0.6, bh * 0.3, r * 0.6)
+    icon = opt.get("icon")
+    if icon:
+        isz = bh * (0.52 if caption else 0.7)
+        draw_icon(svg, ctx, icon, w / 2, m + bh * (0.36 if caption else 0.5), isz)
+    if caption:
+        caption_text(svg, ctx, caption, w / 2, m + bh * (0.8 if icon else 0.5), w - 2 * m - 2 * sw - 4, bh * 0.3)
     return svg
 
 
@@ -628,13 +653,13 @@ def _cloud(svg, ctx, cx, cy, s):
     svg.add(rrect(cx - s * 2, cy, s * 4, s * 0.9, s * 0.45, light))
 
 
-def _palm(svg, ctx, x, y, hgt):
+def _palm(svg, ctx, x, y, hgt, tone="leaf"):
     ink = ctx.c("ink")
     trunk = f"M{fmt(x)},{fmt(y)} Q{fmt(x+hgt*0.18)},{fmt(y-hgt*0.5)} {fmt(x+hgt*0.05)},{fmt(y-hgt)}"
     svg.add(path(trunk, "none", ink, hgt * 0.11))
     svg.add(path(trunk, "none", ctx.c("rim", "dark"), hgt * 0.07))
     tx, ty = x + hgt * 0.05, y - hgt
-    leaf = ctx.palette.tone("leaf")
+    leaf = ctx.palette.tone(tone)
     for a in (-160, -120, -60, -20, 20, 200):
         r = math.radians(a)
         ex, ey = tx + hgt * 0.55 * math.cos(r), ty + hgt * 0.35 * math.sin(r) + hgt * 0.15
@@ -653,3 +678,65 @@ def appicon(ctx, w, h, opt, caption):
     gloss(svg, 8, 6, w - 16, h * 0.35, w * 0.16, 0.4)
     draw_icon(svg, ctx, opt.get("icon", "emoji:\U0001F3DD"), w / 2, h * 0.55, w * 0.7)
     return svg
+
+
+# ----- guides ---------------------------------------------------------------------------------
+
+
+@template("ringsheet")
+def ringsheet(ctx, w, h, opt, caption):
+    """Frames side by side of a glowing rounded ring that swells and brightens: the highlight
+    laid around a control while a hint points at it. Options: frames, tone."""
+    n = int(opt.get("frames", 3))
+    fw = w / n
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    for i in range(n):
+        phase = i / max(1, n - 1)
+        inset = min(fw, h) * (0.12 - 0.05 * phase)
+        x, y, rw, rh = fw * i + inset, inset, fw - 2 * inset, h - 2 * inset
+        r = min(rw, rh) * 0.18
+        thick = min(fw, h) * (0.07 + 0.03 * phase)
+        b = svg.blur(thick * 0.8)
+        svg.add(rrect(x, y, rw, rh, r, "none", base, thick * 2.2, f' filter="{b}" opacity="{fmt(0.55 + 0.35 * phase)}"'))
+        svg.add(rrect(x, y, rw, rh, r, "none", light, thick, f' opacity="{fmt(0.75 + 0.25 * phase)}"'))
+        svg.add(rrect(x, y, rw, rh, r, "none", "#ffffff", thick * 0.3, ' opacity="0.85"'))
+    return svg
+
+
+@template("finger")
+def finger(ctx, w, h, opt, caption):
+    """The pointing hand of the guides, its fingertip near the upper-left corner; `pressed`
+    draws it pushed a little into the screen (smaller, with a flash at the tip)."""
+    svg = Svg(w, h)
+    pressed = "pressed" in opt
+    size = min(w, h) * (1.08 if pressed else 1.2)
+    hand = emoji_png(ctx.fonts.file("emoji"), "\U0001F446", int(round(size)))
+    cx, cy = w * 0.55, h * 0.55
+    if pressed:
+        svg.add(circle(w * 0.16, h * 0.16, min(w, h) * 0.13, ctx.c("yellow", "light"), extra=' opacity="0.8"'))
+    inner = (f'<image x="{fmt(cx - size / 2)}" y="{fmt(cy - size / 2)}" width="{fmt(size)}" '
+             f'height="{fmt(size)}" href="data:image/png;base64,'
+             f'{base64.b64encode(hand).decode("ascii")}"/>')
+    svg.add(group(inner, f"rotate(-32 {fmt(cx)} {fmt(cy)})"))
+    return svg
+
+
+@template("chestsheet")
+def chestsheet(ctx, w, h, opt, caption):
+    """Frames side by side of a gift box that bounces and swells, about to open."""
+    n = int(opt.get("frames", 3))
+    fw = w / n
+    svg = Svg(w, h)
+    light = ctx.c("yellow", "light")
+    for i in range(n):
+        phase = i / max(1, n - 1)
+        cx, cy = fw * (i + 0.5), h * (0.56 - 0.06 * math.sin(math.pi * phase))
+        glow = svg.rgrad([(0, "#ffffff", 0.9), (0.5, light, 0.5), (1, light, 0)])
+        svg.add(ellipse(cx, h * 0.5, fw * 0.48, h * 0.46, glow))
+        size = min(fw, h) * (0.7 + 0.08 * phase)
+        svg.image(cx - size / 2, cy - size / 2, size, size, emoji_png(ctx.fonts.file("emoji"), "\U0001F381", int(round(size))))
+    return svg
+
+# The island hub's own templates and figure drawers register themselves.
+from . import island_art  # noqa: E402,F401

@@ -1,0 +1,6 @@
+#pragma once
+/// Fills the game state's hooks and the navigation entries that the guides and the boxes
+/// provide: the feature-tutorial hints object of each start flow.
+namespace pq {
+void fillGuideServices();
+}

@@ -1,0 +1,14 @@
+// The kit's test bench is compiled into this test program too.
+#include "ui/UiFixture.cpp"
+
+#include "hub/PackageFixture.h"
+
+#include "engine/EngineFixture.h"
+
+namespace hubtest {
+
+void PackageTest::useGL() {
+    if (eng::GLContext* context = enginetest::sharedContext()) director.renderer().attach(context);
+}
+
+} // namespace hubtest
