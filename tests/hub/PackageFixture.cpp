@@ -1,6 +1,3 @@
-// The kit's test bench is compiled into this test program too.
-#include "ui/UiFixture.cpp"
-
 #include "hub/PackageFixture.h"
 
 #include "engine/EngineFixture.h"

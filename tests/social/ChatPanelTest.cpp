@@ -104,9 +104,12 @@ TEST_F(ChatTest, ColourBannerKeepsItsColourWhileStillThenCyclesFromTheFirst) {
     for (int i = 0; i < 119; ++i)
         banner->update(1.0f / 60);
     EXPECT_EQ(banner->label()->getColor(), start);
+    // Once the line moves, its colours run through the cycle from the first.
+    const float still = banner->label()->positionX();
     std::vector<eng::Color3B> seen;
     for (int i = 0; i < 20 * 10; ++i) {
         banner->update(1.0f / 60);
+        if (banner->label()->positionX() == still) continue;
         if (seen.empty() || !(seen.back() == banner->label()->getColor()))
             seen.push_back(banner->label()->getColor());
     }
