@@ -35,6 +35,7 @@ constexpr const char* kPopBackground = "gameResources/ui/chat/char_Pop_BG.png";
 constexpr int kButtonSound = 3;
 constexpr int kFadingNotice = 1;
 constexpr int kNameLimit = 40;
+constexpr float kFriendsScale = 0.6f;
 constexpr float kInputGap = 30, kNameGap = 10.0f / 3, kInputY = -10;
 constexpr int kSmsSpeakers = 1, kSmsColourSpeakers = 2;
 
@@ -255,6 +256,8 @@ Chat_Send::Chat_Send() {
                                     chatPicture("list_button_sel.png"), "", nullptr))
         addGlobalItem(button.get(), kChannelButton, english() ? 108 : 88, 20);
     if (auto friends = pq::plistItem(kFriendsPicture, kFriendsPressed, "", nullptr)) {
+        // The system bar's picture, made small enough to sit between the input and Send.
+        friends->setScale(kFriendsScale);
         addGlobalItem(friends.get(), kFriendsButton, 780, 20);
         friends->setVisible(false);
     }
