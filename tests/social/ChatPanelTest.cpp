@@ -3,6 +3,8 @@
 #include "ChatFixture.h"
 
 #include "engine/Actions.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "protocol/system/SystemMessages.h"
@@ -282,6 +284,29 @@ TEST_F(ChatTest, TabsShowTheirListAndChooseTheSendingChannel) {
     frames(1);
     EXPECT_EQ(panel->parent(), nullptr);
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(ChatTest, AHiddenPanelLeavesTheTouchesToTheScreenBelow) {
+    // The log-in keeps the built panel hidden on its scene; the notice layer switches its touch
+    // back on every frame. The screen's own button under the panel's input must still work.
+    int pressed = 0;
+    auto button = eng::MenuItem::create([&](eng::MenuItem*) { ++pressed; });
+    button->setContentSize(eng::Size(300, 60));
+    button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    button->setPosition(eng::Vec2(480, 58));
+    auto menu = eng::Menu::create({button});
+    menu->setPosition(eng::Vec2(0, 0));
+    scene->addChild(menu.get());
+    frames(1);
+    open();
+    panel->setVisible(false);
+    panel->enableTouch();
+    tap(480, 58);
+    EXPECT_EQ(pressed, 1);
+
+    panel->setVisible(true);
+    tap(480, 58);
+    EXPECT_EQ(pressed, 1) << "shown, the panel covers the screen";
 }
 
 TEST_F(ChatTest, RowTitlesNameSenderReceiverAndVerbByChannelAndLanguage) {

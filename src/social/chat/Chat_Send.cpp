@@ -288,6 +288,7 @@ void Chat_Send::createInput(int limit, const char* background) {
     const eng::MenuItem* button = channelButton();
     const float x = button ? button->contentSize().width + kInputGap : kInputGap;
     messageInput_->setPosition(eng::Vec2(x, kInputY));
+    messageInput_->setIsTouchEnabled(inputsEnabled_);
     if (background == kPrivateMessageBackground && nameBox_)
         messageInput_->setPosition(
             eng::Vec2(nameBox_->positionX() + nameBox_->contentSize().width, kInputY));
@@ -301,6 +302,7 @@ void Chat_Send::nameInputBox() {
     const eng::MenuItem* button = channelButton();
     const float x = (button ? button->contentSize().width : 0) + kInputGap + kNameGap;
     nameBox_->setPosition(eng::Vec2(x, kInputY));
+    nameBox_->setIsTouchEnabled(inputsEnabled_);
     addChild(nameBox_.get());
 }
 
@@ -349,6 +351,12 @@ void Chat_Send::selectFriendCallBack(int id, const std::string& name) {
     targetName_ = name;
     targetId_ = id;
     if (nameBox_) nameBox_->setString(name);
+}
+
+void Chat_Send::setInputsEnabled(bool enabled) {
+    inputsEnabled_ = enabled;
+    for (Input* input : {messageInput_.get(), nameBox_.get()})
+        if (input) input->setIsTouchEnabled(enabled);
 }
 
 void Chat_Send::resetInputInfo() {
