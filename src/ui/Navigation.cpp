@@ -130,7 +130,6 @@ void Navigation::clearAll() {
     inviteCode.clear();
     teachRewards.clear();
     levelUpPopup.clear();
-    selfInfoPanel.clear();
     viewPlayerPopup.clear();
     viewPlayerScene.clear();
     friendPicker.clear();
