@@ -18,8 +18,21 @@
 namespace pq::server {
 namespace {
 
-constexpr const char* kServerName = "Local island";
-constexpr int kServerId = 1;
+/// The areas the server list offers. All of them are this one game server; a chosen area only
+/// changes what the directory names in its answer, which the client keeps in "server.dat".
+struct Area {
+    const char* code;
+    const char* name;
+    int id;
+};
+constexpr Area kAreas[] = {{"pello", "Pello Island", 1}, {"quin", "Quin Reef", 2}};
+
+/// The area a directory request names by its server id and area, or the first.
+const Area& areaOf(const std::string& serverId, const std::string& area) {
+    for (const Area& a : kAreas)
+        if (std::to_string(a.id) == serverId && area == a.code) return a;
+    return kAreas[0];
+}
 const std::string kResourceBase = "/jovresource/";
 constexpr const char* kStampFile = "stamp.txt";
 constexpr const char* kPackSuffix = ".pack";
@@ -144,7 +157,8 @@ void HttpServices::setLatestVersion(std::string version) {
     options_.latestVersion = std::move(version);
 }
 
-std::string HttpServices::directoryAnswer(const std::string& version) const {
+std::string HttpServices::directoryAnswer(const std::string& version, const std::string& serverId,
+                                          const std::string& area) const {
     std::string latest;
     {
         std::lock_guard<std::mutex> hold(packLock_);
@@ -152,9 +166,10 @@ std::string HttpServices::directoryAnswer(const std::string& version) const {
     }
     if (withoutLastPart(version) != withoutLastPart(latest))
         logInfo("server", "client version ", version, " differs from ", latest);
+    const Area& chosen = areaOf(serverId, area);
     std::ostringstream answer;
-    answer << "1," << options_.bind << ',' << gamePort_ << ",0," << kServerId << ',' << latest
-           << ",http://" << options_.bind << ':' << port_ << "/update,0," << kServerName << ",0";
+    answer << "1," << options_.bind << ',' << gamePort_ << ",0," << chosen.id << ',' << latest
+           << ",http://" << options_.bind << ':' << port_ << "/update,0," << chosen.code << ",0";
     return answer.str();
 }
 
@@ -193,13 +208,15 @@ bool HttpServices::start(int gamePort) {
     gamePort_ = gamePort;
     http_ = std::make_unique<httplib::Server>();
     http_->Get("/", [this](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(directoryAnswer(request.get_param_value("version")), "text/plain");
+        response.set_content(directoryAnswer(request.get_param_value("version"),
+                                             request.get_param_value("serverid"),
+                                             request.get_param_value("area")),
+                             "text/plain");
     });
     http_->Get("/load", [](const httplib::Request&, httplib::Response& response) {
         nlohmann::json list = nlohmann::json::array();
-        list.push_back({{"areaCode", std::to_string(kServerId)},
-                        {"name", kServerName},
-                        {"serviceId", std::to_string(kServerId)}});
+        for (const Area& area : kAreas)
+            list.push_back({{"areaCode", area.code}, {"name", area.name}, {"serviceId", area.id}});
         response.set_content(list.dump(), "application/json");
     });
     // Pages that links of the game protocol and the directory point to.

@@ -1,6 +1,11 @@
 // The factory the host calls: the game's application object.
+#include "app/AccountScreens.h"
+#include "app/BarScreens.h"
+#include "app/ChatScreens.h"
 #include "app/EconomyWidgets.h"
 #include "app/GameApplication.h"
+#include "app/GuideServices.h"
+#include "app/IslandScreens.h"
 #include "app/StartFlowScreens.h"
 
 namespace eng {
@@ -9,7 +14,12 @@ Application* createApplication(const LaunchOptions& options) {
     auto* app = new GameApplication(options);
     // The screens the game shows; tests that build the application choose their own.
     pq::fillStartFlowScreens();
+    pq::fillIslandScreens();
     pq::fillEconomyWidgets();
+    pq::fillGuideServices();
+    pq::fillAccountScreens();
+    pq::fillChatScreens();
+    pq::fillBarScreens();
     return app;
 }
 

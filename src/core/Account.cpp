@@ -105,7 +105,8 @@ void Account::clearReplies() {
     chosenMap = -1;
     taskStatus.reset();
     mailCheck.reset();
-    worldMessageShown = false;
+    bannerOnStage = false;
+    levelUpPending = false;
     listA.clear();
     listB.clear();
     bossmapEnterReply.reset();
@@ -142,6 +143,16 @@ pq::ChatPanel* Account::getChat() {
     chatNode_ = std::move(node);
     chat_ = panel;
     return chat_;
+}
+
+pq::ChatPanel* Account::openChat(eng::Node* parent, int zOrder, int tag) {
+    pq::ChatPanel* panel = getChat();
+    if (!panel || !parent) return nullptr;
+    eng::Ptr<eng::Node> node = chatNode_;
+    if (node->parent() == parent) return panel;
+    if (node->parent()) node->removeFromParent(false);
+    parent->addChild(node.get(), zOrder, tag);
+    return panel;
 }
 
 std::string Account::accountFilePath() {

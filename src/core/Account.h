@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -41,10 +42,14 @@ namespace pq {
 class ChatPanel;
 }
 
-/// The account's three lists of received chat messages (the chat record list of the chat
-/// panel's logic), each message owned.
+/// What the chat panel keeps for showing messages outside the panel: the received messages
+/// waiting for a banner (world, system, colour) or a floating line (current scene, community,
+/// private), the newest at the front, each owned; and the floating lines now on the stage, the
+/// oldest first, not owned (each line takes itself out when it leaves the stage).
 struct ChatRecordList {
-    std::vector<std::unique_ptr<AbstractData>> lists[3];
+    std::deque<std::unique_ptr<AbstractData>> bannerQueue;
+    std::deque<std::unique_ptr<AbstractData>> lineQueue;
+    std::vector<eng::Node*> floatingLines;
 };
 
 class Account {
@@ -71,6 +76,9 @@ public:
     /// on. Null while the social screens have not filled the hook.
     pq::ChatPanel* getChat();
     eng::Node* chatNode() const { return chatNode_.get(); }
+    /// Opens the chat panel on a screen: takes it from wherever it stands and adds it to the
+    /// parent at the z-order with the tag. Null, with nothing added, when there is no panel.
+    pq::ChatPanel* openChat(eng::Node* parent, int zOrder, int tag);
 
     void setAccount(const std::string& name, const std::string& password);
     /// Writes "server.arc"; false (the previous file kept) when it cannot be written.
@@ -118,14 +126,13 @@ public:
     int chosenMap = -1;
     std::unique_ptr<TaskGetTaskStatusOk> taskStatus;
     std::unique_ptr<MailLoginCheckMailOk> mailCheck;
-    bool worldMessageShown = false;
 
-    // Chat collections, owned by the chat panel's logic.
-    std::vector<std::unique_ptr<AbstractData>> chatQueue;
-    std::vector<std::unique_ptr<AbstractData>> worldChatQueue;
+    // The chat panel's records: the queues and floating lines, whether a banner is on the
+    // stage (the queue pump waits for it), and a level-up that arrived during a battle for the
+    // next screen to show.
     ChatRecordList chatRecords;
-    std::vector<std::unique_ptr<AbstractData>> receivedMessages;
-    std::vector<std::unique_ptr<AbstractData>> shownMessages;
+    bool bannerOnStage = false;
+    bool levelUpPending = false;
 
     std::vector<int> listA;
     std::vector<int> listB;

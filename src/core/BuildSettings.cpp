@@ -68,7 +68,8 @@ const std::set<std::string>& knownKeys() {
         "directoryHosts",      "directoryPort", "resourceBaseUrl",  "resourcePassKey",
         "resourceVersion",     "paymentHost",   "paymentPort",      "paymentOrderPath",
         "paymentWebEntryPath", "packageId",     "channelAgentCode", "agentCode",
-        "scramblerKey",        "channel",       "language",         "imagePayloadOrder"};
+        "scramblerKey",        "channel",       "language",         "imagePayloadOrder",
+        "communityPages"};
     return keys;
 }
 
@@ -130,6 +131,29 @@ BuildSettings BuildSettings::fromJson(std::string_view text) {
         [](const std::string& o) { return o == "identity" || o == "reversed"; },
         "identity or reversed");
     if (order == "reversed") settings.imagePayloadOrder = ImagePayloadOrder::Reversed;
+    if (auto pages = json.find("communityPages"); pages != json.end() && pages->is_object()) {
+        CommunityPages& c = settings.communityPages;
+        // Only http and https pages are opened, so others are refused here already.
+        auto isPage = [](const std::string& url) {
+            return url.empty() || url.starts_with("http://") || url.starts_with("https://");
+        };
+        auto isPageTable = [&](const std::map<std::string, std::string>& table) {
+            return std::all_of(table.begin(), table.end(),
+                               [&](const auto& row) { return isPage(row.second); });
+        };
+        const char* rule = "an http:// or https:// address";
+        take(*pages, "facebook", c.facebook, isPageTable, "bundle ids to addresses");
+        take(*pages, "twitter", c.twitter, isPageTable, "bundle ids to addresses");
+        for (auto [key, target] : {std::pair{"sina", &c.sina},
+                                   {"qq", &c.qq},
+                                   {"publisherSina", &c.publisherSina},
+                                   {"publisherQq", &c.publisherQq},
+                                   {"forum", &c.forum},
+                                   {"koreanPublisher", &c.koreanPublisher}})
+            take(*pages, key, *target, isPage, rule);
+        take(*pages, "publisherEdition", c.publisherEdition, any, "a bundle id");
+        take(*pages, "forumEdition", c.forumEdition, any, "a bundle id");
+    }
     return settings;
 }
 

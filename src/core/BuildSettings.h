@@ -7,6 +7,7 @@
 #include "net/Scrambler.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,17 @@ namespace pq {
 
 /// How the payload of a scrambled image is stored (and so how it is restored).
 enum class ImagePayloadOrder { Identity, Reversed };
+
+/// The game's community pages, opened by the about page's link row. Facebook and Twitter pages
+/// belong to an edition, found by its bundle id; an edition without one has no page there.
+struct CommunityPages {
+    std::map<std::string, std::string> facebook, twitter;
+    /// Sina Weibo and QQ: the Chinese publisher's edition has its own pair.
+    std::string sina, qq, publisherSina, publisherQq;
+    std::string forum, koreanPublisher;
+    /// The bundle ids of the Chinese publisher's edition and of the forum edition.
+    std::string publisherEdition, forumEdition;
+};
 
 struct BuildSettings {
     static constexpr size_t kMaxHostBytes = 63;
@@ -44,6 +56,7 @@ struct BuildSettings {
     /// The language code the client runs in.
     std::string language = "zh-Hans";
     ImagePayloadOrder imagePayloadOrder = ImagePayloadOrder::Identity;
+    CommunityPages communityPages;
 
     /// The settings in a JSON text; problems are logged and leave the default in place.
     static BuildSettings fromJson(std::string_view text);

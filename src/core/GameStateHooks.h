@@ -38,16 +38,33 @@ public:
     virtual void removeCurrentDialog(int type) = 0;
     /// Forgets the hint of that type and leaves its node where it is.
     virtual void forgetDialog(int type) = 0;
+    /// The hint node of that type while it exists, else null.
+    virtual eng::Node* dialogNode(int type) const {
+        (void)type;
+        return nullptr;
+    }
 };
 
 /// The one chat panel of the account (the social screens' `Layer_Chat`), implemented by a node.
+/// Screens open it with `Account::openChat` and then may steer it with these calls.
 class ChatPanel {
 public:
+    /// The panel's tag on the running scene, which other screens test.
+    static constexpr int kSceneTag = 135;
     virtual ~ChatPanel() = default;
     /// Moves queued chat messages onto the screen; every notice layer calls it once a frame.
     virtual void onTimer(float dt) = 0;
     /// Switches the panel's touch handling back on, with swallowing.
     virtual void enableTouch() = 0;
+    // Steering calls; a stand-in panel (tests) may leave them out.
+    /// Private talk with that player (friends, member lists); nothing before the panel is built.
+    virtual void setPrivateTalk(const std::string& name) { (void)name; }
+    /// Empties the message lists and both inputs (another server or account).
+    virtual void clearAllMsg() {}
+    /// Shows tab 0 (all), 1 (private) or 2 (community); other values do nothing.
+    virtual void setShowChannel(int tab) { (void)tab; }
+    /// Chooses the sending channel as the channel pop-up would (task jumps to the chat).
+    virtual void selectSendChannel(int channel) { (void)channel; }
 };
 
 /// An invitation popup of the room screens (`LayerBeInvite` and its boss-map and challenge

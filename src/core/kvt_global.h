@@ -115,6 +115,13 @@ public:
     int communityId = 0;
     std::string communityName;
     int communityLevel = 0;
+    /// The spouse's name, written by the marriage screens on a wedding; a wedding banner of
+    /// anyone else sets off the fireworks.
+    std::string spouseName;
+    /// Event switches set (1) and cleared (0) by system chat banners; the second tells the
+    /// three-player challenge whether it is open.
+    int firstEventSwitch = 0;
+    int secondEventSwitch = 0;
     eng::Ptr<WErrorlog> errorLog;
     std::unique_ptr<SystemGetIslandStateOk> islandState;
     std::unique_ptr<AbstractData> islandReply;

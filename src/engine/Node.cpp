@@ -29,6 +29,7 @@ Node::Node() {
 
 Node::~Node() {
     --gLiveNodes;
+    lifeToken_.reset();
     if (Director::alive()) {
         Director& director = Director::instance();
         director.actionManager().removeAllActionsFromTarget(this);
@@ -36,6 +37,11 @@ Node::~Node() {
     }
     for (auto& child : children_)
         child->parent_ = nullptr;
+}
+
+std::weak_ptr<const void> Node::lifeToken() const {
+    if (!lifeToken_) lifeToken_ = std::make_shared<const char>(0);
+    return lifeToken_;
 }
 
 bool Node::isDescendantOf(const Node* ancestor) const {
@@ -106,6 +112,12 @@ void Node::removeAllChildren(bool cleanup) {
 
 void Node::removeFromParent(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::exchangeChildren(size_t a, size_t b) {
+    if (a >= children_.size() || b >= children_.size() || a == b) return;
+    std::swap(children_[a]->zOrder_, children_[b]->zOrder_);
+    std::swap(children_[a], children_[b]);
 }
 
 void Node::reorderChild(Node* child, int zOrder) {

@@ -22,6 +22,7 @@
 #include "engine/Scheduler.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,9 @@ public:
     void removeFromParent(bool cleanup = true);
     /// Moves a child to a new z-order (it goes last among its new equals).
     virtual void reorderChild(Node* child, int zOrder);
+    /// Exchanges the places of two children in the drawing order (each takes the other's
+    /// z-order, so the order stays sorted); nothing for an index out of range.
+    void exchangeChildren(size_t a, size_t b);
     /// The first child with the tag, or null.
     Node* childByTag(int tag) const;
     const std::vector<Ptr<Node>>& children() const { return children_; }
@@ -206,6 +210,10 @@ public:
     /// Nodes alive in the process.
     static size_t liveCount();
 
+    /// A token that expires when the node is destroyed; `WeakPtr` watches it. Made on the
+    /// first request, so nodes nobody watches carry none.
+    std::weak_ptr<const void> lifeToken() const;
+
     /// A short description for the node tree dump (class and texts).
     virtual std::string describe() const;
 
@@ -236,6 +244,7 @@ protected:
     Ptr<Ref> userObject_;
     void* userData_ = nullptr;
     Transform drawTransform_;
+    mutable std::shared_ptr<const char> lifeToken_;
 };
 
 } // namespace eng

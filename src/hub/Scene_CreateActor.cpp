@@ -13,6 +13,7 @@
 #include "engine/TextField.h"
 #include "engine/UserSettings.h"
 #include "hub/AccountConfig.h"
+#include "hub/AccountPopups.h"
 #include "hub/StartFlowRules.h"
 #include "hub/StartPicture.h"
 #include "protocol/account/AccountMessages.h"
@@ -192,7 +193,9 @@ void Scene_CreateActor::onClickGlobalMenu(eng::MenuItem* item) {
     switch (item->tag()) {
     case kRandomName: return requestRandomName();
     case kCreate: return create();
-    case kExistingAccount: pq::navigation().accountLogin.open(kAccountPopupZ); return;
+    case kExistingAccount:
+        addChild(LayerAccountLogin::node(), kAccountPopupZ, LayerAccountLogin::kTag);
+        return;
     default: return;
     }
 }

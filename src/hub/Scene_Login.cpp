@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/UserSettings.h"
 #include "hub/AccountConfig.h"
+#include "hub/AccountPopups.h"
 #include "hub/Scene_CreateActor.h"
 #include "hub/Scene_selectActor.h"
 #include "hub/StartFlowRules.h"
@@ -110,10 +111,13 @@ void Scene_Login::InitData() {
 
 void Scene_Login::onEnter() {
     Layer_Frame::onEnter();
+    // The chat panel is built here, hidden and deaf to touches, so that it lists chat lines
+    // from the start; entering the stage makes it visible, so it is hidden after that.
     if (WKVT_GLOBAL.account.getChat()) {
         if (eng::Node* chat = WKVT_GLOBAL.account.chatNode(); chat && !chat->parent()) {
-            chat->setVisible(false);
             addChild(chat);
+            chat->setVisible(false);
+            if (auto* layer = dynamic_cast<WuiLayer*>(chat)) layer->setIsTouchEnabled(false);
         }
     }
 }
@@ -271,7 +275,7 @@ void Scene_Login::MsgBoxCallback(void* user, int code, int, int) {
         self->sendLoginProtocol();
         self->schedule(&Scene_Login::sendLoginProtocolSchedule, kResendCheckInterval);
     } else if (code == kAccountPopupButton) {
-        pq::navigation().accountLogin.open(kAccountPopupZ);
+        self->addChild(LayerAccountLogin::node(), kAccountPopupZ, LayerAccountLogin::kTag);
     }
 }
 

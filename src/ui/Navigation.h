@@ -9,9 +9,11 @@
 ///     }
 #include "engine/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace eng {
 class Node;
@@ -89,6 +91,37 @@ private:
     int usualTag_;
 };
 
+/// A panel that its opener adds where it belongs (on its own layer, at its own z-order and
+/// tag): a new node, or null.
+using PanelEntry = NavEntry<eng::Ptr<eng::Node>()>;
+
+/// What the view-player screen takes from its opener.
+struct ViewPlayerRequest {
+    int playerId = 0;
+    /// Which screen opened it (10001 a popup over a screen, 10004 a scene of its own).
+    int entrance = 0;
+    bool inBattle = false;
+    bool shortcutsAllowed = true;
+};
+
+/// A question box of the purchase flow (confirm, or not enough currency): its texts, icon,
+/// layout and button kind. `answer` gets the button kind that was pressed.
+struct TipsBoxRequest {
+    std::string message, icon, secondText;
+    int layout = 0;
+    int buttonKind = 0;
+    std::function<void(int buttonKind)> answer;
+};
+
+/// The shared buy dialog for one item of a shop kind. `bought` runs after a purchase.
+struct BuyDialogRequest {
+    int buyMode = 0;
+    std::string iconPath;
+    int itemId = -1;
+    int shopKind = 0;
+    std::function<void()> bought;
+};
+
 /// The screens the client opens through the table.
 struct Navigation {
     Navigation();
@@ -107,12 +140,32 @@ struct Navigation {
     ScreenEntry shop, exchange, vip, lottery, dailyRewards, growup, siphonSelect;
 
     // Popups over the running scene, by the tags other screens test.
-    PopupEntry payLayer, shopPopup, selfInfo, friends, mail, tasks, settings;
-    /// The account log-in popup as the start flow opens it, with the server-side account check
-    /// switched off, so that its OK keeps the typed account and starts the flow again.
-    PopupEntry accountLogin;
+    PopupEntry payLayer, shopPopup, friends, mail, tasks, settings;
     /// The offer of the full resource download (no tag; its opener adds it where it belongs).
     NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
+    // Panels and popups of the island's buildings and menus.
+    PanelEntry rankings{"rankings"}, firstRecharge{"firstRecharge"}, weibo{"weibo"},
+        titles{"titles"}, giftCode{"giftCode"};
+    PopupEntry rebirth{"rebirth", 180}, inviteCode{"inviteCode", 167};
+    /// The tutorial reward list, filled with the names, icons and counts of the rewards.
+    NavEntry<eng::Ptr<eng::Node>(const std::vector<std::string>& names,
+                                 const std::vector<std::string>& icons,
+                                 const std::vector<int32_t>& counts)>
+        teachRewards{"teachRewards"};
+
+    // Panels and popups that the opener places itself: each gives a new node, or null.
+    /// The level-up popup, without its dimming background.
+    NavEntry<eng::Ptr<eng::Node>()> levelUpPopup{"levelUpPopup"};
+    /// The player's own information panel.
+    NavEntry<eng::Ptr<eng::Node>(int playerId)> selfInfoPanel{"selfInfoPanel"};
+    /// Another player's profile, as a popup or as a scene of its own.
+    NavEntry<eng::Ptr<eng::Node>(const ViewPlayerRequest&)> viewPlayerPopup{"viewPlayerPopup"};
+    NavEntry<eng::Ptr<eng::Scene>(const ViewPlayerRequest&)> viewPlayerScene{"viewPlayerScene"};
+    /// The friend picker; `picked` gets the id and name of the friend pressed.
+    NavEntry<eng::Ptr<eng::Node>(std::function<void(int id, const std::string& name)> picked)>
+        friendPicker{"friendPicker"};
+    NavEntry<eng::Ptr<eng::Node>(const TipsBoxRequest&)> tipsBox{"tipsBox"};
+    NavEntry<eng::Ptr<eng::Node>(const BuyDialogRequest&)> buyDialog{"buyDialog"};
 
     /// Empties every entry (tests).
     void clearAll();

@@ -151,6 +151,24 @@ TEST_F(AccountTest, ChatPanelIsMadeOnceThroughItsHook) {
     EXPECT_EQ(account.chatNode()->refCount(), 1) << "the account holds the one reference";
 }
 
+TEST_F(AccountTest, OpeningTheChatMovesTheOnePanelBetweenScreens) {
+    auto first = eng::Node::create(), second = eng::Node::create();
+    EXPECT_EQ(account.openChat(first.get(), 90, 135), nullptr) << "no panel without its hook";
+    EXPECT_EQ(first->childCount(), 0u);
+
+    pq::gameStateHooks().makeChatPanel = [] { return eng::Ptr<eng::Node>::adopt(new FakeChat()); };
+    pq::ChatPanel* panel = account.openChat(first.get(), 90, 135);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(account.chatNode()->parent(), first.get());
+    EXPECT_EQ(account.chatNode()->tag(), 135);
+    EXPECT_EQ(account.openChat(first.get(), 90, 135), panel);
+    EXPECT_EQ(first->childCount(), 1u) << "opening it again where it stands adds nothing";
+    EXPECT_EQ(account.openChat(second.get(), 100, 135), panel);
+    EXPECT_EQ(first->childCount(), 0u);
+    EXPECT_EQ(account.chatNode()->parent(), second.get());
+    EXPECT_EQ(account.openChat(nullptr, 0, 0), nullptr);
+}
+
 TEST_F(AccountTest, AttributePushUpdatesOnlyTheNamedCounters) {
     account.applyPlayerAttributes(R"({"Gold": 5})"); // no actor reply yet: nothing to change
     account.actorInfo = std::make_unique<AccountRoleActorLoginOk>();

@@ -34,7 +34,7 @@ protected:
     }
 
     std::filesystem::path dir;
-    Device device;
+    hubtest::Device device;
 };
 
 } // namespace

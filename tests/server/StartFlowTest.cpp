@@ -31,8 +31,20 @@ TEST_F(LocalServerStartFlow, DirectoryAnnouncesTheGameServerAndTheServerList) {
     auto list = http.Get("/load?id=00&channel=0");
     ASSERT_TRUE(list);
     auto servers = nlohmann::json::parse(list->body);
-    ASSERT_EQ(servers.size(), 1u);
-    EXPECT_TRUE(servers[0].contains("areaCode") && servers[0].contains("serviceId"));
+    ASSERT_EQ(servers.size(), 2u);
+    // The directory names the area a client chose, and the first for any other request.
+    const auto& second = servers[1];
+    ASSERT_TRUE(second.contains("areaCode") && second.contains("serviceId"));
+    const std::string id = std::to_string(second["serviceId"].get<int>());
+    const std::string area = second["areaCode"];
+    reply = http.Get("/?area=" + area + "&language=en&serverid=" + id +
+                     "&version=1.8.0&channel=0&id=00");
+    ASSERT_TRUE(reply);
+    EXPECT_NE(reply->body.find(",0," + id + ","), std::string::npos) << reply->body;
+    EXPECT_NE(reply->body.find("," + area + ",0"), std::string::npos) << reply->body;
+    reply = http.Get("/?area=" + area + "&language=en&serverid=99&version=1.8.0&channel=0&id=00");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body.rfind(expected, 0), 0u) << reply->body;
 }
 
 TEST_F(LocalServerStartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) {

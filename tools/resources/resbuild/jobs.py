@@ -181,7 +181,7 @@ def _files(folder, ext):
 
 def collect(src):
     jobs = []
-    draw = code_hash("art", "templates", "render", "pictures", "packfiles", "jobs")
+    draw = code_hash("art", "templates", "island_art", "render", "pictures", "packfiles", "jobs")
     settings = packfiles.build_settings(src.config)
     sheets = {}
     for manifest in pictures.scan(src.folder("pictures")):
@@ -195,7 +195,7 @@ def collect(src):
     for atlas, members in sorted(sheets.items()):
         key = _digest(draw, code_hash("plists"), src.art, *(m.recipe() for m in members))
         jobs.append(Job("sheet", atlas, key, (run_sheet, (atlas, members, src.palette, src.fonts))))
-    anim_code = code_hash("art", "templates", "render", "pictures", "rigs", "figures", "tileanim", "jobs")
+    anim_code = code_hash("art", "templates", "island_art", "render", "pictures", "rigs", "figures", "tileanim", "jobs")
     # The item catalogue is shared with the local server: figures wear its equipment.
     catalogue = os.path.join(src.root, tileanim.CATALOGUE)
     catalogue_bytes = _read(catalogue) if os.path.exists(catalogue) else b""

@@ -5,6 +5,7 @@ they read on any colour. A template takes (ctx, w, h, options, caption) and retu
 Options every template understands: tone (a palette tone), icon (a vector icon name or
 "emoji:X"), plus its own, listed in its docstring."""
 
+import base64
 import math
 
 from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png
@@ -138,7 +139,16 @@ def gloss(svg, x, y, w, h, r, opacity=0.38):
 
 @template("panel")
 def panel(ctx, w, h, opt, caption):
-    """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone)."""
+    """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone), top
+    (a clear band of that many pixels above the panel, for panels placed by their top edge
+    above the window)."""
+    top = float(opt.get("top", 0))
+    if top > 0:
+        inner = panel(ctx, w, h - top, {k: v for k, v in opt.items() if k != "top"}, caption)
+        svg = Svg(w, h)
+        svg.defs.extend(inner.defs)
+        svg.add(group("".join(inner.body), f"translate(0 {fmt(top)})"))
+        return svg
     svg = Svg(w, h)
     ink = ctx.c("ink")
     sw = 4
@@ -175,6 +185,19 @@ def plate(ctx, w, h, opt, caption):
     o = float(opt.get("opacity", 0.78))
     svg.add(rrect(2, 2, w - 4, h - 4, (h - 4) / 2, ctx.c("shadow"), ctx.c("paper", "light"), 2.5, f' fill-opacity="{fmt(o)}" stroke-opacity="0.9"'))
     gloss(svg, 8, 5, w - 16, h * 0.35, h * 0.3, 0.18)
+    return svg
+
+
+@template("pane")
+def pane(ctx, w, h, opt, caption):
+    """A dark translucent pane with rounded corners that white text reads on (message lists,
+    banners), rimmed in a tone. Options: tone, radius, opacity."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "rim")
+    o = float(opt.get("opacity", 0.7))
+    r = min(float(opt.get("radius", 18)), h / 2 - 2)
+    svg.add(rrect(2, 2, w - 4, h - 4, r, ctx.c("shadow"), base, 3, f' fill-opacity="{fmt(o)}"'))
+    svg.add(rrect(6, 5, w - 12, min(h * 0.3, 24), max(r - 4, 2), "#ffffff", extra=' opacity="0.08"'))
     return svg
 
 
@@ -234,6 +257,30 @@ def button(ctx, w, h, opt, caption):
         draw_icon(svg, ctx, icon, w / 2, cy, bh * 0.62)
     else:
         caption_text(svg, ctx, caption, w / 2, cy, w - 2 * m - 2 * r * 0.6 - 8, bh * 0.56)
+    return svg
+
+
+@template("tile")
+def tile(ctx, w, h, opt, caption):
+    """A square-ish button with a lip: the icon on top, the caption under it (bars of feature
+    buttons). Options: tone, icon."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "orange")
+    sw = outline_width(w, h)
+    lip = max(3, round(h * 0.08))
+    m = sw / 2 + 0.5
+    bh = h - 2 * m - lip
+    r = min(w, bh) * 0.22
+    svg.add(rrect(m, m + lip, w - 2 * m, bh, r, dark, ink, sw))
+    svg.add(rrect(m, m, w - 2 * m, bh, r, svg.vgrad([(0, light), (0.55, base), (1, base)]), ink, sw))
+    gloss(svg, m + sw + r * 0.3, m + sw * 0.8, w - 2 * m - 2 * sw - r * 0.6, bh * 0.3, r * 0.6)
+    icon = opt.get("icon")
+    if icon:
+        isz = bh * (0.52 if caption else 0.7)
+        draw_icon(svg, ctx, icon, w / 2, m + bh * (0.36 if caption else 0.5), isz)
+    if caption:
+        caption_text(svg, ctx, caption, w / 2, m + bh * (0.8 if icon else 0.5), w - 2 * m - 2 * sw - 4, bh * 0.3)
     return svg
 
 
@@ -615,13 +662,13 @@ def _cloud(svg, ctx, cx, cy, s):
     svg.add(rrect(cx - s * 2, cy, s * 4, s * 0.9, s * 0.45, light))
 
 
-def _palm(svg, ctx, x, y, hgt):
+def _palm(svg, ctx, x, y, hgt, tone="leaf"):
     ink = ctx.c("ink")
     trunk = f"M{fmt(x)},{fmt(y)} Q{fmt(x+hgt*0.18)},{fmt(y-hgt*0.5)} {fmt(x+hgt*0.05)},{fmt(y-hgt)}"
     svg.add(path(trunk, "none", ink, hgt * 0.11))
     svg.add(path(trunk, "none", ctx.c("rim", "dark"), hgt * 0.07))
     tx, ty = x + hgt * 0.05, y - hgt
-    leaf = ctx.palette.tone("leaf")
+    leaf = ctx.palette.tone(tone)
     for a in (-160, -120, -60, -20, 20, 200):
         r = math.radians(a)
         ex, ey = tx + hgt * 0.55 * math.cos(r), ty + hgt * 0.35 * math.sin(r) + hgt * 0.15
@@ -640,3 +687,92 @@ def appicon(ctx, w, h, opt, caption):
     gloss(svg, 8, 6, w - 16, h * 0.35, w * 0.16, 0.4)
     draw_icon(svg, ctx, opt.get("icon", "emoji:\U0001F3DD"), w / 2, h * 0.55, w * 0.7)
     return svg
+
+
+@template("glow")
+def glow(ctx, w, h, opt, caption):
+    """A soft light of the tone behind an item or a figure. Options: tone, shape=blob|ring|rune
+    (a magic circle of runes)|spark (a small four-pointed twinkle)."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2
+    shape = opt.get("shape", "blob")
+    if shape == "spark":
+        svg.add(circle(cx, cy, r * 0.7, svg.rgrad([(0, "#ffffff", 0.9), (1, light, 0)])))
+        svg.add(polygon(star_points(cx, cy, r * 0.95, r * 0.22, points=4, turn=0), "#ffffff", base, max(1, r * 0.08)))
+        return svg
+    if shape in ("ring", "rune"):
+        svg.add(circle(cx, cy, r * 0.8, "none", light, r * 0.14, ' opacity="0.85"'))
+        svg.add(circle(cx, cy, r * 0.8, "none", "#ffffff", r * 0.04))
+        if shape == "rune":
+            svg.add(circle(cx, cy, r * 0.55, "none", base, r * 0.05))
+            for k in range(8):
+                a = math.radians(k * 45)
+                x, y = cx + r * 0.67 * math.cos(a), cy + r * 0.67 * math.sin(a)
+                svg.add(polygon(star_points(x, y, r * 0.1, r * 0.04, points=4, turn=k * 45), "#ffffff", base, 1))
+            svg.add(polygon(star_points(cx, cy, r * 0.5, r * 0.2, points=6, turn=-90), "none", light, r * 0.04))
+        return svg
+    svg.add(circle(cx, cy, r, svg.rgrad([(0, "#ffffff", 0.95), (0.35, light, 0.85), (0.7, base, 0.45), (1, base, 0)])))
+    return svg
+
+
+# ----- guides ---------------------------------------------------------------------------------
+
+
+@template("ringsheet")
+def ringsheet(ctx, w, h, opt, caption):
+    """Frames side by side of a glowing rounded ring that swells and brightens: the highlight
+    laid around a control while a hint points at it. Options: frames, tone."""
+    n = int(opt.get("frames", 3))
+    fw = w / n
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    for i in range(n):
+        phase = i / max(1, n - 1)
+        inset = min(fw, h) * (0.12 - 0.05 * phase)
+        x, y, rw, rh = fw * i + inset, inset, fw - 2 * inset, h - 2 * inset
+        r = min(rw, rh) * 0.18
+        thick = min(fw, h) * (0.07 + 0.03 * phase)
+        b = svg.blur(thick * 0.8)
+        svg.add(rrect(x, y, rw, rh, r, "none", base, thick * 2.2, f' filter="{b}" opacity="{fmt(0.55 + 0.35 * phase)}"'))
+        svg.add(rrect(x, y, rw, rh, r, "none", light, thick, f' opacity="{fmt(0.75 + 0.25 * phase)}"'))
+        svg.add(rrect(x, y, rw, rh, r, "none", "#ffffff", thick * 0.3, ' opacity="0.85"'))
+    return svg
+
+
+@template("finger")
+def finger(ctx, w, h, opt, caption):
+    """The pointing hand of the guides, its fingertip near the upper-left corner; `pressed`
+    draws it pushed a little into the screen (smaller, with a flash at the tip)."""
+    svg = Svg(w, h)
+    pressed = "pressed" in opt
+    size = min(w, h) * (1.08 if pressed else 1.2)
+    hand = emoji_png(ctx.fonts.file("emoji"), "\U0001F446", int(round(size)))
+    cx, cy = w * 0.55, h * 0.55
+    if pressed:
+        svg.add(circle(w * 0.16, h * 0.16, min(w, h) * 0.13, ctx.c("yellow", "light"), extra=' opacity="0.8"'))
+    inner = (f'<image x="{fmt(cx - size / 2)}" y="{fmt(cy - size / 2)}" width="{fmt(size)}" '
+             f'height="{fmt(size)}" href="data:image/png;base64,'
+             f'{base64.b64encode(hand).decode("ascii")}"/>')
+    svg.add(group(inner, f"rotate(-32 {fmt(cx)} {fmt(cy)})"))
+    return svg
+
+
+@template("chestsheet")
+def chestsheet(ctx, w, h, opt, caption):
+    """Frames side by side of a gift box that bounces and swells, about to open."""
+    n = int(opt.get("frames", 3))
+    fw = w / n
+    svg = Svg(w, h)
+    light = ctx.c("yellow", "light")
+    for i in range(n):
+        phase = i / max(1, n - 1)
+        cx, cy = fw * (i + 0.5), h * (0.56 - 0.06 * math.sin(math.pi * phase))
+        glow = svg.rgrad([(0, "#ffffff", 0.9), (0.5, light, 0.5), (1, light, 0)])
+        svg.add(ellipse(cx, h * 0.5, fw * 0.48, h * 0.46, glow))
+        size = min(fw, h) * (0.7 + 0.08 * phase)
+        svg.image(cx - size / 2, cy - size / 2, size, size, emoji_png(ctx.fonts.file("emoji"), "\U0001F381", int(round(size))))
+    return svg
+
+# The island hub's own templates and figure drawers register themselves.
+from . import island_art  # noqa: E402,F401

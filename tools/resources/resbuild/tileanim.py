@@ -68,6 +68,17 @@ class Placement:
 
 
 @dataclass
+class Portrait:
+    path: str  # below gameResources/
+    w: int
+    h: int
+    anim: str
+    frame: int
+    outfit: dict
+    line: int
+
+
+@dataclass
 class AnimSet:
     source: str
     name: str = ""
@@ -78,6 +89,7 @@ class AnimSet:
     rig: tuple = None  # (rig name, size)
     fx_part: str = "fx"
     fx_carry: str = ""
+    pictures: list = field(default_factory=list)
 
     def parts(self):
         seen = []
@@ -141,7 +153,9 @@ def parse(path, text=None, catalogue=None):
                     p.rotation = float(rest.pop(0))
             except ValueError:
                 raise SourceError(path, number, "x, y and rotation are numbers")
-            p.z = s.poses[pose].get(piece, Placement(0, 0, z=len(s.poses[pose]))).z
+            # Depth, size and fade carry over from the pose this one starts from.
+            before = s.poses[pose].get(piece, Placement(0, 0, z=len(s.poses[pose])))
+            p.z, p.scale, p.alpha = before.z, before.scale, before.alpha
             for w in rest:
                 try:
                     if w == "flipx":
@@ -190,6 +204,19 @@ def parse(path, text=None, catalogue=None):
                 name = opts.pop("name", "body")
                 opts["size"] = str(size)
                 _add_equip(s, path, number, part, name, drawer, opts)
+        elif head == "picture":
+            # picture PATH WxH ANIM [frame=N] [part=equipment...]: a frame as a picture.
+            if len(words) < 4 or "x" not in words[2]:
+                raise SourceError(path, number, "expected: picture PATH WxH ANIM [frame=N] [PART=EQUIP...]")
+            opts = _options(words[4:])
+            try:
+                w, h = (int(v) for v in words[2].split("x"))
+                frame = int(opts.pop("frame", "0"))
+            except ValueError:
+                raise SourceError(path, number, "the size is WxH and the frame a number")
+            if words[1].startswith("/") or ".." in words[1].split("/"):
+                raise SourceError(path, number, "a picture path stays below gameResources/")
+            s.pictures.append(Portrait(words[1], w, h, words[3], frame, opts, number))
         elif head == "fx":
             opts = _options(words[1:])
             s.fx_part = _name(path, number, "part", opts.get("part", "fx"))
@@ -369,12 +396,14 @@ def _quantise(p):
     return round(p.scale * 20) / 20, round(p.alpha * 10) / 10
 
 
-def _variant(image, scale, alpha):
-    """A piece as a frame shows it: grown or shrunk and faded (tiles cannot do either)."""
+def _variant(image, scale, alpha, doc=None):
+    """A piece as a frame shows it: grown or shrunk (drawn again from its SVG, so that it stays
+    sharp) and faded. Tiles can do neither."""
     out = image
     if scale != 1:
         w, h = image.size
-        out = image.resize((max(1, round(w * scale)), max(1, round(h * scale))), Image.LANCZOS)
+        size = (max(1, round(w * scale)), max(1, round(h * scale)))
+        out = svg_to_image(doc, *size) if doc else image.resize(size, Image.LANCZOS)
     if alpha < 1:
         a = out.getchannel("A").point(lambda v: int(v * alpha))
         out = out.copy()
@@ -394,7 +423,7 @@ def _draw_equip(ctx, s, e):
         except (KeyError, ValueError) as err:
             raise SourceError(s.source, e.line, f"{e.drawer}: {err}")
         for piece, (svg, w, h, pivot) in made.items():
-            drawn[piece] = (svg_to_image(svg.document(), w, h), pivot)
+            drawn[piece] = (svg_to_image(svg.document(), w, h), pivot, svg.document())
     for piece, spec in specs.items():
         _, shape, tone, size, word = spec
         if tone == "carrier":  # the tone of the equipment that wears the effect
@@ -403,7 +432,7 @@ def _draw_equip(ctx, s, e):
             svg, w, h = figures.look_svg(ctx, shape, tone, size, word)
         except (KeyError, ValueError) as err:
             raise SourceError(s.source, e.line, f"{piece}: {err}")
-        drawn[piece] = (svg_to_image(svg.document(), w, h), (w / 2, h / 2))
+        drawn[piece] = (svg_to_image(svg.document(), w, h), (w / 2, h / 2), svg.document())
     return drawn
 
 
@@ -438,10 +467,14 @@ def build(s, palette_path, fonts_path, cache=None):
     chunk_images = {part: [] for part in parts}
     variants = {}
 
-    def chunk(part, piece_key, image, scale, alpha):
+    scaled = {}
+
+    def chunk(part, piece_key, image, scale, alpha, doc):
         vk = (part, piece_key, scale, alpha)
         if vk not in variants:
-            im = _variant(image, scale, alpha)
+            if (piece_key, scale) not in scaled:
+                scaled[(piece_key, scale)] = _variant(image, scale, 1, doc)
+            im = _variant(scaled[(piece_key, scale)], 1, alpha)
             digest = hashlib.sha1(im.tobytes() + repr(im.size).encode()).hexdigest()
             table = chunk_keys[part]
             if digest not in table:
@@ -456,7 +489,7 @@ def build(s, palette_path, fonts_path, cache=None):
         for e in s.equips:
             drawn = pieces[(e.part, e.name)]
             tiles = []
-            for piece, (image, pivot) in drawn.items():
+            for piece, (image, pivot, _) in drawn.items():
                 if piece == "blank":
                     pl = Placement(0, 0)
                 elif piece not in pose:
@@ -466,9 +499,9 @@ def build(s, palette_path, fonts_path, cache=None):
                 scale, alpha = _quantise(pl)
                 if alpha <= 0 or scale <= 0:
                     continue
-                ci, w, h = chunk(e.part, (e.part, e.name, piece), image, scale, alpha)
+                ci, w, h = chunk(e.part, (e.part, e.name, piece), image, scale, alpha, drawn[piece][2])
                 x, y = _tile_corner(pl, w, h, (pivot[0] * scale, pivot[1] * scale))
-                tiles.append((pl.z, x, y, w, h, parts.index(e.part), ci, pl, piece == "blank"))
+                tiles.append((pl.z, x, y, w, h, parts.index(e.part), ci, pl, piece == "blank", drawn[piece][2]))
             tiles_of[(e.part, e.name)] = tiles
         frame_tiles.append(tiles_of)
     # Every frame shows something (what a part shows by default may be nothing: no wing).
@@ -515,14 +548,51 @@ def build(s, palette_path, fonts_path, cache=None):
                 else:
                     out.append(struct.pack(">h", 0))
                 out.append(struct.pack(">h", len(tiles)))
-                for z, x, y, w, h, wi, ci, pl, _ in tiles:
+                for z, x, y, w, h, wi, ci, pl, _, _ in tiles:
                     out.append(struct.pack(">iiii??hh", wi, ci, x, y, pl.flipy, pl.flipx, int(round(pl.rotation)), z))
     out.append(struct.pack(">h", len(anim_refs)))
     for name, refs in anim_refs:
         out.append(_padded(name, 16) + struct.pack(">h", len(refs)))
         out += [struct.pack(">i", r) for r in refs]
     files[f"{FOLDER}/{s.name}.iwco"] = b"".join(out)
+    for pic in s.pictures:
+        refs = dict(anim_refs).get(pic.anim)
+        if refs is None:
+            raise SourceError(s.source, pic.line, f"picture {pic.path}: no animation {pic.anim}")
+        files["gameResources/" + pic.path] = png_bytes(_portrait(s, frame_tiles[refs[min(pic.frame, len(refs) - 1)]], pic))
     return files
+
+
+def _portrait(s, tiles_of, pic):
+    """A frame drawn as a picture of its own size, standing on the middle of its bottom edge and
+    filling it: every piece drawn again at the picture's scale, so that it stays sharp."""
+    chosen = []
+    for part in s.parts():
+        equips = [e for e in s.equips if e.part == part]
+        name = pic.outfit.get(part) or next((e.name for e in equips if tiles_of[(part, e.name)]), None)
+        chosen += [t for t in tiles_of.get((part, name), []) if not t[8]]
+    chosen.sort(key=lambda t: t[0])
+    x0 = min(t[1] for t in chosen)
+    x1 = max(t[1] + t[3] for t in chosen)
+    y0 = min(t[2] for t in chosen)
+    y1 = max(t[2] + t[4] for t in chosen)
+    margin = 0.04
+    k = min(pic.w * (1 - 2 * margin) / (x1 - x0), pic.h * (1 - margin) / (y1 - y0))
+    out = Image.new("RGBA", (pic.w, pic.h), (0, 0, 0, 0))
+    ox = pic.w / 2 - (x0 + x1) / 2 * k
+    oy = pic.h - y1 * k
+    for z, x, y, w, h, wi, ci, pl, _, doc in chosen:
+        im = svg_to_image(doc, max(1, round(w * k)), max(1, round(h * k)))
+        if pl.alpha < 1:
+            im.putalpha(im.getchannel("A").point(lambda v: int(v * pl.alpha)))
+        if pl.flipx:
+            im = im.transpose(Image.FLIP_LEFT_RIGHT)
+        if pl.flipy:
+            im = im.transpose(Image.FLIP_TOP_BOTTOM)
+        cx, cy = (x + w / 2) * k + ox, (y + h / 2) * k + oy
+        turned = im.rotate(-pl.rotation, resample=Image.BICUBIC, expand=True)
+        out.alpha_composite(turned, (int(round(cx - turned.width / 2)), int(round(cy - turned.height / 2))))
+    return out
 
 
 def build_file(path, palette_path, fonts_path, catalogue_path):

@@ -1,0 +1,64 @@
+#pragma once
+// The hub's screens on the UI test bench: the kit's stand-in pictures plus the account and
+// settings pages' own, a document folder of the test's own for the small local files, and a
+// reader of what the client sent to the loopback peer.
+#include "../ui/UiFixture.h"
+#include "core/DeviceServices.h"
+#include "core/IFileManager.h"
+#include "net/PacketAssembler.h"
+#include "net/ProtocolReader.h"
+#include "net/Scrambler.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace hubtest {
+
+class Device : public pq::DeviceServices {
+public:
+    std::string root;
+    std::optional<std::string> writeablePath() override { return root; }
+    std::optional<std::u16string> deviceId() override { return u"dev"; }
+    std::optional<std::u16string> oldDeviceId() override { return u"dev"; }
+    std::optional<std::string> macAddress() override { return "00:11"; }
+    void openUrl(const std::string& url) override { opened.push_back(url); }
+    std::vector<std::string> opened;
+};
+
+class HubTest : public uitest::UiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// The messages of one class among what the client sent, as the server reads them.
+    template <typename T>
+    static std::vector<T> sent(const std::vector<uint8_t>& bytes) {
+        pq::PacketAssembler assembler;
+        assembler.feed(bytes.data(), bytes.size());
+        std::span<const uint8_t> packet;
+        std::vector<T> out;
+        while (assembler.next(packet) == pq::PacketAssembler::Result::Packet) {
+            if (packet.size() <= static_cast<size_t>(pq::kPacketHeaderSize)) continue;
+            ProtocolReader reader(
+                pq::unscramble(packet.subspan(pq::kPacketHeaderSize), pq::scramblerKey()));
+            T message;
+            reader.readProtocolHead(&message);
+            if (message.main != T::kMain || message.sub != T::kSub) continue;
+            message.readPeerData(&reader);
+            out.push_back(std::move(message));
+        }
+        return out;
+    }
+    static std::string plain(const std::vector<uint8_t>& scrambled) {
+        auto bytes = pq::unscramble(scrambled, pq::scramblerKey());
+        return std::string(bytes.begin(), bytes.end());
+    }
+    /// The texts of the queued notices, oldest first (the queue is emptied).
+    static std::vector<std::string> takeNotices();
+
+    std::filesystem::path dir;
+    Device device;
+};
+
+} // namespace hubtest

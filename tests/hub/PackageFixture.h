@@ -1,0 +1,155 @@
+#pragma once
+// The island's screens against the resource package this build made: real pictures and client
+// texts in the language a test chooses, on top of the kit's test bench (fresh director, notice
+// queue and game state, touches, a loopback game peer). It also decodes what the client sent,
+// and renders the running scene to a PNG for looking at.
+#include "core/CoreTestSupport.h"
+#include "core/FileData.h"
+#include "core/IFileManager.h"
+#include "core/WGameCmUtil.h"
+#include "core/kvt_global.h"
+#include "engine/FileSource.h"
+#include "net/Scrambler.h"
+#include "protocol/account/AccountMessages.h"
+#include "protocol/mail/MailMessages.h"
+#include "protocol/task/TaskMessages.h"
+#include "ui/UiFixture.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hubtest {
+
+/// The package the resource builder wrote for this build tree (bin/../package).
+inline std::filesystem::path packageDir() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package";
+}
+
+/// The engine reads through the client's own lookup: download directory, then the package.
+class LookupSource final : public eng::FileSource {
+public:
+    std::string resolve(std::string_view name) const override {
+        return IFileManager::GetAllFilePathFirstInDocument(name);
+    }
+    bool exists(std::string_view path) const override { return IFileManager::IsFileExist(path); }
+    std::optional<std::vector<uint8_t>> read(std::string_view path) const override {
+        return jovcommon::FileData::getFileData(path, "rb");
+    }
+};
+
+/// The plain bytes a message takes on the wire (head and fields, unscrambled).
+inline std::vector<uint8_t> plainBytes(AbstractData& message) {
+    std::vector<uint8_t> sent = message.abstractDataToBytes();
+    return pq::unscramble(sent, pq::scramblerKey());
+}
+
+class PackageTest : public uitest::UiTest {
+protected:
+    /// A writable data folder of the test's own (the sound switches land in it).
+    coretest::CoreEnvironment env;
+
+    void SetUp() override {
+        UiTest::SetUp();
+        jovcommon::FileData::setResourcePath((packageDir() / "pelloquin.apk").string());
+        eng::setFiles(std::make_shared<LookupSource>());
+        language("en");
+        WKVT_GLOBAL.account.noviceTasks.reset();
+        WKVT_GLOBAL.account.taskStatus.reset();
+        WKVT_GLOBAL.account.mailCheck.reset();
+        WKVT_GLOBAL.friendOrigin = kvt_global::kNoOrigin;
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        WKVT_GLOBAL.account.actorInfo.reset();
+        WKVT_GLOBAL.account.noviceTasks.reset();
+        WKVT_GLOBAL.account.taskStatus.reset();
+        WKVT_GLOBAL.account.mailCheck.reset();
+    }
+
+    static void language(const std::string& code) {
+        WKVT_GLOBAL.language = code;
+        WGameCmUtil::lockLanguage(code);
+        WKVT_GLOBAL.account.loadClientTexts(code);
+    }
+
+    /// A logged-in role with the values the widgets read.
+    static AccountRoleActorLoginOk& role() {
+        auto record = std::make_unique<AccountRoleActorLoginOk>();
+        record->playerId = 12345;
+        record->playerName = "Sampo";
+        record->ticket = 99;
+        record->gold = 5000;
+        record->badge = 7;
+        record->hp = 1200;
+        record->attack = 500;
+        record->physical = 80;
+        record->attackArea = 110;
+        record->critRate = 1234;
+        record->level = 12;
+        record->exp = 300;
+        record->nextLevelExp = 600;
+        record->rebirthRank = 0;
+        WKVT_GLOBAL.account.actorInfo = std::move(record);
+        return *WKVT_GLOBAL.account.actorInfo;
+    }
+
+    /// The novice-task list: rows of (task id, level, interface id).
+    static TaskTiroTaskOk& novice(std::vector<std::array<int, 3>> rows) {
+        auto tasks = std::make_unique<TaskTiroTaskOk>();
+        for (auto [task, level, interfaceId] : rows) {
+            tasks->taskIds.push_back(task);
+            tasks->levels.push_back(level);
+            tasks->interfaceIds.push_back(interfaceId);
+            tasks->steps.push_back(0);
+        }
+        WKVT_GLOBAL.account.noviceTasks = std::move(tasks);
+        return *WKVT_GLOBAL.account.noviceTasks;
+    }
+
+    /// The (main, sub) pairs and plain bytes of the messages the client sent, in order.
+    struct Sent {
+        int main, sub;
+        std::vector<uint8_t> plain;
+    };
+    std::vector<Sent> sentMessages() {
+        std::vector<uint8_t> bytes = flushToPeer();
+        std::vector<Sent> out;
+        size_t at = 0;
+        while (at + 18 <= bytes.size()) {
+            const uint8_t* p = bytes.data() + at;
+            const int total = (p[12] << 24) | (p[13] << 16) | (p[14] << 8) | p[15];
+            if (total < 18 || at + size_t(total) + 1 > bytes.size()) break;
+            std::vector<uint8_t> plain = pq::unscramble(
+                std::span<const uint8_t>(p + 18, size_t(total) - 18), pq::scramblerKey());
+            if (plain.size() >= 3) out.push_back({plain[1], plain[2], plain});
+            at += size_t(total) + 1;
+        }
+        return out;
+    }
+    std::vector<std::pair<int, int>> sentPairs() {
+        std::vector<std::pair<int, int>> pairs;
+        for (const Sent& s : sentMessages())
+            pairs.emplace_back(s.main, s.sub);
+        return pairs;
+    }
+
+    /// Draws the running scene and writes it to a PNG (the name carries the process id).
+    std::string shot(const std::string& name) {
+        useGL();
+        frames(2);
+        eng::Image image = director.renderer().readPixels();
+        std::string path = (std::filesystem::temp_directory_path() /
+                            ("pq-" + name + "-" + std::to_string(::getpid()) + ".png"))
+                               .string();
+        image.savePng(path);
+        director.renderer().attach(nullptr);
+        return path;
+    }
+
+private:
+    void useGL();
+};
+
+} // namespace hubtest
