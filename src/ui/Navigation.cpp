@@ -74,9 +74,9 @@ Navigation::Navigation()
       exchange("exchange", Exchange), vip("vip", Vip), lottery("lottery", Lottery),
       dailyRewards("dailyRewards", DailyRewards), growup("growup", Growup),
       siphonSelect("siphonSelect", SiphonSelect), payLayer("payLayer", PopupTag::Recharge),
-      shopPopup("shopPopup", PopupTag::Shop),
-      friends("friends", PopupTag::Friends), mail("mail", PopupTag::Mail),
-      tasks("tasks", PopupTag::Tasks), settings("settings", PopupTag::Settings) {}
+      shopPopup("shopPopup", PopupTag::Shop), friends("friends", PopupTag::Friends),
+      mail("mail", PopupTag::Mail), tasks("tasks", PopupTag::Tasks),
+      settings("settings", PopupTag::Settings) {}
 
 void Navigation::clearAll() {
     for (ScreenEntry* e : {&splash,
