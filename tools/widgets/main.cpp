@@ -251,19 +251,21 @@ int run(int argc, char** argv) {
     eng::Director& director = eng::Director::instance();
     director.renderer().attach(context.get());
     director.renderer().setRasterizing(false);
+    // Every picture the sheet asks for must be in the package, from the first one on.
+    pq::ScriptDriver driver(std::cout, std::cerr);
+    eng::setMissingResourceHandler([&](eng::ResourceKind kind, std::string_view name) {
+        driver.noteMissing(std::string(eng::resourceKindName(kind)) + ":" + std::string(name));
+    });
     if (!pq::localServerLauncher()) pq::setLocalServerLauncher(pq::makeInProcessServer());
     std::unique_ptr<eng::Application> app = pq::startApplication(options, error);
     if (!app) {
         pq::stopServices();
+        eng::setMissingResourceHandler(nullptr);
         if (!error.empty()) std::cerr << "pelloquin-widgets: " << error << "\n";
         return 1;
     }
     // The sheet takes the place of the splash before the splash has done anything.
     zrQoxDirector::sharedDirector()->resetToScene(pq::wrapScreen(WidgetSheet::node().get(), 0));
-    pq::ScriptDriver driver(std::cout, std::cerr);
-    eng::setMissingResourceHandler([&](eng::ResourceKind kind, std::string_view name) {
-        driver.noteMissing(std::string(eng::resourceKindName(kind)) + ":" + std::string(name));
-    });
     int code = 0;
     auto step = [&](const std::string& line) {
         if (code == 0 && !driver.run(line)) code = 1;
