@@ -141,7 +141,8 @@ def gloss(svg, x, y, w, h, r, opacity=0.38):
 def panel(ctx, w, h, opt, caption):
     """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone), top
     (a clear band of that many pixels above the panel, for panels placed by their top edge
-    above the window)."""
+    above the window), icon (a picture on the paper) at iconx, icony (fractions of the size,
+    default the centre) sized iconsize (of the paper's shorter side)."""
     top = float(opt.get("top", 0))
     if top > 0:
         inner = panel(ctx, w, h - top, {k: v for k, v in opt.items() if k != "top"}, caption)
@@ -173,6 +174,9 @@ def panel(ctx, w, h, opt, caption):
             sx += (1 if sx < w / 2 else -1) * (r - rim) * 0.35
             sy += (1 if sy < h / 2 else -1) * (r - rim) * 0.35
         svg.add(circle(sx, sy, rim * 0.26, ctx.c("yellow", "light"), ink, 1.5))
+    if "icon" in opt:
+        size = min(iw, ih) * float(opt.get("iconsize", 0.4))
+        draw_icon(svg, ctx, opt["icon"], w * float(opt.get("iconx", 0.5)), h * float(opt.get("icony", 0.5)), size)
     if caption:
         caption_text(svg, ctx, caption, w / 2, iy + ih * 0.15, iw * 0.8, ih * 0.16)
     return svg
