@@ -8,7 +8,7 @@ Options every template understands: tone (a palette tone), icon (a vector icon n
 import base64
 import math
 
-from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png
+from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png, star_points
 
 TEMPLATES = {}
 
@@ -117,15 +117,6 @@ def draw_icon(svg, ctx, name, cx, cy, size, colour=None):
 def _rot(x, y, degrees):
     a = math.radians(degrees)
     return x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)
-
-
-def star_points(cx, cy, r_out, r_in, points=5, turn=-90):
-    out = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180 / points)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
 
 
 def gloss(svg, x, y, w, h, r, opacity=0.38):
