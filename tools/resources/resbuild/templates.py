@@ -771,3 +771,16 @@ def chestsheet(ctx, w, h, opt, caption):
 
 # The island hub's own templates and figure drawers register themselves.
 from . import island_art  # noqa: E402,F401
+
+
+@template("glowring")
+def glowring(ctx, w, h, opt, caption):
+    """A soft glowing circle ring: the rings that spread from a tapping fingertip. Options: tone."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    r = min(w, h) * 0.36
+    b = svg.blur(min(w, h) * 0.04)
+    svg.add(circle(w / 2, h / 2, r, "none", base, min(w, h) * 0.12, f' filter="{b}"'))
+    svg.add(circle(w / 2, h / 2, r, "none", light, min(w, h) * 0.05))
+    svg.add(circle(w / 2, h / 2, r, "none", "#ffffff", min(w, h) * 0.015, ' opacity="0.8"'))
+    return svg
