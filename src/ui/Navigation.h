@@ -140,7 +140,7 @@ struct Navigation {
     ScreenEntry shop, exchange, vip, lottery, dailyRewards, growup, siphonSelect;
 
     // Popups over the running scene, by the tags other screens test.
-    PopupEntry payLayer, shopPopup, selfInfo, friends, mail, tasks, settings;
+    PopupEntry payLayer, shopPopup, friends, mail, tasks, settings;
     /// The offer of the full resource download (no tag; its opener adds it where it belongs).
     NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
     // Panels and popups of the island's buildings and menus.

@@ -39,6 +39,12 @@ public:
     }
 };
 
+/// The plain bytes a message takes on the wire (head and fields, unscrambled).
+inline std::vector<uint8_t> plainBytes(AbstractData& message) {
+    std::vector<uint8_t> sent = message.abstractDataToBytes();
+    return pq::unscramble(sent, pq::scramblerKey());
+}
+
 class PackageTest : public uitest::UiTest {
 protected:
     /// A writable data folder of the test's own (the sound switches land in it).

@@ -139,7 +139,16 @@ def gloss(svg, x, y, w, h, r, opacity=0.38):
 
 @template("panel")
 def panel(ctx, w, h, opt, caption):
-    """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone)."""
+    """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone), top
+    (a clear band of that many pixels above the panel, for panels placed by their top edge
+    above the window)."""
+    top = float(opt.get("top", 0))
+    if top > 0:
+        inner = panel(ctx, w, h - top, {k: v for k, v in opt.items() if k != "top"}, caption)
+        svg = Svg(w, h)
+        svg.defs.extend(inner.defs)
+        svg.add(group("".join(inner.body), f"translate(0 {fmt(top)})"))
+        return svg
     svg = Svg(w, h)
     ink = ctx.c("ink")
     sw = 4
@@ -677,6 +686,33 @@ def appicon(ctx, w, h, opt, caption):
     svg.add(rrect(2, 2, w - 4, h - 4, w * 0.22, svg.vgrad([(0, sky[0]), (1, sky[2])]), ctx.c("ink"), 4))
     gloss(svg, 8, 6, w - 16, h * 0.35, w * 0.16, 0.4)
     draw_icon(svg, ctx, opt.get("icon", "emoji:\U0001F3DD"), w / 2, h * 0.55, w * 0.7)
+    return svg
+
+
+@template("glow")
+def glow(ctx, w, h, opt, caption):
+    """A soft light of the tone behind an item or a figure. Options: tone, shape=blob|ring|rune
+    (a magic circle of runes)|spark (a small four-pointed twinkle)."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2
+    shape = opt.get("shape", "blob")
+    if shape == "spark":
+        svg.add(circle(cx, cy, r * 0.7, svg.rgrad([(0, "#ffffff", 0.9), (1, light, 0)])))
+        svg.add(polygon(star_points(cx, cy, r * 0.95, r * 0.22, points=4, turn=0), "#ffffff", base, max(1, r * 0.08)))
+        return svg
+    if shape in ("ring", "rune"):
+        svg.add(circle(cx, cy, r * 0.8, "none", light, r * 0.14, ' opacity="0.85"'))
+        svg.add(circle(cx, cy, r * 0.8, "none", "#ffffff", r * 0.04))
+        if shape == "rune":
+            svg.add(circle(cx, cy, r * 0.55, "none", base, r * 0.05))
+            for k in range(8):
+                a = math.radians(k * 45)
+                x, y = cx + r * 0.67 * math.cos(a), cy + r * 0.67 * math.sin(a)
+                svg.add(polygon(star_points(x, y, r * 0.1, r * 0.04, points=4, turn=k * 45), "#ffffff", base, 1))
+            svg.add(polygon(star_points(cx, cy, r * 0.5, r * 0.2, points=6, turn=-90), "none", light, r * 0.04))
+        return svg
+    svg.add(circle(cx, cy, r, svg.rgrad([(0, "#ffffff", 0.95), (0.35, light, 0.85), (0.7, base, 0.45), (1, base, 0)])))
     return svg
 
 
