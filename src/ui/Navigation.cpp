@@ -74,9 +74,9 @@ Navigation::Navigation()
       exchange("exchange", Exchange), vip("vip", Vip), lottery("lottery", Lottery),
       dailyRewards("dailyRewards", DailyRewards), growup("growup", Growup),
       siphonSelect("siphonSelect", SiphonSelect), payLayer("payLayer", PopupTag::Recharge),
-      shopPopup("shopPopup", PopupTag::Shop),
-      friends("friends", PopupTag::Friends), mail("mail", PopupTag::Mail),
-      tasks("tasks", PopupTag::Tasks), settings("settings", PopupTag::Settings) {}
+      shopPopup("shopPopup", PopupTag::Shop), friends("friends", PopupTag::Friends),
+      mail("mail", PopupTag::Mail), tasks("tasks", PopupTag::Tasks),
+      settings("settings", PopupTag::Settings) {}
 
 void Navigation::clearAll() {
     for (ScreenEntry* e : {&splash,
@@ -123,13 +123,13 @@ void Navigation::clearAll() {
     for (PopupEntry* e : {&payLayer, &shopPopup, &friends, &mail, &tasks, &settings})
         e->clear();
     downloadOffer.clear();
+    feedback.clear();
     for (PanelEntry* e : {&rankings, &firstRecharge, &weibo, &titles, &giftCode})
         e->clear();
     rebirth.clear();
     inviteCode.clear();
     teachRewards.clear();
     levelUpPopup.clear();
-    selfInfoPanel.clear();
     viewPlayerPopup.clear();
     viewPlayerScene.clear();
     friendPicker.clear();

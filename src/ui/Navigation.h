@@ -143,6 +143,8 @@ struct Navigation {
     PopupEntry payLayer, shopPopup, friends, mail, tasks, settings;
     /// The offer of the full resource download (no tag; its opener adds it where it belongs).
     NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
+    /// The feedback box of the settings page (added beside it, no tag).
+    NavEntry<eng::Ptr<eng::Node>()> feedback{"feedback"};
     // Panels and popups of the island's buildings and menus.
     PanelEntry rankings{"rankings"}, firstRecharge{"firstRecharge"}, weibo{"weibo"},
         titles{"titles"}, giftCode{"giftCode"};
@@ -156,8 +158,6 @@ struct Navigation {
     // Panels and popups that the opener places itself: each gives a new node, or null.
     /// The level-up popup, without its dimming background.
     NavEntry<eng::Ptr<eng::Node>()> levelUpPopup{"levelUpPopup"};
-    /// The player's own information panel.
-    NavEntry<eng::Ptr<eng::Node>(int playerId)> selfInfoPanel{"selfInfoPanel"};
     /// Another player's profile, as a popup or as a scene of its own.
     NavEntry<eng::Ptr<eng::Node>(const ViewPlayerRequest&)> viewPlayerPopup{"viewPlayerPopup"};
     NavEntry<eng::Ptr<eng::Scene>(const ViewPlayerRequest&)> viewPlayerScene{"viewPlayerScene"};

@@ -3,6 +3,8 @@
 #include "ChatFixture.h"
 
 #include "engine/Actions.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "protocol/system/SystemMessages.h"
@@ -284,6 +286,29 @@ TEST_F(ChatTest, TabsShowTheirListAndChooseTheSendingChannel) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(ChatTest, AHiddenPanelLeavesTheTouchesToTheScreenBelow) {
+    // The log-in keeps the built panel hidden on its scene; the notice layer switches its touch
+    // back on every frame. The screen's own button under the panel's input must still work.
+    int pressed = 0;
+    auto button = eng::MenuItem::create([&](eng::MenuItem*) { ++pressed; });
+    button->setContentSize(eng::Size(300, 60));
+    button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    button->setPosition(eng::Vec2(480, 58));
+    auto menu = eng::Menu::create({button});
+    menu->setPosition(eng::Vec2(0, 0));
+    scene->addChild(menu.get());
+    frames(1);
+    open();
+    panel->setVisible(false);
+    panel->enableTouch();
+    tap(480, 58);
+    EXPECT_EQ(pressed, 1);
+
+    panel->setVisible(true);
+    tap(480, 58);
+    EXPECT_EQ(pressed, 1) << "shown, the panel covers the screen";
+}
+
 TEST_F(ChatTest, RowTitlesNameSenderReceiverAndVerbByChannelAndLanguage) {
     open();
     Chat_Message* area = panel->messageArea();
@@ -355,8 +380,8 @@ TEST_F(ChatTest, TheSenderButtonOpensTheRightProfileForTheScreen) {
         scenes.push_back(r);
         return eng::Scene::create();
     });
-    nav.selfInfoPanel.fill([&](int id) {
-        selves.push_back(id);
+    nav.selfInfo.fill([&] {
+        selves.push_back(kOwnId);
         return eng::Node::create();
     });
     open();
@@ -375,6 +400,7 @@ TEST_F(ChatTest, TheSenderButtonOpensTheRightProfileForTheScreen) {
     scene->setTag(105);
     press(kOwnId);
     EXPECT_EQ(selves, std::vector<int>{kOwnId});
+    EXPECT_NE(scene->childByTag(pq::navigation().selfInfo.usualTag()), nullptr);
     ASSERT_EQ(scenes.size(), 1u);
     EXPECT_EQ(scenes[0].playerId, 42);
     EXPECT_EQ(scenes[0].entrance, Chat_Message::kEntranceScene);
