@@ -334,12 +334,8 @@ void UI_SysFunction::onClickGlobalMenu(MenuItem* item) {
     if (!item || item->tag() != kChatTag) return;
     Scene* scene = Director::instance().runningScene();
     if (!scene) return;
-    if (!WKVT_GLOBAL.account.getChat()) return;
-    Ptr<Node> chat = WKVT_GLOBAL.account.chatNode();
-    if (!chat) return;
     // The one panel moves to the running scene, wherever it was shown before.
-    if (chat->parent()) chat->removeFromParent(false);
-    scene->addChild(chat, 0, pq::PopupTag::Chat);
+    WKVT_GLOBAL.account.openChat(scene, 0, pq::PopupTag::Chat);
 }
 
 void UI_SysFunction::setIsEnable(bool enable) {

@@ -8,7 +8,7 @@ Options every template understands: tone (a palette tone), icon (a vector icon n
 import base64
 import math
 
-from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png
+from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png, star_points
 
 TEMPLATES = {}
 
@@ -117,15 +117,6 @@ def draw_icon(svg, ctx, name, cx, cy, size, colour=None):
 def _rot(x, y, degrees):
     a = math.radians(degrees)
     return x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)
-
-
-def star_points(cx, cy, r_out, r_in, points=5, turn=-90):
-    out = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180 / points)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
 
 
 def gloss(svg, x, y, w, h, r, opacity=0.38):
@@ -780,3 +771,16 @@ def chestsheet(ctx, w, h, opt, caption):
 
 # The island hub's own templates and figure drawers register themselves.
 from . import island_art  # noqa: E402,F401
+
+
+@template("glowring")
+def glowring(ctx, w, h, opt, caption):
+    """A soft glowing circle ring: the rings that spread from a tapping fingertip. Options: tone."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    r = min(w, h) * 0.36
+    b = svg.blur(min(w, h) * 0.04)
+    svg.add(circle(w / 2, h / 2, r, "none", base, min(w, h) * 0.12, f' filter="{b}"'))
+    svg.add(circle(w / 2, h / 2, r, "none", light, min(w, h) * 0.05))
+    svg.add(circle(w / 2, h / 2, r, "none", "#ffffff", min(w, h) * 0.015, ' opacity="0.8"'))
+    return svg
