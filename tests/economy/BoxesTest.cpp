@@ -35,7 +35,7 @@ protected:
         extraPicture("gameResources/ui/reward/reward_recharge.png", 180, 70);
         extraPicture("gameResources/ui/reward/reward_recharge_sel.png", 180, 70);
         extraPicture("gameResources/ui/payment/information_tickets.png", 32, 32);
-        extraPicture("gameResources/ui/bulletin/bulletin_dismantle_bg.png", 580, 440);
+        extraPicture("gameResources/ui/bulletin/bulletin_dismantle_bg.png", 580, 480);
         extraPicture("gameResources/ui/bulletin/bulletin_board_title.png", 300, 70);
         extraPicture("gameResources/ui/teach/teach3.png", 300, 300);
         extraPicture("gameResources/ui/teach/box.png", 639, 210);

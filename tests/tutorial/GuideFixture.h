@@ -41,7 +41,7 @@ protected:
         extraPicture("gameResources/ui/teach/teach_circle.png", 80, 80);
         extraPicture("gameResources/ui/teach/light_button13.png", 651, 244);
         extraPicture("gameResources/ui/teach/light_button15.png", 639, 296);
-        extraPicture("gameResources/ui/teach/dialog_box_3.png", 320, 120);
+        extraPicture("gameResources/ui/teach/dialog_box_3.png", 360, 210);
         extraPicture("gameResources/ui/teach/linght_nor_blue2.png", 64, 64);
         scene = stage();
         screen = eng::Layer::create();

@@ -130,7 +130,17 @@ def gloss(svg, x, y, w, h, r, opacity=0.38):
 
 @template("panel")
 def panel(ctx, w, h, opt, caption):
-    """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone)."""
+    """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone), top
+    (a clear band of that many pixels above the panel, for panels placed by their top edge
+    above the window), icon (a picture on the paper) at iconx, icony (fractions of the size,
+    default the centre) sized iconsize (of the paper's shorter side)."""
+    top = float(opt.get("top", 0))
+    if top > 0:
+        inner = panel(ctx, w, h - top, {k: v for k, v in opt.items() if k != "top"}, caption)
+        svg = Svg(w, h)
+        svg.defs.extend(inner.defs)
+        svg.add(group("".join(inner.body), f"translate(0 {fmt(top)})"))
+        return svg
     svg = Svg(w, h)
     ink = ctx.c("ink")
     sw = 4
@@ -155,6 +165,9 @@ def panel(ctx, w, h, opt, caption):
             sx += (1 if sx < w / 2 else -1) * (r - rim) * 0.35
             sy += (1 if sy < h / 2 else -1) * (r - rim) * 0.35
         svg.add(circle(sx, sy, rim * 0.26, ctx.c("yellow", "light"), ink, 1.5))
+    if "icon" in opt:
+        size = min(iw, ih) * float(opt.get("iconsize", 0.4))
+        draw_icon(svg, ctx, opt["icon"], w * float(opt.get("iconx", 0.5)), h * float(opt.get("icony", 0.5)), size)
     if caption:
         caption_text(svg, ctx, caption, w / 2, iy + ih * 0.15, iw * 0.8, ih * 0.16)
     return svg
@@ -758,3 +771,16 @@ def chestsheet(ctx, w, h, opt, caption):
 
 # The island hub's own templates and figure drawers register themselves.
 from . import island_art  # noqa: E402,F401
+
+
+@template("glowring")
+def glowring(ctx, w, h, opt, caption):
+    """A soft glowing circle ring: the rings that spread from a tapping fingertip. Options: tone."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    r = min(w, h) * 0.36
+    b = svg.blur(min(w, h) * 0.04)
+    svg.add(circle(w / 2, h / 2, r, "none", base, min(w, h) * 0.12, f' filter="{b}"'))
+    svg.add(circle(w / 2, h / 2, r, "none", light, min(w, h) * 0.05))
+    svg.add(circle(w / 2, h / 2, r, "none", "#ffffff", min(w, h) * 0.015, ' opacity="0.8"'))
+    return svg
