@@ -130,6 +130,7 @@ void Navigation::clearAll() {
     inviteCode.clear();
     teachRewards.clear();
     levelUpPopup.clear();
+    selfInfoPanel.clear();
     viewPlayerPopup.clear();
     viewPlayerScene.clear();
     friendPicker.clear();

@@ -158,6 +158,8 @@ struct Navigation {
     // Panels and popups that the opener places itself: each gives a new node, or null.
     /// The level-up popup, without its dimming background.
     NavEntry<eng::Ptr<eng::Node>()> levelUpPopup{"levelUpPopup"};
+    /// The player's own information panel.
+    NavEntry<eng::Ptr<eng::Node>(int playerId)> selfInfoPanel{"selfInfoPanel"};
     /// Another player's profile, as a popup or as a scene of its own.
     NavEntry<eng::Ptr<eng::Node>(const ViewPlayerRequest&)> viewPlayerPopup{"viewPlayerPopup"};
     NavEntry<eng::Ptr<eng::Scene>(const ViewPlayerRequest&)> viewPlayerScene{"viewPlayerScene"};

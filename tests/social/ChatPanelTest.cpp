@@ -11,6 +11,7 @@
 #include "social/chat/ChatRules.h"
 #include "ui/Navigation.h"
 #include "ui/RadioGroupMenu.h"
+#include "ui/SceneTag.h"
 #include "ui/WuiMultiLabelTTF.h"
 #include "ui/WuiScrollMenu.h"
 
@@ -380,8 +381,8 @@ TEST_F(ChatTest, TheSenderButtonOpensTheRightProfileForTheScreen) {
         scenes.push_back(r);
         return eng::Scene::create();
     });
-    nav.selfInfo.fill([&] {
-        selves.push_back(kOwnId);
+    nav.selfInfoPanel.fill([&](int id) {
+        selves.push_back(id);
         return eng::Node::create();
     });
     open();
@@ -400,7 +401,7 @@ TEST_F(ChatTest, TheSenderButtonOpensTheRightProfileForTheScreen) {
     scene->setTag(105);
     press(kOwnId);
     EXPECT_EQ(selves, std::vector<int>{kOwnId});
-    EXPECT_NE(scene->childByTag(pq::navigation().selfInfo.usualTag()), nullptr);
+    EXPECT_NE(scene->childByTag(pq::PopupTag::SelfInfo), nullptr);
     ASSERT_EQ(scenes.size(), 1u);
     EXPECT_EQ(scenes[0].playerId, 42);
     EXPECT_EQ(scenes[0].entrance, Chat_Message::kEntranceScene);

@@ -419,7 +419,8 @@ void Chat_Message::getSenderInfo(eng::MenuItem* item) {
     if (!scene) return;
     pq::Navigation& nav = pq::navigation();
     if (playerId == self().id && sceneTag != pq::SceneTag::Battle) {
-        nav.selfInfo.open(0);
+        if (eng::Ptr<eng::Node> panel = nav.selfInfoPanel(playerId))
+            scene->addChild(panel, 0, pq::PopupTag::SelfInfo);
         return;
     }
     pq::ViewPlayerRequest request;
