@@ -14,6 +14,8 @@
 #include "protocol/mail/MailMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "spritekit/KitTestSupport.h"
+#include "spritekit/WAnimationManager.h"
+#include "spritekit/zrQoxAnimationPool.h"
 #include "ui/UiFixture.h"
 
 #include <filesystem>
@@ -40,6 +42,9 @@ protected:
             (kittest::builtPackageDir() / "pelloquin.apk").string());
         eng::setFiles(std::make_shared<kittest::LookupSource>());
         language("en");
+        // The avatar's animation sets, as the start flow loads them.
+        for (const char* set : {"shopBoy", "shopGirl", "Wing", "baptize"})
+            zrQoxAnimationPool::sharedAnimationPool().loadIWCO(WAnimationManager::kFolder, set);
         WKVT_GLOBAL.account.noviceTasks.reset();
         WKVT_GLOBAL.account.taskStatus.reset();
         WKVT_GLOBAL.account.mailCheck.reset();
@@ -76,6 +81,11 @@ protected:
         record->exp = 300;
         record->nextLevelExp = 600;
         record->rebirthRank = 0;
+        record->sex = 1;
+        record->headResource = "bhead=bhead1";
+        record->faceResource = "bface=bface1";
+        record->bodyResource = "bbody=bbody1";
+        record->weaponResource = "weapon=weapon1a";
         WKVT_GLOBAL.account.actorInfo = std::move(record);
         return *WKVT_GLOBAL.account.actorInfo;
     }
