@@ -1,5 +1,6 @@
 // The factory the host calls: the game's application object.
 #include "app/AccountScreens.h"
+#include "app/BarScreens.h"
 #include "app/ChatScreens.h"
 #include "app/EconomyWidgets.h"
 #include "app/GameApplication.h"
@@ -18,6 +19,7 @@ Application* createApplication(const LaunchOptions& options) {
     pq::fillGuideServices();
     pq::fillAccountScreens();
     pq::fillChatScreens();
+    pq::fillBarScreens();
     return app;
 }
 

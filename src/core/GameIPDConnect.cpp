@@ -10,6 +10,7 @@
 #include "engine/UserSettings.h"
 #include "net/HttpConnection.h"
 #include "net/UrlText.h"
+#include "net/WSocketConnection.h"
 
 #include <cctype>
 #include <limits>
@@ -102,6 +103,10 @@ std::string GameIPDConnect::buildRequestUrl() const {
 }
 
 void GameIPDConnect::connectToIPD() {
+    if (!WSocketConnection::isNetAvailable(directoryHost)) {
+        pq::logWarn(kArea, "no network");
+        return queueFailure(WNotify::GetNotifyString(WNotify::kNetUnavailable));
+    }
     std::string url = buildRequestUrl();
     pq::logInfo(kArea, "asking ", directoryHost, ":", directoryPort);
     request.reset();
@@ -235,7 +240,11 @@ void GameIPDConnect::changeIP() {
 }
 
 void GameIPDConnect::retryCallback(void* user, int, int, int) {
-    static_cast<GameIPDConnect*>(user)->changeIP();
+    auto* self = static_cast<GameIPDConnect*>(user);
+    self->changeIP();
+    // Without a network a new splash would only fail again: the box comes back instead.
+    if (!WSocketConnection::isNetAvailable(self->directoryHost))
+        return self->queueFailure(WNotify::GetNotifyString(WNotify::kNetUnavailable));
     pq::showScene(pq::kSplashScene, pq::SceneChange::Reset);
 }
 

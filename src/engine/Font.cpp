@@ -114,6 +114,54 @@ bool isBreakable(uint32_t c) {
     return c >= 0x2E80;
 } // CJK and beyond: break anywhere
 
+/// Punctuation that may not begin a line: it stays with the character before it.
+bool closesLine(uint32_t c) {
+    switch (c) {
+    case ',':
+    case '.':
+    case '!':
+    case '?':
+    case ';':
+    case ':':
+    case ')':
+    case ']':
+    case '}':
+    case 0x3001:
+    case 0x3002:
+    case 0x3009:
+    case 0x300B:
+    case 0x300D:
+    case 0x300F:
+    case 0x3011:
+    case 0xFF01:
+    case 0xFF09:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFF1F:
+    case 0x2019:
+    case 0x201D:
+    case 0x2026: return true;
+    default: return false;
+    }
+}
+
+/// Punctuation that may not end a line: it stays with the character after it.
+bool opensLine(uint32_t c) {
+    switch (c) {
+    case 0x3008:
+    case 0x300A:
+    case 0x300C:
+    case 0x300E:
+    case 0x3010:
+    case 0xFF08:
+    case 0x2018:
+    case 0x201C: return true;
+    default: return false;
+    }
+}
+
 struct Run {
     TTF_Font* font;
     std::string text;
@@ -214,12 +262,21 @@ private:
             // Greedy: take units (words, single CJK characters, spaces) while they fit.
             size_t end = start, lastBreak = start;
             int width = 0;
+            auto unitAt = [&](size_t i) {
+                size_t e = i + 1;
+                if (!isBreakable(cps[i]) && cps[i] != ' ')
+                    while (e < cps.size() && !isBreakable(cps[e]) && cps[e] != ' ')
+                        ++e;
+                return e;
+            };
             while (end < cps.size()) {
-                size_t unitEnd = end + 1;
-                if (!isBreakable(cps[end]) && cps[end] != ' ')
-                    while (unitEnd < cps.size() && !isBreakable(cps[unitEnd]) &&
-                           cps[unitEnd] != ' ')
-                        ++unitEnd;
+                size_t unitEnd = unitAt(end);
+                // Opening punctuation goes with what follows it, closing punctuation with what
+                // precedes it, so that neither stands alone at the edge of a line.
+                while (unitEnd < cps.size() && opensLine(cps[unitEnd - 1]) && cps[unitEnd] != ' ')
+                    unitEnd = unitAt(unitEnd);
+                while (unitEnd < cps.size() && closesLine(cps[unitEnd]))
+                    ++unitEnd;
                 int w = widthOf(cps, end, unitEnd);
                 bool isSpace = cps[end] == ' ';
                 if (width + w > maxWidth && !isSpace) {
@@ -265,14 +322,21 @@ Size layoutSize(const Layout& layout, const TextStyle& style) {
 TextLayoutInfo measureText(std::string_view utf8, const TextStyle& style) {
     Layout layout(utf8, style);
     if (!layout.ok()) return {};
-    return {layoutSize(layout, style), int(layout.lines().size())};
+    TextLayoutInfo info{layoutSize(layout, style), int(layout.lines().size()), {}};
+    for (const Line& line : layout.lines()) {
+        std::string text;
+        for (const Run& run : line.runs)
+            text += run.text;
+        info.lineTexts.push_back(std::move(text));
+    }
+    return info;
 }
 
 Image renderText(std::string_view utf8, const TextStyle& style, TextLayoutInfo* info) {
     Layout layout(utf8, style);
     if (!layout.ok()) return Image();
     Size size = layoutSize(layout, style);
-    if (info) *info = {size, int(layout.lines().size())};
+    if (info) *info = {size, int(layout.lines().size()), {}};
     Image image(int(size.width), int(size.height));
     if (image.empty()) return image;
     for (int y = 0; y < image.height(); ++y)

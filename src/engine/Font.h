@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -29,6 +30,8 @@ struct TextStyle {
 struct TextLayoutInfo {
     Size size;
     int lines = 0;
+    /// The text of each line as laid out (filled by `measureText`).
+    std::vector<std::string> lineTexts;
 };
 
 /// Measures without rendering.

@@ -63,36 +63,53 @@ Ptr<ParticleSystem> ParticleSystem::createFromFile(std::string_view file) {
     }
     const PlistValue& d = *plist;
     Settings s;
-    s.count = d["count"].asInt(s.count);
-    s.duration = d["duration"].asFloat(s.duration);
+    // The particle property-list form names its values one way (maxParticles, particleLifespan,
+    // startColorRed, ...); the engine's own short names are read where that form is silent.
+    auto number = [&d](const char* standard, const char* own, float fallback) {
+        const PlistValue& v = d[standard];
+        return v.isNone() ? d[own].asFloat(fallback) : v.asFloat(fallback);
+    };
+    auto colour = [&d](const char* standard, const char* own, Color4F fallback) {
+        const std::string stem = standard;
+        if (d[stem + "Red"].isNone()) return readColor(d[own], fallback);
+        return Color4F{d[stem + "Red"].asFloat(fallback.r), d[stem + "Green"].asFloat(fallback.g),
+                       d[stem + "Blue"].asFloat(fallback.b), d[stem + "Alpha"].asFloat(fallback.a)};
+    };
+    s.count = int(number("maxParticles", "count", float(s.count)));
+    s.duration = number("duration", "duration", s.duration);
     s.rate = d["rate"].asFloat(s.rate);
-    s.life = d["life"].asFloat(s.life);
-    s.lifeVariance = d["lifeVariance"].asFloat(0);
-    s.speed = d["speed"].asFloat(s.speed);
-    s.speedVariance = d["speedVariance"].asFloat(0);
-    s.angle = d["angle"].asFloat(s.angle);
-    s.angleVariance = d["angleVariance"].asFloat(0);
-    s.positionVariance = Vec2(d["positionVarianceX"].asFloat(0), d["positionVarianceY"].asFloat(0));
-    s.gravity = Vec2(d["gravityX"].asFloat(0), d["gravityY"].asFloat(0));
-    s.radialAcceleration = d["radialAcceleration"].asFloat(0);
-    s.radialAccelerationVariance = d["radialAccelerationVariance"].asFloat(0);
-    s.tangentialAcceleration = d["tangentialAcceleration"].asFloat(0);
-    s.tangentialAccelerationVariance = d["tangentialAccelerationVariance"].asFloat(0);
-    s.startSize = d["startSize"].asFloat(s.startSize);
-    s.startSizeVariance = d["startSizeVariance"].asFloat(0);
-    s.endSize = d["endSize"].asFloat(kSameAsStart);
-    s.endSizeVariance = d["endSizeVariance"].asFloat(0);
-    s.startSpin = d["startSpin"].asFloat(0);
-    s.startSpinVariance = d["startSpinVariance"].asFloat(0);
-    s.endSpin = d["endSpin"].asFloat(0);
-    s.endSpinVariance = d["endSpinVariance"].asFloat(0);
-    s.startColor = readColor(d["startColor"], s.startColor);
-    s.startColorVariance = readColor(d["startColorVariance"], s.startColorVariance);
-    s.endColor = readColor(d["endColor"], s.endColor);
-    s.endColorVariance = readColor(d["endColorVariance"], s.endColorVariance);
-    s.additive = d["additive"].asBool(false);
+    s.life = number("particleLifespan", "life", s.life);
+    s.lifeVariance = number("particleLifespanVariance", "lifeVariance", 0);
+    s.speed = number("speed", "speed", s.speed);
+    s.speedVariance = number("speedVariance", "speedVariance", 0);
+    s.angle = number("angle", "angle", s.angle);
+    s.angleVariance = number("angleVariance", "angleVariance", 0);
+    s.positionVariance = Vec2(number("sourcePositionVariancex", "positionVarianceX", 0),
+                              number("sourcePositionVariancey", "positionVarianceY", 0));
+    s.gravity = Vec2(number("gravityx", "gravityX", 0), number("gravityy", "gravityY", 0));
+    s.radialAcceleration = number("radialAcceleration", "radialAcceleration", 0);
+    s.radialAccelerationVariance = number("radialAccelVariance", "radialAccelerationVariance", 0);
+    s.tangentialAcceleration = number("tangentialAcceleration", "tangentialAcceleration", 0);
+    s.tangentialAccelerationVariance =
+        number("tangentialAccelVariance", "tangentialAccelerationVariance", 0);
+    s.startSize = number("startParticleSize", "startSize", s.startSize);
+    s.startSizeVariance = number("startParticleSizeVariance", "startSizeVariance", 0);
+    s.endSize = number("finishParticleSize", "endSize", kSameAsStart);
+    s.endSizeVariance = number("finishParticleSizeVariance", "endSizeVariance", 0);
+    s.startSpin = number("rotationStart", "startSpin", 0);
+    s.startSpinVariance = number("rotationStartVariance", "startSpinVariance", 0);
+    s.endSpin = number("rotationEnd", "endSpin", 0);
+    s.endSpinVariance = number("rotationEndVariance", "endSpinVariance", 0);
+    s.startColor = colour("startColor", "startColor", s.startColor);
+    s.startColorVariance = colour("startColorVariance", "startColorVariance", s.startColorVariance);
+    s.endColor = colour("finishColor", "endColor", s.endColor);
+    s.endColorVariance = colour("finishColorVariance", "endColorVariance", s.endColorVariance);
+    // Blending onto the destination at full weight (GL_ONE) is the additive glow.
+    s.additive = d["blendFuncDestination"].isNone() ? d["additive"].asBool(false)
+                                                    : d["blendFuncDestination"].asInt(0) == 1;
     Texture* texture = nullptr;
-    std::string picture = d["texture"].asString();
+    std::string picture =
+        d["textureFileName"].isNone() ? d["texture"].asString() : d["textureFileName"].asString();
     if (!picture.empty()) texture = TextureCache::instance().addImage(folderOf(file) + picture);
     return create(s, texture);
 }

@@ -14,13 +14,15 @@
 #include "protocol/mail/MailMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "spritekit/WCharacter.h"
+#include "tutorial/guide/NewerTaskGuide.h"
+#include "tutorial/guide/OptionalTeach.h"
+#include "tutorial/guide/WuiTeachLayerLockTouch.h"
 #include "ui/MenuTable.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/SceneTag.h"
 #include "ui/WDialog.h"
 #include "ui/WuiButtonBackgroundAni.h"
-#include "ui/WuiLayerLockTouch.h"
 #include "ui/WuiNumberTips.h"
 #include "ui/WuiScrollMenu.h"
 
@@ -30,7 +32,6 @@ using namespace eng;
 
 namespace {
 
-constexpr const char* kArea = "sysbar";
 constexpr int kButtonSound = 5;
 constexpr float kButtonGap = 2;
 constexpr float kButtonsX = 160;
@@ -49,6 +50,7 @@ constexpr int kFriendGuideShown = 3, kFriendGuidePressed = 4, kFriendGuideOver =
 constexpr int kFriendsHintTags[] = {3, 4};
 constexpr int kGuideBubbleTag = 100;
 constexpr Size kFlashSize{90, 70};
+constexpr int kGuideZOrder = 3;
 /// Friend-list answers the items button stops listening to (the information panel takes them).
 constexpr int kFriendMain = 27, kFriendInfoSub = 20, kFriendTakeSub = 4;
 /// The task-status push's state that means a task became ready.
@@ -69,12 +71,13 @@ using pq::PopupEntry;
 struct ButtonRow {
     int tag;
     const char* stem;
+    /// The popup it opens; the items button opens the own information panel instead.
     PopupEntry pq::Navigation::*popup;
 };
 constexpr std::array<ButtonRow, 7> kButtons{{
     {UI_SysFunction::Recharge, "sys_recharge", &pq::Navigation::payLayer},
     {UI_SysFunction::Shop, "sys_shop", &pq::Navigation::shopPopup},
-    {UI_SysFunction::Items, "sys_items", &pq::Navigation::selfInfo},
+    {UI_SysFunction::Items, "sys_items", nullptr},
     {UI_SysFunction::Friends, "sys_friends", &pq::Navigation::friends},
     {UI_SysFunction::Mail, "sys_mail", &pq::Navigation::mail},
     {UI_SysFunction::Tasks, "sys_mission", &pq::Navigation::tasks},
@@ -106,29 +109,30 @@ void keep(std::unique_ptr<T>& slot, AbstractData* message) {
 
 // ---- The tutorial pieces the bar places -------------------------------------------------
 
-/// Whether the guide bubble of the new-player guide is due for a kind of news. The guide
-/// answers no for every kind, so the bubble never shows from the bar.
-bool guideQualifies(int) {
-    return false;
-}
-
-/// A full-window lock that lets touches through only inside the rectangle.
+/// A lock that lets touches through only inside the rectangle (the bar's coordinates).
 Ptr<Node> makeTouchLock(Rect open) {
-    auto lock = WuiLayerLockTouch::node();
-    // The rectangle is in the bar's coordinates: no anchor offset.
-    lock->setAnchorPoint(Vec2(0, 0));
+    auto lock = WuiTeachLayerLockTouch::node();
     lock->setRect(open);
     return lock;
 }
 
-/// Whether the feature tutorials' bubble slot shows nothing.
-bool hintSlotFree(int) {
-    return true;
+OptionalTeach* featureHints() {
+    return dynamic_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get());
 }
 
-/// Shows a feature-tutorial hint step in a bubble slot of the node.
-void showHint(Node*, int step, int slot) {
-    pq::logWarn(kArea, "feature hint ", step, " in slot ", slot, " has no bubble to show");
+/// The new-player guide's prompt for the news, when one is due.
+NewerTaskGuide* guidePrompt(const TaskGetTaskStatusOk* tasks, const MailLoginCheckMailOk* mail) {
+    if (tasks && tasks->finishedCount < 1) {
+        if (mail && mail->newMailCount > 0)
+            return NewerTaskGuide::checkQualify(NewerTaskGuide::kHaveMail)
+                       ? NewerTaskGuide::GetHaveMail()
+                       : nullptr;
+        return NewerTaskGuide::checkQualify(NewerTaskGuide::kNormal) ? NewerTaskGuide::GetNormal()
+                                                                     : nullptr;
+    }
+    return NewerTaskGuide::checkQualify(NewerTaskGuide::kTaskFinish)
+               ? NewerTaskGuide::GetTaskFinish()
+               : nullptr;
 }
 
 } // namespace
@@ -310,23 +314,28 @@ void UI_SysFunction::OnCkickFunction(MenuItem* sender) {
         break;
     default: break;
     }
+    if (tag == Items) return openSelfInfo();
     for (const ButtonRow& row : kButtons)
-        if (row.tag == tag) {
+        if (row.tag == tag && row.popup) {
             (pq::navigation().*row.popup).open(0);
             return;
         }
+}
+
+void UI_SysFunction::openSelfInfo() {
+    Scene* scene = Director::instance().runningScene();
+    const auto* role = WKVT_GLOBAL.account.actorInfo.get();
+    if (!scene || !role) return;
+    if (Ptr<Node> panel = pq::navigation().selfInfoPanel(role->playerId))
+        scene->addChild(panel, 0, pq::PopupTag::SelfInfo);
 }
 
 void UI_SysFunction::onClickGlobalMenu(MenuItem* item) {
     if (!item || item->tag() != kChatTag) return;
     Scene* scene = Director::instance().runningScene();
     if (!scene) return;
-    if (!WKVT_GLOBAL.account.getChat()) return;
-    Ptr<Node> chat = WKVT_GLOBAL.account.chatNode();
-    if (!chat) return;
     // The one panel moves to the running scene, wherever it was shown before.
-    if (chat->parent()) chat->removeFromParent(false);
-    scene->addChild(chat, 0, pq::PopupTag::Chat);
+    WKVT_GLOBAL.account.openChat(scene, 0, pq::PopupTag::Chat);
 }
 
 void UI_SysFunction::setIsEnable(bool enable) {
@@ -381,17 +390,8 @@ void UI_SysFunction::checkStatus() {
     Account& account = WKVT_GLOBAL.account;
     const TaskGetTaskStatusOk* tasks = account.taskStatus.get();
     const MailLoginCheckMailOk* mail = account.mailCheck.get();
-    if (taskChanged_ || mailChanged_) {
-        // The guide bubble's kinds: 1 a task hint, 2 tasks finished, 4 new mail.
-        if (tasks && tasks->finishedCount < 1) {
-            if (mail && mail->newMailCount > 0)
-                (void)guideQualifies(4);
-            else
-                (void)guideQualifies(1);
-        } else {
-            (void)guideQualifies(2);
-        }
-    }
+    if (taskChanged_ || mailChanged_)
+        if (NewerTaskGuide* prompt = guidePrompt(tasks, mail)) addChild(prompt, kGuideZOrder);
     if (taskChanged_ && tasks) {
         showBadge(Tasks, kTaskBadgeTag, tasks->finishedCount);
         taskChanged_ = false;
@@ -472,9 +472,10 @@ void UI_SysFunction::onFriendList(int friendCount) {
         }
         return;
     }
-    if (friendsCheckSent_ && panduanZhiXingLiuCheng(kFriendsGuideInterface) &&
-        hintSlotFree(kFriendsHintSlot) && runningSceneTag() == pq::SceneTag::Island) {
-        showHint(this, kFriendsHintStep, kFriendsHintSlot);
+    OptionalTeach* hints = featureHints();
+    if (friendsCheckSent_ && panduanZhiXingLiuCheng(kFriendsGuideInterface) && hints &&
+        !hints->dialog(kFriendsHintSlot) && runningSceneTag() == pq::SceneTag::Island) {
+        hints->setNextOptionalTeach(this, kFriendsHintStep, kFriendsHintSlot);
         g.friendOrigin = kFriendGuideShown;
     }
 }

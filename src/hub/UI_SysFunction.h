@@ -82,6 +82,7 @@ private:
     void placeTeachStep(const TeachStep& step);
     void removeTeachStep();
     void onFriendList(int friendCount);
+    void openSelfInfo();
     void showBadge(int buttonTag, int badgeTag, int count);
 
     eng::Ptr<WuiScrollMenu> buttons_;

@@ -130,6 +130,18 @@ eng::Ptr<zrQoxSprite> WAnimationManagerQox::GetSampleAnimation(std::string_view 
     return sprite;
 }
 
+eng::Ptr<zrQoxSprite> WAnimationManagerQox::createAnime(std::string_view setName,
+                                                        std::string_view animationName,
+                                                        int playMode, float delay) {
+    eng::Ptr<zrQoxSprite> sprite = GetSampleAnimation(setName, animationName, delay);
+    if (playMode == -1)
+        sprite->playRepeat();
+    else if (playMode == 1)
+        sprite->playOnce();
+    sprite->setPosition(0, 0);
+    return sprite;
+}
+
 bool WAnimationManagerQox::getKeyAndValue(const char* text, std::string& key, std::string& value) {
     if (!text) return false;
     key.clear();

@@ -35,6 +35,12 @@ public:
     /// A missing set or animation gives an empty sprite (no animation, reported done).
     static eng::Ptr<zrQoxSprite> GetSampleAnimation(std::string_view setName,
                                                     std::string_view animationName, float delay);
+    /// A tile sprite with the animation in its default parts under id 0, current, playing
+    /// forever for play mode -1 and once for 1, at (0, 0) and not added; empty (and reported
+    /// done) when the animation is missing.
+    static eng::Ptr<zrQoxSprite> createAnime(std::string_view setName,
+                                             std::string_view animationName, int playMode,
+                                             float delay);
     /// Splits one "key=value" text (blanks around either side dropped, one pair of double
     /// quotes around the value dropped); false for a text without key or value.
     static bool getKeyAndValue(const char* text, std::string& key, std::string& value);

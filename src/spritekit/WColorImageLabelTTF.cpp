@@ -16,6 +16,12 @@
 
 namespace {
 
+/// A side of the canvas: the drawing area's, within what a texture can hold.
+int canvasSide(float v) {
+    float most = static_cast<float>(eng::Texture::maxTextureSize());
+    return std::isfinite(v) ? static_cast<int>(std::clamp(v, 0.0f, most)) : 0;
+}
+
 constexpr std::string_view kArea = "richtext";
 constexpr char kElementSeparator = '`';
 constexpr std::string_view kLineFeedElement = "`\\n`";
@@ -94,6 +100,8 @@ struct WColorImageLabelTTF::Element {
     int rotate = 0;
     std::string url;
     WImage image;
+    /// Wider than a whole line: never drawn in one piece, so only its pieces are rendered.
+    bool wraps = false;
 };
 
 /// A picture placed in the current line of the XML layout.
@@ -198,6 +206,19 @@ float WColorImageLabelTTF::returnWidth(const std::vector<std::string>& units, si
 size_t WColorImageLabelTTF::binary(const std::vector<std::string>& units, float target,
                                    size_t start, float k) const {
     auto lo = static_cast<int64_t>(start), hi = static_cast<int64_t>(units.size());
+    // Widths grow with the number of units, so the longest run that fits lies below the first
+    // run found too wide by doubling: the halving then measures runs about a line long, not the
+    // whole rest of the text (which made long texts cost their length squared).
+    for (int64_t step = 1; static_cast<int64_t>(start) + step <= hi; step *= 2) {
+        const int64_t probe = static_cast<int64_t>(start) + step;
+        const float w = returnWidth(units, static_cast<size_t>(probe), start, k);
+        if (w == target) return static_cast<size_t>(probe);
+        if (w > target) {
+            hi = probe - 1;
+            break;
+        }
+        lo = probe + 1;
+    }
     while (lo <= hi) {
         int64_t mid = (lo + hi) / 2;
         float w = returnWidth(units, static_cast<size_t>(mid), start, k);
@@ -208,6 +229,16 @@ size_t WColorImageLabelTTF::binary(const std::vector<std::string>& units, float 
             hi = mid - 1;
     }
     return hi < static_cast<int64_t>(start) ? start : static_cast<size_t>(hi);
+}
+
+bool WColorImageLabelTTF::widerThanALine(std::string_view text, float size) const {
+    if (text.empty() || size < 1 || size > kMaxFontSize) return false;
+    eng::TextStyle style;
+    style.font = params_.fontName;
+    style.size = size;
+    // The rendered picture is as wide as the measure (whole pixels).
+    return static_cast<int>(eng::measureText(text, style).size.width) >
+           canvasSide(params_.size.width);
 }
 
 WImage WColorImageLabelTTF::renderText(std::string_view text, float size,
@@ -262,6 +293,7 @@ void WColorImageLabelTTF::prepare(Element& e) const {
     };
     switch (e.kind) {
     case kPlainText: {
+        if ((e.wraps = widerThanALine(e.text, whole(f)))) break;
         bool black = form_ == kXmlForm && !e.text.empty() && e.text[0] == kBlackMark;
         e.image =
             renderText(e.text, whole(f), black ? eng::Color4B{0, 0, 0, 255} : params_.textColour);
@@ -281,6 +313,7 @@ void WColorImageLabelTTF::prepare(Element& e) const {
         bool black =
             sameRgb(e.colour, params_.textColour) && !e.text.empty() && e.text[0] == kBlackMark;
         if (black) e.colour = {0, 0, 0, e.colour.a};
+        if (e.rotate == 0 && (e.wraps = widerThanALine(e.text, whole(f * e.scaleY)))) break;
         e.image = renderText(e.text, whole(f * e.scaleY), e.colour);
         turn(e.image);
         break;
@@ -364,11 +397,7 @@ bool WColorImageLabelTTF::build(const Params& params, Form form) {
         prepare(e);
         elements.push_back(std::move(e));
     }
-    auto side = [](float v) {
-        float most = static_cast<float>(eng::Texture::maxTextureSize());
-        return std::isfinite(v) ? static_cast<int>(std::clamp(v, 0.0f, most)) : 0;
-    };
-    int w = side(params.size.width), h = side(params.size.height);
+    int w = canvasSide(params.size.width), h = canvasSide(params.size.height);
     canvas_ = WImage(w, h);
     if (form == kPlainForm)
         layoutPlain(elements);
@@ -385,14 +414,17 @@ void WColorImageLabelTTF::layoutPlain(std::vector<Element>& elements) {
         WImage::BitBlt32(canvas_.pixels(), canvas_.width(), canvas_.height(), atX, atY,
                          image.pixels(), image.width(), image.height(), nullptr);
     };
+    // Lines only move down: once below the canvas nothing more can show.
+    auto below = [&] { return f > 0 && y >= canvas_.height(); };
     for (Element& e : elements) {
+        if (below()) break;
         if (e.kind == kLineBreak) {
             y = static_cast<int>(static_cast<float>(y) + f);
             x = 0;
             continue;
         }
-        if (e.image.pixels().empty()) continue;
-        int w = e.image.width();
+        if (e.image.pixels().empty() && !e.wraps) continue;
+        int w = e.wraps ? width + 1 : e.image.width();
         if (x + w <= width) {
             draw(e.image, x, y);
             x += w;
@@ -402,7 +434,7 @@ void WColorImageLabelTTF::layoutPlain(std::vector<Element>& elements) {
             x = w;
         } else {
             std::vector<std::string> units = splitUnits(e.text);
-            for (size_t j = 0; j < units.size();) {
+            for (size_t j = 0; j < units.size() && !below();) {
                 size_t n = binary(units, static_cast<float>(width - x), j, 1.0f);
                 if (n <= j) {
                     if (x > 0) { // nothing fits the rest of this line: go on on the next one
@@ -445,7 +477,8 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
             int top = y + (tallest - h) / 2;
             WImage::BitBlt32(canvas_.pixels(), canvas_.width(), canvas_.height(), at, top,
                              p.image.pixels(), w, h, nullptr);
-            if (!p.url.empty()) {
+            // A link below the canvas would be a touch area outside the label: none.
+            if (!p.url.empty() && top < canvas_.height()) {
                 links_.push_back(WColorImageLabelAction::WColorImageLabelActionWithFile(
                     eng::Size(static_cast<float>(w), static_cast<float>(h)), p.colour));
                 links_.back()->setUrl(p.url);
@@ -460,13 +493,16 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
                              static_cast<float>(tallest) * params_.lineSpacing);
         x = 0;
     };
+    // Lines only move down: once a line starts below the canvas nothing more can show.
+    auto below = [&] { return params_.lineSpacing > 0 && f > 0 && y >= canvas_.height(); };
     for (Element& e : elements) {
+        if (below()) break;
         if (e.kind == kLineBreak) {
             flush();
             continue;
         }
-        if (e.image.pixels().empty()) continue;
-        int w = e.image.width();
+        if (e.image.pixels().empty() && !e.wraps) continue;
+        int w = e.wraps ? width + 1 : e.image.width();
         if (x + w <= width) {
             line.push_back({std::move(e.image), e.url, e.colour});
             x += w;
@@ -478,7 +514,7 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
             float k = e.kind == kXmlText ? e.scaleY : 1.0f;
             eng::Color4B colour = e.kind == kXmlText ? e.colour : params_.textColour;
             std::vector<std::string> units = splitUnits(e.text);
-            for (size_t j = 0; j < units.size();) {
+            for (size_t j = 0; j < units.size() && !below();) {
                 size_t n = binary(units, static_cast<float>(width - x), j, k);
                 if (n <= j) {
                     if (x > 0) {

@@ -119,6 +119,7 @@ private:
     bool build(const Params& params, Form form);
     void prepare(Element& e) const;
     WImage renderText(std::string_view text, float size, eng::Color4B colour) const;
+    bool widerThanALine(std::string_view text, float size) const;
     void layoutPlain(std::vector<Element>& elements);
     void layoutXml(std::vector<Element>& elements);
     void show(int height);

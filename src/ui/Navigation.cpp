@@ -74,9 +74,9 @@ Navigation::Navigation()
       exchange("exchange", Exchange), vip("vip", Vip), lottery("lottery", Lottery),
       dailyRewards("dailyRewards", DailyRewards), growup("growup", Growup),
       siphonSelect("siphonSelect", SiphonSelect), payLayer("payLayer", PopupTag::Recharge),
-      shopPopup("shopPopup", PopupTag::Shop), selfInfo("selfInfo", PopupTag::SelfInfo),
-      friends("friends", PopupTag::Friends), mail("mail", PopupTag::Mail),
-      tasks("tasks", PopupTag::Tasks), settings("settings", PopupTag::Settings) {}
+      shopPopup("shopPopup", PopupTag::Shop), friends("friends", PopupTag::Friends),
+      mail("mail", PopupTag::Mail), tasks("tasks", PopupTag::Tasks),
+      settings("settings", PopupTag::Settings) {}
 
 void Navigation::clearAll() {
     for (ScreenEntry* e : {&splash,
@@ -120,9 +120,10 @@ void Navigation::clearAll() {
                            &growup,
                            &siphonSelect})
         e->clear();
-    for (PopupEntry* e : {&payLayer, &shopPopup, &selfInfo, &friends, &mail, &tasks, &settings})
+    for (PopupEntry* e : {&payLayer, &shopPopup, &friends, &mail, &tasks, &settings})
         e->clear();
     downloadOffer.clear();
+    feedback.clear();
     for (PanelEntry* e : {&rankings, &firstRecharge, &weibo, &titles, &giftCode})
         e->clear();
     rebirth.clear();

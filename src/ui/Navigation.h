@@ -140,9 +140,11 @@ struct Navigation {
     ScreenEntry shop, exchange, vip, lottery, dailyRewards, growup, siphonSelect;
 
     // Popups over the running scene, by the tags other screens test.
-    PopupEntry payLayer, shopPopup, selfInfo, friends, mail, tasks, settings;
+    PopupEntry payLayer, shopPopup, friends, mail, tasks, settings;
     /// The offer of the full resource download (no tag; its opener adds it where it belongs).
     NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
+    /// The feedback box of the settings page (added beside it, no tag).
+    NavEntry<eng::Ptr<eng::Node>()> feedback{"feedback"};
     // Panels and popups of the island's buildings and menus.
     PanelEntry rankings{"rankings"}, firstRecharge{"firstRecharge"}, weibo{"weibo"},
         titles{"titles"}, giftCode{"giftCode"};

@@ -2,6 +2,7 @@
 // a little after the price text of its shop line.
 #include "app/EconomyWidgets.h"
 #include "economy/ledgementPrice.h"
+#include "engine/Ref.h"
 #include "ui/RadioMenuItems.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ TEST(EconomyWidgets, AReducedShopLineShowsItsFullPriceAfterThePrice) {
     line->setPrice(1, -1, -1, 990, 990);
     EXPECT_EQ(line->formerPrice(), nullptr);
     RadioMenuItemBuy::setFormerPriceMaker(nullptr);
+    line.reset();
+    eng::ReleasePool::instance().drain(); // a removed child is let go at the end of a frame
 }
 
 } // namespace

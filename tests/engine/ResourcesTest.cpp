@@ -238,6 +238,22 @@ TEST_F(ResourcesTest, LabelsKnowTheirSizeAtOnceAndWrapLatinAndCjk) {
     EXPECT_GE(wrapped->lineCount(), 3);
     auto cjk = Label::create("中文字符测试中文字符测试", "Helvetica", 24, Size(100, 0));
     EXPECT_GE(cjk->lineCount(), 3);
+    // Punctuation never starts a line, nor does an opening mark end one: at every width the
+    // comma and the closing marks stay with the character before them (lines that hold at
+    // least three characters).
+    for (float width = 84; width <= 240; width += 6) {
+        TextStyle style{"Helvetica", 24, Size(width, 0), TextAlign::Left, VerticalAlign::Top};
+        for (std::string_view text : {"拖列表，选标签，写名字！", "他说：「好的。」然后走了。"}) {
+            TextLayoutInfo info = measureText(text, style);
+            for (size_t i = 0; i < info.lineTexts.size(); ++i) {
+                const std::string& line = info.lineTexts[i];
+                for (std::string_view mark : {"，", "！", "。", "」", "："})
+                    EXPECT_NE(line.rfind(mark, 0), 0u) << width << ": " << line;
+                if (i + 1 < info.lineTexts.size())
+                    EXPECT_FALSE(line.ends_with("「")) << width << ": " << line;
+            }
+        }
+    }
     auto feeds = Label::create("a\nb\nc", "Courier-Bold", 20);
     EXPECT_EQ(feeds->lineCount(), 3);
     EXPECT_EQ(utf8Length("a中b"), 3u);

@@ -56,7 +56,6 @@ TEST_F(SystemBarTest, EachButtonOpensItsPopupOverTheRunningSceneWithItsTag) {
     } cases[] = {
         {UI_SysFunction::Recharge, &pq::Navigation::payLayer, 172},
         {UI_SysFunction::Shop, &pq::Navigation::shopPopup, 108},
-        {UI_SysFunction::Items, &pq::Navigation::selfInfo, 109},
         {UI_SysFunction::Friends, &pq::Navigation::friends, 139},
         {UI_SysFunction::Mail, &pq::Navigation::mail, 137},
         {UI_SysFunction::Tasks, &pq::Navigation::tasks, 111},
@@ -64,6 +63,12 @@ TEST_F(SystemBarTest, EachButtonOpensItsPopupOverTheRunningSceneWithItsTag) {
     };
     for (const Case& c : cases)
         (navigation().*c.entry).fill([] { return eng::Node::create(); });
+    int shownId = 0;
+    navigation().selfInfoPanel.fill([&](int id) {
+        shownId = id;
+        return eng::Node::create();
+    });
+    role();
     open();
     ASSERT_EQ(bar->buttons()->childCount(), 7u);
     // Left to right from x 160 of the bar, two pixels apart.
@@ -73,6 +78,9 @@ TEST_F(SystemBarTest, EachButtonOpensItsPopupOverTheRunningSceneWithItsTag) {
         tapButton(c.button);
         EXPECT_NE(scene->childByTag(c.tag), nullptr) << "button " << c.button;
     }
+    tapButton(UI_SysFunction::Items);
+    EXPECT_NE(scene->childByTag(109), nullptr) << "the own information panel";
+    EXPECT_EQ(shownId, 12345);
     bar->setIsEnable(false);
     scene->removeChildByTag(108);
     tapButton(UI_SysFunction::Shop);

@@ -1,7 +1,9 @@
 // The resource builder's own tile animation read back from the package and drawn with its
 // equipment swapped: the sample hero in two suits and with two weapons.
 #include "KitTestSupport.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "engine/Texture.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 
@@ -209,6 +211,22 @@ TEST_F(BuiltPackageTest, EveryAnimationTheGameNamesIsShippedFiniteAndVisible) {
         iAppendToA(set, pet);
         EXPECT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
     }
+}
+
+TEST_F(BuiltPackageTest, ParticleFilesOfTheBuilderReadWithTheirValues) {
+    // The builder writes the particle property-list form; the engine must read that form.
+    auto p = eng::ParticleSystem::createFromFile("gameResources/ui/kit/sparkle.plist");
+    ASSERT_TRUE(p);
+    const auto& s = p->settings();
+    EXPECT_EQ(s.count, 40);
+    EXPECT_FLOAT_EQ(s.life, 1.4f);
+    EXPECT_FLOAT_EQ(s.gravity.y, -60);
+    EXPECT_FLOAT_EQ(s.startSize, 26);
+    EXPECT_FLOAT_EQ(s.endColor.a, 0);
+    EXPECT_FLOAT_EQ(s.startColor.g, 0.95f);
+    EXPECT_TRUE(s.additive);
+    ASSERT_TRUE(p->texture());
+    EXPECT_GT(p->texture()->pixelsWide(), 2) << "the sparkle picture beside the file";
 }
 
 TEST_F(BuiltPackageTest, HeroesWearTheCatalogueAndShowOnlyTheNamedParts) {

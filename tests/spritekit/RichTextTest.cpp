@@ -112,6 +112,39 @@ TEST_F(RichTextTest, WrapsAndAlwaysMakesProgress) {
     }
 }
 
+TEST_F(RichTextTest, APieceIsTheLongestRunOfUnitsThatFits) {
+    // The piece of a line fits, and one unit more does not, unless it fills the line exactly;
+    // also when the run that fits is short against a long rest of the text.
+    eng::Ptr<Label> label = Label::createWithImageText(params("x"));
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += (i % 3 ? "ab " : "wider-word \xE4\xB8\xAD ");
+    const std::vector<std::string> units = Label::splitUnits(text);
+    auto width = [&](size_t end, size_t start) { return label->returnWidth(units, end, start, 1); };
+    for (size_t start : {size_t(0), size_t(7), units.size() - 3}) {
+        for (float target : {0.0f, 5.0f, 37.0f, 80.0f, 300.0f, 100000.0f}) {
+            const size_t n = label->binary(units, target, start, 1.0f);
+            SCOPED_TRACE(testing::Message() << "start " << start << ", width " << target);
+            EXPECT_LE(width(n, start), target);
+            if (n < units.size() && width(n, start) != target)
+                EXPECT_GT(width(n + 1, start), target);
+        }
+    }
+}
+
+TEST_F(RichTextTest, LinesBelowTheCanvasAddNoLinks) {
+    // Two lines of links in a label one line high: the second would be a touch area outside it.
+    std::string link = "<e><content>site</content><url>http://example.com/a</url></e>";
+    for (float spacing : {1.0f, 2.0f}) {
+        Label::Params p = params(link + "`\n`" + link + "`\n`" + link, 300, 16);
+        p.lineSpacing = spacing;
+        eng::Ptr<Label> label = Label::createWithImageTextXml(p);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->links().size(), 1u) << "spacing " << spacing;
+        EXPECT_GT(count(label->canvas(), 0, 0, 300, 16, inked), 0);
+    }
+}
+
 TEST_F(RichTextTest, XmlLinesCentreTheirElementsAndLinksOpenOnATouch) {
     coretest::FakeDevice device;
     pq::setDeviceServices(&device);

@@ -6,7 +6,7 @@
 
 The package folder then holds assets/ (the files, as the package stores them), pelloquin.apk
 (the zip the client reads), pictures.txt (every picture name the package holds) and, when
-asked, contact-sheet.png. Only the jobs whose sources changed run again; the same sources
+asked, contact-sheet.png and figure-sheet.png. Only the jobs whose sources changed run again; the same sources
 always give the same bytes. --missing reads names (one a line) and lists those the package
 lacks, failing when there is any."""
 
@@ -194,6 +194,8 @@ def main(argv=None):
 
             path = contact.draw(args.source, args.out)
             print(f"resources: contact sheet {path}")
+            path = contact.draw_figures(args.source, args.out)
+            print(f"resources: figure sheet {path}")
     except SourceError as e:
         print(f"error: {e}", file=sys.stderr)
         return 1

@@ -162,19 +162,21 @@ private:
 
     // Text entry, a progress bar, badges, level signs, a skill slot and a speech bubble.
     void buildSmallWidgets() {
+        // Where the widgets of a row begin, right of the row's caption.
+        constexpr float kRowStart = 190;
         eng::Node* box = panel(this, eng::Vec2(360, 398), eng::Size(580, 378));
         caption(box, say("Text entry", "文字输入"), eng::Vec2(26, 336));
         auto input = Input::create(12);
         input->setBackGround("gameResources/ui/kit/input_bg.png", eng::TextAlign::Left, 22, false);
         input->setTextColor(kInk);
         input->setMaxCount(16);
-        input->setPosition(eng::Vec2(190, 310));
+        input->setPosition(eng::Vec2(kRowStart, 310));
         box->addChild(input, 3);
 
         caption(box, say("Progress", "进度条"), eng::Vec2(26, 272));
         auto bar = PercentFrame::create("", "");
         bar->setPercent(30, 120);
-        bar->setPosition(eng::Vec2(370, 272));
+        bar->setPosition(eng::Vec2(kRowStart + bar->contentSize().width / 2, 272));
         box->addChild(bar, 3);
 
         caption(box, say("Badges and signs", "角标与等级"), eng::Vec2(26, 206));
@@ -251,19 +253,21 @@ int run(int argc, char** argv) {
     eng::Director& director = eng::Director::instance();
     director.renderer().attach(context.get());
     director.renderer().setRasterizing(false);
+    // Every picture the sheet asks for must be in the package, from the first one on.
+    pq::ScriptDriver driver(std::cout, std::cerr);
+    eng::setMissingResourceHandler([&](eng::ResourceKind kind, std::string_view name) {
+        driver.noteMissing(std::string(eng::resourceKindName(kind)) + ":" + std::string(name));
+    });
     if (!pq::localServerLauncher()) pq::setLocalServerLauncher(pq::makeInProcessServer());
     std::unique_ptr<eng::Application> app = pq::startApplication(options, error);
     if (!app) {
         pq::stopServices();
+        eng::setMissingResourceHandler(nullptr);
         if (!error.empty()) std::cerr << "pelloquin-widgets: " << error << "\n";
         return 1;
     }
     // The sheet takes the place of the splash before the splash has done anything.
     zrQoxDirector::sharedDirector()->resetToScene(pq::wrapScreen(WidgetSheet::node().get(), 0));
-    pq::ScriptDriver driver(std::cout, std::cerr);
-    eng::setMissingResourceHandler([&](eng::ResourceKind kind, std::string_view name) {
-        driver.noteMissing(std::string(eng::resourceKindName(kind)) + ":" + std::string(name));
-    });
     int code = 0;
     auto step = [&](const std::string& line) {
         if (code == 0 && !driver.run(line)) code = 1;

@@ -226,3 +226,18 @@ def draw(source, out):
     page.convert("RGB").save(path + ".tmp.png", "PNG")
     os.replace(path + ".tmp.png", path)
     return path
+
+
+def draw_figures(source, out):
+    """Every tile-animation set of the package, every animation frame by frame, read back from
+    the files the client loads (figure-sheet.png)."""
+    from . import figuresheet
+
+    palette = Palette(os.path.join(source, "art", "palette.txt"))
+    fonts = Fonts(os.path.join(source, "art", "fonts.txt"))
+    page = figuresheet.draw(os.path.join(out, "assets"), fonts.file("body"), palette.rgb("text") + (255,),
+                            palette.rgb("paper", "light") + (255,))
+    path = os.path.join(out, "figure-sheet.png")
+    page.convert("RGB").save(path + ".tmp.png", "PNG")
+    os.replace(path + ".tmp.png", path)
+    return path

@@ -16,9 +16,9 @@ and opacity that a frame uses (Placement.scale and Placement.alpha; the builder 
 
 import math
 
-from .art import Svg, circle, ellipse, fmt, path, polygon, rrect
+from .art import Svg, circle, ellipse, fmt, path, polygon, rrect, star_points
 from .rigs import DRAWERS, drawer
-from .templates import draw_icon, star_points
+from .templates import draw_icon
 
 # ----- drawers of monsters ----------------------------------------------------------------------
 
@@ -376,7 +376,10 @@ class P:
 
 
 def base_pose(rig, size):
-    return {k: P(x * size, y * size, r, z) for k, (x, y, r, z) in RIGS[rig].items()}
+    """The rig's pieces at a figure size. A hero's pieces are drawn at one size by the item
+    drawers, so they grow here; the other rigs draw their pieces at the figure's size."""
+    grow = size if rig == "hero" else 1
+    return {k: P(x * size, y * size, r, z, scale=grow) for k, (x, y, r, z) in RIGS[rig].items()}
 
 
 def _pose(base, changes=(), whole=None):
@@ -460,7 +463,8 @@ def motion(name, base, k, opts):
     if name == "ghost":
         return [_without(_only(P_(whole=(0, (-10 - 4 * i) * k, 0, 1, 0.55)), "head", "face", "torso"), "anger") for i in range(4)]
     if name == "anger":
-        return [{"anger": _with(base["anger"], scale=s)} for s in (0.8, 1.1, 1.3, 1.1)]
+        grow = base["anger"].scale
+        return [{"anger": _with(base["anger"], scale=grow * s)} for s in (0.8, 1.1, 1.3, 1.1)]
     if name == "hurt":
         return std([P_(whole=(-5 * k, 0, -8, 1, 1)), P_(whole=(-3 * k, 0, -4, 1, 0.5)), P_(whole=(-5 * k, 0, -8, 1, 1)), P_(whole=(0, 0, 0, 1, 0.5))])
     if name == "melee":

@@ -5,8 +5,7 @@ pose places and turns the piece about."""
 
 import math
 
-from .art import Svg, circle, ellipse, fmt, path, polygon, rrect
-from .templates import star_points
+from .art import Svg, circle, ellipse, fmt, path, polygon, rrect, star_points
 
 DRAWERS = {}
 
@@ -29,12 +28,13 @@ def _tone(ctx, opt, key, default):
 @drawer("head")
 def head(ctx, opt):
     """A big round head. Options: skin (tone), hair (tone), hat=cap|bun|crown|none."""
-    w, h = 80, 76
+    # Room above the head for a bun or a crown.
+    w, h = 80, 96
     svg = Svg(w, h)
     ink = ctx.c("ink")
     skin = _tone(ctx, opt, "skin", "#ffe0bd")
     hair = _tone(ctx, opt, "hair", "rim")
-    cx, cy, r = w / 2, h * 0.54, 32
+    cx, cy, r = w / 2, h - 35, 32
     hat = opt.get("hat", "none")
     if hat == "bun":
         svg.add(circle(cx, cy - r - 2, 12, hair[1], ink, 3))

@@ -8,7 +8,7 @@ Options every template understands: tone (a palette tone), icon (a vector icon n
 import base64
 import math
 
-from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png
+from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png, star_points
 
 TEMPLATES = {}
 
@@ -119,15 +119,6 @@ def _rot(x, y, degrees):
     return x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)
 
 
-def star_points(cx, cy, r_out, r_in, points=5, turn=-90):
-    out = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180 / points)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
-
-
 def gloss(svg, x, y, w, h, r, opacity=0.38):
     """The shine on the upper part of a shape: white fading to nothing."""
     fill = svg.vgrad([(0, "#ffffff", opacity), (1, "#ffffff", 0.04)])
@@ -141,7 +132,8 @@ def gloss(svg, x, y, w, h, r, opacity=0.38):
 def panel(ctx, w, h, opt, caption):
     """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone), top
     (a clear band of that many pixels above the panel, for panels placed by their top edge
-    above the window)."""
+    above the window), icon (a picture on the paper) at iconx, icony (fractions of the size,
+    default the centre) sized iconsize (of the paper's shorter side)."""
     top = float(opt.get("top", 0))
     if top > 0:
         inner = panel(ctx, w, h - top, {k: v for k, v in opt.items() if k != "top"}, caption)
@@ -173,6 +165,9 @@ def panel(ctx, w, h, opt, caption):
             sx += (1 if sx < w / 2 else -1) * (r - rim) * 0.35
             sy += (1 if sy < h / 2 else -1) * (r - rim) * 0.35
         svg.add(circle(sx, sy, rim * 0.26, ctx.c("yellow", "light"), ink, 1.5))
+    if "icon" in opt:
+        size = min(iw, ih) * float(opt.get("iconsize", 0.4))
+        draw_icon(svg, ctx, opt["icon"], w * float(opt.get("iconx", 0.5)), h * float(opt.get("icony", 0.5)), size)
     if caption:
         caption_text(svg, ctx, caption, w / 2, iy + ih * 0.15, iw * 0.8, ih * 0.16)
     return svg
@@ -686,6 +681,33 @@ def appicon(ctx, w, h, opt, caption):
     svg.add(rrect(2, 2, w - 4, h - 4, w * 0.22, svg.vgrad([(0, sky[0]), (1, sky[2])]), ctx.c("ink"), 4))
     gloss(svg, 8, 6, w - 16, h * 0.35, w * 0.16, 0.4)
     draw_icon(svg, ctx, opt.get("icon", "emoji:\U0001F3DD"), w / 2, h * 0.55, w * 0.7)
+    return svg
+
+
+@template("glow")
+def glow(ctx, w, h, opt, caption):
+    """A soft light of the tone behind an item or a figure. Options: tone, shape=blob|ring|rune
+    (a magic circle of runes)|spark (a small four-pointed twinkle)."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2
+    shape = opt.get("shape", "blob")
+    if shape == "spark":
+        svg.add(circle(cx, cy, r * 0.7, svg.rgrad([(0, "#ffffff", 0.9), (1, light, 0)])))
+        svg.add(polygon(star_points(cx, cy, r * 0.95, r * 0.22, points=4, turn=0), "#ffffff", base, max(1, r * 0.08)))
+        return svg
+    if shape in ("ring", "rune"):
+        svg.add(circle(cx, cy, r * 0.8, "none", light, r * 0.14, ' opacity="0.85"'))
+        svg.add(circle(cx, cy, r * 0.8, "none", "#ffffff", r * 0.04))
+        if shape == "rune":
+            svg.add(circle(cx, cy, r * 0.55, "none", base, r * 0.05))
+            for k in range(8):
+                a = math.radians(k * 45)
+                x, y = cx + r * 0.67 * math.cos(a), cy + r * 0.67 * math.sin(a)
+                svg.add(polygon(star_points(x, y, r * 0.1, r * 0.04, points=4, turn=k * 45), "#ffffff", base, 1))
+            svg.add(polygon(star_points(cx, cy, r * 0.5, r * 0.2, points=6, turn=-90), "none", light, r * 0.04))
+        return svg
+    svg.add(circle(cx, cy, r, svg.rgrad([(0, "#ffffff", 0.95), (0.35, light, 0.85), (0.7, base, 0.45), (1, base, 0)])))
     return svg
 
 

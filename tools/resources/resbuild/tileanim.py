@@ -153,7 +153,9 @@ def parse(path, text=None, catalogue=None):
                     p.rotation = float(rest.pop(0))
             except ValueError:
                 raise SourceError(path, number, "x, y and rotation are numbers")
-            p.z = s.poses[pose].get(piece, Placement(0, 0, z=len(s.poses[pose]))).z
+            # Depth, size and fade carry over from the pose this one starts from.
+            before = s.poses[pose].get(piece, Placement(0, 0, z=len(s.poses[pose])))
+            p.z, p.scale, p.alpha = before.z, before.scale, before.alpha
             for w in rest:
                 try:
                     if w == "flipx":
@@ -394,12 +396,14 @@ def _quantise(p):
     return round(p.scale * 20) / 20, round(p.alpha * 10) / 10
 
 
-def _variant(image, scale, alpha):
-    """A piece as a frame shows it: grown or shrunk and faded (tiles cannot do either)."""
+def _variant(image, scale, alpha, doc=None):
+    """A piece as a frame shows it: grown or shrunk (drawn again from its SVG, so that it stays
+    sharp) and faded. Tiles can do neither."""
     out = image
     if scale != 1:
         w, h = image.size
-        out = image.resize((max(1, round(w * scale)), max(1, round(h * scale))), Image.LANCZOS)
+        size = (max(1, round(w * scale)), max(1, round(h * scale)))
+        out = svg_to_image(doc, *size) if doc else image.resize(size, Image.LANCZOS)
     if alpha < 1:
         a = out.getchannel("A").point(lambda v: int(v * alpha))
         out = out.copy()
@@ -463,10 +467,14 @@ def build(s, palette_path, fonts_path, cache=None):
     chunk_images = {part: [] for part in parts}
     variants = {}
 
-    def chunk(part, piece_key, image, scale, alpha):
+    scaled = {}
+
+    def chunk(part, piece_key, image, scale, alpha, doc):
         vk = (part, piece_key, scale, alpha)
         if vk not in variants:
-            im = _variant(image, scale, alpha)
+            if (piece_key, scale) not in scaled:
+                scaled[(piece_key, scale)] = _variant(image, scale, 1, doc)
+            im = _variant(scaled[(piece_key, scale)], 1, alpha)
             digest = hashlib.sha1(im.tobytes() + repr(im.size).encode()).hexdigest()
             table = chunk_keys[part]
             if digest not in table:
@@ -491,7 +499,7 @@ def build(s, palette_path, fonts_path, cache=None):
                 scale, alpha = _quantise(pl)
                 if alpha <= 0 or scale <= 0:
                     continue
-                ci, w, h = chunk(e.part, (e.part, e.name, piece), image, scale, alpha)
+                ci, w, h = chunk(e.part, (e.part, e.name, piece), image, scale, alpha, drawn[piece][2])
                 x, y = _tile_corner(pl, w, h, (pivot[0] * scale, pivot[1] * scale))
                 tiles.append((pl.z, x, y, w, h, parts.index(e.part), ci, pl, piece == "blank", drawn[piece][2]))
             tiles_of[(e.part, e.name)] = tiles
