@@ -482,7 +482,9 @@ def bar(ctx, w, h, opt, caption):
 
 @template("bubble")
 def bubble(ctx, w, h, opt, caption):
-    """A speech bubble. Option tail=bottom|right|left puts the tail; the body fills the rest."""
+    """A speech bubble. Option tail=bottom|right|left puts the tail; the body fills the rest. A
+    bottom tail points at tipx (a fraction of the width from the left, 0.1 unless given) and
+    leans outwards, towards the nearer side."""
     svg = Svg(w, h)
     ink = ctx.c("ink")
     tail = opt.get("tail", "bottom")
@@ -498,7 +500,9 @@ def bubble(ctx, w, h, opt, caption):
         x0 += t
     r = min(28, (y1 - y0) * 0.3)
     if tail == "bottom":
-        tip = [(x0 + (x1 - x0) * 0.18, y1 - 2), (x0 + (x1 - x0) * 0.1, h - m), (x0 + (x1 - x0) * 0.36, y1 - 2)]
+        p = float(opt.get("tipx", "0.1"))
+        a, b = (p + 0.08, p + 0.26) if p <= 0.5 else (p - 0.08, p - 0.26)
+        tip = [(x0 + (x1 - x0) * a, y1 - 2), (x0 + (x1 - x0) * p, h - m), (x0 + (x1 - x0) * b, y1 - 2)]
     elif tail == "right":
         tip = [(x1 - 2, y0 + (y1 - y0) * 0.52), (w - m, y0 + (y1 - y0) * 0.72), (x1 - 2, y0 + (y1 - y0) * 0.8)]
     else:
