@@ -10,8 +10,10 @@ void registerFriendHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerSquareHandlers(HandlerRegistry& registry);
+void registerStrengthenHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
 void registerTaskHandlers(HandlerRegistry& registry);
+void registerWeddingHandlers(HandlerRegistry& registry);
 
 void registerAllHandlers(HandlerRegistry& registry) {
     registerAccountHandlers(registry);
@@ -22,8 +24,10 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerMailHandlers(registry);
     registerPlayerHandlers(registry);
     registerSquareHandlers(registry);
+    registerStrengthenHandlers(registry);
     registerSystemHandlers(registry);
     registerTaskHandlers(registry);
+    registerWeddingHandlers(registry);
 }
 
 } // namespace pq::server

@@ -4,12 +4,20 @@
 #include "engine/Scene.h"
 #include "hub/Scene_IsLand.h"
 #include "spritekit/WAnimationManager.h"
+#include "tutorial/rewards/TeachRewardsLayer.h"
 #include "ui/Navigation.h"
 
 namespace pq {
 
 void fillIslandScreens() {
     navigation().island.fill([](int tag) { return Scene_IsLand::scene(tag); });
+    navigation().teachRewards.fill([](const std::vector<std::string>& names,
+                                      const std::vector<std::string>& icons,
+                                      const std::vector<int32_t>& counts) -> eng::Ptr<eng::Node> {
+        eng::Ptr<TeachRewardsLayer> list = TeachRewardsLayer::node();
+        list->loadData(names, icons, counts);
+        return list;
+    });
     // The island's buildings are tile animations of one of the sets loaded at every start.
     gameStateHooks().loadBattleAnimations = [] { WAnimationManager::BuildIWcoManagerList(); };
 }

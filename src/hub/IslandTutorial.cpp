@@ -21,11 +21,12 @@
 #include "protocol/strengthen/StrengthenMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
+#include "tutorial/guide/OptionalTeach.h"
+#include "tutorial/guide/WuiTeachLayerLockTouch.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/WDialog.h"
 #include "ui/WTouchDialog.h"
-#include "ui/WuiLayerLockTouch.h"
 
 using namespace pq::island;
 
@@ -90,7 +91,7 @@ void Scene_IsLand::removeGuideNodes() {
 
 void Scene_IsLand::showBuildingGuide(const BuildingGuide& guide) {
     removeGuideNodes();
-    auto lock = WuiLayerLockTouch::node();
+    auto lock = WuiTeachLayerLockTouch::node();
     lock->setRect(guide.open);
     addChild(lock, kLockZ);
     lock_ = lock;
@@ -123,7 +124,51 @@ void Scene_IsLand::startTutorialSteps() {
         return;
     }
     // Feature guides belong to players past the tutorial.
+    panduanWhichTypeDateNeedGet(kCommunityHint);
+    schedule(&Scene_IsLand::updateIsShowOptionalDialog);
+    if (!panduanZhiXingLiuCheng(kStrengthenHintA) && !panduanZhiXingLiuCheng(kStrengthenHintB))
+        panduanWhichTypeDateNeedGet(kShopHint);
+    if (!panduanZhiXingLiuCheng(kShopHint)) panduanWhichTypeDateNeedGet(kGrowUpHint);
+    if (!panduanZhiXingLiuCheng(kGrowUpHint)) panduanWhichTypeDateNeedGet(kBagHint);
     openTouchDialog();
+}
+
+bool Scene_IsLand::panduanZhiXingLiuCheng(int interfaceId) const {
+    const TaskTiroTaskOk* tasks = noviceTasks();
+    return tasks && !tasks->getIsFinish(interfaceId);
+}
+
+bool Scene_IsLand::panduanWhichTypeDateNeedGet(int interfaceId) {
+    const TaskTiroTaskOk* tasks = noviceTasks();
+    if (!tasks) return false;
+    const int level = roleLevel();
+    const size_t rows = std::min(tasks->levels.size(), tasks->interfaceIds.size());
+    bool found = false;
+    for (size_t r = 0; r < rows && !found; ++r)
+        found = tasks->interfaceIds[r] == interfaceId && tasks->levels[r] <= level;
+    if (!found) return false;
+    const FeatureHint* hint = featureHint(interfaceId);
+    if (!hint) return false;
+    kvt_global& g = WKVT_GLOBAL;
+    if (auto* hints = dynamic_cast<OptionalTeach*>(g.optionalTeach.get()))
+        hints->setNextOptionalTeach(this, hint->step, hint->slot);
+    else
+        pq::logWarn(kArea, "no feature hints to show interface ", interfaceId);
+    switch (hint->stage) {
+    case FeatureHint::Community: g.communityOrigin = hint->value; break;
+    case FeatureHint::Strengthen: g.equipmentOrigin = hint->value; break;
+    case FeatureHint::Feature: g.featureOrigin = hint->value; break;
+    }
+    if (interfaceId == kStrengthenHintA) guide171_ = true;
+    if (interfaceId == kStrengthenHintA || interfaceId == kStrengthenHintB)
+        unschedule(&Scene_IsLand::updateIsShowOptionalDialog);
+    return true;
+}
+
+void Scene_IsLand::updateIsShowOptionalDialog(float) {
+    if (panduanZhiXingLiuCheng(kCommunityHint) || panduanZhiXingLiuCheng(kFriendsHint)) return;
+    panduanWhichTypeDateNeedGet(kStrengthenHintA);
+    if (!guide171_) panduanWhichTypeDateNeedGet(kStrengthenHintB);
 }
 
 void Scene_IsLand::updateIsShowDialog(float) {
@@ -135,7 +180,7 @@ void Scene_IsLand::updateIsShowDialog(float) {
         g.teachStep = 100;
     }
     if (g.teachStep == 3 && !lock_) {
-        auto lock = WuiLayerLockTouch::node();
+        auto lock = WuiTeachLayerLockTouch::node();
         lock->setRect(kHallOpening);
         addChild(lock, kLockZ);
         lock_ = lock;
@@ -174,7 +219,7 @@ void Scene_IsLand::hallTutorialStep() {
 
 void Scene_IsLand::newGuideFinish() {
     pq::logInfo(kArea, "the tutorial is complete");
-    auto lock = WuiLayerLockTouch::node();
+    auto lock = WuiTeachLayerLockTouch::node();
     lock->setRect(eng::Rect());
     addChild(lock, kLockZ, kFinishLockTag);
     const pq::Size win = WUtil::GetWindowSizeInPixels();

@@ -11,6 +11,24 @@ std::optional<int> guideStageFor(int interfaceId) {
     }
 }
 
+const FeatureHint* featureHint(int interfaceId) {
+    static const FeatureHint kCommunity{0, 0, FeatureHint::Community, 0};
+    static const FeatureHint kStrengthenB{10, 2, FeatureHint::Strengthen, 11};
+    static const FeatureHint kStrengthenA{10, 2, FeatureHint::Strengthen, 16};
+    static const FeatureHint kShop{27, 3, FeatureHint::Feature, 28};
+    static const FeatureHint kGrowUp{7, 4, FeatureHint::Feature, 8};
+    static const FeatureHint kBag{24, 5, FeatureHint::Feature, 25};
+    switch (interfaceId) {
+    case kCommunityHint: return &kCommunity;
+    case kStrengthenHintB: return &kStrengthenB;
+    case kStrengthenHintA: return &kStrengthenA;
+    case kShopHint: return &kShop;
+    case kGrowUpHint: return &kGrowUp;
+    case kBagHint: return &kBag;
+    default: return nullptr;
+    }
+}
+
 const BuildingGuide* buildingGuide(int stage) {
     static const BuildingGuide kPets{{{432, 470}, {132, 140}},
                                      {240, 280},

@@ -13,6 +13,26 @@ inline constexpr int kStrengthenRow = 200;
 inline constexpr int kPetsRow = 201;
 inline constexpr int kBossmapRow = 202;
 
+/// The novice rows of the feature hints: the community (8), the strengthening sub-features
+/// (171, 172), the shop (23), the growth fund (22) and the bag (16); the friends row (21) is
+/// the system bar's.
+inline constexpr int kCommunityHint = 8;
+inline constexpr int kStrengthenHintA = 171;
+inline constexpr int kStrengthenHintB = 172;
+inline constexpr int kShopHint = 23;
+inline constexpr int kGrowUpHint = 22;
+inline constexpr int kBagHint = 16;
+inline constexpr int kFriendsHint = 21;
+
+/// A feature hint: its step and slot of the hints, and the guide stage it sets.
+struct FeatureHint {
+    int step, slot;
+    enum Stage { Community, Strengthen, Feature } stage;
+    int value;
+};
+/// The hint of an interface id; null for one the island does not start.
+const FeatureHint* featureHint(int interfaceId);
+
 /// The tutorial stages of the three building guides.
 inline constexpr int kStrengthenGuide = 21;
 inline constexpr int kPetsGuide = 28;

@@ -29,10 +29,12 @@
 #include "protocol/wedding/WeddingMessages.h"
 #include "spritekit/zrQoxAnimationPool.h"
 #include "spritekit/zrQoxSprite.h"
+#include "tutorial/guide/NewerTaskGuide.h"
 #include "ui/GlobalTipsDialog.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
+#include "ui/SceneTag.h"
 #include "ui/WTouchDialog.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
@@ -131,6 +133,7 @@ void Scene_IsLand::onEnter() {
     WMusic::shareMusic().PlayBackGroundMusic(kIslandMusic);
     scheduleUpdate();
     scheduleOnce(&Scene_IsLand::updateCheckNeedDownload, 0);
+    NewerTaskGuide::unlock(1);
     eng::Director::instance().setAnimationInterval(1.0 / 60);
     pq::logInfo(kArea, "log_load_time load all resource : ", nowMs() - loadStart_);
 }
@@ -429,10 +432,8 @@ void Scene_IsLand::tapBuilding(Building tag) {
         nav.hall.open();
         return;
     case ChatPanel:
-        if (g.account.getChat())
-            if (eng::Scene* running = eng::Director::instance().runningScene())
-                if (eng::Node* chat = g.account.chatNode(); chat && !chat->parent())
-                    running->addChild(chat, 0);
+        // The one panel moves here from wherever it was shown last.
+        g.account.openChat(eng::Director::instance().runningScene(), 0, pq::PopupTag::Chat);
         return;
     case Square: Send(std::make_unique<SquareGetInfo>(), true, true); return;
     }
@@ -551,6 +552,7 @@ void Scene_IsLand::launchEgg() {
     const pq::Size win = WUtil::GetWindowSizeInPixels();
     const float W = win.width, H = win.height;
     const int rx = r.lrand48(), ry = r.lrand48(), rs = r.lrand48();
+    ++eggsLaunched_;
     egg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     egg->setPosition(eng::Vec2(460 + rx % 60, 514 + ry % 20));
     egg->setOpacity(0);

@@ -85,6 +85,11 @@ public:
     void newGuideFinish();
     void removeFinishAni();
     void openTouchDialog();
+    /// Whether a novice row has that interface id, whatever its level.
+    bool panduanZhiXingLiuCheng(int interfaceId) const;
+    /// Starts the feature hint of an interface id whose row the level allows; false when none.
+    bool panduanWhichTypeDateNeedGet(int interfaceId);
+    void updateIsShowOptionalDialog(float dt);
 
     // What the tests and the tutorial read.
     int levelSnapshot() const { return level_; }
@@ -92,6 +97,7 @@ public:
     const std::string& backgroundName() const { return background_; }
     const std::string& buildingSuffix() const { return suffix_; }
     bool petsOpen() const { return petsOpen_; }
+    int eggsLaunched() const { return eggsLaunched_; }
     WuiScrollMenu* rightMenu() const { return rightMenu_.get(); }
     eng::Menu* leftMenu() const { return leftMenu_.get(); }
     int rightMenuMode() const { return rightMode_; }
@@ -157,6 +163,7 @@ private:
     eng::MenuItem* lastTapped_ = nullptr;
     bool petsOpen_ = false;
     pq::island::EggPacer eggs_;
+    int eggsLaunched_ = 0;
     std::array<eng::Vec2, 2> flyStart_{};
     std::array<eng::Ptr<eng::Node>, 2> bursts_{};
     std::array<eng::Ptr<eng::Node>, 2> flyers_{};
@@ -173,6 +180,7 @@ private:
     // Tutorial nodes (each may be absent) and the last tutorial rewards.
     eng::Ptr<eng::Node> lock_, bubble_, hallGlow_, banner_;
     bool firstTime_ = true;
+    bool guide171_ = false;
     int rewardCounter_ = -1;
     std::vector<std::string> rewardNames_, rewardIcons_;
     std::vector<int32_t> rewardCounts_;

@@ -18,7 +18,7 @@ W, H = 1136, 720
 LOOKS = {
     "plain": dict(grass=("#b4f07a", "#72d24a", "#3f9a30"), tree="leaf", sea="sea", sky="sky"),
     "new": dict(grass=("#b4f07a", "#72d24a", "#3f9a30"), tree="leaf", sea="sea", sky="sky", bunting=True),
-    "ice": dict(grass=("#ffffff", "#e6f4ff", "#a9cfe8"), tree="cloud", sea="blue", sky="sky", snow=True),
+    "ice": dict(grass=("#f2faff", "#cfe6f7", "#8fb8d8"), tree="cloud", sea="blue", sky="sky", snow=True),
     "autumn": dict(grass=("#f6e08a", "#e6b84a", "#b8782a"), tree="orange", sea="sea", sky="sky"),
     "ja": dict(grass=("#b4f07a", "#72d24a", "#3f9a30"), tree="pink", sea="sea", sky="sky"),
 }

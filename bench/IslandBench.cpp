@@ -1,0 +1,117 @@
+// The island's frame cost as a player meets it: the real client, headless, against the local
+// server of the process, with a reborn actor, so that every building is open and the pet house
+// throws its eggs. Once every picture batch has arrived, each frame's CPU time on the UI thread
+// is taken; the figures are the whole frame (the island's updates, actions, the message pump
+// and the drawing it submits), so they bound what the island itself costs.
+#include "engine/Director.h"
+#include "engine/GLContext.h"
+#include "engine/Scene.h"
+#include "host/LocalServer.h"
+#include "host/Startup.h"
+#include "hub/Scene_IsLand.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Wall seconds the launch may take to reach a loaded island.
+constexpr double kGiveUpSeconds = 30;
+constexpr int kWarmUpFrames = 120;
+/// Frames measured: fewer when every frame is rasterized in software.
+constexpr int kMeasuredFrames = 1200, kMeasuredDrawnFrames = 300;
+
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
+}
+
+Scene_IsLand* runningIsland() {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    if (!scene || scene->tag() != Scene_IsLand::kSceneTag) return nullptr;
+    for (const auto& child : scene->children())
+        if (auto* island = dynamic_cast<Scene_IsLand*>(child.get())) return island;
+    return nullptr;
+}
+
+void runIsland(benchmark::State& state, bool rasterize) {
+    const fs::path root =
+        fs::temp_directory_path() / ("pq-bench-island-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    std::string device;
+    std::ifstream("/etc/machine-id") >> device;
+    const fs::path seed = root / "seed.json";
+    std::ofstream(seed) << R"({"accounts": [{"account": ")" << device << R"(", "password": ")"
+                        << device << R"(", "guest": true, "actors": [{"name": "Sampo",
+                        "level": 5, "rebirthRank": 1, "tutorialDone": true}]}]})";
+    pq::HostOptions options;
+    options.launch.dataDir = (root / "data").string();
+    options.launch.resourceDir = PQ_SOURCE_DIR "/resources";
+    options.launch.headless = true;
+    options.server.seedFile = seed.string();
+    std::string error;
+    auto context = eng::HeadlessContext::create(960, 640, &error);
+    if (!context) return state.SkipWithError(error.c_str());
+    eng::Director& director = eng::Director::instance();
+    director.renderer().attach(context.get());
+    director.renderer().setRasterizing(rasterize);
+    if (!pq::localServerLauncher()) pq::setLocalServerLauncher(pq::makeInProcessServer());
+    auto app = pq::startApplication(options, error);
+    if (!app) return state.SkipWithError(error.c_str());
+
+    const auto start = std::chrono::steady_clock::now();
+    auto waited = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    Scene_IsLand* island = nullptr;
+    while (waited() < kGiveUpSeconds && !((island = runningIsland()) && island->fullyLoaded()))
+        director.mainLoop();
+    if (island && !island->fullyLoaded()) island = nullptr;
+    std::vector<double> costs;
+    if (island) {
+        for (int i = 0; i < kWarmUpFrames; ++i)
+            director.mainLoop();
+        for (auto _ : state) {
+            costs.clear();
+            for (int i = 0; i < (rasterize ? kMeasuredDrawnFrames : kMeasuredFrames); ++i) {
+                const double start = threadCpuMs();
+                director.mainLoop();
+                costs.push_back(threadCpuMs() - start);
+            }
+        }
+    }
+    director.reset();
+    app.reset();
+    pq::stopServices();
+    director.renderer().attach(nullptr);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+    if (costs.empty()) return state.SkipWithError("the island never finished loading");
+    std::sort(costs.begin(), costs.end());
+    auto at = [&](double q) { return costs[std::min(costs.size() - 1, size_t(q * costs.size()))]; };
+    state.counters["cpu_ms_p50"] = at(0.5);
+    state.counters["cpu_ms_p99"] = at(0.99);
+    state.counters["cpu_ms_max"] = costs.back();
+}
+/// The frame as the game runs it, the picture drawn into the headless context included.
+void BM_IslandFrame(benchmark::State& state) {
+    runIsland(state, true);
+}
+/// The same without rasterizing: the island's own work and the draw list it submits.
+void BM_IslandFrameSubmitted(benchmark::State& state) {
+    runIsland(state, false);
+}
+BENCHMARK(BM_IslandFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IslandFrameSubmitted)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
