@@ -207,6 +207,7 @@ bool ScriptDriver::shot(const std::string& file) {
     frame();
     eng::Image image = r.readPixels();
     r.setRasterizing(false);
+    image.makeOpaque();
     if (image.empty() || !image.savePng(file)) {
         err_ << "line " << lineNumber_ << ": cannot write " << file << "\n";
         return false;

@@ -134,6 +134,7 @@ protected:
         useGL();
         frames(2);
         eng::Image image = director.renderer().readPixels();
+        image.makeOpaque();
         std::string path = (std::filesystem::temp_directory_path() /
                             ("pq-" + name + "-" + std::to_string(::getpid()) + ".png"))
                                .string();
