@@ -535,7 +535,7 @@ def digits(ctx, w, h, opt, caption):
 @template("glowsheet")
 def glowsheet(ctx, w, h, opt, caption):
     """Frames side by side of a glow that swells, with rays turning and sparkles twinkling.
-    Options: frames, tone."""
+    Options: frames, tone, icon (drawn at the centre of every frame)."""
     n = int(opt.get("frames", 5))
     fw = w / n
     svg = Svg(w, h)
@@ -563,6 +563,8 @@ def glowsheet(ctx, w, h, opt, caption):
             rr = h * (0.05 + 0.07 * twinkle)
             inner.append(polygon(star_points(sx, sy, rr, rr * 0.3, 4, 0), "#ffffff", extra=f' opacity="{fmt(0.4 + 0.6 * twinkle)}"'))
         svg.add(group("".join(inner), extra=f' clip-path="{clip}"'))
+        if "icon" in opt:
+            draw_icon(svg, ctx, opt["icon"], cx, cy, min(fw, h) * 0.85)
     return svg
 
 
