@@ -17,6 +17,7 @@
 #include "ui/WuiScrollLayer.h"
 
 #include <map>
+#include <vector>
 
 using namespace eng;
 
@@ -45,15 +46,20 @@ protected:
     void TearDown() override {
         pq::setClientTexts(nullptr);
         WKVT_GLOBAL.optionalTeach.reset();
+        kept.clear();
         scene.reset();
         UiTest::TearDown();
     }
+    /// Adds a box to the scene; the bench keeps it alive to the test's end, so that a box that
+    /// closed itself can still be asked whether it has gone.
     template <typename T>
     T* add(const Ptr<T>& node, int z = 10) {
+        kept.push_back(node);
         scene->addChild(node, z);
         frames(1);
         return node.get();
     }
+    std::vector<Ptr<Node>> kept;
     void press(MenuItem* item) { tap(centreOf(item)); }
 };
 

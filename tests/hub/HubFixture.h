@@ -3,6 +3,7 @@
 // settings pages' own, a document folder of the test's own for the small local files, and a
 // reader of what the client sent to the loopback peer.
 #include "../ui/UiFixture.h"
+#include "HubTestDevice.h"
 #include "core/DeviceServices.h"
 #include "core/IFileManager.h"
 #include "net/PacketAssembler.h"
@@ -14,17 +15,6 @@
 #include <vector>
 
 namespace hubtest {
-
-class Device : public pq::DeviceServices {
-public:
-    std::string root;
-    std::optional<std::string> writeablePath() override { return root; }
-    std::optional<std::u16string> deviceId() override { return u"dev"; }
-    std::optional<std::u16string> oldDeviceId() override { return u"dev"; }
-    std::optional<std::string> macAddress() override { return "00:11"; }
-    void openUrl(const std::string& url) override { opened.push_back(url); }
-    std::vector<std::string> opened;
-};
 
 class HubTest : public uitest::UiTest {
 protected:
