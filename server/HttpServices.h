@@ -28,8 +28,8 @@ public:
     void stop();
     int port() const { return port_; }
 
-    /// The directory's answer for a request's query values (exposed for tests).
-    /// The answer for a client version and the server id and area it names (empty: none).
+    /// The directory's answer for a client version and the server id and area it names (empty:
+    /// none); exposed for tests.
     std::string directoryAnswer(const std::string& version, const std::string& serverId,
                                 const std::string& area) const;
     /// The resource service's file list: the pack folder's stamp and its packs.

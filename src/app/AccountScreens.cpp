@@ -1,7 +1,9 @@
 #include "app/AccountScreens.h"
 
 #include "hub/BindAccountTips.h"
+#include "hub/SettingLayer.h"
 #include "protocol/system/BindAccountTipsSettings.h"
+#include "ui/Navigation.h"
 #include "ui/UiHooks.h"
 
 namespace pq {
@@ -9,6 +11,7 @@ namespace pq {
 void fillAccountScreens() {
     uiHooks().bindAccountTip = [] { return BindAccountTipsDialog::sharedTipsDailog(); };
     setBindAccountTipsSettings(BindAccountTipsDialog::sharedTipsDailog());
+    navigation().settings.fill([] { return eng::Ptr<eng::Node>(SettingLayer::node()); });
 }
 
 } // namespace pq

@@ -1,7 +1,7 @@
 #pragma once
-/// Fills what the account and settings screens provide to the others: the bind-account
-/// reminder among the periodic tips and as the receiver of the island state's reminder
-/// settings.
+/// Fills what the account and settings screens provide to the others: the settings page of
+/// the system bar, and the bind-account reminder among the periodic tips and as the receiver
+/// of the island state's reminder settings.
 namespace pq {
 void fillAccountScreens();
 }

@@ -3,6 +3,7 @@
 #include "core/GameStateHooks.h"
 #include "core/SceneHooks.h"
 #include "engine/Scene.h"
+#include "hub/DownloadRewardsLayer.h"
 #include "hub/Scene_CreateActor.h"
 #include "hub/Scene_Download.h"
 #include "hub/Scene_Login.h"
@@ -23,6 +24,7 @@ void fillStartFlowScreens() {
     nav.login.fill([](int tag) { return Scene_Login::scene(tag); });
     nav.createActor.fill([](int tag) { return Scene_CreateActor::scene(tag); });
     nav.download.fill([](int tag) { return Scene_Download::scene(tag); });
+    nav.downloadOffer.fill([]() -> eng::Ptr<eng::Node> { return DownloadRewardsLayer::node(); });
 }
 
 } // namespace pq

@@ -290,9 +290,11 @@ bool ScriptDriver::packCommand(const std::string& action, long long bytes) {
         return true;
     }
     // A new pack: a file of the asked size whose bytes differ from every earlier pack's, so
-    // that its stamp is new, and a note that names it.
+    // that its stamp is new, and a note that names it. A broken pack also holds an entry whose
+    // name climbs out of the download directory, which the client refuses to unpack.
     const int number = ++packsWritten_;
     std::vector<server::PackFile> files;
+    if (action == "broken") files.push_back({"../outside.txt", "not to be unpacked\n"});
     std::string filler(size_t(bytes), '\0');
     uint32_t x = 2463534242u + uint32_t(number);
     for (char& c : filler) {
@@ -421,8 +423,8 @@ bool ScriptDriver::run(const std::string& raw) {
         std::string action;
         long long bytes = -1;
         if (!(args >> action >> bytes) || bytes < 0 ||
-            (action != "newer" && action != "cut" && action != "rate"))
-            return bad("pack needs newer, cut or rate and a byte count");
+            (action != "newer" && action != "broken" && action != "cut" && action != "rate"))
+            return bad("pack needs newer, broken, cut or rate and a byte count");
         return packCommand(action, bytes);
     }
     return bad("unknown command");

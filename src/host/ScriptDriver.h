@@ -22,6 +22,7 @@
 ///   directory stop|start the same for the address directory and the resource service
 ///   directory latest V   the directory announces V as the latest client version
 ///   pack newer BYTES     offer a new resource pack holding BYTES bytes of files
+///   pack broken BYTES    the same with an entry the client must refuse to unpack
 ///   pack cut BYTES       the next pack transfer breaks off after BYTES bytes
 ///   pack rate BYTES      packs go out at BYTES a second (0: at full speed)
 ///

@@ -24,7 +24,10 @@ Input* AccountForm::addInput(const Row& row, eng::Vec2 leftMiddle) {
     input->setBackGround(kInputBackground, eng::TextAlign::Left, kInputFont, false);
     input->setMaxCount(row.maxCharacters);
     input->setPlaceholder(row.placeholder);
-    if (row.password && input->textField()) input->textField()->setSecure(true);
+    if (WuiTextFieldTTF* field = input->textField()) {
+        field->setTextColor(kTextColour);
+        field->setSecure(row.password);
+    }
     input->setMoveNode(this);
     input->setPosition(eng::Vec2(leftMiddle.x, leftMiddle.y - input->contentSize().height / 2));
     addChild(input, 1);

@@ -18,6 +18,7 @@ public:
     static constexpr const char* kInputBackground = "gameResources/ui/register/register_bg.png";
     static constexpr eng::Color3B kPlaceholderColour{64, 25, 0};
     static constexpr eng::Color3B kCaptionColour{132, 73, 49};
+    static constexpr eng::Color3B kTextColour{52, 21, 1};
     static constexpr float kCaptionFont = 28;
     /// The channel whose players register without a mail address.
     static constexpr int kMobileChannel = 1078;

@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kButtonSound = 3;
 constexpr float kLinkGap = 15;
-constexpr eng::Vec2 kLinkRowAt{220, 480};
+/// The link row's height; it is centred on the page so that four buttons fit.
+constexpr float kLinkRowY = 480;
 constexpr float kOkY = 100;
 constexpr float kTextFont = 24;
 constexpr float kTextMargin = 20;
@@ -73,7 +74,7 @@ std::vector<HelpAboutLayer::Link> HelpAboutLayer::linkRow(const std::string& lan
 std::string HelpAboutLayer::pageText(LayerStyle style, const std::string& serverText) {
     std::string text = serverText;
     if (style == LayerStyle::About)
-        text += "\n" + lookupClientText("E_SETTING_VERTION") + WUtil::getBuildVersion();
+        text += "\n" + lookupClientText("E_SETTING_VERTION") + " " + WUtil::getBuildVersion();
     return text + "  \n  \n";
 }
 
@@ -157,7 +158,7 @@ void HelpAboutLayer::addLinkRow() {
         }
     }
     menu->alignItemsHorizontally(kLinkGap);
-    menu->setPosition(kLinkRowAt);
+    menu->setPosition(eng::Vec2(contentSize().width / 2, kLinkRowY));
     addChild(menu, 1);
 }
 

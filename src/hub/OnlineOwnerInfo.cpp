@@ -4,6 +4,7 @@
 #include "core/ClientTexts.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
+#include "player/PlayerAnime.h"
 #include "player/PlayerInfo.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -19,6 +20,8 @@ constexpr Vec2 kNameAt{100, 420};
 constexpr Vec2 kIdAt{100, 380};
 constexpr Vec2 kExpCaptionAt{26, 350}, kExpAt{80, 350};
 constexpr Vec2 kWeaponAt{20, 30};
+/// The avatar stands centred on the card, moved left and up.
+constexpr Vec2 kAvatarShift{-20, 60};
 constexpr int kNameWidth = 9, kWeaponWidth = 15;
 constexpr float kTextSize = 13;
 constexpr const char* kWeaponKey = "E_FRIENDINFO_WEAPON";
@@ -64,9 +67,42 @@ bool OnlineOwnerInfo::init() {
     if (role) exp_->setExp(role->exp, role->nextLevelExp);
     addChild(exp_);
 
+    if (role) addAvatar(*role);
+
     weapon_ = whiteLabel("weapon", kWeaponAt);
     addChild(weapon_);
     return true;
+}
+
+void OnlineOwnerInfo::addAvatar(const AccountRoleActorLoginOk& role) {
+    auto avatar = PlayerAnime::node();
+    avatar->touchOpensInfo = true;
+    avatar->sex = role.sex;
+    const Size card = contentSize();
+    avatar->setPosition(
+        Vec2(card.width / 2 - PlayerAnime::kWidth / 2, card.height / 2 - PlayerAnime::kHeight / 2) +
+        kAvatarShift);
+    addChild(avatar);
+    avatar_ = avatar;
+    // The worn-equipment reply the bag screens keep; they clear it when they close, and then
+    // the avatar shows the role record's own parts.
+    const auto* body =
+        dynamic_cast<const PlayerGetBodyEquipmentOk*>(WKVT_GLOBAL.account.equipmentList.get());
+    const std::optional<int> skill = body ? skillTypeOf(*body) : std::nullopt;
+    if (!skill) {
+        avatar->ResetData();
+        return;
+    }
+    avatar->skillType = *skill;
+    avatar->appearSkillIcon();
+    PlayerAnimeProperty property;
+    property.showWeapon = true;
+    property.strengthenLevel = body->getWeaponLevel();
+    property.proficiency = role.weaponProficiency;
+    property.vipLevel = role.vipLevel;
+    property.qualifyingTier = role.qualifyingTier;
+    property.doubleExpCard = role.doubleExpCard;
+    avatar->setAinmeShow(body->getEquAnime(), property);
 }
 
 void OnlineOwnerInfo::setWeaponName(const std::string& name) {

@@ -1,13 +1,15 @@
 #pragma once
 /// The own player's card beside the list of online players in the room hall: level sign, name,
-/// id, experience and the weapon's name, from the account's record.
+/// id, experience, the avatar in its worn equipment and the weapon's name, from the account.
 #include "engine/Label.h"
 #include "engine/Layer.h"
 
 #include <optional>
 #include <string>
 
+struct AccountRoleActorLoginOk;
 struct PlayerGetBodyEquipmentOk;
+class PlayerAnime;
 class PlayerExp;
 class PlayerID;
 
@@ -32,6 +34,7 @@ public:
     eng::Label* weaponLabel() const { return weapon_.get(); }
     PlayerID* playerId() const { return id_.get(); }
     PlayerExp* playerExp() const { return exp_.get(); }
+    PlayerAnime* avatar() const { return avatar_.get(); }
     std::string describe() const override { return "OnlineOwnerInfo"; }
 
 protected:
@@ -39,7 +42,10 @@ protected:
     bool init();
 
 private:
+    void addAvatar(const AccountRoleActorLoginOk& role);
+
     eng::Ptr<eng::Label> name_, weapon_;
+    eng::Ptr<PlayerAnime> avatar_;
     eng::Ptr<PlayerID> id_;
     eng::Ptr<PlayerExp> exp_;
 };

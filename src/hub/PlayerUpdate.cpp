@@ -17,6 +17,7 @@
 #include "engine/UserSettings.h"
 #include "hub/UI_SysFunction.h"
 #include "net/NetSocketConnection.h"
+#include "player/PlayerAnime.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -42,6 +43,7 @@ constexpr float kPortugueseCaptionScale = 0.7f;
 constexpr float kBannerShift = 30, kJumpHeight = 40, kJumpTime = 1;
 constexpr float kPanelY = 175, kPanelShift = 5;
 constexpr float kTextInset = 20, kTextCut = 15;
+constexpr float kAvatarScale = 0.9f;
 constexpr float kTextSize = 12;
 constexpr float kStarDrop = 30;
 /// The star timer restarts at a random 0 to 0.399 s.
@@ -138,6 +140,15 @@ void PlayerUpdate::initPlayerInfo() {
         avatarPanel->setAnchorPoint(Vec2(0.5f, 0));
         avatarPanel->setPosition(Vec2(size.width * 0.25f + kPanelShift, kPanelY));
         addChild(avatarPanel);
+        auto avatar = PlayerAnime::node();
+        avatar->setAnchorPoint(Vec2(0, 0));
+        avatar->touchOpensInfo = false;
+        if (const auto* role = WKVT_GLOBAL.account.actorInfo.get()) avatar->sex = role->sex;
+        avatar->setScale(kAvatarScale);
+        avatar->setPosition(
+            Vec2((avatarPanel->contentSize().width - PlayerAnime::kWidth * kAvatarScale) / 2, 0));
+        avatarPanel->addChild(avatar);
+        avatar->ResetData();
     }
     Ptr<Node> textPanel = pq::plistSprite(kTextPanel);
     if (!textPanel) textPanel = Node::create();

@@ -34,6 +34,7 @@
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
+#include "ui/SceneTag.h"
 #include "ui/WTouchDialog.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
@@ -431,10 +432,8 @@ void Scene_IsLand::tapBuilding(Building tag) {
         nav.hall.open();
         return;
     case ChatPanel:
-        if (g.account.getChat())
-            if (eng::Scene* running = eng::Director::instance().runningScene())
-                if (eng::Node* chat = g.account.chatNode(); chat && !chat->parent())
-                    running->addChild(chat, 0);
+        // The one panel moves here from wherever it was shown last.
+        g.account.openChat(eng::Director::instance().runningScene(), 0, pq::PopupTag::Chat);
         return;
     case Square: Send(std::make_unique<SquareGetInfo>(), true, true); return;
     }

@@ -213,7 +213,7 @@ void SelectServerLayer::onItemClick(eng::MenuItem* item) {
     chosen_ = item->tag();
     const std::string& ask = lookupClientText("E_SETTING_SELECT");
     const std::string text =
-        pq::ui::language() == "ja" ? Format(ask, server.name) : ask + server.name + "?";
+        pq::ui::language() == "ja" ? Format(ask, server.name) : ask + " " + server.name + "?";
     pq::sendNotice(text, WNotifyManager::kOkCancelBox,
                    {lifeline(), [this](int code) { selectServerCallback(code); }, nullptr});
 }

@@ -38,13 +38,15 @@ constexpr float kButtonsX = 160;
 constexpr float kChatX = 25;
 constexpr int kButtonsZOrder = 1;
 constexpr float kBarInset = 4;
+/// The bar's table flags: items anchored at their left edge (the 2 bit means nothing to the
+/// builder).
 constexpr int kTableFlags = pq::kMenuItemLeft | 0x2;
 constexpr float kBadgeY = 34, kBadgeOverhang = 6;
 constexpr float kFrameDelay = 0.2f;
 /// The friends guide's hint step and the bubble slot it uses.
 constexpr int kFriendsHintStep = 3, kFriendsHintSlot = 1;
-/// What `m_iFriendGuideStage` reads while the friends hint shows, after the friends button
-/// was pressed, and once the guide is over.
+/// The friends guide's stage while its hint shows, after the friends button was pressed, and
+/// once the guide is over.
 constexpr int kFriendGuideShown = 3, kFriendGuidePressed = 4, kFriendGuideOver = -100;
 /// The hint nodes of the friends step that stay on the bar until the guide is over.
 constexpr int kFriendsHintTags[] = {3, 4};
@@ -334,12 +336,8 @@ void UI_SysFunction::onClickGlobalMenu(MenuItem* item) {
     if (!item || item->tag() != kChatTag) return;
     Scene* scene = Director::instance().runningScene();
     if (!scene) return;
-    if (!WKVT_GLOBAL.account.getChat()) return;
-    Ptr<Node> chat = WKVT_GLOBAL.account.chatNode();
-    if (!chat) return;
     // The one panel moves to the running scene, wherever it was shown before.
-    if (chat->parent()) chat->removeFromParent(false);
-    scene->addChild(chat, 0, pq::PopupTag::Chat);
+    WKVT_GLOBAL.account.openChat(scene, 0, pq::PopupTag::Chat);
 }
 
 void UI_SysFunction::setIsEnable(bool enable) {

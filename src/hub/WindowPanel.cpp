@@ -16,9 +16,13 @@ void WindowPanel::buildPanel(std::string_view background) {
     setIsTouchEnabled(true, true);
     const pq::Size window = WUtil::GetWindowSize();
     setPosition(eng::Vec2(window.width / 2, window.height / 2));
-    auto shade = eng::LayerColor::create(eng::Color4B{0, 0, 0, kShadeAlpha}, window.width * 2,
-                                         window.height * 2);
-    shade->setPosition(eng::Vec2(-window.width, -window.height));
+    // The window controller fades its shade to full opacity, so the dim colour stands in a
+    // holder whose own opacity draws nothing; the end of the holder's fade still closes.
+    auto shade = eng::Node::create();
+    auto dim = eng::LayerColor::create(eng::Color4B{0, 0, 0, kShadeAlpha}, window.width * 2,
+                                       window.height * 2);
+    dim->setPosition(eng::Vec2(-window.width, -window.height));
+    shade->addChild(dim);
     addChild(shade, -1);
     background_ = pq::plistSprite(background);
     if (background_) {

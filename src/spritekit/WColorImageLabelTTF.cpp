@@ -477,7 +477,8 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
             int top = y + (tallest - h) / 2;
             WImage::BitBlt32(canvas_.pixels(), canvas_.width(), canvas_.height(), at, top,
                              p.image.pixels(), w, h, nullptr);
-            if (!p.url.empty()) {
+            // A link below the canvas would be a touch area outside the label: none.
+            if (!p.url.empty() && top < canvas_.height()) {
                 links_.push_back(WColorImageLabelAction::WColorImageLabelActionWithFile(
                     eng::Size(static_cast<float>(w), static_cast<float>(h)), p.colour));
                 links_.back()->setUrl(p.url);
@@ -492,7 +493,10 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
                              static_cast<float>(tallest) * params_.lineSpacing);
         x = 0;
     };
+    // Lines only move down: once a line starts below the canvas nothing more can show.
+    auto below = [&] { return params_.lineSpacing > 0 && f > 0 && y >= canvas_.height(); };
     for (Element& e : elements) {
+        if (below()) break;
         if (e.kind == kLineBreak) {
             flush();
             continue;
@@ -510,7 +514,7 @@ void WColorImageLabelTTF::layoutXml(std::vector<Element>& elements) {
             float k = e.kind == kXmlText ? e.scaleY : 1.0f;
             eng::Color4B colour = e.kind == kXmlText ? e.colour : params_.textColour;
             std::vector<std::string> units = splitUnits(e.text);
-            for (size_t j = 0; j < units.size();) {
+            for (size_t j = 0; j < units.size() && !below();) {
                 size_t n = binary(units, static_cast<float>(width - x), j, k);
                 if (n <= j) {
                     if (x > 0) {

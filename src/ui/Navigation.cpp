@@ -123,6 +123,7 @@ void Navigation::clearAll() {
     for (PopupEntry* e : {&payLayer, &shopPopup, &friends, &mail, &tasks, &settings})
         e->clear();
     downloadOffer.clear();
+    feedback.clear();
     for (PanelEntry* e : {&rankings, &firstRecharge, &weibo, &titles, &giftCode})
         e->clear();
     rebirth.clear();

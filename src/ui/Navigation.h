@@ -143,6 +143,8 @@ struct Navigation {
     PopupEntry payLayer, shopPopup, friends, mail, tasks, settings;
     /// The offer of the full resource download (no tag; its opener adds it where it belongs).
     NavEntry<eng::Ptr<eng::Node>()> downloadOffer{"downloadOffer"};
+    /// The feedback box of the settings page (added beside it, no tag).
+    NavEntry<eng::Ptr<eng::Node>()> feedback{"feedback"};
     // Panels and popups of the island's buildings and menus.
     PanelEntry rankings{"rankings"}, firstRecharge{"firstRecharge"}, weibo{"weibo"},
         titles{"titles"}, giftCode{"giftCode"};

@@ -41,6 +41,11 @@ TEST(HostOptions, CommandLineAndDefaults) {
     ASSERT_TRUE(p.options);
     EXPECT_EQ(p.options->launch.dataDir, "/d");
     EXPECT_EQ(p.options->launch.directory, "example.org:8080");
+    const std::string seed = writeConfig("{}");
+    p = parse({"--seed", seed, "--latest-version", "1.9.0"});
+    ASSERT_TRUE(p.options) << p.message;
+    EXPECT_EQ(p.options->server.seedFile, seed);
+    EXPECT_EQ(p.options->server.latestVersion, "1.9.0");
     EXPECT_EQ(parse({"--help"}).exitCode, 0);
     EXPECT_FALSE(parse({"--help"}).options);
 }
@@ -56,6 +61,7 @@ TEST(HostOptions, BadOptionsAndBadConfigFilesGiveOneLineAndAnError) {
         {{"--directory", "nohost"}, "", "HOST:PORT"},
         {{"--directory", "h:99999"}, "", "HOST:PORT"},
         {{"--config", "/nonexistent/file.cfg"}, "", "cannot read"},
+        {{"--seed", "/nonexistent/seed.json"}, "", "cannot read the seed"},
         {{}, "just words\n", "bad JSON"},
         {{}, "[1, 2]\n", "not a JSON object"},
         {{}, "{\"a\": 1,,}\n", "bad JSON"},

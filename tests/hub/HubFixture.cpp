@@ -13,7 +13,7 @@ namespace {
 /// The account and settings pages' pictures, at the sizes the package gives them.
 const std::vector<uitest::Picture>& hubPictures() {
     static const std::vector<uitest::Picture> pictures = {
-        {"gameResources/ui/register/register_bg.png", 260, 48},
+        {"gameResources/ui/register/register_bg.png", 330, 48},
         {"gameResources/ui/register/button_retrieve.png", 200, 70},
         {"gameResources/ui/register/button_retrieve_sel.png", 200, 70},
         {"gameResources/ui/register/button_change.png", 200, 70},
@@ -33,6 +33,16 @@ const std::vector<uitest::Picture>& hubPictures() {
         {"gameResources/ui/setting/bind_account_sel.png", 180, 70},
         {"gameResources/ui/setting/bind_account_not.png", 180, 70},
         {"gameResources/ui/community/messagebox.png", 560, 380},
+        {"gameResources/ui/setting/setting_bg.png", 660, 460},
+        {"gameResources/ui/setting/texe_setting.png", 220, 56},
+        {"gameResources/ui/setting/checkbox_unsel.png", 60, 60},
+        {"gameResources/ui/setting/checkbox_sel.png", 60, 60},
+        {"gameResources/ui/setting/button_inf.png", 160, 70},
+        {"gameResources/ui/setting/button_help.png", 160, 70},
+        {"gameResources/ui/setting/button_bug.png", 160, 70},
+        {"gameResources/ui/setting/button_server.png", 160, 70},
+        {"gameResources/ui/register/button_account.png", 170, 70},
+        {"gameResources/ui/register/button_r_account.png", 170, 70},
     };
     return pictures;
 }
@@ -76,13 +86,6 @@ void HubTest::SetUp() {
             }
         image.savePng(file.string());
     }
-    static int serial = 0;
-    dir = fs::temp_directory_path() /
-          ("pq-hubui-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-    fs::create_directories(dir / "document");
-    device.root = dir.string();
-    pq::setDeviceServices(&device);
-    IFileManager::resetWriteablePath();
     ASSERT_FALSE(englishTexts().empty());
     pq::setClientTexts(&englishTexts());
     WKVT_GLOBAL.account.accountName.clear();
@@ -92,9 +95,6 @@ void HubTest::SetUp() {
 void HubTest::TearDown() {
     UiTest::TearDown();
     pq::setClientTexts(nullptr);
-    pq::setDeviceServices(nullptr);
-    IFileManager::resetWriteablePath();
-    std::filesystem::remove_all(dir);
 }
 
 std::vector<std::string> HubTest::takeNotices() {

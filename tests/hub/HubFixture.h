@@ -1,10 +1,9 @@
 #pragma once
-// The hub's screens on the UI test bench: the kit's stand-in pictures plus the account and
-// settings pages' own, a document folder of the test's own for the small local files, and a
-// reader of what the client sent to the loopback peer.
+// The account and settings pages on the UI test bench: the kit's stand-in pictures plus the
+// pages' own, their English texts, a data folder of the test's own for the small local files,
+// and a reader of what the client sent to the loopback peer.
 #include "../ui/UiFixture.h"
-#include "HubTestDevice.h"
-#include "core/DeviceServices.h"
+#include "core/CoreTestSupport.h"
 #include "core/IFileManager.h"
 #include "net/PacketAssembler.h"
 #include "net/ProtocolReader.h"
@@ -47,8 +46,7 @@ protected:
     /// The texts of the queued notices, oldest first (the queue is emptied).
     static std::vector<std::string> takeNotices();
 
-    std::filesystem::path dir;
-    Device device;
+    coretest::CoreEnvironment env;
 };
 
 } // namespace hubtest

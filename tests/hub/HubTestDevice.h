@@ -1,10 +1,8 @@
 #pragma once
-// A device for the hub's tests: its writable folder is a test's temporary folder, and it keeps
-// the links it was asked to open.
+// A device for the start-flow tests: its writable folder is a test's temporary folder.
 #include "core/DeviceServices.h"
 
 #include <string>
-#include <vector>
 
 namespace hubtest {
 
@@ -15,9 +13,7 @@ public:
     std::optional<std::u16string> deviceId() override { return u"dev"; }
     std::optional<std::u16string> oldDeviceId() override { return u"dev"; }
     std::optional<std::string> macAddress() override { return "00:11"; }
-    void openUrl(const std::string& url) override { opened.push_back(url); }
-    /// The links it was asked to open.
-    std::vector<std::string> opened;
+    void openUrl(const std::string&) override {}
 };
 
 } // namespace hubtest

@@ -10,6 +10,7 @@
 #include "hub/OnlineOwnerInfo.h"
 #include "hub/SelectNode.h"
 #include "hub/WIslandTaskDialog.h"
+#include "player/PlayerAnime.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/bulletin/BulletinMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -133,6 +134,27 @@ TEST_F(IslandPopupsTest, OwnPlayerCardCutsTheNameAndShowsTheWeapon) {
     EXPECT_EQ(OnlineOwnerInfo::skillTypeOf(body), 4);
     body.skillEffectRanks = {2};
     EXPECT_FALSE(OnlineOwnerInfo::skillTypeOf(body)) << "a short column is not read";
+}
+
+TEST_F(IslandPopupsTest, OwnPlayerCardDressesTheAvatarFromTheKeptEquipmentOrTheRecord) {
+    role();
+    // The bag screens cleared the kept reply: the avatar wears the record's parts.
+    WKVT_GLOBAL.account.equipmentList.reset();
+    auto card = OnlineOwnerInfo::node();
+    ASSERT_NE(card->avatar(), nullptr);
+    EXPECT_TRUE(card->avatar()->touchOpensInfo);
+    EXPECT_EQ(card->avatar()->partMap().at("bhead"), "bhead1");
+
+    auto body = std::make_unique<PlayerGetBodyEquipmentOk>();
+    body->count = 2;
+    body->animeNames = {"bhead=bhead2", "weapon=weapon1a"};
+    body->skillEffectTypes = {4, 9};
+    body->skillEffectRanks = {1, 2};
+    WKVT_GLOBAL.account.equipmentList = std::move(body);
+    card = OnlineOwnerInfo::node();
+    EXPECT_EQ(card->avatar()->skillType, 9);
+    EXPECT_EQ(card->avatar()->partMap().at("bhead"), "bhead2");
+    WKVT_GLOBAL.account.equipmentList.reset();
 }
 
 TEST_F(IslandPopupsTest, TwoViewItemSwapsItsViewsWhilePressed) {

@@ -8,11 +8,14 @@
 #include "core/IFileManager.h"
 #include "core/WGameCmUtil.h"
 #include "core/kvt_global.h"
-#include "engine/FileSource.h"
+#include "net/PacketAssembler.h"
 #include "net/Scrambler.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/mail/MailMessages.h"
 #include "protocol/task/TaskMessages.h"
+#include "spritekit/KitTestSupport.h"
+#include "spritekit/WAnimationManager.h"
+#include "spritekit/zrQoxAnimationPool.h"
 #include "ui/UiFixture.h"
 
 #include <filesystem>
@@ -21,23 +24,6 @@
 #include <vector>
 
 namespace hubtest {
-
-/// The package the resource builder wrote for this build tree (bin/../package).
-inline std::filesystem::path packageDir() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package";
-}
-
-/// The engine reads through the client's own lookup: download directory, then the package.
-class LookupSource final : public eng::FileSource {
-public:
-    std::string resolve(std::string_view name) const override {
-        return IFileManager::GetAllFilePathFirstInDocument(name);
-    }
-    bool exists(std::string_view path) const override { return IFileManager::IsFileExist(path); }
-    std::optional<std::vector<uint8_t>> read(std::string_view path) const override {
-        return jovcommon::FileData::getFileData(path, "rb");
-    }
-};
 
 /// The plain bytes a message takes on the wire (head and fields, unscrambled).
 inline std::vector<uint8_t> plainBytes(AbstractData& message) {
@@ -52,9 +38,13 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
-        jovcommon::FileData::setResourcePath((packageDir() / "pelloquin.apk").string());
-        eng::setFiles(std::make_shared<LookupSource>());
+        jovcommon::FileData::setResourcePath(
+            (kittest::builtPackageDir() / "pelloquin.apk").string());
+        eng::setFiles(std::make_shared<kittest::LookupSource>());
         language("en");
+        // The avatar's animation sets, as the start flow loads them.
+        for (const char* set : {"shopBoy", "shopGirl", "Wing", "baptize"})
+            zrQoxAnimationPool::sharedAnimationPool().loadIWCO(WAnimationManager::kFolder, set);
         WKVT_GLOBAL.account.noviceTasks.reset();
         WKVT_GLOBAL.account.taskStatus.reset();
         WKVT_GLOBAL.account.mailCheck.reset();
@@ -91,6 +81,11 @@ protected:
         record->exp = 300;
         record->nextLevelExp = 600;
         record->rebirthRank = 0;
+        record->sex = 1;
+        record->headResource = "bhead=bhead1";
+        record->faceResource = "bface=bface1";
+        record->bodyResource = "bbody=bbody1";
+        record->weaponResource = "weapon=weapon1a";
         WKVT_GLOBAL.account.actorInfo = std::move(record);
         return *WKVT_GLOBAL.account.actorInfo;
     }
@@ -115,16 +110,15 @@ protected:
     };
     std::vector<Sent> sentMessages() {
         std::vector<uint8_t> bytes = flushToPeer();
+        pq::PacketAssembler assembler;
+        assembler.feed(bytes.data(), bytes.size());
+        std::span<const uint8_t> packet;
         std::vector<Sent> out;
-        size_t at = 0;
-        while (at + 18 <= bytes.size()) {
-            const uint8_t* p = bytes.data() + at;
-            const int total = (p[12] << 24) | (p[13] << 16) | (p[14] << 8) | p[15];
-            if (total < 18 || at + size_t(total) + 1 > bytes.size()) break;
-            std::vector<uint8_t> plain = pq::unscramble(
-                std::span<const uint8_t>(p + 18, size_t(total) - 18), pq::scramblerKey());
+        while (assembler.next(packet) == pq::PacketAssembler::Result::Packet) {
+            if (packet.size() <= size_t(pq::kPacketHeaderSize)) continue;
+            std::vector<uint8_t> plain =
+                pq::unscramble(packet.subspan(pq::kPacketHeaderSize), pq::scramblerKey());
             if (plain.size() >= 3) out.push_back({plain[1], plain[2], plain});
-            at += size_t(total) + 1;
         }
         return out;
     }

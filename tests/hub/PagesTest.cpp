@@ -20,8 +20,8 @@ TEST(HelpAbout, TextsEndInTwoBlankLinesAndTheAboutTextInTheVersion) {
     EXPECT_EQ(HelpAboutLayer::pageText(Style::Help, ""), "  \n  \n");
     EXPECT_EQ(HelpAboutLayer::pageText(Style::Help, "Tap to fire."), "Tap to fire.  \n  \n");
     EXPECT_EQ(HelpAboutLayer::pageText(Style::About, "PelloQuin"),
-              "PelloQuin\n" + lookupClientText("E_SETTING_VERTION") + WUtil::getBuildVersion() +
-                  "  \n  \n");
+              "PelloQuin\n" + lookupClientText("E_SETTING_VERTION") + " " +
+                  WUtil::getBuildVersion() + "  \n  \n");
 }
 
 TEST(HelpAbout, TheLinkRowOfEachLanguage) {

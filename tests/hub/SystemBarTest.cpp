@@ -6,6 +6,7 @@
 #include "hub/UI_SysFunction.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/mail/MailMessages.h"
+#include "tutorial/guide/OptionalTeach.h"
 #include "ui/MenuTable.h"
 #include "ui/Navigation.h"
 #include "ui/SceneTag.h"
@@ -218,6 +219,27 @@ TEST_F(SystemBarTest, AFriendFinishesTheFriendsGuideByItsRowEvenWhenRowsMove) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::pair(sent[0].main, sent[0].sub), std::pair(20, 11));
     EXPECT_EQ(sent[0].plain.back(), 900 & 0xFF) << "the friends row's task";
+}
+
+TEST_F(SystemBarTest, WithoutFriendsTheGuideShowsItsHintUntilItsRowIsGone) {
+    WKVT_GLOBAL.optionalTeach = std::make_unique<OptionalTeach>();
+    auto* hints = static_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get());
+    role();
+    TaskTiroTaskOk& tasks = novice({{900, 5, 21}});
+    connect();
+    open();
+    serve({FriendSendFriendList().peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return hints->dialog(1) != nullptr; }));
+    EXPECT_EQ(hints->dialog(1)->parent(), bar.get()) << "the hint stands on the bar";
+    EXPECT_EQ(WKVT_GLOBAL.friendOrigin, 3);
+    tapButton(UI_SysFunction::Friends);
+    EXPECT_EQ(WKVT_GLOBAL.friendOrigin, 4);
+    // Another screen finishes the guide: the bar takes the hint's bubble and flash away.
+    tasks.finish(21);
+    frames(2);
+    EXPECT_EQ(bar->childByTag(OptionalTeach::kFlashBubbleTag), nullptr);
+    EXPECT_EQ(bar->childByTag(OptionalTeach::kFlashTag), nullptr);
+    WKVT_GLOBAL.optionalTeach.reset();
 }
 
 TEST_F(SystemBarTest, TheFriendsGuideAsksOnlyOnTheIslandAndAtItsLevel) {

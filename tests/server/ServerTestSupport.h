@@ -36,10 +36,18 @@ inline std::vector<uint8_t> scrambledText(const std::string& text) {
 /// `ask` sends a request and pumps until a reply of the wanted pair (or any reply) comes.
 class Client {
 public:
-    explicit Client(int port) : connection_("127.0.0.1", port) {}
+    explicit Client(int port)
+        : own_(std::make_unique<NetSocketConnection>("127.0.0.1", port)), connection_(*own_) {}
+    /// A client on a connection that someone else owns (the game state's, for screen tests).
+    explicit Client(NetSocketConnection& connection) : connection_(connection) {}
+    ~Client() {
+        for (auto [main, sub] : listened_)
+            connection_.unregisterProtocolProcesser(&Client::collect, this, main, sub);
+    }
 
     void listen(int main, int sub) {
-        connection_.registerProtocolProcesser(&Client::collect, this, main, sub);
+        if (connection_.registerProtocolProcesser(&Client::collect, this, main, sub))
+            listened_.emplace_back(main, sub);
     }
     void listen(std::initializer_list<std::pair<int, int>> pairs) {
         for (auto [main, sub] : pairs)
@@ -181,7 +189,9 @@ private:
         self->replies_.push_back(std::move(message));
     }
 
-    NetSocketConnection connection_;
+    std::unique_ptr<NetSocketConnection> own_;
+    NetSocketConnection& connection_;
+    std::vector<std::pair<int, int>> listened_;
     std::vector<std::unique_ptr<AbstractData>> replies_;
 };
 

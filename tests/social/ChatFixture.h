@@ -40,7 +40,7 @@ inline void writeChatFiles() {
         {"chat_bg.png", 960, 600},
         {"chat_transparent.png", 870, 404},
         {"chat_top_line.png", 900, 8},
-        {"chat_line.png", 880, 4},
+        {"chat_line.png", 838, 4},
         {"world_nor.png", 170, 52},
         {"world_sel.png", 170, 52},
         {"private_nor.png", 170, 52},
@@ -62,16 +62,16 @@ inline void writeChatFiles() {
         {"char_Pop_BG.png", 130, 256},
         {"send_bg.png", 600, 56},
         {"send_list_private_name.png", 200, 56},
-        {"send_list_private2_bg.png", 400, 56},
-        {"send_nor.png", 140, 60},
-        {"send_sel.png", 140, 60},
+        {"send_list_private2_bg.png", 360, 56},
+        {"send_nor.png", 110, 60},
+        {"send_sel.png", 110, 60},
         {"suona.png", 760, 56},
         {"color_suona.png", 760, 56},
     };
     for (const auto& p : pictures)
         writePicture(chat + p.name, p.w, p.h);
-    writePicture("gameResources/ui/system_func/sys_friends.png", 70, 70);
-    writePicture("gameResources/ui/system_func/sys_friends_sel.png", 70, 70);
+    writePicture("gameResources/ui/system_func/sys_friends.png", 86, 76);
+    writePicture("gameResources/ui/system_func/sys_friends_sel.png", 86, 76);
     for (int i = 1; i <= 4; ++i) {
         namespace fs = std::filesystem;
         fs::path file = fs::path(uitest::pictureFolder()) /
@@ -100,7 +100,7 @@ inline const pq::ClientTextMap& chatTexts() {
         {"E_EXP_ADD", "+%d EXP"},
         {"E_CHAT_INPUTMESSAGE", "Type a message"},
         {"E_CHAT_INPUTMESSAGE_CHECK", "Type first"},
-        {"E_CHAT_SELECTPRIVATE", "Enter a name or ID"},
+        {"E_CHAT_SELECTPRIVATE", "Name or ID"},
     };
     return texts;
 }

@@ -3,12 +3,15 @@
 #include "ChatFixture.h"
 
 #include "engine/Actions.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "protocol/system/SystemMessages.h"
 #include "social/chat/ChatRules.h"
 #include "ui/Navigation.h"
 #include "ui/RadioGroupMenu.h"
+#include "ui/SceneTag.h"
 #include "ui/WuiMultiLabelTTF.h"
 #include "ui/WuiScrollMenu.h"
 
@@ -284,6 +287,29 @@ TEST_F(ChatTest, TabsShowTheirListAndChooseTheSendingChannel) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(ChatTest, AHiddenPanelLeavesTheTouchesToTheScreenBelow) {
+    // The log-in keeps the built panel hidden on its scene; the notice layer switches its touch
+    // back on every frame. The screen's own button under the panel's input must still work.
+    int pressed = 0;
+    auto button = eng::MenuItem::create([&](eng::MenuItem*) { ++pressed; });
+    button->setContentSize(eng::Size(300, 60));
+    button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    button->setPosition(eng::Vec2(480, 58));
+    auto menu = eng::Menu::create({button});
+    menu->setPosition(eng::Vec2(0, 0));
+    scene->addChild(menu.get());
+    frames(1);
+    open();
+    panel->setVisible(false);
+    panel->enableTouch();
+    tap(480, 58);
+    EXPECT_EQ(pressed, 1);
+
+    panel->setVisible(true);
+    tap(480, 58);
+    EXPECT_EQ(pressed, 1) << "shown, the panel covers the screen";
+}
+
 TEST_F(ChatTest, RowTitlesNameSenderReceiverAndVerbByChannelAndLanguage) {
     open();
     Chat_Message* area = panel->messageArea();
@@ -375,6 +401,7 @@ TEST_F(ChatTest, TheSenderButtonOpensTheRightProfileForTheScreen) {
     scene->setTag(105);
     press(kOwnId);
     EXPECT_EQ(selves, std::vector<int>{kOwnId});
+    EXPECT_NE(scene->childByTag(pq::PopupTag::SelfInfo), nullptr);
     ASSERT_EQ(scenes.size(), 1u);
     EXPECT_EQ(scenes[0].playerId, 42);
     EXPECT_EQ(scenes[0].entrance, Chat_Message::kEntranceScene);

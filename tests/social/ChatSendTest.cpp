@@ -71,7 +71,7 @@ TEST_F(ChatSendTest, APrivateReceiverTravelsAsAnIdOnlyWhenAllDigits) {
         press(Chat_Send::kSendButton);
         if (!c.sent) {
             EXPECT_TRUE(bar->sent.empty()) << c.nameBox;
-            EXPECT_EQ(frontNotice(), "Enter a name or ID") << c.nameBox;
+            EXPECT_EQ(frontNotice(), "Name or ID") << c.nameBox;
             EXPECT_EQ(bar->messageInput()->getString(), "psst") << c.nameBox;
             continue;
         }

@@ -132,6 +132,19 @@ TEST_F(RichTextTest, APieceIsTheLongestRunOfUnitsThatFits) {
     }
 }
 
+TEST_F(RichTextTest, LinesBelowTheCanvasAddNoLinks) {
+    // Two lines of links in a label one line high: the second would be a touch area outside it.
+    std::string link = "<e><content>site</content><url>http://example.com/a</url></e>";
+    for (float spacing : {1.0f, 2.0f}) {
+        Label::Params p = params(link + "`\n`" + link + "`\n`" + link, 300, 16);
+        p.lineSpacing = spacing;
+        eng::Ptr<Label> label = Label::createWithImageTextXml(p);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->links().size(), 1u) << "spacing " << spacing;
+        EXPECT_GT(count(label->canvas(), 0, 0, 300, 16, inked), 0);
+    }
+}
+
 TEST_F(RichTextTest, XmlLinesCentreTheirElementsAndLinksOpenOnATouch) {
     coretest::FakeDevice device;
     pq::setDeviceServices(&device);

@@ -162,19 +162,21 @@ private:
 
     // Text entry, a progress bar, badges, level signs, a skill slot and a speech bubble.
     void buildSmallWidgets() {
+        // Where the widgets of a row begin, right of the row's caption.
+        constexpr float kRowStart = 190;
         eng::Node* box = panel(this, eng::Vec2(360, 398), eng::Size(580, 378));
         caption(box, say("Text entry", "文字输入"), eng::Vec2(26, 336));
         auto input = Input::create(12);
         input->setBackGround("gameResources/ui/kit/input_bg.png", eng::TextAlign::Left, 22, false);
         input->setTextColor(kInk);
         input->setMaxCount(16);
-        input->setPosition(eng::Vec2(190, 310));
+        input->setPosition(eng::Vec2(kRowStart, 310));
         box->addChild(input, 3);
 
         caption(box, say("Progress", "进度条"), eng::Vec2(26, 272));
         auto bar = PercentFrame::create("", "");
         bar->setPercent(30, 120);
-        bar->setPosition(eng::Vec2(370, 272));
+        bar->setPosition(eng::Vec2(kRowStart + bar->contentSize().width / 2, 272));
         box->addChild(bar, 3);
 
         caption(box, say("Badges and signs", "角标与等级"), eng::Vec2(26, 206));

@@ -18,6 +18,8 @@
 #include "ui/WuiScrollMenu.h"
 #include "ui/zrQoxDirector.h"
 
+#include <algorithm>
+
 using namespace pq::chat;
 
 namespace {
@@ -32,7 +34,7 @@ constexpr float kRightMargin = 20;
 constexpr float kPieceGap = 6;
 constexpr float kTextHeightFactor = 1.25f;
 constexpr float kJapanesePrefixSqueeze = 0.7f;
-constexpr int kSelfInfoTag = 109, kViewPlayerZOrder = 5;
+constexpr int kViewPlayerZOrder = 5;
 
 constexpr eng::Color3B kOrange{254, 177, 0};
 constexpr eng::Color3B kNameGreen{0, 255, 60};
@@ -170,6 +172,7 @@ void Chat_Message::InitData() {
         addChild(background.get(), -1);
         size = background->contentSize();
     }
+    paneWidth_ = size.width;
     size.width += kWiderThanBackground;
     setContentSize(size);
     const eng::Size around = parent() ? parent()->contentSize() : size;
@@ -248,7 +251,7 @@ eng::Ptr<eng::Node> Chat_Message::createChatTitle(const ChatReceiveMessage& mess
     title->setContentSize(eng::Size(areaWidth(), kTitleHeight));
 
     auto prefix = titleLabel(lookupClientText("E_CHAT_CHAN_WORLD"), kOrange);
-    prefix->setPosition(eng::Vec2(0, 0));
+    prefix->setPosition(eng::Vec2(rowLeft(), 0));
     title->addChild(prefix.get());
 
     auto senderLabel = titleLabel(message.senderName, kNameGreen);
@@ -278,7 +281,7 @@ eng::Ptr<eng::Node> Chat_Message::createChatTitle(const ChatReceiveMessage& mess
             prefix->setScaleX(kJapanesePrefixSqueeze);
             x *= kJapanesePrefixSqueeze;
         }
-        x += kPieceGap;
+        x += rowLeft() + kPieceGap;
         auto to = titleLabel(lookupClientText("E_CHAT_TO"), eng::colors::white);
         eng::Ptr<eng::Label> receiver;
         if (!me.name.empty() && message.senderName == me.name) {
@@ -330,7 +333,7 @@ eng::Ptr<eng::Node> Chat_Message::createChatTitle(const ChatReceiveMessage& mess
             if (message.senderId == kColourSystem) showVerb = false;
             break;
         }
-        float x = prefix->contentSize().width + kPieceGap;
+        float x = rowLeft() + prefix->contentSize().width + kPieceGap;
         if (channel == kSystem && !message.receiverName.empty()) {
             // A system line that names a player opens that player's profile from the name.
             senderLabel->setString(message.receiverName);
@@ -364,7 +367,7 @@ eng::Ptr<eng::Node> Chat_Message::createChatTitle(const ChatReceiveMessage& mess
 
     auto right = eng::Label::create(message.value7, kFont, kFontSize);
     right->setAnchorPoint(eng::Vec2(1, 0));
-    right->setPosition(eng::Vec2(areaWidth() - kRightMargin, 0));
+    right->setPosition(eng::Vec2(std::min(areaWidth() - kRightMargin, rowRight()), 0));
     title->addChild(right.get());
     return title;
 }
@@ -374,10 +377,12 @@ eng::Ptr<eng::MenuItem> Chat_Message::buildLabel(const ChatReceiveMessage& messa
     eng::Ptr<eng::Node> title = createChatTitle(message);
     const float titleHeight = title->contentSize().height;
 
-    auto measure = eng::Label::create(message.text, kFont, kFontSize, eng::Size(width, 0),
+    const float textWidth = std::max(1.0f, rowRight() - rowLeft());
+    auto measure = eng::Label::create(message.text, kFont, kFontSize, eng::Size(textWidth, 0),
                                       eng::TextAlign::Left);
     const float textHeight = measure->contentSize().height * kTextHeightFactor;
-    auto colourText = Chat_ColorLabal::create(message.channel == kColour, width, textHeight);
+    auto colourText = Chat_ColorLabal::create(message.channel == kColour, textWidth, textHeight);
+    colourText->setPosition(eng::Vec2(rowLeft(), 0));
     colourText->setMessage(message.text);
     auto text = eng::MenuItem::create();
     text->setContentSize(eng::Size(width, textHeight));
@@ -399,7 +404,8 @@ eng::Ptr<eng::MenuItem> Chat_Message::buildLabel(const ChatReceiveMessage& messa
     if (separator) {
         separator->setEnabled(false);
         separator->setAnchorPoint(eng::Vec2(0, 0));
-        separator->setPosition(eng::Vec2(0, height - titleHeight - textHeight - separatorHeight));
+        separator->setPosition(
+            eng::Vec2(rowLeft(), height - titleHeight - textHeight - separatorHeight));
         row->addChild(separator.get());
     }
     return row;
@@ -413,7 +419,8 @@ void Chat_Message::getSenderInfo(eng::MenuItem* item) {
     if (!scene) return;
     pq::Navigation& nav = pq::navigation();
     if (playerId == self().id && sceneTag != pq::SceneTag::Battle) {
-        if (auto panel = nav.selfInfoPanel(playerId)) scene->addChild(panel.get(), 0, kSelfInfoTag);
+        if (eng::Ptr<eng::Node> panel = nav.selfInfoPanel(playerId))
+            scene->addChild(panel, 0, pq::PopupTag::SelfInfo);
         return;
     }
     pq::ViewPlayerRequest request;

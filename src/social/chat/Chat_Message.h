@@ -90,6 +90,12 @@ protected:
 private:
     void addRow(int list, const ChatReceiveMessage& message);
     float areaWidth() const { return contentSize().width; }
+    /// Where a row's pieces may stand: inside the background's pane, clear of its rim.
+    float rowLeft() const { return kRowInset; }
+    float rowRight() const { return paneWidth_ - kRowInset; }
+
+    static constexpr float kRowInset = 16;
+    float paneWidth_ = 0;
 
     std::array<eng::Ptr<Chat_ScrollMenu>, 3> lists_;
     int shownTab_ = 0;

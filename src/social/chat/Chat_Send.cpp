@@ -35,6 +35,7 @@ constexpr const char* kPopBackground = "gameResources/ui/chat/char_Pop_BG.png";
 constexpr int kButtonSound = 3;
 constexpr int kFadingNotice = 1;
 constexpr int kNameLimit = 40;
+constexpr float kFriendsScale = 0.6f;
 constexpr float kInputGap = 30, kNameGap = 10.0f / 3, kInputY = -10;
 constexpr int kSmsSpeakers = 1, kSmsColourSpeakers = 2;
 
@@ -255,6 +256,8 @@ Chat_Send::Chat_Send() {
                                     chatPicture("list_button_sel.png"), "", nullptr))
         addGlobalItem(button.get(), kChannelButton, english() ? 108 : 88, 20);
     if (auto friends = pq::plistItem(kFriendsPicture, kFriendsPressed, "", nullptr)) {
+        // The system bar's picture, made small enough to sit between the input and Send.
+        friends->setScale(kFriendsScale);
         addGlobalItem(friends.get(), kFriendsButton, 780, 20);
         friends->setVisible(false);
     }
@@ -285,6 +288,7 @@ void Chat_Send::createInput(int limit, const char* background) {
     const eng::MenuItem* button = channelButton();
     const float x = button ? button->contentSize().width + kInputGap : kInputGap;
     messageInput_->setPosition(eng::Vec2(x, kInputY));
+    messageInput_->setIsTouchEnabled(inputsEnabled_);
     if (background == kPrivateMessageBackground && nameBox_)
         messageInput_->setPosition(
             eng::Vec2(nameBox_->positionX() + nameBox_->contentSize().width, kInputY));
@@ -298,6 +302,7 @@ void Chat_Send::nameInputBox() {
     const eng::MenuItem* button = channelButton();
     const float x = (button ? button->contentSize().width : 0) + kInputGap + kNameGap;
     nameBox_->setPosition(eng::Vec2(x, kInputY));
+    nameBox_->setIsTouchEnabled(inputsEnabled_);
     addChild(nameBox_.get());
 }
 
@@ -346,6 +351,12 @@ void Chat_Send::selectFriendCallBack(int id, const std::string& name) {
     targetName_ = name;
     targetId_ = id;
     if (nameBox_) nameBox_->setString(name);
+}
+
+void Chat_Send::setInputsEnabled(bool enabled) {
+    inputsEnabled_ = enabled;
+    for (Input* input : {messageInput_.get(), nameBox_.get()})
+        if (input) input->setIsTouchEnabled(enabled);
 }
 
 void Chat_Send::resetInputInfo() {

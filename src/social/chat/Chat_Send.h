@@ -114,6 +114,8 @@ public:
     static void BuySuccessCallback(Chat_Send* bar);
     void selectFriendCallBack(int id, const std::string& name);
     void onSelectChannel(eng::MenuItem* item);
+    /// Whether the two inputs take touches (off while the panel is hidden).
+    void setInputsEnabled(bool enabled);
 
     int channel() const { return channel_; }
     int targetId() const { return targetId_; }
@@ -151,4 +153,5 @@ private:
     eng::Ptr<eng::Sprite> sign_;
     eng::Ptr<Input> messageInput_, nameBox_;
     eng::Ptr<Chat_SendPop> pop_;
+    bool inputsEnabled_ = true;
 };

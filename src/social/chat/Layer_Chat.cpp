@@ -134,6 +134,15 @@ void Layer_Chat::onExit() {
     WUtil::resetFPS();
 }
 
+void Layer_Chat::setVisible(bool visible) {
+    UI_PushSceneFrame::setVisible(visible);
+    if (send_) send_->setInputsEnabled(visible);
+}
+
+bool Layer_Chat::touchBegan(eng::Touch* touch) {
+    return isVisible() && UI_PushSceneFrame::touchBegan(touch);
+}
+
 void Layer_Chat::enableTouch() {
     setIsTouchEnabled(true, true);
 }

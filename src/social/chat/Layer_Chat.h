@@ -50,6 +50,9 @@ public:
     void onClickGlobalMenu(eng::MenuItem* item) override;
     void onEnter() override;
     void onExit() override;
+    /// Hidden, the panel and its inputs take no touches (the log-in keeps it hidden).
+    void setVisible(bool visible) override;
+    bool touchBegan(eng::Touch* touch) override;
     std::string describe() const override { return "Layer_Chat"; }
 
 protected:

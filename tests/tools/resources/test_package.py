@@ -154,6 +154,33 @@ class Package(unittest.TestCase):
             with self.assertRaises(tilereader.Malformed):
                 tilereader.read_iwco(bad)
 
+    def test_every_worn_item_of_the_catalogue_has_its_figure_parts_and_shop_picture(self):
+        # The local server hands out the catalogue's items; every hero set must be able to wear
+        # each of them, and the shop and the avatar show their pictures.
+        from resbuild import tileanim
+
+        catalogue = tileanim.load_catalogue(os.path.join(SOURCES, "server", "items.json"))
+        self.assertTrue(catalogue)
+        folder = "gameResources/qox_animation"
+        for name in ("battleBoy", "battleGirl", "shopBoy", "shopGirl"):
+            frame0 = tilereader.read_iwco(self.read(f"{folder}/{name}.iwco"))["frames"][0]
+            for part, equipment, _ in catalogue:
+                self.assertIn(equipment, frame0[part][1], f"{name} wears {part}={equipment}")
+        wings = tilereader.read_iwco(self.read(f"{folder}/Wing.iwco"))["frames"][0]["wing"][1]
+        for part, equipment, _ in catalogue:
+            if part == "wing":
+                self.assertTrue(wings[equipment][1], f"the wing set draws {equipment}")
+            picture = Image.open(io.BytesIO(self.read(f"gameResources/shopitems/{equipment}.png")))
+            self.assertEqual(picture.size, (104, 104))
+            self.assertIsNotNone(picture.convert("RGBA").getbbox(), f"{equipment} shows something")
+        # The shells and blasts of every weapon.
+        shells = tilereader.read_iwco(self.read(f"{folder}/battleEfficients.iwco"))
+        weapons = [e for p, e, _ in catalogue if p == "weapon"]
+        for anim, suffix in (("fly1", "a"), ("blasting", "c")):
+            frame = shells["frames"][shells["anims"][anim][0]]["weapon"][1]
+            for w in weapons:
+                self.assertTrue(frame[w[:-1] + suffix][1], f"{anim} of {w}")
+
     def test_tiles_are_twenty_two_bytes(self):
         # One equipment with one tile: the file's arithmetic must close exactly.
         raw = self.read("gameResources/qox_animation/kitHero.iwco")

@@ -2,6 +2,7 @@
 (rounded shapes, gradients, outlined captions, emoji) that every template is drawn with."""
 
 import base64
+import math
 import io
 import os
 import re
@@ -253,3 +254,12 @@ def fit_caption(fonts, text, role, max_w, max_h, max_size=None):
     while size > 6 and (text_width(fonts, role, text, size) > max_w or size > max_h):
         size -= 1
     return size, role
+
+
+def star_points(cx, cy, r_out, r_in, points=5, turn=-90):
+    out = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(turn + i * 180 / points)
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out

@@ -5,8 +5,7 @@ pose places and turns the piece about."""
 
 import math
 
-from .art import Svg, circle, ellipse, fmt, path, polygon, rrect
-from .templates import star_points
+from .art import Svg, circle, ellipse, fmt, path, polygon, rrect, star_points
 
 DRAWERS = {}
 

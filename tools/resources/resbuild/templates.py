@@ -8,7 +8,7 @@ Options every template understands: tone (a palette tone), icon (a vector icon n
 import base64
 import math
 
-from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png
+from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png, star_points
 
 TEMPLATES = {}
 
@@ -119,15 +119,6 @@ def _rot(x, y, degrees):
     return x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)
 
 
-def star_points(cx, cy, r_out, r_in, points=5, turn=-90):
-    out = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180 / points)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
-
-
 def gloss(svg, x, y, w, h, r, opacity=0.38):
     """The shine on the upper part of a shape: white fading to nothing."""
     fill = svg.vgrad([(0, "#ffffff", opacity), (1, "#ffffff", 0.04)])
@@ -141,7 +132,8 @@ def gloss(svg, x, y, w, h, r, opacity=0.38):
 def panel(ctx, w, h, opt, caption):
     """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone), top
     (a clear band of that many pixels above the panel, for panels placed by their top edge
-    above the window)."""
+    above the window), icon (a picture on the paper) at iconx, icony (fractions of the size,
+    default the centre) sized iconsize (of the paper's shorter side)."""
     top = float(opt.get("top", 0))
     if top > 0:
         inner = panel(ctx, w, h - top, {k: v for k, v in opt.items() if k != "top"}, caption)
@@ -173,6 +165,9 @@ def panel(ctx, w, h, opt, caption):
             sx += (1 if sx < w / 2 else -1) * (r - rim) * 0.35
             sy += (1 if sy < h / 2 else -1) * (r - rim) * 0.35
         svg.add(circle(sx, sy, rim * 0.26, ctx.c("yellow", "light"), ink, 1.5))
+    if "icon" in opt:
+        size = min(iw, ih) * float(opt.get("iconsize", 0.4))
+        draw_icon(svg, ctx, opt["icon"], w * float(opt.get("iconx", 0.5)), h * float(opt.get("icony", 0.5)), size)
     if caption:
         caption_text(svg, ctx, caption, w / 2, iy + ih * 0.15, iw * 0.8, ih * 0.16)
     return svg
@@ -540,7 +535,7 @@ def digits(ctx, w, h, opt, caption):
 @template("glowsheet")
 def glowsheet(ctx, w, h, opt, caption):
     """Frames side by side of a glow that swells, with rays turning and sparkles twinkling.
-    Options: frames, tone."""
+    Options: frames, tone, icon (drawn at the centre of every frame)."""
     n = int(opt.get("frames", 5))
     fw = w / n
     svg = Svg(w, h)
@@ -568,6 +563,8 @@ def glowsheet(ctx, w, h, opt, caption):
             rr = h * (0.05 + 0.07 * twinkle)
             inner.append(polygon(star_points(sx, sy, rr, rr * 0.3, 4, 0), "#ffffff", extra=f' opacity="{fmt(0.4 + 0.6 * twinkle)}"'))
         svg.add(group("".join(inner), extra=f' clip-path="{clip}"'))
+        if "icon" in opt:
+            draw_icon(svg, ctx, opt["icon"], cx, cy, min(fw, h) * 0.85)
     return svg
 
 
@@ -776,3 +773,16 @@ def chestsheet(ctx, w, h, opt, caption):
 
 # The island hub's own templates and figure drawers register themselves.
 from . import island_art  # noqa: E402,F401
+
+
+@template("glowring")
+def glowring(ctx, w, h, opt, caption):
+    """A soft glowing circle ring: the rings that spread from a tapping fingertip. Options: tone."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "yellow")
+    r = min(w, h) * 0.36
+    b = svg.blur(min(w, h) * 0.04)
+    svg.add(circle(w / 2, h / 2, r, "none", base, min(w, h) * 0.12, f' filter="{b}"'))
+    svg.add(circle(w / 2, h / 2, r, "none", light, min(w, h) * 0.05))
+    svg.add(circle(w / 2, h / 2, r, "none", "#ffffff", min(w, h) * 0.015, ' opacity="0.8"'))
+    return svg
