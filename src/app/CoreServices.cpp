@@ -3,7 +3,11 @@
 #include "base/Log.h"
 #include "core/FileData.h"
 #include "core/IFileManager.h"
+#include "core/zrQoxCryptFileData.h"
+#include "core/zrQoxPngResPool.h"
 #include "engine/FileSource.h"
+#include "engine/Image.h"
+#include "engine/TextureCache.h"
 #include "spritekit/zrQoxAudio.h"
 
 #include <charconv>
@@ -99,6 +103,33 @@ BuildSettings launchSettings(const eng::LaunchOptions& options, const std::strin
     return settings;
 }
 
+namespace {
+
+/// Pictures may come scrambled, and may be stored smaller than designed: the size table gives
+/// their full size, and their textures report it.
+void connectPictureLoading() {
+    eng::TextureCache& textures = eng::TextureCache::instance();
+    textures.setBytesFilter([](std::string_view path, std::vector<uint8_t>& bytes) {
+        zrQoxCryptFileData file(path, std::move(bytes));
+        if (!file.getBuffer()) return false;
+        bytes.assign(file.getBuffer(), file.getBuffer() + file.getSize());
+        return true;
+    });
+    textures.setScaleHook([](std::string_view key, const eng::Image& image) {
+        return zrQoxPngResPool::sharedPngResPool()
+            .scaleFactorFor(key, image.width())
+            .value_or(1.0f);
+    });
+}
+
+void disconnectPictureLoading() {
+    eng::TextureCache& textures = eng::TextureCache::instance();
+    textures.setBytesFilter(nullptr);
+    textures.setScaleHook(nullptr);
+}
+
+} // namespace
+
 CoreServices::CoreServices(const eng::LaunchOptions& options)
     : paths_(findLaunchPaths(options)),
       device_(options.dataDir.empty() ? DesktopDevice::defaultWriteableDir() : options.dataDir) {
@@ -115,11 +146,13 @@ CoreServices::CoreServices(const eng::LaunchOptions& options)
         logWarn(kArea, "no application package at ", paths_.packageFile,
                 "; resources come from the download directory only");
     eng::setFiles(std::make_shared<ClientFileSource>());
+    connectPictureLoading();
     logInfo(kArea, "settings ", paths_.settingsFile.empty() ? "(defaults)" : paths_.settingsFile,
             ", package ", paths_.packageFile, ", data ", device_.writeablePath().value_or(""));
 }
 
 CoreServices::~CoreServices() {
+    disconnectPictureLoading();
     setMessageHooks(nullptr);
     setSoundPlayer(nullptr);
     setDisplayControl(nullptr);

@@ -339,11 +339,13 @@ Image renderText(std::string_view utf8, const TextStyle& style, TextLayoutInfo* 
     if (info) *info = {size, int(layout.lines().size()), {}};
     Image image(int(size.width), int(size.height));
     if (image.empty()) return image;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            uint8_t* p = image.pixel(x, y);
-            p[0] = p[1] = p[2] = 255;
-        }
+    // White and transparent; the glyphs then set only the alpha. One row is made and copied.
+    std::vector<uint8_t>& pixels = image.pixels();
+    const size_t rowBytes = size_t(image.width()) * 4;
+    for (size_t i = 0; i < rowBytes; i += 4)
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+    for (size_t row = 1; row < size_t(image.height()); ++row)
+        std::copy_n(pixels.begin(), rowBytes, pixels.begin() + std::ptrdiff_t(row * rowBytes));
     int textH = int(layout.lines().size()) * layout.lineHeight();
     int top = 0;
     if (style.verticalAlign == VerticalAlign::Center) top = (image.height() - textH) / 2;
@@ -363,16 +365,15 @@ Image renderText(std::string_view utf8, const TextStyle& style, TextLayoutInfo* 
             SDL_FreeSurface(s);
             if (!rgba) continue;
             SDL_LockSurface(rgba);
-            for (int sy = 0; sy < rgba->h; ++sy) {
+            // The columns of the run that land inside the image, found once for all rows.
+            const int sx0 = std::max(0, -x), sx1 = std::min(rgba->w, image.width() - x);
+            for (int sy = 0; sy < rgba->h && sx0 < sx1; ++sy) {
                 int dy = y + sy;
                 if (dy < 0 || dy >= image.height()) continue;
-                auto* row = static_cast<uint8_t*>(rgba->pixels) + sy * rgba->pitch;
-                for (int sx = 0; sx < rgba->w; ++sx) {
-                    int dx = x + sx;
-                    if (dx < 0 || dx >= image.width()) continue;
-                    uint8_t* d = image.pixel(dx, dy);
+                const auto* row = static_cast<const uint8_t*>(rgba->pixels) + sy * rgba->pitch;
+                uint8_t* d = image.pixel(x + sx0, dy);
+                for (int sx = sx0; sx < sx1; ++sx, d += 4)
                     d[3] = std::max(d[3], row[sx * 4 + 3]);
-                }
             }
             SDL_UnlockSurface(rgba);
             SDL_FreeSurface(rgba);

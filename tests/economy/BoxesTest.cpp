@@ -48,11 +48,12 @@ protected:
         scene.reset();
         UiTest::TearDown();
     }
+    /// Shows a box; the handle keeps it readable after it closed itself.
     template <typename T>
-    T* add(const Ptr<T>& node, int z = 10) {
+    Ptr<T> add(const Ptr<T>& node, int z = 10) {
         scene->addChild(node, z);
         frames(1);
-        return node.get();
+        return node;
     }
     void press(MenuItem* item) { tap(centreOf(item)); }
 };
@@ -63,10 +64,10 @@ TEST_F(Boxes, TheDefaultBoxSaysDiamondsAreMissingAndOpensTheRechargeScreen) {
     Ptr<Node> pay = Layer::create();
     pq::navigation().payLayer.fill([&] { return pay; });
     int calls = 0;
-    auto* box = add(RechargeTipLayer::createTipsBox("", "", "", RechargeTipLayer::kMessageThenIcon,
-                                                    RechargeTipLayer::kRechargeButton, std::nullopt,
-                                                    [&](int, int, int) { ++calls; }),
-                    7);
+    auto box = add(RechargeTipLayer::createTipsBox("", "", "", RechargeTipLayer::kMessageThenIcon,
+                                                   RechargeTipLayer::kRechargeButton, std::nullopt,
+                                                   [&](int, int, int) { ++calls; }),
+                   7);
     EXPECT_EQ(box->messageLabel()->string(), "Not enough diamonds");
     ASSERT_NE(box->icon(), nullptr);
     ASSERT_NE(box->mainButton(), nullptr);
@@ -96,9 +97,9 @@ TEST_F(Boxes, TheLayoutsArrangeMessageIconAndSecondText) {
         {RechargeTipLayer::kMessageAboveIconSecond, "x 30", true, false, true},
     };
     for (const Case& c : cases) {
-        auto* box = add(RechargeTipLayer::createTipsBox("Spend 30?", "", c.second, c.layout,
-                                                        RechargeTipLayer::kOkButton, std::nullopt,
-                                                        nullptr));
+        auto box = add(RechargeTipLayer::createTipsBox("Spend 30?", "", c.second, c.layout,
+                                                       RechargeTipLayer::kOkButton, std::nullopt,
+                                                       nullptr));
         const std::string what = std::to_string(c.layout) + " " + c.second.substr(0, 4);
         ASSERT_EQ(box->icon() != nullptr, c.icon) << what;
         const Vec2 message = box->messageLabel()->position();
@@ -127,7 +128,7 @@ TEST_F(Boxes, OkCallsBackAfterTheBoxIsGoneAndCloseCallsOnlyTheExit) {
         box->RegisterExitCallBack([&](int k, int a, int b) { exitCalls.push_back({k, a, b}); });
         return add(box);
     };
-    auto* box = make(RechargeTipLayer::kOkButton);
+    auto box = make(RechargeTipLayer::kOkButton);
     press(box->mainButton());
     EXPECT_EQ(okCalls, (std::vector<std::vector<int>>{{2, 0, 0}}));
     EXPECT_TRUE(exitCalls.empty());
@@ -183,12 +184,12 @@ TEST_F(Boxes, TheNoticeBoxDropsBlanksUnlessEnglishAndPadsItsText) {
 
 TEST_F(Boxes, TheNoticeBoxShowsTheServerBulletinWithItsBlanks) {
     connect();
-    auto* quiet = add(AdvisingCenterLayer::layerWithString("Hello", false, false));
+    auto quiet = add(AdvisingCenterLayer::layerWithString("Hello", false, false));
     EXPECT_TRUE(quiet->registrations().empty());
     EXPECT_TRUE(flushToPeer().empty()) << "no request without the bulletin flag";
     quiet->removeFromParent(true);
 
-    auto* box = add(AdvisingCenterLayer::layerWithString("Hello", true, true));
+    auto box = add(AdvisingCenterLayer::layerWithString("Hello", true, true));
     EXPECT_EQ(flushToPeer().size(), 18u + 10 + 1) << "the bulletin request";
     BulletintGetBulletinOk reply;
     reply.text = "Sale on Sunday";
@@ -218,7 +219,7 @@ TEST_F(Boxes, ClosingTheNoticeBoxGivesBackAHiddenHint) {
     for (bool viaOk : {true, false}) {
         hint->setVisible(false);
         other->setVisible(false);
-        auto* box = add(AdvisingCenterLayer::layerWithString("Hello", false, false));
+        auto box = add(AdvisingCenterLayer::layerWithString("Hello", false, false));
         press(viaOk ? box->okItem() : box->closeItem());
         frames(1);
         EXPECT_EQ(box->parent(), nullptr);
@@ -227,7 +228,7 @@ TEST_F(Boxes, ClosingTheNoticeBoxGivesBackAHiddenHint) {
     }
     // Without a tracked hint nothing changes.
     raw->nodes.clear();
-    auto* box = add(AdvisingCenterLayer::layerWithString("Hello", false, false));
+    auto box = add(AdvisingCenterLayer::layerWithString("Hello", false, false));
     press(box->okItem());
     EXPECT_EQ(box->parent(), nullptr);
 }
