@@ -25,9 +25,10 @@ constexpr float kUnfittedCut = 80;
 struct BodyInsets {
     float left, bottom, right, top;
 };
-/// Box 1 has its tail at the bottom, box 2 at the right; a mirror moves the tail over.
+/// Box 1 has its tail at the bottom, box 2 a shallower one at the right; a mirror moves the
+/// tail over.
 constexpr BodyInsets kBoxOneBody{6, 42, 6, 6};
-constexpr BodyInsets kBoxTwoBody{6, 6, 42, 6};
+constexpr BodyInsets kBoxTwoBody{6, 6, 26, 6};
 
 /// The body of the picture of a fitted kind (0 box 1, 1 box 1 mirrored vertically, 2 box 2
 /// mirrored horizontally, 3 box 2).

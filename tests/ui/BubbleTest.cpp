@@ -171,15 +171,16 @@ TEST_F(BubbleTest, TheTableLayoutShowsTheFirstTextOnceTheBubbleHasPoppedIn) {
 }
 
 TEST_F(BubbleTest, TheFittedLayoutKeepsTheTextInsideTheBubbleAwayFromItsTail) {
-    // The bubble pictures are 290 x 182 with a tail 36 pixels deep: box 1 at the bottom, box 2
-    // at the right; kind 1 mirrors box 1 vertically, kind 2 box 2 horizontally.
-    constexpr float kTail = 36;
+    // The bubble pictures are 290 x 182: box 1 with a tail 36 pixels deep at the bottom, box 2
+    // with one 20 pixels deep at the right; kind 1 mirrors box 1 vertically, kind 2 box 2
+    // horizontally.
     enum Side { Bottom, Top, Left, Right };
     struct Case {
         int kind;
         Side tail;
+        float tailDepth;
         float extra;
-    } cases[] = {{0, Bottom, 80}, {1, Top, 0}, {2, Left, 0}, {3, Right, -100}};
+    } cases[] = {{0, Bottom, 36, 80}, {1, Top, 36, 0}, {2, Left, 20, 0}, {3, Right, 20, -100}};
     const char* texts[] = {"Short.",
                            "A hint that wraps over a couple of lines in the bubble, for sure.",
                            ("A long hint that the bubble has to hold over four or five lines, "
@@ -213,7 +214,8 @@ TEST_F(BubbleTest, TheFittedLayoutKeepsTheTextInsideTheBubbleAwayFromItsTail) {
                                   : c.tail == Top  ? top
                                   : c.tail == Left ? left
                                                    : right;
-            const float tailDepth = kTail * (c.tail == Bottom || c.tail == Top ? scale.y : scale.x);
+            const float tailDepth =
+                c.tailDepth * (c.tail == Bottom || c.tail == Top ? scale.y : scale.x);
             EXPECT_GE(tailGap, tailDepth + 10);
         }
 

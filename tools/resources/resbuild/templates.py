@@ -482,15 +482,16 @@ def bar(ctx, w, h, opt, caption):
 
 @template("bubble")
 def bubble(ctx, w, h, opt, caption):
-    """A speech bubble. Option tail=bottom|right|left puts the tail; the body fills the rest. A
-    bottom tail points at tipx (a fraction of the width from the left, 0.1 unless given) and
-    leans outwards, towards the nearer side."""
+    """A speech bubble. Option tail=bottom|right|left puts the tail, tailsize pixels deep (a fifth
+    of the shorter side unless given); the body fills the rest. A bottom tail points at tipx (a
+    fraction of the width from the left, 0.1 unless given) and leans outwards, towards the
+    nearer side."""
     svg = Svg(w, h)
     ink = ctx.c("ink")
     tail = opt.get("tail", "bottom")
     sw = 3.5
     m = sw / 2 + 1
-    t = min(w, h) * 0.2
+    t = float(opt.get("tailsize", min(w, h) * 0.2))
     x0, y0, x1, y1 = m, m, w - m, h - m
     if tail == "bottom":
         y1 -= t
