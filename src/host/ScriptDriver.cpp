@@ -70,9 +70,17 @@ const std::string* textOf(const eng::Node* n) {
     return nullptr;
 }
 
+/// A label's text against a script's: equal, or starting with the script's text before a
+/// closing '*' (for texts with a part the script cannot know, or several lines).
+bool textMatches(const std::string& shown, const std::string& wanted) {
+    if (!wanted.empty() && wanted.back() == '*')
+        return shown.compare(0, wanted.size() - 1, wanted, 0, wanted.size() - 1) == 0;
+    return shown == wanted;
+}
+
 eng::Node* findText(eng::Node* n, const std::string& text) {
     if (!n || !n->isVisible()) return nullptr;
-    if (const std::string* t = textOf(n); t && *t == text) return n;
+    if (const std::string* t = textOf(n); t && textMatches(*t, text)) return n;
     for (auto& child : n->children())
         if (eng::Node* found = findText(child.get(), text)) return found;
     return nullptr;

@@ -11,7 +11,7 @@
 ///   type TEXT            text to the focused field ("\n" in TEXT is return)
 ///   frames N             run N frames
 ///   wait-scene TAG       run until the running scene's tag is TAG
-///   wait-text TEXT       run until a visible label shows TEXT
+///   wait-text TEXT       run until a visible label shows TEXT ("Level 2*": a text starting so)
 ///   wait-node NAME       run until a visible node describes itself as NAME (as `tree` prints)
 ///   shot FILE.png        draw the next frame and write it
 ///   tree                 print the visible nodes with texts and boxes
