@@ -72,6 +72,11 @@ std::optional<Image> Image::load(std::string_view name) {
     return decode(*bytes);
 }
 
+void Image::makeOpaque() {
+    for (size_t i = 3; i < pixels_.size(); i += 4)
+        pixels_[i] = 255;
+}
+
 Image Image::scaled(int newWidth, int newHeight) const {
     Image out(newWidth, newHeight);
     if (empty() || out.empty()) return out;

@@ -36,6 +36,9 @@ public:
         return pixels_.data() + (size_t(y) * width_ + x) * 4;
     }
 
+    /// Sets every pixel's alpha to full: a read-back frame as the window shows it, whatever
+    /// alpha the blending left in the colour buffer.
+    void makeOpaque();
     /// Bilinear resampling to a new size.
     Image scaled(int newWidth, int newHeight) const;
     /// Writes the image as a PNG file; false on failure.

@@ -78,6 +78,14 @@ eng::Node* findText(eng::Node* n, const std::string& text) {
     return nullptr;
 }
 
+eng::Node* findNode(eng::Node* n, const std::string& name) {
+    if (!n || !n->isVisible()) return nullptr;
+    if (n->describe() == name) return n;
+    for (auto& child : n->children())
+        if (eng::Node* found = findNode(child.get(), name)) return found;
+    return nullptr;
+}
+
 eng::Rect worldBox(const eng::Node* n) {
     eng::Size s = n->contentSize();
     return n->nodeToWorldTransform().apply(eng::Rect(0, 0, s.width, s.height));
@@ -197,6 +205,16 @@ bool ScriptDriver::waitText(const std::string& text) {
     return false;
 }
 
+bool ScriptDriver::waitNode(const std::string& name) {
+    eng::Director& d = eng::Director::instance();
+    for (int i = 0; i < kWaitFrames; ++i) {
+        if (findNode(d.runningScene(), name)) return true;
+        frame();
+    }
+    err_ << "line " << lineNumber_ << ": wait-node " << name << " timed out\n";
+    return false;
+}
+
 bool ScriptDriver::shot(const std::string& file) {
     eng::Renderer& r = eng::Director::instance().renderer();
     if (!r.context()) {
@@ -207,6 +225,7 @@ bool ScriptDriver::shot(const std::string& file) {
     frame();
     eng::Image image = r.readPixels();
     r.setRasterizing(false);
+    image.makeOpaque();
     if (image.empty() || !image.savePng(file)) {
         err_ << "line " << lineNumber_ << ": cannot write " << file << "\n";
         return false;
@@ -392,6 +411,7 @@ bool ScriptDriver::run(const std::string& raw) {
         return waitScene(tag);
     }
     if (command == "wait-text") return waitText(unquote(rest));
+    if (command == "wait-node") return waitNode(unquote(rest));
     if (command == "shot") {
         if (rest.empty()) return bad("shot needs a file");
         return shot(unquote(rest));

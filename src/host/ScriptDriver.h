@@ -12,6 +12,7 @@
 ///   frames N             run N frames
 ///   wait-scene TAG       run until the running scene's tag is TAG
 ///   wait-text TEXT       run until a visible label shows TEXT
+///   wait-node NAME       run until a visible node describes itself as NAME (as `tree` prints)
 ///   shot FILE.png        draw the next frame and write it
 ///   tree                 print the visible nodes with texts and boxes
 ///   stats                one JSON line of counters
@@ -64,6 +65,7 @@ private:
     bool pinch(float x, float y, float spread);
     bool waitScene(int tag);
     bool waitText(const std::string& text);
+    bool waitNode(const std::string& name);
     bool shot(const std::string& file);
     void tree();
     void stats();

@@ -92,9 +92,10 @@ constexpr int kMaritalCodes[] = {4, 4, 2, 2, 1};
 } // namespace
 
 CheatLayer* CheatLayer::sharedCheat() {
-    // One panel for the life of the process; the reference keeps it between scenes.
-    static eng::Ptr<CheatLayer> instance = eng::Ptr<CheatLayer>::adopt(new CheatLayer());
-    return instance.get();
+    // One panel for the life of the process: the reference it is made with is never given
+    // back, so it outlives every scene and is not torn down after the engine at exit.
+    static CheatLayer* instance = new CheatLayer();
+    return instance;
 }
 
 CheatLayer::CheatLayer() : sequences_(kOpening) {}

@@ -19,6 +19,7 @@
 #include "protocol/account/AccountMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
+#include "spritekit/zrQoxPlistSprite.h"
 #include "ui/Input.h"
 #include "ui/Navigation.h"
 #include "ui/RadioGroupMenu.h"
@@ -103,10 +104,10 @@ void Scene_CreateActor::InitData() {
     addChild(girl_);
 
     auto select = [this](eng::MenuItem* item) { _OnSecectActor(item); };
-    auto boyItem = eng::MenuItemImage::create(picture("boy_sel.png"), picture("boy_nor.png"),
-                                              picture("boy_nor.png"), select);
-    auto girlItem = eng::MenuItemImage::create(picture("girl_sel.png"), picture("girl_nor.png"),
-                                               picture("girl_nor.png"), select);
+    auto boyItem = zrQoxPlistMenuItemImage::itemFromNormalImage(
+        picture("boy_sel.png"), picture("boy_nor.png"), picture("boy_nor.png"), select);
+    auto girlItem = zrQoxPlistMenuItemImage::itemFromNormalImage(
+        picture("girl_sel.png"), picture("girl_nor.png"), picture("girl_nor.png"), select);
     if (boyItem && girlItem) {
         boyItem->setTag(kBoy);
         girlItem->setTag(kGirl);
@@ -134,18 +135,20 @@ void Scene_CreateActor::InitData() {
     input_->setPosition(eng::Vec2((w - input_->contentSize().width) / 2, kInputY));
     addChild(input_);
 
-    auto random = eng::MenuItemImage::create(
-        picture("random_name.png"), picture("random_name_sel.png"), picture("random_name_not.png"));
+    auto random = zrQoxPlistMenuItemImage::itemFromNormalImage(
+        picture("random_name.png"), picture("random_name_sel.png"), picture("random_name_not.png"),
+        nullptr);
     if (random) {
         random->setAnchorPoint(eng::Vec2(1, 0));
         addGlobalItem(random.get(), kRandomName, w - 140, kInputY);
     }
-    if (auto enter = eng::MenuItemImage::create(
-            picture("intogame_nor.png"), picture("intogame_sel.png"), picture("intogame_not.png")))
+    if (auto enter = zrQoxPlistMenuItemImage::itemFromNormalImage(
+            picture("intogame_nor.png"), picture("intogame_sel.png"), picture("intogame_not.png"),
+            nullptr))
         addGlobalItem(enter.get(), kCreate, w * 0.5f, 60);
-    if (auto existing = eng::MenuItemImage::create("gameResources/ui/register/button_existing.png",
-                                                   "gameResources/ui/register/"
-                                                   "button_existing_sel.png"))
+    if (auto existing = zrQoxPlistMenuItemImage::itemFromNormalImage(
+            "gameResources/ui/register/button_existing.png", "gameResources/ui/register/"
+                                                             "button_existing_sel.png"))
         addGlobalItem(existing.get(), kExistingAccount, w * 0.8f, 60);
 
     if (japanese) requestRandomName();

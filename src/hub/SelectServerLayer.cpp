@@ -223,7 +223,8 @@ void SelectServerLayer::selectServerCallback(int code) {
     const pq::ServerEntry server = servers_[static_cast<size_t>(chosen_)];
     if (!FileHelper::writeServerData(server.serviceId, server.areaCode)) return;
     kvt_global& g = WKVT_GLOBAL;
-    if (pq::ChatPanel* chat = g.account.getChat()) chat->clearAllMsg();
+    if (g.account.chatNode())
+        if (pq::ChatPanel* chat = g.account.getChat()) chat->clearAllMsg();
     g.resetGlobal();
     // A new server knows nothing of the rooms of the old one.
     g.room = Room{};

@@ -99,8 +99,11 @@ void SettingLayer::_onServer(WindowPanel* self) {
 }
 
 void SettingLayer::_onAccount(WindowPanel* self) {
-    // Another account will not want this one's messages.
-    if (pq::ChatPanel* chat = WKVT_GLOBAL.account.getChat()) chat->clearAllMsg();
+    // Another account will not want this one's messages; a panel that was never made holds
+    // none.
+    Account& account = WKVT_GLOBAL.account;
+    if (account.chatNode())
+        if (pq::ChatPanel* chat = account.getChat()) chat->clearAllMsg();
     self->openBeside(AccountLayer::node(), kPopupZOrder, AccountLayer::kTag);
 }
 

@@ -1,6 +1,9 @@
 // The hidden touch-sequence panel's bookkeeping: corners, the opening sequence, registered
 // sequences and the limits.
 #include "hub/CheatLayer.h"
+#include "HubFixture.h"
+#include "engine/Menu.h"
+#include "ui/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -98,3 +101,39 @@ TEST(CornerSequences, Limits) {
     EXPECT_EQ(s.registrationCount(), 0u);
     EXPECT_EQ(s.getIndex(), 0);
 }
+
+namespace {
+
+class CheatPanelTest : public hubtest::HubTest {};
+
+TEST_F(CheatPanelTest, SeesEveryTouchAndLeavesItToTheScreenBelow) {
+    auto scene = stage();
+    int pressed = 0;
+    auto button = pq::plistItem("gameResources/ui/common/close.png", "", "",
+                                [&](eng::MenuItem*) { ++pressed; });
+    button->setPosition(eng::Vec2(40, 40));
+    auto menu = eng::Menu::create({button});
+    menu->setPosition(eng::Vec2(0, 0));
+    auto screen = eng::Node::create();
+    scene->addChild(menu);
+    scene->addChild(screen);
+
+    CheatLayer* panel = CheatLayer::sharedCheat();
+    panel->attachTo(screen);
+    frames(1);
+    const size_t before = panel->sequences().history().size();
+    tap(40, 40);
+    EXPECT_EQ(pressed, 1);
+    ASSERT_EQ(panel->sequences().history().size(), before + 1);
+    EXPECT_EQ(panel->sequences().history().back(), 2);
+
+    // Put on another screen, it leaves the first.
+    auto other = eng::Node::create();
+    scene->addChild(other);
+    panel->attachTo(other);
+    EXPECT_EQ(panel->parent(), other.get());
+    EXPECT_EQ(screen->childCount(), 0u);
+    panel->removeFromParent(true);
+}
+
+} // namespace

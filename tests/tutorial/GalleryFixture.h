@@ -99,7 +99,9 @@ protected:
         for (int i = 0; i < frameCount; ++i)
             director.mainLoop();
         const fs::path file = out / (name + "_" + GetParam() + ".png");
-        ASSERT_TRUE(director.renderer().readPixels().savePng(file.string()));
+        eng::Image image = director.renderer().readPixels();
+        image.makeOpaque();
+        ASSERT_TRUE(image.savePng(file.string()));
         std::cout << "shot " << file.string() << "\n";
     }
 };
