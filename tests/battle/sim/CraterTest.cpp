@@ -133,6 +133,13 @@ TEST(Crater, ByteMapFromPieces) {
     map.init(pieces);
     EXPECT_EQ(rows(map).substr(0, 7), "202200\n");
 
+    // A 16-bit picture: a pixel counts where its alpha nibble (the low one) is not 0.
+    const std::vector<uint16_t> picture16 = {0x000F, 0xFFF0, 0x0001, 0, 0, 0, 0, 0x1231};
+    pieces[1].picture = reinterpret_cast<const uint8_t*>(picture16.data());
+    pieces[1].picture16Bit = true;
+    map.init(pieces);
+    EXPECT_EQ(rows(map).substr(6 * 7), "002020\n000002\n");
+
     // A pixel file smaller than its piece is not trusted: the picture decides (none here).
     WMemoryPixelByte small;
     ASSERT_TRUE(small.init({1, 1}, 2, 1));

@@ -126,6 +126,32 @@ TEST(TerrainContact, LonePixelGivesZeroTangent) {
     EXPECT_FLOAT_EQ(point.y, 3.5f);
 }
 
+// Around a 3 x 3 block (columns and rows 2..4 of a 7 x 7 map) both walks from the top middle
+// close the contour: the right one after two points in round 3, the left one after three in
+// round 4; neither adds the start again.
+TEST(TerrainContact, ContourWalksStopWhereTheyBegan) {
+    std::vector<uint8_t> cells(7 * 7, 0);
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 2; c <= 4; ++c)
+            cells[r * 7 + c] = 1;
+    WBPixelByte map;
+    ASSERT_TRUE(map.initWithCells(0, 0, 7, 7, std::move(cells)));
+    b2Vec2 avgL, avgR;
+    map.GetTwoOutSidePointAroundPoint2(32, {3.5f, 2.5f}, avgL, avgR);
+    const std::vector<b2Vec2> left = {{3.5f, 2.5f}, {2.5f, 3.5f}, {3.5f, 4.5f}, {4.5f, 3.5f}};
+    const std::vector<b2Vec2> right = {{3.5f, 2.5f}, {4.5f, 2.5f}, {4.5f, 3.5f}};
+    ASSERT_EQ(map.leftPoints().size(), left.size());
+    ASSERT_EQ(map.rightPoints().size(), right.size());
+    for (size_t i = 0; i < left.size(); ++i)
+        EXPECT_TRUE(map.leftPoints()[i] == left[i]) << i;
+    for (size_t i = 0; i < right.size(); ++i)
+        EXPECT_TRUE(map.rightPoints()[i] == right[i]) << i;
+    EXPECT_FLOAT_EQ(avgL.x, 3.5f);
+    EXPECT_FLOAT_EQ(avgL.y, 3.5f);
+    EXPECT_FLOAT_EQ(avgR.x, 12.5f / 3);
+    EXPECT_FLOAT_EQ(avgR.y, 8.5f / 3);
+}
+
 TEST(TerrainContact, PushOutAndItsBounds) {
     WBPixelByte map = flatGround();
     // Straight up from row 15.5 until the cell has an empty neighbour: row 10.
