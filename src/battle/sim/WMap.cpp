@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kArea = "map";
 
-/// A decimal integer from its leading digits (an optional sign first), like the files were
-/// always read; false for a missing attribute, no digits or a magnitude beyond the limit.
+/// A decimal integer from its leading digits (an optional sign first; what follows them is
+/// ignored); false for a missing attribute, no digits or a magnitude beyond the limit.
 bool number(const TiXmlElement* element, const char* name, int& out) {
     const char* text = element->Attribute(name);
     if (!text) {
