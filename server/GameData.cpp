@@ -77,6 +77,24 @@ json readJson(const std::filesystem::path& path) {
     }
 }
 
+void loadMaps(GameData& data, const json& catalogue) {
+    for (const json& entry : catalogue.at("maps")) {
+        MapData map;
+        map.name = entry.at("name").get<std::string>();
+        map.en = entry.at("en").get<std::string>();
+        map.zh = entry.at("zh").get<std::string>();
+        if (map.name.empty() || map.name.find_first_of("/\\.") != std::string::npos)
+            throw std::runtime_error("maps.json: map name \"" + map.name +
+                                     "\" is not a plain name");
+        for (const json& p : entry.at("points"))
+            map.points.emplace_back(p.at(0).get<int32_t>(), p.at(1).get<int32_t>());
+        if (map.points.size() != 6)
+            throw std::runtime_error("maps.json: map " + map.name + " needs 6 spawn points");
+        data.maps.push_back(std::move(map));
+    }
+    if (data.maps.empty()) throw std::runtime_error("maps.json: no maps");
+}
+
 Reward rewardOf(const json& j) {
     Reward r;
     r.name = j.at("name").get<std::string>();
@@ -231,6 +249,7 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         loadTexts(data, readJson(dir / "texts.json"));
         loadSmsCodes(data, readJson(dir / "smscodes.json"));
         loadLevels(data, readJson(dir / "levels.json"));
+        loadMaps(data, readJson(dir / "maps.json"));
         data.newActor = readJson(dir / "start.json");
         if (!data.newActor.is_object()) throw std::runtime_error("start.json must be an object");
         for (const auto& owned : data.newActor.value("items", json::array()))

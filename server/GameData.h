@@ -91,6 +91,16 @@ struct LevelTable {
     int32_t expToNext(int32_t level) const;
 };
 
+/// A battle map of the catalogue the resource builder draws from: its name (the client reads
+/// "gameResources/battle/map/" + name + ".map"), its captions and its six spawn points in
+/// battlefield pixels (plain integers, y upwards), the same for every client.
+struct MapData {
+    std::string name;
+    std::string en;
+    std::string zh;
+    std::vector<std::pair<int32_t, int32_t>> points;
+};
+
 class GameData {
 public:
     /// Reads every file of `folder`; nothing (and `error` says why) when one is missing or
@@ -121,6 +131,8 @@ public:
     std::string attributeText;
     std::vector<std::string> boyNames;
     std::vector<std::string> girlNames;
+    /// The battle maps, in catalogue order; never empty.
+    std::vector<MapData> maps;
 
     const ItemData* item(int32_t id) const;
     /// Applies named island-state values (the keys of island.json) to `state`; false, naming
