@@ -95,11 +95,8 @@ eng::Ptr<eng::Node> Scene_selectActor::buildActorPanel(size_t i) {
     name->setPosition(eng::Vec2(185, 155));
     name->setColor(ink);
     item->addChild(name);
-    auto level =
-        eng::Label::create("Lv." + std::to_string(list_->levels[i]), WuiHelper::kFont, kNumberFont);
-    level->setPosition(eng::Vec2(115, 157));
-    level->setColor(ink);
-    item->addChild(level);
+    WuiHelper::addLevelSign(item.get(), eng::Vec2(115, 157), list_->levels[i], 1,
+                            list_->rebirthRanks[i]);
     WuiHelper::addSexSign(item.get(), eng::Vec2(665, 155), list_->sexes[i] == 0);
     WuiHelper::addSprite(item.get(), eng::Vec2(0.5f, 0.5f), eng::Vec2(92, 77),
                          "gameResources/ui/exchange/diamond_icon.png", -1, 0);
