@@ -35,12 +35,18 @@ bool isDeviceId(std::string_view text) {
     return true;
 }
 
-uint64_t fnv1a(std::string_view text, uint64_t hash) {
+/// FNV-1a, then a finalising mix so that paths differing in their last character differ
+/// everywhere in the id.
+uint64_t hashText(std::string_view text, uint64_t hash) {
     for (unsigned char c : text) {
         hash ^= c;
         hash *= 0x100000001B3ULL;
     }
-    return hash;
+    hash ^= hash >> 30;
+    hash *= 0xBF58476D1CE4E5B9ULL;
+    hash ^= hash >> 27;
+    hash *= 0x94D049BB133111EBULL;
+    return hash ^ (hash >> 31);
 }
 
 bool headless() {
@@ -68,8 +74,8 @@ std::string DesktopDevice::makeDeviceId(const std::string& machineId,
     source += '\0';
     source += directory;
     // Two differently seeded hashes make 128 bits: plenty to keep directories apart.
-    const uint64_t halves[] = {fnv1a(source, 0xCBF29CE484222325ULL),
-                               fnv1a(source, 0x84222325CBF29CE4ULL)};
+    const uint64_t halves[] = {hashText(source, 0xCBF29CE484222325ULL),
+                               hashText(source, 0x84222325CBF29CE4ULL)};
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string id;
     for (uint64_t half : halves)
