@@ -66,7 +66,10 @@ void Scene_selectActor::initial() {
     WuiHelper::addBackGround(this, picture("hp2"));
     auto group = RadioGroupMenu::node();
     group->setIsEnableClip(true);
-    group->setClipContentSize(eng::Size(window.width - 120, window.height - 180));
+    // The list is centred on the group's position: its clip runs half its size either way.
+    const eng::Size clip(window.width - 120, window.height - 180);
+    group->setClipContentSize(clip);
+    group->setClipPosition(eng::Vec2(-clip.width / 2, -clip.height / 2));
     const size_t count = list_ ? shownActorCount(*list_) : 0;
     for (size_t i = 0; i < count; ++i) {
         auto panel = buildActorPanel(i);
