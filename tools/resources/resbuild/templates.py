@@ -8,7 +8,10 @@ Options every template understands: tone (a palette tone), icon (a vector icon n
 import base64
 import math
 
-from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png, star_points
+from .art import (
+    Svg, circle, ellipse, fit_caption, fmt, group, has_cjk, path, polygon, rrect, emoji_png, star_points,
+    text_width,
+)
 
 TEMPLATES = {}
 
@@ -525,13 +528,17 @@ def bubble(ctx, w, h, opt, caption):
 
 @template("digits")
 def digits(ctx, w, h, opt, caption):
-    """A strip of the ten digits 0..9 in equal cells. Options: tone (fill), glyphs (another set)."""
+    """A strip of the ten digits 0..9 in equal cells. Options: tone (fill), glyphs (another set),
+    width (of a glyph, as a fraction of its cell). A caption in each language (en=, zh=) is the
+    set of glyphs of that language's strip; wide glyphs then share one size that fits them all."""
     svg = Svg(w, h)
-    glyphs = opt.get("glyphs", "0123456789")
+    glyphs = caption or opt.get("glyphs", "0123456789")
     cell = w / len(glyphs)
     light, base, dark = ctx.tone(opt, "yellow")
     fill = svg.vgrad([(0, light), (0.5, base), (1, dark)]) if opt.get("tone") else "#ffffff"
-    size, role = fit_caption(ctx.fonts, "8", "title", cell * 0.95, h * 0.96)
+    widest = max(glyphs, key=lambda g: text_width(ctx.fonts, "cjk" if has_cjk(g) else "title", g, 64))
+    size, role = fit_caption(ctx.fonts, "8" if widest.isascii() else widest, "title",
+                             cell * float(opt.get("width", 0.95)), h * 0.96)
     for i, g in enumerate(glyphs):
         svg.text(ctx.fonts, cell * (i + 0.5), h / 2, g, role, size, fill, ctx.c("ink"), size * 0.2)
     return svg
