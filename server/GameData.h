@@ -29,6 +29,13 @@ enum AccessorySubkind : int32_t {
     kSubkindNecklace = 4
 };
 
+/// A text the server sends in the client's language: by language code, English for a language
+/// it lacks ("zh-Hant" takes "zh-Hans" when it has no text of its own).
+struct LocalizedText {
+    std::map<std::string, std::string> byLanguage;
+    const std::string& in(const std::string& language) const;
+};
+
 struct ItemData {
     int32_t id = 0;
     std::string name;
@@ -110,9 +117,9 @@ public:
     int32_t tutorialTaskId = 1;
     int32_t tutorialStep = 29;
     std::vector<Reward> tutorialRewards;
-    std::string bulletin;
-    std::string help;
-    std::string about;
+    LocalizedText bulletin;
+    LocalizedText help;
+    LocalizedText about;
     std::vector<std::string> weibo;
     /// The square page's link; "{http}" stands for the HTTP services' own address.
     std::string squareLink;

@@ -3,6 +3,8 @@
 #include "net/Scrambler.h"
 #include "protocol/account/AccountMessages.h"
 #include "server/Actors.h"
+#include "server/DeviceLanguages.h"
+#include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
 #include "server/PlayerStore.h"
 #include "server/Session.h"
@@ -177,6 +179,7 @@ void registerAccountHandlers(HandlerRegistry& registry) {
         presence.actorName = request.actorName;
         presence.playerId = record.playerId;
         presence.communityId = record.communityId;
+        presence.language = session.server().languages().languageOf(request.macAddress);
         session.setPresence(presence);
         session.reply(record);
     });
