@@ -151,6 +151,9 @@ void loadTexts(GameData& data, const json& j) {
     data.bulletin = localizedOf(j.at("bulletin"), "bulletin");
     data.help = localizedOf(j.at("help"), "help");
     data.about = localizedOf(j.at("about"), "about");
+    if (auto replies = j.find("replies"); replies != j.end())
+        for (const auto& [name, text] : replies->items())
+            data.replies[name] = localizedOf(text, name.c_str());
     data.weibo = j.at("weibo").get<std::vector<std::string>>();
     data.weibo.resize(6);
     data.squareLink = j.at("squareLink").get<std::string>();
@@ -237,6 +240,11 @@ const std::string& LocalizedText::in(const std::string& language) const {
     if (language.starts_with("zh"))
         if (auto it = byLanguage.find("zh-Hans"); it != byLanguage.end()) return it->second;
     return byLanguage.at(kFallbackLanguage);
+}
+
+std::string GameData::replyText(const std::string& name, const std::string& language) const {
+    auto it = replies.find(name);
+    return it == replies.end() ? name : it->second.in(language);
 }
 
 const ItemData* GameData::item(int32_t id) const {

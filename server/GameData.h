@@ -120,6 +120,8 @@ public:
     LocalizedText bulletin;
     LocalizedText help;
     LocalizedText about;
+    /// The texts of the account replies, by name.
+    std::map<std::string, LocalizedText> replies;
     std::vector<std::string> weibo;
     /// The square page's link; "{http}" stands for the HTTP services' own address.
     std::string squareLink;
@@ -130,6 +132,8 @@ public:
     std::vector<std::string> girlNames;
 
     const ItemData* item(int32_t id) const;
+    /// A reply text in a language; the name itself when the data has no such text.
+    std::string replyText(const std::string& name, const std::string& language) const;
     /// Applies named island-state values (the keys of island.json) to `state`; false, naming
     /// the key in `error`, for an unknown key or a value of the wrong type.
     static bool applyIsland(SystemGetIslandStateOk& state, const nlohmann::json& values,

@@ -33,6 +33,11 @@ std::string unscrambled(const std::vector<uint8_t>& bytes) {
     return text.substr(0, text.find('\0'));
 }
 
+/// A reply text in the player's language.
+std::string say(Session& session, const char* name) {
+    return session.data().replyText(name, session.presence().language);
+}
+
 bool isAlphaNum(const std::string& text) {
     return !text.empty() && text.size() <= kMaxAccountLength &&
            std::all_of(text.begin(), text.end(), [](unsigned char c) {
@@ -85,11 +90,11 @@ void registerAccountHandlers(HandlerRegistry& registry) {
         const std::string password = unscrambled(request.password);
         AccountRegisterFail fail;
         if (!isAlphaNum(account) || !isAlphaNum(password)) {
-            fail.message = "Account and password take letters and digits only.";
+            fail.message = say(session, "lettersAndDigits");
             return session.reply(fail);
         }
         if (!session.store().registerAccount(account, password)) {
-            fail.message = "That account name is taken.";
+            fail.message = say(session, "accountTaken");
             return session.reply(fail);
         }
         if (!session.account().empty())
@@ -189,9 +194,9 @@ void registerAccountHandlers(HandlerRegistry& registry) {
             !session.store().changePassword(session.account(), request.oldPassword,
                                             request.newPassword)) {
             AccountModifyPasswordFail fail;
-            fail.message = isAlphaNum(request.newPassword)
-                               ? "The old password is wrong."
-                               : "Passwords take letters and digits only.";
+            fail.message =
+                say(session, isAlphaNum(request.newPassword) ? "oldPasswordWrong"
+                                                             : "passwordLettersAndDigits");
             return session.reply(fail);
         }
         AccountModifyPasswordOk ok;
@@ -200,7 +205,7 @@ void registerAccountHandlers(HandlerRegistry& registry) {
 
     registry.on<AccountFindPassword>([](Session& session, AccountFindPassword&) {
         AccountFindPasswordOk reply;
-        reply.message = "This server sends no mail; ask its keeper to set a new password.";
+        reply.message = say(session, "noMail");
         session.reply(reply);
     });
 

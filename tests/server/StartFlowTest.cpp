@@ -263,8 +263,8 @@ TEST_F(LocalServerStartFlow, BindTaskAndOtherPlayersAreAnsweredOrRefusedUnderThe
 
 TEST_F(LocalServerStartFlow, PagesComeInTheLanguageTheDeviceNamedToTheDirectory) {
     start();
-    // The directory request names the language with the scrambled address of the device that
-    // the actor log-in names again.
+    // Help, about, the bulletin and the account replies speak the language the directory
+    // request named with the scrambled address of the device that the actor log-in names again.
     const std::string device = "00:00:00:00:00:00";
     const std::vector<uint8_t> id = scrambledText(device);
     std::string hex;
@@ -294,15 +294,21 @@ TEST_F(LocalServerStartFlow, PagesComeInTheLanguageTheDeviceNamedToTheDirectory)
         if (auto* board =
                 c->askFor<BulletintGetBulletinOk>(std::make_unique<BulletintGetBulletin>()))
             texts.push_back(board->text);
-        EXPECT_EQ(texts.size(), 3u);
+        auto change = std::make_unique<AccountModifyPassword>();
+        change->oldPassword = "wrong";
+        change->newPassword = "new1";
+        if (auto* refused = c->askFor<AccountModifyPasswordFail>(std::move(change)))
+            texts.push_back(refused->message);
+        EXPECT_EQ(texts.size(), 4u);
         return texts;
     };
     const auto english = textsFor("");
     const auto chinese = textsFor("zh-Hans");
-    ASSERT_EQ(english.size(), 3u);
-    ASSERT_EQ(chinese.size(), 3u);
-    for (size_t i = 0; i < 3; ++i)
-        EXPECT_NE(chinese[i], english[i]) << "help, about and bulletin: " << i;
+    ASSERT_EQ(english.size(), 4u);
+    ASSERT_EQ(chinese.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NE(chinese[i], english[i]) << "help, about, bulletin and a refusal: " << i;
+    EXPECT_EQ(chinese[3], server->data().replyText("oldPasswordWrong", "zh-Hans"));
     EXPECT_EQ(english[0], server->data().help.in("en"));
     EXPECT_EQ(chinese[0], server->data().help.in("zh-Hans"));
     EXPECT_EQ(server->data().help.in("zh-Hant"), chinese[0]) << "traditional takes simplified";
