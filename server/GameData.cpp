@@ -7,6 +7,8 @@
 namespace pq::server {
 namespace {
 
+constexpr const char* kFallbackLanguage = "en";
+
 using nlohmann::json;
 using Island = SystemGetIslandStateOk;
 using IslandField = std::variant<int32_t Island::*, bool Island::*, std::string Island::*>;
@@ -151,10 +153,25 @@ void loadTasks(GameData& data, const json& j) {
     }
 }
 
+/// One text for every language, or an object of texts by language code with an English one.
+LocalizedText localizedOf(const json& value, const char* name) {
+    LocalizedText text;
+    if (value.is_string())
+        text.byLanguage[kFallbackLanguage] = value.get<std::string>();
+    else
+        text.byLanguage = value.get<std::map<std::string, std::string>>();
+    if (!text.byLanguage.contains(kFallbackLanguage))
+        throw std::runtime_error(std::string("texts.json: ") + name + " needs an English text");
+    return text;
+}
+
 void loadTexts(GameData& data, const json& j) {
-    data.bulletin = j.at("bulletin").get<std::string>();
-    data.help = j.at("help").get<std::string>();
-    data.about = j.at("about").get<std::string>();
+    data.bulletin = localizedOf(j.at("bulletin"), "bulletin");
+    data.help = localizedOf(j.at("help"), "help");
+    data.about = localizedOf(j.at("about"), "about");
+    if (auto replies = j.find("replies"); replies != j.end())
+        for (const auto& [name, text] : replies->items())
+            data.replies[name] = localizedOf(text, name.c_str());
     data.weibo = j.at("weibo").get<std::vector<std::string>>();
     data.weibo.resize(6);
     data.squareLink = j.at("squareLink").get<std::string>();
@@ -233,6 +250,19 @@ bool GameData::applyIsland(SystemGetIslandStateOk& state, const json& values, st
         }
     }
     return true;
+}
+
+const std::string& LocalizedText::in(const std::string& language) const {
+    if (auto it = byLanguage.find(language); it != byLanguage.end()) return it->second;
+    // Traditional Chinese readers read the simplified text sooner than the English one.
+    if (language.starts_with("zh"))
+        if (auto it = byLanguage.find("zh-Hans"); it != byLanguage.end()) return it->second;
+    return byLanguage.at(kFallbackLanguage);
+}
+
+std::string GameData::replyText(const std::string& name, const std::string& language) const {
+    auto it = replies.find(name);
+    return it == replies.end() ? name : it->second.in(language);
 }
 
 const ItemData* GameData::item(int32_t id) const {

@@ -29,6 +29,13 @@ enum AccessorySubkind : int32_t {
     kSubkindNecklace = 4
 };
 
+/// A text the server sends in the client's language: by language code, English for a language
+/// it lacks ("zh-Hant" takes "zh-Hans" when it has no text of its own).
+struct LocalizedText {
+    std::map<std::string, std::string> byLanguage;
+    const std::string& in(const std::string& language) const;
+};
+
 struct ItemData {
     int32_t id = 0;
     std::string name;
@@ -120,9 +127,11 @@ public:
     int32_t tutorialTaskId = 1;
     int32_t tutorialStep = 29;
     std::vector<Reward> tutorialRewards;
-    std::string bulletin;
-    std::string help;
-    std::string about;
+    LocalizedText bulletin;
+    LocalizedText help;
+    LocalizedText about;
+    /// The texts of the account replies, by name.
+    std::map<std::string, LocalizedText> replies;
     std::vector<std::string> weibo;
     /// The square page's link; "{http}" stands for the HTTP services' own address.
     std::string squareLink;
@@ -135,6 +144,8 @@ public:
     std::vector<MapData> maps;
 
     const ItemData* item(int32_t id) const;
+    /// A reply text in a language; the name itself when the data has no such text.
+    std::string replyText(const std::string& name, const std::string& language) const;
     /// Applies named island-state values (the keys of island.json) to `state`; false, naming
     /// the key in `error`, for an unknown key or a value of the wrong type.
     static bool applyIsland(SystemGetIslandStateOk& state, const nlohmann::json& values,

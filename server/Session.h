@@ -57,6 +57,8 @@ public:
         /// The screen the player is on, as the chat location codes number them.
         int32_t location = 0;
         int32_t communityId = 0;
+        /// The language the device named to the directory; empty: unknown (English texts).
+        std::string language;
     };
     Presence presence() const;
     void setPresence(const Presence& presence);

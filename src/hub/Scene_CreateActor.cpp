@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/ClientTexts.h"
+#include "core/FileHelper.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -289,7 +290,7 @@ bool Scene_CreateActor::OnReceiveCallback(AbstractData* message) {
     } else if (auto* tasks = dynamic_cast<TaskTiroTaskOk*>(message)) {
         keep(g.account.noviceTasks, tasks);
         int teach = 0;
-        pq::readTeachData(teach);
+        FileHelper::readTeachData(teach);
         const int variant = g.islandState ? g.islandState->teachMode : 0;
         pq::openFirstScene(pq::startflow::decideCreationFirstScene(teach, variant, g.language),
                            nullptr);
