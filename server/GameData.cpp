@@ -147,6 +147,20 @@ void loadTexts(GameData& data, const json& j) {
         throw std::runtime_error("texts.json: the name lists must not be empty");
 }
 
+/// A text given either as one string or by language; the default language must be there.
+LocalText localText(const json& j, const char* what) {
+    LocalText text;
+    if (j.is_string()) {
+        text.byLanguage[kLanguages.front()] = j.get<std::string>();
+        return text;
+    }
+    for (const auto& [language, value] : j.items())
+        text.byLanguage[language] = value.get<std::string>();
+    if (!text.byLanguage.count(kLanguages.front()))
+        throw std::runtime_error(std::string(what) + ": no text in " + kLanguages.front());
+    return text;
+}
+
 void loadSmsCodes(GameData& data, const json& list) {
     for (const auto& j : list) {
         SmsCode c;
@@ -156,8 +170,8 @@ void loadSmsCodes(GameData& data, const json& list) {
         c.itemId = j.value("item", 0);
         c.itemName = j.value("itemName", "");
         c.itemIcon = j.value("itemIcon", "");
-        c.remark1 = j.value("remark1", "");
-        c.remark2 = j.value("remark2", "");
+        c.remark1 = localText(j.value("remark1", json("")), "smscodes.json remark1");
+        c.remark2 = localText(j.value("remark2", json("")), "smscodes.json remark2");
         data.smsCodes.push_back(c);
     }
 }
@@ -215,6 +229,13 @@ bool GameData::applyIsland(SystemGetIslandStateOk& state, const json& values, st
         }
     }
     return true;
+}
+
+const std::string& LocalText::in(const std::string& language) const {
+    static const std::string none;
+    auto it = byLanguage.find(language);
+    if (it == byLanguage.end()) it = byLanguage.find(kLanguages.front());
+    return it == byLanguage.end() ? none : it->second;
 }
 
 const ItemData* GameData::item(int32_t id) const {

@@ -48,6 +48,17 @@ struct ItemData {
     int32_t crit = 0;
 };
 
+/// The languages the server answers in; the first answers every other client language too.
+/// A client's language reaches the server through the address directory, which names each
+/// language its own game port.
+inline const std::vector<std::string> kLanguages = {"en", "zh-Hans"};
+
+/// A text of the game data by language. A language it lacks reads the default language's.
+struct LocalText {
+    std::map<std::string, std::string> byLanguage;
+    const std::string& in(const std::string& language) const;
+};
+
 /// One row of the SMS purchase code list the client keeps from log-in.
 struct SmsCode {
     int32_t id = 0;
@@ -56,8 +67,9 @@ struct SmsCode {
     int32_t itemId = 0;
     std::string itemName;
     std::string itemIcon;
-    std::string remark1;
-    std::string remark2;
+    /// The purchase questions the client shows: the SMS offer, and the plain question.
+    LocalText remark1;
+    LocalText remark2;
 };
 
 /// A reward line: what the player is told, and what it adds to the actor.

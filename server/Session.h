@@ -23,7 +23,8 @@ enum class ErrorCode : int32_t { Unknown = 1, Refused = 2, NotFound = 3, NotEnou
 
 class Session {
 public:
-    Session(GameServer& server, int socket, int id);
+    /// `language`: the language of the game port the client came in on.
+    Session(GameServer& server, int socket, int id, std::string language);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -44,6 +45,8 @@ public:
     void push(AbstractData& message);
 
     int id() const { return id_; }
+    /// The language the player reads: texts of the game data are answered in it.
+    const std::string& language() const { return language_; }
     PlayerStore& store();
     const GameData& data() const;
     GameServer& server() { return server_; }
@@ -72,6 +75,7 @@ private:
     GameServer& server_;
     int socket_;
     int id_;
+    std::string language_;
     std::atomic<bool> open_{true};
     PacketAssembler assembler_;
     std::vector<std::vector<uint8_t>> pending_;
