@@ -63,8 +63,8 @@ struct SmsCode {
     int32_t itemId = 0;
     std::string itemName;
     std::string itemIcon;
-    std::string remark1;
-    std::string remark2;
+    LocalizedText remark1;
+    LocalizedText remark2;
 };
 
 /// A reward line: what the player is told, and what it adds to the actor.

@@ -64,6 +64,9 @@ public:
     void setPresence(const Presence& presence);
     std::string account() const { return presence().account; }
     std::string actorName() const { return presence().actorName; }
+    /// The language of the texts this connection gets: its device's, or before the log-in
+    /// names the device, the one the directory heard last.
+    std::string textLanguage();
 
 private:
     void handle(std::vector<uint8_t> plain);

@@ -35,7 +35,7 @@ std::string unscrambled(const std::vector<uint8_t>& bytes) {
 
 /// A reply text in the player's language.
 std::string say(Session& session, const char* name) {
-    return session.data().replyText(name, session.presence().language);
+    return session.data().replyText(name, session.textLanguage());
 }
 
 bool isAlphaNum(const std::string& text) {

@@ -48,6 +48,22 @@ TEST_F(LocalServerStartFlow, DirectoryAnnouncesTheGameServerAndTheServerList) {
     EXPECT_EQ(reply->body.rfind(expected, 0), 0u) << reply->body;
 }
 
+TEST_F(LocalServerStartFlow, RequestsBeforeTheLogInGetTheLanguageTheDirectoryHeardLast) {
+    start();
+    httplib::Client http("127.0.0.1", server->httpPort());
+    auto speakerRemark = [&](const std::string& language) {
+        EXPECT_TRUE(http.Get("/?area=cn&language=" + language + "&version=1.8.0&channel=0&id=00"));
+        Client c(server->gamePort());
+        auto* codes =
+            c.askFor<PurchaseGetSmsCodeListOk>(std::make_unique<PurchaseGetSmsCodeList>());
+        if (!codes || codes->smsIds.empty() || codes->smsIds[0] != 1) return std::string();
+        return codes->remarks2.at(0);
+    };
+    EXPECT_NE(speakerRemark("zh-Hans").find("喇叭"), std::string::npos);
+    EXPECT_NE(speakerRemark("en").find("speaker"), std::string::npos);
+    EXPECT_NE(speakerRemark("ja").find("speaker"), std::string::npos) << "no Japanese: English";
+}
+
 TEST_F(LocalServerStartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) {
     start();
     auto c = client();
