@@ -7,6 +7,8 @@
 namespace pq::server {
 namespace {
 
+constexpr const char* kFallbackLanguage = "en";
+
 using nlohmann::json;
 using Island = SystemGetIslandStateOk;
 using IslandField = std::variant<int32_t Island::*, bool Island::*, std::string Island::*>;
@@ -77,6 +79,24 @@ json readJson(const std::filesystem::path& path) {
     }
 }
 
+void loadMaps(GameData& data, const json& catalogue) {
+    for (const json& entry : catalogue.at("maps")) {
+        MapData map;
+        map.name = entry.at("name").get<std::string>();
+        map.en = entry.at("en").get<std::string>();
+        map.zh = entry.at("zh").get<std::string>();
+        if (map.name.empty() || map.name.find_first_of("/\\.") != std::string::npos)
+            throw std::runtime_error("maps.json: map name \"" + map.name +
+                                     "\" is not a plain name");
+        for (const json& p : entry.at("points"))
+            map.points.emplace_back(p.at(0).get<int32_t>(), p.at(1).get<int32_t>());
+        if (map.points.size() != 6)
+            throw std::runtime_error("maps.json: map " + map.name + " needs 6 spawn points");
+        data.maps.push_back(std::move(map));
+    }
+    if (data.maps.empty()) throw std::runtime_error("maps.json: no maps");
+}
+
 Reward rewardOf(const json& j) {
     Reward r;
     r.name = j.at("name").get<std::string>();
@@ -133,10 +153,25 @@ void loadTasks(GameData& data, const json& j) {
     }
 }
 
+/// One text for every language, or an object of texts by language code with an English one.
+LocalizedText localizedOf(const json& value, const char* name, const char* file = "texts.json") {
+    LocalizedText text;
+    if (value.is_string())
+        text.byLanguage[kFallbackLanguage] = value.get<std::string>();
+    else
+        text.byLanguage = value.get<std::map<std::string, std::string>>();
+    if (!text.byLanguage.contains(kFallbackLanguage))
+        throw std::runtime_error(std::string(file) + ": " + name + " needs an English text");
+    return text;
+}
+
 void loadTexts(GameData& data, const json& j) {
-    data.bulletin = j.at("bulletin").get<std::string>();
-    data.help = j.at("help").get<std::string>();
-    data.about = j.at("about").get<std::string>();
+    data.bulletin = localizedOf(j.at("bulletin"), "bulletin");
+    data.help = localizedOf(j.at("help"), "help");
+    data.about = localizedOf(j.at("about"), "about");
+    if (auto replies = j.find("replies"); replies != j.end())
+        for (const auto& [name, text] : replies->items())
+            data.replies[name] = localizedOf(text, name.c_str());
     data.weibo = j.at("weibo").get<std::vector<std::string>>();
     data.weibo.resize(6);
     data.squareLink = j.at("squareLink").get<std::string>();
@@ -145,20 +180,6 @@ void loadTexts(GameData& data, const json& j) {
     data.girlNames = j.at("girlNames").get<std::vector<std::string>>();
     if (data.boyNames.empty() || data.girlNames.empty())
         throw std::runtime_error("texts.json: the name lists must not be empty");
-}
-
-/// A text given either as one string or by language; the default language must be there.
-LocalText localText(const json& j, const char* what) {
-    LocalText text;
-    if (j.is_string()) {
-        text.byLanguage[kLanguages.front()] = j.get<std::string>();
-        return text;
-    }
-    for (const auto& [language, value] : j.items())
-        text.byLanguage[language] = value.get<std::string>();
-    if (!text.byLanguage.count(kLanguages.front()))
-        throw std::runtime_error(std::string(what) + ": no text in " + kLanguages.front());
-    return text;
 }
 
 void loadSmsCodes(GameData& data, const json& list) {
@@ -170,8 +191,8 @@ void loadSmsCodes(GameData& data, const json& list) {
         c.itemId = j.value("item", 0);
         c.itemName = j.value("itemName", "");
         c.itemIcon = j.value("itemIcon", "");
-        c.remark1 = localText(j.value("remark1", json("")), "smscodes.json remark1");
-        c.remark2 = localText(j.value("remark2", json("")), "smscodes.json remark2");
+        c.remark1 = localizedOf(j.value("remark1", json("")), "remark1", "smscodes.json");
+        c.remark2 = localizedOf(j.value("remark2", json("")), "remark2", "smscodes.json");
         data.smsCodes.push_back(c);
     }
 }
@@ -231,11 +252,17 @@ bool GameData::applyIsland(SystemGetIslandStateOk& state, const json& values, st
     return true;
 }
 
-const std::string& LocalText::in(const std::string& language) const {
-    static const std::string none;
-    auto it = byLanguage.find(language);
-    if (it == byLanguage.end()) it = byLanguage.find(kLanguages.front());
-    return it == byLanguage.end() ? none : it->second;
+const std::string& LocalizedText::in(const std::string& language) const {
+    if (auto it = byLanguage.find(language); it != byLanguage.end()) return it->second;
+    // Traditional Chinese readers read the simplified text sooner than the English one.
+    if (language.starts_with("zh"))
+        if (auto it = byLanguage.find("zh-Hans"); it != byLanguage.end()) return it->second;
+    return byLanguage.at(kFallbackLanguage);
+}
+
+std::string GameData::replyText(const std::string& name, const std::string& language) const {
+    auto it = replies.find(name);
+    return it == replies.end() ? name : it->second.in(language);
 }
 
 const ItemData* GameData::item(int32_t id) const {
@@ -252,6 +279,7 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         loadTexts(data, readJson(dir / "texts.json"));
         loadSmsCodes(data, readJson(dir / "smscodes.json"));
         loadLevels(data, readJson(dir / "levels.json"));
+        loadMaps(data, readJson(dir / "maps.json"));
         data.newActor = readJson(dir / "start.json");
         if (!data.newActor.is_object()) throw std::runtime_error("start.json must be an object");
         for (const auto& owned : data.newActor.value("items", json::array()))

@@ -29,6 +29,13 @@ enum AccessorySubkind : int32_t {
     kSubkindNecklace = 4
 };
 
+/// A text the server sends in the client's language: by language code, English for a language
+/// it lacks ("zh-Hant" takes "zh-Hans" when it has no text of its own).
+struct LocalizedText {
+    std::map<std::string, std::string> byLanguage;
+    const std::string& in(const std::string& language) const;
+};
+
 struct ItemData {
     int32_t id = 0;
     std::string name;
@@ -48,16 +55,10 @@ struct ItemData {
     int32_t crit = 0;
 };
 
-/// The languages the server answers in; the first answers every other client language too.
-/// A client's language reaches the server through the address directory, which names each
-/// language its own game port.
+/// The languages the game server has a port for; the first one's port serves every other
+/// language too. The address directory names each client its language's port, so a session
+/// knows its player's language from the first request on.
 inline const std::vector<std::string> kLanguages = {"en", "zh-Hans"};
-
-/// A text of the game data by language. A language it lacks reads the default language's.
-struct LocalText {
-    std::map<std::string, std::string> byLanguage;
-    const std::string& in(const std::string& language) const;
-};
 
 /// One row of the SMS purchase code list the client keeps from log-in.
 struct SmsCode {
@@ -68,8 +69,8 @@ struct SmsCode {
     std::string itemName;
     std::string itemIcon;
     /// The purchase questions the client shows: the SMS offer, and the plain question.
-    LocalText remark1;
-    LocalText remark2;
+    LocalizedText remark1;
+    LocalizedText remark2;
 };
 
 /// A reward line: what the player is told, and what it adds to the actor.
@@ -103,6 +104,16 @@ struct LevelTable {
     int32_t expToNext(int32_t level) const;
 };
 
+/// A battle map of the catalogue the resource builder draws from: its name (the client reads
+/// "gameResources/battle/map/" + name + ".map"), its captions and its six spawn points in
+/// battlefield pixels (plain integers, y upwards), the same for every client.
+struct MapData {
+    std::string name;
+    std::string en;
+    std::string zh;
+    std::vector<std::pair<int32_t, int32_t>> points;
+};
+
 class GameData {
 public:
     /// Reads every file of `folder`; nothing (and `error` says why) when one is missing or
@@ -122,9 +133,11 @@ public:
     int32_t tutorialTaskId = 1;
     int32_t tutorialStep = 29;
     std::vector<Reward> tutorialRewards;
-    std::string bulletin;
-    std::string help;
-    std::string about;
+    LocalizedText bulletin;
+    LocalizedText help;
+    LocalizedText about;
+    /// The texts of the account replies, by name.
+    std::map<std::string, LocalizedText> replies;
     std::vector<std::string> weibo;
     /// The square page's link; "{http}" stands for the HTTP services' own address.
     std::string squareLink;
@@ -133,8 +146,12 @@ public:
     std::string attributeText;
     std::vector<std::string> boyNames;
     std::vector<std::string> girlNames;
+    /// The battle maps, in catalogue order; never empty.
+    std::vector<MapData> maps;
 
     const ItemData* item(int32_t id) const;
+    /// A reply text in a language; the name itself when the data has no such text.
+    std::string replyText(const std::string& name, const std::string& language) const;
     /// Applies named island-state values (the keys of island.json) to `state`; false, naming
     /// the key in `error`, for an unknown key or a value of the wrong type.
     static bool applyIsland(SystemGetIslandStateOk& state, const nlohmann::json& values,

@@ -17,10 +17,12 @@
 namespace pq::server {
 
 class Session;
+class DeviceLanguages;
 
 class GameServer {
 public:
-    GameServer(PlayerStore& store, const HandlerRegistry& handlers, const GameData& data);
+    GameServer(PlayerStore& store, const HandlerRegistry& handlers, const GameData& data,
+               DeviceLanguages& languages);
     ~GameServer();
 
     /// Listens on `bind`:`port` for the default language (0 picks a free port) and on a free
@@ -40,6 +42,7 @@ public:
     PlayerStore& store() { return store_; }
     const HandlerRegistry& handlers() const { return handlers_; }
     const GameData& data() const { return data_; }
+    DeviceLanguages& languages() { return languages_; }
     /// Runs `fn` on every session whose actor has logged in (pushes to other players).
     void forEachSession(const std::function<void(Session&)>& fn);
     /// "http://host:port" of the HTTP services, for links the game protocol hands out.
@@ -61,6 +64,7 @@ private:
     PlayerStore& store_;
     const HandlerRegistry& handlers_;
     const GameData& data_;
+    DeviceLanguages& languages_;
     mutable std::mutex addressLock_;
     std::string httpAddress_;
     /// One listening socket and port a language, in the order of `kLanguages`.

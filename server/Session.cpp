@@ -22,7 +22,9 @@ void putI32(std::vector<uint8_t>& out, int32_t v) {
 } // namespace
 
 Session::Session(GameServer& server, int socket, int id, std::string language)
-    : server_(server), socket_(socket), id_(id), language_(std::move(language)) {}
+    : server_(server), socket_(socket), id_(id) {
+    presence_.language = std::move(language);
+}
 
 Session::~Session() {
     if (socket_ >= 0) ::close(socket_);

@@ -46,7 +46,7 @@ public:
 
     int id() const { return id_; }
     /// The language the player reads: texts of the game data are answered in it.
-    const std::string& language() const { return language_; }
+    std::string language() const { return presence().language; }
     PlayerStore& store();
     const GameData& data() const;
     GameServer& server() { return server_; }
@@ -60,6 +60,9 @@ public:
         /// The screen the player is on, as the chat location codes number them.
         int32_t location = 0;
         int32_t communityId = 0;
+        /// The language of the game port the client came in on, or the one its device named to
+        /// the directory; empty: unknown (English texts).
+        std::string language;
     };
     Presence presence() const;
     void setPresence(const Presence& presence);
@@ -75,7 +78,6 @@ private:
     GameServer& server_;
     int socket_;
     int id_;
-    std::string language_;
     std::atomic<bool> open_{true};
     PacketAssembler assembler_;
     std::vector<std::vector<uint8_t>> pending_;
