@@ -27,17 +27,10 @@ int hexValue(char c) {
 } // namespace
 
 void DeviceLanguages::note(const std::string& device, const std::string& language) {
-    if (!plausibleLanguage(language)) return;
+    if (device.empty() || !plausibleLanguage(language)) return;
     std::lock_guard<std::mutex> hold(lock_);
-    latest_ = language;
-    if (device.empty()) return;
     if (languages_.size() >= kMaxDevices && !languages_.contains(device)) languages_.clear();
     languages_[device] = language;
-}
-
-std::string DeviceLanguages::latest() const {
-    std::lock_guard<std::mutex> hold(lock_);
-    return latest_;
 }
 
 std::string DeviceLanguages::languageOf(const std::string& device) const {

@@ -18,9 +18,6 @@ public:
     void note(const std::string& device, const std::string& language);
     /// Empty when the device never asked the directory.
     std::string languageOf(const std::string& device) const;
-    /// The language the directory heard last: what a connection that has not named its device
-    /// yet (the first requests before the log-in) most likely speaks; empty before any.
-    std::string latest() const;
 
     /// The network address in a directory request's id (comma-separated hex pairs of the
     /// scrambled address); empty when the id is not one.
@@ -29,7 +26,6 @@ public:
 private:
     mutable std::mutex lock_;
     std::map<std::string, std::string> languages_;
-    std::string latest_;
 };
 
 } // namespace pq::server

@@ -154,24 +154,24 @@ void loadTasks(GameData& data, const json& j) {
 }
 
 /// One text for every language, or an object of texts by language code with an English one.
-LocalizedText localizedOf(const json& value, const char* name) {
+LocalizedText localizedOf(const json& value, const char* name, const char* file = "texts.json") {
     LocalizedText text;
     if (value.is_string())
         text.byLanguage[kFallbackLanguage] = value.get<std::string>();
     else
         text.byLanguage = value.get<std::map<std::string, std::string>>();
     if (!text.byLanguage.contains(kFallbackLanguage))
-        throw std::runtime_error(std::string(name) + " needs an English text");
+        throw std::runtime_error(std::string(file) + ": " + name + " needs an English text");
     return text;
 }
 
 void loadTexts(GameData& data, const json& j) {
-    data.bulletin = localizedOf(j.at("bulletin"), "texts.json: bulletin");
-    data.help = localizedOf(j.at("help"), "texts.json: help");
-    data.about = localizedOf(j.at("about"), "texts.json: about");
+    data.bulletin = localizedOf(j.at("bulletin"), "bulletin");
+    data.help = localizedOf(j.at("help"), "help");
+    data.about = localizedOf(j.at("about"), "about");
     if (auto replies = j.find("replies"); replies != j.end())
         for (const auto& [name, text] : replies->items())
-            data.replies[name] = localizedOf(text, ("texts.json: " + name).c_str());
+            data.replies[name] = localizedOf(text, name.c_str());
     data.weibo = j.at("weibo").get<std::vector<std::string>>();
     data.weibo.resize(6);
     data.squareLink = j.at("squareLink").get<std::string>();
@@ -191,8 +191,8 @@ void loadSmsCodes(GameData& data, const json& list) {
         c.itemId = j.value("item", 0);
         c.itemName = j.value("itemName", "");
         c.itemIcon = j.value("itemIcon", "");
-        c.remark1 = localizedOf(j.value("remark1", json("")), "smscodes.json: remark1");
-        c.remark2 = localizedOf(j.value("remark2", json("")), "smscodes.json: remark2");
+        c.remark1 = localizedOf(j.value("remark1", json("")), "remark1", "smscodes.json");
+        c.remark2 = localizedOf(j.value("remark2", json("")), "remark2", "smscodes.json");
         data.smsCodes.push_back(c);
     }
 }

@@ -55,6 +55,11 @@ struct ItemData {
     int32_t crit = 0;
 };
 
+/// The languages the game server has a port for; the first one's port serves every other
+/// language too. The address directory names each client its language's port, so a session
+/// knows its player's language from the first request on.
+inline const std::vector<std::string> kLanguages = {"en", "zh-Hans"};
+
 /// One row of the SMS purchase code list the client keeps from log-in.
 struct SmsCode {
     int32_t id = 0;
@@ -63,6 +68,7 @@ struct SmsCode {
     int32_t itemId = 0;
     std::string itemName;
     std::string itemIcon;
+    /// The purchase questions the client shows: the SMS offer, and the plain question.
     LocalizedText remark1;
     LocalizedText remark2;
 };

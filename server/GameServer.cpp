@@ -28,37 +28,74 @@ GameServer::~GameServer() {
     stop();
 }
 
-bool GameServer::start(const std::string& bind, int port) {
-    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listen_ < 0) return false;
+namespace {
+/// A listening socket on `bind`:`port` (0: a free port, which `port` then holds); -1 when the
+/// port cannot be had.
+int listenOn(const std::string& bind, int& port) {
+    int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return -1;
     int yes = 1;
-    ::setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     if (::inet_pton(AF_INET, bind.c_str(), &address.sin_addr) != 1 ||
-        ::bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listen_, 16) != 0) {
+        ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket, 16) != 0) {
         logError("server", "cannot listen on ", bind, ":", port, ": ", std::strerror(errno));
-        ::close(listen_);
-        listen_ = -1;
-        return false;
+        ::close(socket);
+        return -1;
     }
     socklen_t length = sizeof address;
-    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    return socket;
+}
+} // namespace
+
+bool GameServer::start(const std::string& bind, int port) {
+    // The other languages come back on the ports they had before a restart.
+    std::vector<int> ports = ports_;
+    ports.resize(kLanguages.size(), 0);
+    ports[0] = port;
+    for (size_t i = 0; i < kLanguages.size(); ++i) {
+        const int socket = listenOn(bind, ports[i]);
+        if (socket < 0) {
+            for (int open : listens_)
+                ::close(open);
+            listens_.clear();
+            return false;
+        }
+        listens_.push_back(socket);
+        logInfo("server", "game protocol (", kLanguages[i], ") on ", bind, ":", ports[i]);
+    }
+    ports_ = ports;
     running_.store(true);
     acceptThread_ = std::thread([this] { acceptLoop(); });
-    logInfo("server", "game protocol on ", bind, ":", port_);
     return true;
+}
+
+int GameServer::port(const std::string& language) const {
+    for (size_t i = 0; i < ports_.size() && i < kLanguages.size(); ++i)
+        if (kLanguages[i] == language) return ports_[i];
+    return port();
+}
+
+std::map<std::string, int> GameServer::ports() const {
+    std::map<std::string, int> byLanguage;
+    for (size_t i = 0; i < ports_.size() && i < kLanguages.size(); ++i)
+        byLanguage[kLanguages[i]] = ports_[i];
+    return byLanguage;
 }
 
 void GameServer::stop() {
     if (!running_.exchange(false)) return;
-    if (listen_ >= 0) ::shutdown(listen_, SHUT_RDWR);
+    for (int socket : listens_)
+        ::shutdown(socket, SHUT_RDWR);
     if (acceptThread_.joinable()) acceptThread_.join();
-    if (listen_ >= 0) ::close(listen_);
-    listen_ = -1;
+    for (int socket : listens_)
+        ::close(socket);
+    listens_.clear();
     std::list<Client> finishing;
     {
         std::lock_guard<std::mutex> guard(clientsLock_);
@@ -71,26 +108,33 @@ void GameServer::stop() {
 }
 
 void GameServer::acceptLoop() {
+    std::vector<pollfd> polls;
+    for (int socket : listens_)
+        polls.push_back({socket, POLLIN, 0});
     while (running_.load()) {
-        pollfd p{listen_, POLLIN, 0};
-        int ready = ::poll(&p, 1, 100);
+        int ready = ::poll(polls.data(), polls.size(), 100);
         reapFinished();
         if (ready <= 0) continue;
-        int client = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) continue;
-        int yes = 1;
-        ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        timeval timeout{kSendTimeoutSeconds, 0};
-        ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-        std::lock_guard<std::mutex> guard(clientsLock_);
-        Client& c = clients_.emplace_back();
-        c.session = std::make_unique<Session>(*this, client, nextSessionId_++);
-        Client* self = &c;
-        c.thread = std::thread([self] {
-            self->session->run();
-            self->done.store(true);
-        });
+        for (size_t i = 0; i < polls.size(); ++i)
+            if (polls[i].revents & POLLIN) accept(polls[i].fd, kLanguages[i]);
     }
+}
+
+void GameServer::accept(int listening, const std::string& language) {
+    int client = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) return;
+    int yes = 1;
+    ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    timeval timeout{kSendTimeoutSeconds, 0};
+    ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    std::lock_guard<std::mutex> guard(clientsLock_);
+    Client& c = clients_.emplace_back();
+    c.session = std::make_unique<Session>(*this, client, nextSessionId_++, language);
+    Client* self = &c;
+    c.thread = std::thread([self] {
+        self->session->run();
+        self->done.store(true);
+    });
 }
 
 void GameServer::reapFinished() {

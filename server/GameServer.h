@@ -1,5 +1,7 @@
 #pragma once
 /// The game protocol over TCP: accepts clients and runs one session a client on its own thread.
+/// It listens on one port a language it answers in (the directory tells each client its
+/// language's port); all ports lead to the same players.
 #include "server/GameData.h"
 #include "server/HandlerRegistry.h"
 #include "server/PlayerStore.h"
@@ -23,11 +25,18 @@ public:
                DeviceLanguages& languages);
     ~GameServer();
 
-    /// Listens on `bind`:`port` (0 picks a free port); false when the port cannot be had.
+    /// Listens on `bind`:`port` for the default language (0 picks a free port) and on a free
+    /// port for each other language; a restart takes the same ports again. False when a port
+    /// cannot be had.
     bool start(const std::string& bind, int port);
     /// Closes every session and joins its thread.
     void stop();
-    int port() const { return port_; }
+    /// The port of the default language.
+    int port() const { return ports_.empty() ? 0 : ports_.front(); }
+    /// The port of a language; a language the server does not answer in gets the default's.
+    int port(const std::string& language) const;
+    /// The port of each language, as `kLanguages` orders them.
+    std::map<std::string, int> ports() const;
     bool running() const { return running_.load(); }
 
     PlayerStore& store() { return store_; }
@@ -42,6 +51,8 @@ public:
 
 private:
     void acceptLoop();
+    /// Takes one waiting client of a language's port.
+    void accept(int listening, const std::string& language);
     void reapFinished();
 
     struct Client {
@@ -56,8 +67,9 @@ private:
     DeviceLanguages& languages_;
     mutable std::mutex addressLock_;
     std::string httpAddress_;
-    int listen_ = -1;
-    int port_ = 0;
+    /// One listening socket and port a language, in the order of `kLanguages`.
+    std::vector<int> listens_;
+    std::vector<int> ports_;
     std::atomic<bool> running_{false};
     std::thread acceptThread_;
     std::mutex clientsLock_;

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "net/Scrambler.h"
 #include "server/DeviceLanguages.h"
+#include "server/GameData.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -160,7 +161,8 @@ void HttpServices::setLatestVersion(std::string version) {
 }
 
 std::string HttpServices::directoryAnswer(const std::string& version, const std::string& serverId,
-                                          const std::string& area) const {
+                                          const std::string& area,
+                                          const std::string& language) const {
     std::string latest;
     {
         std::lock_guard<std::mutex> hold(packLock_);
@@ -169,8 +171,12 @@ std::string HttpServices::directoryAnswer(const std::string& version, const std:
     if (withoutLastPart(version) != withoutLastPart(latest))
         logInfo("server", "client version ", version, " differs from ", latest);
     const Area& chosen = areaOf(serverId, area);
+    // The game port tells the game server which language the player reads.
+    auto port = gamePorts_.find(language);
+    if (port == gamePorts_.end()) port = gamePorts_.find(kLanguages.front());
+    const int gamePort = port == gamePorts_.end() ? 0 : port->second;
     std::ostringstream answer;
-    answer << "1," << options_.bind << ',' << gamePort_ << ",0," << chosen.id << ',' << latest
+    answer << "1," << options_.bind << ',' << gamePort << ",0," << chosen.id << ',' << latest
            << ",http://" << options_.bind << ':' << port_ << "/update,0," << chosen.code << ",0";
     return answer.str();
 }
@@ -206,16 +212,16 @@ std::string HttpServices::fileList() const {
     return xml.str();
 }
 
-bool HttpServices::start(int gamePort) {
-    gamePort_ = gamePort;
+bool HttpServices::start(std::map<std::string, int> gamePorts) {
+    gamePorts_ = std::move(gamePorts);
     http_ = std::make_unique<httplib::Server>();
     http_->Get("/", [this](const httplib::Request& request, httplib::Response& response) {
         languages_.note(DeviceLanguages::deviceOfDirectoryId(request.get_param_value("id")),
                         request.get_param_value("language"));
-        response.set_content(directoryAnswer(request.get_param_value("version"),
-                                             request.get_param_value("serverid"),
-                                             request.get_param_value("area")),
-                             "text/plain");
+        response.set_content(
+            directoryAnswer(request.get_param_value("version"), request.get_param_value("serverid"),
+                            request.get_param_value("area"), request.get_param_value("language")),
+            "text/plain");
     });
     http_->Get("/load", [](const httplib::Request&, httplib::Response& response) {
         nlohmann::json list = nlohmann::json::array();

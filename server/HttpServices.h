@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,15 +26,16 @@ public:
     HttpServices(ServerOptions options, DeviceLanguages& languages);
     ~HttpServices();
 
-    /// Listens on the options' address and port; `gamePort` is what the directory announces.
-    bool start(int gamePort);
+    /// Listens on the options' address and port; the directory announces the game port of the
+    /// client's language from `gamePorts` (the default language's for any other).
+    bool start(std::map<std::string, int> gamePorts);
     void stop();
     int port() const { return port_; }
 
-    /// The directory's answer for a client version and the server id and area it names (empty:
-    /// none); exposed for tests.
+    /// The directory's answer for a client version and language and the server id and area it
+    /// names (empty: none); exposed for tests.
     std::string directoryAnswer(const std::string& version, const std::string& serverId,
-                                const std::string& area) const;
+                                const std::string& area, const std::string& language) const;
     /// The resource service's file list: the pack folder's stamp and its packs.
     std::string fileList() const;
 
@@ -56,7 +58,7 @@ private:
     mutable std::mutex packLock_;
     std::atomic<int64_t> cutAfter_{-1};
     std::atomic<int64_t> rate_{0};
-    int gamePort_ = 0;
+    std::map<std::string, int> gamePorts_;
     int port_ = 0;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;

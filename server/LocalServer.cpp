@@ -92,7 +92,7 @@ bool LocalServer::startHttp() {
     ServerOptions options = options_;
     options.httpPort = httpPort_ > 0 ? httpPort_ : options_.httpPort;
     auto http = std::make_unique<HttpServices>(options, languages_);
-    if (!http->start(options_.gamePort)) return false;
+    if (!game_ || !http->start(game_->ports())) return false;
     http->setTransferRate(transferRate_);
     httpPort_ = http->port();
     http_ = std::move(http);
@@ -125,6 +125,10 @@ std::string LocalServer::directoryAddress() const {
 int LocalServer::httpPort() const {
     return http_ ? http_->port() : httpPort_;
 }
+int LocalServer::gamePort(const std::string& language) const {
+    return game_ ? game_->port(language) : 0;
+}
+
 int LocalServer::gamePort() const {
     return game_ ? game_->port() : 0;
 }

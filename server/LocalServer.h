@@ -42,7 +42,9 @@ public:
     /// "host:port" of the address directory.
     std::string directoryAddress() const;
     int httpPort() const;
+    /// The game port of the default language, and of a language.
     int gamePort() const;
+    int gamePort(const std::string& language) const;
     PlayerStore& store() { return *store_; }
     const GameData& data() const { return *data_; }
 

@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "net/Scrambler.h"
 #include "protocol/ErrorProtocol.h"
-#include "server/DeviceLanguages.h"
 #include "server/GameServer.h"
 
 #include <cerrno>
@@ -22,8 +21,10 @@ void putI32(std::vector<uint8_t>& out, int32_t v) {
 }
 } // namespace
 
-Session::Session(GameServer& server, int socket, int id)
-    : server_(server), socket_(socket), id_(id) {}
+Session::Session(GameServer& server, int socket, int id, std::string language)
+    : server_(server), socket_(socket), id_(id) {
+    presence_.language = std::move(language);
+}
 
 Session::~Session() {
     if (socket_ >= 0) ::close(socket_);
@@ -35,11 +36,6 @@ PlayerStore& Session::store() {
 
 const GameData& Session::data() const {
     return server_.data();
-}
-
-std::string Session::textLanguage() {
-    std::string language = presence().language;
-    return language.empty() ? server().languages().latest() : language;
 }
 
 Session::Presence Session::presence() const {

@@ -23,7 +23,8 @@ enum class ErrorCode : int32_t { Unknown = 1, Refused = 2, NotFound = 3, NotEnou
 
 class Session {
 public:
-    Session(GameServer& server, int socket, int id);
+    /// `language`: the language of the game port the client came in on.
+    Session(GameServer& server, int socket, int id, std::string language);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -44,6 +45,8 @@ public:
     void push(AbstractData& message);
 
     int id() const { return id_; }
+    /// The language the player reads: texts of the game data are answered in it.
+    std::string language() const { return presence().language; }
     PlayerStore& store();
     const GameData& data() const;
     GameServer& server() { return server_; }
@@ -57,16 +60,14 @@ public:
         /// The screen the player is on, as the chat location codes number them.
         int32_t location = 0;
         int32_t communityId = 0;
-        /// The language the device named to the directory; empty: unknown (English texts).
+        /// The language of the game port the client came in on, or the one its device named to
+        /// the directory; empty: unknown (English texts).
         std::string language;
     };
     Presence presence() const;
     void setPresence(const Presence& presence);
     std::string account() const { return presence().account; }
     std::string actorName() const { return presence().actorName; }
-    /// The language of the texts this connection gets: its device's, or before the log-in
-    /// names the device, the one the directory heard last.
-    std::string textLanguage();
 
 private:
     void handle(std::vector<uint8_t> plain);

@@ -35,7 +35,7 @@ std::string unscrambled(const std::vector<uint8_t>& bytes) {
 
 /// A reply text in the player's language.
 std::string say(Session& session, const char* name) {
-    return session.data().replyText(name, session.textLanguage());
+    return session.data().replyText(name, session.presence().language);
 }
 
 bool isAlphaNum(const std::string& text) {
@@ -184,7 +184,10 @@ void registerAccountHandlers(HandlerRegistry& registry) {
         presence.actorName = request.actorName;
         presence.playerId = record.playerId;
         presence.communityId = record.communityId;
-        presence.language = session.server().languages().languageOf(request.macAddress);
+        // The game port already told the language; the device's own word on it is kept.
+        if (std::string named = session.server().languages().languageOf(request.macAddress);
+            !named.empty())
+            presence.language = named;
         session.setPresence(presence);
         session.reply(record);
     });

@@ -9,17 +9,17 @@ namespace pq::server {
 void registerBulletinHandlers(HandlerRegistry& registry) {
     registry.on<BulletintGetBulletin>([](Session& session, BulletintGetBulletin&) {
         BulletintGetBulletinOk reply;
-        reply.text = session.data().bulletin.in(session.textLanguage());
+        reply.text = session.data().bulletin.in(session.presence().language);
         session.reply(reply);
     });
     registry.on<BulletintGetAbout>([](Session& session, BulletintGetAbout&) {
         BulletintGetAboutOk reply;
-        reply.text = session.data().about.in(session.textLanguage());
+        reply.text = session.data().about.in(session.presence().language);
         session.reply(reply);
     });
     registry.on<BulletintGetHelp>([](Session& session, BulletintGetHelp&) {
         BulletintGetHelpOk reply;
-        reply.text = session.data().help.in(session.textLanguage());
+        reply.text = session.data().help.in(session.presence().language);
         session.reply(reply);
     });
     registry.on<BulletintGetWeiboInfo>([](Session& session, BulletintGetWeiboInfo&) {

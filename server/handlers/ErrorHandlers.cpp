@@ -12,7 +12,7 @@ constexpr int32_t kProtocolVersion = 180;
 
 void registerErrorHandlers(HandlerRegistry& registry) {
     // The client looks up the purchase questions of its speaker and other offers by code in
-    // this list, so the codes it asks for must carry their remarks.
+    // this list, so the codes it asks for must carry their remarks, in the client's language.
     registry.on<PurchaseGetSmsCodeList>([](Session& session, PurchaseGetSmsCodeList&) {
         PurchaseGetSmsCodeListOk list;
         for (const SmsCode& code : session.data().smsCodes) {
@@ -24,8 +24,8 @@ void registerErrorHandlers(HandlerRegistry& registry) {
             list.itemIcons.push_back(code.itemIcon);
             list.column7.push_back(0);
             list.column8.push_back(0);
-            list.remarks1.push_back(code.remark1.in(session.textLanguage()));
-            list.remarks2.push_back(code.remark2.in(session.textLanguage()));
+            list.remarks1.push_back(code.remark1.in(session.language()));
+            list.remarks2.push_back(code.remark2.in(session.language()));
         }
         session.reply(list);
     });

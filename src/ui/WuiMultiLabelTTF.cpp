@@ -31,7 +31,14 @@ std::vector<std::string> WuiMultiLabelTTF::chunks(std::string_view text) {
             std::min(leadLength(static_cast<unsigned char>(text[i])), text.size() - i);
         piece.append(text.substr(i, length));
         i += length;
-        if (piece.size() >= kChunkBytes) pieces.push_back(std::move(piece)), piece.clear();
+        if (piece.size() < kChunkBytes) continue;
+        // A label measures without its trailing spaces, so they open the next piece instead.
+        const size_t kept = piece.find_last_not_of(' ') + 1;
+        if (kept == 0) continue;
+        std::string spaces = piece.substr(kept);
+        piece.resize(kept);
+        pieces.push_back(std::move(piece));
+        piece = std::move(spaces);
     }
     if (!piece.empty() || pieces.empty()) pieces.push_back(std::move(piece));
     return pieces;

@@ -24,7 +24,8 @@ public:
     uint8_t getOpacity() const { return opacity_; }
 
     /// The pieces of a text: whole characters by their lead byte, never past the end of the
-    /// text (a cut last character keeps the bytes there are). The empty text is one empty piece.
+    /// text (a cut last character keeps the bytes there are); spaces at a piece's end open the
+    /// next piece. The empty text is one empty piece.
     static std::vector<std::string> chunks(std::string_view text);
     std::string describe() const override { return "WuiMultiLabelTTF \"" + text_ + "\""; }
 

@@ -54,7 +54,8 @@ TEST(LocalServerStart, DirectoryLookupLeadsToTheLoginAndTheGameConnection) {
         directory.update(0);
         EXPECT_EQ(scenes, (std::vector<int>{102}));
         EXPECT_TRUE(WKVT_GLOBAL.initialised);
-        EXPECT_EQ(directory.serverPort, std::to_string(server.gamePort()));
+        // The game port of the client's language (without settings it reads Chinese).
+        EXPECT_EQ(directory.serverPort, std::to_string(server.gamePort(WKVT_GLOBAL.language)));
         int32_t id = 0;
         std::string name;
         EXPECT_EQ(FileHelper::readServerData(id, name), 1) << "the reply names the server";

@@ -15,6 +15,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <sstream>
+
 using namespace pqtest;
 
 namespace {
@@ -48,20 +50,40 @@ TEST_F(LocalServerStartFlow, DirectoryAnnouncesTheGameServerAndTheServerList) {
     EXPECT_EQ(reply->body.rfind(expected, 0), 0u) << reply->body;
 }
 
-TEST_F(LocalServerStartFlow, RequestsBeforeTheLogInGetTheLanguageTheDirectoryHeardLast) {
+TEST_F(LocalServerStartFlow, TheDirectoryLeadsEachLanguageToAGamePortThatAnswersInIt) {
     start();
     httplib::Client http("127.0.0.1", server->httpPort());
-    auto speakerRemark = [&](const std::string& language) {
-        EXPECT_TRUE(http.Get("/?area=cn&language=" + language + "&version=1.8.0&channel=0&id=00"));
-        Client c(server->gamePort());
+    auto portFor = [&](const std::string& language) {
+        auto reply = http.Get("/?area=cn&language=" + language + "&version=1.8.0&channel=0&id=00");
+        if (!reply) return -1;
+        std::vector<std::string> fields;
+        std::stringstream in(reply->body);
+        for (std::string field; std::getline(in, field, ',');)
+            fields.push_back(field);
+        return fields.size() > 2 ? std::stoi(fields[2]) : -1;
+    };
+    const int english = portFor("en"), chinese = portFor("zh-Hans");
+    EXPECT_EQ(english, server->gamePort());
+    EXPECT_NE(chinese, english);
+    EXPECT_EQ(portFor("ja"), english) << "a language without texts reads the default";
+
+    auto speakerRemark = [](Client& c) {
         auto* codes =
             c.askFor<PurchaseGetSmsCodeListOk>(std::make_unique<PurchaseGetSmsCodeList>());
         if (!codes || codes->smsIds.empty() || codes->smsIds[0] != 1) return std::string();
         return codes->remarks2.at(0);
     };
-    EXPECT_NE(speakerRemark("zh-Hans").find("喇叭"), std::string::npos);
-    EXPECT_NE(speakerRemark("en").find("speaker"), std::string::npos);
-    EXPECT_NE(speakerRemark("ja").find("speaker"), std::string::npos) << "no Japanese: English";
+    Client en(english), zh(chinese);
+    const std::string plain = speakerRemark(en), translated = speakerRemark(zh);
+    EXPECT_NE(plain.find("speaker"), std::string::npos) << plain;
+    EXPECT_NE(translated.find("喇叭"), std::string::npos) << translated;
+
+    // A restart of the game side comes back on the same port for each language.
+    server->stopGame();
+    ASSERT_TRUE(server->startGame());
+    EXPECT_EQ(portFor("zh-Hans"), chinese);
+    Client again(chinese);
+    EXPECT_EQ(speakerRemark(again), translated);
 }
 
 TEST_F(LocalServerStartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) {

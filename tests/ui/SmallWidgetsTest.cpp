@@ -60,6 +60,14 @@ TEST_F(SmallWidgetsTest, LongTextIsCutIntoWholeCharacterPiecesLaidSideBySide) {
     EXPECT_EQ(WuiMultiLabelTTF::chunks("ab\xE4\xB8"), std::vector<std::string>{"ab\xE4\xB8"});
     EXPECT_EQ(WuiMultiLabelTTF::chunks("x\x80"), std::vector<std::string>{"x\x80"});
     EXPECT_EQ(WuiMultiLabelTTF::chunks("\xF0\x9F"), std::vector<std::string>{"\xF0\x9F"});
+    // A space where a piece ends still stands between the words.
+    const std::string words = std::string(39, 'x') + " duel";
+    EXPECT_EQ(WuiMultiLabelTTF::chunks(words),
+              (std::vector<std::string>{std::string(39, 'x'), " duel"}));
+    EXPECT_GT(WuiMultiLabelTTF::labelWithString(words, "Helvetica", 20)->contentSize().width,
+              WuiMultiLabelTTF::labelWithString(std::string(39, 'x') + "duel", "Helvetica", 20)
+                  ->contentSize()
+                  .width);
 
     auto label = WuiMultiLabelTTF::labelWithString(chinese, "Helvetica", 20);
     label->setColor({10, 20, 30});
