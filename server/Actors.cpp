@@ -209,8 +209,8 @@ std::string attributesJson(const json& actor) {
     return values.dump();
 }
 
-std::string attributeText(const json& actor, const GameData& data) {
-    std::string text = data.attributeText;
+std::string attributeText(const json& actor, const GameData& data, const std::string& language) {
+    std::string text = data.attributeText.in(language);
     replaceAll(text, "{level}", std::to_string(intOf(actor, "level", 1)));
     replaceAll(text, "{hp}", std::to_string(intOf(actor, "hp")));
     replaceAll(text, "{attack}", std::to_string(intOf(actor, "attack")));

@@ -52,8 +52,9 @@ PlayerGetBodyEquipmentOk bodyEquipment(const nlohmann::json& actor, const GameDa
 TaskTiroTaskOk noviceTasks(const nlohmann::json& actor);
 /// The JSON of the attribute push: the money and speaker values that screens redraw from.
 std::string attributesJson(const nlohmann::json& actor);
-/// The attribute text of the level-up popup.
-std::string attributeText(const nlohmann::json& actor, const GameData& data);
+/// The attribute text of the level-up popup, in the player's language.
+std::string attributeText(const nlohmann::json& actor, const GameData& data,
+                          const std::string& language);
 
 /// Adds experience, raising the level (and the values that grow with it) as often as it
 /// fills; returns how many levels were gained.

@@ -175,7 +175,7 @@ void loadTexts(GameData& data, const json& j) {
     data.weibo = j.at("weibo").get<std::vector<std::string>>();
     data.weibo.resize(6);
     data.squareLink = j.at("squareLink").get<std::string>();
-    data.attributeText = j.at("attributes").get<std::string>();
+    data.attributeText = localizedOf(j.at("attributes"), "attributes");
     data.boyNames = j.at("boyNames").get<std::vector<std::string>>();
     data.girlNames = j.at("girlNames").get<std::vector<std::string>>();
     if (data.boyNames.empty() || data.girlNames.empty())

@@ -141,9 +141,9 @@ public:
     std::vector<std::string> weibo;
     /// The square page's link; "{http}" stands for the HTTP services' own address.
     std::string squareLink;
-    /// The attribute text of the level-up popup; "{level}", "{hp}", "{attack}" and
+    /// The attribute text of the level-up popup, by language; "{level}", "{hp}", "{attack}" and
     /// "{physical}" are replaced by the actor's values.
-    std::string attributeText;
+    LocalizedText attributeText;
     std::vector<std::string> boyNames;
     std::vector<std::string> girlNames;
     /// The battle maps, in catalogue order; never empty.

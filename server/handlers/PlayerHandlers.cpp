@@ -39,7 +39,7 @@ void registerPlayerHandlers(HandlerRegistry& registry) {
         std::optional<json> actor = readActor(session.store(), session.actorName());
         if (!actor) return session.refuse(request, ErrorCode::Refused, "Please log in first.");
         PlayerGetAttributeOk reply;
-        reply.attributes = attributeText(*actor, session.data());
+        reply.attributes = attributeText(*actor, session.data(), session.presence().language);
         session.reply(reply);
     });
 

@@ -113,7 +113,9 @@ void PlayerUpdate::InitData() {
     const AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
     Scene* scene = Director::instance().runningScene();
     if (role && scene && role->level == role->barLevel) {
-        // The last guided level: from here on the player finds the way alone.
+        // The last guided level: from here on the player finds the way alone. The record
+        // carries it as its last field, the level from which the battle HUD opens its extra
+        // bar in place of the guiding bubble; no other field of the record is a guide level.
         if (auto box = RechargeTipLayer::createTipsBox(
                 Format(lookupClientText(kNoGuideText), role->barLevel), "", "",
                 RechargeTipLayer::kMessageOnly, RechargeTipLayer::kOkButton, lifeline(), nullptr))

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 class LevelUpTest : public hubtest::PackageTest {
@@ -108,6 +111,37 @@ TEST_F(LevelUpTest, OkOffersTheDownloadOnlyAtLevelTenUnmarked) {
         EXPECT_EQ(popup->parent(), nullptr);
         // The offer goes where the popup was.
         if (c.offers) EXPECT_EQ(scene->childCount(), 1u) << "the shower went, the offer came";
+    }
+}
+
+// At the record's last guided level the popup tells the player that the guidance ends there,
+// in a notice box just above it on the running scene; at any other level nothing more shows.
+TEST_F(LevelUpTest, TheLastGuidedLevelBringsItsNoticeAboveThePopup) {
+    struct Case {
+        int level, lastGuided;
+        bool notice;
+    } cases[] = {{12, 12, true}, {11, 12, false}, {13, 12, false}};
+    for (const Case& c : cases) {
+        AccountRoleActorLoginOk& record = role();
+        record.level = c.level;
+        record.barLevel = c.lastGuided;
+        show(pq::SceneTag::Hall);
+        eng::Node* box = nullptr;
+        for (auto& child : scene->children())
+            if (child->describe() == "RechargeTipLayer") box = child.get();
+        ASSERT_EQ(box != nullptr, c.notice) << c.level;
+        if (!box) continue;
+        EXPECT_EQ(box->zOrder(), popup->zOrder() + 1);
+        std::vector<std::string> texts;
+        std::function<void(eng::Node*)> collect = [&](eng::Node* node) {
+            if (auto* label = dynamic_cast<eng::Label*>(node)) texts.push_back(label->string());
+            for (auto& child : node->children())
+                collect(child.get());
+        };
+        collect(box);
+        EXPECT_NE(std::find(texts.begin(), texts.end(),
+                            "From level 12 on you find your own way. Have fun exploring!"),
+                  texts.end());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "protocol/error/ErrorMessages.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/mail/MailMessages.h"
+#include "protocol/player/PlayerMessages.h"
 #include "protocol/square/SquareMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
@@ -301,8 +302,9 @@ TEST_F(LocalServerStartFlow, BindTaskAndOtherPlayersAreAnsweredOrRefusedUnderThe
 
 TEST_F(LocalServerStartFlow, PagesComeInTheLanguageTheDeviceNamedToTheDirectory) {
     start();
-    // Help, about, the bulletin and the account replies speak the language the directory
-    // request named with the scrambled address of the device that the actor log-in names again.
+    // Help, about, the bulletin, the account replies and the level-up attributes speak the language
+    // the directory request named with the scrambled address of the device that the actor log-in
+    // names again.
     const std::string device = "00:00:00:00:00:00";
     const std::vector<uint8_t> id = scrambledText(device);
     std::string hex;
@@ -337,16 +339,21 @@ TEST_F(LocalServerStartFlow, PagesComeInTheLanguageTheDeviceNamedToTheDirectory)
         change->newPassword = "new1";
         if (auto* refused = c->askFor<AccountModifyPasswordFail>(std::move(change)))
             texts.push_back(refused->message);
-        EXPECT_EQ(texts.size(), 4u);
+        if (auto* level = c->askFor<PlayerGetAttributeOk>(std::make_unique<PlayerGetAttribute>()))
+            texts.push_back(level->attributes);
+        EXPECT_EQ(texts.size(), 5u);
         return texts;
     };
     const auto english = textsFor("");
     const auto chinese = textsFor("zh-Hans");
-    ASSERT_EQ(english.size(), 4u);
-    ASSERT_EQ(chinese.size(), 4u);
-    for (size_t i = 0; i < 4; ++i)
-        EXPECT_NE(chinese[i], english[i]) << "help, about, bulletin and a refusal: " << i;
+    ASSERT_EQ(english.size(), 5u);
+    ASSERT_EQ(chinese.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_NE(chinese[i], english[i])
+            << "help, about, bulletin, a refusal and the level-up attributes: " << i;
     EXPECT_EQ(chinese[3], server->data().replyText("oldPasswordWrong", "zh-Hans"));
+    EXPECT_EQ(chinese[4].rfind("等级 1\n", 0), 0u) << chinese[4];
+    EXPECT_EQ(english[4].rfind("Level 1\n", 0), 0u) << english[4];
     EXPECT_EQ(english[0], server->data().help.in("en"));
     EXPECT_EQ(chinese[0], server->data().help.in("zh-Hans"));
     EXPECT_EQ(server->data().help.in("zh-Hant"), chinese[0]) << "traditional takes simplified";
