@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <sys/resource.h>
@@ -191,12 +192,21 @@ bool ScriptDriver::pinch(float x, float y, float spread) {
     return true;
 }
 
-bool ScriptDriver::waitScene(int tag) {
-    eng::Director& d = eng::Director::instance();
-    for (int i = 0; i < kWaitFrames; ++i) {
-        if (d.runningScene() && d.runningScene()->tag() == tag) return true;
+bool ScriptDriver::waitUntil(const std::function<bool()>& done) {
+    // A wait lasts its frames and, on a loaded machine, at least a few real seconds too: what
+    // it waits for often takes real time in the server's threads.
+    static const SystemClock real;
+    const int64_t startMs = real.nowMs();
+    for (int i = 0; i < kWaitFrames || real.nowMs() - startMs < waitRealMs_; ++i) {
+        if (done()) return true;
         frame();
     }
+    return false;
+}
+
+bool ScriptDriver::waitScene(int tag) {
+    eng::Director& d = eng::Director::instance();
+    if (waitUntil([&] { return d.runningScene() && d.runningScene()->tag() == tag; })) return true;
     int now = d.runningScene() ? d.runningScene()->tag() : eng::Node::kNoTag;
     err_ << "line " << lineNumber_ << ": wait-scene " << tag << " timed out (running scene " << now
          << ")\n";
@@ -205,20 +215,14 @@ bool ScriptDriver::waitScene(int tag) {
 
 bool ScriptDriver::waitText(const std::string& text) {
     eng::Director& d = eng::Director::instance();
-    for (int i = 0; i < kWaitFrames; ++i) {
-        if (findText(d.runningScene(), text)) return true;
-        frame();
-    }
+    if (waitUntil([&] { return findText(d.runningScene(), text) != nullptr; })) return true;
     err_ << "line " << lineNumber_ << ": wait-text \"" << text << "\" timed out\n";
     return false;
 }
 
 bool ScriptDriver::waitNode(const std::string& name) {
     eng::Director& d = eng::Director::instance();
-    for (int i = 0; i < kWaitFrames; ++i) {
-        if (findNode(d.runningScene(), name)) return true;
-        frame();
-    }
+    if (waitUntil([&] { return findNode(d.runningScene(), name) != nullptr; })) return true;
     err_ << "line " << lineNumber_ << ": wait-node " << name << " timed out\n";
     return false;
 }
