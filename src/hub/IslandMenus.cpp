@@ -98,17 +98,26 @@ void Scene_IsLand::buildLeftMenu() {
 }
 
 void Scene_IsLand::onLeftEntry(int which) {
-    pq::Navigation& nav = pq::navigation();
     switch (which) {
-    case Rankings:
-        if (eng::Ptr<eng::Node> panel = nav.rankings()) addChild(panel, kPopupZ, kRankingsTag);
-        return;
-    case Bulletin:
-        if (eng::Ptr<InfoCenterLayer> board = InfoCenterLayer::layerWithString("", true))
-            addChild(board, kPopupZ, kBulletinTag);
-        return;
-    case Lottery: nav.lottery.open(); return;
+    case Rankings: return onRankingClick();
+    case Bulletin: return onXinXiZhongXinClick();
+    case Lottery: return onLotteryClick();
     }
+}
+
+void Scene_IsLand::onRankingClick() {
+    if (eng::Ptr<eng::Node> panel = pq::navigation().rankings())
+        addChild(panel, kPopupZ, kRankingsTag);
+}
+
+void Scene_IsLand::onXinXiZhongXinClick() {
+    // An empty text makes the board ask for the bulletin itself.
+    if (eng::Ptr<InfoCenterLayer> board = InfoCenterLayer::layerWithString("", true))
+        addChild(board, kPopupZ, kBulletinTag);
+}
+
+void Scene_IsLand::onLotteryClick() {
+    pq::navigation().lottery.open();
 }
 
 // The right menu -------------------------------------------------------------------------------
@@ -226,9 +235,13 @@ void Scene_IsLand::runScrollAction(WuiScrollMenu* menu) {
             {eng::Ease::create(eng::EaseCurve::BounceOut,
                                eng::MoveBy::create(kDropTime, eng::Vec2(0, -distance))),
              eng::CallFunc::create([this, owner] {
-                 if (pq::alive(owner) && dropIns_ > 0) --dropIns_;
+                 if (pq::alive(owner)) runScrollCallfuncN();
              })}));
     }
+}
+
+void Scene_IsLand::runScrollCallfuncN() {
+    if (dropIns_ > 0) --dropIns_;
 }
 
 void Scene_IsLand::light(eng::MenuItemSprite* item, bool on, const char* glowSheet) {
@@ -253,33 +266,87 @@ void Scene_IsLand::switchKingBattleBtnState(eng::MenuItemSprite* item, bool on) 
 }
 
 void Scene_IsLand::onRightEntry(const RightEntry& entry) {
-    pq::Navigation& nav = pq::navigation();
-    eng::Scene* running = eng::Director::instance().runningScene();
-    auto addToHub = [&](eng::Ptr<eng::Node> node, int tag) {
-        if (node) addChild(node, kPopupZ, tag);
-    };
-    auto addToScene = [&](eng::Ptr<eng::Node> node, int z, int tag) {
-        if (node && running) running->addChild(node, z, tag);
-    };
-    const SystemGetIslandStateOk& state = keptState();
     switch (entry.tag) {
-    case FirstRecharge: addToHub(nav.firstRecharge(), 0); return;
-    case SignIn: nav.dailyRewards.open(); return;
-    case StarDraw:
-        level_ = roleLevel();
-        return openGated(state.drawOpenLevel, [&] { nav.siphonSelect.open(); });
-    case Exchange:
-        level_ = roleLevel();
-        return openGated(state.exchangeOpenLevel, [&] { nav.exchange.open(); });
-    case Recover: nav.recovery.open(); return;
-    case GrowUp: nav.growup.push(); return;
-    case Vip: nav.vip.open(); return;
-    case Rebirth: addToScene(nav.rebirth(), 0, kRebirthTag); return;
-    case Weibo: addToHub(nav.weibo(), kWeiboTag); return;
-    case InviteCode: addToScene(nav.inviteCode(), kInviteZ, kInviteCodeTag); return;
-    case Titles: addToHub(nav.titles(), kTitlesTag); return;
-    case GiftCode: addToHub(nav.giftCode(), kGiftCodeTag); return;
-    case WorldBoss: nav.worldBossHall.open(); return;
-    case Challenge: nav.challenge.open(); return;
+    case FirstRecharge: return onShouChongJiangLiClick();
+    case SignIn: return onQianDaoClick();
+    case StarDraw: return onDrawClick();
+    case Exchange: return onExchangeClick();
+    case Recover: return onRecoverClick();
+    case GrowUp: return onGrowupClick();
+    case Vip: return onHuiYuanClick();
+    case Rebirth: return onRebirthClick();
+    case Weibo: return onSinaWeiboClick();
+    case InviteCode: return onInviteClick();
+    case Titles: return onChengJiuClick();
+    case GiftCode: return onLiBaoDuiHuanClick();
+    case WorldBoss: return onWorldBossHallClick();
+    case Challenge: return onChallengeBattleClick();
     }
+}
+
+void Scene_IsLand::addPopupToHub(eng::Ptr<eng::Node> node, int tag) {
+    if (node) addChild(node, kPopupZ, tag);
+}
+
+void Scene_IsLand::addPopupToScene(eng::Ptr<eng::Node> node, int z, int tag) {
+    eng::Scene* running = eng::Director::instance().runningScene();
+    if (node && running) running->addChild(node, z, tag);
+}
+
+void Scene_IsLand::onShouChongJiangLiClick() {
+    addPopupToHub(pq::navigation().firstRecharge(), 0);
+}
+
+void Scene_IsLand::onQianDaoClick() {
+    pq::navigation().dailyRewards.open();
+}
+
+void Scene_IsLand::onDrawClick() {
+    level_ = roleLevel();
+    openGated(keptState().drawOpenLevel, [] { pq::navigation().siphonSelect.open(); });
+}
+
+void Scene_IsLand::onExchangeClick() {
+    level_ = roleLevel();
+    openGated(keptState().exchangeOpenLevel, [] { pq::navigation().exchange.open(); });
+}
+
+void Scene_IsLand::onRecoverClick() {
+    pq::navigation().recovery.open();
+}
+
+void Scene_IsLand::onGrowupClick() {
+    pq::navigation().growup.push();
+}
+
+void Scene_IsLand::onHuiYuanClick() {
+    pq::navigation().vip.open();
+}
+
+void Scene_IsLand::onRebirthClick() {
+    addPopupToScene(pq::navigation().rebirth(), 0, kRebirthTag);
+}
+
+void Scene_IsLand::onSinaWeiboClick() {
+    addPopupToHub(pq::navigation().weibo(), kWeiboTag);
+}
+
+void Scene_IsLand::onInviteClick() {
+    addPopupToScene(pq::navigation().inviteCode(), kInviteZ, kInviteCodeTag);
+}
+
+void Scene_IsLand::onChengJiuClick() {
+    addPopupToHub(pq::navigation().titles(), kTitlesTag);
+}
+
+void Scene_IsLand::onLiBaoDuiHuanClick() {
+    addPopupToHub(pq::navigation().giftCode(), kGiftCodeTag);
+}
+
+void Scene_IsLand::onWorldBossHallClick() {
+    pq::navigation().worldBossHall.open();
+}
+
+void Scene_IsLand::onChallengeBattleClick() {
+    pq::navigation().challenge.open();
 }

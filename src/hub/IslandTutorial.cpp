@@ -244,7 +244,9 @@ void Scene_IsLand::removeFinishAni() {
     banner_->removeFromParent();
     banner_ = nullptr;
     TaskTiroTaskOk* tasks = noviceTasks();
-    if (tasks && !tasks->getIsFinish(kNewPlayerRow)) {
+    const bool listed = tasks && !tasks->getIsFinish(kNewPlayerRow);
+    pq::logInfo(kArea, "the tutorial ends; its novice row ", listed ? "is" : "is not", " listed");
+    if (listed) {
         g.teachRunning = false;
         FileHelper::writeTeachData(1);
         tasks->sendFinish(kNewPlayerRow);
@@ -274,6 +276,7 @@ bool Scene_IsLand::onTutorialReply(AbstractData* message) {
         rewardNames_ = rewards->rewardNames;
         rewardCounts_ = rewards->rewardCounts;
         rewardIcons_ = rewards->rewardIcons;
+        pq::logInfo(kArea, "tutorial rewards: ", rewardNames_.size(), ", counter ", rewardCounter_);
         if (rewardCounter_ == 1) openRewardList();
         return true;
     }

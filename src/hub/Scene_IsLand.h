@@ -78,6 +78,27 @@ public:
     void runScrollAction(WuiScrollMenu* menu);
     void switchWorldBossBtnState(eng::MenuItemSprite* item, bool on);
     void switchKingBattleBtnState(eng::MenuItemSprite* item, bool on);
+    /// The end of one entry's drop-in.
+    void runScrollCallfuncN();
+
+    // What the menu entries do.
+    void onRankingClick();
+    void onXinXiZhongXinClick();
+    void onLotteryClick();
+    void onShouChongJiangLiClick();
+    void onQianDaoClick();
+    void onDrawClick();
+    void onExchangeClick();
+    void onRecoverClick();
+    void onGrowupClick();
+    void onHuiYuanClick();
+    void onRebirthClick();
+    void onSinaWeiboClick();
+    void onInviteClick();
+    void onChengJiuClick();
+    void onLiBaoDuiHuanClick();
+    void onWorldBossHallClick();
+    void onChallengeBattleClick();
 
     // The tutorial steps on the island.
     void enableGuide();
@@ -154,6 +175,8 @@ private:
     void onLeftEntry(int which);
     bool menuSwitchBlocked() const;
     void light(eng::MenuItemSprite* item, bool on, const char* glowSheet);
+    void addPopupToHub(eng::Ptr<eng::Node> node, int tag);
+    void addPopupToScene(eng::Ptr<eng::Node> node, int z, int tag);
 
     int level_ = 0;
     bool reborn_ = false;

@@ -25,6 +25,9 @@ constexpr const char* kMessageKey = "E_TEACH_REWARDS_MESSAGE";
 constexpr int kCloseSound = 3;
 constexpr int kButtonZ = 10;
 constexpr float kTallIcon = 128;
+/// Heights above the panel's centre: the top of the message and the middle of the presents.
+constexpr float kMessageTop = 150, kRowY = -20;
+constexpr float kMessageFont = 32, kSmallestMessageFont = 20;
 constexpr int kAttendanceMain = 20, kAttendanceSub = 22;
 
 } // namespace
@@ -65,11 +68,22 @@ void TeachRewardsLayer::buildPanel() {
         button->setPosition(eng::Vec2(0, 0));
         addChild(menu, kButtonZ);
     }
-    message_ = eng::Label::create(lookupClientText(kMessageKey), kFont, 32,
-                                  eng::Size(width - 200, 120), eng::TextAlign::Center);
+    // The message hangs above the row of presents; a translation that would reach down into
+    // their frames is set smaller until it fits.
+    float frameHeight = kTallIcon;
+    if (eng::Ptr<eng::Node> frame = pq::plistSprite(kFrame))
+        frameHeight = frame->contentSize().height;
+    const float room = kMessageTop - (kRowY + frameHeight / 2);
+    float fontSize = kMessageFont;
+    message_ = eng::Label::create(lookupClientText(kMessageKey), kFont, fontSize,
+                                  eng::Size(width - 200, 0), eng::TextAlign::Center);
+    while (message_->contentSize().height > room && fontSize > kSmallestMessageFont) {
+        fontSize -= 2;
+        message_->setFontSize(fontSize);
+    }
     message_->setColor(eng::Color3B{0, 0, 0});
     message_->setAnchorPoint(eng::Vec2(0.5f, 1));
-    message_->setPosition(eng::Vec2(cx, cy + 150));
+    message_->setPosition(eng::Vec2(cx, cy + kMessageTop));
     addChild(message_);
 }
 
@@ -85,7 +99,7 @@ void TeachRewardsLayer::loadData(std::vector<std::string> names, std::vector<std
     for (size_t i = 0; i < n; ++i) {
         const Shown item{names_[i], iconNames_[i], counts_[i]};
         shown_.push_back(item);
-        const eng::Vec2 at(cx + kSpacing * float(i) - kSpacing / 2 * float(n - 1), cy - 20);
+        const eng::Vec2 at(cx + kSpacing * float(i) - kSpacing / 2 * float(n - 1), cy + kRowY);
         if (eng::Ptr<eng::Node> frame = pq::plistSprite(kFrame)) {
             frame->setPosition(at);
             addChild(frame, 1);

@@ -41,6 +41,8 @@ public:
     };
     const std::vector<Shown>& shownItems() const { return shown_; }
     const std::vector<eng::Ptr<eng::Node>>& iconNodes() const { return icons_; }
+    const std::vector<eng::Ptr<eng::Node>>& frameNodes() const { return frames_; }
+    eng::Label* message() const { return message_.get(); }
     std::string describe() const override { return "TeachRewardsLayer"; }
 
 protected:

@@ -113,6 +113,14 @@ def draw_icon(svg, ctx, name, cx, cy, size, colour=None):
         svg.add(path(f"M{fmt(cx-s*0.45)},{fmt(cy)} V{fmt(cy-s*0.35)} A{fmt(s*0.45)},{fmt(s*0.45)} 0 0 1 {fmt(cx+s*0.45)},{fmt(cy-s*0.35)} V{fmt(cy)}", "none", ctx.c("grey", "light"), sw * 1.1))
         svg.add(rrect(cx - s * 0.75, cy - s * 0.1, s * 1.5, s * 0.95, s * 0.18, ctx.c("yellow"), ink, sw))
         svg.add(circle(cx, cy + s * 0.3, s * 0.14, ink))
+    elif name == "egg":
+        # A bright speckled egg, a little taller than wide, with a shine on its upper left.
+        rx, ry = s * 0.72, s * 0.92
+        shell = svg.vgrad([(0, "#ffffff"), (0.6, ctx.c("cloud")), (1, ctx.c("cloud", "dark"))])
+        svg.add(ellipse(cx, cy + s * 0.04, rx, ry, shell, f' stroke="{ink}" stroke-width="{fmt(sw * 0.8)}"'))
+        for dx, dy, r, tone in ((-0.3, -0.3, 0.15, "pink"), (0.28, -0.05, 0.18, "sky"), (-0.18, 0.4, 0.16, "yellow"), (0.3, 0.5, 0.1, "leaf")):
+            svg.add(circle(cx + s * dx, cy + s * dy, s * r, ctx.c(tone)))
+        svg.add(ellipse(cx - s * 0.3, cy - s * 0.55, s * 0.16, s * 0.24, "#ffffff", ' opacity="0.85"'))
     else:
         raise ValueError(f"unknown icon {name!r}")
 
