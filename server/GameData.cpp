@@ -7,6 +7,8 @@
 namespace pq::server {
 namespace {
 
+constexpr const char* kFallbackLanguage = "en";
+
 using nlohmann::json;
 using Island = SystemGetIslandStateOk;
 using IslandField = std::variant<int32_t Island::*, bool Island::*, std::string Island::*>;
@@ -77,6 +79,24 @@ json readJson(const std::filesystem::path& path) {
     }
 }
 
+void loadMaps(GameData& data, const json& catalogue) {
+    for (const json& entry : catalogue.at("maps")) {
+        MapData map;
+        map.name = entry.at("name").get<std::string>();
+        map.en = entry.at("en").get<std::string>();
+        map.zh = entry.at("zh").get<std::string>();
+        if (map.name.empty() || map.name.find_first_of("/\\.") != std::string::npos)
+            throw std::runtime_error("maps.json: map name \"" + map.name +
+                                     "\" is not a plain name");
+        for (const json& p : entry.at("points"))
+            map.points.emplace_back(p.at(0).get<int32_t>(), p.at(1).get<int32_t>());
+        if (map.points.size() != 6)
+            throw std::runtime_error("maps.json: map " + map.name + " needs 6 spawn points");
+        data.maps.push_back(std::move(map));
+    }
+    if (data.maps.empty()) throw std::runtime_error("maps.json: no maps");
+}
+
 Reward rewardOf(const json& j) {
     Reward r;
     r.name = j.at("name").get<std::string>();
@@ -133,10 +153,25 @@ void loadTasks(GameData& data, const json& j) {
     }
 }
 
+/// One text for every language, or an object of texts by language code with an English one.
+LocalizedText localizedOf(const json& value, const char* name) {
+    LocalizedText text;
+    if (value.is_string())
+        text.byLanguage[kFallbackLanguage] = value.get<std::string>();
+    else
+        text.byLanguage = value.get<std::map<std::string, std::string>>();
+    if (!text.byLanguage.contains(kFallbackLanguage))
+        throw std::runtime_error(std::string(name) + " needs an English text");
+    return text;
+}
+
 void loadTexts(GameData& data, const json& j) {
-    data.bulletin = j.at("bulletin").get<std::string>();
-    data.help = j.at("help").get<std::string>();
-    data.about = j.at("about").get<std::string>();
+    data.bulletin = localizedOf(j.at("bulletin"), "texts.json: bulletin");
+    data.help = localizedOf(j.at("help"), "texts.json: help");
+    data.about = localizedOf(j.at("about"), "texts.json: about");
+    if (auto replies = j.find("replies"); replies != j.end())
+        for (const auto& [name, text] : replies->items())
+            data.replies[name] = localizedOf(text, ("texts.json: " + name).c_str());
     data.weibo = j.at("weibo").get<std::vector<std::string>>();
     data.weibo.resize(6);
     data.squareLink = j.at("squareLink").get<std::string>();
@@ -156,8 +191,8 @@ void loadSmsCodes(GameData& data, const json& list) {
         c.itemId = j.value("item", 0);
         c.itemName = j.value("itemName", "");
         c.itemIcon = j.value("itemIcon", "");
-        c.remark1 = j.value("remark1", "");
-        c.remark2 = j.value("remark2", "");
+        c.remark1 = localizedOf(j.value("remark1", json("")), "smscodes.json: remark1");
+        c.remark2 = localizedOf(j.value("remark2", json("")), "smscodes.json: remark2");
         data.smsCodes.push_back(c);
     }
 }
@@ -217,6 +252,19 @@ bool GameData::applyIsland(SystemGetIslandStateOk& state, const json& values, st
     return true;
 }
 
+const std::string& LocalizedText::in(const std::string& language) const {
+    if (auto it = byLanguage.find(language); it != byLanguage.end()) return it->second;
+    // Traditional Chinese readers read the simplified text sooner than the English one.
+    if (language.starts_with("zh"))
+        if (auto it = byLanguage.find("zh-Hans"); it != byLanguage.end()) return it->second;
+    return byLanguage.at(kFallbackLanguage);
+}
+
+std::string GameData::replyText(const std::string& name, const std::string& language) const {
+    auto it = replies.find(name);
+    return it == replies.end() ? name : it->second.in(language);
+}
+
 const ItemData* GameData::item(int32_t id) const {
     auto it = items.find(id);
     return it == items.end() ? nullptr : &it->second;
@@ -231,6 +279,7 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         loadTexts(data, readJson(dir / "texts.json"));
         loadSmsCodes(data, readJson(dir / "smscodes.json"));
         loadLevels(data, readJson(dir / "levels.json"));
+        loadMaps(data, readJson(dir / "maps.json"));
         data.newActor = readJson(dir / "start.json");
         if (!data.newActor.is_object()) throw std::runtime_error("start.json must be an object");
         for (const auto& owned : data.newActor.value("items", json::array()))

@@ -29,6 +29,13 @@ enum AccessorySubkind : int32_t {
     kSubkindNecklace = 4
 };
 
+/// A text the server sends in the client's language: by language code, English for a language
+/// it lacks ("zh-Hant" takes "zh-Hans" when it has no text of its own).
+struct LocalizedText {
+    std::map<std::string, std::string> byLanguage;
+    const std::string& in(const std::string& language) const;
+};
+
 struct ItemData {
     int32_t id = 0;
     std::string name;
@@ -56,8 +63,8 @@ struct SmsCode {
     int32_t itemId = 0;
     std::string itemName;
     std::string itemIcon;
-    std::string remark1;
-    std::string remark2;
+    LocalizedText remark1;
+    LocalizedText remark2;
 };
 
 /// A reward line: what the player is told, and what it adds to the actor.
@@ -91,6 +98,16 @@ struct LevelTable {
     int32_t expToNext(int32_t level) const;
 };
 
+/// A battle map of the catalogue the resource builder draws from: its name (the client reads
+/// "gameResources/battle/map/" + name + ".map"), its captions and its six spawn points in
+/// battlefield pixels (plain integers, y upwards), the same for every client.
+struct MapData {
+    std::string name;
+    std::string en;
+    std::string zh;
+    std::vector<std::pair<int32_t, int32_t>> points;
+};
+
 class GameData {
 public:
     /// Reads every file of `folder`; nothing (and `error` says why) when one is missing or
@@ -110,9 +127,11 @@ public:
     int32_t tutorialTaskId = 1;
     int32_t tutorialStep = 29;
     std::vector<Reward> tutorialRewards;
-    std::string bulletin;
-    std::string help;
-    std::string about;
+    LocalizedText bulletin;
+    LocalizedText help;
+    LocalizedText about;
+    /// The texts of the account replies, by name.
+    std::map<std::string, LocalizedText> replies;
     std::vector<std::string> weibo;
     /// The square page's link; "{http}" stands for the HTTP services' own address.
     std::string squareLink;
@@ -121,8 +140,12 @@ public:
     std::string attributeText;
     std::vector<std::string> boyNames;
     std::vector<std::string> girlNames;
+    /// The battle maps, in catalogue order; never empty.
+    std::vector<MapData> maps;
 
     const ItemData* item(int32_t id) const;
+    /// A reply text in a language; the name itself when the data has no such text.
+    std::string replyText(const std::string& name, const std::string& language) const;
     /// Applies named island-state values (the keys of island.json) to `state`; false, naming
     /// the key in `error`, for an unknown key or a value of the wrong type.
     static bool applyIsland(SystemGetIslandStateOk& state, const nlohmann::json& values,

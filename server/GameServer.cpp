@@ -20,8 +20,9 @@ namespace {
 constexpr int kSendTimeoutSeconds = 5;
 } // namespace
 
-GameServer::GameServer(PlayerStore& store, const HandlerRegistry& handlers, const GameData& data)
-    : store_(store), handlers_(handlers), data_(data) {}
+GameServer::GameServer(PlayerStore& store, const HandlerRegistry& handlers, const GameData& data,
+                       DeviceLanguages& languages)
+    : store_(store), handlers_(handlers), data_(data), languages_(languages) {}
 
 GameServer::~GameServer() {
     stop();

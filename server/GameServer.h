@@ -15,10 +15,12 @@
 namespace pq::server {
 
 class Session;
+class DeviceLanguages;
 
 class GameServer {
 public:
-    GameServer(PlayerStore& store, const HandlerRegistry& handlers, const GameData& data);
+    GameServer(PlayerStore& store, const HandlerRegistry& handlers, const GameData& data,
+               DeviceLanguages& languages);
     ~GameServer();
 
     /// Listens on `bind`:`port` (0 picks a free port); false when the port cannot be had.
@@ -31,6 +33,7 @@ public:
     PlayerStore& store() { return store_; }
     const HandlerRegistry& handlers() const { return handlers_; }
     const GameData& data() const { return data_; }
+    DeviceLanguages& languages() { return languages_; }
     /// Runs `fn` on every session whose actor has logged in (pushes to other players).
     void forEachSession(const std::function<void(Session&)>& fn);
     /// "http://host:port" of the HTTP services, for links the game protocol hands out.
@@ -50,6 +53,7 @@ private:
     PlayerStore& store_;
     const HandlerRegistry& handlers_;
     const GameData& data_;
+    DeviceLanguages& languages_;
     mutable std::mutex addressLock_;
     std::string httpAddress_;
     int listen_ = -1;

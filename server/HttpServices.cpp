@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "net/Scrambler.h"
+#include "server/DeviceLanguages.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -146,7 +147,8 @@ void HttpServices::servePack(httplib::Response& response, std::string bytes) {
         });
 }
 
-HttpServices::HttpServices(ServerOptions options) : options_(std::move(options)) {}
+HttpServices::HttpServices(ServerOptions options, DeviceLanguages& languages)
+    : options_(std::move(options)), languages_(languages) {}
 
 HttpServices::~HttpServices() {
     stop();
@@ -208,6 +210,8 @@ bool HttpServices::start(int gamePort) {
     gamePort_ = gamePort;
     http_ = std::make_unique<httplib::Server>();
     http_->Get("/", [this](const httplib::Request& request, httplib::Response& response) {
+        languages_.note(DeviceLanguages::deviceOfDirectoryId(request.get_param_value("id")),
+                        request.get_param_value("language"));
         response.set_content(directoryAnswer(request.get_param_value("version"),
                                              request.get_param_value("serverid"),
                                              request.get_param_value("area")),

@@ -18,9 +18,11 @@ struct Response;
 
 namespace pq::server {
 
+class DeviceLanguages;
+
 class HttpServices {
 public:
-    explicit HttpServices(ServerOptions options);
+    HttpServices(ServerOptions options, DeviceLanguages& languages);
     ~HttpServices();
 
     /// Listens on the options' address and port; `gamePort` is what the directory announces.
@@ -50,6 +52,7 @@ private:
     void servePack(httplib::Response& response, std::string bytes);
 
     ServerOptions options_;
+    DeviceLanguages& languages_;
     mutable std::mutex packLock_;
     std::atomic<int64_t> cutAfter_{-1};
     std::atomic<int64_t> rate_{0};

@@ -56,7 +56,7 @@ bool LocalServer::start() {
     });
     if (!islandOk) logWarn("server", "island values of the state file ignored: ", error);
 
-    game_ = std::make_unique<GameServer>(*store_, handlers_, *data_);
+    game_ = std::make_unique<GameServer>(*store_, handlers_, *data_, languages_);
     if (!game_->start(options_.bind, options_.gamePort)) return false;
     gameUp_ = true;
     // Both sides come back on the ports they first had.
@@ -91,7 +91,7 @@ bool LocalServer::startHttp() {
     if (http_) return true;
     ServerOptions options = options_;
     options.httpPort = httpPort_ > 0 ? httpPort_ : options_.httpPort;
-    auto http = std::make_unique<HttpServices>(options);
+    auto http = std::make_unique<HttpServices>(options, languages_);
     if (!http->start(options_.gamePort)) return false;
     http->setTransferRate(transferRate_);
     httpPort_ = http->port();

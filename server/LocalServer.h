@@ -2,6 +2,7 @@
 /// The local server as a whole: the players' store, the HTTP services and the game protocol,
 /// started together on loopback. The client starts one in its own process unless it is given
 /// a directory address; `pelloquin-server` runs one alone for several clients.
+#include "server/DeviceLanguages.h"
 #include "server/GameData.h"
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
@@ -49,6 +50,8 @@ private:
     ServerOptions options_;
     HandlerRegistry handlers_;
     std::unique_ptr<GameData> data_;
+    /// Before the services that use it, so that it outlives them.
+    DeviceLanguages languages_;
     std::unique_ptr<PlayerStore> store_;
     std::unique_ptr<GameServer> game_;
     std::unique_ptr<HttpServices> http_;

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "net/Scrambler.h"
 #include "protocol/ErrorProtocol.h"
+#include "server/DeviceLanguages.h"
 #include "server/GameServer.h"
 
 #include <cerrno>
@@ -34,6 +35,11 @@ PlayerStore& Session::store() {
 
 const GameData& Session::data() const {
     return server_.data();
+}
+
+std::string Session::textLanguage() {
+    std::string language = presence().language;
+    return language.empty() ? server().languages().latest() : language;
 }
 
 Session::Presence Session::presence() const {

@@ -57,11 +57,16 @@ public:
         /// The screen the player is on, as the chat location codes number them.
         int32_t location = 0;
         int32_t communityId = 0;
+        /// The language the device named to the directory; empty: unknown (English texts).
+        std::string language;
     };
     Presence presence() const;
     void setPresence(const Presence& presence);
     std::string account() const { return presence().account; }
     std::string actorName() const { return presence().actorName; }
+    /// The language of the texts this connection gets: its device's, or before the log-in
+    /// names the device, the one the directory heard last.
+    std::string textLanguage();
 
 private:
     void handle(std::vector<uint8_t> plain);

@@ -3,6 +3,8 @@
 #include "net/Scrambler.h"
 #include "protocol/account/AccountMessages.h"
 #include "server/Actors.h"
+#include "server/DeviceLanguages.h"
+#include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
 #include "server/PlayerStore.h"
 #include "server/Session.h"
@@ -29,6 +31,11 @@ std::string unscrambled(const std::vector<uint8_t>& bytes) {
     std::vector<uint8_t> plain = pq::unscramble(bytes, pq::scramblerKey());
     std::string text(plain.begin(), plain.end());
     return text.substr(0, text.find('\0'));
+}
+
+/// A reply text in the player's language.
+std::string say(Session& session, const char* name) {
+    return session.data().replyText(name, session.textLanguage());
 }
 
 bool isAlphaNum(const std::string& text) {
@@ -83,11 +90,11 @@ void registerAccountHandlers(HandlerRegistry& registry) {
         const std::string password = unscrambled(request.password);
         AccountRegisterFail fail;
         if (!isAlphaNum(account) || !isAlphaNum(password)) {
-            fail.message = "Account and password take letters and digits only.";
+            fail.message = say(session, "lettersAndDigits");
             return session.reply(fail);
         }
         if (!session.store().registerAccount(account, password)) {
-            fail.message = "That account name is taken.";
+            fail.message = say(session, "accountTaken");
             return session.reply(fail);
         }
         if (!session.account().empty())
@@ -177,6 +184,7 @@ void registerAccountHandlers(HandlerRegistry& registry) {
         presence.actorName = request.actorName;
         presence.playerId = record.playerId;
         presence.communityId = record.communityId;
+        presence.language = session.server().languages().languageOf(request.macAddress);
         session.setPresence(presence);
         session.reply(record);
     });
@@ -186,9 +194,9 @@ void registerAccountHandlers(HandlerRegistry& registry) {
             !session.store().changePassword(session.account(), request.oldPassword,
                                             request.newPassword)) {
             AccountModifyPasswordFail fail;
-            fail.message = isAlphaNum(request.newPassword)
-                               ? "The old password is wrong."
-                               : "Passwords take letters and digits only.";
+            fail.message =
+                say(session, isAlphaNum(request.newPassword) ? "oldPasswordWrong"
+                                                             : "passwordLettersAndDigits");
             return session.reply(fail);
         }
         AccountModifyPasswordOk ok;
@@ -197,7 +205,7 @@ void registerAccountHandlers(HandlerRegistry& registry) {
 
     registry.on<AccountFindPassword>([](Session& session, AccountFindPassword&) {
         AccountFindPasswordOk reply;
-        reply.message = "This server sends no mail; ask its keeper to set a new password.";
+        reply.message = say(session, "noMail");
         session.reply(reply);
     });
 

@@ -1,5 +1,5 @@
 // Family 11: the bulletin board, the help and about pages and the sharing settings, all from
-// the game data's texts.
+// the game data's texts, in the language the player's device named to the directory.
 #include "protocol/bulletin/BulletinMessages.h"
 #include "server/HandlerRegistry.h"
 #include "server/Session.h"
@@ -9,17 +9,17 @@ namespace pq::server {
 void registerBulletinHandlers(HandlerRegistry& registry) {
     registry.on<BulletintGetBulletin>([](Session& session, BulletintGetBulletin&) {
         BulletintGetBulletinOk reply;
-        reply.text = session.data().bulletin;
+        reply.text = session.data().bulletin.in(session.textLanguage());
         session.reply(reply);
     });
     registry.on<BulletintGetAbout>([](Session& session, BulletintGetAbout&) {
         BulletintGetAboutOk reply;
-        reply.text = session.data().about;
+        reply.text = session.data().about.in(session.textLanguage());
         session.reply(reply);
     });
     registry.on<BulletintGetHelp>([](Session& session, BulletintGetHelp&) {
         BulletintGetHelpOk reply;
-        reply.text = session.data().help;
+        reply.text = session.data().help.in(session.textLanguage());
         session.reply(reply);
     });
     registry.on<BulletintGetWeiboInfo>([](Session& session, BulletintGetWeiboInfo&) {

@@ -24,8 +24,8 @@ void registerErrorHandlers(HandlerRegistry& registry) {
             list.itemIcons.push_back(code.itemIcon);
             list.column7.push_back(0);
             list.column8.push_back(0);
-            list.remarks1.push_back(code.remark1);
-            list.remarks2.push_back(code.remark2);
+            list.remarks1.push_back(code.remark1.in(session.textLanguage()));
+            list.remarks2.push_back(code.remark2.in(session.textLanguage()));
         }
         session.reply(list);
     });

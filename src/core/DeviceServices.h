@@ -4,6 +4,7 @@
 /// answers nullopt when the platform cannot serve it, and the caller then uses its own fixed
 /// fallback, so a missing service never fails loudly.
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -47,9 +48,13 @@ public:
     }
 };
 
-/// The desktop's answers: the writable directory it was given, the machine id as device id,
+/// The desktop's answers: the writable directory it was given, a device id of that directory,
 /// the first network interface's hardware address, and the browser through xdg-open (never
 /// through a shell). Under PQ_HEADLESS=1 links are only logged.
+///
+/// Each data directory is a device of its own, so that several players can share one machine:
+/// the id is made once from the machine id and the directory's path and kept in the directory's
+/// file "device-id", so it stays the same when the directory moves.
 class DesktopDevice : public DeviceServices {
 public:
     explicit DesktopDevice(std::string writeableDir = defaultWriteableDir());
@@ -72,9 +77,16 @@ public:
     void exitGame() override;
     void messageBox(const std::string& title, const std::string& message) override;
 
+    /// The id a directory gets when it has none yet: 32 hex digits from the machine id and the
+    /// directory's absolute path.
+    static std::string makeDeviceId(const std::string& machineId, const std::string& directory);
+
 private:
     static constexpr int64_t kDesktopDpi = 96;
+    std::string loadOrCreateDeviceId() const;
     std::string writeableDir_;
+    std::once_flag deviceIdOnce_;
+    std::string deviceId_;
 };
 
 /// The services in use: the installed ones, else a process-wide `DesktopDevice`.

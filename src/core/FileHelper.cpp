@@ -47,3 +47,21 @@ bool FileHelper::writeServerData(int32_t serverId, const std::string& serverName
     }
     return pq::writeFileAtomically(serverFilePath(), out.bytes());
 }
+
+bool FileHelper::readTeachData(int& value) {
+    constexpr size_t kMaxTeachBytes = 64;
+    auto bytes =
+        pq::readLocalFile(IFileManager::GetAllFilePathInDocument(kTeachFile), kMaxTeachBytes);
+    if (!bytes) return false;
+    pq::RecordReader in(*bytes);
+    int32_t v = 0;
+    if (!in.readInt(v)) return false;
+    value = v;
+    return true;
+}
+
+bool FileHelper::writeTeachData(int value) {
+    pq::RecordWriter out;
+    out.writeInt(value);
+    return pq::writeFileAtomically(IFileManager::GetAllFilePathInDocument(kTeachFile), out.bytes());
+}

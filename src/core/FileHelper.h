@@ -1,8 +1,10 @@
 #pragma once
-/// The small document file "server.dat" that remembers the chosen game server: its id and name,
-/// after a fixed lead (the int 1003 and the text "server zh_china"). The address directory
-/// writes it from its reply and reads it into its request, the server list and the actor log-in
-/// reply read it. Big-endian, u16-length texts, not scrambled; replaced atomically.
+/// Two small document files of the start flow. "server.dat" remembers the chosen game server:
+/// its id and area code, after a fixed lead (the int 1003 and the text "server zh_china"). The
+/// address directory writes it from its reply and reads it into its request, the server list
+/// and the actor log-in reply read it. "teach.dat" holds one int, 1 once this device finished
+/// the new-player tutorial. Big-endian, u16-length texts, not scrambled; a cut file reads as
+/// missing; both are replaced atomically.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,4 +24,11 @@ public:
     static bool parseServerData(std::span<const uint8_t> bytes, int32_t& serverId,
                                 std::string& serverName);
     static std::string serverFilePath();
+
+    static constexpr const char* kTeachFile = "teach.dat";
+    /// The value of "teach.dat" once the new-player tutorial is done on this device.
+    static constexpr int kTeachFinished = 1;
+    /// True with the value when "teach.dat" is there and whole; otherwise false, value unchanged.
+    static bool readTeachData(int& value);
+    static bool writeTeachData(int value);
 };

@@ -48,6 +48,9 @@ void WNotifyManager::clearAllNotify() {
 }
 
 void WNotifyManager::EndShowLoading() {
+    // A reply can come before the notice layer's next frame has shown the indicator it asked
+    // for; that request is over too, or its indicator would show after its reply and stay.
+    popLoadingMsg();
     if (display_) display_->EndLoading();
 }
 

@@ -27,6 +27,7 @@ public:
     void setPlaceholderColor(Color3B color);
     Color3B placeholderColor() const { return placeholderColor_; }
     void setTextColor(Color3B color);
+    Color3B textColor() const { return textColor_; }
     /// 0: no limit.
     void setMaxLength(size_t characters) { maxLength_ = characters; }
     size_t maxLength() const { return maxLength_; }

@@ -110,7 +110,8 @@ ParsedOptions parseHostOptions(int argc, const char* const* argv, const std::str
         }
         options.launch.configFile = config;
     }
-    if (!dataDir.empty()) options.launch.dataDir = dataDir;
+    // The game keeps its files by absolute paths (a relative folder would be refused there).
+    if (!dataDir.empty()) options.launch.dataDir = std::filesystem::absolute(dataDir).string();
     if (!server.seedFile.empty() && !std::filesystem::is_regular_file(server.seedFile)) {
         result.message = program + ": cannot read the seed file " + server.seedFile;
         result.exitCode = 2;

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <sys/resource.h>
@@ -70,11 +71,27 @@ const std::string* textOf(const eng::Node* n) {
     return nullptr;
 }
 
+/// A label's text against a script's: equal, or starting with the script's text before a
+/// closing '*' (for texts with a part the script cannot know, or several lines).
+bool textMatches(const std::string& shown, const std::string& wanted) {
+    if (!wanted.empty() && wanted.back() == '*')
+        return shown.compare(0, wanted.size() - 1, wanted, 0, wanted.size() - 1) == 0;
+    return shown == wanted;
+}
+
 eng::Node* findText(eng::Node* n, const std::string& text) {
     if (!n || !n->isVisible()) return nullptr;
-    if (const std::string* t = textOf(n); t && *t == text) return n;
+    if (const std::string* t = textOf(n); t && textMatches(*t, text)) return n;
     for (auto& child : n->children())
         if (eng::Node* found = findText(child.get(), text)) return found;
+    return nullptr;
+}
+
+eng::Node* findNode(eng::Node* n, const std::string& name) {
+    if (!n || !n->isVisible()) return nullptr;
+    if (n->describe() == name) return n;
+    for (auto& child : n->children())
+        if (eng::Node* found = findNode(child.get(), name)) return found;
     return nullptr;
 }
 
@@ -175,12 +192,21 @@ bool ScriptDriver::pinch(float x, float y, float spread) {
     return true;
 }
 
-bool ScriptDriver::waitScene(int tag) {
-    eng::Director& d = eng::Director::instance();
-    for (int i = 0; i < kWaitFrames; ++i) {
-        if (d.runningScene() && d.runningScene()->tag() == tag) return true;
+bool ScriptDriver::waitUntil(const std::function<bool()>& done) {
+    // A wait lasts its frames and, on a loaded machine, at least a few real seconds too: what
+    // it waits for often takes real time in the server's threads.
+    static const SystemClock real;
+    const int64_t startMs = real.nowMs();
+    for (int i = 0; i < kWaitFrames || real.nowMs() - startMs < waitRealMs_; ++i) {
+        if (done()) return true;
         frame();
     }
+    return false;
+}
+
+bool ScriptDriver::waitScene(int tag) {
+    eng::Director& d = eng::Director::instance();
+    if (waitUntil([&] { return d.runningScene() && d.runningScene()->tag() == tag; })) return true;
     int now = d.runningScene() ? d.runningScene()->tag() : eng::Node::kNoTag;
     err_ << "line " << lineNumber_ << ": wait-scene " << tag << " timed out (running scene " << now
          << ")\n";
@@ -189,11 +215,15 @@ bool ScriptDriver::waitScene(int tag) {
 
 bool ScriptDriver::waitText(const std::string& text) {
     eng::Director& d = eng::Director::instance();
-    for (int i = 0; i < kWaitFrames; ++i) {
-        if (findText(d.runningScene(), text)) return true;
-        frame();
-    }
+    if (waitUntil([&] { return findText(d.runningScene(), text) != nullptr; })) return true;
     err_ << "line " << lineNumber_ << ": wait-text \"" << text << "\" timed out\n";
+    return false;
+}
+
+bool ScriptDriver::waitNode(const std::string& name) {
+    eng::Director& d = eng::Director::instance();
+    if (waitUntil([&] { return findNode(d.runningScene(), name) != nullptr; })) return true;
+    err_ << "line " << lineNumber_ << ": wait-node " << name << " timed out\n";
     return false;
 }
 
@@ -393,6 +423,7 @@ bool ScriptDriver::run(const std::string& raw) {
         return waitScene(tag);
     }
     if (command == "wait-text") return waitText(unquote(rest));
+    if (command == "wait-node") return waitNode(unquote(rest));
     if (command == "shot") {
         if (rest.empty()) return bad("shot needs a file");
         return shot(unquote(rest));

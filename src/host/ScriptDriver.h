@@ -11,7 +11,8 @@
 ///   type TEXT            text to the focused field ("\n" in TEXT is return)
 ///   frames N             run N frames
 ///   wait-scene TAG       run until the running scene's tag is TAG
-///   wait-text TEXT       run until a visible label shows TEXT
+///   wait-text TEXT       run until a visible label shows TEXT ("Level 2*": a text starting so)
+///   wait-node NAME       run until a visible node describes itself as NAME (as `tree` prints)
 ///   shot FILE.png        draw the next frame and write it
 ///   tree                 print the visible nodes with texts and boxes
 ///   stats                one JSON line of counters
@@ -30,6 +31,7 @@
 /// Blank lines and lines starting with '#' are skipped. Input goes through the real touch
 /// dispatcher; frames are rasterised only for shots. The run fails on an unknown command, a
 /// wait that times out, and, at the end, when any picture, animation or text was missing.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -43,6 +45,9 @@ public:
     static constexpr int kWaitFrames = 1800;
 
     ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+    /// The real time that a wait lasts at least, beside its frames (10 s; tests of the
+    /// driver itself choose less).
+    void setWaitRealMs(int64_t ms) { waitRealMs_ = ms; }
     /// What `relaunch` does; false with a reason when the application could not start again.
     using Relauncher = std::function<bool(std::string& error)>;
     void setRelauncher(Relauncher relauncher) { relaunch_ = std::move(relauncher); }
@@ -64,6 +69,9 @@ private:
     bool pinch(float x, float y, float spread);
     bool waitScene(int tag);
     bool waitText(const std::string& text);
+    bool waitNode(const std::string& name);
+    /// Runs frames until `done` holds; false when the wait ran out.
+    bool waitUntil(const std::function<bool()>& done);
     bool shot(const std::string& file);
     void tree();
     void stats();
@@ -75,6 +83,7 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
+    int64_t waitRealMs_ = 10000;
     std::vector<std::string> missing_;
     std::vector<double> frameMs_;
     Relauncher relaunch_;

@@ -1,8 +1,7 @@
 #pragma once
-/// The small document files of the start flow beside "server.dat": the account configuration
-/// (the actor name last used on this device and how many actors the account had then) and
-/// "teach.dat" (whether this device finished the new-player tutorial). Big-endian, u16-length
-/// texts; a missing, cut or over-long file reads as missing; files are replaced atomically.
+/// The account configuration, a small document file of the start flow: the actor name last
+/// used on this device and how many actors the account had then. Big-endian, u16-length texts;
+/// a missing, cut or over-long file reads as missing; the file is replaced atomically.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -32,15 +31,3 @@ public:
 private:
     std::string name_;
 };
-
-namespace pq {
-
-inline constexpr const char* kTeachFile = "teach.dat";
-/// The value of "teach.dat" once the new-player tutorial is done on this device.
-inline constexpr int kTeachFinished = 1;
-
-/// True with the value when "teach.dat" is there and whole; otherwise false, value unchanged.
-bool readTeachData(int& value);
-bool writeTeachData(int value);
-
-} // namespace pq

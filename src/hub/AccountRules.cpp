@@ -30,7 +30,7 @@ bool isAlphaNum(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), asciiLetterOrDigit);
 }
 
-bool isValidEmail(std::string_view text) {
+bool IsValidEmail(std::string_view text) {
     if (text.empty() || text.size() > kMaxMailLength) return false;
     if (!std::all_of(text.begin(), text.end(), asciiGraphic)) return false;
     if (std::count(text.begin(), text.end(), '@') != 1) return false;
@@ -54,7 +54,7 @@ const char* checkRegistration(const Registration& form) {
     if (form.password != form.confirmation) return "E_STR_PWD_NOT_SAME";
     if (form.withoutMail) return nullptr;
     if (form.mail.empty()) return "E_STR_MAIL_INPUT_EMPTY";
-    if (!isValidEmail(form.mail)) return "E_STR_MAIL_INPUT_ERROR";
+    if (!IsValidEmail(form.mail)) return "E_STR_MAIL_INPUT_ERROR";
     return nullptr;
 }
 

@@ -12,7 +12,7 @@ bool isAlphaNum(std::string_view text);
 /// A mail address the registration accepts: printable ASCII without blanks, one at sign that
 /// is not the first character, at most 64 characters, the last full stop at least two places
 /// after the at sign and two to four characters after it.
-bool isValidEmail(std::string_view text);
+bool IsValidEmail(std::string_view text);
 
 const char* checkLogin(std::string_view account, std::string_view password);
 

@@ -125,9 +125,10 @@ bool BindAccountTipsBox::OnReceiveCallback(AbstractData* message) {
         icons.emplace_back("shopitems/tickets.png");
         counts.push_back(task->diamondReward);
     }
-    // Item rows only as far as all three columns reach.
-    const size_t items =
-        std::min({task->rewardNames.size(), task->rewardIcons.size(), task->rewardCounts.size()});
+    // As many item rows as the reply counts, and only as far as all three columns reach.
+    const auto counted = static_cast<size_t>(std::max(0, task->rewardItemCount));
+    const size_t items = std::min(
+        {counted, task->rewardNames.size(), task->rewardIcons.size(), task->rewardCounts.size()});
     for (size_t i = 0; i < items; ++i) {
         names.push_back(task->rewardNames[i]);
         icons.push_back(task->rewardIcons[i]);

@@ -63,11 +63,15 @@ CornerSequences::Outcome CornerSequences::touch(int code) {
         lastId_ = -1;
     }
     if (hidden_) outcome.triggered = checkTrigger();
-    if (endsWith(opening_)) {
-        hidden_ = !hidden_;
-        outcome.toggled = true;
-    }
+    outcome.toggled = checkCheatOpen();
     return outcome;
+}
+
+bool CornerSequences::checkCheatOpen() {
+    // The history stays, so the opening's last codes may begin the next sequence.
+    if (!endsWith(opening_)) return false;
+    hidden_ = !hidden_;
+    return true;
 }
 
 void CornerSequences::callback(int id) const {

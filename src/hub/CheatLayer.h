@@ -64,6 +64,8 @@ private:
     };
     bool endsWith(const std::vector<int>& codes) const;
     int checkTrigger();
+    /// Switches the hidden mode when the history ends in the opening sequence.
+    bool checkCheatOpen();
 
     std::vector<int> opening_;
     std::vector<int> history_;

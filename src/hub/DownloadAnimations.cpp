@@ -1,5 +1,6 @@
 #include "hub/DownloadAnimations.h"
 
+#include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "engine/InstantActions.h"
 #include "engine/Label.h"
@@ -53,8 +54,8 @@ eng::Ptr<DownloadAniLoading> DownloadAniLoading::node() {
 bool DownloadAniLoading::init() {
     for (int i = 0; i < kLetters; ++i) {
         const char digit[2] = {char('0' + i), 0};
-        letters_[size_t(i)] =
-            eng::LabelAtlas::create(digit, kLetterPicture, kCellWidth, kCellHeight, U'0');
+        letters_[size_t(i)] = eng::LabelAtlas::create(
+            digit, WKVT_GLOBAL.getLocalResFile(kLetterPicture), kCellWidth, kCellHeight, U'0');
         if (!letters_[size_t(i)]) return false;
         letters_[size_t(i)]->setPosition(eng::Vec2(kLetterX[i], 0));
         letters_[size_t(i)]->setVisible(false);

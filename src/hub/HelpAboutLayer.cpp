@@ -30,15 +30,18 @@ constexpr eng::Color3B kInk{52, 21, 1};
 struct LinkPicture {
     HelpAboutLayer::Link link;
     const char* picture;
+    void (*onClick)();
 };
+using H = HelpAboutLayer;
 constexpr LinkPicture kLinkPictures[] = {
-    {HelpAboutLayer::Link::Facebook, "gameResources/ui/setting/facebook_icon.png"},
-    {HelpAboutLayer::Link::Twitter, "gameResources/ui/setting/twitter_icon.png"},
-    {HelpAboutLayer::Link::Sina, "gameResources/ui/setting/sina_icon.png"},
-    {HelpAboutLayer::Link::Qq, "gameResources/ui/setting/qq_icon.png"},
-    {HelpAboutLayer::Link::Forum, "gameResources/ui/setting/forum_icon.png"},
-    {HelpAboutLayer::Link::KoreanPublisher, "gameResources/ui/setting/publisher_icon.png"},
-    {HelpAboutLayer::Link::Partner, "gameResources/ui/setting/partner_icon.png"},
+    {H::Link::Facebook, "gameResources/ui/setting/facebook_icon.png", &H::onFaceBookClick},
+    {H::Link::Twitter, "gameResources/ui/setting/twitter_icon.png", &H::onTwitterClick},
+    {H::Link::Sina, "gameResources/ui/setting/sina_icon.png", &H::onSinaClick},
+    {H::Link::Qq, "gameResources/ui/setting/qq_icon.png", &H::onQQClick},
+    {H::Link::Forum, "gameResources/ui/setting/forum_icon.png", &H::onForumClick},
+    {H::Link::KoreanPublisher, "gameResources/ui/setting/publisher_icon.png",
+     &H::onKoreanPublisherClick},
+    {H::Link::Partner, "gameResources/ui/setting/partner_icon.png", &H::onPartnerClick},
 };
 
 std::string pressed(std::string_view picture) {
@@ -153,7 +156,7 @@ void HelpAboutLayer::addLinkRow() {
         for (const LinkPicture& p : kLinkPictures) {
             if (p.link != link) continue;
             auto item = pq::plistItem(p.picture, pressed(p.picture), {},
-                                      [link](eng::MenuItem*) { openLink(link); });
+                                      [onClick = p.onClick](eng::MenuItem*) { onClick(); });
             if (item) menu->addChild(item);
         }
     }

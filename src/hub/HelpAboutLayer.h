@@ -37,6 +37,13 @@ public:
     void onOkClick();
     /// Opens the page of a link (the second Korean publisher's button opens nothing).
     static void openLink(Link link);
+    static void onFaceBookClick() { openLink(Link::Facebook); }
+    static void onTwitterClick() { openLink(Link::Twitter); }
+    static void onSinaClick() { openLink(Link::Sina); }
+    static void onQQClick() { openLink(Link::Qq); }
+    static void onForumClick() { openLink(Link::Forum); }
+    static void onKoreanPublisherClick() { openLink(Link::KoreanPublisher); }
+    static void onPartnerClick() {}
 
     /// The buttons of the link row for a language and the running edition.
     static std::vector<Link> linkRow(const std::string& language, const std::string& bundleId);

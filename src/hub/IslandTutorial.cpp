@@ -8,12 +8,12 @@
 #include "base/Log.h"
 #include "battle/scenes/WBWin.h"
 #include "core/ClientTexts.h"
+#include "core/FileHelper.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "engine/InstantActions.h"
-#include "hub/AccountConfig.h"
 #include "net/NetSocketConnection.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -246,7 +246,7 @@ void Scene_IsLand::removeFinishAni() {
     TaskTiroTaskOk* tasks = noviceTasks();
     if (tasks && !tasks->getIsFinish(kNewPlayerRow)) {
         g.teachRunning = false;
-        pq::writeTeachData(1);
+        FileHelper::writeTeachData(1);
         tasks->sendFinish(kNewPlayerRow);
         ++rewardCounter_;
     }

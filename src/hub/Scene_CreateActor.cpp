@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/ClientTexts.h"
+#include "core/FileHelper.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -11,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TextField.h"
+#include "engine/TextureCache.h"
 #include "engine/UserSettings.h"
 #include "hub/AccountConfig.h"
 #include "hub/AccountPopups.h"
@@ -38,6 +40,8 @@ constexpr float kInputFont = 36;
 constexpr const char* kEnterName = "E_CREATEACTOR_ENTERNAME";
 constexpr eng::Color3B kNameColour{0, 0, 0};
 constexpr int kAccountPopupZ = 1;
+// Twenty a second for at most five seconds.
+constexpr int kSnowFlakes = 100;
 
 std::string picture(const char* name) {
     return std::string(kDir) + name;
@@ -59,6 +63,28 @@ void setTextColour(Input* input, eng::Color3B colour) {
 
 float windowWidth() {
     return WUtil::GetWindowSize().width;
+}
+
+/// Flakes fall from the top over the window's width: grey-white with a touch of blue, twenty a
+/// second, living one to five seconds; a little gravity carries the longer-lived ones down.
+eng::Ptr<eng::ParticleSystem> makeSnow() {
+    auto snow = eng::ParticleSystem::createSnow();
+    if (!snow) return nullptr;
+    eng::ParticleSystem::Settings& s = snow->settings();
+    s.life = 3;
+    s.lifeVariance = 2;
+    s.speed = 60;
+    s.speedVariance = 10;
+    s.gravity = eng::Vec2(0, -30);
+    s.rate = 20;
+    s.startColor = {0.9f, 0.9f, 0.9f, 1};
+    s.startColorVariance = {0, 0, 0.1f, 0};
+    s.endColor = {0.9f, 0.9f, 0.9f, 0};
+    snow->setCount(kSnowFlakes);
+    const std::string flake = WKVT_GLOBAL.getLocalResFile(picture("particle.png"));
+    if (eng::Texture* texture = eng::TextureCache::instance().addImage(flake))
+        snow->setTexture(texture);
+    return snow;
 }
 
 } // namespace
@@ -84,7 +110,7 @@ void Scene_CreateActor::InitData() {
     const bool japanese = WKVT_GLOBAL.language == "ja";
     WuiHelper::addBackGround(this, picture("hp2"));
 
-    if (auto snow = eng::ParticleSystem::createSnow()) {
+    if (auto snow = makeSnow()) {
         snow->setPosition(eng::Vec2(w / 2, window.height));
         addChild(snow);
         snow_ = snow;
@@ -264,7 +290,7 @@ bool Scene_CreateActor::OnReceiveCallback(AbstractData* message) {
     } else if (auto* tasks = dynamic_cast<TaskTiroTaskOk*>(message)) {
         keep(g.account.noviceTasks, tasks);
         int teach = 0;
-        pq::readTeachData(teach);
+        FileHelper::readTeachData(teach);
         const int variant = g.islandState ? g.islandState->teachMode : 0;
         pq::openFirstScene(pq::startflow::decideCreationFirstScene(teach, variant, g.language),
                            nullptr);

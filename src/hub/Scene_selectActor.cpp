@@ -66,7 +66,10 @@ void Scene_selectActor::initial() {
     WuiHelper::addBackGround(this, picture("hp2"));
     auto group = RadioGroupMenu::node();
     group->setIsEnableClip(true);
-    group->setClipContentSize(eng::Size(window.width - 120, window.height - 180));
+    // The list is centred on the group's position: its clip runs half its size either way.
+    const eng::Size clip(window.width - 120, window.height - 180);
+    group->setClipContentSize(clip);
+    group->setClipPosition(eng::Vec2(-clip.width / 2, -clip.height / 2));
     const size_t count = list_ ? shownActorCount(*list_) : 0;
     for (size_t i = 0; i < count; ++i) {
         auto panel = buildActorPanel(i);
@@ -95,11 +98,8 @@ eng::Ptr<eng::Node> Scene_selectActor::buildActorPanel(size_t i) {
     name->setPosition(eng::Vec2(185, 155));
     name->setColor(ink);
     item->addChild(name);
-    auto level =
-        eng::Label::create("Lv." + std::to_string(list_->levels[i]), WuiHelper::kFont, kNumberFont);
-    level->setPosition(eng::Vec2(115, 157));
-    level->setColor(ink);
-    item->addChild(level);
+    WuiHelper::addLevelSign(item.get(), eng::Vec2(115, 157), list_->levels[i], 1,
+                            list_->rebirthRanks[i]);
     WuiHelper::addSexSign(item.get(), eng::Vec2(665, 155), list_->sexes[i] == 0);
     WuiHelper::addSprite(item.get(), eng::Vec2(0.5f, 0.5f), eng::Vec2(92, 77),
                          "gameResources/ui/exchange/diamond_icon.png", -1, 0);

@@ -201,6 +201,13 @@ void WNetSocketConnection::connectError() {
     showMessageByNetWorkUnavailabled();
 }
 
+void WNetSocketConnection::connectionClosed() {
+    enabled_.store(false);
+    checkTimeout_.store(false);
+    closeSocket();
+    showMessageByNetWorkDisconnected();
+}
+
 void WNetSocketConnection::closeSocket() {
     KeyLock hold(&sendQueue_);
     closeSocketLocked();

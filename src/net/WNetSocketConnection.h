@@ -1,9 +1,10 @@
 #pragma once
 /// The framed game connection: it writes one packet per queued message (header, one scrambled
 /// message, the running checksum byte) and assembles received packets from whatever the socket
-/// holds, splitting them into one reader per message for the pump. A broken frame, an error or
-/// a close of the peer ends in `connectError`. The socket and its streams are closed only under
-/// the send lock, so a sender never writes to a stream that is going away.
+/// holds, splitting them into one reader per message for the pump. No socket or a broken frame
+/// ends in `connectError` (the network notice); a peer that closes or resets a working
+/// connection ends in `connectionClosed` (the connection-lost notice). The socket and its streams
+/// are closed only under the send lock, so a sender never writes to a stream that is going away.
 #include "net/CheckProtocolHelp.h"
 #include "net/PacketAssembler.h"
 #include "net/ProtocolDispatchProcesser.h"
@@ -44,6 +45,7 @@ public:
 
     // Socket reports.
     void connectError() override;
+    void connectionClosed() override;
     void receiveData() override;
     void ConnectSuccess() override {}
 

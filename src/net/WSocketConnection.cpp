@@ -64,7 +64,7 @@ void WSocketConnection::listenSockEven() {
         pq::logInfo("net", "the game server closed the connection");
     else
         pq::logWarn("net", "game connection failed: ", std::strerror(errno));
-    delegate_->connectError();
+    delegate_->connectionClosed();
 }
 
 SocketInputStream* WSocketConnection::openInputStream() {

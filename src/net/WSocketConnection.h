@@ -11,6 +11,8 @@ class ISocketDelegate {
 public:
     virtual ~ISocketDelegate() = default;
     virtual void connectError() = 0;
+    /// The peer ended a connection that was working: a dead connection, not a missing network.
+    virtual void connectionClosed() { connectError(); }
     virtual void receiveData() = 0;
     virtual void ConnectSuccess() {}
 };
@@ -25,8 +27,8 @@ public:
     /// Resolves the host, takes its first IPv4 address and connects (blocking, no time-out of
     /// its own); then makes the socket non-blocking. Failures leave no socket.
     void connectToServer(const std::string& host, int port);
-    /// Peeks one byte: nothing yet does nothing, an error or a close reports `connectError`,
-    /// data reports `receiveData`.
+    /// Peeks one byte: nothing yet does nothing, data reports `receiveData`, no socket reports
+    /// `connectError`, and a close or a reset by the peer reports `connectionClosed`.
     void listenSockEven();
     /// New streams over the descriptor (the caller owns them); null without a socket.
     SocketInputStream* openInputStream();

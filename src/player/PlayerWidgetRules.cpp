@@ -29,7 +29,9 @@ size_t afterCharacters(const std::string& text, int count) {
 
 float getDefense(int a, int b, int c) {
     if (a != 0) return float(a) / 100.0f;
-    if (c == 0 || b == 0) return 0;
+    // No divisor or a negative value would give no number at all (a division by zero or the
+    // root of a negative rate): no preview then.
+    if (c <= 0 || b <= 0) return 0;
     const float rate = float(std::min(c, kRateCap)) / float(kRateCap) / float(b);
     return 100.0f * std::sqrt(rate);
 }

@@ -15,12 +15,31 @@ namespace {
 constexpr const char* kFont = "Helvetica";
 /// The picture size the fitted layout scales against, in pixels.
 constexpr float kReferenceWidth = 290, kReferenceHeight = 182;
-/// The fitted picture is this much wider and higher than its text, in pixels.
+/// The fitted bubble's speech area is this much wider and higher than its text, in pixels.
 constexpr float kFitMargin = 30;
 /// The unfitted text area is this much narrower than the picture, in pixels.
 constexpr float kUnfittedCut = 80;
-/// Label positions of the fitted layout by kind, in pixels.
-constexpr Vec2 kFittedLabel[4] = {{41, 80}, {41, 51}, {78, 51}, {51, 51}};
+
+/// Where a bubble picture speaks: its rounded body inside the outline, away from the tail, as
+/// insets from the picture's edges in reference pixels.
+struct BodyInsets {
+    float left, bottom, right, top;
+};
+/// Box 1 has its tail at the bottom, box 2 a shallower one at the right; a mirror moves the
+/// tail over.
+constexpr BodyInsets kBoxOneBody{6, 42, 6, 6};
+constexpr BodyInsets kBoxTwoBody{6, 6, 26, 6};
+
+/// The body of the picture of a fitted kind (0 box 1, 1 box 1 mirrored vertically, 2 box 2
+/// mirrored horizontally, 3 box 2).
+constexpr BodyInsets fittedBody(int kind) {
+    switch (kind) {
+    case 0: return kBoxOneBody;
+    case 1: return {kBoxOneBody.left, kBoxOneBody.top, kBoxOneBody.right, kBoxOneBody.bottom};
+    case 2: return {kBoxTwoBody.right, kBoxTwoBody.bottom, kBoxTwoBody.left, kBoxTwoBody.top};
+    default: return kBoxTwoBody;
+    }
+}
 constexpr float kPopSteps[] = {0.7f, 0.9f, 1.1f, 1.0f};
 constexpr float kPopStepTime = 0.1f;
 constexpr float kPopStartScale = 0.1f;
@@ -116,15 +135,22 @@ void WDialog::newAutoAdapt(int kind, float extra, bool fit) {
                                Size(extra + kReferenceWidth / s, 0), TextAlign::Left);
         label_->setColor(kTextColour);
         label_->setAnchorPoint(Vec2(0, 0));
+        // The picture is scaled so that its body, not the whole picture with its tail, holds
+        // the text with a margin all round: however many lines the text takes, it stays inside.
         const Size text = label_->contentSize();
-        const float sx = (text.width + kFitMargin / s) / (kReferenceWidth / s);
-        const float sy = (text.height + kFitMargin / s) / (kReferenceHeight / s);
+        const BodyInsets body = fittedBody(kind);
+        const float bodyWidth = (kReferenceWidth - body.left - body.right) / s;
+        const float bodyHeight = (kReferenceHeight - body.bottom - body.top) / s;
+        const float sx = (text.width + kFitMargin / s) / bodyWidth;
+        const float sy = (text.height + kFitMargin / s) / bodyHeight;
         picture_->setScaleX(sx);
         picture_->setScaleY(sy);
         label_->setScaleX(1 / sx);
         label_->setScaleY(1 / sy);
         pictureScale_ = Vec2(sx, sy);
-        label_->setPositionInPixels(kFittedLabel[kind]);
+        // In the picture's own (unscaled) space: the body's corner, then half the margin.
+        const float half = kFitMargin / 2;
+        label_->setPositionInPixels(Vec2(body.left + half / sx, body.bottom + half / sy));
     } else {
         const Size picture = picture_->contentSize();
         label_ = Label::create(shownText(), kFont, labelFontSize(),

@@ -69,6 +69,12 @@ struct Display : pq::NoticeDisplay {
     void EndLoading() override { ++ended; }
 };
 
+TEST_F(NoticeTest, AReplyBeforeTheIndicatorShowsEndsTheRequestToo) {
+    notices.SendNotifyToShow("loading", WNotifyManager::kLoading);
+    notices.EndShowLoading();
+    EXPECT_FALSE(notices.hasLoadingMsg()) << "no indicator may show after its reply";
+}
+
 TEST_F(NoticeTest, EndShowLoadingReachesTheRegisteredDisplayUntilItGoes) {
     notices.EndShowLoading(); // none registered: nothing
     {

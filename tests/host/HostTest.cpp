@@ -41,6 +41,10 @@ TEST(HostOptions, CommandLineAndDefaults) {
     ASSERT_TRUE(p.options);
     EXPECT_EQ(p.options->launch.dataDir, "/d");
     EXPECT_EQ(p.options->launch.directory, "example.org:8080");
+    p = parse({"--data-dir", "players/one"});
+    ASSERT_TRUE(p.options);
+    EXPECT_EQ(p.options->launch.dataDir, (std::filesystem::current_path() / "players/one").string())
+        << "a relative folder is taken from where the game starts";
     const std::string seed = writeConfig("{}");
     p = parse({"--seed", seed, "--latest-version", "1.9.0"});
     ASSERT_TRUE(p.options) << p.message;

@@ -41,7 +41,7 @@ TEST(AccountRules, MailAddresses) {
         {std::string(59, 'a') + "@b.ccc", false}, // 65 characters
     };
     for (const Case& c : cases)
-        EXPECT_EQ(isValidEmail(c.mail), c.valid) << c.mail;
+        EXPECT_EQ(IsValidEmail(c.mail), c.valid) << c.mail;
 }
 
 TEST(AccountRules, TheFirstFailingInputNamesTheNotice) {

@@ -1,4 +1,5 @@
 #include "HubTestDevice.h"
+#include "core/FileHelper.h"
 #include "core/IFileManager.h"
 #include "hub/AccountConfig.h"
 #include "hub/StartPicture.h"
@@ -78,15 +79,15 @@ TEST_F(LocalFiles, AccountConfigBytesAndCutFiles) {
 
 TEST_F(LocalFiles, TeachData) {
     int value = 0;
-    EXPECT_FALSE(pq::readTeachData(value));
+    EXPECT_FALSE(FileHelper::readTeachData(value));
     EXPECT_EQ(value, 0);
-    ASSERT_TRUE(pq::writeTeachData(pq::kTeachFinished));
-    EXPECT_EQ(std::filesystem::file_size(document(pq::kTeachFile)), 4u);
-    EXPECT_TRUE(pq::readTeachData(value));
+    ASSERT_TRUE(FileHelper::writeTeachData(FileHelper::kTeachFinished));
+    EXPECT_EQ(std::filesystem::file_size(document(FileHelper::kTeachFile)), 4u);
+    EXPECT_TRUE(FileHelper::readTeachData(value));
     EXPECT_EQ(value, 1);
-    std::ofstream(document(pq::kTeachFile), std::ios::binary) << "\x00\x00";
+    std::ofstream(document(FileHelper::kTeachFile), std::ios::binary) << "\x00\x00";
     value = 5;
-    EXPECT_FALSE(pq::readTeachData(value));
+    EXPECT_FALSE(FileHelper::readTeachData(value));
     EXPECT_EQ(value, 5);
 }
 

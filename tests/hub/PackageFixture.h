@@ -2,7 +2,7 @@
 // The island's screens against the resource package this build made: real pictures and client
 // texts in the language a test chooses, on top of the kit's test bench (fresh director, notice
 // queue and game state, touches, a loopback game peer). It also decodes what the client sent,
-// and renders the running scene to a PNG for looking at.
+// and renders the running scene, to a PNG for looking at when PQ_SHOT_DIR names a folder.
 #include "core/CoreTestSupport.h"
 #include "core/FileData.h"
 #include "core/IFileManager.h"
@@ -18,6 +18,7 @@
 #include "spritekit/zrQoxAnimationPool.h"
 #include "ui/UiFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -129,17 +130,20 @@ protected:
         return pairs;
     }
 
-    /// Draws the running scene and writes it to a PNG (the name carries the process id).
+    /// Draws the running scene (checking that it draws) and, when PQ_SHOT_DIR names a folder,
+    /// writes it there as NAME.png for looking at; the path written, or "".
     std::string shot(const std::string& name) {
         useGL();
         frames(2);
         eng::Image image = director.renderer().readPixels();
         image.makeOpaque();
-        std::string path = (std::filesystem::temp_directory_path() /
-                            ("pq-" + name + "-" + std::to_string(::getpid()) + ".png"))
-                               .string();
-        image.savePng(path);
         director.renderer().attach(nullptr);
+        EXPECT_EQ(image.width(), 960) << name;
+        const char* folder = std::getenv("PQ_SHOT_DIR");
+        if (!folder || !*folder) return "";
+        std::filesystem::create_directories(folder);
+        std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
+        EXPECT_TRUE(image.savePng(path)) << path;
         return path;
     }
 

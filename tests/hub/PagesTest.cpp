@@ -120,9 +120,13 @@ TEST_F(PagesTest, TheReminderBoxListsGoldDiamondsAndItems) {
         int gold, diamonds;
         std::vector<std::string> items;
         std::vector<std::string> rows;
+        /// The reply's item count; -1: as many as the columns hold.
+        int counted = -1;
     };
     const Case cases[] = {
         {0, 0, {"Cap", "Wing"}, {"Cap", "Wing"}},
+        {0, 0, {"Cap", "Wing"}, {"Cap"}, 1},
+        {0, 0, {"Cap"}, {"Cap"}, 3},
         {0, 20, {}, {lookupClientText("E_REWARD_DIAMOND")}},
         {500,
          20,
@@ -140,6 +144,7 @@ TEST_F(PagesTest, TheReminderBoxListsGoldDiamondsAndItems) {
         TaskSendTask task;
         task.goldReward = c.gold;
         task.diamondReward = c.diamonds;
+        task.rewardItemCount = c.counted < 0 ? static_cast<int>(c.items.size()) : c.counted;
         task.rewardNames = c.items;
         task.rewardIcons.assign(c.items.size(), "shopitems/gold.png");
         task.rewardCounts.assign(c.items.size(), 1);

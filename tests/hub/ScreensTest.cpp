@@ -2,14 +2,17 @@
 // and Chinese: every picture they ask for exists, and each page is written to a PNG for
 // looking at.
 #include "core/FileHelper.h"
+#include "engine/MenuItem.h"
 #include "engine/MissingResource.h"
 #include "hub/AccountLayer.h"
 #include "hub/AccountPopups.h"
 #include "hub/BindAccountTips.h"
 #include "hub/HelpAboutLayer.h"
 #include "hub/PackageFixture.h"
+#include "hub/Scene_selectActor.h"
 #include "hub/SelectServerLayer.h"
 #include "hub/SettingLayer.h"
+#include "protocol/account/AccountMessages.h"
 #include "protocol/bulletin/BulletinMessages.h"
 #include "protocol/task/TaskMessages.h"
 
@@ -110,6 +113,43 @@ TEST_P(ScreensTest, TextPagesAndTheServerList) {
             task.diamondReward = 20;
             static_cast<BindAccountTipsBox*>(page)->OnReceiveCallback(&task);
         });
+}
+
+TEST_P(ScreensTest, TheActorChoiceListsItsPanelsInsideTheWindowFirstOneOnTop) {
+    look("actor-choice", [] {
+        auto list = std::make_unique<AccountSendRoleActorList>();
+        list->actorCount = 2;
+        list->actorNames = {"Sampo", "Siiri"};
+        list->levels = {9, 23};
+        list->sexes = {0, 1};
+        list->tickets = {99, 7};
+        list->golds = {5000, 120};
+        list->rebirthRanks = {0, 2};
+        auto choice = Scene_selectActor::node();
+        choice->setActorList(std::move(list));
+        return choice;
+    });
+    std::vector<Rect> panels;
+    std::function<void(Node*)> find = [&](Node* node) {
+        for (auto& child : node->children()) {
+            if (dynamic_cast<MenuItemImage*>(child.get()) && child->contentSize().height >= 200) {
+                const Vec2 low = child->convertToWorldSpace(Vec2(0, 0));
+                const Vec2 high = child->convertToWorldSpace(
+                    Vec2(child->contentSize().width, child->contentSize().height));
+                panels.push_back(Rect(low, Size(high.x - low.x, high.y - low.y)));
+            }
+            find(child.get());
+        }
+    };
+    find(scene.get());
+    ASSERT_EQ(panels.size(), 2u);
+    for (const Rect& panel : panels) {
+        EXPECT_GE(panel.minX(), 0);
+        EXPECT_LE(panel.maxX(), 960);
+        EXPECT_GE(panel.minY(), 0);
+        EXPECT_LE(panel.maxY(), 640);
+    }
+    EXPECT_GT(panels[0].minY(), panels[1].minY()) << "the first actor heads the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensTest, ::testing::Values("en", "zh-Hans"),

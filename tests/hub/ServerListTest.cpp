@@ -2,6 +2,7 @@
 // and choosing another, which is kept only after OK.
 #include "HubFixture.h"
 #include "core/FileHelper.h"
+#include "core/GameStateHooks.h"
 #include "core/LocalFile.h"
 #include "engine/Label.h"
 #include "hub/SelectServerLayer.h"
@@ -34,6 +35,14 @@ TEST(ServerList, OneServerAnObjectWhereverItIsNested) {
 namespace {
 
 class ServerListTest : public HubTest {};
+
+/// A chat panel that counts how often it was emptied.
+struct CountingChat : eng::Node, pq::ChatPanel {
+    void onTimer(float) override {}
+    void enableTouch() override {}
+    void clearAllMsg() override { ++cleared; }
+    int cleared = 0;
+};
 
 TEST_F(ServerListTest, OnlyAnotherServerConfirmedWithOkIsKept) {
     connect();
@@ -70,9 +79,15 @@ TEST_F(ServerListTest, OnlyAnotherServerConfirmedWithOkIsKept) {
     ASSERT_EQ(queued(), 1u);
     EXPECT_EQ(WNotifyManager::shareNotifyManager()->frontMsg()->kind, WNotifyManager::kOkCancelBox);
     takeNotices();
+    pq::gameStateHooks().makeChatPanel = [] { return eng::make<CountingChat>(); };
+    auto* chat = dynamic_cast<CountingChat*>(WKVT_GLOBAL.account.getChat());
+    pq::gameStateHooks().makeChatPanel = nullptr;
+    ASSERT_NE(chat, nullptr);
     list->selectServerCallback(3); // Cancel
     EXPECT_EQ(list->getCurrentServerName(), "Pello");
+    EXPECT_EQ(chat->cleared, 0);
     list->selectServerCallback(SelectServerLayer::kOkCode);
+    EXPECT_EQ(chat->cleared, 1) << "the new server's player does not see the old one's chat";
     int32_t id = 0;
     std::string area;
     ASSERT_TRUE(FileHelper::readServerData(id, area));

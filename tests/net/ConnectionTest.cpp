@@ -200,12 +200,12 @@ TEST_F(ConnectionTest, ABrokenFrameIsAConnectError) {
     EXPECT_EQ(services.unavailable.load(), 1) << "one notice";
 }
 
-TEST_F(ConnectionTest, APeerThatClosesEndsInTheUnavailableNoticeWithoutASignal) {
+TEST_F(ConnectionTest, APeerThatClosesEndsInTheConnectionLostNoticeWithoutASignal) {
     peer.send(serverPacket({plainIntMessage(10, 1, 1)}));
     peer.closeClient();
     Recorder r;
     connection->registerProtocolProcesser(&Recorder::handle, &r, 10, 1);
-    for (int i = 0; i < 200 && services.unavailable.load() == 0; ++i) {
+    for (int i = 0; i < 200 && services.lost.load() == 0; ++i) {
         connection->receiveListener();
         // Writing to a closed peer must not raise a broken-pipe signal.
         connection->send(new Empty);
@@ -213,12 +213,14 @@ TEST_F(ConnectionTest, APeerThatClosesEndsInTheUnavailableNoticeWithoutASignal) 
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(r.seen.size(), 1u) << "data sent before the close arrives";
-    EXPECT_EQ(services.unavailable.load(), 1);
+    EXPECT_EQ(services.lost.load(), 1) << "a dead connection, not a missing network";
+    EXPECT_EQ(services.unavailable.load(), 0);
     EXPECT_FALSE(connection->getIsConnectionEnable());
     connection->send(new Empty); // queued; no socket to write to
     connection->sendListener();
     connection->receiveListener();
-    EXPECT_EQ(services.unavailable.load(), 1);
+    EXPECT_EQ(services.lost.load(), 1) << "one notice";
+    EXPECT_EQ(services.unavailable.load(), 0);
 }
 
 TEST_F(ConnectionTest, ASilentServerTimesOutOnceOnTheInjectedClock) {

@@ -30,7 +30,9 @@ TEST(PlayerWidgetRules, CriticalPreview) {
         {0, 4, 20000, 50.0f}, // the rate is capped at 10000
         {1234, 9, 9, 12.34f}, // a set rate is shown as it is
         {0, 4, 0, 0.0f},
-        {0, 0, 5000, 0.0f}, // no divisor: no preview rather than a division by zero
+        {0, 0, 5000, 0.0f},  // no divisor: no preview rather than a division by zero
+        {0, -4, 5000, 0.0f}, // nor the square root of a negative rate
+        {0, 4, -5000, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(rules::getDefense(c.a, c.b, c.c), c.shown)

@@ -10,6 +10,7 @@
 #include "protocol/square/SquareMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
+#include "server/DeviceLanguages.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -45,6 +46,22 @@ TEST_F(LocalServerStartFlow, DirectoryAnnouncesTheGameServerAndTheServerList) {
     reply = http.Get("/?area=" + area + "&language=en&serverid=99&version=1.8.0&channel=0&id=00");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->body.rfind(expected, 0), 0u) << reply->body;
+}
+
+TEST_F(LocalServerStartFlow, RequestsBeforeTheLogInGetTheLanguageTheDirectoryHeardLast) {
+    start();
+    httplib::Client http("127.0.0.1", server->httpPort());
+    auto speakerRemark = [&](const std::string& language) {
+        EXPECT_TRUE(http.Get("/?area=cn&language=" + language + "&version=1.8.0&channel=0&id=00"));
+        Client c(server->gamePort());
+        auto* codes =
+            c.askFor<PurchaseGetSmsCodeListOk>(std::make_unique<PurchaseGetSmsCodeList>());
+        if (!codes || codes->smsIds.empty() || codes->smsIds[0] != 1) return std::string();
+        return codes->remarks2.at(0);
+    };
+    EXPECT_NE(speakerRemark("zh-Hans").find("喇叭"), std::string::npos);
+    EXPECT_NE(speakerRemark("en").find("speaker"), std::string::npos);
+    EXPECT_NE(speakerRemark("ja").find("speaker"), std::string::npos) << "no Japanese: English";
 }
 
 TEST_F(LocalServerStartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) {
@@ -259,3 +276,58 @@ TEST_F(LocalServerStartFlow, BindTaskAndOtherPlayersAreAnsweredOrRefusedUnderThe
 }
 
 } // namespace
+
+TEST_F(LocalServerStartFlow, PagesComeInTheLanguageTheDeviceNamedToTheDirectory) {
+    start();
+    // Help, about, the bulletin and the account replies speak the language the directory
+    // request named with the scrambled address of the device that the actor log-in names again.
+    const std::string device = "00:00:00:00:00:00";
+    const std::vector<uint8_t> id = scrambledText(device);
+    std::string hex;
+    for (uint8_t b : id) {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        if (!hex.empty()) hex += ',';
+        hex += {kDigits[b >> 4], kDigits[b & 15]};
+    }
+    EXPECT_EQ(pq::server::DeviceLanguages::deviceOfDirectoryId(hex), device);
+    for (const char* broken : {"", "A", "AB,", "ABC", "ZZ", "AB;CD"})
+        EXPECT_EQ(pq::server::DeviceLanguages::deviceOfDirectoryId(broken), "") << broken;
+
+    auto textsFor = [&](const std::string& language) {
+        if (!language.empty()) {
+            httplib::Client http("127.0.0.1", server->httpPort());
+            auto reply =
+                http.Get("/?area=cn&language=" + language + "&version=1.8.0&channel=0&id=" + hex);
+            EXPECT_TRUE(reply);
+        }
+        auto c = client();
+        EXPECT_NE(c->enterAs("device-lang", "Milo"), nullptr);
+        std::vector<std::string> texts;
+        if (auto* help = c->askFor<BulletintGetHelpOk>(std::make_unique<BulletintGetHelp>()))
+            texts.push_back(help->text);
+        if (auto* about = c->askFor<BulletintGetAboutOk>(std::make_unique<BulletintGetAbout>()))
+            texts.push_back(about->text);
+        if (auto* board =
+                c->askFor<BulletintGetBulletinOk>(std::make_unique<BulletintGetBulletin>()))
+            texts.push_back(board->text);
+        auto change = std::make_unique<AccountModifyPassword>();
+        change->oldPassword = "wrong";
+        change->newPassword = "new1";
+        if (auto* refused = c->askFor<AccountModifyPasswordFail>(std::move(change)))
+            texts.push_back(refused->message);
+        EXPECT_EQ(texts.size(), 4u);
+        return texts;
+    };
+    const auto english = textsFor("");
+    const auto chinese = textsFor("zh-Hans");
+    ASSERT_EQ(english.size(), 4u);
+    ASSERT_EQ(chinese.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NE(chinese[i], english[i]) << "help, about, bulletin and a refusal: " << i;
+    EXPECT_EQ(chinese[3], server->data().replyText("oldPasswordWrong", "zh-Hans"));
+    EXPECT_EQ(english[0], server->data().help.in("en"));
+    EXPECT_EQ(chinese[0], server->data().help.in("zh-Hans"));
+    EXPECT_EQ(server->data().help.in("zh-Hant"), chinese[0]) << "traditional takes simplified";
+    EXPECT_EQ(server->data().help.in("ko"), english[0]) << "a language without a text: English";
+    EXPECT_EQ(textsFor("en"), english) << "naming English again switches back";
+}

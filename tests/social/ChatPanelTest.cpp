@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "protocol/system/SystemMessages.h"
 #include "social/chat/ChatRules.h"
+#include "ui/Input.h"
 #include "ui/Navigation.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/SceneTag.h"
@@ -262,6 +263,28 @@ TEST_F(ChatTest, ListsKeep41RowsEachAndClosingKeepsThem) {
     EXPECT_EQ(area->rowCount(kAllTab), 41u);
     panel->clearAllMsg();
     EXPECT_EQ(area->rowCount(kAllTab), 0u);
+}
+
+TEST_F(ChatTest, AnotherAccountFindsThePanelEmptyAndNothingWaiting) {
+    open();
+    receive(kCurrentScene, "old here");
+    receive(kPrivate, "old whisper");
+    receive(kCommunity, "old club");
+    panel->setPrivateTalk("Bert");
+    panel->sendBar()->messageInput()->setString("half typed");
+    close();
+    receive(kWorld, "old world");
+    receive(kPrivate, "old private");
+
+    panel->clearAllMsg();
+    Chat_Message* area = panel->messageArea();
+    for (int tab : {kAllTab, kPrivateTab, kCommunityTab})
+        EXPECT_EQ(area->rowCount(tab), 0u) << "tab " << tab;
+    EXPECT_EQ(panel->sendBar()->messageInput()->getString(), "");
+    EXPECT_EQ(panel->sendBar()->nameBox()->getString(), "");
+    pump(100);
+    EXPECT_TRUE(onScene<Chat_WorldMessageShow>().empty()) << "the old account's banner";
+    EXPECT_TRUE(onScene<Chat_CurMessageShow>().empty()) << "the old account's line";
 }
 
 TEST_F(ChatTest, TabsShowTheirListAndChooseTheSendingChannel) {

@@ -4,6 +4,7 @@
 
 #include "core/WNotifyManager.h"
 #include "engine/MenuItem.h"
+#include "protocol/error/ErrorMessages.h"
 #include "social/chat/ChatRules.h"
 #include "ui/Input.h"
 #include "ui/Navigation.h"
@@ -35,6 +36,7 @@ protected:
     }
     void TearDown() override {
         bar = nullptr;
+        WKVT_GLOBAL.keepSmsCodeList(nullptr);
         ChatTest::TearDown();
     }
     void press(int tag) { bar->onClickGlobalMenu(bar->getGlobalMenuItemByTag(tag)); }
@@ -129,6 +131,11 @@ TEST_F(ChatSendTest, WithoutASpeakerTheBarOffersToBuyAndKeepsTheText) {
         dialogs.push_back(r);
         return eng::Node::create();
     });
+    auto codes = std::make_unique<PurchaseGetSmsCodeListOk>();
+    codes->smsIds = {1, 2};
+    codes->remarks1 = {"SMS speakers?", "SMS colour?"};
+    codes->remarks2 = {"No speaker left. Buy?", "No colour speaker left. Buy?"};
+    WKVT_GLOBAL.keepSmsCodeList(std::move(codes));
     WKVT_GLOBAL.account.actorInfo->suona = 0;
     frames(1); // the bar copies the counts from the role record
     bar->selectChannelTag(kWorld);
@@ -138,6 +145,7 @@ TEST_F(ChatSendTest, WithoutASpeakerTheBarOffersToBuyAndKeepsTheText) {
     EXPECT_EQ(bar->messageInput()->getString(), "hello all");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].layout, BuyModeInfo::kQuestionLayout);
+    EXPECT_EQ(asked[0].message, "No speaker left. Buy?") << "without SMS: the second remark";
 
     asked[0].answer(3); // cancel: nothing
     EXPECT_TRUE(dialogs.empty());
@@ -160,6 +168,7 @@ TEST_F(ChatSendTest, WithoutASpeakerTheBarOffersToBuyAndKeepsTheText) {
     bar->messageInput()->setString("shine");
     press(Chat_Send::kSendButton);
     ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].message, "No colour speaker left. Buy?");
     asked[1].answer(BuyModeInfo::kConfirm);
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].itemId, 437);
@@ -193,6 +202,11 @@ TEST_F(ChatSendTest, InputLimitsFollowTheChannelAndTheWayPrivateTalkStarted) {
     bar->selectChannelTag(5);
     EXPECT_EQ(bar->channel(), 5) << "a channel the pop-up lacks only changes the channel";
     EXPECT_EQ(limit(), 80);
+
+    // However the inputs were rebuilt, typed text stays dark on their light fields.
+    bar->setPrivateTalk("Cleo");
+    for (Input* input : {bar->messageInput(), bar->nameBox()})
+        EXPECT_LT(input->textField()->textColor().r, 128);
 }
 
 TEST_F(ChatSendTest, TheChannelButtonOpensAndClosesThePopUp) {

@@ -89,6 +89,7 @@ protected:
         eng::Director::instance().renderer().attach(context.get());
         eng::Director::instance().renderer().setRasterizing(false);
         driver = std::make_unique<pq::ScriptDriver>(out, err);
+        driver->setWaitRealMs(0);
         eng::setMissingResourceHandler(
             [this](eng::ResourceKind, std::string_view n) { driver->noteMissing(std::string(n)); });
         app.reset(eng::createApplication({}));

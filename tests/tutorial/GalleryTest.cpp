@@ -2,6 +2,7 @@
 #include "GalleryFixture.h"
 
 #include "core/ClientTexts.h"
+#include "engine/Label.h"
 #include "engine/Menu.h"
 #include "tutorial/guide/GuideClass.h"
 #include "tutorial/guide/NewerTaskGuide.h"
@@ -50,6 +51,10 @@ TEST_P(Gallery, HintsAndGuides) {
     Ptr<teach_task_guide> pointer = teach_task_guide::node();
     pointer->setPosition(Vec2(560, 20));
     screen->addChild(pointer, 4);
+    // The task pointer's text takes the size of the card it stands on, and must fit on it.
+    const Label* words = pointer->label();
+    EXPECT_LE(words->lineCount(), 2);
+    EXPECT_LE(float(words->lineCount()) * words->fontSize(), words->dimensions().height);
     shoot("guides", 45);
     NewerTaskGuide::Clear();
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);

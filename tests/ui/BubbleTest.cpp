@@ -8,6 +8,8 @@
 #include "ui/WBNum.h"
 #include "ui/WDialog.h"
 
+#include <algorithm>
+
 using namespace eng;
 using pq::BubbleShape;
 using uitest::UiTest;
@@ -168,26 +170,58 @@ TEST_F(BubbleTest, TheTableLayoutShowsTheFirstTextOnceTheBubbleHasPoppedIn) {
     EXPECT_EQ(bubble->anchorPoint(), Vec2(0.5f, 0.5f));
 }
 
-TEST_F(BubbleTest, TheFittedLayoutScalesThePictureAroundTheText) {
-    auto bubble = WDialog::node();
-    bubble->pushString("A hint that wraps over a couple of lines in the bubble, for sure.");
-    bubble->newAutoAdapt(0, 80, true);
-    Label* label = bubble->label();
-    ASSERT_NE(label, nullptr);
-    const Size text = label->contentSize();
-    EXPECT_FLOAT_EQ(label->dimensions().width, 370);
-    const Vec2 scale((text.width + 30) / 290, (text.height + 30) / 182);
-    EXPECT_FLOAT_EQ(bubble->picture()->scaleX(), scale.x);
-    EXPECT_FLOAT_EQ(bubble->picture()->scaleY(), scale.y);
-    EXPECT_FLOAT_EQ(label->scaleX(), 1 / scale.x);
-    EXPECT_FLOAT_EQ(label->scaleY(), 1 / scale.y);
-    EXPECT_EQ(bubble->pictureScale(), scale);
-    EXPECT_EQ(label->position(), Vec2(41, 80));
-    EXPECT_TRUE(label->isVisible());
+TEST_F(BubbleTest, TheFittedLayoutKeepsTheTextInsideTheBubbleAwayFromItsTail) {
+    // The bubble pictures are 290 x 182: box 1 with a tail 36 pixels deep at the bottom, box 2
+    // with one 20 pixels deep at the right; kind 1 mirrors box 1 vertically, kind 2 box 2
+    // horizontally.
+    enum Side { Bottom, Top, Left, Right };
+    struct Case {
+        int kind;
+        Side tail;
+        float tailDepth;
+        float extra;
+    } cases[] = {{0, Bottom, 36, 80}, {1, Top, 36, 0}, {2, Left, 20, 0}, {3, Right, 20, -100}};
+    const char* texts[] = {"Short.",
+                           "A hint that wraps over a couple of lines in the bubble, for sure.",
+                           ("A long hint that the bubble has to hold over four or five lines, "
+                            "for the player must read all of it before the next step can come.")};
+    for (const Case& c : cases)
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string("kind ") + std::to_string(c.kind) + ": " + text);
+            auto bubble = WDialog::node();
+            bubble->pushString(text);
+            bubble->newAutoAdapt(c.kind, c.extra, true);
+            Sprite* picture = bubble->picture();
+            Label* label = bubble->label();
+            ASSERT_NE(label, nullptr);
+            EXPECT_FLOAT_EQ(label->dimensions().width, 290 + c.extra);
+            EXPECT_TRUE(label->isVisible());
+            // The text keeps its size: the label undoes the picture's scale.
+            const Vec2 scale = bubble->pictureScale();
+            EXPECT_EQ(Vec2(picture->scaleX(), picture->scaleY()), scale);
+            EXPECT_FLOAT_EQ(label->scaleX() * scale.x, 1);
+            EXPECT_FLOAT_EQ(label->scaleY() * scale.y, 1);
 
+            // In the bubble's space: the whole text within the picture, and clear of the tail.
+            const Rect box = picture->boundingBox();
+            const Rect words = picture->nodeToParentTransform().apply(label->boundingBox());
+            const float left = words.origin.x - box.origin.x;
+            const float bottom = words.origin.y - box.origin.y;
+            const float right = box.origin.x + box.size.width - words.origin.x - words.size.width;
+            const float top = box.origin.y + box.size.height - words.origin.y - words.size.height;
+            EXPECT_GE(std::min({left, bottom, right, top}), 10);
+            const float tailGap = c.tail == Bottom ? bottom
+                                  : c.tail == Top  ? top
+                                  : c.tail == Left ? left
+                                                   : right;
+            const float tailDepth =
+                c.tailDepth * (c.tail == Bottom || c.tail == Top ? scale.y : scale.x);
+            EXPECT_GE(tailGap, tailDepth + 10);
+        }
+
+    auto bubble = WDialog::node();
     bubble->newAutoAdapt(2, 0, true);
     EXPECT_TRUE(bubble->picture()->isFlipX());
-    EXPECT_EQ(bubble->label()->position(), Vec2(78, 51));
     Sprite* before = bubble->picture();
     bubble->newAutoAdapt(4, 0, true);
     EXPECT_EQ(bubble->picture(), before) << "kind 4 is not a bubble: ignored";

@@ -38,6 +38,8 @@ constexpr int kNameLimit = 40;
 constexpr float kFriendsScale = 0.6f;
 constexpr float kInputGap = 30, kNameGap = 10.0f / 3, kInputY = -10;
 constexpr int kSmsSpeakers = 1, kSmsColourSpeakers = 2;
+/// Typed text in dark brown: the inputs' fields are light.
+constexpr eng::Color3B kTypedColour{52, 21, 1};
 
 std::string chatPicture(const char* name) {
     return std::string(kDir) + name;
@@ -73,6 +75,7 @@ void fadingNotice(const std::string& key) {
 eng::Ptr<Input> makeInput(const char* background, const std::string& placeholder, int limit,
                           eng::Node* moves) {
     auto input = Input::create(Chat_Send::kInputFont);
+    input->setTextColor(kTypedColour);
     input->setBackGround(background, eng::TextAlign::Left, Chat_Send::kBackgroundFont, false);
     input->setReturnType(WuiTextFieldTTF::kDefaultReturnType);
     input->setPlaceholder(placeholder);
@@ -172,7 +175,8 @@ void BuyModeInfo::ShowMsmNotify() {
 
 void BuyModeInfo::ask(bool sms) {
     pq::TipsBoxRequest request;
-    request.message = WUtil::smscode_getRemark(purchaseKind, !sms);
+    // The plain question reads the list's second remark, the SMS offer its first.
+    request.message = WUtil::smscode_getRemark(purchaseKind, sms);
     request.layout = kQuestionLayout;
     request.buttonKind = 2;
     // The box holds the mode until it goes; the mode acts on the confirming button only.

@@ -156,6 +156,10 @@ void Layer_Chat::setPrivateTalk(const std::string& name) {
 void Layer_Chat::clearAllMsg() {
     if (message_) message_->clearAllMsg();
     if (send_) send_->resetInputInfo();
+    // Lines still waiting to be shown were meant for the account or server being left.
+    ChatRecordList& records = account().chatRecords;
+    records.bannerQueue.clear();
+    records.lineQueue.clear();
 }
 
 void Layer_Chat::setShowChannel(int tab) {

@@ -231,13 +231,16 @@ def blank(ctx, opt):
 # ----- effect looks -----------------------------------------------------------------------------
 
 
-def look_svg(ctx, look, tone_name, px, word=""):
-    """One effect piece of px x px (words are wider): the look's shape in the tone."""
+def look_svg(ctx, look, tone_name, px, word="", width=0):
+    """One effect piece of px x px (words are wider, a note as wide as asked): the look's shape
+    in the tone."""
     ink = ctx.c("ink")
     tone = _tone(ctx, tone_name)
     w = h = px
     if look == "word":
         w = max(px, int(px * 0.62 * max(1, len(word))))
+    elif look == "note":
+        w = max(px, width)
     svg = Svg(w, h, view=(0, 0, w * 100 / px, 100))
     W = w * 100 / px
     sw = 5
@@ -298,6 +301,10 @@ def look_svg(ctx, look, tone_name, px, word=""):
         svg.add(ellipse(50, 54, 36, 44, svg.vgrad([(0, tone[0]), (1, tone[2])]), f' stroke="{ink}" stroke-width="{sw}"'))
         for cx, cy in ((36, 40), (62, 58), (44, 74)):
             svg.add(circle(cx, cy, 7, "#ffffff", extra=' opacity="0.75"'))
+    elif look == "note":
+        # A soft highlight card that a text sits on: pale, lightly rimmed, a shine along its top.
+        svg.add(rrect(3, 3, W - 6, 94, 16, svg.vgrad([(0, "#ffffff"), (1, tone[0])]), tone[2], 2.5, ' opacity="0.92"'))
+        svg.add(rrect(10, 9, W * 0.55, 6, 3, "#ffffff", extra=' opacity="0.9"'))
     elif look == "crack":
         svg.add(path("M14,50 L28,40 L40,56 L52,38 L64,58 L76,42 L88,52", "none", ink, 5))
     elif look == "finger":
@@ -508,7 +515,7 @@ def _with(p, **changes):
 
 
 # Movements of effects: frames of the pieces core, and spark0..spark5 around it.
-FX_MOTIONS = ("burst", "pulse", "spin", "orbit", "rise", "fall", "blink", "pop", "shake", "fly", "beam", "wave", "drift", "press", "tap", "lift", "grow", "rain", "split")
+FX_MOTIONS = ("shine", "burst", "pulse", "spin", "orbit", "rise", "fall", "blink", "pop", "shake", "fly", "beam", "wave", "drift", "press", "tap", "lift", "grow", "rain", "split")
 
 
 def fx_motion(name, prefix, px, opts):
@@ -520,7 +527,10 @@ def fx_motion(name, prefix, px, opts):
     for i in range(n):
         t = i / max(1, n - 1)
         f = {}
-        if name == "burst":
+        if name == "shine":
+            # Stays where it is and only glimmers, so what stands on it keeps its place.
+            f[core] = P(0, 0, 0, 1, 1, 0.8 + 0.2 * math.cos(2 * math.pi * t))
+        elif name == "burst":
             f[core] = P(0, 0, 0, 1, 0.4 + t * 1.0, 1 - t * 0.8)
             for j in range(6):
                 a = math.radians(j * 60 + 30)

@@ -5,6 +5,7 @@ present is not run again."""
 
 import hashlib
 import io
+import json
 import os
 import shlex
 import subprocess
@@ -13,7 +14,7 @@ from dataclasses import dataclass, field
 import PIL
 from PIL import Image
 
-from . import packfiles, pictures, sound, texts, tileanim
+from . import maps, packfiles, pictures, sound, texts, tileanim
 from .errors import SourceError
 from .plists import sheet_plist, write_plist
 from .render import png_bytes
@@ -137,6 +138,17 @@ def run_particles(path):
     return {p["file"]: packfiles.particle_file(p["values"]) for p in packfiles.parse_particles(path)}, {}
 
 
+def run_map(entry, source, palette, key):
+    return maps.build_map(entry, source, palette, key)
+
+
+def run_craters(path, key):
+    files = {}
+    for name, radius, burn in maps.parse_craters(path):
+        files.update(maps.crater_files(name, radius, burn, key))
+    return files, {n: packfiles.png_size(b) for n, b in files.items() if n.endswith(".png")}
+
+
 def run_copy(folder, names):
     return {n: _read(os.path.join(folder, n)) for n in names}, {}
 
@@ -226,6 +238,22 @@ def collect(src):
         jobs.append(Job("particles", os.path.relpath(path, src.root), _digest(code_hash("packfiles", "plists", "jobs"), _read(path)), (run_particles, (path,))))
     for path in _files(src.folder("propertylists"), ".props"):
         jobs.append(Job("propertylist", os.path.relpath(path, src.root), _digest(code_hash("plists", "jobs"), _read(path)), (run_property_lists, (path,))))
+    # Battle maps: the catalogue (shared with the local server) names them, resources/maps/
+    # holds their shapes and the craters.
+    map_catalogue = os.path.join(src.root, maps.CATALOGUE)
+    map_code = code_hash("art", "render", "packfiles", "maps", "jobs")
+    if os.path.exists(map_catalogue):
+        for entry in maps.read_catalogue(map_catalogue):
+            source = os.path.join(src.folder("maps"), entry["name"] + ".txt")
+            if not os.path.exists(source):
+                raise SourceError(map_catalogue, 0, f"map {entry['name']} has no {source}")
+            key = _digest(map_code, _read(src.palette), _read(source), json.dumps(entry, sort_keys=True), settings["scramblerKey"])
+            jobs.append(Job("map", entry["name"], key, (run_map, (entry, source, src.palette, settings["scramblerKey"]))))
+    craters = os.path.join(src.folder("maps"), "craters.txt")
+    if os.path.exists(craters):
+        maps.parse_craters(craters)
+        key = _digest(map_code, _read(craters), settings["scramblerKey"])
+        jobs.append(Job("craters", "craters", key, (run_craters, (craters, settings["scramblerKey"]))))
     copy_root = src.folder("files")
     if os.path.isdir(copy_root):
         names = sorted(os.path.relpath(p, copy_root) for p in _files(copy_root, ""))

@@ -8,7 +8,10 @@ Options every template understands: tone (a palette tone), icon (a vector icon n
 import base64
 import math
 
-from .art import Svg, circle, ellipse, fit_caption, fmt, group, path, polygon, rrect, emoji_png, star_points
+from .art import (
+    Svg, circle, ellipse, fit_caption, fmt, group, has_cjk, path, polygon, rrect, emoji_png, star_points,
+    text_width,
+)
 
 TEMPLATES = {}
 
@@ -482,13 +485,16 @@ def bar(ctx, w, h, opt, caption):
 
 @template("bubble")
 def bubble(ctx, w, h, opt, caption):
-    """A speech bubble. Option tail=bottom|right|left puts the tail; the body fills the rest."""
+    """A speech bubble. Option tail=bottom|right|left puts the tail, tailsize pixels deep (a fifth
+    of the shorter side unless given); the body fills the rest. A bottom tail points at tipx (a
+    fraction of the width from the left, 0.1 unless given) and leans outwards, towards the
+    nearer side."""
     svg = Svg(w, h)
     ink = ctx.c("ink")
     tail = opt.get("tail", "bottom")
     sw = 3.5
     m = sw / 2 + 1
-    t = min(w, h) * 0.2
+    t = float(opt.get("tailsize", min(w, h) * 0.2))
     x0, y0, x1, y1 = m, m, w - m, h - m
     if tail == "bottom":
         y1 -= t
@@ -498,7 +504,9 @@ def bubble(ctx, w, h, opt, caption):
         x0 += t
     r = min(28, (y1 - y0) * 0.3)
     if tail == "bottom":
-        tip = [(x0 + (x1 - x0) * 0.18, y1 - 2), (x0 + (x1 - x0) * 0.1, h - m), (x0 + (x1 - x0) * 0.36, y1 - 2)]
+        p = float(opt.get("tipx", "0.1"))
+        a, b = (p + 0.08, p + 0.26) if p <= 0.5 else (p - 0.08, p - 0.26)
+        tip = [(x0 + (x1 - x0) * a, y1 - 2), (x0 + (x1 - x0) * p, h - m), (x0 + (x1 - x0) * b, y1 - 2)]
     elif tail == "right":
         tip = [(x1 - 2, y0 + (y1 - y0) * 0.52), (w - m, y0 + (y1 - y0) * 0.72), (x1 - 2, y0 + (y1 - y0) * 0.8)]
     else:
@@ -520,13 +528,17 @@ def bubble(ctx, w, h, opt, caption):
 
 @template("digits")
 def digits(ctx, w, h, opt, caption):
-    """A strip of the ten digits 0..9 in equal cells. Options: tone (fill), glyphs (another set)."""
+    """A strip of the ten digits 0..9 in equal cells. Options: tone (fill), glyphs (another set),
+    width (of a glyph, as a fraction of its cell). A caption in each language (en=, zh=) is the
+    set of glyphs of that language's strip; wide glyphs then share one size that fits them all."""
     svg = Svg(w, h)
-    glyphs = opt.get("glyphs", "0123456789")
+    glyphs = caption or opt.get("glyphs", "0123456789")
     cell = w / len(glyphs)
     light, base, dark = ctx.tone(opt, "yellow")
     fill = svg.vgrad([(0, light), (0.5, base), (1, dark)]) if opt.get("tone") else "#ffffff"
-    size, role = fit_caption(ctx.fonts, "8", "title", cell * 0.95, h * 0.96)
+    widest = max(glyphs, key=lambda g: text_width(ctx.fonts, "cjk" if has_cjk(g) else "title", g, 64))
+    size, role = fit_caption(ctx.fonts, "8" if widest.isascii() else widest, "title",
+                             cell * float(opt.get("width", 0.95)), h * 0.96)
     for i, g in enumerate(glyphs):
         svg.text(ctx.fonts, cell * (i + 0.5), h / 2, g, role, size, fill, ctx.c("ink"), size * 0.2)
     return svg

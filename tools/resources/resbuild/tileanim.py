@@ -328,7 +328,8 @@ def _fx_anim(s, path, number, name, move, opts):
         is_core = piece == prefix + "core"
         size = px if is_core else max(8, int(px * 0.4))
         shape = look if is_core else spark_look
-        pieces[piece] = ("look", shape, opts.get("spark_tone", tone) if not is_core else tone, size, opts.get("word", ""))
+        width = int(opts.get("width", "0")) if is_core else 0
+        pieces[piece] = ("look", shape, opts.get("spark_tone", tone) if not is_core else tone, size, opts.get("word", ""), width)
     for f in frames:
         for p in f.values():
             p.x += ox
@@ -425,11 +426,11 @@ def _draw_equip(ctx, s, e):
         for piece, (svg, w, h, pivot) in made.items():
             drawn[piece] = (svg_to_image(svg.document(), w, h), pivot, svg.document())
     for piece, spec in specs.items():
-        _, shape, tone, size, word = spec
+        _, shape, tone, size, word, width = spec
         if tone == "carrier":  # the tone of the equipment that wears the effect
             tone = e.options.get("tone", "orange")
         try:
-            svg, w, h = figures.look_svg(ctx, shape, tone, size, word)
+            svg, w, h = figures.look_svg(ctx, shape, tone, size, word, width)
         except (KeyError, ValueError) as err:
             raise SourceError(s.source, e.line, f"{piece}: {err}")
         drawn[piece] = (svg_to_image(svg.document(), w, h), (w / 2, h / 2), svg.document())

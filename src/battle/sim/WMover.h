@@ -1,0 +1,30 @@
+#pragma once
+/// The motion part of every battle body (fighters, monsters, shells): one fixed step a frame,
+/// no time delta. The terrain tests read `prevPos` to `pos` as the segment of the last step.
+#include <box2d/b2_math.h>
+
+class WMover {
+public:
+    enum Shape { Point = 0, Circle = 1 };
+
+    virtual ~WMover() = default;
+
+    /// velocity += accel, prevPos = pos, pos += velocity.
+    void updatePostion() {
+        velocity.x += accel.x;
+        velocity.y += accel.y;
+        prevPos = pos;
+        pos.x += velocity.x;
+        pos.y += velocity.y;
+    }
+
+    b2Vec2 prevPos{0, 0};
+    b2Vec2 pos{0, 0};
+    b2Vec2 velocity{0, 0};
+    b2Vec2 accel{0, 0};
+    float rotation = 0;
+    b2Vec2 centreOffset{0, 0};
+    float radius = 0;
+    /// 0 a point, 1 a disc of `radius`, anything else: no terrain test.
+    int shape = Point;
+};

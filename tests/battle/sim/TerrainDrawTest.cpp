@@ -1,0 +1,93 @@
+// A built map drawn by the engine, before and after blasts: the cut reaches the screen. The
+// frame after the blasts is kept as battle-terrain.png in the build folder, to be looked at.
+#include "battle/sim/BattleUtil.h"
+#include "battle/sim/WBPixelSprite.h"
+#include "battle/sim/WMap.h"
+#include "engine/FileSource.h"
+#include "spritekit/WImage.h"
+
+#include "../../engine/EngineFixture.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr float kScale = 0.48f; // 2000 x 1000 into the 960 x 640 window
+constexpr float kLift = 80;
+
+class TerrainDraw : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        eng::setFiles(std::make_shared<eng::DirectoryFileSource>(
+            (bin.parent_path() / "package" / "assets").string()));
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        eng::setFiles(nullptr);
+    }
+    eng::Image shoot() {
+        director.mainLoop();
+        return director.renderer().readPixels();
+    }
+    std::filesystem::path bin;
+};
+
+TEST_F(TerrainDraw, CratersShowOnScreen) {
+    useGL();
+    if (!director.renderer().drawing()) GTEST_SKIP() << "no headless GL";
+    std::optional<WMap> map = WMap::GetMapFromResource("meadow");
+    ASSERT_TRUE(map);
+    eng::Ptr<eng::Scene> scene = stage();
+    const eng::Color4B sky{map->bgColour[0], map->bgColour[1], map->bgColour[2], 255};
+    eng::Ptr<eng::Sprite> back = eng::Sprite::createWithTexture(solid(960, 640, sky).get());
+    back->setAnchorPoint({0, 0});
+    scene->addChild(back.get());
+    eng::Ptr<eng::Node> field = eng::Node::create();
+    field->setScale(kScale);
+    field->setPosition(0, kLift);
+    scene->addChild(field.get());
+    std::vector<eng::Ptr<WBPixelSprite>> pieces;
+    for (const WMap::PIXELIMG& image : map->pixelImages) {
+        eng::Ptr<WBPixelSprite> piece =
+            WBPixelSprite::create(image.path, {image.size.x, image.size.y});
+        ASSERT_TRUE(piece);
+        piece->setPosition(image.pos.x, image.pos.y);
+        piece->setBreakable(image.isBreakable);
+        field->addChild(piece.get());
+        pieces.push_back(piece);
+    }
+    std::unique_ptr<WImage> burn;
+    std::unique_ptr<CraterMask> mask;
+    BattleUtil::getCircleImg("gameResources/battle/explode/weapon42b.png", burn, mask);
+    ASSERT_TRUE(burn && mask);
+
+    // Blasts 40 px under three spawn points, where there is ground.
+    auto screen = [](b2Vec2 p) {
+        return std::pair<int, int>(int(p.x * kScale), int(640 - (kLift + p.y * kScale)));
+    };
+    std::vector<b2Vec2> blasts;
+    for (size_t i : {0u, 2u, 4u})
+        blasts.push_back(b2Vec2(map->points[i].x, map->points[i].y - 40));
+    eng::Image before = shoot();
+    for (const b2Vec2& at : blasts)
+        for (eng::Ptr<WBPixelSprite>& piece : pieces) {
+            piece->setBreakCircleImage(burn.get(), mask.get());
+            piece->drawBreaken(at.x, at.y);
+        }
+    eng::Image after = shoot();
+    after.savePng((bin.parent_path() / "battle-terrain.png").string());
+
+    for (const b2Vec2& at : blasts) {
+        auto [x, y] = screen(at);
+        const uint8_t* was = before.pixel(x, y);
+        const uint8_t* now = after.pixel(x, y);
+        EXPECT_FALSE(was[0] == sky.r && was[1] == sky.g && was[2] == sky.b) << "ground before";
+        EXPECT_NEAR(now[0], sky.r, 2);
+        EXPECT_NEAR(now[1], sky.g, 2);
+        EXPECT_NEAR(now[2], sky.b, 2);
+    }
+}
+
+} // namespace
