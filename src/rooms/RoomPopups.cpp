@@ -114,7 +114,7 @@ void SearchRoom::InitInput(const std::string& placeholder, const std::string& la
         addChild(picture, 1);
     }
     input_ = makeInput(this, placeholder, maxLength);
-    input_->setPosition(eng::Vec2(200, 170));
+    input_->setPosition(eng::Vec2(200, 170 - input_->contentSize().height / 2));
     addChild(input_, 1);
 }
 
@@ -294,7 +294,8 @@ eng::Ptr<Input> CreateRoom_Name::addInput(const char* label, float labelY, float
         if (label == std::string_view("room_password.png")) passwordLabel_ = picture;
     }
     auto input = makeInput(this, placeholder, maxLength);
-    input->setPosition(eng::Vec2(270, inputY));
+    // Centred on its row, level with the label.
+    input->setPosition(eng::Vec2(270, inputY - input->contentSize().height / 2));
     addChild(input, 1);
     return input;
 }
