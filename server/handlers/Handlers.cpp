@@ -9,6 +9,8 @@ void registerErrorHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
+void registerRoomHandlers(HandlerRegistry& registry);
+void registerMapHandlers(HandlerRegistry& registry);
 void registerSquareHandlers(HandlerRegistry& registry);
 void registerStrengthenHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
@@ -23,6 +25,8 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerFriendHandlers(registry);
     registerMailHandlers(registry);
     registerPlayerHandlers(registry);
+    registerRoomHandlers(registry);
+    registerMapHandlers(registry);
     registerSquareHandlers(registry);
     registerStrengthenHandlers(registry);
     registerSystemHandlers(registry);

@@ -6,6 +6,7 @@
 #include "app/GameApplication.h"
 #include "app/GuideServices.h"
 #include "app/IslandScreens.h"
+#include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
 
 namespace eng {
@@ -20,6 +21,7 @@ Application* createApplication(const LaunchOptions& options) {
     pq::fillAccountScreens();
     pq::fillChatScreens();
     pq::fillBarScreens();
+    pq::fillRoomScreens();
     return app;
 }
 

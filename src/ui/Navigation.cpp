@@ -136,6 +136,8 @@ void Navigation::clearAll() {
     friendPicker.clear();
     tipsBox.clear();
     buyDialog.clear();
+    skillPropSetting.clear();
+    pvpLoading.clear();
 }
 
 Navigation& navigation() {

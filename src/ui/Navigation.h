@@ -11,9 +11,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+class AbstractData;
 
 namespace eng {
 class Node;
@@ -168,6 +171,11 @@ struct Navigation {
         friendPicker{"friendPicker"};
     NavEntry<eng::Ptr<eng::Node>(const TipsBoxRequest&)> tipsBox{"tipsBox"};
     NavEntry<eng::Ptr<eng::Node>(const BuyDialogRequest&)> buyDialog{"buyDialog"};
+    /// The battle loadout (skills and props) that the room opens over itself.
+    PanelEntry skillPropSetting{"skillPropSetting"};
+    /// The player-versus-player loading scene: takes the pairing reply (60/19) into the battle
+    /// state record and replaces the running scene.
+    NavEntry<void(std::unique_ptr<AbstractData> pairing)> pvpLoading{"pvpLoading"};
 
     /// Empties every entry (tests).
     void clearAll();

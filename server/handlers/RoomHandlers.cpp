@@ -1,0 +1,521 @@
+// Family 60: player-versus-player rooms. The rooms live in memory, shared by every session:
+// the list, creating, searching and entering, seats, ready flags, settings, kicks, quick game
+// and pairing. Every change sends the whole room (60/6) to each of its players. A few bot rooms
+// stand open from the start; pairing a one-team room brings a bot team to fight it.
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/room/RoomMessages.h"
+#include "server/Actors.h"
+#include "server/GameServer.h"
+#include "server/HandlerRegistry.h"
+#include "server/Session.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace pq::server {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kSeats = 6;
+constexpr int kTeamSeats = 3;
+constexpr int32_t kFirstRoomId = 100001;
+/// Bots are players with ids below this; real players' ids are positive and larger.
+constexpr int32_t kBotIdBase = -1000;
+constexpr int kDefaultMap = 1;
+/// Pairing takes this long, so the room's countdown is seen before the battle starts.
+constexpr auto kPairingTime = std::chrono::milliseconds(1500);
+
+struct Seat {
+    int32_t playerId = 0; // 0 empty; below 0 a bot
+    std::string name;
+    int32_t level = 1;
+    int32_t sex = 0;
+    bool ready = false;
+    int32_t vipLevel = 0;
+};
+
+struct Room {
+    int32_t id = 0;
+    std::string name;
+    std::string password = "-1";
+    int32_t battleMode = 1;
+    int32_t teamSize = 1;
+    int32_t startMode = 2;
+    int32_t mapId = kDefaultMap;
+    int32_t ownerId = 0;
+    int32_t serverMode = 0;
+    bool inBattle = false;
+    std::array<Seat, kSeats> seats;
+
+    bool open(int seat) const { return seat % kTeamSeats < teamSize; }
+    int players() const {
+        return static_cast<int>(std::count_if(seats.begin(), seats.end(),
+                                              [](const Seat& s) { return s.playerId != 0; }));
+    }
+    int capacity() const { return teamSize * startMode; }
+    int seatOf(int32_t id) const {
+        for (int i = 0; i < kSeats; ++i)
+            if (seats[static_cast<size_t>(i)].playerId == id) return i;
+        return -1;
+    }
+    /// The first open empty seat a newcomer takes (team A first; team B only in two-team rooms).
+    int freeSeat() const {
+        for (int i = 0; i < kSeats; ++i) {
+            if (startMode == 1 && battleMode != 3 && i >= kTeamSeats) break;
+            if (open(i) && seats[static_cast<size_t>(i)].playerId == 0) return i;
+        }
+        return -1;
+    }
+};
+
+struct Rooms {
+    std::mutex lock;
+    std::vector<Room> rooms;
+    int32_t nextId = kFirstRoomId;
+    bool seeded = false;
+
+    Room* find(int32_t id) {
+        for (Room& r : rooms)
+            if (r.id == id) return &r;
+        return nullptr;
+    }
+    Room* roomOf(int32_t playerId) {
+        for (Room& r : rooms)
+            if (r.seatOf(playerId) >= 0) return &r;
+        return nullptr;
+    }
+    void dropEmpty() {
+        std::erase_if(rooms, [](const Room& r) {
+            return std::none_of(r.seats.begin(), r.seats.end(),
+                                [](const Seat& s) { return s.playerId > 0; }) &&
+                   r.ownerId > 0;
+        });
+    }
+};
+
+/// The rooms of one server (tests run several servers in one process).
+Rooms& rooms(GameServer& server) {
+    static std::mutex lock;
+    static std::map<GameServer*, std::unique_ptr<Rooms>> all;
+    std::lock_guard guard(lock);
+    std::unique_ptr<Rooms>& slot = all[&server];
+    if (!slot) slot = std::make_unique<Rooms>();
+    return *slot;
+}
+
+Seat botSeat(int32_t id, const char* name, int32_t level) {
+    Seat seat;
+    seat.playerId = id;
+    seat.name = name;
+    seat.level = level;
+    seat.sex = id % 2 == 0 ? 1 : 0;
+    seat.ready = true;
+    return seat;
+}
+
+/// Two rooms that bots keep open, so the hall is never empty.
+void seedBotRooms(Rooms& all) {
+    if (all.seeded) return;
+    all.seeded = true;
+    Room cove;
+    cove.id = all.nextId++;
+    cove.name = "Sunny Cove";
+    cove.ownerId = kBotIdBase - 1;
+    cove.seats[0] = botSeat(cove.ownerId, "Pippa", 6);
+    all.rooms.push_back(cove);
+    Room peak;
+    peak.id = all.nextId++;
+    peak.name = "Windy Peak";
+    peak.battleMode = 2;
+    peak.teamSize = 2;
+    peak.ownerId = kBotIdBase - 2;
+    peak.seats[0] = botSeat(peak.ownerId, "Bram", 12);
+    peak.seats[3] = botSeat(kBotIdBase - 3, "Tove", 9);
+    peak.password = "1234";
+    all.rooms.push_back(peak);
+}
+
+Seat playerSeat(Session& session) {
+    Seat seat;
+    const Session::Presence self = session.presence();
+    seat.playerId = self.playerId;
+    seat.name = self.actorName;
+    if (std::optional<json> actor = readActor(session.store(), self.actorName)) {
+        seat.level = actor->value("level", 1);
+        seat.sex = actor->value("sex", 0);
+        seat.vipLevel = actor->value("vipLevel", 0);
+    }
+    return seat;
+}
+
+RoomEnterRoomOk record(const Room& room) {
+    RoomEnterRoomOk out;
+    out.roomId = room.id;
+    out.battleMode = room.battleMode;
+    out.channel = 1;
+    out.playerNumMode = room.teamSize;
+    out.mapId = room.mapId;
+    out.ownerId = room.ownerId;
+    out.startMode = room.startMode;
+    out.seatCount = kSeats;
+    out.serverMode = room.serverMode;
+    for (int i = 0; i < kSeats; ++i) {
+        const Seat& s = room.seats[static_cast<size_t>(i)];
+        out.seatOpen.push_back(room.open(i));
+        out.playerIds.push_back(s.playerId);
+        out.names.push_back(s.name);
+        out.levels.push_back(s.playerId != 0 ? s.level : 0);
+        // The owner has no ready button: the room counts the owner as ready.
+        out.ready.push_back(s.playerId != 0 && (s.ready || s.playerId == room.ownerId));
+        out.sexes.push_back(s.sex);
+        for (int part = 0; part < 4; ++part)
+            out.equipmentResources.push_back("");
+        out.weaponProficiency.push_back(0);
+        out.strengthenLevel.push_back(0);
+        out.vipLevel.push_back(s.vipLevel);
+        out.wingResources.push_back("null");
+        out.titles.push_back("");
+        out.qualifyingTier.push_back(0);
+        for (int skill = 0; skill < 2; ++skill) {
+            out.skillIcons.push_back(0);
+            out.skillValues.push_back(0);
+        }
+        out.rebirthRanks.push_back(0);
+        out.doubleExp.push_back(false);
+        out.value26.push_back(false);
+        out.vipProtected.push_back(false);
+    }
+    return out;
+}
+
+/// Sends the room to every player in it: the requester as the reply, the others as pushes.
+void sendRoom(Session& session, const Room& room) {
+    RoomEnterRoomOk update = record(room);
+    const int32_t self = session.presence().playerId;
+    if (room.seatOf(self) >= 0) session.reply(update);
+    session.server().forEachSession([&](Session& other) {
+        const int32_t id = other.presence().playerId;
+        if (id > 0 && id != self && room.seatOf(id) >= 0) other.push(update);
+    });
+}
+
+void leaveCurrent(Session& session, Rooms& all, int32_t playerId) {
+    Room* old = all.roomOf(playerId);
+    if (!old) return;
+    old->seats[static_cast<size_t>(old->seatOf(playerId))] = Seat{};
+    if (old->ownerId == playerId) {
+        for (const Seat& s : old->seats)
+            if (s.playerId > 0) {
+                old->ownerId = s.playerId;
+                break;
+            }
+    }
+    sendRoom(session, *old);
+    all.dropEmpty();
+}
+
+/// Seats the player in the room and sends it; false when there is no place.
+bool enter(Session& session, Rooms& all, Room& room) {
+    const int32_t id = session.presence().playerId;
+    if (room.seatOf(id) >= 0) {
+        sendRoom(session, room);
+        return true;
+    }
+    const int seat = room.freeSeat();
+    if (seat < 0 || room.inBattle) return false;
+    const int32_t roomId = room.id;
+    leaveCurrent(session, all, id);
+    Room* target = all.find(roomId);
+    if (!target) return false;
+    target->seats[static_cast<size_t>(seat)] = playerSeat(session);
+    sendRoom(session, *target);
+    return true;
+}
+
+/// The set-up of a battle between the room's players and, in a one-team room, a bot team of
+/// the same size.
+RoomMakePairOk pairing(const Room& room, int32_t receiver) {
+    RoomMakePairOk out;
+    out.roomId = room.id;
+    out.battleType = room.battleMode;
+    out.battleMap = "map" + std::to_string(room.mapId);
+    std::vector<std::pair<Seat, int>> fighters;
+    for (int i = 0; i < kSeats; ++i) {
+        const Seat& s = room.seats[static_cast<size_t>(i)];
+        if (s.playerId != 0) fighters.push_back({s, i < kTeamSeats ? 0 : 1});
+    }
+    if (room.startMode == 1) {
+        static const char* const names[] = {"Rook", "Fennel", "Juniper"};
+        for (int i = 0; i < room.teamSize; ++i)
+            fighters.push_back({botSeat(kBotIdBase - 10 - i, names[i], 5 + i), 1});
+    }
+    out.playerCount = static_cast<int32_t>(fighters.size());
+    for (const auto& [seat, camp] : fighters) {
+        out.playerIds.push_back(seat.playerId);
+        out.value6.push_back(0);
+        out.names.push_back(seat.name);
+        out.levels.push_back(seat.level);
+        out.sexes.push_back(seat.sex);
+        for (auto* parts : {&out.partResources1, &out.partResources2, &out.partResources3,
+                            &out.partResources4, &out.partResources5, &out.titles, &out.value44,
+                            &out.value59, &out.petEffects, &out.serverNames})
+            parts->push_back("");
+        out.attackAnimationKinds.push_back(0);
+        out.camps.push_back(camp);
+        out.hp.push_back(1000 + 50 * seat.level);
+        out.energy.push_back(100);
+        out.angryMax.push_back(100);
+        out.attack.push_back(200 + 10 * seat.level);
+        out.value20.push_back(0);
+        out.critRate.push_back(1000);
+        out.defence.push_back(50);
+        out.bigSkillKinds.push_back(1);
+        out.blastRadius.push_back(40);
+        for (int slot = 0; slot < 8; ++slot) {
+            out.slotIds.push_back(0);
+            out.slotCounts.push_back(0);
+        }
+        for (auto* column : {&out.value30,         &out.value31,
+                             &out.value32,         &out.value33,
+                             &out.value34,         &out.value35,
+                             &out.value36,         &out.bonusCounts,
+                             &out.value40,         &out.value41,
+                             &out.damageReduction, &out.penetration,
+                             &out.critThresholds,  &out.reduceBuryChances,
+                             &out.rebirthRanks,    &out.critKinds,
+                             &out.petIds,          &out.petStyles,
+                             &out.petTypes,        &out.petAttackChances,
+                             &out.petAttackRates,  &out.value64})
+            column->push_back(0);
+    }
+    out.selfPlayerId = receiver;
+    return out;
+}
+
+} // namespace
+
+void registerRoomHandlers(HandlerRegistry& registry) {
+    registry.on<RoomGetRoomList>([](Session& session, RoomGetRoomList&) {
+        Rooms& all = rooms(session.server());
+        std::lock_guard guard(all.lock);
+        seedBotRooms(all);
+        RoomGetRoomListOk list;
+        for (const Room& r : all.rooms) {
+            list.roomIds.push_back(r.id);
+            list.roomNames.push_back(r.name);
+            list.battleStates.push_back(r.inBattle ? 1 : 0);
+            list.battleModes.push_back(r.battleMode);
+            list.playerNumModes.push_back(r.teamSize);
+            list.passwords.push_back(r.password);
+            list.playerCounts.push_back(r.players());
+            list.startModes.push_back(r.startMode);
+            list.value10.push_back(false);
+        }
+        list.count = static_cast<int32_t>(list.roomIds.size());
+        session.reply(list);
+    });
+
+    registry.on<RoomCreateRoom>([](Session& session, RoomCreateRoom& request) {
+        const int32_t self = session.presence().playerId;
+        if (self <= 0) return session.refuse(request, ErrorCode::Refused, "Please log in first.");
+        const bool modeKnown = request.battleMode == 1 || request.battleMode == 2 ||
+                               request.battleMode == 3 || request.battleMode == 5;
+        if (!modeKnown || request.playerNumMode < 1 || request.playerNumMode > 3 ||
+            (request.startMode != 1 && request.startMode != 2))
+            return session.refuse(request, ErrorCode::Refused, "These room settings are unknown.");
+        if (request.battleMode == 5 && session.presence().communityId <= 0)
+            return session.refuse(request, ErrorCode::Refused, "Join a guild first.");
+        Rooms& all = rooms(session.server());
+        std::lock_guard guard(all.lock);
+        seedBotRooms(all);
+        leaveCurrent(session, all, self);
+        Room room;
+        room.id = all.nextId++;
+        room.name = request.roomName.empty() ? session.presence().actorName : request.roomName;
+        room.password = request.password.empty() ? "-1" : request.password;
+        room.battleMode = request.battleMode;
+        room.teamSize = request.playerNumMode;
+        room.startMode = request.startMode;
+        room.serverMode = request.innerMode;
+        room.ownerId = self;
+        room.seats[0] = playerSeat(session);
+        all.rooms.push_back(room);
+        sendRoom(session, all.rooms.back());
+    });
+
+    registry.on<RoomEnterRoom>([](Session& session, RoomEnterRoom& request) {
+        if (session.presence().playerId <= 0)
+            return session.refuse(request, ErrorCode::Refused, "Please log in first.");
+        Rooms& all = rooms(session.server());
+        std::lock_guard guard(all.lock);
+        Room* room = all.find(request.roomId);
+        if (!room) return session.refuse(request, ErrorCode::NotFound, "There is no such room.");
+        if (!enter(session, all, *room))
+            return session.refuse(request, ErrorCode::Refused, "This room is full.");
+    });
+
+    registry.on<RoomSelectRoom>([](Session& session, RoomSelectRoom& request) {
+        Rooms& all = rooms(session.server());
+        std::lock_guard guard(all.lock);
+        Room* room = all.find(request.roomId);
+        if (!room) return session.refuse(request, ErrorCode::NotFound, "There is no such room.");
+        RoomSelectRoomOk found;
+        found.roomId = room->id;
+        found.password = room->password;
+        session.reply(found);
+    });
+
+    registry.on<RoomQuickGame>([](Session& session, RoomQuickGame& request) {
+        const int32_t self = session.presence().playerId;
+        if (self <= 0) return session.refuse(request, ErrorCode::Refused, "Please log in first.");
+        Rooms& all = rooms(session.server());
+        std::lock_guard guard(all.lock);
+        seedBotRooms(all);
+        for (Room& r : all.rooms)
+            if (r.password == "-1" && r.ownerId > 0 && r.seatOf(self) < 0 && enter(session, all, r))
+                return;
+        // No open room of players: a one-on-one room of the player's own that pairs at once.
+        leaveCurrent(session, all, self);
+        Room room;
+        room.id = all.nextId++;
+        room.name = session.presence().actorName;
+        room.startMode = 1;
+        room.ownerId = self;
+        room.seats[0] = playerSeat(session);
+        all.rooms.push_back(room);
+        sendRoom(session, all.rooms.back());
+    });
+
+    registry.on<RoomQuitRoom>([](Session& session, RoomQuitRoom& request) {
+        const int32_t self = session.presence().playerId;
+        Rooms& all = rooms(session.server());
+        std::lock_guard guard(all.lock);
+        Room* room = all.find(request.roomId);
+        if (!room || room->seatOf(self) < 0)
+            return session.refuse(request, ErrorCode::NotFound, "You are not in this room.");
+        const int own = room->seatOf(self);
+        if (request.seatIndex == own) {
+            RoomQuitRoomOk left;
+            session.reply(left);
+            leaveCurrent(session, all, self);
+            return;
+        }
+        // Another seat: a kick, for the owner only.
+        if (room->ownerId != self || request.seatIndex < 0 || request.seatIndex >= kSeats)
+            return session.refuse(request, ErrorCode::Refused, "Only the owner may do that.");
+        Seat& target = room->seats[static_cast<size_t>(request.seatIndex)];
+        if (target.playerId == 0) return session.refuse(request, ErrorCode::NotFound, "Empty.");
+        const int32_t kicked = target.playerId;
+        target = Seat{};
+        session.server().forEachSession([&](Session& other) {
+            if (other.presence().playerId != kicked) return;
+            RoomQuitRoomOk out;
+            out.kicked = true;
+            other.push(out);
+        });
+        sendRoom(session, *room);
+    });
+
+    registry.on<RoomUpdateSeat>([](Session& session, RoomUpdateSeat& request) {
+        const int32_t self = session.presence().playerId;
+        Rooms& all = rooms(session.server());
+        std::lock_guard guard(all.lock);
+        Room* room = all.find(request.roomId);
+        const int own = room ? room->seatOf(self) : -1;
+        const int to = request.targetSeat;
+        if (own < 0 || to < 0 || to >= kSeats || !room->open(to) ||
+            room->seats[static_cast<size_t>(to)].playerId != 0 ||
+            (room->startMode == 1 && room->battleMode != 3 && to >= kTeamSeats))
+            return session.refuse(request, ErrorCode::Refused, "You cannot sit there.");
+        room->seats[static_cast<size_t>(to)] = room->seats[static_cast<size_t>(own)];
+        room->seats[static_cast<size_t>(to)].ready = false;
+        room->seats[static_cast<size_t>(own)] = Seat{};
+        sendRoom(session, *room);
+    });
+
+    registry.on<RoomUpdateRoom>([](Session& session, RoomUpdateRoom& request) {
+        const int32_t self = session.presence().playerId;
+        Rooms& all = rooms(session.server());
+        std::lock_guard guard(all.lock);
+        Room* room = all.find(request.roomId);
+        if (!room || room->ownerId != self)
+            return session.refuse(request, ErrorCode::Refused, "Only the owner may do that.");
+        // -1, "-1" and "" leave a setting as it is.
+        if (request.mapId > 0) room->mapId = request.mapId;
+        if (request.password != "-1" && !request.password.empty())
+            room->password = request.password;
+        if (request.serverMode == 0 || request.serverMode == 1)
+            room->serverMode = request.serverMode;
+        sendRoom(session, *room);
+    });
+
+    registry.on<RoomGameReady>([](Session& session, RoomGameReady& request) {
+        const int32_t self = session.presence().playerId;
+        Rooms& all = rooms(session.server());
+        std::lock_guard guard(all.lock);
+        Room* room = all.find(request.roomId);
+        const int own = room ? room->seatOf(self) : -1;
+        if (own < 0) return session.refuse(request, ErrorCode::NotFound, "You are not in a room.");
+        room->seats[static_cast<size_t>(own)].ready = request.ready;
+        sendRoom(session, *room);
+    });
+
+    registry.on<RoomMakePair>([](Session& session, RoomMakePair& request) {
+        const int32_t self = session.presence().playerId;
+        std::vector<int32_t> members;
+        Room paired;
+        {
+            Rooms& all = rooms(session.server());
+            std::lock_guard guard(all.lock);
+            Room* room = all.find(request.roomId);
+            if (!room || room->ownerId != self)
+                return session.refuse(request, ErrorCode::Refused, "Only the owner may start.");
+            RoomEnterRoomOk now = record(*room);
+            bool ready = true;
+            for (int i = 0; i < kSeats; ++i)
+                if (now.playerIds[static_cast<size_t>(i)] != 0 &&
+                    !now.ready[static_cast<size_t>(i)])
+                    ready = false;
+            if (!ready)
+                return session.refuse(request, ErrorCode::Refused, "Not everyone is ready.");
+            room->inBattle = true;
+            paired = *room;
+            for (const Seat& s : room->seats)
+                if (s.playerId > 0) members.push_back(s.playerId);
+        }
+        auto toMembers = [&](auto&& send) {
+            session.server().forEachSession([&](Session& other) {
+                const int32_t id = other.presence().playerId;
+                if (std::find(members.begin(), members.end(), id) != members.end()) send(other, id);
+            });
+        };
+        RoomMakePair started;
+        started.roomId = request.roomId;
+        started.serverMode = request.serverMode;
+        toMembers([&](Session& other, int32_t) { other.push(started); });
+        std::this_thread::sleep_for(kPairingTime);
+        toMembers([&](Session& other, int32_t id) {
+            RoomMakePairOk ok = pairing(paired, id);
+            other.push(ok);
+        });
+    });
+
+    // The room asks for the loadout to hint at empty slots; the player's loadout of four skill
+    // and four prop slots is empty until the loadout screen fills it.
+    registry.on<PlayerGetPlayerSkill>([](Session& session, PlayerGetPlayerSkill&) {
+        PlayerGetPlayerSkillOk skills;
+        session.reply(skills);
+    });
+    registry.on<PlayerGetPlayerProp>([](Session& session, PlayerGetPlayerProp&) {
+        PlayerGetPlayerPropOk props;
+        session.reply(props);
+    });
+}
+
+} // namespace pq::server

@@ -1,0 +1,936 @@
+#include "rooms/Scene_Room.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "core/ClientTexts.h"
+#include "core/WMusic.h"
+#include "core/WNotifyManager.h"
+#include "core/WUtil.h"
+#include "core/kvt_global.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Scene.h"
+#include "engine/Touch.h"
+#include "protocol/Columns.h"
+#include "protocol/account/AccountMessages.h"
+#include "protocol/chat/ChatMessages.h"
+#include "protocol/map/MapMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/room/RoomMessages.h"
+#include "protocol/system/SystemMessages.h"
+#include "protocol/task/TaskMessages.h"
+#include "rooms/RoomRules.h"
+#include "rooms/Room_Map.h"
+#include "ui/Navigation.h"
+#include "ui/Pictures.h"
+#include "ui/ScenePattern.h"
+#include "ui/SceneTag.h"
+#include "ui/UI_BackgroundLayer.h"
+#include "ui/WuiHelper.h"
+
+namespace {
+
+constexpr const char* kFont = "Helvetica";
+constexpr const char* kRoomUi = "gameResources/ui/room/";
+constexpr int kButtonSound = 3;
+constexpr int kRoomMusic = 2;
+constexpr int kRoomChannel = 3;
+constexpr int kBattleChannel = 5;
+constexpr int kRoomPage = 3;
+constexpr int kSelfInfoTag = 109;
+/// The seats are light paper: names and levels read in a dark tone.
+const eng::Color3B kSeatText{52, 21, 1};
+
+std::string roomPicture(std::string_view name) {
+    return kRoomUi + std::string(name);
+}
+
+void fade(const std::string& text) {
+    WNotifyManager::shareNotifyManager()->SendNotifyToShow(text, WNotifyManager::kFadingText);
+}
+
+void endLoading() {
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
+}
+
+int32_t ownId() {
+    const auto& info = WKVT_GLOBAL.account.actorInfo;
+    return info ? info->playerId : 0;
+}
+
+int ownVip() {
+    const auto& info = WKVT_GLOBAL.account.actorInfo;
+    return info ? info->vipLevel : 0;
+}
+
+eng::Scene* running() {
+    return eng::Director::instance().runningScene();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Seats
+
+eng::Ptr<UI_RoomSeat> UI_RoomSeat::itemWithTarget(Callback callback) {
+    auto seat = eng::Ptr<UI_RoomSeat>::adopt(new UI_RoomSeat());
+    seat->setCallback(std::move(callback));
+    seat->build();
+    return seat;
+}
+
+void UI_RoomSeat::build() {
+    SetBackGround(roomPicture("team_a.png"));
+    const bool english = WKVT_GLOBAL.language == "en";
+    name_ = eng::Label::create("", kFont, english ? 24 : 28);
+    name_->setColor(kSeatText);
+    name_->setPosition(eng::Vec2(78, 288));
+    addChild(name_, 2);
+    title_ = eng::Label::create("", kFont, 20);
+    title_->setAnchorPoint(eng::Vec2(0.5f, 0));
+    title_->setPosition(eng::Vec2(77, 245));
+    title_->setVisible(false);
+    addChild(title_, 2);
+    level_ = eng::Label::create("", kFont, 22);
+    level_->setColor(kSeatText);
+    level_->setAnchorPoint(eng::Vec2(0, 0));
+    level_->setPosition(eng::Vec2(60, 210));
+    level_->setVisible(false);
+    addChild(level_, 2);
+}
+
+void UI_RoomSeat::SetBackGround(const std::string& path) {
+    if (picture_) picture_->removeFromParent();
+    picture_ = pq::plistSprite(path);
+    if (!picture_) return;
+    picture_->setAnchorPoint(eng::Vec2(0, 0));
+    setContentSize(picture_->contentSize());
+    addChild(picture_, 0);
+}
+
+void UI_RoomSeat::setSeatStatus(int status) {
+    ready_ = false;
+    status_ = status;
+    if (mark_) mark_->removeFromParent();
+    mark_ = nullptr;
+    const eng::Size size = contentSize();
+    const char* picture = nullptr;
+    eng::Vec2 anchor(0.5f, 0);
+    eng::Vec2 at(size.width / 2, 0);
+    switch (status) {
+    case pq::rooms::SeatEmpty:
+        picture = "waitting_red.png";
+        anchor = eng::Vec2(0.5f, 0.5f);
+        at = eng::Vec2(size.width / 2, size.height / 2);
+        break;
+    case pq::rooms::SeatReady:
+        picture = "ready.png";
+        ready_ = true;
+        break;
+    case pq::rooms::SeatOwner: picture = "owner.png"; break;
+    default: return; // locked and waiting seats show no mark
+    }
+    mark_ = pq::plistSprite(roomPicture(picture));
+    if (!mark_) return;
+    mark_->setAnchorPoint(anchor);
+    mark_->setPosition(at);
+    addChild(mark_, 3);
+}
+
+void UI_RoomSeat::setPlayerName(const std::string& name) {
+    name_->setString(WUtil::getLimitedString(name, WKVT_GLOBAL.language == "ja" ? 6 : 8));
+}
+
+void UI_RoomSeat::setPlayerLevel(int level, int rank) {
+    level_->setVisible(level != 0);
+    if (level == 0) return;
+    level_->setString(rank > 0 ? Format("Lv.%d (%d)", level, rank) : Format("Lv.%d", level));
+}
+
+void UI_RoomSeat::setPlayerTitle(const std::string& title) {
+    if (element_) element_->removeFromParent();
+    element_ = nullptr;
+    if (title.empty()) {
+        title_->setVisible(false);
+        return;
+    }
+    const pq::rooms::Title parsed = pq::rooms::parseTitle(title);
+    const std::string text = WUtil::getLimitedString(parsed.text, 8);
+    if (!parsed.bracketed) {
+        title_->setString("[" + text + "]");
+        title_->setColor(eng::Color3B{0, 0, 0});
+    } else {
+        title_->setString("[     " + text + "]");
+        title_->setColor(eng::Color3B{168, 26, 221});
+        if (parsed.elementType >= 1 && parsed.elementType <= 5) {
+            element_ = pq::plistSprite(
+                Format("gameResources/ui/property/property_%d.png", parsed.elementType));
+            if (element_) {
+                element_->setAnchorPoint(eng::Vec2(0, 0));
+                element_->setPosition(eng::Vec2(7, 0));
+                element_->setScale(0.7f);
+                title_->addChild(element_);
+            }
+        }
+    }
+    title_->setVisible(true);
+}
+
+void UI_RoomSeat::clean() {
+    setPlayerName("");
+    setPlayerLevel(0, 0);
+    setPlayerTitle("");
+    setSeatStatus(pq::rooms::SeatEmpty);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Countdown
+
+eng::Ptr<RoomCountDown> RoomCountDown::node() {
+    auto layer = eng::Ptr<RoomCountDown>::adopt(new RoomCountDown());
+    layer->setIsTouchEnabled(true, false);
+    const pq::Size window = WUtil::GetWindowSize();
+    layer->setContentSize(eng::Size(window.width, window.height));
+    return layer;
+}
+
+void RoomCountDown::show() {
+    if (!digits_) {
+        digits_ = eng::LabelAtlas::create("", roomPicture("count_down_number.png"), 102, 150, U'0');
+        if (!digits_) return;
+        digits_->setColor(eng::Color3B{255, 0, 0});
+        digits_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        addChild(digits_);
+    }
+    digits_->setString(Format("%d", seconds_));
+    const eng::Size size = contentSize();
+    digits_->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+}
+
+void RoomCountDown::onEnter() {
+    // The countdown takes every touch: the room's buttons and seats below wait.
+    setIsTouchEnabled(true, true);
+    WuiLayer::onEnter();
+    show();
+    schedule(&RoomCountDown::RefreshTime, 1.0f);
+}
+
+void RoomCountDown::onExit() {
+    unschedule(&RoomCountDown::RefreshTime);
+    WuiLayer::onExit();
+}
+
+void RoomCountDown::RefreshTime(float) {
+    unschedule(&RoomCountDown::RefreshTime);
+    --seconds_;
+    if (seconds_ >= 0) {
+        show();
+        schedule(&RoomCountDown::RefreshTime, 1.0f);
+        return;
+    }
+    // The room removes the countdown from its callback: it stays alive until the call is over.
+    eng::Ptr<RoomCountDown> self(this);
+    if (finished_) {
+        auto finished = finished_;
+        finished(this);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Owner menu
+
+eng::Ptr<RoomOwnerFunc> RoomOwnerFunc::node() {
+    auto menu = eng::Ptr<RoomOwnerFunc>::adopt(new RoomOwnerFunc());
+    menu->setIsTouchEnabled(true, false);
+    return menu;
+}
+
+void RoomOwnerFunc::InitData() {
+    seat_ = seat_ < 0 ? -1 : seat_;
+    if (auto background = pq::plistSprite(roomPicture("room_popmenu_bg.png"))) {
+        background->setAnchorPoint(eng::Vec2(0, 0));
+        setContentSize(background->contentSize());
+        addChild(background);
+    }
+    auto make = [this](int tag, const char* label) {
+        auto item =
+            pq::plistItem(roomPicture("room_menuitem_1.png"), roomPicture("room_menuitem_2.png"),
+                          "", [this](eng::MenuItem* sender) { ClickButton(sender); });
+        if (!item) return item;
+        item->setTag(tag);
+        if (auto words = pq::plistSprite(roomPicture(label))) {
+            const eng::Size size = item->contentSize();
+            words->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+            item->addChild(words, 1);
+        }
+        return item;
+    };
+    auto view = make(ViewButton, "view_info_text.png");
+    auto kick = make(KickButton, "kicked_out_text.png");
+    std::vector<eng::Ptr<eng::MenuItem>> items;
+    if (view) items.push_back(view);
+    if (kick) items.push_back(kick);
+    menu_ = eng::Menu::create(items);
+    menu_->alignItemsVertically(4);
+    const eng::Size size = contentSize();
+    menu_->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+    addChild(menu_, 1);
+}
+
+void RoomOwnerFunc::onEnter() {
+    setIsTouchEnabled(true, true);
+    Layer_Frame::onEnter();
+}
+
+bool RoomOwnerFunc::touchBegan(eng::Touch* touch) {
+    const eng::Vec2 local = convertToNodeSpace(touch->location());
+    const eng::Size size = contentSize();
+    if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height)
+        return Layer_Frame::touchBegan(touch);
+    // A touch elsewhere closes the menu and goes no further.
+    close();
+    return true;
+}
+
+void RoomOwnerFunc::close() {
+    eng::Ptr<RoomOwnerFunc> self(this);
+    removeFromParent(true);
+}
+
+void RoomOwnerFunc::ClickButton(eng::MenuItem* item) {
+    WMusic::shareMusic().PlaySound(kButtonSound);
+    const RoomEnterRoomOk* room = WKVT_GLOBAL.account.enterRoomReply.get();
+    if (item->tag() == KickButton) {
+        if (kickRefused_) {
+            fade(lookupClientText("E_ROOM_PLAYER_IS_VIP"));
+        } else if (room) {
+            auto kick = std::make_unique<RoomQuitRoom>();
+            kick->roomId = room->roomId;
+            kick->seatIndex = seat_;
+            Send(std::move(kick), true, false);
+        }
+    } else if (item->tag() == ViewButton) {
+        pq::ViewPlayerRequest request;
+        request.playerId = playerId_;
+        request.entrance = 10001;
+        request.shortcutsAllowed = false;
+        if (auto view = pq::navigation().viewPlayerPopup(request))
+            if (eng::Scene* scene = running()) scene->addChild(view, 30);
+    }
+    close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The room
+
+eng::Ptr<eng::Scene> Scene_Room::scene(int tag) {
+    return pq::screenScene<Scene_Room>(tag);
+}
+
+eng::Ptr<Scene_Room> Scene_Room::node() {
+    auto layer = eng::Ptr<Scene_Room>::adopt(new Scene_Room());
+    layer->setIsTouchEnabled(true, false);
+    return layer;
+}
+
+const RoomEnterRoomOk* Scene_Room::room() const {
+    return WKVT_GLOBAL.account.enterRoomReply.get();
+}
+
+UI_RoomSeat* Scene_Room::seat(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < seats_.size()
+               ? seats_[static_cast<size_t>(index)].get()
+               : nullptr;
+}
+
+eng::MenuItem* Scene_Room::button(int tag) const {
+    if (!buttonMenu_) return nullptr;
+    for (const auto& child : buttonMenu_->children())
+        if (child->tag() == tag) return dynamic_cast<eng::MenuItem*>(child.get());
+    return nullptr;
+}
+
+bool Scene_Room::isOwner() const {
+    const RoomEnterRoomOk* record = room();
+    return record && record->ownerId == ownId() && ownId() > 0;
+}
+
+void Scene_Room::onEnter() {
+    WuiHelper::setPageId(kRoomPage);
+    WuiHelper::setParentPageId(kRoomPage);
+    Layer_Frame::onEnter();
+    WMusic::shareMusic().PlayBackGroundMusic(kRoomMusic);
+    WUtil::setFPS();
+}
+
+void Scene_Room::onExit() {
+    EnableAllButton(true);
+    WMusic::shareMusic().StopBackGroundMusic();
+    WUtil::resetFPS();
+    Layer_Frame::onExit();
+}
+
+void Scene_Room::InitData() {
+    WuiHelper::addBackGround(this, "gameResources/ui/room/room_bg");
+    const RoomEnterRoomOk* record = room();
+    const pq::Size window = WUtil::GetWindowSize();
+    init_Seat(record ? record->seatCount : kSeats);
+    if (record && record->startMode == pq::rooms::RandomStart) {
+        // Where the absent second team would sit.
+        const int ad = pq::random().lrand48() % 3 + 1;
+        if (auto picture = pq::plistSprite(Format("%sui/ad/ad%d.png", "gameResources/", ad))) {
+            picture->setPosition(eng::Vec2(720, 380));
+            addChild(picture, 1);
+        }
+    }
+    init_RoomButton(record && pq::rooms::ownReady(*record, ownId()));
+    if (auto sign = pq::plistSprite(roomPicture("roomId.png"))) {
+        sign->setAnchorPoint(eng::Vec2(0, 0.5f));
+        sign->setPosition(eng::Vec2(40, 603));
+        addChild(sign, 1);
+    }
+    if (record) {
+        auto number = eng::LabelAtlas::create(Format("%d", record->roomId),
+                                              roomPicture("room_number.png"), 22, 33, U'0');
+        if (number) {
+            number->setAnchorPoint(eng::Vec2(0, 0.5f));
+            number->setPosition(eng::Vec2(130, 603));
+            addChild(number, 1);
+        }
+        const char* band = record->channel == 2   ? "channel_3.png"
+                           : record->channel == 3 ? "channel_4.png"
+                                                  : "channel_2.png";
+        if ((channelSign_ = pq::plistSprite(roomPicture(band)))) {
+            channelSign_->setPosition(eng::Vec2(window.width / 2 - 70, 603));
+            addChild(channelSign_, 1);
+        }
+        const char* mode = nullptr;
+        switch (record->battleMode) {
+        case pq::rooms::Athletics: mode = "gameResources/ui/room/Competitive.png"; break;
+        case pq::rooms::Resurrection: mode = "gameResources/ui/room/Resurrection.png"; break;
+        case pq::rooms::Mixed: mode = "gameResources/ui/room/mix.png"; break;
+        case pq::rooms::Guild: mode = "gameResources/ui/community_war/community_war.png"; break;
+        default: break;
+        }
+        if (mode && (modeSign_ = pq::plistSprite(mode))) {
+            modeSign_->setAnchorPoint(eng::Vec2(1, 0.5f));
+            modeSign_->setPosition(eng::Vec2(window.width - 190, 603));
+            addChild(modeSign_, 1);
+        }
+    }
+    auto back = pq::plistItem("gameResources/ui/common/return.png",
+                              "gameResources/ui/common/return_sel.png",
+                              "gameResources/ui/common/return_not.png", nullptr);
+    if (back) {
+        back->setAnchorPoint(eng::Vec2(0, 0.5f));
+        addGlobalItem(back.get(), kReturnButton, 808, 46);
+    }
+    protocolGetPlayerInfo();
+    if (const auto& maps = WKVT_GLOBAL.account.mapList) {
+        init_MapButton(*maps);
+        RegistryNetCallback(RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub);
+    } else {
+        Send(std::make_unique<MapGetMapList>(), true, true);
+    }
+    Send(std::make_unique<PlayerGetPlayerSkill>(), true, false);
+    setInivteButton();
+}
+
+void Scene_Room::InitProtocol() {
+    auto channel = std::make_unique<ChatChangeChannel>();
+    channel->location = kRoomChannel;
+    Send(std::move(channel), true, false);
+    for (auto [main, sub] : {std::pair{MapGetMapListOk::kMain, MapGetMapListOk::kSub},
+                             {RoomQuitRoomOk::kMain, RoomQuitRoomOk::kSub},
+                             {RoomMakePair::kMain, RoomMakePair::kSub},
+                             {RoomMakePairOk::kMain, RoomMakePairOk::kSub},
+                             {RoomMakePairFail::kMain, RoomMakePairFail::kSub},
+                             {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
+                             {PlayerGetPlayerPropOk::kMain, PlayerGetPlayerPropOk::kSub},
+                             {PlayerGetPlayerSkillOk::kMain, PlayerGetPlayerSkillOk::kSub}})
+        RegistryNetCallback(main, sub);
+    if (WKVT_GLOBAL.account.mapList)
+        RegistryNetCallback(RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub);
+    // The owner's free-start room takes over the map the owner chose last.
+    const RoomEnterRoomOk* record = room();
+    const int chosen = WKVT_GLOBAL.account.chosenMap;
+    if (record && isOwner() && record->startMode != pq::rooms::RandomStart && chosen != -1) {
+        auto update = std::make_unique<RoomUpdateRoom>();
+        update->roomId = record->roomId;
+        update->battleMode = -1;
+        update->playerNumMode = -1;
+        update->password = "-1";
+        update->mapId = chosen;
+        update->ownerId = -1;
+        update->startMode = -1;
+        update->serverMode = record->serverMode;
+        Send(std::move(update), true, false);
+    }
+}
+
+void Scene_Room::init_Seat(int count) {
+    seats_.clear();
+    if (seatMenu_) seatMenu_->removeFromParent();
+    seatMenu_ = eng::Menu::create();
+    addChild(seatMenu_, 1);
+    for (int i = 0; i < std::clamp(count, 0, kSeats); ++i) {
+        auto one =
+            UI_RoomSeat::itemWithTarget([this](eng::MenuItem* sender) { onClickSeat(sender); });
+        one->setTag(i);
+        seatMenu_->addChild(one, 0, i);
+        seats_.push_back(one);
+    }
+    seatMenu_->alignItemsHorizontally(4);
+    seatMenu_->setPosition(eng::Vec2(470, 380));
+    setSeatData();
+}
+
+void Scene_Room::setSeatData() {
+    const RoomEnterRoomOk* record = room();
+    if (!record) return;
+    const int teamSize = std::max(0, record->seatCount) / 2;
+    for (int i = 0; i < static_cast<int>(seats_.size()); ++i) {
+        UI_RoomSeat* one = seats_[static_cast<size_t>(i)].get();
+        one->clean();
+        one->setVisible(true);
+        const bool teamB = i >= teamSize && record->battleMode != pq::rooms::Mixed;
+        one->SetBackGround(roomPicture(teamB ? "team_b.png" : "team_a.png"));
+        if (!pq::rooms::seatShown(*record, i)) {
+            one->setVisible(false);
+            continue;
+        }
+        const pq::rooms::SeatStatus status = pq::rooms::seatStatus(*record, i);
+        if (status == pq::rooms::SeatLocked) {
+            one->SetBackGround(roomPicture("team_lock.png"));
+            one->setSeatStatus(status);
+            continue;
+        }
+        one->setSeatStatus(status);
+        if (status == pq::rooms::SeatEmpty) continue;
+        one->setPlayerName(pq::columnAt(record->names, i, std::string()));
+        one->setPlayerTitle(pq::columnAt(record->titles, i, std::string()));
+        one->setPlayerLevel(pq::columnAt(record->levels, i, 0),
+                            pq::columnAt(record->rebirthRanks, i, 0));
+    }
+    // Hidden seats keep their places, so team A stays where it is in a one-team room.
+    seatMenu_->alignItemsHorizontally(0);
+}
+
+void Scene_Room::retag(eng::MenuItem* item, int tag, const char* normal, const char* selected,
+                       const char* disabled) {
+    auto* sprite = dynamic_cast<eng::MenuItemSprite*>(item);
+    if (!sprite) return;
+    sprite->setTag(tag);
+    if (auto n = pq::plistSprite(roomPicture(normal))) sprite->setNormalImage(n.get());
+    if (auto s = pq::plistSprite(roomPicture(selected))) sprite->setSelectedImage(s.get());
+    if (auto d = pq::plistSprite(roomPicture(disabled))) sprite->setDisabledImage(d.get());
+}
+
+void Scene_Room::init_RoomButton(bool ready) {
+    std::vector<eng::Ptr<eng::MenuItem>> items;
+    for (auto [tag, stem] : {std::pair{InviteButton, "Invitation"},
+                             {LoadoutButton, "skill"},
+                             {ReadyButton, "ready"}}) {
+        auto item = pq::plistItem(roomPicture(std::string(stem) + "_nor.png"),
+                                  roomPicture(std::string(stem) + "_sel.png"),
+                                  roomPicture(std::string(stem) + "_not.png"),
+                                  [this](eng::MenuItem* sender) { onClickButton(sender); });
+        if (!item) continue;
+        item->setTag(tag);
+        items.push_back(item);
+    }
+    buttonMenu_ = eng::Menu::create(items);
+    buttonMenu_->alignItemsHorizontally(5);
+    buttonMenu_->setPosition(eng::Vec2(330, 160));
+    addChild(buttonMenu_, 2);
+    setReadyButton(ready);
+    if (serverModeShown()) {
+        std::vector<eng::Ptr<eng::MenuItem>> modes;
+        for (auto [tag, picture] : {std::pair{ThisServerButton, "the_service.png"},
+                                    {CrossServerButton, "inter_service.png"}}) {
+            const std::string path = roomPicture(picture);
+            auto item = pq::plistItem(path, path, path,
+                                      [this](eng::MenuItem* sender) { onClickButton(sender); });
+            if (!item) continue;
+            item->setTag(tag);
+            modes.push_back(item);
+        }
+        serverMenu_ = eng::Menu::create(modes);
+        serverMenu_->setPosition(eng::Vec2(846, 160));
+        addChild(serverMenu_, 2);
+        showServerMode(room() ? room()->serverMode : 0);
+    }
+    setRoomButtonData();
+}
+
+bool Scene_Room::serverModeShown() const {
+    const kvt_global& g = WKVT_GLOBAL;
+    const RoomEnterRoomOk* record = room();
+    const auto& tasks = g.account.noviceTasks;
+    const int cross = g.islandState ? g.islandState->getCrossLevel() : 0;
+    return record && !g.teachRunning && !(tasks && tasks->getEnableTeach() == -1) &&
+           record->startMode == pq::rooms::RandomStart &&
+           (record->battleMode == pq::rooms::Athletics ||
+            record->battleMode == pq::rooms::Resurrection) &&
+           cross > 0;
+}
+
+void Scene_Room::showServerMode(int mode) {
+    if (!serverMenu_) return;
+    const bool cross = mode == 1;
+    for (const auto& child : serverMenu_->children()) {
+        if (child->tag() == CrossServerButton) child->setVisible(cross);
+        if (child->tag() == ThisServerButton) child->setVisible(!cross);
+    }
+    WKVT_GLOBAL.roomValue = cross ? 1 : 0;
+}
+
+void Scene_Room::setReadyButton(bool ready) {
+    if (ready) {
+        if (eng::MenuItem* item = button(ReadyButton))
+            retag(item, CancelButton, "Unpreparing_nor.png", "Unpreparing_sel.png",
+                  "Unpreparing_not.png");
+        EnableAllButton(false);
+        EnableButton(CancelButton, true);
+    } else {
+        if (eng::MenuItem* item = button(CancelButton))
+            retag(item, ReadyButton, "ready_nor.png", "ready_sel.png", "ready_not.png");
+        EnableAllButton(true);
+    }
+}
+
+void Scene_Room::setRoomButtonData() {
+    if (!isOwner() || button(StartButton)) {
+        checkIsCanStart();
+        return;
+    }
+    const RoomEnterRoomOk* record = room();
+    const kvt_global& g = WKVT_GLOBAL;
+    const bool quickDuel = record && record->battleMode == pq::rooms::Athletics &&
+                           g.room.playerNumberMode == 1 &&
+                           g.room.startMode == pq::rooms::RandomStart;
+    eng::MenuItem* item = button(quickDuel ? CancelButton : ReadyButton);
+    if (!item) item = button(CancelButton);
+    if (!item) item = button(ReadyButton);
+    if (item) {
+        if (quickDuel)
+            retag(item, StartButton, "ready_nor.png", "ready_sel.png", "ready_not.png");
+        else
+            retag(item, StartButton, "startgame_nor.png", "startgame_sel.png", "startgame_dis.png");
+    }
+    checkIsCanStart();
+}
+
+void Scene_Room::EnableButton(int tag, bool enabled) {
+    if (eng::MenuItem* item = button(tag)) item->setEnabled(enabled);
+}
+
+void Scene_Room::EnableAllButton(bool enabled) {
+    const RoomEnterRoomOk* record = room();
+    EnableButton(LoadoutButton, enabled);
+    if (isOwner()) {
+        EnableButton(StartButton, enabled);
+        if (record && record->startMode != pq::rooms::RandomStart) mapChange_ = enabled;
+    } else {
+        mapChange_ = false;
+        EnableButton(ReadyButton, enabled);
+        EnableButton(CancelButton, enabled);
+    }
+    if (eng::MenuItem* back = getGlobalMenuItemByTag(kReturnButton)) back->setEnabled(enabled);
+    setInivteButton();
+}
+
+void Scene_Room::setInivteButton() {
+    const RoomEnterRoomOk* record = room();
+    EnableButton(InviteButton, record && pq::rooms::inviteOpen(*record));
+}
+
+bool Scene_Room::checkIsCanStart() {
+    if (!isOwner()) return false;
+    EnableAllButton(true);
+    const bool can = pq::rooms::canStart(*room());
+    if (!can) EnableButton(StartButton, false);
+    return can;
+}
+
+void Scene_Room::reBuildRoom() {
+    setSeatData();
+    setRoomButtonData();
+    if (const auto& maps = WKVT_GLOBAL.account.mapList) setMapButtonData(*maps);
+}
+
+void Scene_Room::init_MapButton(const MapGetMapListOk& maps) {
+    if (serverModeShown() || getGlobalMenuItemByTag(kMapButton)) {
+        setMapButtonData(maps);
+        return;
+    }
+    const RoomEnterRoomOk* record = room();
+    const int entry = pq::rooms::mapEntryFor(maps, record ? record->mapId : 0);
+    if (entry < 0) return; // no maps: no map button
+    const std::string& picture = maps.mapImages[static_cast<size_t>(entry)];
+    auto normal = pq::rooms::mapFace(picture, false);
+    if (!normal) return;
+    auto item = eng::MenuItemSprite::create(normal.get(), pq::rooms::mapFace(picture, false).get(),
+                                            pq::rooms::mapFace(picture, true).get());
+    addGlobalItem(item.get(), kMapButton, 800, 160);
+    setMapButtonData(maps);
+}
+
+void Scene_Room::setMapButtonData(const MapGetMapListOk& maps) {
+    auto* item = dynamic_cast<eng::MenuItemSprite*>(getGlobalMenuItemByTag(kMapButton));
+    const RoomEnterRoomOk* record = room();
+    const int entry = pq::rooms::mapEntryFor(maps, record ? record->mapId : 0);
+    if (item && entry >= 0) {
+        const std::string& picture = maps.mapImages[static_cast<size_t>(entry)];
+        if (auto n = pq::rooms::mapFace(picture, false)) item->setNormalImage(n.get());
+        if (auto s = pq::rooms::mapFace(picture, false)) item->setSelectedImage(s.get());
+        if (auto d = pq::rooms::mapFace(picture, true)) item->setDisabledImage(d.get());
+    }
+    mapChange_ = isOwner() && record && record->startMode != pq::rooms::RandomStart;
+}
+
+void Scene_Room::onClickSeat(eng::MenuItem* item) {
+    WMusic::shareMusic().PlaySound(kButtonSound);
+    const RoomEnterRoomOk* record = room();
+    const int i = item->tag();
+    if (!record || !pq::columnAt(record->seatOpen, i, false)) return;
+    const int32_t self = ownId();
+    const int own = pq::rooms::ownSeat(*record, self);
+    // Ready players cannot move, and a player in no seat has nothing to move.
+    if (own < 0 || (pq::rooms::ownReady(*record, self) && !isOwner())) return;
+    const int32_t id = pq::columnAt(record->playerIds, i, 0);
+    if (id <= 0) {
+        auto move = std::make_unique<RoomUpdateSeat>();
+        move->roomId = record->roomId;
+        move->seatIndex = own;
+        move->targetSeat = i;
+        Send(std::move(move), true, true);
+        return;
+    }
+    if (id == self) {
+        if (auto panel = pq::navigation().selfInfoPanel(self))
+            if (eng::Scene* scene = running()) scene->addChild(panel, 0, kSelfInfoTag);
+        return;
+    }
+    if (isOwner()) {
+        auto menu = RoomOwnerFunc::node();
+        const bool refused = pq::columnAt(record->vipProtected, i, false) &&
+                             ownVip() < pq::columnAt(record->vipLevel, i, 0);
+        menu->setSeat(i, id, refused);
+        const eng::Vec2 top = item->convertToWorldSpace(eng::Vec2(0, item->contentSize().height));
+        addChild(menu, 5);
+        menu->setPosition(convertToNodeSpace(top));
+        return;
+    }
+    pq::ViewPlayerRequest request;
+    request.playerId = id;
+    request.entrance = 10001;
+    request.shortcutsAllowed = false;
+    if (auto view = pq::navigation().viewPlayerPopup(request))
+        if (eng::Scene* scene = running()) scene->addChild(view, 30);
+}
+
+void Scene_Room::onClickButton(eng::MenuItem* item) {
+    WMusic::shareMusic().PlaySound(kButtonSound);
+    const RoomEnterRoomOk* record = room();
+    if (!record) return;
+    switch (item->tag()) {
+    case InviteButton: {
+        pq::WeakLifeline alive = lifeline();
+        const int32_t roomId = record->roomId;
+        auto picker =
+            pq::navigation().friendPicker([this, alive, roomId](int id, const std::string&) {
+                if (!pq::alive(alive)) return;
+                auto invite = std::make_unique<RoomInvite>();
+                invite->roomId = roomId;
+                invite->playerId = id;
+                Send(std::move(invite), true, false);
+                fade(lookupClientText("E_ROOM_SENDINVITE"));
+            });
+        if (picker) addChild(picker, 2);
+        return;
+    }
+    case LoadoutButton:
+        if (auto loadout = pq::navigation().skillPropSetting())
+            if (eng::Scene* scene = running()) scene->addChild(loadout, 20);
+        return;
+    case StartButton: {
+        EnableAllButton(false);
+        EnableButton(StartButton, false);
+        AddCountDown();
+        auto pair = std::make_unique<RoomMakePair>();
+        pair->roomId = record->roomId;
+        pair->serverMode = record->serverMode;
+        Send(std::move(pair), true, false);
+        return;
+    }
+    case ReadyButton:
+    case CancelButton: {
+        const int own = pq::rooms::ownSeat(*record, ownId());
+        if (own < 0) return; // in no seat: nothing to change
+        const bool ready = !pq::rooms::ownReady(*record, ownId());
+        setReadyButton(ready);
+        auto message = std::make_unique<RoomGameReady>();
+        message->roomId = record->roomId;
+        message->seatIndex = own;
+        message->ready = ready;
+        Send(std::move(message), true, false);
+        return;
+    }
+    case ThisServerButton:
+    case CrossServerButton: {
+        if (!isOwner()) return;
+        const int mode = item->tag() == ThisServerButton ? 1 : 0;
+        showServerMode(mode);
+        auto update = std::make_unique<RoomUpdateRoom>();
+        update->roomId = record->roomId;
+        update->battleMode = record->battleMode;
+        update->playerNumMode = record->playerNumMode;
+        update->password = "";
+        update->mapId = record->mapId;
+        update->ownerId = record->ownerId;
+        update->startMode = record->startMode;
+        update->serverMode = mode;
+        Send(std::move(update), true, false);
+        return;
+    }
+    default: return;
+    }
+}
+
+void Scene_Room::onClickGlobalMenu(eng::MenuItem* item) {
+    WMusic::shareMusic().PlaySound(kButtonSound);
+    const RoomEnterRoomOk* record = room();
+    if (item->tag() == kReturnButton) {
+        if (!record) return;
+        auto quit = std::make_unique<RoomQuitRoom>();
+        quit->roomId = record->roomId;
+        quit->seatIndex = pq::rooms::ownSeat(*record, ownId());
+        Send(std::move(quit), true, false);
+        return;
+    }
+    if (item->tag() != kMapButton || !record) return;
+    if (record->startMode == pq::rooms::RandomStart)
+        fade(lookupClientText("E_ROOM_RANDOMMODECANNOTSELECTMAP"));
+    else if (!isOwner())
+        fade(lookupClientText("E_ROOM_CLIENTCANNOTSELECTMAP"));
+    else if (!mapChange_)
+        fade(lookupClientText("E_ROOM_DISABLESELECTMAP"));
+    else if (eng::Scene* scene = running())
+        scene->addChild(Room_Map::node(), 20);
+}
+
+void Scene_Room::AddCountDown() {
+    if (eng::Node* chat = WKVT_GLOBAL.account.chatNode()) chat->removeFromParent();
+    RemoveCountDown();
+    countDown_ = RoomCountDown::node();
+    const RoomEnterRoomOk* record = room();
+    if (record && record->battleMode == pq::rooms::Guild)
+        countDown_->setSeconds(RoomCountDown::kGuildSeconds);
+    pq::WeakLifeline alive = lifeline();
+    countDown_->registryCallback([this, alive](RoomCountDown* sender) {
+        if (pq::alive(alive)) onPopWinFinish(sender);
+    });
+    const eng::Size size = contentSize();
+    const eng::Size own = countDown_->contentSize();
+    countDown_->setPosition(
+        eng::Vec2((size.width - 140 - own.width) / 2, (size.height - own.height) / 2));
+    addChild(countDown_, 10, kCountDownTag);
+    EnableButton(InviteButton, false);
+}
+
+void Scene_Room::RemoveCountDown() {
+    if (!countDown_) return;
+    countDown_->removeFromParent(true);
+    countDown_ = nullptr;
+}
+
+void Scene_Room::onPopWinFinish(RoomCountDown* sender) {
+    if (sender && sender->tag() == kCountDownTag) RemoveCountDown();
+    // Only the way out opens again; the rest waits for the room's next update.
+    if (eng::MenuItem* back = getGlobalMenuItemByTag(kReturnButton)) back->setEnabled(true);
+}
+
+void Scene_Room::gameStart() {
+    EnableAllButton(true);
+    auto channel = std::make_unique<ChatChangeChannel>();
+    channel->location = kBattleChannel;
+    Send(std::move(channel), true, false);
+    pq::navigation().pvpLoading(std::move(pairing_));
+}
+
+bool Scene_Room::OnReceiveCallback(AbstractData* message) {
+    if (message->isError()) {
+        if (!(message->main == RoomInvite::kMain && message->sub == RoomInvite::kSub)) {
+            RemoveCountDown();
+            EnableAllButton(true);
+        }
+        endLoading();
+        return false;
+    }
+    endLoading();
+    kvt_global& g = WKVT_GLOBAL;
+    if (auto* update = dynamic_cast<RoomEnterRoomOk*>(message)) {
+        message->autoDelete = false;
+        g.account.enterRoomReply.reset(update);
+        reBuildRoom();
+        setInivteButton();
+        if (serverMenu_) showServerMode(update->serverMode);
+        g.roomValue = update->serverMode;
+        return true;
+    }
+    if (auto* left = dynamic_cast<RoomQuitRoomOk*>(message)) {
+        if (left->kicked) fade(lookupClientText("E_ROOM_KICK"));
+        pq::navigation().hall.open(pq::SceneTag::Hall);
+        return true;
+    }
+    if (auto* paired = dynamic_cast<RoomMakePairOk*>(message)) {
+        message->autoDelete = false;
+        pairing_.reset(paired);
+        EnableAllButton(false);
+        EnableButton(StartButton, false);
+        RemoveCountDown();
+        gameStart();
+        return true;
+    }
+    if (dynamic_cast<RoomMakePair*>(message)) {
+        EnableAllButton(false);
+        EnableButton(StartButton, false);
+        AddCountDown();
+        return true;
+    }
+    if (dynamic_cast<RoomMakePairFail*>(message)) {
+        RemoveCountDown();
+        EnableAllButton(true);
+        fade(lookupClientText("E_ROOM_TEAMFAIL"));
+        return true;
+    }
+    if (auto* maps = dynamic_cast<MapGetMapListOk*>(message)) {
+        message->autoDelete = false;
+        g.account.mapList.reset(maps);
+        init_MapButton(*maps);
+        RegistryNetCallback(RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub);
+        return true;
+    }
+    if (auto* info = dynamic_cast<PlayerGetPlayerInfoOk*>(message)) {
+        if (g.account.actorInfo) info->tranferToAccountRoleActorLoginOk(*g.account.actorInfo);
+        setSeatData();
+        return true;
+    }
+    if (auto* skills = dynamic_cast<PlayerGetPlayerSkillOk*>(message)) {
+        loadoutFlags_ = skills->onIsPropFull() ? (loadoutFlags_ | 1) : (loadoutFlags_ & ~1);
+        Send(std::make_unique<PlayerGetPlayerProp>(), true, false);
+        return true;
+    }
+    if (auto* props = dynamic_cast<PlayerGetPlayerPropOk*>(message)) {
+        const size_t n = pq::rowsPresent(props->count, props->ids.size());
+        const bool empty = std::find(props->ids.begin(), props->ids.begin() + static_cast<long>(n),
+                                     0) != props->ids.begin() + static_cast<long>(n);
+        loadoutFlags_ = empty ? (loadoutFlags_ & ~2) : (loadoutFlags_ | 2);
+        return true;
+    }
+    return true;
+}

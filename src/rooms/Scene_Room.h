@@ -1,0 +1,171 @@
+#pragma once
+/// The room: six seats in two teams, the invite, loadout and ready buttons (for the owner the
+/// start button), the map button, and the pairing countdown. Every room update from the server
+/// (the whole room) rebuilds the seats and the buttons' look; when the server pairs the room,
+/// every member leaves for the battle.
+#include "engine/MenuItem.h"
+#include "ui/Layer_Frame.h"
+#include "ui/WuiLayer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Label;
+class LabelAtlas;
+class Menu;
+class MenuItem;
+class MenuItemSprite;
+class Scene;
+} // namespace eng
+struct MapGetMapListOk;
+struct RoomEnterRoomOk;
+
+/// One seat: its picture, status mark, name, title and level.
+class UI_RoomSeat : public eng::MenuItem {
+public:
+    static eng::Ptr<UI_RoomSeat> itemWithTarget(Callback callback);
+    void SetBackGround(const std::string& path);
+    void setSeatStatus(int status);
+    int seatStatus() const { return status_; }
+    bool readyFlag() const { return ready_; }
+    void setPlayerName(const std::string& name);
+    void setPlayerLevel(int level, int rank);
+    void setPlayerTitle(const std::string& title);
+    void clean();
+    std::string describe() const override { return "UI_RoomSeat"; }
+
+private:
+    UI_RoomSeat() = default;
+    void build();
+
+    eng::Ptr<eng::Node> picture_, mark_, element_;
+    eng::Ptr<eng::Label> name_, title_, level_;
+    int status_ = 1;
+    bool ready_ = false;
+};
+
+/// The pairing countdown: big digits over the room that take every touch; when they run out
+/// the room is told.
+class RoomCountDown : public WuiLayer {
+public:
+    static constexpr int kSeconds = 10;
+    static constexpr int kGuildSeconds = 20;
+
+    static eng::Ptr<RoomCountDown> node();
+    void onEnter() override;
+    void onExit() override;
+    void registryCallback(std::function<void(RoomCountDown*)> finished) {
+        finished_ = std::move(finished);
+    }
+    void setSeconds(int seconds) { seconds_ = seconds; }
+    int seconds() const { return seconds_; }
+    void RefreshTime(float dt);
+    std::string describe() const override { return "RoomCountDown"; }
+
+private:
+    RoomCountDown() = default;
+    void show();
+
+    int seconds_ = kSeconds;
+    eng::Ptr<eng::LabelAtlas> digits_;
+    std::function<void(RoomCountDown*)> finished_;
+};
+
+/// The owner's menu on another player's seat: kick or view. A touch outside closes it.
+class RoomOwnerFunc : public Layer_Frame {
+public:
+    enum Button : int { KickButton = 0, ViewButton = 1 };
+    static eng::Ptr<RoomOwnerFunc> node();
+    void InitData() override;
+    void onEnter() override;
+    bool touchBegan(eng::Touch* touch) override;
+    virtual void ClickButton(eng::MenuItem* item);
+    void setSeat(int seat, int32_t playerId, bool kickRefused) {
+        seat_ = seat;
+        playerId_ = playerId;
+        kickRefused_ = kickRefused;
+    }
+    std::string describe() const override { return "RoomOwnerFunc"; }
+
+private:
+    RoomOwnerFunc() = default;
+    void close();
+
+    int seat_ = -1;
+    int32_t playerId_ = -1;
+    bool kickRefused_ = false;
+    eng::Ptr<eng::Menu> menu_;
+};
+
+class Scene_Room : public Layer_Frame {
+public:
+    enum RoomButton : int {
+        InviteButton = 0,
+        LoadoutButton = 1,
+        StartButton = 2,
+        ReadyButton = 3,
+        CancelButton = 4,
+        ThisServerButton = 7,
+        CrossServerButton = 6
+    };
+    static constexpr int kReturnButton = 1;
+    static constexpr int kMapButton = 2;
+    static constexpr int kCountDownTag = 100;
+    static constexpr int kSeats = 6;
+
+    static eng::Ptr<eng::Scene> scene(int tag);
+    static eng::Ptr<Scene_Room> node();
+
+    void onEnter() override;
+    void onExit() override;
+    void InitData() override;
+    void InitProtocol() override;
+    bool OnReceiveCallback(AbstractData* message) override;
+    void onClickGlobalMenu(eng::MenuItem* item) override;
+
+    virtual void reBuildRoom();
+    virtual void EnableAllButton(bool enabled);
+    virtual bool checkIsCanStart();
+    virtual void onClickButton(eng::MenuItem* item);
+    virtual void setInivteButton();
+    virtual void gameStart();
+    virtual void init_Seat(int count);
+    virtual void setSeatData();
+    virtual void init_RoomButton(bool ready);
+    virtual void setRoomButtonData();
+    virtual void init_MapButton(const MapGetMapListOk& maps);
+    virtual void setMapButtonData(const MapGetMapListOk& maps);
+    virtual void EnableButton(int tag, bool enabled);
+    virtual void onClickSeat(eng::MenuItem* item);
+    virtual bool isOwner() const;
+    virtual void setReadyButton(bool ready);
+    virtual void AddCountDown();
+    virtual void RemoveCountDown();
+    void onPopWinFinish(RoomCountDown* sender);
+
+    const RoomEnterRoomOk* room() const;
+    UI_RoomSeat* seat(int index) const;
+    eng::MenuItem* button(int tag) const;
+    RoomCountDown* countDown() const { return countDown_.get(); }
+    bool mapChangeAllowed() const { return mapChange_; }
+    std::string describe() const override { return "Scene_Room"; }
+
+private:
+    Scene_Room() = default;
+    void retag(eng::MenuItem* item, int tag, const char* normal, const char* selected,
+               const char* disabled);
+    bool serverModeShown() const;
+    void showServerMode(int mode);
+
+    std::vector<eng::Ptr<UI_RoomSeat>> seats_;
+    eng::Ptr<eng::Menu> seatMenu_, buttonMenu_, serverMenu_;
+    eng::Ptr<RoomCountDown> countDown_;
+    eng::Ptr<eng::Node> modeSign_, channelSign_;
+    /// The pairing reply until the loading scene takes it.
+    std::unique_ptr<AbstractData> pairing_;
+    bool mapChange_ = false;
+    int loadoutFlags_ = 3;
+};

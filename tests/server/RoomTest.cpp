@@ -1,0 +1,152 @@
+// Rooms on the local server with two players: a room one creates shows in the other's list,
+// the other enters it and both see the whole room; seats, readiness, the owner's rights and
+// kicks; and pairing, which every member hears (started, then the battle's set-up).
+#include "ServerTestSupport.h"
+
+#include "protocol/room/RoomMessages.h"
+
+using namespace pqtest;
+
+namespace {
+
+class LocalServerRooms : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        start();
+        for (auto [device, name] : {std::pair{"dev-a", "Anna"}, {"dev-b", "Bert"}}) {
+            auto c = client();
+            auto* record = c->enterAs(device, name);
+            ASSERT_NE(record, nullptr);
+            ids.push_back(record->playerId);
+            c->listen({{60, 6}, {60, 8}, {60, 18}, {60, 19}});
+            clients.push_back(std::move(c));
+        }
+    }
+
+    /// The latest room that client `who` holds, after waiting for one from `from` on.
+    RoomEnterRoomOk* roomOf(size_t who, size_t from) {
+        return dynamic_cast<RoomEnterRoomOk*>(clients[who]->waitFor(60, 6, from));
+    }
+
+    RoomEnterRoomOk* create(int battleMode, int teamSize, int startMode,
+                            const std::string& password = "-1") {
+        auto create = std::make_unique<RoomCreateRoom>();
+        create->roomName = "Duel";
+        create->battleMode = battleMode;
+        create->playerNumMode = teamSize;
+        create->password = password;
+        create->startMode = startMode;
+        return dynamic_cast<RoomEnterRoomOk*>(clients[0]->ask(std::move(create), 60, 6));
+    }
+
+    std::vector<std::unique_ptr<Client>> clients;
+    std::vector<int32_t> ids;
+};
+
+} // namespace
+
+TEST_F(LocalServerRooms, ARoomOfOnePlayerIsSeenAndEnteredByAnother) {
+    RoomEnterRoomOk* made = create(1, 1, 2, "abc");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->ownerId, ids[0]);
+    ASSERT_EQ(made->seatCount, 6);
+    // Every column is full length, the owner counts as ready.
+    EXPECT_EQ(made->equipmentResources.size(), 24u);
+    EXPECT_EQ(made->skillIcons.size(), 12u);
+    EXPECT_EQ(made->wingResources[0], "null");
+    EXPECT_TRUE(made->ready[0]);
+    const int32_t roomId = made->roomId;
+
+    auto* list = clients[1]->askFor<RoomGetRoomListOk>(std::make_unique<RoomGetRoomList>());
+    ASSERT_NE(list, nullptr);
+    const auto at = std::find(list->roomIds.begin(), list->roomIds.end(), roomId);
+    ASSERT_NE(at, list->roomIds.end());
+    EXPECT_EQ(list->passwords[static_cast<size_t>(at - list->roomIds.begin())], "abc");
+    EXPECT_EQ(list->count, static_cast<int32_t>(list->roomIds.size()));
+
+    const size_t before = clients[0]->count();
+    auto enter = std::make_unique<RoomEnterRoom>();
+    enter->roomId = roomId;
+    auto* joined = dynamic_cast<RoomEnterRoomOk*>(clients[1]->ask(std::move(enter), 60, 6));
+    ASSERT_NE(joined, nullptr);
+    // Team B's first seat, and the owner hears the newcomer.
+    EXPECT_EQ(joined->playerIds[3], ids[1]);
+    RoomEnterRoomOk* seen = roomOf(0, before);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->playerIds[3], ids[1]);
+    EXPECT_FALSE(seen->ready[3]);
+
+    // A full one-on-one room refuses a third search-and-enter; a search finds its password.
+    auto search = std::make_unique<RoomSelectRoom>();
+    search->roomId = roomId;
+    auto* found = clients[1]->askFor<RoomSelectRoomOk>(std::move(search));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->password, "abc");
+}
+
+TEST_F(LocalServerRooms, OwnerRightsReadyAndKick) {
+    RoomEnterRoomOk* made = create(1, 1, 2);
+    ASSERT_NE(made, nullptr);
+    const int32_t roomId = made->roomId;
+    auto enter = std::make_unique<RoomEnterRoom>();
+    enter->roomId = roomId;
+    ASSERT_NE(clients[1]->ask(std::move(enter), 60, 6), nullptr);
+
+    // Only the owner starts, changes the map or kicks.
+    auto start = std::make_unique<RoomMakePair>();
+    start->roomId = roomId;
+    AbstractData* refused = clients[1]->ask(std::move(start), 60, 18);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->isError());
+    // Bert is not ready: the owner cannot start yet.
+    auto early = std::make_unique<RoomMakePair>();
+    early->roomId = roomId;
+    AbstractData* notReady = clients[0]->ask(std::move(early), 60, 18);
+    ASSERT_NE(notReady, nullptr);
+    EXPECT_TRUE(notReady->isError());
+
+    auto ready = std::make_unique<RoomGameReady>();
+    ready->roomId = roomId;
+    ready->seatIndex = 3;
+    ready->ready = true;
+    auto* readied = dynamic_cast<RoomEnterRoomOk*>(clients[1]->ask(std::move(ready), 60, 6));
+    ASSERT_NE(readied, nullptr);
+    EXPECT_TRUE(readied->ready[3]);
+
+    auto kick = std::make_unique<RoomQuitRoom>();
+    kick->roomId = roomId;
+    kick->seatIndex = 3;
+    clients[0]->send(std::move(kick));
+    // The owner's latest room has the seat empty again.
+    clients[0]->pumpFor(300);
+    RoomEnterRoomOk* after = nullptr;
+    for (size_t i = 0; i < clients[0]->count(); ++i)
+        if (auto* r = dynamic_cast<RoomEnterRoomOk*>(clients[0]->at(i))) after = r;
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->playerIds[3], 0);
+}
+
+TEST_F(LocalServerRooms, PairingAOneTeamRoomBringsBotRivals) {
+    RoomEnterRoomOk* made = create(1, 1, 1);
+    ASSERT_NE(made, nullptr);
+    auto start = std::make_unique<RoomMakePair>();
+    start->roomId = made->roomId;
+    const size_t before = clients[0]->count();
+    clients[0]->send(std::move(start));
+    ASSERT_NE(clients[0]->waitFor(60, 18, before), nullptr);
+    auto* paired = dynamic_cast<RoomMakePairOk*>(clients[0]->waitFor(60, 19, before));
+    ASSERT_NE(paired, nullptr);
+    EXPECT_EQ(paired->playerCount, 2);
+    EXPECT_EQ(paired->selfPlayerId, ids[0]);
+    ASSERT_EQ(paired->camps.size(), 2u);
+    EXPECT_NE(paired->camps[0], paired->camps[1]);
+    EXPECT_EQ(paired->slotIds.size(), 16u);
+    EXPECT_GT(paired->hp[1], 0);
+    // The room is in battle now: the list says so.
+    auto* list = clients[1]->askFor<RoomGetRoomListOk>(std::make_unique<RoomGetRoomList>());
+    ASSERT_NE(list, nullptr);
+    const auto at = std::find(list->roomIds.begin(), list->roomIds.end(), made->roomId);
+    ASSERT_NE(at, list->roomIds.end());
+    EXPECT_EQ(list->battleStates[static_cast<size_t>(at - list->roomIds.begin())], 1);
+}
