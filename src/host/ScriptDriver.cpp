@@ -227,6 +227,13 @@ bool ScriptDriver::waitNode(const std::string& name) {
     return false;
 }
 
+bool ScriptDriver::waitGone(const std::string& name) {
+    eng::Director& d = eng::Director::instance();
+    if (waitUntil([&] { return findNode(d.runningScene(), name) == nullptr; })) return true;
+    err_ << "line " << lineNumber_ << ": wait-gone " << name << " timed out\n";
+    return false;
+}
+
 bool ScriptDriver::shot(const std::string& file) {
     eng::Renderer& r = eng::Director::instance().renderer();
     if (!r.context()) {
@@ -424,6 +431,7 @@ bool ScriptDriver::run(const std::string& raw) {
     }
     if (command == "wait-text") return waitText(unquote(rest));
     if (command == "wait-node") return waitNode(unquote(rest));
+    if (command == "wait-gone") return waitGone(unquote(rest));
     if (command == "shot") {
         if (rest.empty()) return bad("shot needs a file");
         return shot(unquote(rest));

@@ -13,6 +13,7 @@
 ///   wait-scene TAG       run until the running scene's tag is TAG
 ///   wait-text TEXT       run until a visible label shows TEXT ("Level 2*": a text starting so)
 ///   wait-node NAME       run until a visible node describes itself as NAME (as `tree` prints)
+///   wait-gone NAME       run until no visible node describes itself as NAME
 ///   shot FILE.png        draw the next frame and write it
 ///   tree                 print the visible nodes with texts and boxes
 ///   stats                one JSON line of counters
@@ -70,6 +71,7 @@ private:
     bool waitScene(int tag);
     bool waitText(const std::string& text);
     bool waitNode(const std::string& name);
+    bool waitGone(const std::string& name);
     /// Runs frames until `done` holds; false when the wait ran out.
     bool waitUntil(const std::function<bool()>& done);
     bool shot(const std::string& file);

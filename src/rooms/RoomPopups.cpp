@@ -340,12 +340,13 @@ void addChoiceRow(eng::Node* popup, const char* label, float y, const std::vecto
         picture->setPosition(eng::Vec2(40, y));
         popup->addChild(picture, 1);
     }
-    auto items =
-        std::make_shared<std::vector<std::pair<eng::Ptr<eng::MenuItemSprite>, std::string>>>();
+    // The row's items, not owned: the menu owns them, and a list of owning handles inside their
+    // own callbacks would keep them alive for ever. A callback only runs while its row stands.
+    auto items = std::make_shared<std::vector<std::pair<eng::MenuItemSprite*, std::string>>>();
     auto pick = [items, chosen](eng::MenuItem* sender) {
         WMusic::shareMusic().PlaySound(kButtonSound);
         for (auto& [item, stem] : *items)
-            showChosen(item.get(), stem, item.get() == sender);
+            showChosen(item, stem, item == sender);
         chosen(sender->tag());
     };
     std::vector<eng::Ptr<eng::MenuItem>> row;
@@ -356,7 +357,7 @@ void addChoiceRow(eng::Node* popup, const char* label, float y, const std::vecto
         item->setTag(choice.tag);
         item->setAnchorPoint(eng::Vec2(0, 0.5f));
         row.push_back(item);
-        items->push_back({item, stem});
+        items->push_back({item.get(), stem});
     }
     auto menu = eng::Menu::create(row);
     menu->alignItemsHorizontally(60);
@@ -369,10 +370,9 @@ void addChoiceRow(eng::Node* popup, const char* label, float y, const std::vecto
     popup->addChild(menu, 1);
     if (!items->empty()) {
         for (auto& [item, stem] : *items)
-            showChosen(item.get(), stem, item == items->front().first);
+            showChosen(item, stem, item == items->front().first);
         chosen(items->front().first->tag());
     }
-    // The menu's items keep the shared list alive through their callbacks.
 }
 
 } // namespace
