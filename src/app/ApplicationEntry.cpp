@@ -1,6 +1,7 @@
 // The factory the host calls: the game's application object.
 #include "app/AccountScreens.h"
 #include "app/BarScreens.h"
+#include "app/BattleScreens.h"
 #include "app/ChatScreens.h"
 #include "app/EconomyWidgets.h"
 #include "app/GameApplication.h"
@@ -22,6 +23,7 @@ Application* createApplication(const LaunchOptions& options) {
     pq::fillChatScreens();
     pq::fillBarScreens();
     pq::fillRoomScreens();
+    pq::fillBattleScreens();
     return app;
 }
 

@@ -1,0 +1,110 @@
+#pragma once
+/// What the battle bodies see of the battle layer they fight on: the physics constants, the
+/// terrain, the fighters, the treasure chests, the two internal event queues and the operations
+/// through which a body talks to its layer without knowing which kind of layer it is. The battle
+/// layers (player-versus-player, boss map, tutorials) derive from it through their common base
+/// in the battle scenes. UI thread only.
+#include "battle/sim/WBEvent.h"
+#include "engine/Ref.h"
+
+#include <box2d/b2_math.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class WHero;
+class WBossHero;
+class WChara;
+class WBPixelByte;
+class WBPixelSprite;
+class WTreasure;
+class WImage;
+struct CraterMask;
+namespace eng {
+class Node;
+}
+
+class BattleField {
+public:
+    /// The node tag of every battle layer.
+    static constexpr int kLayerTag = 16716562;
+
+    /// One row of the treasure table: a chest kind that can be drawn.
+    struct TreasureInfo {
+        int kind = 0;
+        int codeA = 0;
+        int itemKind = 0;
+        std::string name;
+        std::string icon;
+        int value1 = 0, value2 = 0, value3 = 0;
+        int weight = 0;
+    };
+
+    BattleField();
+    virtual ~BattleField();
+    BattleField(const BattleField&) = delete;
+    BattleField& operator=(const BattleField&) = delete;
+
+    /// The layer's node: the parent of the terrain pieces, fighters, pets, shells and chests.
+    virtual eng::Node* fieldNode() = 0;
+
+    // The operations bodies call on their layer.
+    /// Bodies and skills that changed what the heads-up display shows.
+    virtual void updateHud() {}
+    virtual void showBlackColorBackGround() {}
+    /// The current turn is over (the player-versus-player layer queues its wait for the next).
+    virtual void SendMsgNextRound() {}
+    /// Marks the event being played ended, so the next one can be taken.
+    virtual void EndCurrentMsg();
+    /// The subclass's per-frame event handling.
+    virtual void processEvent() {}
+    /// A monster flying asks the camera to follow it; nothing here.
+    virtual void SendMsgCenterToChara() {}
+    /// A revival point: a free column between x 250 and 1550 with terrain below, 100 pixels
+    /// under the top of the map. A local random choice; the reviving client reports it.
+    virtual b2Vec2 getRebornPosition();
+
+    /// Queues an internal event: channel 0 to `m_eventQueue`, else `m_eventQueue2`.
+    void SendEventToQueue(std::unique_ptr<WBEvent> event);
+    /// Deletes every queued event of both queues; the current event stays.
+    void ClearEventQueue();
+    /// The queue contract: when there is no current event or it has ended, the ended one is
+    /// deleted and the next channel-0 event becomes current. Returns the new current event
+    /// (null when none was taken).
+    WBEvent* takeNextEvent();
+    /// Takes the oldest channel-1 event, or null.
+    std::unique_ptr<WBEvent> takeSecondEvent();
+    /// Sorts a treasure table by weight, ascending, keeping the order of equal weights.
+    static void BubbleSort(std::vector<TreasureInfo>& table);
+
+    /// Pixel height of the battlefield (the layer's content height).
+    virtual float fieldHeight() const = 0;
+
+    b2Vec2 m_shellGravity{0.0f, -0.16f};
+    b2Vec2 m_bodyGravity{0.0f, -1.0f};
+    b2Vec2 m_wind{0.0f, 0.0f};
+    /// Player-versus-player and tutorial fighters; the boss-map players; the boss-map monsters.
+    std::vector<eng::Ptr<WHero>> m_heroes;
+    std::vector<eng::Ptr<WBossHero>> m_bossHeroes;
+    std::vector<eng::Ptr<WChara>> m_monsters;
+    std::vector<eng::Ptr<WBPixelSprite>> m_terrainPieces;
+    std::unique_ptr<WBPixelByte> m_byteMap;
+    uint8_t m_mapColour[3] = {0, 0, 0};
+    bool m_gameOver = false;
+    int m_roundNumber = 0;
+    std::unique_ptr<CraterMask> m_altCraterMask;
+    std::unique_ptr<WImage> m_altCraterBurn;
+    int m_treasureTarget = 0;
+    bool m_treasurePermit = true;
+    std::vector<eng::Ptr<WTreasure>> m_treasures;
+    std::vector<b2Vec2> m_treasurePoints;
+    std::vector<TreasureInfo> m_treasureTable;
+    std::deque<std::unique_ptr<WBEvent>> m_eventQueue;
+    std::deque<std::unique_ptr<WBEvent>> m_eventQueue2;
+    std::unique_ptr<WBEvent> m_currentEvent;
+    bool m_shotFired = false;
+    bool m_petAttackDone = false;
+};

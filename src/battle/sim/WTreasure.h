@@ -1,0 +1,5 @@
+#pragma once
+/// A treasure chest on the battlefield.
+#include "engine/Sprite.h"
+
+class WTreasure : public eng::Sprite {};
