@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class AbstractData;
 class WHero;
 class WBossHero;
 class WChara;
@@ -74,6 +75,21 @@ public:
         (void)portrait;
         if (done) done();
     }
+    /// Sends a body's request to the game server through the layer's connection; a layer
+    /// without one drops it (logged).
+    virtual void sendRequest(std::unique_ptr<AbstractData> message);
+    /// Pixel width of the battlefield (the layer's content width; 0 without a node).
+    virtual float fieldWidth();
+    /// A fighter's fly left the battlefield: the camera goes back to the fighter.
+    virtual void SendMsgCenterToHero() {}
+    /// Centres the camera on a battlefield point (zoom 0 keeps the scale).
+    virtual void centerCameraOn(b2Vec2 point, float zoom, float duration) {
+        (void)point, (void)zoom, (void)duration;
+    }
+    /// Shows an item or skill icon over a fighter for this turn.
+    virtual void pushItemIcon(WHero* hero, const std::string& icon) { (void)hero, (void)icon; }
+    /// Locks the heads-up display's buttons (a big skill was armed).
+    virtual void disableHud() {}
 
     /// Queues an internal event: channel 0 to `m_eventQueue`, else `m_eventQueue2`.
     void SendEventToQueue(std::unique_ptr<WBEvent> event);
