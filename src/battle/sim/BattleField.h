@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class WBPixelByte;
 class WBPixelSprite;
 class WTreasure;
 class WImage;
+class WShopCharacter;
 struct CraterMask;
 namespace eng {
 class Node;
@@ -66,6 +68,12 @@ public:
     /// A revival point: a free column between x 250 and 1550 with terrain below, 100 pixels
     /// under the top of the map. A local random choice; the reviving client reports it.
     virtual b2Vec2 getRebornPosition();
+    /// A fighter's big skill: the layer shows the cut-in with the fighter's figure over the
+    /// battle and calls `done` when it has ended; a layer without a heads-up display fires at once.
+    virtual void showBigSkillCutIn(WShopCharacter* portrait, std::function<void()> done) {
+        (void)portrait;
+        if (done) done();
+    }
 
     /// Queues an internal event: channel 0 to `m_eventQueue`, else `m_eventQueue2`.
     void SendEventToQueue(std::unique_ptr<WBEvent> event);
