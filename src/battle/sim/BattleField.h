@@ -11,10 +11,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class AbstractData;
 class WHero;
 class WBossHero;
 class WChara;
@@ -22,6 +24,7 @@ class WBPixelByte;
 class WBPixelSprite;
 class WTreasure;
 class WImage;
+class WShopCharacter;
 struct CraterMask;
 namespace eng {
 class Node;
@@ -66,6 +69,27 @@ public:
     /// A revival point: a free column between x 250 and 1550 with terrain below, 100 pixels
     /// under the top of the map. A local random choice; the reviving client reports it.
     virtual b2Vec2 getRebornPosition();
+    /// A fighter's big skill: the layer shows the cut-in with the fighter's figure over the
+    /// battle and calls `done` when it has ended; a layer without a heads-up display fires at once.
+    virtual void showBigSkillCutIn(WShopCharacter* portrait, std::function<void()> done) {
+        (void)portrait;
+        if (done) done();
+    }
+    /// Sends a body's request to the game server through the layer's connection; a layer
+    /// without one drops it (logged).
+    virtual void sendRequest(std::unique_ptr<AbstractData> message);
+    /// Pixel width of the battlefield (the layer's content width; 0 without a node).
+    virtual float fieldWidth();
+    /// A fighter's fly left the battlefield: the camera goes back to the fighter.
+    virtual void SendMsgCenterToHero() {}
+    /// Centres the camera on a battlefield point (zoom 0 keeps the scale).
+    virtual void centerCameraOn(b2Vec2 point, float zoom, float duration) {
+        (void)point, (void)zoom, (void)duration;
+    }
+    /// Shows an item or skill icon over a fighter for this turn.
+    virtual void pushItemIcon(WHero* hero, const std::string& icon) { (void)hero, (void)icon; }
+    /// Locks the heads-up display's buttons (a big skill was armed).
+    virtual void disableHud() {}
 
     /// Queues an internal event: channel 0 to `m_eventQueue`, else `m_eventQueue2`.
     void SendEventToQueue(std::unique_ptr<WBEvent> event);

@@ -1,0 +1,49 @@
+#pragma once
+/// Badges of badge battles: every fallen fighter earns the other side a badge. `WBadge` spins
+/// over the fallen fighter and then fixes the earned slot; `WBadgeHud` is the two rows of badge
+/// slots at the top of the HUD that count them.
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+
+#include <vector>
+
+class WHero;
+
+class WBadgeHud : public eng::Node {
+public:
+    static constexpr const char* kEmpty = "gameResources/battle/hud/battle_hud_badge_1.png";
+    static constexpr const char* kBlinking = "gameResources/battle/hud/battle_hud_badge_2.png";
+    static constexpr const char* kEarned = "gameResources/battle/hud/battle_hud_badge_3.png";
+
+    /// Two slots a row for two fighters, otherwise three.
+    static eng::Ptr<WBadgeHud> badgeHudWithCamp(int fighters);
+    /// The next free slot of the row blinks; nothing when the row is full.
+    void sendReadyGetBadge(int rightRow);
+    /// The next free slot of the row is earned; nothing when the row is full.
+    void sendGetBadge(int rightRow);
+
+    int count(int rightRow) const { return rightRow ? rightCount_ : leftCount_; }
+    const std::vector<eng::Ptr<eng::Sprite>>& row(int rightRow) const {
+        return rightRow ? right_ : left_;
+    }
+    std::string describe() const override { return "WBadgeHud"; }
+
+private:
+    WBadgeHud() = default;
+    std::vector<eng::Ptr<eng::Sprite>> left_, right_;
+    int leftCount_ = 0, rightCount_ = 0;
+};
+
+class WBadge : public eng::Sprite {
+public:
+    static eng::Ptr<WBadge> badgeWithHero(WHero* hero);
+    void onEnter() override;
+    /// The spin is over: the HUD fixes the earned slot and the badge leaves.
+    virtual void _onEnd();
+    WHero* hero() const { return hero_; }
+    std::string describe() const override { return "WBadge"; }
+
+private:
+    WBadge() = default;
+    WHero* hero_ = nullptr;
+};
