@@ -8,7 +8,7 @@
 
 class BattleField;
 class WHero;
-class WPet;
+class WHeroPet;
 
 class WPetBullet : public zrQoxSprite {
 public:
@@ -20,9 +20,10 @@ public:
     static constexpr int kPetAttackEnd = 22;
 
     /// A pet shell at `position` flying along the unit vector `direction`, aimed at the first
-    /// hero hit this turn. Null when no hero was hit.
+    /// enemy hit this turn. Without one it hits nothing and ends the pet's attack when it
+    /// leaves the map.
     static eng::Ptr<WPetBullet> buildPetBullet(b2Vec2 position, b2Vec2 direction,
-                                               BattleField* layer, WPet* pet);
+                                               BattleField* layer, WHeroPet* pet);
 
     void update(float dt) override;
     void onEnter() override;
@@ -33,7 +34,7 @@ public:
     bool isRemoved() const { return removed_; }
 
     BattleField* layer = nullptr;
-    WPet* pet = nullptr;
+    WHeroPet* pet = nullptr;
     WHero* target = nullptr;
     b2Vec2 direction{0, 0};
     float ownRadius = 0;
