@@ -90,6 +90,13 @@ public:
     virtual void pushItemIcon(WHero* hero, const std::string& icon) { (void)hero, (void)icon; }
     /// Locks the heads-up display's buttons (a big skill was armed).
     virtual void disableHud() {}
+    /// The heads-up display of the layer's scene (screen coordinates), or null; shells put their
+    /// height labels there.
+    virtual eng::Node* hudNode() { return nullptr; }
+    /// A tutorial layer's step (0 elsewhere), and its power hint, shown when a shell hits the
+    /// tutorial monster at the step that asks for it.
+    virtual int teachStep() const { return 0; }
+    virtual void showTeachPowerHint() {}
 
     /// Queues an internal event: channel 0 to `m_eventQueue`, else `m_eventQueue2`.
     void SendEventToQueue(std::unique_ptr<WBEvent> event);

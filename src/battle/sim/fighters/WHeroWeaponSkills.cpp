@@ -6,7 +6,6 @@
 #include "battle/sim/WBWeaponSkill.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
-#include "battle/sim/shells/ShellReport.h"
 #include "battle/sim/shells/WFadeOutLabel.h"
 #include "engine/Director.h"
 #include "protocol/battle/BattleMessages.h"
@@ -19,25 +18,25 @@ namespace {
 
 // Weapon-skill types.
 enum SkillType : int {
-    DamageFactor = 1,
-    FlatBonus = 2,
-    Critical = 3,
-    Burn = 4,
-    Fatigue = 5,
-    Gravity = 6,
-    LifeReport = 7,
-    Seal = 8,
-    ExtraVolleys = 9,
-    Homing = 10,
-    WideBlast = 11,
-    Poison = 12,
-    Ice = 13,
-    Tree = 14,
-    Dizzy = 15,
-    StepBack = 16,
-    GuardFree = 17,
-    GuardAbsorb = 18,
-    GuardImmune = 19,
+    SkillDamageFactor = 1,
+    SkillFlatBonus = 2,
+    SkillCritical = 3,
+    SkillBurn = 4,
+    SkillFatigue = 5,
+    SkillGravity = 6,
+    SkillLifeReport = 7,
+    SkillSeal = 8,
+    SkillExtraVolleys = 9,
+    SkillHoming = 10,
+    SkillWideBlast = 11,
+    SkillPoison = 12,
+    SkillIce = 13,
+    SkillTree = 14,
+    SkillDizzy = 15,
+    SkillStepBack = 16,
+    SkillGuardFree = 17,
+    SkillGuardAbsorb = 18,
+    SkillGuardImmune = 19,
 };
 
 // The shot modes that offensive skills give the hero's shells.
@@ -48,19 +47,19 @@ constexpr int kEffectSmoke = 7, kEffectFree = 9, kEffectAbsorb = 10;
 constexpr int kNoNumber = INT_MAX;
 
 bool isDefensive(int type) {
-    return type == GuardFree || type == GuardAbsorb || type == GuardImmune;
+    return type == SkillGuardFree || type == SkillGuardAbsorb || type == SkillGuardImmune;
 }
 
 const char* lastingEffectName(int type) {
     switch (type) {
-    case Burn: return "butn";
-    case Fatigue: return "fatigue";
-    case Gravity: return "gravity";
-    case Seal: return "seal";
-    case Poison: return "poison";
-    case Ice: return "ice";
-    case Tree: return "tree";
-    case Dizzy: return "dizzy";
+    case SkillBurn: return "butn";
+    case SkillFatigue: return "fatigue";
+    case SkillGravity: return "gravity";
+    case SkillSeal: return "seal";
+    case SkillPoison: return "poison";
+    case SkillIce: return "ice";
+    case SkillTree: return "tree";
+    case SkillDizzy: return "dizzy";
     default: return nullptr;
     }
 }
@@ -103,7 +102,7 @@ void tickDamage(WHero& hero, int damage) {
     report->playerIds = {hero.playerId};
     report->hurtvalue = {damage};
     report->skillRate = 0;
-    wb::sendReport(std::move(report));
+    if (BattleField* battle = hero.field()) battle->sendRequest(std::move(report));
 }
 
 // The step back: away from the way the hero faces, one terrain step at a time, until a rise of
@@ -140,94 +139,94 @@ void WHero::processWeaponSkill(const WBWeaponSkill* skill) {
     if (!skill) return;
     const int first = skill->value1, second = skill->value2;
     switch (skill->type) {
-    case DamageFactor:
-        skillType = DamageFactor;
+    case SkillDamageFactor:
+        skillType = SkillDamageFactor;
         skillDamageFactor = float(first) / 10000.0f + 1.0f;
         break;
-    case FlatBonus:
-        skillType = FlatBonus;
+    case SkillFlatBonus:
+        skillType = SkillFlatBonus;
         skillDamageBonus = first;
         break;
-    case Critical: {
+    case SkillCritical: {
         const WBattleGlobal& record = WBattleGlobal::shared();
         if (record.numberList2.size() >= 2 && first >= record.numberList2[1]) {
-            skillType = Critical;
+            skillType = SkillCritical;
             skillCritical = 1;
         }
         break;
     }
-    case Burn:
-        skillType = Burn;
+    case SkillBurn:
+        skillType = SkillBurn;
         giveBurnDamage = first;
         giveBurnTurns = second;
         break;
-    case Fatigue:
-        skillType = Fatigue;
+    case SkillFatigue:
+        skillType = SkillFatigue;
         giveFatigueValue = first;
         giveFatigueTurns = second;
         break;
-    case Gravity:
-        skillType = Gravity;
+    case SkillGravity:
+        skillType = SkillGravity;
         giveGravityTurns = first;
         break;
-    case LifeReport:
-        skillType = LifeReport;
+    case SkillLifeReport:
+        skillType = SkillLifeReport;
         skillLifeFactor = float(first) / 10000.0f;
         break;
-    case Seal:
-        skillType = Seal;
+    case SkillSeal:
+        skillType = SkillSeal;
         giveSeal = 1;
         giveSealTurns = first;
         break;
-    case ExtraVolleys:
-        skillType = ExtraVolleys;
+    case SkillExtraVolleys:
+        skillType = SkillExtraVolleys;
         skillAttackFactor = float(first) / 10000.0f;
         skillExtraTimes = second;
         break;
-    case Homing:
-        skillType = Homing;
+    case SkillHoming:
+        skillType = SkillHoming;
         skillAttackFactor = float(first) / 10000.0f;
         skillHoming = 1;
         break;
-    case WideBlast:
-        skillType = WideBlast;
+    case SkillWideBlast:
+        skillType = SkillWideBlast;
         skillAttackFactor = float(first) / 10000.0f;
         skillSpecial = 1;
         break;
-    case Poison:
-        skillType = Poison;
+    case SkillPoison:
+        skillType = SkillPoison;
         givePoisonDamage = first;
         givePoisonTurns = second;
         break;
-    case Ice:
-        skillType = Ice;
+    case SkillIce:
+        skillType = SkillIce;
         giveIceDamage = first;
         giveIceTurns = second;
         break;
-    case Tree:
-        skillType = Tree;
+    case SkillTree:
+        skillType = SkillTree;
         giveTree = 1;
         giveTreeTurns = first;
         break;
-    case Dizzy:
-        skillType = Dizzy;
+    case SkillDizzy:
+        skillType = SkillDizzy;
         giveDizzy = 1;
         giveDizzyTurns = first;
         break;
-    case StepBack:
-        skillType = StepBack;
+    case SkillStepBack:
+        skillType = SkillStepBack;
         giveStepBack = first;
         break;
-    case GuardFree:
-        defenceType = GuardFree;
+    case SkillGuardFree:
+        defenceType = SkillGuardFree;
         isFree = 1;
         break;
-    case GuardAbsorb:
-        defenceType = GuardAbsorb;
+    case SkillGuardAbsorb:
+        defenceType = SkillGuardAbsorb;
         absorbPercent = first / 10000;
         break;
-    case GuardImmune:
-        effectType = GuardImmune;
+    case SkillGuardImmune:
+        effectType = SkillGuardImmune;
         isImmune = 1;
         clearWeaponSkill();
         break;
@@ -245,15 +244,15 @@ void WHero::CheckWeaponSkillTouchOff() {
         processWeaponSkill(skill.get());
         break;
     }
-    if (skillType == DamageFactor || skillType == Homing || skillType == WideBlast ||
+    if (skillType == SkillDamageFactor || skillType == SkillHoming || skillType == SkillWideBlast ||
         itemFactorMark == 3)
         attackMultiple *= skillAttackFactor * skillDamageFactor;
-    if (skillType == ExtraVolleys) attackTimes += skillExtraTimes;
+    if (skillType == SkillExtraVolleys) attackTimes += skillExtraTimes;
     switch (skillType) {
-    case Homing: bulletKind = kShellHoming; break;
-    case WideBlast: bulletKind = kShellWide; break;
-    case Dizzy: bulletKind = kShellStun; break;
-    case StepBack: bulletKind = kShellPushBack; break;
+    case SkillHoming: bulletKind = kShellHoming; break;
+    case SkillWideBlast: bulletKind = kShellWide; break;
+    case SkillDizzy: bulletKind = kShellStun; break;
+    case SkillStepBack: bulletKind = kShellPushBack; break;
     default: break;
     }
 }
@@ -270,7 +269,7 @@ WBWeaponSkill WHero::beShootCheckWeaponSkillTouchOff(const WBWeaponSkill& skill)
             showSkillName(*this, *own);
             processWeaponSkill(own.get());
             defenceType = own->type;
-            if (own->type == GuardAbsorb) absorbPercent = own->value1 / 100;
+            if (own->type == SkillGuardAbsorb) absorbPercent = own->value1 / 100;
         }
         return *own;
     }
@@ -281,69 +280,69 @@ void WHero::beShootedInWeaponSkill(WHero* shooter) {
     if (!shooter || shooter->playerId == playerId || isDead) return;
     const int type = shooter->skillType != -1 ? shooter->skillType : shooter->defenceType;
     switch (type) {
-    case Burn:
-    case Fatigue:
-    case Seal:
-    case Poison:
-    case Ice:
-    case Tree:
-    case Dizzy:
+    case SkillBurn:
+    case SkillFatigue:
+    case SkillSeal:
+    case SkillPoison:
+    case SkillIce:
+    case SkillTree:
+    case SkillDizzy:
         if (isHaveWeaponSkill()) return;
         clearWeaponSkill();
         effectType = shooter->skillType;
         switch (type) {
-        case Burn:
+        case SkillBurn:
             burnDamage = shooter->giveBurnDamage;
             burnTurns = shooter->giveBurnTurns + 1;
             break;
-        case Fatigue:
+        case SkillFatigue:
             fatigueValue = shooter->giveFatigueValue;
             fatigueTurns = shooter->giveFatigueTurns + 1;
             break;
-        case Seal:
+        case SkillSeal:
             sealFlag = shooter->giveSeal;
             sealTurns = shooter->giveSealTurns + 1;
             break;
-        case Poison:
+        case SkillPoison:
             poisonDamage = shooter->givePoisonDamage;
             poisonTurns = shooter->givePoisonTurns + 1;
             break;
-        case Ice:
+        case SkillIce:
             iceDamage = shooter->giveIceDamage;
             iceTurns = shooter->giveIceTurns + 1;
             break;
-        case Tree:
+        case SkillTree:
             treeFlag = shooter->giveTree;
             treeTurns = shooter->giveTreeTurns + 1;
             break;
-        case Dizzy:
+        case SkillDizzy:
             dizzyFlag = shooter->giveDizzy;
             dizzyTurns = shooter->giveDizzyTurns + 1;
             break;
         }
         showLastingEffect(*this, type);
         break;
-    case Gravity:
+    case SkillGravity:
         if (isHaveWeaponSkill()) return;
         clearWeaponSkill();
         effectType = shooter->skillType;
         gravityTurns = shooter->giveGravityTurns + 1;
         showLastingEffect(*this, type);
         break;
-    case LifeReport:
+    case SkillLifeReport:
         if (!shooter->isHitOther) shooter->isHitOther = 1;
         break;
-    case StepBack:
-        effectType = StepBack;
+    case SkillStepBack:
+        effectType = SkillStepBack;
         if (stepBackTaken) return;
         stepBackTaken = shooter->giveStepBack;
         stepBack(*this, stepBackTaken);
         break;
-    case GuardFree:
+    case SkillGuardFree:
         ShowSpecialEffect(kEffectFree);
         setAnimation(AnimStandby);
         break;
-    case GuardAbsorb:
+    case SkillGuardAbsorb:
         ShowSpecialEffect(kEffectAbsorb);
         setAnimation(AnimStandby);
         break;
@@ -355,31 +354,31 @@ void WHero::beShootedInWeaponSkill(WHero* shooter) {
 void WHero::updateWeaponSkillPerRound() {
     clearWeaponSkill_s();
     switch (effectType) {
-    case Burn:
+    case SkillBurn:
         tick(*this, burnTurns);
         if (burnTurns > 0) tickDamage(*this, burnDamage);
         break;
-    case Fatigue:
+    case SkillFatigue:
         tick(*this, fatigueTurns);
         if (fatigueTurns > 0) energy += float(fatigueValue);
         break;
-    case Gravity:
+    case SkillGravity:
         tick(*this, gravityTurns);
         isGravity = gravityTurns >= 1;
         if (isGravity) flyCooldown = 1;
         break;
-    case Seal: tick(*this, sealTurns); break;
-    case Tree: tick(*this, treeTurns); break;
-    case Dizzy: tick(*this, dizzyTurns); break;
-    case Poison:
+    case SkillSeal: tick(*this, sealTurns); break;
+    case SkillTree: tick(*this, treeTurns); break;
+    case SkillDizzy: tick(*this, dizzyTurns); break;
+    case SkillPoison:
         tick(*this, poisonTurns);
         if (poisonTurns > 0) tickDamage(*this, poisonDamage);
         break;
-    case Ice:
+    case SkillIce:
         tick(*this, iceTurns);
         if (iceTurns > 0) tickDamage(*this, iceDamage);
         break;
-    case StepBack: stepBackTaken = 0; break;
+    case SkillStepBack: stepBackTaken = 0; break;
     default: break;
     }
 }
@@ -432,14 +431,14 @@ void WHero::clearWeaponSkill_s() {
 
 bool WHero::isHaveWeaponSkill() const {
     switch (effectType) {
-    case Burn:
-    case Fatigue:
-    case Gravity:
-    case Seal:
-    case Poison:
-    case Ice:
-    case Tree:
-    case Dizzy: return true;
-    default: return defenceType == GuardImmune;
+    case SkillBurn:
+    case SkillFatigue:
+    case SkillGravity:
+    case SkillSeal:
+    case SkillPoison:
+    case SkillIce:
+    case SkillTree:
+    case SkillDizzy: return true;
+    default: return defenceType == SkillGuardImmune;
     }
 }

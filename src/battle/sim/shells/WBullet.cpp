@@ -7,6 +7,7 @@
 #include "battle/sim/WBPixelSprite.h"
 #include "battle/sim/WBUtil.h"
 #include "battle/sim/WBWeaponSkill.h"
+#include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WChara.h"
 #include "battle/sim/WTreasure.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr const char* kLog = "battle";
-constexpr float kDegrees = 57.29578f;
 /// A shell's direct-hit probe on heroes and treasures.
 constexpr float kProbeRadius = 2.0f;
 /// The height label stands at this height in the HUD.
@@ -138,7 +138,7 @@ void WBullet::update(float dt) {
         if (removed_) return;
         if (homingTarget && followEffect) {
             followEffect->setPosition(homingTarget->position());
-            followEffect->setRotation(homingTarget->rotation());
+            followEffect->setRotation(homingTarget->eng::Node::rotation());
         }
         return;
     }
@@ -199,12 +199,18 @@ void WBullet::hitTeachMonster(b2Vec2& sum, int& hits) {
         ++hits;
         monster->hp -= damage;
     }
+    if (hits > 0 && layer->teachStep() == kTeachPowerStep && isTeachMarker)
+        layer->showTeachPowerHint();
 }
 
 void WBullet::openTreasure(WTreasure* treasure) {
     eng::Ptr<WTreasure> held(treasure);
     layer->m_treasurePermit = false;
-    if (WHero* hero = wb::currentHero(layer)) hero->launchTreasure(treasure, this);
+    if (WHero* hero = wb::currentHero(layer)) {
+        WHero::launchTreasure(treasure, hero);
+        // A marking chest marks the shell that opened it, not the hero.
+        if (treasure->itemKind == WBItemSkill::TreasureMarkShell) shellKind = TreasureMarked;
+    }
     auto& chests = layer->m_treasures;
     for (auto it = chests.begin(); it != chests.end();) {
         if (it->get() == treasure) {
@@ -236,7 +242,7 @@ WTreasure* WBullet::checkCollisionTreasure() {
     if (!layer) return nullptr;
     for (const auto& treasure : layer->m_treasures) {
         if (!treasure) continue;
-        if (CircleRectOverLap(pos, kProbeRadius, treasure.get(), treasure->radius)) {
+        if (CircleRectOverLap(pos, kProbeRadius, treasure.get(), treasure->bodyRadius)) {
             pq::logInfo(kLog, "touch Treasure true");
             return treasure.get();
         }
@@ -248,10 +254,10 @@ bool WBullet::CircleRectOverLap(b2Vec2 point, float probe, eng::Node* character,
                                 float charRadius) {
     if (!character) return false;
     if (auto* treasure = dynamic_cast<WTreasure*>(character)) {
-        if (treasure->shape == WTreasure::kRectShape)
+        if (treasure->bodyShape == WTreasure::kRectBody)
             return wb::discMeetsRects(point, probe, parent(), *treasure, treasure->rects);
-        return WBUtil::CircleOverlap(point, probe, wb::bodyCentre(*treasure, treasure->centreOffset),
-                                     charRadius);
+        const eng::Vec2 centre = treasure->bodyCentre();
+        return WBUtil::CircleOverlap(point, probe, b2Vec2(centre.x, centre.y), charRadius);
     }
     if (auto* chara = dynamic_cast<WChara*>(character)) {
         if (!chara->rects.empty())
@@ -373,7 +379,7 @@ void WBullet::explode(b2Vec2 point) {
 }
 
 void WBullet::presentFlight() {
-    setRotation(wb::flightRotation(velocity, facesFlight, rotation()));
+    setRotation(wb::flightRotation(velocity, facesFlight, eng::Node::rotation()));
     placeHeightLabel();
     // Only gravity brings a shell back down; a homing one that misses upwards never returns.
     if (wb::isOutOfMap(pos, fieldWidth(), layer->fieldHeight(), isHoming)) return removeSelf();
@@ -394,7 +400,7 @@ void WBullet::placeHeightLabel() {
     const int tens = wb::heightAboveScreen(top, pos.y);
     if (tens > 0) {
         heightLabel->setString(
-            pq::Format(WKVT_GLOBAL.getClientText("E_BOMBOUT_HIGHT"), tens));
+            Format(WKVT_GLOBAL.getClientText("E_BOMBOUT_HIGHT"), tens));
         heightLabel->setPositionInPixels(
             eng::Vec2(float(wb::heightLabelX(pos.x, left)), kHeightLabelY));
     } else {

@@ -5,7 +5,6 @@
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/shells/ShellFlight.h"
-#include "battle/sim/shells/ShellReport.h"
 #include "battle/sim/shells/WBullet.h"
 #include "core/kvt_global.h"
 #include "protocol/battle/BattleMessages.h"
@@ -108,5 +107,5 @@ void WBullet::calcHurt(b2Vec2 point) {
     report->hurtvalue = std::move(damages);
     report->skillRate =
         shooter->skillType == kSkillLifeReport ? int32_t(shooter->skillLifeFactor * 10000) : 0;
-    wb::sendReport(std::move(report));
+    layer->sendRequest(std::move(report));
 }

@@ -2,9 +2,8 @@
 
 #include "battle/sim/BattleField.h"
 #include "battle/sim/fighters/WHero.h"
-#include "battle/sim/fighters/WHeroPet.h"
+#include "battle/sim/fighters/WPet.h"
 #include "battle/sim/shells/ShellFlight.h"
-#include "battle/sim/shells/ShellReport.h"
 #include "battle/sim/shells/ShellTurn.h"
 #include "protocol/battle/BattleMessages.h"
 
@@ -12,7 +11,7 @@
 #include <string>
 
 eng::Ptr<WPetBullet> WPetBullet::buildPetBullet(b2Vec2 position, b2Vec2 direction,
-                                                BattleField* layer, WHeroPet* pet) {
+                                                BattleField* layer, WPet* pet) {
     eng::Ptr<WPetBullet> shell = eng::Ptr<WPetBullet>::adopt(new WPetBullet);
     shell->setTag(kTag);
     if (pet) {
@@ -86,7 +85,7 @@ bool WPetBullet::checkCollision() {
                     report->playerIds = {target->playerId};
                     report->hurtvalue = {guarded ? 0 : pet->damage};
                     report->skillRate = 0;
-                    wb::sendReport(std::move(report));
+                    layer->sendRequest(std::move(report));
                 }
             }
             removeSelf();
@@ -95,7 +94,7 @@ bool WPetBullet::checkCollision() {
     }
     // A pet shell flies straight: one that misses upwards would never come back.
     if (wb::isOutOfMap(here, width, height, true) || (target && target->isOutOfScene)) {
-        WHeroPet* owner = pet;
+        WPet* owner = pet;
         removeSelf();
         if (owner) owner->SendMsgToPet(kPetAttackEnd);
         return true;

@@ -8,7 +8,7 @@
 
 class BattleField;
 class WHero;
-class WHeroPet;
+class WPet;
 
 class WPetBullet : public zrQoxSprite {
 public:
@@ -23,7 +23,7 @@ public:
     /// enemy hit this turn. Without one it hits nothing and ends the pet's attack when it
     /// leaves the map.
     static eng::Ptr<WPetBullet> buildPetBullet(b2Vec2 position, b2Vec2 direction,
-                                               BattleField* layer, WHeroPet* pet);
+                                               BattleField* layer, WPet* pet);
 
     void update(float dt) override;
     void onEnter() override;
@@ -34,7 +34,7 @@ public:
     bool isRemoved() const { return removed_; }
 
     BattleField* layer = nullptr;
-    WHeroPet* pet = nullptr;
+    WPet* pet = nullptr;
     WHero* target = nullptr;
     b2Vec2 direction{0, 0};
     float ownRadius = 0;
