@@ -90,6 +90,13 @@ public:
     virtual void pushItemIcon(WHero* hero, const std::string& icon) { (void)hero, (void)icon; }
     /// Locks the heads-up display's buttons (a big skill was armed).
     virtual void disableHud() {}
+    /// The heads-up display of the layer's scene (screen coordinates), or null; shells put their
+    /// height labels there.
+    virtual eng::Node* hudNode() { return nullptr; }
+    /// A tutorial layer's step (0 elsewhere), and its power hint, shown when a shell hits the
+    /// tutorial monster at the step that asks for it.
+    virtual int teachStep() const { return 0; }
+    virtual void showTeachPowerHint() {}
 
     /// Queues an internal event: channel 0 to `m_eventQueue`, else `m_eventQueue2`.
     void SendEventToQueue(std::unique_ptr<WBEvent> event);
@@ -106,6 +113,19 @@ public:
 
     /// Pixel height of the battlefield (the layer's content height).
     virtual float fieldHeight() const = 0;
+
+    // What pets ask of their layer.
+    /// The fighter whose turn it is (player-versus-player and tutorial layers), or null.
+    virtual WHero* GetCurrentHero() { return nullptr; }
+    /// The first hero of another camp than the current hero's that this turn's shot hit.
+    virtual WHero* getFirstShootedHero() { return nullptr; }
+    /// Boss maps: the first monster this turn's shot hit, and the acting boss-map hero.
+    virtual WChara* getFirstShootedGuai() { return nullptr; }
+    virtual WBossHero* getCurrentBossHero() { return nullptr; }
+    /// One step of the camera towards `point` at `scale` (nothing without a camera).
+    virtual void cameraZoomTo(float scale, b2Vec2 point, float rate) {
+        (void)scale, (void)point, (void)rate;
+    }
 
     b2Vec2 m_shellGravity{0.0f, -0.16f};
     b2Vec2 m_bodyGravity{0.0f, -1.0f};

@@ -5,6 +5,7 @@
 /// events plays the same battle. It walks and falls on the terrain, aims, fires its shells,
 /// carries the weapon-skill effects and brings a pet. It reaches its layer only through
 /// `BattleField`.
+#include "battle/sim/WAICombination.h"
 #include "battle/sim/WBItem.h"
 #include "battle/sim/WMover.h"
 #include "engine/Ref.h"
@@ -31,19 +32,6 @@ namespace eng {
 class Action;
 class Touch;
 } // namespace eng
-
-/// The item combinations that a fighter played by this client's AI goes through: the item ids
-/// of its two loadout rows and, for each row, combinations of up to four ids (ended by 255).
-class CAICombination {
-public:
-    static constexpr uint8_t kEnd = 255;
-    using Combo = std::array<uint8_t, 4>;
-
-    std::vector<uint8_t> rowItems1;
-    std::vector<uint8_t> rowItems2;
-    std::vector<std::unique_ptr<Combo>> combos1;
-    std::vector<std::unique_ptr<Combo>> combos2;
-};
 
 class WHero : public zrQoxSprite, public WMover {
 public:
@@ -419,6 +407,7 @@ protected:
 
 private:
     void startEvent(WBEvent& event);
+    void pickUpTreasure();
     void checkOutOfScene();
     void sendRebornPosition();
     void sendRequest(std::unique_ptr<AbstractData> message);

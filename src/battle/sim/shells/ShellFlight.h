@@ -13,6 +13,10 @@ class WBPixelByte;
 class WBPixelSprite;
 class WImage;
 struct CraterMask;
+namespace eng {
+class Node;
+struct Rect;
+} // namespace eng
 
 namespace wb {
 
@@ -57,6 +61,14 @@ std::optional<size_t> nearestTarget(b2Vec2 from, std::span<const HomingCandidate
 /// The homing velocity towards a target: the unit vector times 20 (a target on the shell
 /// itself gives a zero velocity).
 b2Vec2 homingVelocity(b2Vec2 from, b2Vec2 target);
+
+/// A body's centre in its parent's space: its centre offset plus its anchor point (pixels),
+/// through its node-to-parent transform.
+b2Vec2 bodyCentre(const eng::Node& body, b2Vec2 centreOffset);
+/// Whether a disc at `point`, given in the node space of `space`, meets one of `character`'s
+/// hit rectangles (given in the character's own node space); the first that meets answers.
+bool discMeetsRects(b2Vec2 point, float radius, const eng::Node* space,
+                    const eng::Node& character, std::span<const eng::Rect> rects);
 
 /// Cuts a blast's crater at `point` (truncated to whole pixels): the byte map first, then every
 /// terrain piece in order, each piece that changed sending its picture to the texture. The

@@ -42,6 +42,11 @@ public:
     /// Defensive weapon-skill types and the defence reactions they leave on the shell.
     static constexpr int kGuardFree = 17, kGuardAbsorb = 18, kGuardImmune = 19;
     static constexpr int kSoundBlast = 14;
+    /// The tutorial step at which a shell that hits the monster shows the power hint.
+    static constexpr int kTeachPowerStep = 41;
+    /// The guided-tutorial stage at which every blast deals a fixed damage.
+    static constexpr int kGuidedFixedStage = 33;
+    static constexpr int kGuidedFixedDamage = 200;
 
     /// A hero's shell at `position` with `velocity` (pixels, pixels a frame).
     static eng::Ptr<WBullet> buildBullet(b2Vec2 position, b2Vec2 velocity, BattleField* layer,
@@ -74,8 +79,8 @@ public:
     /// The damage for `hero` at `distance` pixels from the blast to its edge.
     int getHurt(int distance, WHero* hero);
 
-    /// Whether the shell is flying (its flight animation is current).
-    bool isFlying() const { return getAnimationStatus() == AnimFly; }
+    /// Whether the shell is still flying (it has not exploded).
+    bool isFlying() const { return !exploded_; }
     /// Whether the shell has removed itself; nothing touches it afterwards.
     bool isRemoved() const { return removed_; }
 
@@ -112,6 +117,15 @@ protected:
     void removeSelf();
     /// The blast's shooter values.
     wb::ShooterStats shooterStats() const;
+    /// The layer's content width in pixels: the map's width.
+    float fieldWidth() const;
+    /// The tutorial monster's hit rectangles against the blast circle.
+    void hitTeachMonster(b2Vec2& sum, int& hits);
+    /// Gives a touched chest to the hero whose turn it is and takes it off the map.
+    void openTreasure(WTreasure* treasure);
 
     bool removed_ = false;
+    // Set by the blast: the shell no longer moves and goes once its blast has played (also
+    // when it has no blast animation to play).
+    bool exploded_ = false;
 };

@@ -19,9 +19,12 @@ public:
     static eng::Ptr<WFadeOutLabel> node();
     /// A label of `text` at `point` (pixels); the caller adds it to a parent.
     static eng::Ptr<WFadeOutLabel> LabelWithString(b2Vec2 point, std::string_view text);
-    /// Shows `text` at `fighter`'s position raised by 12 points (24 with `high`), on the
-    /// fighter's parent; nothing when the fighter has no parent.
-    static void showAbove(eng::Node* fighter, std::string_view text, bool high = false);
+    /// Shows `text` on `parent` at `at` raised by `rise` points; nothing without a parent.
+    static void showAt(eng::Node* parent, b2Vec2 at, std::string_view text, float rise);
+    /// The rise of a fired skill's name: 24 points, 12 on a display of content scale 2.
+    static float skillRise();
+    /// The rise of a used prop's or treasure's name.
+    static constexpr float kItemRise = 12.0f;
 
     bool init() { return true; }
     void onEnter() override;

@@ -20,7 +20,8 @@ public:
     static constexpr int kPetAttackEnd = 22;
 
     /// A pet shell at `position` flying along the unit vector `direction`, aimed at the first
-    /// hero hit this turn. Null when no hero was hit.
+    /// enemy hit this turn. Without one it hits nothing and ends the pet's attack when it
+    /// leaves the map.
     static eng::Ptr<WPetBullet> buildPetBullet(b2Vec2 position, b2Vec2 direction,
                                                BattleField* layer, WPet* pet);
 

@@ -1,0 +1,25 @@
+#include "battle/sim/shells/ShellTurn.h"
+
+#include "battle/sim/BattleField.h"
+#include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/fighters/WHero.h"
+
+namespace wb {
+
+WHero* currentHero(const BattleField* field) {
+    const WBattleGlobal& record = WBattleGlobal::shared();
+    if (!field || record.curActorId == -1) return nullptr;
+    for (const auto& hero : field->m_heroes)
+        if (hero && hero->playerId == record.curActorId) return hero.get();
+    return nullptr;
+}
+
+WHero* firstShotEnemy(const BattleField* field) {
+    const WHero* current = currentHero(field);
+    if (!current) return nullptr;
+    for (const auto& hero : WBattleGlobal::shared().shotHeroes)
+        if (hero && hero->camp != current->camp) return hero.get();
+    return nullptr;
+}
+
+} // namespace wb
