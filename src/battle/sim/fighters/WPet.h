@@ -102,7 +102,7 @@ protected:
 
     /// What the family supplies.
     struct Family {
-        float vanish, appear;   // melee fade-out and fade-in, seconds
+        float vanish, appear;  // melee fade-out and fade-in, seconds
         bool testsLeavingField; // the pet ends an attack whose target left the field
         bool doneEndsEvent;     // status Done ends the event (else only the plane's does)
         bool meleeSkipsReturnWhenInvisible;
