@@ -178,3 +178,39 @@ TEST_F(HeroTest, AnAiHeroTakesItsLoadoutFromItsTable) {
     EXPECT_EQ(h->aiCombination.rowItems2.size(), 4u);
     EXPECT_EQ(h->itemSlots[0].itemId, 6);
 }
+
+TEST_F(HeroTest, ThePetFloatsBesideTheHeroAndTheBadgeShowsAtFullRage) {
+    auto h = hero(400, 200);
+    struct Case {
+        int kind, facing;
+        float x;
+    };
+    for (Case c : {Case{3, 1, 340}, Case{3, 0, 460}, Case{15, 1, 300}, Case{16, 0, 500}}) {
+        h->petKind = c.kind;
+        h->SetLeftRight(c.facing);
+        EXPECT_FLOAT_EQ(h->getPetPosition().x, c.x) << c.kind << "/" << c.facing;
+        EXPECT_FLOAT_EQ(h->getPetPosition().y, 260);
+    }
+    h->petKind = 0;
+    EXPECT_FALSE(h->isHavePet());
+
+    h->maxAngryValue = 100;
+    h->angryValue = 100;
+    frames(1);
+    EXPECT_TRUE(h->angrySprite->isVisible());
+    // Shooting hides it; so does spending the rage.
+    h->runStatus = WHero::Shoot;
+    frames(1);
+    EXPECT_FALSE(h->angrySprite->isVisible());
+    h->runStatus = WHero::Normal;
+    frames(1);
+    EXPECT_TRUE(h->angrySprite->isVisible());
+    h->angryValue = 10;
+    frames(1);
+    EXPECT_FALSE(h->angrySprite->isVisible());
+
+    h->createHeroCould();
+    ASSERT_TRUE(h->tipBubbles[0] && h->tipBubbles[1]);
+    EXPECT_FALSE(h->tipBubbles[0]->isVisible());
+    EXPECT_GT(h->tipBubbles[0]->contentSize().width, 0);
+}
