@@ -222,7 +222,9 @@ def field(ctx, w, h, opt, caption):
     svg = Svg(w, h)
     r = min(h / 2 - 2, 16)
     svg.add(rrect(2, 2, w - 4, h - 4, r, ctx.c("paper", "light"), ctx.c("ink"), 3))
-    svg.add(rrect(5, 5, w - 10, h * 0.28, r * 0.8, ctx.c("paper", "dark"), extra=' opacity="0.55"'))
+    # The sunken shade under the top rim stays a thin band on tall boxes.
+    shade = min(h * 0.28, 12)
+    svg.add(rrect(5, 5, w - 10, shade, min(r * 0.8, shade / 2), ctx.c("paper", "dark"), extra=' opacity="0.55"'))
     return svg
 
 
