@@ -88,7 +88,7 @@ TeachStepLook loadoutStepLook() {
     const std::string& language = WKVT_GLOBAL.language;
     TeachStepLook look;
     look.open = eng::Rect(180, 120, 207, 73);
-    look.highlight = WKVT_GLOBAL.getLocalResFile("gameResources/ui/teach/light_button5.png");
+    look.highlight = "gameResources/ui/teach/light_button5.png";
     look.highlightFrame = language == "en"   ? eng::Size(318, 135)
                           : language == "ko" ? eng::Size(325, 165)
                                              : eng::Size(316, 185);

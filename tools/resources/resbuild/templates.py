@@ -741,10 +741,12 @@ def glow(ctx, w, h, opt, caption):
 @template("ringsheet")
 def ringsheet(ctx, w, h, opt, caption):
     """Frames side by side of a glowing rounded ring that swells and brightens: the highlight
-    laid around a control while a hint points at it. Options: frames, tone."""
+    laid around a control while a hint points at it. Options: frames, tone, band (the rings
+    stay in the top rows of that height, for sheets that some languages cut lower)."""
     n = int(opt.get("frames", 3))
     fw = w / n
     svg = Svg(w, h)
+    h = min(h, float(opt.get("band", h)))
     light, base, dark = ctx.tone(opt, "yellow")
     for i in range(n):
         phase = i / max(1, n - 1)
