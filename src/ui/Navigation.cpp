@@ -138,6 +138,7 @@ void Navigation::clearAll() {
     buyDialog.clear();
     skillPropSetting.clear();
     pvpLoading.clear();
+    challengeAfterBattle.clear();
 }
 
 Navigation& navigation() {

@@ -11,13 +11,13 @@
 
 #include <box2d/b2_math.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class BattleScene;
 class WBNotScaleLayer;
-class WFinger;
 class WHero;
 class WHud;
 class WPet;
@@ -144,6 +144,10 @@ public:
     void SendMsgNextRound() override;
     void processEvent() override;
     void processProtocolEvent(AbstractData* message) override;
+    /// An item or skill icon over a fighter's name plate, on the overlay.
+    void pushItemIcon(WHero* hero, const std::string& icon) override;
+    /// Locks the heads-up display.
+    void disableHud() override;
 
     // Event producers (each queues one event; the layer owns it from then on) --------------
     void SendMsgMoverPlayer(int playerId, b2Vec2 position, int directionFlag, int steps);
@@ -158,7 +162,7 @@ public:
     void SendMsgGameOver();
     void SendMsgReborn(std::unique_ptr<BATTLE_PlayerReborn> message);
     void SendMsgPlayerLost(const std::vector<int>& ids);
-    void SendMsgCenterToHero();
+    void SendMsgCenterToHero() override;
 
     // Lookups ------------------------------------------------------------------------------
     /// The hero whose turn it is; none when the record's current actor is -1 or unknown.
@@ -237,7 +241,11 @@ public:
     float m_watchdogTime = kWatchdogOff;
     bool m_watchdogArmed = false;
     WMap m_map;
-    eng::Ptr<WFinger> m_tutorialFinger, m_tutorialFinger2;
+    /// Drag hints on the own hero while the guided tutorial runs (the bottom bar shows them).
+    eng::Ptr<eng::Node> m_tutorialFinger, m_tutorialFinger2;
+    /// Makes a tutorial finger of an action and a direction (filled by the application, since
+    /// the tutorials live above the battle); unfilled, no finger is made.
+    static std::function<eng::Ptr<eng::Node>(int action, b2Vec2 direction)>& fingerFactory();
 
     // The client AI's state: one for the whole run, shared by every layer and AI hero (only one
     // hero acts at a time). Defined with the AI.

@@ -43,6 +43,11 @@ public:
     // BattleField
     eng::Node* fieldNode() override { return this; }
     float fieldHeight() const override { return contentSize().height; }
+    /// A body's request goes out on the game connection (dropped without one).
+    void sendRequest(std::unique_ptr<AbstractData> message) override;
+    /// Jumps the camera to a battlefield point (a zoom above 0 is taken first); with a duration
+    /// it glides there.
+    void centerCameraOn(b2Vec2 point, float zoom, float duration) override;
 
     /// Builds the battlefield of `map`: content size, camera, map colour, the alternative crater
     /// pair, the terrain pieces (children at z-order 0) and the byte map over them. Called once,

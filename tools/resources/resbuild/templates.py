@@ -806,3 +806,26 @@ def glowring(ctx, w, h, opt, caption):
     svg.add(circle(w / 2, h / 2, r, "none", light, min(w, h) * 0.05))
     svg.add(circle(w / 2, h / 2, r, "none", "#ffffff", min(w, h) * 0.015, ' opacity="0.8"'))
     return svg
+
+
+@template("rim")
+def rim(ctx, w, h, opt, caption):
+    """A frame with a clear middle, laid over a picture beneath it (portrait frames, gauge
+    rims). Options: tone, round (a circle instead of a rounded square), width (of the rim, as
+    a fraction of the smaller side)."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "rim")
+    t = min(w, h) * float(opt.get("width", 0.12))
+    sw = outline_width(w, h) * 0.6
+    if "round" in opt:
+        r = min(w, h) / 2 - t / 2 - sw
+        svg.add(circle(w / 2, h / 2, r, "none", ink, t + 2 * sw))
+        svg.add(circle(w / 2, h / 2, r, "none", svg.vgrad([(0, light), (1, dark)]), t))
+        svg.add(circle(w / 2, h / 2 - t * 0.15, r, "none", "#ffffff", t * 0.25, ' opacity="0.35"'))
+        return svg
+    m = t / 2 + sw
+    r = min(w, h) * 0.2
+    svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, "none", ink, t + 2 * sw))
+    svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, "none", svg.vgrad([(0, light), (1, dark)]), t))
+    return svg

@@ -133,6 +133,7 @@ private:
     PanZoomControllerScale(float duration, float scale, PanZoomController* controller,
                            eng::Vec2 point)
         : eng::ScaleTo(duration, scale, scale), m_controller(controller), m_point(point) {}
-    PanZoomController* m_controller; // not retained: the controller outlives its actions
+    // Held, so that a controller dropped while its zoom runs stays valid to the zoom's end.
+    eng::Ptr<PanZoomController> m_controller;
     eng::Vec2 m_point;
 };

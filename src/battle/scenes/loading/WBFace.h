@@ -1,6 +1,6 @@
 #pragma once
 /// A short emote bubble over a fighter: it pops up, plays its animation once, shrinks away
-/// and leaves the overlay, taking itself out of the overlay's emote list on the way.
+/// and leaves the overlay (which then forgets it, whoever removed it).
 #include "spritekit/zrQoxSprite.h"
 
 class WBFace : public zrQoxSprite {
@@ -10,7 +10,6 @@ public:
     static eng::Ptr<WBFace> faceWithFaceId(int id);
     void onEnter() override;
     void update(float dt) override;
-    void removeFromParent(bool cleanup = true);
 
     void setFighter(eng::Node* fighter) { fighter_ = fighter; }
     eng::Node* fighter() const { return fighter_; }

@@ -43,8 +43,8 @@ public:
     void updateIconsWithBigSkill(WHero* hero);
     void showFingerLeft(bool show);
     void initNewTeachAni();
-    /// The emote is leaving: it is no longer on screen for its fighter.
-    void forgetFace(WBFace* face);
+    /// An emote leaving the overlay, whoever removes it, leaves the emote list too.
+    void removeChild(eng::Node* child, bool cleanup = true) override;
 
     bool isFirstKillDone() const { return m_isFirstKillDone; }
     void setFirstKillDone(bool done) { m_isFirstKillDone = done; }

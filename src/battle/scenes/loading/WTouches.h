@@ -48,7 +48,7 @@ public:
 
 private:
     void clearSlots();
-    void release(eng::Touch* touch);
+    void releaseTouch(eng::Touch* touch);
 
     std::array<Slot, kSlots> m_slots;
     bool m_enabled = false;
