@@ -166,7 +166,7 @@ public:
 
     // Lookups ------------------------------------------------------------------------------
     /// The hero whose turn it is; none when the record's current actor is -1 or unknown.
-    WHero* GetCurrentHero() const;
+    WHero* GetCurrentHero() const override;
     /// The actor of the turn before.
     WHero* GetOldHero() const;
     WPet* GetCurrentPet() const;

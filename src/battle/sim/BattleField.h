@@ -114,7 +114,9 @@ public:
     /// Pixel height of the battlefield (the layer's content height).
     virtual float fieldHeight() const = 0;
 
-    // What pets ask of their layer.
+    // What bodies ask of their layer.
+    /// The fighter whose turn it is (player-versus-player and tutorial layers), or null.
+    virtual WHero* GetCurrentHero() const { return nullptr; }
     /// One step of the camera towards `point` at `scale` (nothing without a camera).
     virtual void cameraZoomTo(float scale, b2Vec2 point, float rate) {
         (void)scale, (void)point, (void)rate;
