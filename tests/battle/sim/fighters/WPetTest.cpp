@@ -1,6 +1,6 @@
 // Battle pets: the phases of each kind's attack, its hits and reports, and the early ends.
-#include "battle/sim/WBItemSkill.h"
 #include "battle/sim/fighters/WPet.h"
+#include "battle/sim/WBItemSkill.h"
 #include "battle/sim/shells/ShellFixture.h"
 #include "battle/sim/shells/WPetBullet.h"
 #include "engine/Director.h"
