@@ -196,7 +196,7 @@ public:
     void checkNextRound();
     void setSpring(b2Vec2 point);
     bool isPetAttack() const;
-    WHero* getFirstShootedHero() const;
+    WHero* getFirstShootedHero() const override;
     /// The player-lost notice (event 13).
     void showPlayerLost(const std::vector<int>& ids);
     /// The return road when the own player was reported lost.

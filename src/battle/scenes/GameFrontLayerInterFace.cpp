@@ -154,6 +154,10 @@ void GameFrontLayerInterFace::centerCameraOn(b2Vec2 point, float zoom, float dur
         m_camera->centerOnPoint(eng::Vec2(point.x, point.y), 1.0f);
 }
 
+void GameFrontLayerInterFace::cameraZoomTo(float scale, b2Vec2 point, float rate) {
+    if (m_camera) m_camera->zoomToScaleAndPoint(scale, eng::Vec2(point.x, point.y), rate);
+}
+
 void GameFrontLayerInterFace::zoomStep(float target, float frameTime) {
     setScale(scale() + 2.0f * (target - scale()) * frameTime);
 }
