@@ -6,6 +6,7 @@
 /// drive its actions. The event producers are virtual, so the layer and the monster AI drive any
 /// character alike; each subclass makes its own events and plays them by the queue rule here.
 #include "battle/sim/WBEvent.h"
+#include "battle/sim/WBItem.h"
 #include "battle/sim/WMover.h"
 #include "engine/Geometry.h"
 #include "spritekit/zrQoxSprite.h"
@@ -21,7 +22,6 @@
 #include <vector>
 
 class BattleField;
-class WBItem;
 class WBWeaponSkill;
 class WImage;
 class WShopCharacter;
@@ -119,7 +119,7 @@ public:
     void clearWeaponSkill_s();
 
     /// The loadout slot of row `row` (0 items, 1 skills), column `k`; null outside 2 x 4.
-    WBItem* itemSlot(int row, int k) const;
+    WBItem* itemSlot(int row, int k);
     bool isPlayer() const { return charaType == Player; }
     /// Whether the per-frame update is scheduled.
     bool isStarted() const { return started_; }
@@ -240,7 +240,7 @@ public:
     /// Bosses: their own freezing overlay, added to the battle layer.
     eng::Ptr<zrQoxSprite> frozenSprite;
     /// The loadout, row r slot k at r * 4 + k; each slot keeps an item id and a state.
-    std::array<std::unique_ptr<WBItem>, kItemRows * kItemsPerRow> itemSlots;
+    std::array<WBItem, kItemRows * kItemsPerRow> itemSlots;
     /// Set by the subclass builders; `start` does nothing before.
     bool isBuilt = false;
     std::deque<std::unique_ptr<WBEvent>> eventQueue, eventQueue2;

@@ -168,7 +168,6 @@ private:
     eng::Ptr<eng::Node> round_;
     bool roundSliding_ = false;
     float roundHold_ = 0;
-    bool roundFirstEntry_ = true;
     eng::Ptr<eng::Sprite> yourTurn_;
     bool yourTurnSliding_ = false;
     float yourTurnHold_ = 0;

@@ -512,7 +512,7 @@ void WHero::checkOutOfScene() {
     if (!(pos.x < -kOutMargin || pos.x > width + kOutMargin || pos.y < -kOutMargin)) return;
 
     isOutOfScene = true;
-    WHero* current = record.heroWithId(record.curActorId);
+    WHero* current = f ? f->GetCurrentHero() : nullptr;
     if (ctrlType != Remote) {
         auto message = std::make_unique<BATTLE_OutOfScene>();
         message->roomId = roomId;

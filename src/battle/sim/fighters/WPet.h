@@ -6,21 +6,17 @@
 /// the pet back beside its fighter and the body in status `Done`, from which the layer takes
 /// the turn back.
 ///
-/// Two families share one body: `WPet` (player-versus-player heroes, target a hero of another
-/// camp) and `WBossPet` (boss-map heroes, target a monster). A family says who the owner and
-/// the target are and where its points and times differ; the kind (melee, plane, shooting)
-/// says which phases run. Every client plays the same attack from the same inputs; only the
-/// client that acts for the owner reports the damage. UI thread only.
+/// A pet is a character body (its event queue, frame time and facing) that plays only its own
+/// phases. The player-versus-player family (`WPet`) serves heroes and targets a hero of another
+/// camp; a family says who the owner and the target are and where its points and times differ,
+/// the kind (melee, plane, shooting) says which phases run. Every client plays the same attack
+/// from the same inputs; only the client that acts for the owner reports the damage. UI thread
+/// only.
 #include "battle/sim/WChara.h"
 
-#include <deque>
-#include <memory>
 #include <string>
 
-class BattleField;
-class WBEvent;
 class WHero;
-class WBossHero;
 namespace eng {
 class Action;
 class Node;
@@ -31,6 +27,7 @@ public:
     enum Kind { Melee = 0, Plane = 1, Shooting = 2 };
     /// The codes of the pet's events (and its status while one plays).
     enum Code {
+        Idle = 0,
         Shoot = 4,
         Strike = 14,
         Vanish = 18,
@@ -44,10 +41,18 @@ public:
     };
     /// Animation ids of a pet set.
     enum Animation { Stand = 0, ShootAnimation = 4, Bomb = 15, StrikeAnimation = 17 };
+    /// The payload of the strike: the melee kind (0) and the facing to strike with.
+    struct StrikePayload {
+        int kind = 0;
+        int facing = 0;
+    };
     /// The tag of pet shells among the battle layer's children.
     static constexpr int kPetShellTag = 5;
     /// Pet sets 15 and 16 are the large pets.
     static bool isLargeSet(int set) { return set == 15 || set == 16; }
+    /// The damage the owner's pet values give: attack x ratio x 0.0001, truncated, for sets
+    /// 1 to 18; 0 for any other set.
+    static int damageFor(int attack, int ratio, int set);
 
     ~WPetBody() override;
 
@@ -56,23 +61,30 @@ public:
     bool isHaveEffectAnimation() const { return !effectName.empty(); }
     /// True while a pet shell still flies in the layer.
     bool checkPetBulletCount() const;
-
-    /// The status (the code of the event being played; 0 when idle).
-    int getRunStatus() const { return runStatus; }
-    void setRunStatus(int status) { runStatus = status; }
-    bool isBuilt() const { return built; }
-    size_t queuedEvents() const { return queue.size(); }
-    /// The layer the pet stands in; set by the layer when it adds the pet.
-    void setField(BattleField* layer) { field = layer; }
-    BattleField* getField() const { return field; }
-
+    /// The status the layer watches: `Done` once an attack is over; the layer sets it back.
+    int petEventState() const { return runStatus; }
+    void setPetEventState(int state) { runStatus = state; }
     /// 1 faces right (sprite as authored), anything else left (mirrored).
     void SetLeftRight(int facing);
-    int getLeftRight() const { return leftRight; }
 
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+
+    // The character's producers; a pet plays them as a monster body queues them.
+    void SendMsgMove(b2Vec2 target, int direction, int steps) override;
+    void SendMsgShoot(b2Vec2 muzzle, b2Vec2 velocity, int kind) override;
+    void SendMsgFly(b2Vec2 start, b2Vec2 velocity, int kind) override;
+    void SendMsgUseItem(int itemId, int slot) override;
+    void SendMsgDeath() override;
+    void SendMsgHurt(int kind, int damage, int extra) override;
+    void SendMsgBIGSKILL() override;
+    void SendMsgSureWin() override;
+    void SendMsgFail() override {}
+    void SendMsgNormal() override;
+    void SendMsgFreeze() override;
+    void SendMsgReborn(b2Vec2 point) override;
+    void PropertyRoundClear() override {}
 
     // The owner's pet values, copied by the owner.
     int petNumber = -1;
@@ -85,78 +97,67 @@ public:
     bool followsOwner = true;
     bool ownerInvisible = false;
 
-    /// The damage the owner's pet values give: attack x ratio x 0.0001, truncated, for sets
-    /// 1 to 18; 0 for any other set.
-    static int damageFor(int attack, int ratio, int set);
-
 protected:
-    WPetBody();
+    explicit WPetBody(int kind);
 
-    // What the family supplies.
+    /// What the family supplies.
+    struct Family {
+        float vanish, appear;  // melee fade-out and fade-in, seconds
+        bool testsLeavingField; // the pet ends an attack whose target left the field
+        bool doneEndsEvent;     // status Done ends the event (else only the plane's does)
+        bool meleeSkipsReturnWhenInvisible;
+        bool planeWaitsForDeparture; // and ends through Effect only with an effect name
+        float planeShellDrop;        // below the pet
+    };
+    virtual const Family& family() const = 0;
     /// The enemy the attack aims at, or null.
     virtual eng::Node* target() const = 0;
     /// The target's facing value (1 right).
     virtual int targetFacing() const = 0;
-    /// The owner's node, or null.
+    virtual bool targetOutOfScene() const = 0;
     virtual eng::Node* ownerNode() const = 0;
-    virtual int ownerFacing() const = 0;
     /// Where the owner keeps its pet, and the owner placing it there.
     virtual b2Vec2 ownerPetPosition() const = 0;
     virtual void ownerPlacesPet() = 0;
+    /// The facing value of the fighter whose turn it is.
+    virtual int currentFacing() const = 0;
     /// The target's hurt event and, unless the owner is played from the server, the report.
-    virtual void hurtTarget(int damage) = 0;
-    /// Where the melee pet reappears; where hit effects play; the plane's flight goal; the
-    /// start and aim point of a shell and where the camera looks during a melee fade.
+    virtual void hurtTarget(int amount) = 0;
+    /// Where the melee pet reappears, where the hit effect plays, the plane's flight goal, a
+    /// shell's start and aim, and where the camera looks while the melee pet vanishes.
     virtual eng::Vec2 attackPosition() const = 0;
     virtual eng::Vec2 effectPosition() const = 0;
     virtual eng::Vec2 planeGoal() const = 0;
     virtual eng::Vec2 shellStart() const = 0;
     virtual eng::Vec2 shellAim() const = 0;
     virtual eng::Vec2 meleeCameraPoint() const = 0;
-    /// Fires one shell at the target (the family's shell class).
-    virtual void launchShell(eng::Vec2 start, eng::Vec2 direction) = 0;
-    /// A step of the camera towards a point at scale 1 (nothing when the layer has none).
-    void cameraTo(eng::Vec2 point, float rate);
+    /// Adds one pet shell to the layer.
+    virtual void launchShell(b2Vec2 start, b2Vec2 direction) = 0;
 
-    struct Timing {
-        float vanish, appear;   // melee fade-out and fade-in
-        bool testsLeavingField; // the pet ends an attack on a target that left
-        bool doneEndsEvent;     // status Done ends the event (else only the plane's)
-        bool meleeAfterEffectHonoursInvisible;
-        bool planeWaitsForDeparture; // and ends through Effect only with an effect name
-        bool shootNeedsLiveTarget;
-        float planeShellDrop; // below the pet
-    };
-    virtual const Timing& timing() const = 0;
-    /// A target that is dead (boss-map shots skip dead targets).
-    virtual bool targetIsDead() const { return false; }
-    /// The target has fallen out of the scene.
-    virtual bool targetOutOfScene() const;
-
-    /// Builds the animations from set "pet" + set number and starts standing.
+    /// Builds the animations of set "pet" + set number and starts standing.
     void buildAnimations();
+    /// When the target has left the field: empties the turn's hit list, ends the current event
+    /// and sends `Done`; the attack is over without a hit.
+    bool endAttackWhenTargetLeft();
 
-    /// One shell at the target now (the shooting pet's volley calls it).
+public:
+    /// Fires one shell at the target (the shooting pet's volley calls it).
     void actinCallFunc();
 
 private:
-    // The event hook and the status hook.
+    void startEvent(WBEvent& event) override;
+    /// The event hook: 1 when the pet handled the arriving code.
     int ProcessMessage(int code);
+    /// The status hook: 1 when the pet handled the status of this frame.
     int ProcessStatusPre();
-    void takeEvents();
     void endCurrent();
-    void send(int code) { SendMsgToPet(code); }
-    void playEffect();
+    void hitAndShowEffect();
     bool leftTheField() const;
-    void runHeld(eng::Ptr<eng::Action>& slot, eng::Action* action);
+    void cameraTo(eng::Vec2 point, float rate);
+    void hold(eng::Ptr<eng::Action>& slot, eng::Ptr<eng::Action> action);
     static bool finished(const eng::Ptr<eng::Action>& slot);
+    void queue(int code);
 
-    std::deque<std::unique_ptr<WBEvent>> queue;
-    std::unique_ptr<WBEvent> current;
-    int runStatus = 0;
-    bool built = false;
-    int leftRight = 1;
-    BattleField* field = nullptr;
     eng::Ptr<eng::Action> fadeOut, fadeIn, departure, flight;
     eng::Ptr<zrQoxSprite> effect;
 };
@@ -166,31 +167,33 @@ private:
 class WPet : public WPetBody {
 public:
     WHero* getOwner() const { return owner; }
+    /// Ends the attack when the target has left the field; true when it did.
+    bool checkEnemyIsOutOfScreen();
 
 protected:
-    explicit WPet(WHero* owner);
-    static void build(WPet* pet);
+    WPet(WHero* owner, int kind);
+    /// Lets the owner fill the pet's values, then builds its animations.
+    void build();
+
+    const Family& family() const override;
     eng::Node* target() const override;
     int targetFacing() const override;
+    bool targetOutOfScene() const override;
     eng::Node* ownerNode() const override;
-    int ownerFacing() const override;
     b2Vec2 ownerPetPosition() const override;
     void ownerPlacesPet() override;
-    void hurtTarget(int damage) override;
+    int currentFacing() const override;
+    void hurtTarget(int amount) override;
     eng::Vec2 attackPosition() const override;
     eng::Vec2 effectPosition() const override;
     eng::Vec2 planeGoal() const override;
     eng::Vec2 shellStart() const override;
     eng::Vec2 shellAim() const override;
     eng::Vec2 meleeCameraPoint() const override;
-    void launchShell(eng::Vec2 start, eng::Vec2 direction) override;
-    const Timing& timing() const override;
-
-public:
-    /// Ends the attack when the target has left the field.
-    bool checkEnemyIsOutOfScreen();
+    void launchShell(b2Vec2 start, b2Vec2 direction) override;
 
 private:
+    WHero* targetHero() const;
     WHero* owner; // the owner holds the pet, never the other way round
 };
 
@@ -200,7 +203,7 @@ public:
     eng::Vec2 getAttackPosition() const { return attackPosition(); }
 
 private:
-    explicit WAttackPet(WHero* owner) : WPet(owner) {}
+    explicit WAttackPet(WHero* owner) : WPet(owner, Melee) {}
 };
 
 class WShootPet : public WPet {
@@ -208,7 +211,7 @@ public:
     static eng::Ptr<WShootPet> buildPet(WHero* owner);
 
 private:
-    explicit WShootPet(WHero* owner) : WPet(owner) {}
+    explicit WShootPet(WHero* owner) : WPet(owner, Shooting) {}
 };
 
 class WPlanePet : public WPet {
@@ -216,5 +219,5 @@ public:
     static eng::Ptr<WPlanePet> buildPet(WHero* owner);
 
 private:
-    explicit WPlanePet(WHero* owner) : WPet(owner) {}
+    explicit WPlanePet(WHero* owner) : WPet(owner, Plane) {}
 };
