@@ -209,6 +209,66 @@ void loadLevels(GameData& data, const json& j) {
         throw std::runtime_error("levels.json: levels and experience must be positive");
 }
 
+BattleItemData battleItemOf(const json& j) {
+    BattleItemData item;
+    item.id = j.at("id").get<int32_t>();
+    item.name = localizedOf(j.at("name"), "name", "battle.json");
+    item.icon = j.at("icon").get<std::string>();
+    item.description = localizedOf(j.value("description", json("")), "description", "battle.json");
+    item.kind = j.at("kind").get<int32_t>();
+    item.subtype = j.at("subtype").get<int32_t>();
+    item.value = j.value("value", 0);
+    item.factor = j.value("factor", 1000);
+    item.energyCost = j.value("energy", 0);
+    // The battle drops a skill list whose ids pass 99, and the kind and subtype travel as bytes.
+    if (item.id < 1 || item.id > 99 || item.kind < 0 || item.kind > 255 || item.subtype < 0 ||
+        item.subtype > 255)
+        throw std::runtime_error("battle.json: item " + std::to_string(item.id) +
+                                 " needs an id of 1 to 99 and byte-sized kinds");
+    return item;
+}
+
+void loadBattle(GameData& data, const json& j) {
+    BattleRules& b = data.battle;
+    b.turnSeconds = j.at("turnSeconds").get<int32_t>();
+    b.loadingSeconds = j.at("loadingSeconds").get<int32_t>();
+    b.maxRounds = j.at("maxRounds").get<int32_t>();
+    b.rebornKills = j.at("rebornKills").get<int32_t>();
+    b.seed = j.value("seed", 1);
+    const json& exp = j.at("exp");
+    b.winExp = exp.at("win").get<int32_t>();
+    b.loseExp = exp.at("lose").get<int32_t>();
+    b.expPerKill = exp.value("perKill", 0);
+    b.winGold = j.at("gold").at("win").get<std::vector<int32_t>>();
+    b.loseGold = j.at("gold").at("lose").get<std::vector<int32_t>>();
+    b.cardName = localizedOf(j.at("cardName"), "cardName", "battle.json");
+    b.cardIcon = j.at("cardIcon").get<std::string>();
+    const json& f = j.at("fighter");
+    b.hp = f.at("hp").get<int32_t>();
+    b.hpPerLevel = f.value("hpPerLevel", 0);
+    b.attack = f.at("attack").get<int32_t>();
+    b.attackPerLevel = f.value("attackPerLevel", 0);
+    b.energy = f.at("energy").get<int32_t>();
+    b.anger = f.at("anger").get<int32_t>();
+    b.defence = f.value("defence", 0);
+    b.critRate = f.value("critRate", 0);
+    b.blastRadius = f.value("blastRadius", 40);
+    b.angerPerHit = j.at("anger").value("perHit", 0);
+    b.angerPerHurtPercent = j.at("anger").value("perHurtPercent", 0);
+    for (const json& s : j.at("skills"))
+        b.skills.push_back(battleItemOf(s));
+    for (const json& p : j.at("props"))
+        b.props.push_back(battleItemOf(p));
+    for (const json& slot : j.at("loadout"))
+        b.loadout.emplace_back(slot.at(0).get<int32_t>(), slot.at(1).get<int32_t>());
+    for (const json& tip : j.at("tips"))
+        b.tips.push_back(localizedOf(tip, "tips", "battle.json"));
+    if (b.turnSeconds < 1 || b.loadingSeconds < 1 || b.maxRounds < 1 || b.rebornKills < 1 ||
+        b.hp < 1 || b.anger < 1 || b.winGold.empty() || b.loseGold.empty() || b.loadout.size() != 8)
+        throw std::runtime_error("battle.json: limits and hit points must be positive, both gold "
+                                 "lists filled and the loadout eight slots long");
+}
+
 } // namespace
 
 int32_t LevelTable::expToNext(int32_t level) const {
@@ -280,6 +340,7 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         loadSmsCodes(data, readJson(dir / "smscodes.json"));
         loadLevels(data, readJson(dir / "levels.json"));
         loadMaps(data, readJson(dir / "maps.json"));
+        loadBattle(data, readJson(dir / "battle.json"));
         data.newActor = readJson(dir / "start.json");
         if (!data.newActor.is_object()) throw std::runtime_error("start.json must be an object");
         for (const auto& owned : data.newActor.value("items", json::array()))

@@ -114,6 +114,62 @@ struct MapData {
     std::vector<std::pair<int32_t, int32_t>> points;
 };
 
+/// A skill or prop of the battle's item lists (21/8, 21/10): the client's record of it.
+struct BattleItemData {
+    int32_t id = 0;
+    LocalizedText name;
+    std::string icon;
+    LocalizedText description;
+    /// 0 a prop, any other value a skill; the subtype selects the effect within the kind.
+    int32_t kind = 0;
+    int32_t subtype = 0;
+    int32_t value = 0;
+    /// Damage factor in thousandths.
+    int32_t factor = 1000;
+    int32_t energyCost = 0;
+};
+
+/// How the server runs a player-versus-player battle: its time limits, its ends, what the
+/// fighters bring and what the result gives.
+struct BattleRules {
+    /// A turn whose reports do not all come within this ends anyway.
+    int32_t turnSeconds = 40;
+    /// Players who have not finished loading by then are dropped from the battle.
+    int32_t loadingSeconds = 90;
+    /// After this many rounds the side with the larger share of hit points wins.
+    int32_t maxRounds = 30;
+    /// In a resurrection battle, the kills that win it.
+    int32_t rebornKills = 5;
+    /// Mixed into every battle's number source, so that a battle repeats.
+    int32_t seed = 1;
+    int32_t winExp = 40;
+    int32_t loseExp = 15;
+    int32_t expPerKill = 5;
+    /// The gold of a winner's and a loser's reward card, one drawn a card.
+    std::vector<int32_t> winGold;
+    std::vector<int32_t> loseGold;
+    LocalizedText cardName;
+    std::string cardIcon;
+    /// A fighter's values: the base, and what each level adds.
+    int32_t hp = 1000;
+    int32_t hpPerLevel = 50;
+    int32_t attack = 200;
+    int32_t attackPerLevel = 10;
+    int32_t energy = 100;
+    int32_t anger = 100;
+    int32_t defence = 50;
+    int32_t critRate = 1000;
+    int32_t blastRadius = 40;
+    /// Anger a shooter gains a hit fighter, and a hurt fighter a percent of its hit points lost.
+    int32_t angerPerHit = 20;
+    int32_t angerPerHurtPercent = 1;
+    std::vector<BattleItemData> skills;
+    std::vector<BattleItemData> props;
+    /// Eight loadout slots (four skills, then four props): item id and count; id 0 is empty.
+    std::vector<std::pair<int32_t, int32_t>> loadout;
+    std::vector<LocalizedText> tips;
+};
+
 class GameData {
 public:
     /// Reads every file of `folder`; nothing (and `error` says why) when one is missing or
@@ -148,6 +204,7 @@ public:
     std::vector<std::string> girlNames;
     /// The battle maps, in catalogue order; never empty.
     std::vector<MapData> maps;
+    BattleRules battle;
 
     const ItemData* item(int32_t id) const;
     /// A reply text in a language; the name itself when the data has no such text.

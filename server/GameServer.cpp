@@ -114,6 +114,7 @@ void GameServer::acceptLoop() {
     while (running_.load()) {
         int ready = ::poll(polls.data(), polls.size(), 100);
         reapFinished();
+        handlers_.tick(*this);
         if (ready <= 0) continue;
         for (size_t i = 0; i < polls.size(); ++i)
             if (polls[i].revents & POLLIN) accept(polls[i].fd, kLanguages[i]);
@@ -131,8 +132,11 @@ void GameServer::accept(int listening, const std::string& language) {
     Client& c = clients_.emplace_back();
     c.session = std::make_unique<Session>(*this, client, nextSessionId_++, language);
     Client* self = &c;
-    c.thread = std::thread([self] {
+    c.thread = std::thread([this, self] {
         self->session->run();
+        // A player who is gone leaves the room and the battle before the session counts as
+        // done, so that nothing is pushed to it any more.
+        if (self->session->presence().playerId != 0) handlers_.left(*self->session);
         self->done.store(true);
     });
 }

@@ -12,11 +12,16 @@
 
 namespace pq::server {
 
+class GameServer;
 class Session;
 
 class HandlerRegistry {
 public:
     using Handler = std::function<void(Session&, ProtocolReader&)>;
+    /// Runs on the session's own thread when its client has gone (left or lost the link).
+    using LeaveHandler = std::function<void(Session&)>;
+    /// Runs on the server's accept thread about ten times a second: time-outs.
+    using TickHandler = std::function<void(GameServer&)>;
 
     void add(uint8_t main, uint8_t sub, Handler handler) {
         handlers_[{main, sub}] = std::move(handler);
@@ -25,6 +30,17 @@ public:
     const Handler* find(uint8_t main, uint8_t sub) const {
         auto it = handlers_.find({main, sub});
         return it == handlers_.end() ? nullptr : &it->second;
+    }
+
+    void onLeave(LeaveHandler handler) { leaveHandlers_.push_back(std::move(handler)); }
+    void onTick(TickHandler handler) { tickHandlers_.push_back(std::move(handler)); }
+    void left(Session& session) const {
+        for (const LeaveHandler& handler : leaveHandlers_)
+            handler(session);
+    }
+    void tick(GameServer& server) const {
+        for (const TickHandler& handler : tickHandlers_)
+            handler(server);
     }
 
     /// Every pair that has a handler.
@@ -48,6 +64,8 @@ public:
 
 private:
     std::map<std::pair<uint8_t, uint8_t>, Handler> handlers_;
+    std::vector<LeaveHandler> leaveHandlers_;
+    std::vector<TickHandler> tickHandlers_;
 };
 
 /// Fills the registry with every family's handlers.

@@ -3,6 +3,7 @@
 namespace pq::server {
 
 void registerAccountHandlers(HandlerRegistry& registry);
+void registerBattleHandlers(HandlerRegistry& registry);
 void registerBulletinHandlers(HandlerRegistry& registry);
 void registerChatHandlers(HandlerRegistry& registry);
 void registerErrorHandlers(HandlerRegistry& registry);
@@ -19,6 +20,7 @@ void registerWeddingHandlers(HandlerRegistry& registry);
 
 void registerAllHandlers(HandlerRegistry& registry) {
     registerAccountHandlers(registry);
+    registerBattleHandlers(registry);
     registerBulletinHandlers(registry);
     registerChatHandlers(registry);
     registerErrorHandlers(registry);

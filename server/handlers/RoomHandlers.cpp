@@ -1,12 +1,16 @@
 // Family 60: player-versus-player rooms. The rooms live in memory, shared by every session:
 // the list, creating, searching and entering, seats, ready flags, settings, kicks, quick game
 // and pairing. Every change sends the whole room (60/6) to each of its players. A few bot rooms
-// stand open from the start; pairing a one-team room brings a bot team to fight it.
+// stand open from the start; pairing a one-team room brings a bot team to fight it, which the
+// battle hands to the owner's client to play. A player whose connection is gone leaves.
+#include "base/Clock.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "server/Actors.h"
+#include "server/BattleTable.h"
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
+#include "server/RoomBattles.h"
 #include "server/Session.h"
 
 #include <algorithm>
@@ -28,6 +32,8 @@ constexpr int32_t kFirstRoomId = 100001;
 /// Bots are players with ids below this; real players' ids are positive and larger.
 constexpr int32_t kBotIdBase = -1000;
 constexpr int kDefaultMap = 1;
+/// Every fighter for itself: each fighter is a side of its own.
+constexpr int32_t kEveryoneForHimself = 3;
 /// Pairing takes this long, so the room's countdown is seen before the battle starts.
 constexpr auto kPairingTime = std::chrono::milliseconds(1500);
 
@@ -238,25 +244,70 @@ bool enter(Session& session, Rooms& all, Room& room) {
     return true;
 }
 
-/// The set-up of a battle between the room's players and, in a one-team room, a bot team of
-/// the same size.
-RoomMakePairOk pairing(const Room& room, int32_t receiver) {
-    RoomMakePairOk out;
-    out.roomId = room.id;
-    out.battleType = room.battleMode;
-    out.battleMap = "map" + std::to_string(room.mapId);
-    std::vector<std::pair<Seat, int>> fighters;
+struct Fighter {
+    Seat seat;
+    int32_t camp = 0;
+    bool bot = false;
+};
+
+/// Who fights when the room is paired: its players by seat (team A, then team B) and, in a
+/// one-team room, a bot team of the same size.
+std::vector<Fighter> fightersOf(const Room& room) {
+    std::vector<Fighter> fighters;
     for (int i = 0; i < kSeats; ++i) {
         const Seat& s = room.seats[static_cast<size_t>(i)];
-        if (s.playerId != 0) fighters.push_back({s, i < kTeamSeats ? 0 : 1});
+        if (s.playerId != 0) fighters.push_back({s, i < kTeamSeats ? 0 : 1, s.playerId < 0});
     }
     if (room.startMode == 1) {
         static const char* const names[] = {"Rook", "Fennel", "Juniper"};
         for (int i = 0; i < room.teamSize; ++i)
-            fighters.push_back({botSeat(kBotIdBase - 10 - i, names[i], 5 + i), 1});
+            fighters.push_back({botSeat(kBotIdBase - 10 - i, names[i], 5 + i), 1, true});
     }
+    if (room.battleMode == kEveryoneForHimself)
+        for (size_t i = 0; i < fighters.size(); ++i)
+            fighters[i].camp = static_cast<int32_t>(i);
+    return fighters;
+}
+
+/// The battle map of the room's map choice.
+std::string mapName(const Room& room, const GameData& data) {
+    const size_t index = static_cast<size_t>(std::max(room.mapId, 1) - 1) % data.maps.size();
+    return data.maps[index].name;
+}
+
+int32_t fighterHp(const BattleRules& rules, int32_t level) {
+    return rules.hp + rules.hpPerLevel * (std::max(level, 1) - 1);
+}
+
+BattleSetup battleSetup(const Room& room, const GameData& data) {
+    BattleSetup setup;
+    setup.roomId = room.id;
+    setup.battleType = room.battleMode;
+    setup.mapName = mapName(room, data);
+    for (const Fighter& f : fightersOf(room)) {
+        BattleFighterSetup one;
+        one.playerId = f.seat.playerId;
+        one.name = f.seat.name;
+        one.camp = f.camp;
+        one.level = f.seat.level;
+        one.bot = f.bot;
+        one.maxHp = fighterHp(data.battle, f.seat.level);
+        one.maxAnger = data.battle.anger;
+        setup.fighters.push_back(one);
+    }
+    return setup;
+}
+
+/// The set-up of the room's battle, as the player `receiver` reads it.
+RoomMakePairOk pairing(const Room& room, int32_t receiver, const GameData& data) {
+    const BattleRules& rules = data.battle;
+    RoomMakePairOk out;
+    out.roomId = room.id;
+    out.battleType = room.battleMode;
+    out.battleMap = mapName(room, data);
+    const std::vector<Fighter> fighters = fightersOf(room);
     out.playerCount = static_cast<int32_t>(fighters.size());
-    for (const auto& [seat, camp] : fighters) {
+    for (const auto& [seat, camp, bot] : fighters) {
         out.playerIds.push_back(seat.playerId);
         out.value6.push_back(0);
         out.names.push_back(seat.name);
@@ -268,18 +319,18 @@ RoomMakePairOk pairing(const Room& room, int32_t receiver) {
             parts->push_back("");
         out.attackAnimationKinds.push_back(0);
         out.camps.push_back(camp);
-        out.hp.push_back(1000 + 50 * seat.level);
-        out.energy.push_back(100);
-        out.angryMax.push_back(100);
-        out.attack.push_back(200 + 10 * seat.level);
+        out.hp.push_back(fighterHp(rules, seat.level));
+        out.energy.push_back(rules.energy);
+        out.angryMax.push_back(rules.anger);
+        out.attack.push_back(rules.attack + rules.attackPerLevel * (std::max(seat.level, 1) - 1));
         out.value20.push_back(0);
-        out.critRate.push_back(1000);
-        out.defence.push_back(50);
+        out.critRate.push_back(rules.critRate);
+        out.defence.push_back(rules.defence);
         out.bigSkillKinds.push_back(1);
-        out.blastRadius.push_back(40);
-        for (int slot = 0; slot < 8; ++slot) {
-            out.slotIds.push_back(0);
-            out.slotCounts.push_back(0);
+        out.blastRadius.push_back(rules.blastRadius);
+        for (const auto& [id, count] : rules.loadout) {
+            out.slotIds.push_back(id);
+            out.slotCounts.push_back(count);
         }
         for (auto* column : {&out.value30,         &out.value31,
                              &out.value32,         &out.value33,
@@ -300,7 +351,33 @@ RoomMakePairOk pairing(const Room& room, int32_t receiver) {
 
 } // namespace
 
+void endRoomBattle(GameServer& server, int32_t roomId) {
+    Rooms& all = rooms(server);
+    std::lock_guard guard(all.lock);
+    Room* room = all.find(roomId);
+    if (!room) return;
+    room->inBattle = false;
+    for (Seat& seat : room->seats)
+        if (seat.playerId > 0 && seat.playerId != room->ownerId) seat.ready = false;
+}
+
+bool sendRoomBack(Session& session, int32_t roomId) {
+    Rooms& all = rooms(session.server());
+    std::lock_guard guard(all.lock);
+    Room* room = all.find(roomId);
+    if (!room || room->seatOf(session.presence().playerId) < 0) return false;
+    RoomEnterRoomOk back = record(*room);
+    session.reply(back);
+    return true;
+}
+
 void registerRoomHandlers(HandlerRegistry& registry) {
+    registry.onLeave([](Session& session) {
+        Rooms& all = rooms(session.server());
+        std::lock_guard guard(all.lock);
+        leaveCurrent(session, all, session.presence().playerId);
+    });
+
     registry.on<RoomGetRoomList>([](Session& session, RoomGetRoomList&) {
         Rooms& all = rooms(session.server());
         std::lock_guard guard(all.lock);
@@ -486,6 +563,8 @@ void registerRoomHandlers(HandlerRegistry& registry) {
                 return session.refuse(request, ErrorCode::Refused, "Not everyone is ready.");
             room->inBattle = true;
             paired = *room;
+            battleTable(session.server())
+                .open(battleSetup(paired, session.data()), pq::clock().nowMs());
             for (const Seat& s : room->seats)
                 if (s.playerId > 0) members.push_back(s.playerId);
         }
@@ -501,7 +580,7 @@ void registerRoomHandlers(HandlerRegistry& registry) {
         toMembers([&](Session& other, int32_t) { other.push(started); });
         std::this_thread::sleep_for(kPairingTime);
         toMembers([&](Session& other, int32_t id) {
-            RoomMakePairOk ok = pairing(paired, id);
+            RoomMakePairOk ok = pairing(paired, id, session.data());
             other.push(ok);
         });
     });

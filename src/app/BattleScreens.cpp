@@ -1,11 +1,13 @@
 #include "app/BattleScreens.h"
 
 #include "base/Log.h"
+#include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/loading/WBattleLoading.h"
 #include "battle/scenes/loading/WTips.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "core/GameStateHooks.h"
 #include "protocol/room/RoomMessages.h"
+#include "tutorial/guide/WFinger.h"
 #include "ui/Navigation.h"
 #include "ui/zrQoxDirector.h"
 
@@ -24,6 +26,10 @@ void fillBattleScreens() {
         if (eng::Ptr<WBattleLoading> loading = WBattleLoading::scene())
             zrQoxDirector::sharedDirector()->replaceScene(loading.get());
     });
+    GameFrontLayer::fingerFactory() = [](int action, b2Vec2 direction) -> eng::Ptr<eng::Node> {
+        const eng::Vec2 towards(direction.x, direction.y);
+        return WFinger::fingerWithActionId(action, &towards);
+    };
 }
 
 } // namespace pq

@@ -117,7 +117,13 @@ TEST_F(LocalServerRooms, OwnerRightsReadyAndKick) {
     auto kick = std::make_unique<RoomQuitRoom>();
     kick->roomId = roomId;
     kick->seatIndex = 3;
+    const size_t bertBefore = clients[1]->count();
     clients[0]->send(std::move(kick));
+    // Bert hears that he was removed: the quit confirmation with its kicked flag.
+    clients[0]->pumpFor(100);
+    auto* kicked = dynamic_cast<RoomQuitRoomOk*>(clients[1]->waitFor(60, 8, bertBefore));
+    ASSERT_NE(kicked, nullptr);
+    EXPECT_TRUE(kicked->kicked);
     // The owner's latest room has the seat empty again.
     clients[0]->pumpFor(300);
     RoomEnterRoomOk* after = nullptr;
@@ -125,6 +131,22 @@ TEST_F(LocalServerRooms, OwnerRightsReadyAndKick) {
         if (auto* r = dynamic_cast<RoomEnterRoomOk*>(clients[0]->at(i))) after = r;
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->playerIds[3], 0);
+}
+
+TEST_F(LocalServerRooms, APlayerWhoseLinkIsGoneLeavesTheRoom) {
+    RoomEnterRoomOk* made = create(1, 1, 2);
+    ASSERT_NE(made, nullptr);
+    auto enter = std::make_unique<RoomEnterRoom>();
+    enter->roomId = made->roomId;
+    ASSERT_NE(clients[1]->ask(std::move(enter), 60, 6), nullptr);
+    clients[1].reset();
+    // Anna's latest room comes to have the seat empty again.
+    RoomEnterRoomOk* latest = nullptr;
+    EXPECT_TRUE(clients[0]->pumpUntil([&] {
+        for (size_t i = 0; i < clients[0]->count(); ++i)
+            if (auto* r = dynamic_cast<RoomEnterRoomOk*>(clients[0]->at(i))) latest = r;
+        return latest != nullptr && latest->playerIds[3] == 0;
+    }));
 }
 
 TEST_F(LocalServerRooms, PairingAOneTeamRoomBringsBotRivals) {

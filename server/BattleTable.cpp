@@ -1,0 +1,854 @@
+#include "server/BattleTable.h"
+
+#include "base/Log.h"
+#include "protocol/Columns.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pq::server {
+namespace {
+
+constexpr int32_t kMaxWind = 6;
+constexpr int kNumbers1 = 5;
+constexpr int kNumbers2 = 10;
+constexpr int32_t kNumber1Range = 10000;
+constexpr int32_t kNumber2Range = 100000;
+/// One turn in this many starts with an armed critical shot.
+constexpr int32_t kCriticalOdds = 5;
+/// Every battle shows eight reward cards: one a fighter, the rest stay face down.
+constexpr int32_t kRewardCards = 8;
+constexpr int32_t kResurrection = 2;
+constexpr int32_t kEveryoneForHimself = 3;
+/// Battlefield coordinates beyond this are no place on a map.
+constexpr int32_t kFieldLimit = 100000;
+
+bool finite(int32_t bits) {
+    return std::isfinite(pq::intToFloat(bits));
+}
+
+bool allFinite(const std::vector<int32_t>& column, size_t n) {
+    for (size_t i = 0; i < n && i < column.size(); ++i)
+        if (!finite(column[i])) return false;
+    return true;
+}
+
+/// The rows of three parallel columns that a count announces and all of them hold.
+size_t rowsOf(int32_t count, size_t a, size_t b, size_t c) {
+    return pq::rowsPresent(count, std::min({a, b, c}));
+}
+
+template <typename T>
+std::vector<T> firstOf(const std::vector<T>& column, size_t n) {
+    return {column.begin(), column.begin() + static_cast<long>(std::min(n, column.size()))};
+}
+
+} // namespace
+
+void BattleTable::open(const BattleSetup& setup, int64_t nowMs) {
+    std::lock_guard guard(lock_);
+    battles_.erase(setup.roomId);
+    Battle& battle = battles_[setup.roomId];
+    battle.setup = setup;
+    for (const BattleFighterSetup& f : setup.fighters) {
+        Fighter fighter;
+        fighter.setup = f;
+        fighter.setup.maxHp = std::max(1, f.maxHp);
+        fighter.setup.maxAnger = std::max(1, f.maxAnger);
+        fighter.hp = fighter.setup.maxHp;
+        battle.fighters.push_back(fighter);
+        if (!f.bot && battle.aiHost == 0) battle.aiHost = f.playerId;
+    }
+    // The same room, the same count of battles before and the same rules draw the same numbers.
+    const int32_t count = battleCount_[setup.roomId]++;
+    battle.numbers.seed48((static_cast<uint64_t>(static_cast<uint32_t>(rules_.seed)) << 16) ^
+                          (static_cast<uint64_t>(static_cast<uint32_t>(setup.roomId)) * 7919u) ^
+                          (static_cast<uint64_t>(count) * 104729u) ^ 0x330EULL);
+    battle.loadingDeadline = nowMs + int64_t(rules_.loadingSeconds) * 1000;
+    logInfo("battle", "room ", setup.roomId, ": battle of ", setup.fighters.size(), " fighters on ",
+            setup.mapName);
+}
+
+bool BattleTable::has(int32_t roomId) const {
+    std::lock_guard guard(lock_);
+    return find(roomId) != nullptr;
+}
+
+int32_t BattleTable::battleOf(int32_t playerId) const {
+    std::lock_guard guard(lock_);
+    for (const auto& [roomId, battle] : battles_)
+        if (!battle.over)
+            for (const Fighter& f : battle.fighters)
+                if (f.setup.playerId == playerId && !f.setup.bot && !f.lost) return roomId;
+    return 0;
+}
+
+std::optional<BattleTable::FighterState> BattleTable::fighter(int32_t roomId,
+                                                              int32_t playerId) const {
+    std::lock_guard guard(lock_);
+    auto it = battles_.find(roomId);
+    if (it == battles_.end()) return std::nullopt;
+    for (const Fighter& f : it->second.fighters)
+        if (f.setup.playerId == playerId) return FighterState{f.hp, f.anger, f.dead, f.lost};
+    return std::nullopt;
+}
+
+BattleTable::Battle* BattleTable::find(int32_t roomId) {
+    auto it = battles_.find(roomId);
+    return it == battles_.end() || it->second.over ? nullptr : &it->second;
+}
+
+const BattleTable::Battle* BattleTable::find(int32_t roomId) const {
+    auto it = battles_.find(roomId);
+    return it == battles_.end() || it->second.over ? nullptr : &it->second;
+}
+
+BattleTable::Fighter* BattleTable::fighterIn(Battle& battle, int32_t playerId) {
+    for (Fighter& f : battle.fighters)
+        if (f.setup.playerId == playerId) return &f;
+    return nullptr;
+}
+
+BattleTable::Battle* BattleTable::battleFor(int32_t roomId, int32_t sender,
+                                            BattleRefusal& refusal) {
+    Battle* battle = find(roomId);
+    if (!battle) {
+        refusal = BattleRefusal::NoBattle;
+        return nullptr;
+    }
+    const Fighter* self = fighterIn(*battle, sender);
+    if (!self || self->setup.bot || self->lost) {
+        refusal = BattleRefusal::NotFighter;
+        return nullptr;
+    }
+    refusal = BattleRefusal::None;
+    return battle;
+}
+
+bool BattleTable::controls(const Battle& battle, int32_t sender, int32_t playerId) {
+    if (sender == playerId) return true;
+    for (const Fighter& f : battle.fighters)
+        if (f.setup.playerId == playerId) return f.setup.bot && battle.aiHost == sender;
+    return false;
+}
+
+std::vector<int32_t> BattleTable::humans(const Battle& battle) {
+    std::vector<int32_t> ids;
+    for (const Fighter& f : battle.fighters)
+        if (!f.setup.bot && !f.lost) ids.push_back(f.setup.playerId);
+    return ids;
+}
+
+void BattleTable::toAll(Battle& battle, AbstractData& message, BattleOutlet& out, int32_t except) {
+    for (int32_t id : humans(battle))
+        if (id != except) out.send(id, message);
+}
+
+void BattleTable::sweep() {
+    std::erase_if(battles_, [](const auto& entry) { return entry.second.over; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+void BattleTable::handBots(Battle& battle, BattleOutlet& out) {
+    BATTLE_AIControlCommon control;
+    control.roomId = battle.setup.roomId;
+    for (const Fighter& f : battle.fighters)
+        if (f.setup.bot && !f.lost) {
+            control.playerIds.push_back(f.setup.playerId);
+            // Stronger bots play a better combination.
+            control.aiLevels.push_back(std::clamp(f.setup.level / 10 + 1, 1, 3));
+        }
+    control.count = static_cast<int32_t>(control.playerIds.size());
+    if (control.count > 0 && battle.aiHost != 0) out.send(battle.aiHost, control);
+}
+
+BattleRefusal BattleTable::startLoading(int32_t sender, const BATTLE_StartLoading& request,
+                                        BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    fighterIn(*battle, sender)->loading = true;
+    if (sender == battle->aiHost) handBots(*battle, out);
+    return BattleRefusal::None;
+}
+
+BattleRefusal BattleTable::loadingPercent(int32_t sender, const BATTLE_LoadingPercent& request,
+                                          BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    if (!fighterIn(*battle, request.fighterId)) return BattleRefusal::Malformed;
+    if (!controls(*battle, sender, request.fighterId)) return BattleRefusal::NotYours;
+    BATTLE_OtherLoadingPercent relay;
+    relay.roomId = request.roomId;
+    relay.senderId = sender;
+    relay.fighterId = request.fighterId;
+    relay.percent = std::clamp(request.percent, 0, 100);
+    toAll(*battle, relay, out, sender);
+    return BattleRefusal::None;
+}
+
+void BattleTable::placeFighters(Battle& battle, const BATTLE_PositionsInMap& points) {
+    const size_t n =
+        pq::rowsPresent(points.pointCount, std::min(points.pointXs.size(), points.pointYs.size()));
+    std::vector<size_t> shuffled(n);
+    for (size_t i = 0; i < n; ++i)
+        shuffled[i] = i;
+    for (size_t i = n; i > 1; --i)
+        std::swap(shuffled[i - 1], shuffled[static_cast<size_t>(battle.numbers.lrand48()) % i]);
+    for (size_t i = 0; i < battle.fighters.size(); ++i) {
+        const size_t point = shuffled[i % n];
+        battle.fighters[i].x = std::clamp(points.pointXs[point], -kFieldLimit, kFieldLimit);
+        battle.fighters[i].y = std::clamp(points.pointYs[point], -kFieldLimit, kFieldLimit);
+    }
+    battle.placed = true;
+}
+
+BattleRefusal BattleTable::positionsInMap(int32_t sender, const BATTLE_PositionsInMap& request,
+                                          BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    if (pq::rowsPresent(request.pointCount,
+                        std::min(request.pointXs.size(), request.pointYs.size())) == 0)
+        return BattleRefusal::Malformed;
+    // Every client names the same map's points; the first list places everyone for all.
+    if (!battle->placed) placeFighters(*battle, request);
+    BATTLE_PostionsForPlayers places;
+    places.roomId = battle->setup.roomId;
+    for (const Fighter& f : battle->fighters) {
+        places.playerIds.push_back(f.setup.playerId);
+        places.xs.push_back(f.x);
+        places.ys.push_back(f.y);
+    }
+    places.count = static_cast<int32_t>(places.playerIds.size());
+    out.send(sender, places);
+    return BattleRefusal::None;
+}
+
+BattleRefusal BattleTable::finishLoading(int32_t sender, const BATTLE_FinishLoading& request,
+                                         BattleOutlet& out, int64_t nowMs) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    fighterIn(*battle, sender)->loaded = true;
+    const bool everyone =
+        std::all_of(battle->fighters.begin(), battle->fighters.end(),
+                    [](const Fighter& f) { return f.setup.bot || f.lost || f.loaded; });
+    if (everyone && !battle->started) start(*battle, out, nowMs);
+    return BattleRefusal::None;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Turns
+
+template <typename TurnMessage>
+void BattleTable::drawTurn(Battle& battle, TurnMessage& turn) {
+    Random48& r = battle.numbers;
+    turn.roomId = battle.setup.roomId;
+    turn.wind = r.lrand48() % (2 * kMaxWind + 1) - kMaxWind;
+    turn.critical = r.lrand48() % kCriticalOdds == 0 ? 1 : 0;
+    turn.randomNumbers1.clear();
+    turn.randomNumbers2.clear();
+    for (int i = 0; i < kNumbers1; ++i)
+        turn.randomNumbers1.push_back(r.lrand48() % kNumber1Range);
+    for (int i = 0; i < kNumbers2; ++i)
+        turn.randomNumbers2.push_back(r.lrand48() % kNumber2Range);
+}
+
+void BattleTable::start(Battle& battle, BattleOutlet& out, int64_t nowMs) {
+    battle.started = true;
+    // The camps take turns: the first fighter of each camp, then the second of each...
+    std::vector<int32_t> camps;
+    for (const Fighter& f : battle.fighters)
+        if (std::find(camps.begin(), camps.end(), f.setup.camp) == camps.end())
+            camps.push_back(f.setup.camp);
+    for (size_t rank = 0; battle.order.size() < battle.fighters.size(); ++rank)
+        for (int32_t camp : camps) {
+            size_t seen = 0;
+            for (size_t i = 0; i < battle.fighters.size(); ++i)
+                if (battle.fighters[i].setup.camp == camp && seen++ == rank)
+                    battle.order.push_back(static_cast<int>(i));
+        }
+    battle.actorIndex = nextActor(battle, -1);
+    battle.actor =
+        battle.actorIndex < 0
+            ? -1
+            : battle.fighters[static_cast<size_t>(battle.order[battle.actorIndex])].setup.playerId;
+    BATTLE_GotoBattle go;
+    drawTurn(battle, go);
+    go.currentPlayerId = battle.actor;
+    battle.turnNumber = 1;
+    battle.turnReported.clear();
+    battle.turnDeadline = nowMs + int64_t(rules_.turnSeconds) * 1000;
+    toAll(battle, go, out);
+    logInfo("battle", "room ", battle.setup.roomId, ": battle starts, ", battle.actor, " first");
+    // A side that left while the others loaded has lost already.
+    checkOver(battle, out);
+}
+
+int BattleTable::nextActor(const Battle& battle, int index) const {
+    const int n = static_cast<int>(battle.order.size());
+    for (int step = 1; step <= n; ++step) {
+        const int at = (index + step + n) % n;
+        const Fighter& f = battle.fighters[static_cast<size_t>(battle.order[at])];
+        if (!f.lost && !f.dead) return at;
+    }
+    return -1;
+}
+
+void BattleTable::nextTurn(Battle& battle, BattleOutlet& out, int64_t nowMs) {
+    if (battle.setup.battleType == kResurrection) revive(battle, out);
+    const int next = nextActor(battle, battle.actorIndex);
+    if (next < 0) {
+        checkOver(battle, out);
+        return;
+    }
+    const bool newRound = next <= battle.actorIndex;
+    if (newRound && ++battle.round > rules_.maxRounds) {
+        // Out of rounds: the side that kept the larger share of its hit points wins.
+        std::map<int32_t, std::pair<int64_t, int64_t>> share;
+        for (const Fighter& f : battle.fighters)
+            if (!f.lost) {
+                share[f.setup.camp].first += f.hp;
+                share[f.setup.camp].second += f.setup.maxHp;
+            }
+        int32_t best = 0;
+        double bestShare = -1;
+        for (const auto& [camp, hp] : share) {
+            const double part = hp.second > 0 ? double(hp.first) / double(hp.second) : 0;
+            if (part > bestShare) bestShare = part, best = camp;
+        }
+        finish(battle, best, out);
+        return;
+    }
+    battle.actorIndex = next;
+    battle.actor = battle.fighters[static_cast<size_t>(battle.order[next])].setup.playerId;
+    BATTLE_CanStartCurRound turn;
+    drawTurn(battle, turn);
+    turn.currentPlayerId = battle.actor;
+    turn.round = newRound ? 1 : 0;
+    ++battle.turnNumber;
+    battle.turnReported.clear();
+    battle.turnDeadline = nowMs + int64_t(rules_.turnSeconds) * 1000;
+    toAll(battle, turn, out);
+}
+
+BattleRefusal BattleTable::endTurn(int32_t sender, const BATTLE_EndCurRound& request,
+                                   BattleOutlet& out, int64_t nowMs) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    // A report of an earlier turn (a late one, after a time-out) changes nothing.
+    if (!battle->started ||
+        (request.currentPlayerId != battle->actor && request.currentPlayerId != -1))
+        return BattleRefusal::None;
+    battle->turnReported.insert(sender);
+    const std::vector<int32_t> everyone = humans(*battle);
+    if (std::all_of(everyone.begin(), everyone.end(),
+                    [&](int32_t id) { return battle->turnReported.count(id) > 0; }))
+        nextTurn(*battle, out, nowMs);
+    sweep();
+    return BattleRefusal::None;
+}
+
+void BattleTable::tick(BattleOutlet& out, int64_t nowMs) {
+    std::lock_guard guard(lock_);
+    for (auto& [roomId, battle] : battles_) {
+        if (battle.over) continue;
+        if (!battle.started && nowMs >= battle.loadingDeadline) {
+            std::vector<int32_t> slow;
+            for (const Fighter& f : battle.fighters)
+                if (!f.setup.bot && !f.lost && !f.loaded) slow.push_back(f.setup.playerId);
+            logWarn("battle", "room ", roomId, ": ", slow.size(), " players did not load in time");
+            for (int32_t id : slow)
+                dropPlayer(battle, id, out, nowMs);
+            if (!battle.over && !battle.started) start(battle, out, nowMs);
+        } else if (battle.started && nowMs >= battle.turnDeadline) {
+            logInfo("battle", "room ", roomId, ": the turn of ", battle.actor, " timed out");
+            nextTurn(battle, out, nowMs);
+        }
+    }
+    sweep();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions: each comes from the client that plays the fighter and goes to the others.
+
+BattleRefusal BattleTable::move(int32_t sender, const BATTLE_PlayerMove& request,
+                                BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    if (!controls(*battle, sender, request.playerId)) return BattleRefusal::NotYours;
+    if (request.directions.empty() || !finite(request.x) || !finite(request.y))
+        return BattleRefusal::Malformed;
+    BATTLE_OtherPlayerMove relay;
+    relay.roomId = request.roomId;
+    relay.senderId = sender;
+    relay.playerId = request.playerId;
+    relay.stepCount = std::max(0, request.stepCount);
+    relay.directions = request.directions;
+    relay.x = request.x;
+    relay.y = request.y;
+    toAll(*battle, relay, out, sender);
+    return BattleRefusal::None;
+}
+
+BattleRefusal BattleTable::useItems(int32_t sender, const BATTLE_SkillEquip& request,
+                                    BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    if (!controls(*battle, sender, request.playerId)) return BattleRefusal::NotYours;
+    const size_t n = pq::rowsPresent(request.count, request.skillIds.size());
+    auto known = [&](int32_t id) {
+        auto has = [id](const std::vector<BattleItemData>& list) {
+            return std::any_of(list.begin(), list.end(),
+                               [id](const BattleItemData& item) { return item.id == id; });
+        };
+        return has(rules_.skills) || has(rules_.props);
+    };
+    if (n == 0 || !std::all_of(request.skillIds.begin(), request.skillIds.begin() + long(n), known))
+        return BattleRefusal::Malformed;
+    BATTLE_OtherSkillEquip relay;
+    relay.roomId = request.roomId;
+    relay.senderId = sender;
+    relay.playerId = request.playerId;
+    relay.count = static_cast<int32_t>(n);
+    relay.skillIds = firstOf(request.skillIds, n);
+    toAll(*battle, relay, out, sender);
+    return BattleRefusal::None;
+}
+
+BattleRefusal BattleTable::bigSkill(int32_t sender, const BATTLE_BigSkill& request,
+                                    BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    if (request.playerId != battle->actor || !controls(*battle, sender, request.playerId))
+        return BattleRefusal::NotYours;
+    Fighter* f = fighterIn(*battle, request.playerId);
+    // The gauge the client fills is the one the server sends: only a full one fires.
+    if (f->anger < f->setup.maxAnger) return BattleRefusal::Malformed;
+    BATTLE_OtherBigSkill relay;
+    relay.roomId = request.roomId;
+    relay.playerId = request.playerId;
+    toAll(*battle, relay, out, sender);
+    changeAnger(*battle, *f, 0, out);
+    return BattleRefusal::None;
+}
+
+namespace {
+
+/// Relays a shot or a fly: the same launch and placement, the sender's id inserted.
+template <typename Relay, typename Request>
+bool launchRelay(const Request& request, int32_t sender, Relay& relay) {
+    const size_t n = rowsOf(request.count, request.playerIds.size(), request.curPositionX.size(),
+                            request.curPositionY.size());
+    if (!finite(request.velocityX) || !finite(request.velocityY) || !finite(request.pointX) ||
+        !finite(request.pointY) || !allFinite(request.curPositionX, n) ||
+        !allFinite(request.curPositionY, n))
+        return false;
+    relay.roomId = request.roomId;
+    relay.senderId = sender;
+    relay.playerId = request.playerId;
+    relay.velocityX = request.velocityX;
+    relay.velocityY = request.velocityY;
+    relay.facing = request.facing;
+    relay.pointX = request.pointX;
+    relay.pointY = request.pointY;
+    relay.count = static_cast<int32_t>(n);
+    relay.playerIds = firstOf(request.playerIds, n);
+    relay.curPositionX = firstOf(request.curPositionX, n);
+    relay.curPositionY = firstOf(request.curPositionY, n);
+    return true;
+}
+
+} // namespace
+
+BattleRefusal BattleTable::shoot(int32_t sender, const BATTLE_Shoot& request, BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    if (request.playerId != battle->actor || !controls(*battle, sender, request.playerId))
+        return BattleRefusal::NotYours;
+    BATTLE_OtherShoot relay;
+    if (!launchRelay(request, sender, relay)) return BattleRefusal::Malformed;
+    ++fighterIn(*battle, request.playerId)->shots;
+    toAll(*battle, relay, out, sender);
+    return BattleRefusal::None;
+}
+
+BattleRefusal BattleTable::fly(int32_t sender, const BATTLE_Fly& request, BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    if (request.playerId != battle->actor || !controls(*battle, sender, request.playerId))
+        return BattleRefusal::NotYours;
+    BATTLE_OtherFly relay;
+    if (!launchRelay(request, sender, relay)) return BattleRefusal::Malformed;
+    relay.value7 = request.value6;
+    toAll(*battle, relay, out, sender);
+    return BattleRefusal::None;
+}
+
+BattleRefusal BattleTable::pass(int32_t sender, const BATTLE_Pass& request, BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    if (request.playerId != battle->actor || !controls(*battle, sender, request.playerId))
+        return BattleRefusal::NotYours;
+    BATTLE_OtherPass relay;
+    relay.roomId = request.roomId;
+    relay.senderId = sender;
+    relay.playerId = request.playerId;
+    toAll(*battle, relay, out, sender);
+    return BattleRefusal::None;
+}
+
+BattleRefusal BattleTable::face(int32_t sender, const BATTLE_UsingFace& request,
+                                BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    if (!controls(*battle, sender, request.playerId)) return BattleRefusal::NotYours;
+    BATTLE_OtherUsingFace relay;
+    relay.roomId = request.roomId;
+    relay.senderId = sender;
+    relay.playerId = request.playerId;
+    relay.faceId = request.faceId;
+    toAll(*battle, relay, out, sender);
+    return BattleRefusal::None;
+}
+
+BattleRefusal BattleTable::useFly(int32_t sender, const BATTLE_UseFly& request, BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    if (!controls(*battle, sender, request.playerId)) return BattleRefusal::NotYours;
+    BATTLE_OtherUseFly relay;
+    relay.roomId = request.roomId;
+    relay.senderId = sender;
+    relay.playerId = request.playerId;
+    toAll(*battle, relay, out, sender);
+    return BattleRefusal::None;
+}
+
+BattleRefusal BattleTable::frozen(int32_t sender, const BATTLE_BeFrozen& request) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    // Every client plays the freeze and tells it; the clients count the frozen turns.
+    return battleFor(request.roomId, sender, refusal) ? BattleRefusal::None : refusal;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hit points, anger, deaths and revivals
+
+void BattleTable::changeAnger(Battle& battle, Fighter& fighter, int32_t anger, BattleOutlet& out) {
+    anger = std::clamp(anger, 0, fighter.setup.maxAnger);
+    if (anger == fighter.anger) return;
+    fighter.anger = anger;
+    BATTLE_ChangeAngryValue change;
+    change.roomId = battle.setup.roomId;
+    change.playerId = fighter.setup.playerId;
+    change.angryValue = anger;
+    toAll(battle, change, out);
+}
+
+BattleRefusal BattleTable::hurt(int32_t sender, const BATTLE_Hurt& request, BattleOutlet& out,
+                                int64_t) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    const size_t n = pq::rowsPresent(request.count,
+                                     std::min(request.playerIds.size(), request.hurtvalue.size()));
+    Fighter* attacker = fighterIn(*battle, request.playerId);
+    if (!attacker || !battle->started) return BattleRefusal::Malformed;
+    // One reporter a blast: the client that plays the shooter, in the shooter's turn; a burn
+    // that ticks on its own fighter is reported by that fighter's client.
+    const bool ownBurn = n == 1 && request.playerIds[0] == request.playerId;
+    if (!controls(*battle, sender, request.playerId) ||
+        (request.playerId != battle->actor && !ownBurn))
+        return BattleRefusal::NotYours;
+
+    BATTLE_UpdateHP update;
+    update.roomId = battle->setup.roomId;
+    std::vector<int32_t> dead;
+    bool hitRival = false;
+    for (size_t i = 0; i < n; ++i) {
+        Fighter* target = fighterIn(*battle, request.playerIds[i]);
+        if (!target || target->dead || target->lost) continue;
+        const int32_t damage = std::clamp(request.hurtvalue[i], 0, target->hp);
+        target->hp -= damage;
+        if (target->setup.camp != attacker->setup.camp ||
+            battle->setup.battleType == kEveryoneForHimself) {
+            if (target != attacker) {
+                attacker->damage += damage;
+                hitRival = true;
+            }
+        }
+        update.playerIds.push_back(target->setup.playerId);
+        update.hps.push_back(target->hp);
+        if (target->hp == 0) dead.push_back(target->setup.playerId);
+        const int32_t percent = int32_t(int64_t(damage) * 100 / target->setup.maxHp);
+        if (target->hp > 0)
+            changeAnger(*battle, *target, target->anger + percent * rules_.angerPerHurtPercent,
+                        out);
+    }
+    update.count = static_cast<int32_t>(update.playerIds.size());
+    if (update.count > 0) toAll(*battle, update, out);
+    if (hitRival) {
+        ++attacker->hits;
+        if (!attacker->dead && attacker->hp > 0)
+            changeAnger(*battle, *attacker, attacker->anger + rules_.angerPerHit, out);
+    }
+    if (!dead.empty()) kill(*battle, dead, request.playerId, out);
+    checkOver(*battle, out);
+    sweep();
+    return BattleRefusal::None;
+}
+
+void BattleTable::kill(Battle& battle, std::vector<int32_t> dead, int32_t killer,
+                       BattleOutlet& out) {
+    Fighter* by = fighterIn(battle, killer);
+    BATTLE_SomeOneDead death;
+    death.roomId = battle.setup.roomId;
+    death.killerId = killer;
+    for (int32_t id : dead) {
+        Fighter* f = fighterIn(battle, id);
+        if (!f || f->dead) continue;
+        f->dead = true;
+        f->hp = 0;
+        f->rebornAsked = false;
+        death.playerIds.push_back(id);
+        if (by && by != f &&
+            (by->setup.camp != f->setup.camp || battle.setup.battleType == kEveryoneForHimself)) {
+            ++by->kills;
+            ++battle.campKills[by->setup.camp];
+        }
+    }
+    death.count = static_cast<int32_t>(death.playerIds.size());
+    if (death.count == 0) return;
+    death.firstKill = !battle.firstKillDone;
+    battle.firstKillDone = true;
+    toAll(battle, death, out);
+}
+
+BattleRefusal BattleTable::outOfScene(int32_t sender, const BATTLE_OutOfScene& request,
+                                      BattleOutlet& out, int64_t) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    Fighter* fallen = fighterIn(*battle, request.playerId);
+    if (!fallen) return BattleRefusal::Malformed;
+    if (!controls(*battle, sender, request.playerId)) return BattleRefusal::NotYours;
+    if (fallen->dead || fallen->lost || !battle->started) return BattleRefusal::None;
+    fallen->hp = 0;
+    BATTLE_UpdateHP update;
+    update.roomId = battle->setup.roomId;
+    update.count = 1;
+    update.playerIds = {fallen->setup.playerId};
+    update.hps = {0};
+    toAll(*battle, update, out);
+    // Whoever fired in that turn is credited with the fall.
+    const int32_t killer =
+        fighterIn(*battle, request.currentPlayerId) ? request.currentPlayerId : request.playerId;
+    kill(*battle, {fallen->setup.playerId}, killer, out);
+    checkOver(*battle, out);
+    sweep();
+    return BattleRefusal::None;
+}
+
+BattleRefusal BattleTable::rebornPosition(int32_t sender, const BATTLE_RebornPosition& request) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    const size_t n = rowsOf(request.count, request.playerIds.size(), request.curPositionX.size(),
+                            request.curPositionY.size());
+    if (n == 0 || !allFinite(request.curPositionX, n) || !allFinite(request.curPositionY, n))
+        return BattleRefusal::Malformed;
+    for (size_t i = 0; i < n; ++i) {
+        Fighter* f = fighterIn(*battle, request.playerIds[i]);
+        if (!f) return BattleRefusal::Malformed;
+        if (!controls(*battle, sender, f->setup.playerId)) return BattleRefusal::NotYours;
+        if (!f->dead) continue;
+        f->rebornAsked = true;
+        f->rebornX = request.curPositionX[i];
+        f->rebornY = request.curPositionY[i];
+    }
+    return BattleRefusal::None;
+}
+
+void BattleTable::revive(Battle& battle, BattleOutlet& out) {
+    // The fallen of a resurrection battle come back when the turn changes, where their client
+    // asked (their start point when it did not).
+    BATTLE_PlayerReborn reborn;
+    reborn.roomId = battle.setup.roomId;
+    for (Fighter& f : battle.fighters) {
+        if (!f.dead || f.lost) continue;
+        f.dead = false;
+        f.hp = f.setup.maxHp;
+        reborn.playerIds.push_back(f.setup.playerId);
+        reborn.curPositionX.push_back(f.rebornAsked ? f.rebornX
+                                                    : pq::floatToInt(static_cast<float>(f.x)));
+        reborn.curPositionY.push_back(f.rebornAsked ? f.rebornY
+                                                    : pq::floatToInt(static_cast<float>(f.y)));
+        f.rebornAsked = false;
+        if (reborn.playerId == -1) reborn.playerId = f.setup.playerId;
+    }
+    reborn.count = static_cast<int32_t>(reborn.playerIds.size());
+    if (reborn.count > 0) toAll(battle, reborn, out);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Leaving
+
+void BattleTable::dropPlayer(Battle& battle, int32_t playerId, BattleOutlet& out, int64_t nowMs) {
+    Fighter* f = fighterIn(battle, playerId);
+    if (!f || f->lost || f->setup.bot) return;
+    f->lost = true;
+    BATTLE_PlayerLose lose;
+    lose.roomId = battle.setup.roomId;
+    lose.playerId = playerId;
+    toAll(battle, lose, out);
+    logInfo("battle", "room ", battle.setup.roomId, ": ", playerId, " left the battle");
+    const std::vector<int32_t> left = humans(battle);
+    if (left.empty()) {
+        // Nobody is left to see the end: the battle is dropped without a result.
+        battle.over = true;
+        out.ended(battle.setup.roomId);
+        return;
+    }
+    if (battle.aiHost == playerId) {
+        battle.aiHost = left.front();
+        handBots(battle, out);
+    }
+    if (checkOver(battle, out)) return;
+    if (!battle.started) {
+        const bool everyone =
+            std::all_of(battle.fighters.begin(), battle.fighters.end(),
+                        [](const Fighter& g) { return g.setup.bot || g.lost || g.loaded; });
+        if (everyone) start(battle, out, nowMs);
+        return;
+    }
+    // The turn goes on without the one who left: at once when it was the leaver's turn or when
+    // everyone else has reported its end already.
+    const bool reported = std::all_of(
+        left.begin(), left.end(), [&](int32_t id) { return battle.turnReported.count(id) > 0; });
+    if (battle.actor == playerId || reported) nextTurn(battle, out, nowMs);
+}
+
+BattleRefusal BattleTable::quit(int32_t sender, const BATTLE_QuitBattle& request, BattleOutlet& out,
+                                int64_t nowMs) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (!battle) return refusal;
+    dropPlayer(*battle, sender, out, nowMs);
+    sweep();
+    return BattleRefusal::None;
+}
+
+void BattleTable::leave(int32_t playerId, BattleOutlet& out, int64_t nowMs) {
+    std::lock_guard guard(lock_);
+    for (auto& [roomId, battle] : battles_)
+        if (!battle.over) dropPlayer(battle, playerId, out, nowMs);
+    sweep();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The end
+
+std::optional<int32_t> BattleTable::decided(const Battle& battle) const {
+    if (battle.setup.battleType == kResurrection)
+        for (const auto& [camp, kills] : battle.campKills)
+            if (kills >= rules_.rebornKills) return camp;
+    std::set<int32_t> standing;
+    std::set<int32_t> present;
+    for (const Fighter& f : battle.fighters) {
+        if (f.lost) continue;
+        present.insert(f.setup.camp);
+        if (!f.dead || battle.setup.battleType == kResurrection) standing.insert(f.setup.camp);
+    }
+    if (standing.size() == 1) return *standing.begin();
+    // Everyone fell in one blast: the shooter's side does not win by it; the first camp left does.
+    if (standing.empty() && !present.empty()) return *present.begin();
+    return std::nullopt;
+}
+
+bool BattleTable::checkOver(Battle& battle, BattleOutlet& out) {
+    if (battle.over || !battle.started) return battle.over;
+    std::optional<int32_t> winner = decided(battle);
+    if (!winner) return false;
+    finish(battle, *winner, out);
+    return true;
+}
+
+void BattleTable::finish(Battle& battle, int32_t winner, BattleOutlet& out) {
+    battle.over = true;
+    BATTLE_GameOver over;
+    over.roomId = battle.setup.roomId;
+    over.winnerCamp = winner;
+    int32_t bestDamage = -1;
+    for (size_t i = 0; i < battle.fighters.size(); ++i) {
+        const Fighter& f = battle.fighters[i];
+        const bool won = f.setup.camp == winner;
+        over.playerIds.push_back(f.setup.playerId);
+        over.percentValues.push_back(f.shots > 0 ? f.hits * 100 / f.shots : 0);
+        over.statValues1.push_back(f.damage);
+        over.statValues2.push_back(f.kills);
+        over.statValues3.push_back(f.shots);
+        const int32_t exp =
+            f.lost ? 0 : (won ? rules_.winExp : rules_.loseExp) + f.kills * rules_.expPerKill;
+        const std::vector<int32_t>& golds = won ? rules_.winGold : rules_.loseGold;
+        const int32_t gold = golds[static_cast<size_t>(battle.numbers.lrand48()) % golds.size()];
+        over.cardCounts.push_back(gold);
+        ExpBar bar{0, 100, 100};
+        if (!f.setup.bot && !f.lost) bar = out.award(f.setup.playerId, exp, gold);
+        over.expGained.push_back(exp);
+        over.exp.push_back(bar.before);
+        over.expMax.push_back(bar.required);
+        over.nextExpMax.push_back(bar.nextRequired);
+        over.cardChoices.push_back(f.lost ? -1 : 0);
+        over.challengeScores.push_back(0);
+        if (f.damage > bestDamage) {
+            bestDamage = f.damage;
+            over.markedPlayerId = f.setup.playerId;
+        }
+    }
+    over.count = static_cast<int32_t>(over.playerIds.size());
+    // The cards nobody owns show what the others might have drawn.
+    while (over.cardCounts.size() < static_cast<size_t>(kRewardCards))
+        over.cardCounts.push_back(
+            rules_.winGold[static_cast<size_t>(battle.numbers.lrand48()) % rules_.winGold.size()]);
+    over.cardCounts.resize(static_cast<size_t>(std::max<int32_t>(kRewardCards, over.count)));
+    over.cardCount = static_cast<int32_t>(over.cardCounts.size());
+    for (int32_t id : humans(battle)) {
+        over.cardNames.assign(over.cardCounts.size(), rules_.cardName.in(out.language(id)));
+        over.cardIcons.assign(over.cardCounts.size(), rules_.cardIcon);
+        out.send(id, over);
+    }
+    logInfo("battle", "room ", battle.setup.roomId, ": camp ", winner, " wins");
+    out.ended(battle.setup.roomId);
+}
+
+} // namespace pq::server

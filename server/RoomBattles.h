@@ -1,0 +1,17 @@
+#pragma once
+/// Where rooms and battles meet: a paired room fights a battle, and when the battle is over the
+/// room is free again and its players come back to it.
+#include <cstdint>
+
+namespace pq::server {
+
+class GameServer;
+class Session;
+
+/// The room's battle is over: it can be paired again, and its players must ready up anew.
+void endRoomBattle(GameServer& server, int32_t roomId);
+/// Answers a player coming back from a battle with the room (60/6); false when the player is
+/// in no such room.
+bool sendRoomBack(Session& session, int32_t roomId);
+
+} // namespace pq::server

@@ -1,0 +1,231 @@
+// Family 70: the player-versus-player battle. The battle table decides; this file turns the
+// requests into its calls, answers a refused request with an error reply, and reaches the
+// players (pushes), the store (the result) and the rooms (the way back) for it.
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "protocol/battle/BattleMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "server/Actors.h"
+#include "server/BattleTable.h"
+#include "server/GameServer.h"
+#include "server/HandlerRegistry.h"
+#include "server/PlayerStore.h"
+#include "server/RoomBattles.h"
+#include "server/Session.h"
+
+#include <map>
+#include <memory>
+
+namespace pq::server {
+
+BattleTable& battleTable(GameServer& server) {
+    static std::mutex lock;
+    static std::map<GameServer*, std::unique_ptr<BattleTable>> all;
+    std::lock_guard guard(lock);
+    std::unique_ptr<BattleTable>& slot = all[&server];
+    if (!slot) slot = std::make_unique<BattleTable>(server.data().battle);
+    return *slot;
+}
+
+namespace {
+
+using nlohmann::json;
+
+/// The table's way out: pushes to the connected players, results into the store.
+class ServerOutlet final : public BattleOutlet {
+public:
+    explicit ServerOutlet(GameServer& server) : server_(server) {}
+
+    void send(int32_t playerId, AbstractData& message) override {
+        if (playerId <= 0) return;
+        server_.forEachSession([&](Session& session) {
+            if (session.presence().playerId == playerId) session.push(message);
+        });
+    }
+
+    ExpBar award(int32_t playerId, int32_t exp, int32_t gold) override {
+        std::optional<json> found = readActorById(server_.store(), playerId);
+        if (!found) return {};
+        const GameData& data = server_.data();
+        ExpBar bar;
+        json after;
+        int levels = 0;
+        updateActor(server_.store(), found->value("name", ""), [&](json& actor) {
+            const int32_t level = actor.value("level", 1);
+            bar.before = actor.value("exp", 0);
+            bar.required = data.levels.expToNext(level);
+            bar.nextRequired = data.levels.expToNext(level + 1);
+            levels = grantExp(actor, data, exp);
+            addValue(actor, "gold", gold);
+            after = actor;
+            return true;
+        });
+        if (after.is_null()) return bar;
+        // The money and, after a level-up, the player's information follow the result.
+        server_.forEachSession([&](Session& session) {
+            if (session.presence().playerId != playerId) return;
+            PlayerUpdateAttribute money;
+            money.attributeJson = attributesJson(after);
+            session.push(money);
+            if (levels > 0) {
+                PlayerGetPlayerInfoOk info = playerInfo(after, data);
+                session.push(info);
+            }
+        });
+        return bar;
+    }
+
+    void ended(int32_t roomId) override { endRoomBattle(server_, roomId); }
+
+    std::string language(int32_t playerId) override {
+        std::string found;
+        server_.forEachSession([&](Session& session) {
+            if (session.presence().playerId == playerId) found = session.language();
+        });
+        return found;
+    }
+
+private:
+    GameServer& server_;
+};
+
+/// Answers a refusal of the table with an error reply under the request's pair.
+void answer(Session& session, const AbstractData& request, BattleRefusal refusal) {
+    switch (refusal) {
+    case BattleRefusal::None: return;
+    case BattleRefusal::NoBattle:
+        return session.refuse(request, ErrorCode::NotFound, "There is no such battle.");
+    case BattleRefusal::NotFighter:
+        return session.refuse(request, ErrorCode::Refused, "You do not fight in this battle.");
+    case BattleRefusal::NotYours:
+        return session.refuse(request, ErrorCode::Refused, "That is not yours to do now.");
+    case BattleRefusal::Malformed:
+        return session.refuse(request, ErrorCode::Refused, "The request does not hold together.");
+    }
+}
+
+int64_t now() {
+    return pq::clock().nowMs();
+}
+
+/// Registers a battle request whose table call needs only the sender and the outlet.
+template <typename Request, typename Call>
+void onBattle(HandlerRegistry& registry, Call call) {
+    registry.on<Request>([call](Session& session, Request& request) {
+        const int32_t self = session.presence().playerId;
+        if (self <= 0) return session.refuse(request, ErrorCode::Refused, "Please log in first.");
+        ServerOutlet out(session.server());
+        answer(session, request, call(battleTable(session.server()), self, request, out));
+    });
+}
+
+/// Fills the skill or prop list of the battle, in the reader's language.
+void fillItems(PlayerGetSkillListOk& list, const std::vector<BattleItemData>& items,
+               const std::string& language) {
+    for (const BattleItemData& item : items) {
+        list.ids.push_back(item.id);
+        list.names.push_back(item.name.in(language));
+        list.icons.push_back(item.icon);
+        list.value5.push_back(0);
+        list.descriptions.push_back(item.description.in(language));
+        list.specialFlags.push_back(static_cast<uint8_t>(item.kind));
+        list.effectKinds.push_back(static_cast<uint8_t>(item.subtype));
+        list.effectValues.push_back(item.value);
+        list.damageFactors.push_back(item.factor);
+        list.value11.push_back(0);
+        list.energyCosts.push_back(item.energyCost);
+        list.value13.push_back(0);
+        list.value14.push_back(0);
+    }
+    list.count = static_cast<int32_t>(list.ids.size());
+}
+
+} // namespace
+
+void registerBattleHandlers(HandlerRegistry& registry) {
+    using T = BattleTable;
+    using O = BattleOutlet;
+    // Loading.
+    onBattle<BATTLE_StartLoading>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.startLoading(self, r, o); });
+    onBattle<BATTLE_LoadingPercent>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.loadingPercent(self, r, o); });
+    onBattle<BATTLE_PositionsInMap>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.positionsInMap(self, r, o); });
+    onBattle<BATTLE_FinishLoading>(registry, [](T& t, int32_t self, auto& r, O& o) {
+        return t.finishLoading(self, r, o, now());
+    });
+    // The turn and its actions.
+    onBattle<BATTLE_EndCurRound>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.endTurn(self, r, o, now()); });
+    onBattle<BATTLE_PlayerMove>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.move(self, r, o); });
+    onBattle<BATTLE_SkillEquip>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.useItems(self, r, o); });
+    onBattle<BATTLE_BigSkill>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.bigSkill(self, r, o); });
+    onBattle<BATTLE_Shoot>(registry,
+                           [](T& t, int32_t self, auto& r, O& o) { return t.shoot(self, r, o); });
+    onBattle<BATTLE_Fly>(registry,
+                         [](T& t, int32_t self, auto& r, O& o) { return t.fly(self, r, o); });
+    onBattle<BATTLE_Pass>(registry,
+                          [](T& t, int32_t self, auto& r, O& o) { return t.pass(self, r, o); });
+    onBattle<BATTLE_UsingFace>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.face(self, r, o); });
+    onBattle<BATTLE_UseFly>(registry,
+                            [](T& t, int32_t self, auto& r, O& o) { return t.useFly(self, r, o); });
+    onBattle<BATTLE_BeFrozen>(registry,
+                              [](T& t, int32_t self, auto& r, O&) { return t.frozen(self, r); });
+    // Damage, falls and revivals.
+    onBattle<BATTLE_Hurt>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.hurt(self, r, o, now()); });
+    onBattle<BATTLE_OutOfScene>(registry, [](T& t, int32_t self, auto& r, O& o) {
+        return t.outOfScene(self, r, o, now());
+    });
+    onBattle<BATTLE_RebornPosition>(
+        registry, [](T& t, int32_t self, auto& r, O&) { return t.rebornPosition(self, r); });
+    onBattle<BATTLE_QuitBattle>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.quit(self, r, o, now()); });
+    // The attributes a client reports before its shot: hit points and anger are the server's
+    // own, so the report is only taken.
+    registry.on<BATTLE_SendPlayerBattleAttribute>(
+        [](Session&, BATTLE_SendPlayerBattleAttribute&) {});
+
+    registry.on<BATTLE_BackToRoom>([](Session& session, BATTLE_BackToRoom& request) {
+        if (!sendRoomBack(session, request.roomId))
+            session.refuse(request, ErrorCode::NotFound, "You are not in this room.");
+    });
+    registry.on<BATTLE_GetTips>([](Session& session, BATTLE_GetTips&) {
+        BATTLE_GetTipsOk tips;
+        for (const LocalizedText& tip : session.data().battle.tips)
+            tips.tips.push_back(tip.in(session.language()));
+        session.reply(tips);
+    });
+    // The shop's reset of the failure count: there is no count to keep.
+    registry.on<BATTLE_ResetFailNum>([](Session& session, BATTLE_ResetFailNum&) {
+        BATTLE_ResetFailNumOk done;
+        session.reply(done);
+    });
+    // The battle's item records, which the loading screen asks for.
+    registry.on<PlayerGetSkillList>([](Session& session, PlayerGetSkillList&) {
+        PlayerGetSkillListOk list;
+        fillItems(list, session.data().battle.skills, session.language());
+        session.reply(list);
+    });
+    registry.on<PlayerGetPropList>([](Session& session, PlayerGetPropList&) {
+        PlayerGetPropListOk list;
+        fillItems(list, session.data().battle.props, session.language());
+        session.reply(list);
+    });
+
+    registry.onLeave([](Session& session) {
+        ServerOutlet out(session.server());
+        battleTable(session.server()).leave(session.presence().playerId, out, now());
+    });
+    registry.onTick([](GameServer& server) {
+        ServerOutlet out(server);
+        battleTable(server).tick(out, now());
+    });
+}
+
+} // namespace pq::server
