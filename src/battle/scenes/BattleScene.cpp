@@ -71,8 +71,8 @@ void BattleScene::LoadingMap(const WMap& map) {
     m_middleground = nullptr;
 
     const pq::Size window = WUtil::GetWindowSizeInPixels();
-    eng::Ptr<eng::LayerColor> dim = eng::LayerColor::create(
-        eng::Color4B{0, 0, 0, kDimOpacity}, window.width, window.height);
+    eng::Ptr<eng::LayerColor> dim =
+        eng::LayerColor::create(eng::Color4B{0, 0, 0, kDimOpacity}, window.width, window.height);
     dim->setPosition(0, 0);
     dim->setVisible(false);
     addChild(dim.get());

@@ -11,8 +11,8 @@
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBPixelSprite.h"
-#include "battle/sim/WTreasure.h"
 #include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/fighters/WPet.h"
 #include "core/Account.h"
@@ -174,7 +174,7 @@ void GameFrontLayer::BuildHero() {
         addChild(hero.get(), 0);
         if (hero->isHavePet() && hero->pet) {
             hero->updatePetPosition();
-            hero->pet->setField(this);
+            hero->pet->layer = this;
             hero->pet->setScale(1.0f);
             addChild(hero->pet.get(), 1);
         }
@@ -241,8 +241,8 @@ void GameFrontLayer::onEnter() {
     if (WHero* hero = GetCurrentHero(); hero && hero->ctrlType == WHero::OwnPlayer)
         m_turnStartPending = true;
     if (m_camera) {
-        m_defaultScale = m_camera->m_zoomOutLimit +
-                         (m_camera->m_zoomInLimit - m_camera->m_zoomOutLimit) * 0.6f;
+        m_defaultScale =
+            m_camera->m_zoomOutLimit + (m_camera->m_zoomInLimit - m_camera->m_zoomOutLimit) * 0.6f;
         m_ownShotScale = m_defaultScale;
     }
     setWindLevel();
@@ -620,9 +620,9 @@ void GameFrontLayer::handleEvent(WBEvent& event) {
         if (const RebornPayload* reborn = event.dataAs<RebornPayload>(); reborn && *reborn) {
             const BATTLE_PlayerReborn& message = **reborn;
             // The count is the server's; the columns say how many entries really came.
-            const size_t n = std::min({static_cast<size_t>(std::max(message.count, 0)),
-                                       message.playerIds.size(), message.curPositionX.size(),
-                                       message.curPositionY.size()});
+            const size_t n =
+                std::min({static_cast<size_t>(std::max(message.count, 0)), message.playerIds.size(),
+                          message.curPositionX.size(), message.curPositionY.size()});
             for (size_t i = 0; i < n; ++i) {
                 const b2Vec2 at(message.curPositionXFloat(static_cast<int64_t>(i)),
                                 message.curPositionYFloat(static_cast<int64_t>(i)));

@@ -166,7 +166,7 @@ public:
 
     // Lookups ------------------------------------------------------------------------------
     /// The hero whose turn it is; none when the record's current actor is -1 or unknown.
-    WHero* GetCurrentHero() const;
+    WHero* GetCurrentHero() const override;
     /// The actor of the turn before.
     WHero* GetOldHero() const;
     WPet* GetCurrentPet() const;
@@ -196,7 +196,7 @@ public:
     void checkNextRound();
     void setSpring(b2Vec2 point);
     bool isPetAttack() const;
-    WHero* getFirstShootedHero() const;
+    WHero* getFirstShootedHero() const override;
     /// The player-lost notice (event 13).
     void showPlayerLost(const std::vector<int>& ids);
     /// The return road when the own player was reported lost.

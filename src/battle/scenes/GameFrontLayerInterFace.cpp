@@ -154,6 +154,10 @@ void GameFrontLayerInterFace::centerCameraOn(b2Vec2 point, float zoom, float dur
         m_camera->centerOnPoint(eng::Vec2(point.x, point.y), 1.0f);
 }
 
+void GameFrontLayerInterFace::cameraZoomTo(float scale, b2Vec2 point, float rate) {
+    if (m_camera) m_camera->zoomToScaleAndPoint(scale, eng::Vec2(point.x, point.y), rate);
+}
+
 void GameFrontLayerInterFace::zoomStep(float target, float frameTime) {
     setScale(scale() + 2.0f * (target - scale()) * frameTime);
 }
@@ -169,8 +173,8 @@ bool GameFrontLayerInterFace::Spring::start(b2Vec2 point, b2Vec2 layerPosition) 
 }
 
 b2Vec2 GameFrontLayerInterFace::Spring::step(float frameTime) {
-    const b2Vec2 shaken = tick < 0.05f ? b2Vec2(origin.x, origin.y - offset)
-                                       : b2Vec2(origin.x, origin.y + offset);
+    const b2Vec2 shaken =
+        tick < 0.05f ? b2Vec2(origin.x, origin.y - offset) : b2Vec2(origin.x, origin.y + offset);
     tick += frameTime;
     if (tick > 0.1f) tick = 0;
     time -= frameTime;
@@ -245,9 +249,7 @@ void GameFrontLayerInterFace::topUpTreasures() {
     const int cursor = record.roundCursor;
     const auto numberAt = [&](int64_t index) {
         // Without numbers of the turn every client draws the same lightest free kind.
-        return numbers.empty()
-                   ? 0
-                   : record.number2At(index % static_cast<int64_t>(numbers.size()));
+        return numbers.empty() ? 0 : record.number2At(index % static_cast<int64_t>(numbers.size()));
     };
     for (int i = 0; i < wanted; ++i) {
         std::vector<int> kinds;

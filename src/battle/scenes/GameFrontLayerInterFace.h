@@ -8,6 +8,7 @@
 /// registrations, the camera's glide and bounce steps, and the treasure chests' top-up.
 /// UI thread only.
 #include "battle/sim/BattleField.h"
+#include "core/GameStateHooks.h"
 #include "engine/Layer.h"
 #include "net/ProtocolDispatchProcesser.h"
 
@@ -29,7 +30,9 @@ namespace eng {
 class Scene;
 }
 
-class GameFrontLayerInterFace : public eng::Layer, public BattleField {
+class GameFrontLayerInterFace : public eng::Layer,
+                                public BattleField,
+                                public pq::ResumableBattleLayer {
 public:
     using _TreasureInfo = BattleField::TreasureInfo;
 
@@ -48,13 +51,15 @@ public:
     /// Jumps the camera to a battlefield point (a zoom above 0 is taken first); with a duration
     /// it glides there.
     void centerCameraOn(b2Vec2 point, float zoom, float duration) override;
+    void cameraZoomTo(float scale, b2Vec2 point, float rate) override;
 
     /// Builds the battlefield of `map`: content size, camera, map colour, the alternative crater
     /// pair, the terrain pieces (children at z-order 0) and the byte map over them. Called once,
     /// from the subclass's map loading, before any fighter is added.
     void initMap(const WMap& map);
-    /// Uploads every terrain texture again (after the graphics context was lost).
-    void resume();
+    /// Uploads every terrain texture again (the application calls it on the running battle
+    /// layer when it comes back to the foreground, the graphics context may be lost).
+    void resume() override;
 
     /// Story speech bubbles: the boss map speaks through them; nothing here.
     virtual void storyTalk() {}

@@ -215,8 +215,7 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
         }
     } else if (auto* m = dynamic_cast<BATTLE_OtherPass*>(message)) {
         name = "BATTLE_OtherPass";
-        if (remoteHeroWithId(m->playerId) && m_screenState != ScreenWaitNextTurn && h)
-            h->PassRun();
+        if (remoteHeroWithId(m->playerId) && m_screenState != ScreenWaitNextTurn && h) h->PassRun();
     } else if (auto* m = dynamic_cast<BATTLE_UpdateHP*>(message)) {
         name = "BATTLE_UpdateHP";
         const size_t n = checkedCount(m->count, {m->playerIds.size(), m->hps.size()});

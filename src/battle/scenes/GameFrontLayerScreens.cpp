@@ -257,9 +257,9 @@ void GameFrontLayer::processScrean() {
     }
     case ScreenWaitPet: {
         WPet* pet = GetCurrentPet();
-        if (!pet || pet->getRunStatus() != kPetAttackOver) return;
+        if (!pet || pet->petEventState() != kPetAttackOver) return;
         EndCurrentMsg();
-        pet->setRunStatus(0);
+        pet->setPetEventState(0);
         SendEventToQueue(std::make_unique<WBEvent>(TurnStartCamera, WBEvent::Main));
         return;
     }
@@ -294,12 +294,9 @@ void GameFrontLayer::checkBulletCount() {
 
 void GameFrontLayer::queuePetAttack(const WHero& hero) {
     switch (hero.petType) {
-    case kMeleePet:
-        return SendEventToQueue(std::make_unique<WBEvent>(PetMelee, WBEvent::Main));
-    case kPlanePet:
-        return SendEventToQueue(std::make_unique<WBEvent>(PetPlane, WBEvent::Main));
-    case kShootingPet:
-        return SendEventToQueue(std::make_unique<WBEvent>(PetShoot, WBEvent::Main));
+    case kMeleePet: return SendEventToQueue(std::make_unique<WBEvent>(PetMelee, WBEvent::Main));
+    case kPlanePet: return SendEventToQueue(std::make_unique<WBEvent>(PetPlane, WBEvent::Main));
+    case kShootingPet: return SendEventToQueue(std::make_unique<WBEvent>(PetShoot, WBEvent::Main));
     default: return;
     }
 }
@@ -315,8 +312,7 @@ void GameFrontLayer::showTurnFace(WHero& hero) {
         hero.SendMsgSureWin();
     const auto& numbers = record().numberList1;
     // The face is local decoration: with no shared number a local draw is fine.
-    const int index =
-        (numbers.empty() ? pq::random().lrand48() : record().number1At(0)) & 3;
+    const int index = (numbers.empty() ? pq::random().lrand48() : record().number1At(0)) & 3;
     if (WBNotScaleLayer* over = overlay())
         over->heroShowFace(&hero, hitAlly ? kFailFaces[index] : kWinFaces[index]);
 }

@@ -116,12 +116,12 @@ public:
 
     // What pets ask of their layer.
     /// The fighter whose turn it is (player-versus-player and tutorial layers), or null.
-    virtual WHero* GetCurrentHero() { return nullptr; }
+    virtual WHero* GetCurrentHero() const { return nullptr; }
     /// The first hero of another camp than the current hero's that this turn's shot hit.
-    virtual WHero* getFirstShootedHero() { return nullptr; }
+    virtual WHero* getFirstShootedHero() const { return nullptr; }
     /// Boss maps: the first monster this turn's shot hit, and the acting boss-map hero.
-    virtual WChara* getFirstShootedGuai() { return nullptr; }
-    virtual WBossHero* getCurrentBossHero() { return nullptr; }
+    virtual WChara* getFirstShootedGuai() const { return nullptr; }
+    virtual WBossHero* getCurrentBossHero() const { return nullptr; }
     /// One step of the camera towards `point` at `scale` (nothing without a camera).
     virtual void cameraZoomTo(float scale, b2Vec2 point, float rate) {
         (void)scale, (void)point, (void)rate;

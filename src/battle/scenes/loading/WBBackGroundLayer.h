@@ -2,10 +2,13 @@
 /// A background behind the battlefield that follows the battle camera with parallax: it moves
 /// by a fraction of the battlefield's offset and is drawn at 0.8 of its scale. The battle
 /// scenes make the far background from the battle map (and could make a middle one).
+#include "battle/sim/WMap.h"
 #include "engine/Layer.h"
 
+#include <vector>
+
+class GameFrontLayerInterFace;
 class PanZoomController;
-class WMap;
 
 class WBBackGroundLayer : public eng::Layer {
 public:
@@ -24,8 +27,8 @@ public:
     void LoadingMapWithMidBg(const WMap& map);
 
     /// The battle layer whose camera this one follows (not owned).
-    void setFollowLayer(eng::Node* layer) { m_followLayer = layer; }
-    eng::Node* followLayer() const { return m_followLayer; }
+    void setFollowLayer(GameFrontLayerInterFace* layer) { m_followLayer = layer; }
+    GameFrontLayerInterFace* followLayer() const { return m_followLayer; }
     PanZoomController* controller() const { return m_controller.get(); }
     int parallax() const { return m_parallax; }
 
@@ -38,8 +41,11 @@ protected:
     WBBackGroundLayer() = default;
 
 private:
+    void addImages(const std::vector<WMap::BGIMG>& images, bool track);
+    void makeController(float zoomOutFloor);
+
     int m_parallax = 1;
-    eng::Node* m_followLayer = nullptr;
+    GameFrontLayerInterFace* m_followLayer = nullptr;
     eng::Vec2 m_lastPosition;
     float m_lastScale = 0;
     eng::Ptr<PanZoomController> m_controller;

@@ -11,13 +11,13 @@
 /// It pumps the game connection itself, keeps it alive with the in-battle handshake and writes
 /// a line to the client error log for every step it takes and every message it handles.
 #include "engine/Scene.h"
-#include "ui/Lifeline.h"
 
 #include <memory>
 #include <vector>
 
 class AbstractData;
 class BattleScene;
+class WHero;
 class ProtocolReader;
 struct BATTLE_AIControlCommon;
 
@@ -49,6 +49,7 @@ public:
     static constexpr int kBuildShare = 30;
 
     /// The plate positions of each side, in design pixels; a side holds at most three.
+    static constexpr int kSideSeats = 3;
     static constexpr float playerPositionLeft[3][2] = {{179, 257}, {79, 307}, {279, 307}};
     static constexpr float playerPositionRight[3][2] = {{754, 257}, {854, 307}, {654, 307}};
 
@@ -82,6 +83,8 @@ public:
     BattleScene* battleScene() const { return m_battleScene.get(); }
     bool hasKeptAiControl() const { return m_aiControl != nullptr; }
 
+    eng::Node* tipLabel() const { return tipLabel_; }
+
     std::string describe() const override { return "WBattleLoading"; }
 
 protected:
@@ -98,15 +101,15 @@ private:
 
     void step();
     void buildNextFighter();
+    void attachFigure(WHero& hero);
     void sendPositionsInMap();
     void makeBattleScene();
     void handOver();
     void advanceTo(int next);
+    void moveForward(int next);
 
-    void onMessage(AbstractData& message);
+    void onMessage(std::unique_ptr<AbstractData>& message);
     void applyAiControl(const BATTLE_AIControlCommon& message);
-    void onPositions(AbstractData& message);
-    void onSkillsOrProps(AbstractData& message, bool props);
     void showBox(int notice);
     void registerHandlers(bool on);
 
@@ -123,6 +126,6 @@ private:
     int m_percent = 0;
     eng::Ptr<BattleScene> m_battleScene;
     bool registered_ = false;
-    /// The boxes' button checks it, so a box outliving the scene reaches nothing.
-    pq::Lifeline lifeline_;
+    bool entered_ = false;
+    eng::Node* tipLabel_ = nullptr;
 };

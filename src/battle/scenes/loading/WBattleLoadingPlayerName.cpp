@@ -38,8 +38,8 @@ void WBattleLoadingPlayerName::build(const std::string& name, int level, int reb
         addChild(badge);
     }
     if (eng::Sprite::create(Format(kRankDigits, rebirthRank))) {
-        eng::Ptr<WBNum> digits(new WBNum(Format(kRankDigits, rebirthRank), kDigitCount,
-                                         kDigitWidth, kDigitHeight, 0, 0));
+        eng::Ptr<WBNum> digits(new WBNum(Format(kRankDigits, rebirthRank), kDigitCount, kDigitWidth,
+                                         kDigitHeight, 0, 0));
         digits->setNum(level);
         digits->setPosition(kLevelAt);
         addChild(digits);

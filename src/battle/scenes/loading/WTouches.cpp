@@ -2,9 +2,7 @@
 
 #include "engine/Director.h"
 
-WTouches::WTouches() {
-    autorelease();
-}
+WTouches::WTouches() = default;
 
 WTouches::~WTouches() {
     if (eng::Director::alive()) DisableTouch();

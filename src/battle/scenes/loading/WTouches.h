@@ -19,7 +19,7 @@ public:
         eng::Ptr<eng::Touch> m_touch;
     };
 
-    /// All slots free; autoreleased at once, so the owner retains it.
+    /// All slots free; the creator owns it (`eng::make<WTouches>()`).
     WTouches();
     ~WTouches() override;
 

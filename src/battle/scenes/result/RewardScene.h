@@ -97,6 +97,8 @@ public:
     };
     /// The board has this many places; a message is expected to carry as many cards.
     static constexpr int kPlaces = 8;
+    /// Space between two cards.
+    static constexpr float kGap = 5;
 
     static eng::Ptr<RewardCard> create(const BATTLE_GameOver& message);
     ~RewardCard() override;
@@ -112,7 +114,7 @@ public:
     size_t cardCount() const { return cards_.size(); }
     /// The own fighter's card, or null.
     RewardOneCard* ownCard() const;
-    WTouches* touches() const { return touches_.get(); }
+    WTouches* touches() const { return touches_; }
     /// Acts on a touch at a point of the board's space (what the pick does, for the pointer).
     void pickAt(eng::Vec2 boardPoint);
 
@@ -124,7 +126,10 @@ private:
     void shuffle();
     void pick(RewardOneCard* touched);
 
-    std::unique_ptr<WTouches> touches_;
+    // Held through its base: the tracker's own `release` of a touch hides the reference's.
+    eng::Ptr<eng::Ref> touchesHold_;
+    WTouches* touches_ = nullptr;
+    std::vector<eng::Vec2> places_;
     std::vector<RewardOneCard*> cards_;
     int state_ = kWaitTouch;
     int picked_ = -1;
@@ -159,11 +164,14 @@ protected:
 
 private:
     void onRoomReply(ProtocolReader& reader);
+    void addFigures(int winningCamp);
 
     std::vector<eng::Ptr<RewardPlayer>> left_;
     std::vector<eng::Ptr<RewardPlayer>> right_;
     eng::Ptr<RewardCard> board_;
     eng::Ptr<WBNum> digits_;
     float countdown_ = kPickSeconds;
+    /// The board state of a screen that has no cards to show.
+    int noBoardState_ = RewardCard::kAllTurned;
     bool registered_ = false;
 };

@@ -34,7 +34,7 @@ public:
     void init(int index, const BATTLE_GameOver& message);
     /// The fighter with that battle id in the battle state record, or null.
     static WHero* getHero(int battleId);
-    static const char* getPlayerName(int battleId);
+    static std::string getPlayerName(int battleId);
     /// The own challenge score label, in a challenge battle only.
     void showBattleScoreInLayerNode(eng::Node* node);
 
@@ -68,6 +68,9 @@ private:
     bool finished_ = false;
     int challengeScore_ = 0;
     int cardCount_ = 0;
+    bool own_ = false;
+    /// The rebirth hint is a message box: one for the row, however many levels it counts.
+    bool rebirthHintShown_ = false;
     eng::Ptr<eng::ProgressTimer> bar_;
     eng::Ptr<eng::Label> barText_;
     eng::Ptr<eng::Label> gainLabel_;
@@ -100,12 +103,12 @@ protected:
     SettlementLayer() = default;
 
 private:
-    void build(const BATTLE_GameOver& message);
+    void build(const BATTLE_GameOver* message);
     void placeGroup(int side, int winningCamp);
     void leave();
 
     std::vector<eng::Ptr<ListSettle>> left_;
     std::vector<eng::Ptr<ListSettle>> right_;
     float sinceAllFinished_ = 0;
-    bool left_screen_ = false;
+    bool leaving_ = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
+#include "engine/Scene.h"
 #include "net/NetSocketConnection.h"
 #include "protocol/battle/BattleMessages.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
@@ -73,8 +74,7 @@ void sendQuit(int kind) {
         connection->send(std::move(quit), false);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -115,9 +115,8 @@ void WBQuit::build() {
     eng::Ptr<eng::Menu> menu = eng::Menu::create();
     menu->setPosition(eng::Vec2(0, 0));
     if (auto item = zrQoxPlistMenuItemImage::itemFromNormalImage(
-            kContinue, kContinueSel, kContinueNot, [this](eng::MenuItem* sender) {
-                _onContinue(sender);
-            })) {
+            kContinue, kContinueSel, kContinueNot,
+            [this](eng::MenuItem* sender) { _onContinue(sender); })) {
         item->setPosition(kContinueAt);
         menu->addChild(item);
     }
@@ -175,25 +174,16 @@ void WBQuit::_exit2() {
     removeFromParent(true);
     pq::Navigation& nav = pq::navigation();
     switch (WBattleGlobal::shared().battleMode) {
-    case kRoomBattle:
-        nav.hall.reset(pq::SceneTag::Untagged);
-        return;
+    case kRoomBattle: nav.hall.reset(pq::SceneTag::Untagged); return;
     case kMonsterMap:
-    case kBossMap:
-        nav.selectBossmap.reset(pq::SceneTag::SelectBossmap);
-        return;
-    case kQualifying:
-        nav.qualifying.open(pq::SceneTag::Untagged);
-        return;
-    case kWorldBoss:
-        nav.worldBossHall.open(pq::SceneTag::WorldBossHall);
-        return;
+    case kBossMap: nav.selectBossmap.reset(pq::SceneTag::SelectBossmap); return;
+    case kQualifying: nav.qualifying.open(pq::SceneTag::Untagged); return;
+    case kWorldBoss: nav.worldBossHall.open(pq::SceneTag::WorldBossHall); return;
     case kChallenge:
         if (eng::Ptr<eng::Scene> challenge = nav.challengeAfterBattle(false))
             zrQoxDirector::sharedDirector()->replaceScene(challenge.get());
         WKVT_GLOBAL.battleExitFlag = false;
         return;
-    default:
-        return;
+    default: return;
     }
 }

@@ -4,7 +4,6 @@
 #include "battle/sim/BattleField.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
-#include "battle/sim/shells/ShellReport.h"
 #include "battle/sim/shells/ShellTurn.h"
 #include "battle/sim/shells/WPetBullet.h"
 #include "engine/Actions.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kArea = "pet";
 constexpr float kAnimationDelay = 0.2f;
 constexpr float kEffectDelay = 0.1f;
 constexpr float kShellSpeed = 500.0f;
@@ -27,7 +25,9 @@ constexpr float kPlaneRise = 160.0f;
 constexpr float kPlaneDeparture = 0.3f;
 constexpr const char* kDefaultEffect = "effects7";
 
-b2Vec2 toB2(eng::Vec2 v) { return b2Vec2(v.x, v.y); }
+b2Vec2 toB2(eng::Vec2 v) {
+    return b2Vec2(v.x, v.y);
+}
 
 eng::Vec2 unitVector(eng::Vec2 v) {
     float length = v.length();
@@ -41,13 +41,19 @@ int WPetBody::damageFor(int attack, int ratio, int set) {
     return static_cast<int>(static_cast<float>(attack * ratio) * 0.0001f);
 }
 
-WPetBody::WPetBody(int kind) : petKind(kind) { charaType = Monster; }
+WPetBody::WPetBody(int kind) : petKind(kind) {
+    charaType = Monster;
+}
 
 WPetBody::~WPetBody() = default;
 
-void WPetBody::queue(int code) { SendEventToQueue(std::make_unique<WBEvent>(code, WBEvent::Main)); }
+void WPetBody::queue(int code) {
+    SendEventToQueue(std::make_unique<WBEvent>(code, WBEvent::Main));
+}
 
-void WPetBody::SendMsgToPet(int code) { queue(code); }
+void WPetBody::SendMsgToPet(int code) {
+    queue(code);
+}
 
 // The producers a monster body offers; a pet's phases never use them, but whoever drives a
 // character drives a pet alike.
@@ -55,16 +61,36 @@ void WPetBody::SendMsgMove(b2Vec2 target, int direction, int steps) {
     (void)target, (void)steps;
     queue(direction == 1 ? 1 : 2);
 }
-void WPetBody::SendMsgShoot(b2Vec2, b2Vec2, int) { queue(Shoot); }
-void WPetBody::SendMsgFly(b2Vec2, b2Vec2, int) { queue(5); }
-void WPetBody::SendMsgUseItem(int, int) { queue(3); }
-void WPetBody::SendMsgDeath() { queue(6); }
-void WPetBody::SendMsgHurt(int, int, int) { queue(kEventHurt); }
-void WPetBody::SendMsgBIGSKILL() { queue(9); }
-void WPetBody::SendMsgSureWin() { queue(10); }
-void WPetBody::SendMsgNormal() { queue(Idle); }
-void WPetBody::SendMsgFreeze() { queue(8); }
-void WPetBody::SendMsgReborn(b2Vec2) { queue(kEventRebornMonster); }
+void WPetBody::SendMsgShoot(b2Vec2, b2Vec2, int) {
+    queue(Shoot);
+}
+void WPetBody::SendMsgFly(b2Vec2, b2Vec2, int) {
+    queue(5);
+}
+void WPetBody::SendMsgUseItem(int, int) {
+    queue(3);
+}
+void WPetBody::SendMsgDeath() {
+    queue(6);
+}
+void WPetBody::SendMsgHurt(int, int, int) {
+    queue(kEventHurt);
+}
+void WPetBody::SendMsgBIGSKILL() {
+    queue(9);
+}
+void WPetBody::SendMsgSureWin() {
+    queue(10);
+}
+void WPetBody::SendMsgNormal() {
+    queue(Idle);
+}
+void WPetBody::SendMsgFreeze() {
+    queue(8);
+}
+void WPetBody::SendMsgReborn(b2Vec2) {
+    queue(kEventRebornMonster);
+}
 
 bool WPetBody::checkPetBulletCount() const {
     eng::Node* field = layer ? layer->fieldNode() : nullptr;
@@ -82,10 +108,9 @@ void WPetBody::buildAnimations() {
     const std::string set = "pet" + std::to_string(petSetNumber);
     const zrQoxEquipMap none;
     WAnimationManagerQox::addAnimationToCharater(set, "stand", this, Stand, none, kAnimationDelay);
-    WAnimationManagerQox::addAnimationToCharater(set, "attack1", this,
-                                                 petKind == Melee ? StrikeAnimation
-                                                                  : ShootAnimation,
-                                                 none, kAnimationDelay);
+    WAnimationManagerQox::addAnimationToCharater(
+        set, "attack1", this, petKind == Melee ? StrikeAnimation : ShootAnimation, none,
+        kAnimationDelay);
     if (petKind != Melee)
         WAnimationManagerQox::addAnimationToCharater(set, "bomb", this, Bomb, none,
                                                      kAnimationDelay);
@@ -99,7 +124,9 @@ void WPetBody::onEnter() {
     WChara::onEnter();
 }
 
-void WPetBody::onExit() { WChara::onExit(); }
+void WPetBody::onExit() {
+    WChara::onExit();
+}
 
 void WPetBody::update(float dt) {
     frameTime = dt;
@@ -143,7 +170,9 @@ void WPetBody::hold(eng::Ptr<eng::Action>& slot, eng::Ptr<eng::Action> action) {
     runAction(action.get());
 }
 
-bool WPetBody::finished(const eng::Ptr<eng::Action>& slot) { return !slot || slot->isDone(); }
+bool WPetBody::finished(const eng::Ptr<eng::Action>& slot) {
+    return !slot || slot->isDone();
+}
 
 void WPetBody::startEvent(WBEvent& event) {
     if (ProcessMessage(event.type)) return;
@@ -166,12 +195,8 @@ int WPetBody::ProcessMessage(int code) {
         return 1;
     }
     case Vanish:
-    case Leave:
-        hold(fadeOut, eng::FadeOut::create(code == Vanish ? f.vanish : 0.6f));
-        return 1;
-    case Appear:
-        hold(fadeIn, eng::FadeIn::create(f.appear));
-        return 1;
+    case Leave: hold(fadeOut, eng::FadeOut::create(code == Vanish ? f.vanish : 0.6f)); return 1;
+    case Appear: hold(fadeIn, eng::FadeIn::create(f.appear)); return 1;
     case Return: {
         b2Vec2 home = ownerPetPosition();
         setPositionInPixels(eng::Vec2(home.x, home.y));
@@ -195,11 +220,8 @@ int WPetBody::ProcessMessage(int code) {
         followsOwner = false;
         return 1;
     }
-    case Effect:
-        hitAndShowEffect();
-        return 1;
-    default:
-        return 0;
+    case Effect: hitAndShowEffect(); return 1;
+    default: return 0;
     }
 }
 
@@ -214,11 +236,10 @@ int WPetBody::ProcessStatusPre() {
             actinCallFunc();
         } else {
             auto fire = [this] { actinCallFunc(); };
-            hold(departure, eng::Sequence::create({eng::CallFunc::create(fire),
-                                                   eng::DelayTime::create(kVolleyGap),
-                                                   eng::CallFunc::create(fire),
-                                                   eng::DelayTime::create(kVolleyGap),
-                                                   eng::CallFunc::create(fire)}));
+            hold(departure, eng::Sequence::create(
+                                {eng::CallFunc::create(fire), eng::DelayTime::create(kVolleyGap),
+                                 eng::CallFunc::create(fire), eng::DelayTime::create(kVolleyGap),
+                                 eng::CallFunc::create(fire)}));
         }
         queue(Wait);
         return 1;
@@ -317,15 +338,15 @@ int WPetBody::ProcessStatusPre() {
             queue(Return);
         }
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
 void WPetBody::hitAndShowEffect() {
     if (!target()) return;
     int hits = petKind == Melee ? std::max(1, shotsLeft) : 1;
-    for (int i = 0; i < hits; ++i) hurtTarget(damage);
+    for (int i = 0; i < hits; ++i)
+        hurtTarget(damage);
     const std::string name = effectName.empty() ? kDefaultEffect : effectName;
     effect = WAnimationManagerQox::GetSampleAnimation("peteffects", name, kEffectDelay);
     effect->setPositionInPixels(effectPosition());
@@ -353,9 +374,12 @@ void WPet::build() {
         layer = owner->layer;
     }
     // The class decides the phases, whatever kind the owner's values name.
-    if (dynamic_cast<WAttackPet*>(this)) petKind = Melee;
-    else if (dynamic_cast<WShootPet*>(this)) petKind = Shooting;
-    else if (dynamic_cast<WPlanePet*>(this)) petKind = Plane;
+    if (dynamic_cast<WAttackPet*>(this))
+        petKind = Melee;
+    else if (dynamic_cast<WShootPet*>(this))
+        petKind = Shooting;
+    else if (dynamic_cast<WPlanePet*>(this))
+        petKind = Plane;
     if (shotsPerAttack < 1) shotsPerAttack = 1;
     buildAnimations();
 }
@@ -383,9 +407,13 @@ const WPetBody::Family& WPet::family() const {
     return pvp;
 }
 
-WHero* WPet::targetHero() const { return wb::firstShotEnemy(layer); }
+WHero* WPet::targetHero() const {
+    return wb::firstShotEnemy(layer);
+}
 
-eng::Node* WPet::target() const { return targetHero(); }
+eng::Node* WPet::target() const {
+    return targetHero();
+}
 
 int WPet::targetFacing() const {
     WHero* hero = targetHero();
@@ -397,7 +425,9 @@ bool WPet::targetOutOfScene() const {
     return hero && hero->isOutOfScene;
 }
 
-eng::Node* WPet::ownerNode() const { return owner; }
+eng::Node* WPet::ownerNode() const {
+    return owner;
+}
 
 b2Vec2 WPet::ownerPetPosition() const {
     return owner ? owner->getPetPosition() : b2Vec2(positionX(), positionY());
@@ -425,7 +455,7 @@ void WPet::hurtTarget(int amount) {
     report->playerIds = {hero->playerId};
     report->hurtvalue = {amount};
     report->skillRate = 0;
-    wb::sendReport(std::move(report));
+    if (layer) layer->sendRequest(std::move(report));
 }
 
 eng::Vec2 WPet::attackPosition() const {
@@ -477,4 +507,6 @@ void WPet::launchShell(b2Vec2 start, b2Vec2 direction) {
     field->addChild(shell, 0, WPetBullet::kTag);
 }
 
-bool WPet::checkEnemyIsOutOfScreen() { return endAttackWhenTargetLeft(); }
+bool WPet::checkEnemyIsOutOfScreen() {
+    return endAttackWhenTargetLeft();
+}

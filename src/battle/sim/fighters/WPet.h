@@ -64,8 +64,12 @@ public:
     /// The status the layer watches: `Done` once an attack is over; the layer sets it back.
     int petEventState() const { return runStatus; }
     void setPetEventState(int state) { runStatus = state; }
+    int getRunStatus() const { return runStatus; }
+    void setRunStatus(int state) { runStatus = state; }
     /// 1 faces right (sprite as authored), anything else left (mirrored).
     void SetLeftRight(int facing);
+    /// The layer the pet stands in; set by the layer when it adds the pet.
+    void setField(BattleField* field) { layer = field; }
 
     void onEnter() override;
     void onExit() override;
@@ -102,7 +106,7 @@ protected:
 
     /// What the family supplies.
     struct Family {
-        float vanish, appear;  // melee fade-out and fade-in, seconds
+        float vanish, appear;   // melee fade-out and fade-in, seconds
         bool testsLeavingField; // the pet ends an attack whose target left the field
         bool doneEndsEvent;     // status Done ends the event (else only the plane's does)
         bool meleeSkipsReturnWhenInvisible;

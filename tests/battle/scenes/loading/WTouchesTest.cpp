@@ -21,7 +21,7 @@ protected:
 
     void SetUp() override {
         director.reset();
-        touches = eng::Ptr<WTouches>(new WTouches());
+        touches = eng::make<WTouches>();
         touches->EnableTouch(0);
         director.scheduler().scheduleUpdate(probe, 0, [this](float) {
             seen += std::to_string(touches->getPointStatus(0));

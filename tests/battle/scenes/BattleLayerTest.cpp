@@ -1,0 +1,400 @@
+// The player-versus-player battle layer on a small battlefield with two built heroes, driven
+// frame by frame with the server's messages handed in as the connection would: the turn start
+// (wind, critical shot, cursors, camera), the own hero's shot played out to the turn's report,
+// the replay that waits for the shot, a remote shot, the no-hero watchdog, the events that end
+// at once, and messages a peer got wrong.
+#include "battle/scenes/GameFrontLayer.h"
+#include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/WMap.h"
+#include "battle/sim/fighters/WHero.h"
+#include "core/kvt_global.h"
+#include "engine/Director.h"
+#include "engine/FileSource.h"
+#include "engine/Scene.h"
+#include "engine/TextureCache.h"
+#include "net/GamePeer.h"
+#include "net/NetSocketConnection.h"
+#include "protocol/battle/BattleMessages.h"
+#include "protocol/bossmapbattle/BossmapBattleMessages.h"
+#include "spritekit/WAnimationManager.h"
+#include "spritekit/zrQoxAnimationPool.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kRoom = 7;
+constexpr int kOwnId = 11, kRemoteId = 22;
+
+/// The layer with its requests kept instead of sent.
+class RecordingLayer : public GameFrontLayer {
+public:
+    static eng::Ptr<RecordingLayer> create() {
+        return eng::Ptr<RecordingLayer>::adopt(new RecordingLayer());
+    }
+    void sendRequest(std::unique_ptr<AbstractData> message) override {
+        requests.push_back(std::move(message));
+    }
+    template <typename T>
+    std::vector<T*> sent() const {
+        std::vector<T*> out;
+        for (const auto& r : requests)
+            if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
+        return out;
+    }
+    std::vector<std::unique_ptr<AbstractData>> requests;
+};
+
+std::filesystem::path packageAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package" /
+           "assets";
+}
+
+/// A battlefield of 1000 x 600 pixels: one stone floor 100 pixels high.
+WMap smallMap() {
+    WMap map;
+    map.pixelSize = b2Vec2(1000, 600);
+    map.bgColour[0] = 200, map.bgColour[1] = 200, map.bgColour[2] = 200;
+    WMap::PIXELIMG floor;
+    floor.path = "gameResources/battle/map/meadow_floor.png";
+    floor.pos = b2Vec2(0, 0);
+    floor.size = b2Vec2(1000, 100);
+    floor.isBreakable = false;
+    map.pixelImages.push_back(floor);
+    return map;
+}
+
+BATTLE_CanStartCurRound turnOf(int playerId, int wind, int critical, int roundFlag,
+                               std::vector<int32_t> list1, std::vector<int32_t> list2) {
+    BATTLE_CanStartCurRound turn;
+    turn.roomId = kRoom;
+    turn.wind = wind;
+    turn.currentPlayerId = playerId;
+    turn.critical = critical;
+    turn.round = roundFlag;
+    turn.randomNumbers1 = std::move(list1);
+    turn.randomNumbers2 = std::move(list2);
+    return turn;
+}
+
+template <typename T>
+std::unique_ptr<AbstractData> message(T value) {
+    return std::make_unique<T>(std::move(value));
+}
+
+class BattleLayer : public ::testing::Test {
+protected:
+    eng::Director& director = eng::Director::instance();
+
+    void SetUp() override {
+        director.reset();
+        director.renderer().attach(nullptr);
+        eng::setFiles(std::make_shared<eng::DirectoryFileSource>(packageAssets().string()));
+        auto& pool = zrQoxAnimationPool::sharedAnimationPool();
+        pool.reset();
+        for (const char* set : {"battleBoy", "battleGirl", "battleEffect", "battleEfficients"})
+            ASSERT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
+        WKVT_GLOBAL.battleGlobal.reset();
+        peer = std::make_unique<pqtest::GamePeer>();
+        WKVT_GLOBAL.setConnection(
+            std::make_unique<NetSocketConnection>("127.0.0.1", peer->port(), 0, 0, &services));
+        ASSERT_TRUE(peer->accept());
+
+        WBattleGlobal& rec = record();
+        rec.roomId = kRoom;
+        own = addHero(kOwnId, 0, WHero::OwnPlayer, 300);
+        remote = addHero(kRemoteId, 1, WHero::Remote, 700);
+        rec.ownHero = own.get();
+        rec.curActorId = -1;
+        rec.prevActorId = -1;
+
+        scene = eng::Scene::create();
+        director.runWithScene(scene);
+        director.mainLoop();
+        layer = RecordingLayer::create();
+        layer->LoadMap(smallMap());
+        scene->addChild(layer.get());
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer.reset();
+        own.reset();
+        remote.reset();
+        scene.reset();
+        director.reset();
+        eng::ReleasePool::instance().drain();
+        WKVT_GLOBAL.battleGlobal.reset();
+        WKVT_GLOBAL.setConnection(nullptr);
+        peer.reset();
+        zrQoxAnimationPool::sharedAnimationPool().reset();
+        eng::TextureCache::instance().reset();
+        eng::setFiles(nullptr);
+    }
+
+    static WBattleGlobal& record() { return WBattleGlobal::shared(); }
+
+    eng::Ptr<WHero> addHero(int id, int camp, int control, float x) {
+        eng::Ptr<WHero> hero = WHero::BuildHero({"weapon=weapon2a"}, 0, 1);
+        hero->playerId = id;
+        hero->roomId = kRoom;
+        hero->camp = camp;
+        hero->ctrlType = control;
+        hero->maxHp = hero->hp = 1000;
+        hero->maxEnergy = 100;
+        hero->energy = 100;
+        hero->maxAngryValue = 100;
+        hero->pos = hero->prevPos = b2Vec2(x, 102);
+        hero->setPosition(x, 102);
+        record().heroes.push_back(hero);
+        return hero;
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            director.mainLoop();
+    }
+    /// Frames until the condition holds; false after `limit` frames.
+    bool framesUntil(const std::function<bool()>& condition, int limit = 1200) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            director.mainLoop();
+        }
+        return condition();
+    }
+    /// Starts a turn as the server does and waits until it takes input.
+    void startTurn(const BATTLE_CanStartCurRound& turn) {
+        layer->receiveMessage(message(turn));
+        ASSERT_TRUE(framesUntil([&] {
+            return layer->m_screenState == GameFrontLayer::ScreenInput &&
+                   record().curActorId == turn.currentPlayerId && layer->m_eventQueue.empty() &&
+                   (!layer->m_currentEvent || layer->m_currentEvent->isEnd());
+        })) << "screen state "
+            << layer->m_screenState;
+    }
+
+    std::unique_ptr<pqtest::GamePeer> peer;
+    pqtest::CountingServices services;
+    eng::Ptr<eng::Scene> scene;
+    eng::Ptr<RecordingLayer> layer;
+    eng::Ptr<WHero> own, remote;
+};
+
+TEST_F(BattleLayer, EnteringBuildsTheFieldAndAsksForTheTreasures) {
+    EXPECT_EQ(layer->tag(), BattleField::kLayerTag);
+    EXPECT_EQ(layer->contentSize().width, 1000.0f);
+    ASSERT_TRUE(layer->m_byteMap);
+    ASSERT_EQ(layer->m_terrainPieces.size(), 1u);
+    EXPECT_EQ(own->parent(), layer.get());
+    EXPECT_EQ(own->layer, layer.get());
+    // A light map's aim dots, hidden far away.
+    ASSERT_TRUE(own->pointSprites[0]);
+    EXPECT_FALSE(own->pointSprites[0]->isVisible());
+    EXPECT_EQ(own->pointSprites[0]->parent(), own.get());
+    ASSERT_TRUE(layer->m_glow);
+    EXPECT_EQ(layer->m_glow->parent(), own.get());
+    ASSERT_EQ(layer->sent<BOSSMAPBATTLE_GetTreasureInfo>().size(), 1u);
+    EXPECT_EQ(layer->sent<BOSSMAPBATTLE_GetTreasureInfo>()[0]->roomId, kRoom);
+    EXPECT_GT(layer->m_defaultScale, layer->m_camera->m_zoomOutLimit);
+}
+
+TEST_F(BattleLayer, OwnTurnStartsAndItsShotEndsInTheTurnReport) {
+    startTurn(turnOf(kOwnId, 9, 1, 0, {6}, {123456, 7}));
+    WBattleGlobal& rec = record();
+    EXPECT_EQ(rec.windLevel, 6) << "wind is clamped to 6";
+    EXPECT_FLOAT_EQ(layer->m_wind.x, 0.06f);
+    EXPECT_TRUE(own->isCritical) << "the turn's critical flag arms the shot";
+    EXPECT_EQ(rec.turnCritical, 0);
+    EXPECT_EQ(rec.roundCursor, 1) << "round 1 of a list of two";
+    EXPECT_EQ(layer->m_roundNumber, 1);
+    EXPECT_TRUE(layer->m_acceptServerMessage);
+    // Before the server's table the fallback points and rows are known, but no chest stands.
+    EXPECT_EQ(layer->m_treasurePoints.size(), 5u);
+    EXPECT_TRUE(layer->m_treasures.empty());
+
+    // The own hero fires; the hit points come at once, the death waits for the shot.
+    layer->SendMsgShoot(own->pos + b2Vec2(40, 60), b2Vec2(4, 4), 1);
+    frames(1);
+    EXPECT_FALSE(layer->m_acceptServerMessage);
+    EXPECT_EQ(layer->m_screenState, GameFrontLayer::ScreenWaitShells);
+    EXPECT_TRUE(layer->m_shotFired);
+
+    BATTLE_UpdateHP hp;
+    hp.count = 1;
+    hp.playerIds = {kRemoteId};
+    hp.hps = {5};
+    layer->receiveMessage(message(hp));
+    EXPECT_EQ(remote->hp, 5) << "hit points are applied on arrival";
+    BATTLE_SomeOneDead dead;
+    dead.killerId = kOwnId;
+    dead.count = 1;
+    dead.playerIds = {kRemoteId};
+    layer->receiveMessage(message(dead));
+    frames(2);
+    EXPECT_EQ(layer->m_serverQueue.size(), 1u) << "the death waits while the shot plays";
+
+    ASSERT_TRUE(framesUntil(
+        [&] { return layer->m_screenState == GameFrontLayer::ScreenWaitNextTurn; }, 3000))
+        << "screen state " << layer->m_screenState;
+    const auto reports = layer->sent<BATTLE_EndCurRound>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->roomId, kRoom);
+    EXPECT_EQ(reports[0]->playerId, kOwnId);
+    EXPECT_EQ(reports[0]->currentPlayerId, kOwnId);
+    EXPECT_FALSE(layer->m_shotFired);
+    EXPECT_GT(layer->m_waitTime, GameFrontLayer::kWaitNextTurnSeconds - 1);
+    frames(2);
+    EXPECT_TRUE(layer->m_serverQueue.empty()) << "the reported turn lets the death through";
+    EXPECT_EQ(remote->hp, 0);
+
+    // The next turn is a new whole round of the remote hero.
+    startTurn(turnOf(kRemoteId, -8, 0, 1, {}, {}));
+    EXPECT_EQ(record().windLevel, -6);
+    EXPECT_EQ(layer->m_roundNumber, 2);
+    EXPECT_EQ(record().roundFlag, 0);
+    EXPECT_EQ(record().roundCursor, 2) << "an empty list leaves the round counter";
+}
+
+TEST_F(BattleLayer, RemoteShotHoldsTheReplayAndPlacesTheRemoteHeroes) {
+    startTurn(turnOf(kRemoteId, 0, 0, 0, {1}, {2}));
+    // A relayed shot that is not the current hero's only places the remote heroes.
+    BATTLE_OtherShoot notCurrent;
+    notCurrent.playerId = kOwnId;
+    notCurrent.setPointFloat(10, 10);
+    notCurrent.setVelocityFloat(1, 1);
+    notCurrent.count = 2;
+    notCurrent.playerIds = {kOwnId, kRemoteId};
+    notCurrent.setCurPositionsFloat({111, 640.5f}, {150, 160});
+    layer->receiveMessage(message(notCurrent));
+    frames(2);
+    EXPECT_TRUE(layer->m_acceptServerMessage);
+    EXPECT_EQ(remote->pos.x, 640.5f);
+    EXPECT_EQ(remote->prevPos.x, 640.5f);
+    EXPECT_NE(own->pos.x, 111.0f) << "a local hero is not moved by a relay";
+
+    BATTLE_OtherShoot shot = notCurrent;
+    shot.playerId = kRemoteId;
+    shot.setPointFloat(remote->pos.x - 40, remote->pos.y + 60);
+    shot.setVelocityFloat(-3, 4);
+    shot.count = 0;
+    BATTLE_OtherPass later;
+    later.playerId = kRemoteId;
+    layer->receiveMessage(message(shot));
+    layer->receiveMessage(message(later));
+    frames(1);
+    EXPECT_FALSE(layer->m_acceptServerMessage);
+    frames(3);
+    EXPECT_EQ(layer->m_serverQueue.size(), 1u) << "nothing more is replayed during the shot";
+    ASSERT_TRUE(framesUntil(
+        [&] { return layer->m_screenState == GameFrontLayer::ScreenWaitNextTurn; }, 3000));
+    frames(2);
+    EXPECT_TRUE(layer->m_serverQueue.empty());
+}
+
+TEST_F(BattleLayer, WatchdogReportsEveryThreeSecondsWithoutACurrentHero) {
+    layer->receiveMessage(message(turnOf(-1, 0, 0, 0, {}, {})));
+    const double dt = director.animationInterval();
+    const int threeSeconds = static_cast<int>(std::ceil(3.0 / dt));
+    frames(threeSeconds - 3);
+    EXPECT_TRUE(layer->sent<BATTLE_EndCurRound>().empty()) << "not before 3 s";
+    frames(6);
+    auto reports = layer->sent<BATTLE_EndCurRound>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->playerId, kOwnId);
+    EXPECT_EQ(reports[0]->currentPlayerId, -1);
+    frames(threeSeconds + 3);
+    EXPECT_EQ(layer->sent<BATTLE_EndCurRound>().size(), 2u) << "and again 3 s later";
+}
+
+TEST_F(BattleLayer, EventsThatEndAtOncePlayInOneFrame) {
+    startTurn(turnOf(kOwnId, 0, 0, 0, {}, {}));
+    // A move then a big skill: both handled in one pass; a skill of an unknown record ends too.
+    layer->SendMsgMoverPlayer(kOwnId, own->pos, 1, 1);
+    layer->SendMsgUseSkill(kOwnId, 4242);
+    layer->SendMsgUseBigSkill();
+    layer->SendMsgDeath(999);
+    layer->processEvent();
+    EXPECT_TRUE(layer->m_eventQueue.empty());
+    ASSERT_TRUE(layer->m_currentEvent);
+    EXPECT_TRUE(layer->m_currentEvent->isEnd());
+
+    // The angry value goes through the second channel, even while a shot plays, capped.
+    layer->SendMsgShoot(own->pos + b2Vec2(40, 60), b2Vec2(0.5f, 1), 1);
+    layer->SendMsgUpdateAngryValue(kOwnId, 500);
+    layer->SendMsgUpdateAngryValue(999, 5);
+    layer->processEvent();
+    EXPECT_EQ(layer->m_currentEvent->type, GameFrontLayer::Shoot);
+    EXPECT_EQ(own->angryValue, 100);
+
+    // A pass reports itself and queues the wait for the next turn behind the shot.
+    layer->SendMsgPassRound();
+    layer->processEvent();
+    EXPECT_EQ(layer->m_eventQueue.size(), 1u) << "the pass waits for the shot";
+}
+
+TEST_F(BattleLayer, MessagesAPeerGotWrongChangeNothing) {
+    startTurn(turnOf(kRemoteId, 0, 0, 0, {}, {}));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const b2Vec2 ownAt = own->pos, remoteAt = remote->pos;
+
+    BATTLE_OtherShoot badShot;
+    badShot.playerId = kRemoteId;
+    badShot.setPointFloat(nan, 10);
+    badShot.setVelocityFloat(1, 1);
+    badShot.count = 5; // more than the columns hold
+    badShot.playerIds = {kRemoteId};
+    badShot.setCurPositionsFloat({nan}, {3});
+
+    BATTLE_OtherSkillEquip badSkills;
+    badSkills.playerId = kRemoteId;
+    badSkills.count = 2;
+    badSkills.skillIds = {3, 120};
+
+    BATTLE_UpdateHP badHp;
+    badHp.count = 4;
+    badHp.playerIds = {555, kRemoteId};
+    badHp.hps = {1};
+
+    BATTLE_SomeOneDead badDeath;
+    badDeath.count = 3;
+    badDeath.playerIds = {555};
+    badDeath.firstKill = true;
+
+    BATTLE_OtherPlayerMove noDirection;
+    noDirection.playerId = kRemoteId;
+    noDirection.setPositionFloat(1, 1);
+
+    BATTLE_CanStartCurRound error = turnOf(kOwnId, 0, 0, 0, {}, {});
+    error.status = kErrorStatus;
+
+    auto reborn = std::make_unique<BATTLE_PlayerReborn>();
+    reborn->count = 9;
+    reborn->playerIds = {kRemoteId};
+    reborn->setCurPositionsFloat({nan}, {5});
+
+    layer->receiveMessage(message(badShot));
+    layer->receiveMessage(message(badSkills));
+    layer->receiveMessage(message(badHp));
+    layer->receiveMessage(message(badDeath));
+    layer->receiveMessage(message(noDirection));
+    layer->receiveMessage(message(error));
+    layer->receiveMessage(std::move(reborn));
+    frames(20);
+
+    EXPECT_TRUE(layer->m_serverQueue.empty());
+    EXPECT_TRUE(layer->m_acceptServerMessage) << "a shot that is not a number is not played";
+    EXPECT_EQ(layer->m_screenState, GameFrontLayer::ScreenInput);
+    EXPECT_EQ(remote->hp, 1000) << "the hit points without a column entry are not guessed";
+    EXPECT_EQ(remote->pos.x, remoteAt.x);
+    EXPECT_EQ(own->pos.x, ownAt.x);
+    EXPECT_FALSE(layer->m_firstKillPending) << "two heroes: no first-kill camera";
+    EXPECT_EQ(record().curActorId, kRemoteId) << "an error reply is dropped";
+    EXPECT_FALSE(remote->isDead);
+}
+
+} // namespace
