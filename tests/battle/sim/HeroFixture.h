@@ -36,7 +36,7 @@ public:
     void SendMsgNextRound() override { ++nextRounds; }
     void EndCurrentMsg() override { ++endedMessages; }
     void SendMsgCenterToHero() override { ++centredOnHero; }
-    WHero* GetCurrentHero() override { return currentHero; }
+    WHero* GetCurrentHero() const override { return currentHero; }
     b2Vec2 getRebornPosition() override { return rebornPoint; }
 
     /// The requests of one message type, in the order sent.
