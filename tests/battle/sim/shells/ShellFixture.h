@@ -90,6 +90,7 @@ protected:
         record.roundCursor = 0;
         record.curActorId = -1;
         record.isTeach = false;
+        record.teachMonster = nullptr;
         record.itemSkills.clear();
         WKVT_GLOBAL.teachRunning = false;
         WKVT_GLOBAL.teachStep = 0;
@@ -97,6 +98,8 @@ protected:
         field->m_roundNumber = 1;
     }
     void TearDown() override {
+        record.isTeach = false;
+        record.teachMonster = nullptr;
         record.heroes.clear();
         record.shotHeroes.clear();
         record.numberList2.clear();
