@@ -7,6 +7,7 @@
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WHero.h"
 #include "core/kvt_global.h"
 #include "engine/Layer.h"
