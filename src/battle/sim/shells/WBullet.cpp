@@ -368,9 +368,12 @@ void WBullet::explode(b2Vec2 point) {
 
     setScale(wideBlast ? 3.0f : 1.2f);
     exploded_ = true;
-    setAnimation(shellKind == Freezing ? AnimFreeze : AnimBlast);
     setRotation(0);
-    playOnce();
+    // Without a blast picture the flight must not go on playing: the shell is done at once.
+    if (setAnimation(shellKind == Freezing ? AnimFreeze : AnimBlast))
+        playOnce();
+    else
+        stopPlay();
     if (followEffect) {
         followEffect->removeFromParent(true);
         followEffect = nullptr;

@@ -4,6 +4,7 @@
 // global flags reset around each test.
 #include "battle/sim/BattleField.h"
 #include "battle/sim/CraterMask.h"
+#include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
