@@ -4,6 +4,7 @@
 // global flags reset around each test.
 #include "battle/sim/BattleField.h"
 #include "battle/sim/CraterMask.h"
+#include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
@@ -44,7 +45,8 @@ public:
     void setTerrain(const std::vector<std::string>& rows) {
         std::vector<uint8_t> cells;
         for (const std::string& row : rows)
-            for (char c : row) cells.push_back(c == '.' ? 0 : uint8_t(c - '0'));
+            for (char c : row)
+                cells.push_back(c == '.' ? 0 : uint8_t(c - '0'));
         m_byteMap = std::make_unique<WBPixelByte>();
         m_byteMap->initWithCells(0, 0, int(rows[0].size()), int(rows.size()), std::move(cells));
     }
@@ -133,7 +135,8 @@ protected:
     }
     static int eventsOf(const WHero& hero, int type) {
         int n = 0;
-        for (const auto& event : hero.eventQueue) n += event->type == type;
+        for (const auto& event : hero.eventQueue)
+            n += event->type == type;
         return n;
     }
 };
