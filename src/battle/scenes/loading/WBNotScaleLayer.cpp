@@ -28,13 +28,9 @@ constexpr int kFirstKillZOrder = 100;
 constexpr int kHintZOrder = 20;
 constexpr float kFingerScale = 0.7f;
 
-float contentScale() {
-    return eng::Director::instance().contentScaleFactor();
-}
+float contentScale() { return eng::Director::instance().contentScaleFactor(); }
 
-WBattleGlobal& record() {
-    return WBattleGlobal::shared();
-}
+WBattleGlobal& record() { return WBattleGlobal::shared(); }
 
 bool ownCamp(const WHero* hero) {
     const WHero* own = record().ownHero;
@@ -232,7 +228,8 @@ WBadge* WBNotScaleLayer::heroShowbadge(WHero* hero) {
     if (!hero) return nullptr;
     eng::Ptr<WBadge> badge = WBadge::badgeWithHero(hero);
     if (!badge) return nullptr;
-    badge->setPosition(eng::Vec2(hero->position().x, hero->position().y + 100 / contentScale()));
+    badge->setPosition(
+        eng::Vec2(hero->position().x, hero->position().y + 100 / contentScale()));
     addChild(badge, 0, 0);
     return badge.get();
 }
