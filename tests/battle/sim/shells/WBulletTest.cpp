@@ -192,6 +192,35 @@ TEST_F(WBulletTest, FreezingShellsProtectedHeroesAndRemoteShooters) {
     }
 }
 
+TEST_F(WBulletTest, TheBlastReachesToTheHerosEdgeAndFallsOffWithTheDistance) {
+    // Radius 30, the target's reach 10, its centre at (110, 41).
+    struct Case {
+        float x;
+        int damage; // -1: not reached
+    } cases[] = {
+        {110, 1040},   // at the centre
+        {91.5f, 1040}, // 8 pixels from the edge: below 0.3 r
+        {91, 728},     // 9: exactly 0.3 r already gets 70 %
+        {82.5f, 728},  // 17
+        {82, 312},     // 18: exactly 0.6 r gets 30 %
+        {70, 312},     // centres 40 apart, the edge at 30: still reached
+        {69.5f, -1},
+    };
+    eng::Ptr<WBullet> shell = fire(b2Vec2(0, 150), b2Vec2(0, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        target->eventQueue.clear();
+        shell->calcHurt(b2Vec2(c.x, 41));
+        const auto hurt = hurts(*target);
+        if (c.damage < 0) {
+            EXPECT_TRUE(hurt.empty());
+        } else {
+            ASSERT_EQ(hurt.size(), 1u);
+            EXPECT_EQ(hurt[0].damage, c.damage);
+        }
+    }
+}
+
 TEST_F(WBulletTest, ABlastThatReachesNobodySendsNothing) {
     eng::Ptr<WBullet> shell = fire(b2Vec2(300, 45), b2Vec2(0, -3));
     flyUntilBlast(*shell);
