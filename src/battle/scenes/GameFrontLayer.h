@@ -137,6 +137,7 @@ public:
     void onExit() override;
     /// The frame: watchdog, hero upkeep, receive pump, events, one server message, screen.
     void update(float dt) override;
+    std::string describe() const override { return "GameFrontLayer"; }
 
     // BattleField / base -------------------------------------------------------------------
     void updateHud() override;
