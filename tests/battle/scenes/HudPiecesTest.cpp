@@ -46,15 +46,15 @@ TEST_F(HudPiecesTest, TheRoundNumberStandsBesideItsTextByLanguage) {
         const char* language;
         eng::Vec2 anchor, position, bossAnchor, bossPosition;
     };
-    // The round text is 150 px wide at the origin.
-    for (const Case& c : {Case{"en", {0, 0.5f}, {85, 2}, {0, 0.5f}, {85, 2}},
-                          Case{"ja", {0, 0.5f}, {85, 2}, {0.5f, 0.5f}, {95, 2}},
+    // The round text is 180 px wide at the origin.
+    for (const Case& c : {Case{"en", {0, 0.5f}, {100, 2}, {0, 0.5f}, {100, 2}},
+                          Case{"ja", {0, 0.5f}, {100, 2}, {0.5f, 0.5f}, {110, 2}},
                           Case{"ko", {0.5f, 0.5f}, {0, 2}, {0.5f, 0.5f}, {0, 2}},
                           Case{"zh-Hans", {0.5f, 0.5f}, {-20, 2}, {0.5f, 0.5f}, {-20, 2}}}) {
         language(c.language);
         eng::Ptr<WRound> round = WRound::node();
         ASSERT_TRUE(round->number() && round->text()) << c.language;
-        EXPECT_EQ(round->text()->contentSize().width, 150);
+        EXPECT_EQ(round->text()->contentSize().width, 180);
         EXPECT_EQ(round->number()->anchorPoint(), c.anchor) << c.language;
         EXPECT_EQ(round->number()->position(), c.position) << c.language;
         EXPECT_EQ(round->number()->string(), "1");
@@ -68,7 +68,7 @@ TEST_F(HudPiecesTest, TheRoundNumberStandsBesideItsTextByLanguage) {
     round->roundNum(12);
     EXPECT_EQ(round->number()->string(), "12");
     EXPECT_EQ(round->number()->contentSize().width, 60);
-    EXPECT_EQ(round->number()->position().x, 85);
+    EXPECT_EQ(round->number()->position().x, 100);
 }
 
 TEST_F(HudPiecesTest, TheGoalPanelShowsTheRoundLimitOnlyFromOneToNinetyNine) {
