@@ -829,3 +829,19 @@ def rim(ctx, w, h, opt, caption):
     svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, "none", ink, t + 2 * sw))
     svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, "none", svg.vgrad([(0, light), (1, dark)]), t))
     return svg
+
+
+@template("arrow")
+def arrow(ctx, w, h, opt, caption):
+    """A fat arrow pointing right with room in its body for a number laid over it (the wind).
+    Options: tone."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "sky")
+    sw = outline_width(w, h)
+    m = sw / 2 + 1
+    head = w * 0.34
+    body = h * 0.28
+    pts = [(m, h / 2 - body), (w - head, h / 2 - body), (w - head, m), (w - m, h / 2),
+           (w - head, h - m), (w - head, h / 2 + body), (m, h / 2 + body)]
+    svg.add(polygon(pts, svg.vgrad([(0, light), (0.55, base), (1, dark)]), ctx.c("ink"), sw))
+    return svg
