@@ -883,4 +883,19 @@ def titles(ctx, w, h, opt, caption):
     svg.add(rrect(2, 2, w - 4, h - 4, 16, ctx.c("shadow"), base, 3, ' fill-opacity="0.55"'))
     for i, text in enumerate(parts):
         caption_text(svg, ctx, text, w / 2, first + pitch * i, w * 0.86, pitch * 0.8)
+
+
+@template("arrow")
+def arrow(ctx, w, h, opt, caption):
+    """A fat arrow pointing right with room in its body for a number laid over it (the wind).
+    Options: tone."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "sky")
+    sw = outline_width(w, h)
+    m = sw / 2 + 1
+    head = w * 0.34
+    body = h * 0.28
+    pts = [(m, h / 2 - body), (w - head, h / 2 - body), (w - head, m), (w - m, h / 2),
+           (w - head, h - m), (w - head, h / 2 + body), (m, h / 2 + body)]
+    svg.add(polygon(pts, svg.vgrad([(0, light), (0.55, base), (1, dark)]), ctx.c("ink"), sw))
     return svg
