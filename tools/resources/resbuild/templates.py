@@ -812,7 +812,7 @@ def glowring(ctx, w, h, opt, caption):
 def rim(ctx, w, h, opt, caption):
     """A frame with a clear middle, laid over a picture beneath it (portrait frames, gauge
     rims). Options: tone, round (a circle instead of a rounded square), width (of the rim, as
-    a fraction of the smaller side)."""
+    a fraction of the smaller side), fill (the middle shaded in the tone, as a backing)."""
     svg = Svg(w, h)
     ink = ctx.c("ink")
     light, base, dark = ctx.tone(opt, "rim")
@@ -826,6 +826,8 @@ def rim(ctx, w, h, opt, caption):
         return svg
     m = t / 2 + sw
     r = min(w, h) * 0.2
+    if "fill" in opt:
+        svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, svg.vgrad([(0, light), (1, base)])))
     svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, "none", ink, t + 2 * sw))
     svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, "none", svg.vgrad([(0, light), (1, dark)]), t))
     return svg
