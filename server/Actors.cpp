@@ -164,6 +164,30 @@ bool isValidActorName(const std::string& name) {
     return characters <= kMaxNameCharacters;
 }
 
+Avatar avatarOf(const json& actor, const GameData& data) {
+    auto worn = wornItems(actor, data);
+    return {resourceOf(worn[0]), resourceOf(worn[1]), resourceOf(worn[2]), resourceOf(worn[3]),
+            resourceOf(worn[4])};
+}
+
+Avatar botAvatar(const GameData& data, int index) {
+    // Each slot's parts in catalogue order; a bot wears the index-th of each (no wings).
+    std::array<std::vector<const ItemData*>, kEquipmentSlots> parts;
+    for (const auto& [id, item] : data.items)
+        if (!item.anime.empty())
+            for (int slot : slotsOf(item))
+                if (slot >= 0) {
+                    parts[static_cast<size_t>(slot)].push_back(&item);
+                    break;
+                }
+    auto pick = [&](size_t slot) {
+        const auto& list = parts[slot];
+        return list.empty() ? std::string()
+                            : resourceOf(list[static_cast<size_t>(index) % list.size()]);
+    };
+    return {pick(0), pick(1), pick(2), pick(3), ""};
+}
+
 void fillRecord(AccountRoleActorLoginOk& record, const json& actor, const GameData& data) {
     fillRecordFields(record, actor, data);
     record.communityId = intOf(actor, "communityId");

@@ -44,6 +44,19 @@ nlohmann::json makeActor(const GameData& data, int32_t id, const std::string& ac
 /// receiver means a player id), at most 16 characters, no control characters.
 bool isValidActorName(const std::string& name);
 
+/// The avatar parts a figure is built from, as the player information names them (head, face,
+/// body, weapon, wing); an empty text for a part not worn.
+struct Avatar {
+    std::string head;
+    std::string face;
+    std::string body;
+    std::string weapon;
+    std::string wing;
+};
+Avatar avatarOf(const nlohmann::json& actor, const GameData& data);
+/// A plausible outfit from the catalogue for the `index`-th bot.
+Avatar botAvatar(const GameData& data, int index);
+
 void fillRecord(AccountRoleActorLoginOk& record, const nlohmann::json& actor, const GameData& data);
 PlayerGetPlayerInfoOk playerInfo(const nlohmann::json& actor, const GameData& data);
 /// The eight slots of the worn equipment; an empty slot has the item id -1.

@@ -97,9 +97,12 @@ void loadMaps(GameData& data, const json& catalogue) {
     if (data.maps.empty()) throw std::runtime_error("maps.json: no maps");
 }
 
+/// One text for every language, or an object of texts by language code with an English one.
+LocalizedText localizedOf(const json& value, const char* name, const char* file = "texts.json");
+
 Reward rewardOf(const json& j) {
     Reward r;
-    r.name = j.at("name").get<std::string>();
+    r.name = localizedOf(j.at("name"), "name", "tasks.json");
     r.icon = j.value("icon", "");
     r.count = j.at("count").get<int32_t>();
     r.value = j.value("value", "");
@@ -144,8 +147,9 @@ void loadTasks(GameData& data, const json& j) {
     for (const auto& t : j.at("tasks")) {
         TaskData task;
         task.id = t.at("id").get<int32_t>();
-        task.name = t.at("name").get<std::string>();
-        task.description = t.value("description", "");
+        task.name = localizedOf(t.at("name"), "name", "tasks.json");
+        task.description =
+            localizedOf(t.value("description", json("")), "description", "tasks.json");
         task.gold = t.value("gold", 0);
         task.diamonds = t.value("diamonds", 0);
         task.items = rewardsOf(t.value("items", json::array()));
@@ -153,8 +157,7 @@ void loadTasks(GameData& data, const json& j) {
     }
 }
 
-/// One text for every language, or an object of texts by language code with an English one.
-LocalizedText localizedOf(const json& value, const char* name, const char* file = "texts.json") {
+LocalizedText localizedOf(const json& value, const char* name, const char* file) {
     LocalizedText text;
     if (value.is_string())
         text.byLanguage[kFallbackLanguage] = value.get<std::string>();

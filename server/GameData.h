@@ -75,7 +75,7 @@ struct SmsCode {
 
 /// A reward line: what the player is told, and what it adds to the actor.
 struct Reward {
-    std::string name;
+    LocalizedText name;
     std::string icon;
     int32_t count = 0;
     /// An actor value ("gold", "ticket", "badge", "exp", ...) that grows by `count`, or empty.
@@ -86,8 +86,8 @@ struct Reward {
 
 struct TaskData {
     int32_t id = 0;
-    std::string name;
-    std::string description;
+    LocalizedText name;
+    LocalizedText description;
     int32_t gold = 0;
     int32_t diamonds = 0;
     std::vector<Reward> items;

@@ -114,8 +114,10 @@ void registerAccountHandlers(HandlerRegistry& registry) {
             fail.message = "The account name or the password is wrong.";
             return session.reply(fail);
         }
+        // A new log-in starts a new presence, in the language of the port it came in on.
         Session::Presence presence;
         presence.account = account;
+        presence.language = session.presence().language;
         session.setPresence(presence);
         AccountLoginOk ok;
         session.reply(ok);

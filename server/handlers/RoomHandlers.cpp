@@ -44,6 +44,7 @@ struct Seat {
     int32_t sex = 0;
     bool ready = false;
     int32_t vipLevel = 0;
+    Avatar avatar;
 };
 
 struct Room {
@@ -58,6 +59,12 @@ struct Room {
     int32_t serverMode = 0;
     bool inBattle = false;
     std::array<Seat, kSeats> seats;
+    /// A bot room's name in each language; players' rooms keep the name they were given.
+    LocalizedText botName;
+
+    std::string nameIn(const std::string& language) const {
+        return botName.byLanguage.empty() ? name : botName.in(language);
+    }
 
     bool open(int seat) const { return seat % kTeamSeats < teamSize; }
     int players() const {
@@ -115,8 +122,9 @@ Rooms& rooms(GameServer& server) {
     return *slot;
 }
 
-Seat botSeat(int32_t id, const char* name, int32_t level) {
+Seat botSeat(int32_t id, const char* name, int32_t level, const GameData& data) {
     Seat seat;
+    seat.avatar = botAvatar(data, -id);
     seat.playerId = id;
     seat.name = name;
     seat.level = level;
@@ -126,23 +134,25 @@ Seat botSeat(int32_t id, const char* name, int32_t level) {
 }
 
 /// Two rooms that bots keep open, so the hall is never empty.
-void seedBotRooms(Rooms& all) {
+void seedBotRooms(Rooms& all, const GameData& data) {
     if (all.seeded) return;
     all.seeded = true;
     Room cove;
     cove.id = all.nextId++;
     cove.name = "Sunny Cove";
+    cove.botName.byLanguage = {{"en", "Sunny Cove"}, {"zh-Hans", "阳光海湾"}};
     cove.ownerId = kBotIdBase - 1;
-    cove.seats[0] = botSeat(cove.ownerId, "Pippa", 6);
+    cove.seats[0] = botSeat(cove.ownerId, "Pippa", 6, data);
     all.rooms.push_back(cove);
     Room peak;
     peak.id = all.nextId++;
     peak.name = "Windy Peak";
+    peak.botName.byLanguage = {{"en", "Windy Peak"}, {"zh-Hans", "大风峰"}};
     peak.battleMode = 2;
     peak.teamSize = 2;
     peak.ownerId = kBotIdBase - 2;
-    peak.seats[0] = botSeat(peak.ownerId, "Bram", 12);
-    peak.seats[3] = botSeat(kBotIdBase - 3, "Tove", 9);
+    peak.seats[0] = botSeat(peak.ownerId, "Bram", 12, data);
+    peak.seats[3] = botSeat(kBotIdBase - 3, "Tove", 9, data);
     peak.password = "1234";
     all.rooms.push_back(peak);
 }
@@ -156,6 +166,7 @@ Seat playerSeat(Session& session) {
         seat.level = actor->value("level", 1);
         seat.sex = actor->value("sex", 0);
         seat.vipLevel = actor->value("vipLevel", 0);
+        seat.avatar = avatarOf(*actor, session.data());
     }
     return seat;
 }
@@ -180,12 +191,13 @@ RoomEnterRoomOk record(const Room& room) {
         // The owner has no ready button: the room counts the owner as ready.
         out.ready.push_back(s.playerId != 0 && (s.ready || s.playerId == room.ownerId));
         out.sexes.push_back(s.sex);
-        for (int part = 0; part < 4; ++part)
-            out.equipmentResources.push_back("");
+        for (const std::string* part :
+             {&s.avatar.head, &s.avatar.face, &s.avatar.body, &s.avatar.weapon})
+            out.equipmentResources.push_back(*part);
         out.weaponProficiency.push_back(0);
         out.strengthenLevel.push_back(0);
         out.vipLevel.push_back(s.vipLevel);
-        out.wingResources.push_back("null");
+        out.wingResources.push_back(s.avatar.wing.empty() ? "null" : s.avatar.wing);
         out.titles.push_back("");
         out.qualifyingTier.push_back(0);
         for (int skill = 0; skill < 2; ++skill) {
@@ -252,7 +264,7 @@ struct Fighter {
 
 /// Who fights when the room is paired: its players by seat (team A, then team B) and, in a
 /// one-team room, a bot team of the same size.
-std::vector<Fighter> fightersOf(const Room& room) {
+std::vector<Fighter> fightersOf(const Room& room, const GameData& data) {
     std::vector<Fighter> fighters;
     for (int i = 0; i < kSeats; ++i) {
         const Seat& s = room.seats[static_cast<size_t>(i)];
@@ -261,7 +273,7 @@ std::vector<Fighter> fightersOf(const Room& room) {
     if (room.startMode == 1) {
         static const char* const names[] = {"Rook", "Fennel", "Juniper"};
         for (int i = 0; i < room.teamSize; ++i)
-            fighters.push_back({botSeat(kBotIdBase - 10 - i, names[i], 5 + i), 1, true});
+            fighters.push_back({botSeat(kBotIdBase - 10 - i, names[i], 5 + i, data), 1, true});
     }
     if (room.battleMode == kEveryoneForHimself)
         for (size_t i = 0; i < fighters.size(); ++i)
@@ -284,7 +296,7 @@ BattleSetup battleSetup(const Room& room, const GameData& data) {
     setup.roomId = room.id;
     setup.battleType = room.battleMode;
     setup.mapName = mapName(room, data);
-    for (const Fighter& f : fightersOf(room)) {
+    for (const Fighter& f : fightersOf(room, data)) {
         BattleFighterSetup one;
         one.playerId = f.seat.playerId;
         one.name = f.seat.name;
@@ -305,7 +317,7 @@ RoomMakePairOk pairing(const Room& room, int32_t receiver, const GameData& data)
     out.roomId = room.id;
     out.battleType = room.battleMode;
     out.battleMap = mapName(room, data);
-    const std::vector<Fighter> fighters = fightersOf(room);
+    const std::vector<Fighter> fighters = fightersOf(room, data);
     out.playerCount = static_cast<int32_t>(fighters.size());
     for (const auto& [seat, camp, bot] : fighters) {
         out.playerIds.push_back(seat.playerId);
@@ -313,10 +325,14 @@ RoomMakePairOk pairing(const Room& room, int32_t receiver, const GameData& data)
         out.names.push_back(seat.name);
         out.levels.push_back(seat.level);
         out.sexes.push_back(seat.sex);
-        for (auto* parts : {&out.partResources1, &out.partResources2, &out.partResources3,
-                            &out.partResources4, &out.partResources5, &out.titles, &out.value44,
-                            &out.value59, &out.petEffects, &out.serverNames})
-            parts->push_back("");
+        out.partResources1.push_back(seat.avatar.head);
+        out.partResources2.push_back(seat.avatar.face);
+        out.partResources3.push_back(seat.avatar.body);
+        out.partResources4.push_back(seat.avatar.weapon);
+        out.partResources5.push_back(seat.avatar.wing);
+        for (auto* texts :
+             {&out.titles, &out.value44, &out.value59, &out.petEffects, &out.serverNames})
+            texts->push_back("");
         out.attackAnimationKinds.push_back(0);
         out.camps.push_back(camp);
         out.hp.push_back(fighterHp(rules, seat.level));
@@ -381,11 +397,11 @@ void registerRoomHandlers(HandlerRegistry& registry) {
     registry.on<RoomGetRoomList>([](Session& session, RoomGetRoomList&) {
         Rooms& all = rooms(session.server());
         std::lock_guard guard(all.lock);
-        seedBotRooms(all);
+        seedBotRooms(all, session.data());
         RoomGetRoomListOk list;
         for (const Room& r : all.rooms) {
             list.roomIds.push_back(r.id);
-            list.roomNames.push_back(r.name);
+            list.roomNames.push_back(r.nameIn(session.language()));
             list.battleStates.push_back(r.inBattle ? 1 : 0);
             list.battleModes.push_back(r.battleMode);
             list.playerNumModes.push_back(r.teamSize);
@@ -410,7 +426,7 @@ void registerRoomHandlers(HandlerRegistry& registry) {
             return session.refuse(request, ErrorCode::Refused, "Join a guild first.");
         Rooms& all = rooms(session.server());
         std::lock_guard guard(all.lock);
-        seedBotRooms(all);
+        seedBotRooms(all, session.data());
         leaveCurrent(session, all, self);
         Room room;
         room.id = all.nextId++;
@@ -453,7 +469,7 @@ void registerRoomHandlers(HandlerRegistry& registry) {
         if (self <= 0) return session.refuse(request, ErrorCode::Refused, "Please log in first.");
         Rooms& all = rooms(session.server());
         std::lock_guard guard(all.lock);
-        seedBotRooms(all);
+        seedBotRooms(all, session.data());
         for (Room& r : all.rooms)
             if (r.password == "-1" && r.ownerId > 0 && r.seatOf(self) < 0 && enter(session, all, r))
                 return;
@@ -583,6 +599,32 @@ void registerRoomHandlers(HandlerRegistry& registry) {
             RoomMakePairOk ok = pairing(paired, id, session.data());
             other.push(ok);
         });
+    });
+
+    // An invitation goes to the invited player, when online and not in the room already.
+    registry.on<RoomInvite>([](Session& session, RoomInvite& request) {
+        const int32_t self = session.presence().playerId;
+        RoomBeInvite invitation;
+        {
+            Rooms& all = rooms(session.server());
+            std::lock_guard guard(all.lock);
+            Room* room = all.find(request.roomId);
+            if (!room || room->seatOf(self) < 0)
+                return session.refuse(request, ErrorCode::Refused, "You are not in this room.");
+            if (request.playerId <= 0 || request.playerId == self ||
+                room->seatOf(request.playerId) >= 0)
+                return session.refuse(request, ErrorCode::Refused, "That player is here already.");
+            invitation.roomId = room->id;
+            invitation.battleMode = room->battleMode;
+            invitation.inviterName = session.presence().actorName;
+        }
+        bool delivered = false;
+        session.server().forEachSession([&](Session& other) {
+            if (other.presence().playerId != request.playerId) return;
+            other.push(invitation);
+            delivered = true;
+        });
+        if (!delivered) session.refuse(request, ErrorCode::NotFound, "That player is not online.");
     });
 
     // The room asks for the loadout to hint at empty slots; the player's loadout of four skill

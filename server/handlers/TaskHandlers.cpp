@@ -15,18 +15,18 @@ using nlohmann::json;
 /// The status a single task reports: offered, not yet done.
 constexpr int32_t kTaskInProgress = 1;
 
-TaskSendTask taskReply(const TaskData& task) {
+TaskSendTask taskReply(const TaskData& task, const std::string& language) {
     TaskSendTask reply;
     reply.value1 = task.id;
-    reply.value3 = task.name;
-    reply.value4 = task.description;
+    reply.value3 = task.name.in(language);
+    reply.value4 = task.description.in(language);
     reply.goldReward = task.gold;
     reply.diamondReward = task.diamonds;
     reply.value9 = kTaskInProgress;
     reply.rewardItemCount = static_cast<int32_t>(task.items.size());
     for (const Reward& r : task.items) {
         reply.value13.push_back(r.itemId);
-        reply.rewardNames.push_back(r.name);
+        reply.rewardNames.push_back(r.name.in(language));
         reply.rewardIcons.push_back(r.icon);
         reply.value16.push_back(r.count);
         reply.rewardCounts.push_back(r.count);
@@ -86,7 +86,7 @@ void registerTaskHandlers(HandlerRegistry& registry) {
         replyLevelUp(session, after, levels);
         PlayerRewardPlayer rewards;
         for (const Reward& reward : data.tutorialRewards) {
-            rewards.rewardNames.push_back(reward.name);
+            rewards.rewardNames.push_back(reward.name.in(session.language()));
             rewards.rewardCounts.push_back(reward.count);
             rewards.rewardIcons.push_back(reward.icon);
         }
@@ -102,7 +102,7 @@ void registerTaskHandlers(HandlerRegistry& registry) {
         auto task = session.data().tasks.find(request.taskId);
         if (task == session.data().tasks.end())
             return session.refuse(request, ErrorCode::NotFound, "There is no such task.");
-        TaskSendTask reply = taskReply(task->second);
+        TaskSendTask reply = taskReply(task->second, session.language());
         session.reply(reply);
     });
 }

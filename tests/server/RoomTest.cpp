@@ -133,6 +133,54 @@ TEST_F(LocalServerRooms, OwnerRightsReadyAndKick) {
     EXPECT_EQ(after->playerIds[3], 0);
 }
 
+TEST_F(LocalServerRooms, BotRoomsAreNamedInThePlayersLanguageAndBotsWearAnOutfit) {
+    auto chinese = std::make_unique<Client>(server->gamePort("zh-Hans"));
+    ASSERT_NE(chinese->enterAs("dev-c", "Chen"), nullptr);
+    auto* list = chinese->askFor<RoomGetRoomListOk>(std::make_unique<RoomGetRoomList>());
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(std::find(list->roomNames.begin(), list->roomNames.end(), "阳光海湾"),
+              list->roomNames.end());
+    auto* english = clients[0]->askFor<RoomGetRoomListOk>(std::make_unique<RoomGetRoomList>());
+    ASSERT_NE(english, nullptr);
+    EXPECT_NE(std::find(english->roomNames.begin(), english->roomNames.end(), "Sunny Cove"),
+              english->roomNames.end());
+
+    // The owner's seat in the bot room shows the bot's avatar parts.
+    auto enter = std::make_unique<RoomEnterRoom>();
+    enter->roomId = english->roomIds[0];
+    auto* room = dynamic_cast<RoomEnterRoomOk*>(clients[0]->ask(std::move(enter), 60, 6));
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->equipmentResources.size(), 24u);
+    EXPECT_FALSE(room->equipmentResources[0].empty());
+    EXPECT_EQ(room->wingResources[0], "null");
+}
+
+TEST_F(LocalServerRooms, AnInvitationReachesTheInvitedPlayer) {
+    RoomEnterRoomOk* made = create(2, 1, 2);
+    ASSERT_NE(made, nullptr);
+    clients[1]->listen(60, 22);
+    auto invite = std::make_unique<RoomInvite>();
+    invite->roomId = made->roomId;
+    invite->playerId = ids[1];
+    clients[0]->send(std::move(invite));
+    clients[0]->pumpFor(100);
+    auto* got = dynamic_cast<RoomBeInvite*>(clients[1]->waitFor(60, 22));
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->roomId, made->roomId);
+    EXPECT_EQ(got->battleMode, 2);
+    EXPECT_EQ(got->inviterName, "Anna");
+
+    // Nobody online under that id, or a player already seated: refused.
+    for (int32_t who : {999999, ids[0]}) {
+        auto again = std::make_unique<RoomInvite>();
+        again->roomId = made->roomId;
+        again->playerId = who;
+        AbstractData* refused = clients[0]->ask(std::move(again), 60, 21);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_TRUE(refused->isError()) << who;
+    }
+}
+
 TEST_F(LocalServerRooms, APlayerWhoseLinkIsGoneLeavesTheRoom) {
     RoomEnterRoomOk* made = create(1, 1, 2);
     ASSERT_NE(made, nullptr);
@@ -165,6 +213,11 @@ TEST_F(LocalServerRooms, PairingAOneTeamRoomBringsBotRivals) {
     EXPECT_NE(paired->camps[0], paired->camps[1]);
     EXPECT_EQ(paired->slotIds.size(), 16u);
     EXPECT_GT(paired->hp[1], 0);
+    // Both fighters come dressed: the bot in an outfit from the catalogue.
+    ASSERT_EQ(paired->partResources1.size(), 2u);
+    EXPECT_FALSE(paired->partResources1[1].empty());
+    EXPECT_FALSE(paired->partResources4[1].empty());
+    EXPECT_EQ(paired->partResources5.size(), 2u);
     // The room is in battle now: the list says so.
     auto* list = clients[1]->askFor<RoomGetRoomListOk>(std::make_unique<RoomGetRoomList>());
     ASSERT_NE(list, nullptr);

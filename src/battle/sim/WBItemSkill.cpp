@@ -58,8 +58,7 @@ bool useOn(const WBItemSkill& record, Fighter* fighter) {
         case WBItemSkill::PropStrongerShot:
             fighter->attackMultiple *= float(record.value + 1000) / 1000.0f;
             break;
-        default:
-            break;
+        default: break;
         }
     } else {
         switch (record.subtype) {
@@ -73,9 +72,7 @@ bool useOn(const WBItemSkill& record, Fighter* fighter) {
             }
             return true;
         }
-        case WBItemSkill::SkillFreezingShell:
-            fighter->bulletKind = WBullet::Freezing;
-            break;
+        case WBItemSkill::SkillFreezingShell: fighter->bulletKind = WBullet::Freezing; break;
         case WBItemSkill::SkillHomingShell:
             fighter->bulletKind = WBullet::Guided;
             if constexpr (std::is_same_v<Fighter, WHero>) {
@@ -90,8 +87,7 @@ bool useOn(const WBItemSkill& record, Fighter* fighter) {
             fighter->isFly = true;
             fighter->isSkillFly = true;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     WFadeOutLabel::showAt(fighter->parent(), positionOf(fighter), record.name,
@@ -116,10 +112,10 @@ void treasureOn(const WBItemSkill& record, Fighter* fighter, WMover* picker) {
         break;
     case WBItemSkill::TreasureMarkShell:
         // Only a shell is marked; a fighter that opens the chest itself is not.
-        if (auto* shell = dynamic_cast<WBullet*>(picker)) shell->shellKind = WBullet::TreasureMarked;
+        if (auto* shell = dynamic_cast<WBullet*>(picker))
+            shell->shellKind = WBullet::TreasureMarked;
         break;
-    default:
-        break;
+    default: break;
     }
     const eng::Node* pickerNode = dynamic_cast<const eng::Node*>(picker);
     b2Vec2 at = pickerNode ? positionOf(pickerNode) : (picker ? picker->pos : positionOf(fighter));
@@ -133,14 +129,12 @@ std::vector<std::unique_ptr<WBItemSkill>> WBItemSkill::fromReply(const PlayerGet
     if (r.count <= 0) return records;
     for (int64_t i = 0; i < r.count; ++i) {
         // Every column the record reads must reach this row.
-        const bool complete = size_t(i) < r.ids.size() && size_t(i) < r.names.size() &&
-                              size_t(i) < r.icons.size() && size_t(i) < r.descriptions.size() &&
-                              size_t(i) < r.specialFlags.size() &&
-                              size_t(i) < r.effectKinds.size() &&
-                              size_t(i) < r.effectValues.size() &&
-                              size_t(i) < r.damageFactors.size() &&
-                              size_t(i) < r.energyCosts.size() && size_t(i) < r.value13.size() &&
-                              size_t(i) < r.value14.size();
+        const bool complete =
+            size_t(i) < r.ids.size() && size_t(i) < r.names.size() && size_t(i) < r.icons.size() &&
+            size_t(i) < r.descriptions.size() && size_t(i) < r.specialFlags.size() &&
+            size_t(i) < r.effectKinds.size() && size_t(i) < r.effectValues.size() &&
+            size_t(i) < r.damageFactors.size() && size_t(i) < r.energyCosts.size() &&
+            size_t(i) < r.value13.size() && size_t(i) < r.value14.size();
         if (!complete) {
             pq::logWarn(kLog, "skill list row ", i, " of ", r.count, " has short columns");
             break;

@@ -222,7 +222,9 @@ def field(ctx, w, h, opt, caption):
     svg = Svg(w, h)
     r = min(h / 2 - 2, 16)
     svg.add(rrect(2, 2, w - 4, h - 4, r, ctx.c("paper", "light"), ctx.c("ink"), 3))
-    svg.add(rrect(5, 5, w - 10, h * 0.28, r * 0.8, ctx.c("paper", "dark"), extra=' opacity="0.55"'))
+    # The sunken shade under the top rim stays a thin band on tall boxes.
+    shade = min(h * 0.28, 12)
+    svg.add(rrect(5, 5, w - 10, shade, min(r * 0.8, shade / 2), ctx.c("paper", "dark"), extra=' opacity="0.55"'))
     return svg
 
 
@@ -739,10 +741,12 @@ def glow(ctx, w, h, opt, caption):
 @template("ringsheet")
 def ringsheet(ctx, w, h, opt, caption):
     """Frames side by side of a glowing rounded ring that swells and brightens: the highlight
-    laid around a control while a hint points at it. Options: frames, tone."""
+    laid around a control while a hint points at it. Options: frames, tone, band (the rings
+    stay in the top rows of that height, for sheets that some languages cut lower)."""
     n = int(opt.get("frames", 3))
     fw = w / n
     svg = Svg(w, h)
+    h = min(h, float(opt.get("band", h)))
     light, base, dark = ctx.tone(opt, "yellow")
     for i in range(n):
         phase = i / max(1, n - 1)
@@ -846,4 +850,55 @@ def arrow(ctx, w, h, opt, caption):
     pts = [(m, h / 2 - body), (w - head, h / 2 - body), (w - head, m), (w - m, h / 2),
            (w - head, h - m), (w - head, h / 2 + body), (m, h / 2 + body)]
     svg.add(polygon(pts, svg.vgrad([(0, light), (0.55, base), (1, dark)]), ctx.c("ink"), sw))
+    return svg
+
+
+@template("arena")
+def arena(ctx, w, h, opt, caption):
+    """The battle screens' backdrop: an evening sky over two grassy cliffs facing each other
+    across a valley, with a dark board for rows or cards laid over the middle. Options: seed
+    (moves the clouds), tone (the sky: sky, purple or orange), board=X,Y,W,H (fractions of the
+    size; none without it)."""
+    svg = Svg(w, h)
+    seed = int(opt.get("seed", 3))
+    sky = ctx.palette.tone(opt.get("tone", "sky"))
+    svg.add(f'<rect x="0" y="0" width="{w}" height="{h}" fill="{svg.vgrad([(0, sky[2]), (0.6, sky[1]), (1, sky[0])])}"/>')
+    for i in range(4):
+        cx = (w * (0.15 + 0.24 * i) + seed * 131) % w
+        cy = h * (0.1 + 0.07 * ((i + seed) % 3))
+        _cloud(svg, ctx, cx, cy, h * (0.04 + 0.012 * ((i * 5 + seed) % 3)))
+    leaf = ctx.palette.tone("leaf")
+    sand = ctx.palette.tone("sand")
+    ink = ctx.c("ink")
+    # Distant hills, then the two cliffs with their grass tops.
+    svg.add(path(f"M0,{fmt(h*0.78)} Q{fmt(w*0.25)},{fmt(h*0.6)} {fmt(w*0.5)},{fmt(h*0.74)} T{fmt(w)},{fmt(h*0.7)} L{fmt(w)},{fmt(h)} L0,{fmt(h)} Z", leaf[2], extra=' opacity="0.45"'))
+    for side in (0, 1):
+        x0, x1 = (0, w * 0.3) if side == 0 else (w, w * 0.7)
+        top = h * 0.8
+        body = f"M{fmt(x0)},{fmt(h)} L{fmt(x0)},{fmt(top)} Q{fmt((x0+x1)/2)},{fmt(top-h*0.05)} {fmt(x1)},{fmt(top+h*0.02)} L{fmt(x1 + (w*0.04 if side == 0 else -w*0.04))},{fmt(h)} Z"
+        svg.add(path(body, svg.vgrad([(0, sand[1]), (1, sand[2])]), ink, 3))
+        grass = f"M{fmt(x0)},{fmt(top+h*0.03)} L{fmt(x0)},{fmt(top)} Q{fmt((x0+x1)/2)},{fmt(top-h*0.05)} {fmt(x1)},{fmt(top+h*0.02)} L{fmt(x1)},{fmt(top+h*0.05)} Q{fmt((x0+x1)/2)},{fmt(top)} {fmt(x0)},{fmt(top+h*0.03)} Z"
+        svg.add(path(grass, svg.vgrad([(0, leaf[0]), (1, leaf[2])]), ink, 3))
+    if "board" in opt:
+        bx, by, bw, bh = (float(v) for v in opt["board"].split(","))
+        x, y, bw, bh = w * bx, h * by, w * bw, h * bh
+        svg.add(rrect(x + 3, y + 6, bw, bh, 24, ctx.c("shadow"), extra=' opacity="0.25"'))
+        svg.add(rrect(x, y, bw, bh, 24, ctx.c("shadow"), ctx.c("rim", "light"), 4, ' fill-opacity="0.62"'))
+        svg.add(rrect(x + 8, y + 7, bw - 16, min(bh * 0.2, 40), 18, "#ffffff", extra=' opacity="0.07"'))
+    return svg
+
+
+@template("titles")
+def titles(ctx, w, h, opt, caption):
+    """A column of short outlined titles, one a row, for a table whose rows the screen draws
+    beside it: the caption's parts separated by "|". Options: first (the first row's centre from
+    the top, pixels), pitch (pixels between rows), tone (the plate behind the column)."""
+    svg = Svg(w, h)
+    parts = [p.strip() for p in (caption or "").split("|") if p.strip()]
+    first = float(opt.get("first", 20))
+    pitch = float(opt.get("pitch", 36))
+    light, base, dark = ctx.tone(opt, "orange")
+    svg.add(rrect(2, 2, w - 4, h - 4, 16, ctx.c("shadow"), base, 3, ' fill-opacity="0.55"'))
+    for i, text in enumerate(parts):
+        caption_text(svg, ctx, text, w / 2, first + pitch * i, w * 0.86, pitch * 0.8)
     return svg

@@ -170,7 +170,6 @@ eng::Ptr<WHero> WHero::BuildHero(const std::vector<std::string>& parts, int sex,
 
     hero->setScale(kScale);
     hero->isBuilt = true;
-    hero->autorelease();
     return hero;
 }
 

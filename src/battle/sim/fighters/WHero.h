@@ -210,7 +210,13 @@ public:
     void checkCollisionInFly();
     WTreasure* checkCollisionTreasure();
     bool CircleRectOverLap(b2Vec2 point, float radius, WTreasure* target, float targetRadius);
-    static void launchTreasure(WTreasure* treasure, WHero* hero);
+    /// Applies a picked-up chest to this hero; `picker` is the body that touched it (the hero
+    /// itself or one of its shells).
+    void launchTreasure(WTreasure* treasure, WMover* picker);
+    /// The hero itself picked the chest up.
+    static void launchTreasure(WTreasure* treasure, WHero* hero) {
+        if (hero) hero->launchTreasure(treasure, static_cast<WMover*>(hero));
+    }
 
     // Weapon skills.
     void CheckWeaponSkillTouchOff();

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kSoundShoot = 13;
-constexpr int kShellTag = 2;
 
 } // namespace
 
@@ -42,7 +41,7 @@ void WHero::st_shoot_calc() {
             }
             shell->isCutCrater = isCutCrater;
             shell->isHomingAllowed = isShellHoming;
-            if (f && f->fieldNode()) f->fieldNode()->addChild(shell.get(), 0, kShellTag);
+            if (f && f->fieldNode()) f->fieldNode()->addChild(shell.get(), 0, WBullet::kTag);
         }
         WMusic::shareMusic().PlaySound(kSoundShoot);
     };

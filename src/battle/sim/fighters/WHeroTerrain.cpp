@@ -138,7 +138,7 @@ void WHero::pickUpTreasure() {
     pq::logInfo("battle", "zzz TurnLaunchTreasureCount = 1");
     f->m_treasurePermit = false;
     eng::Ptr<WTreasure> hold(found);
-    launchTreasure(found, this);
+    launchTreasure(found, static_cast<WMover*>(this));
     found->removeFromParent(true);
     auto& chests = f->m_treasures;
     chests.erase(std::remove(chests.begin(), chests.end(), hold), chests.end());
@@ -146,8 +146,8 @@ void WHero::pickUpTreasure() {
     std::reverse(chests.begin(), chests.end());
 }
 
-void WHero::launchTreasure(WTreasure* treasure, WHero* hero) {
-    if (!treasure || !hero) return;
+void WHero::launchTreasure(WTreasure* treasure, WMover* picker) {
+    if (!treasure) return;
     WMusic::shareMusic().PlaySound(kSoundTreasure);
 
     WBItemSkill record;
@@ -155,21 +155,21 @@ void WHero::launchTreasure(WTreasure* treasure, WHero* hero) {
     record.treasureValue = treasure->value1;
     record.treasureValue2 = treasure->value2;
     record.kind = treasure->itemKind;
-    record.ProcessTreasure(hero, hero);
+    record.ProcessTreasure(this, picker ? picker : this);
 
-    hero->ShowSpecialEffect(treasure->itemKind == 1   ? EffectBlood
-                            : treasure->itemKind == 4 ? EffectFrozen
-                                                      : EffectUse);
+    ShowSpecialEffect(treasure->itemKind == 1   ? EffectBlood
+                      : treasure->itemKind == 4 ? EffectFrozen
+                                                : EffectUse);
 
     const WBattleGlobal& global = WBattleGlobal::shared();
-    const bool own = global.pairOk && hero->playerId == global.pairOk->selfPlayerId;
+    const bool own = global.pairOk && playerId == global.pairOk->selfPlayerId;
     if (own && treasure->isReported()) {
         auto message = std::make_unique<BOSSMAPBATTLE_TreasureContact>();
         message->roomId = global.roomId;
         message->charaType = 0;
-        message->charaId = hero->playerId;
+        message->charaId = playerId;
         message->count = 1;
         message->treasureIds = {treasure->id};
-        if (BattleField* f = hero->field()) f->sendRequest(std::move(message));
+        sendRequest(std::move(message));
     }
 }

@@ -110,9 +110,8 @@ void tickDamage(WHero& hero, int damage) {
 void stepBack(WHero& hero, int distance) {
     BattleField* battle = hero.field();
     const float scale = eng::Director::instance().contentScaleFactor();
-    const float width = battle && battle->fieldNode()
-                            ? battle->fieldNode()->contentSizeInPixels().width
-                            : 0.0f;
+    const float width =
+        battle && battle->fieldNode() ? battle->fieldNode()->contentSizeInPixels().width : 0.0f;
     const float x0 = hero.pos.x, y0 = hero.pos.y;
     const b2Vec2 keptVelocity = hero.velocity, keptAccel = hero.accel;
     for (int step = 0; step < distance; ++step) {
@@ -120,7 +119,7 @@ void stepBack(WHero& hero, int distance) {
         hero.velocity = b2Vec2(hero.leftRight == 0 ? 1.0f : -1.0f, 0);
         if (battle)
             hero.accel = b2Vec2(battle->m_shellGravity.x + battle->m_wind.x,
-                           battle->m_shellGravity.y + battle->m_wind.y);
+                                battle->m_shellGravity.y + battle->m_wind.y);
         const WHero::CollisionStep moved = hero.checkCollision();
         const float x = float(moved.x), y = float(moved.y);
         if (y - y0 > 10.0f / scale) break;
@@ -230,8 +229,7 @@ void WHero::processWeaponSkill(const WBWeaponSkill* skill) {
         isImmune = 1;
         clearWeaponSkill();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -261,8 +259,9 @@ WBWeaponSkill WHero::beShootCheckWeaponSkillTouchOff(const WBWeaponSkill& skill)
     if (weaponSkills.empty()) return skill;
     const WBattleGlobal& record = WBattleGlobal::shared();
     const size_t count = record.numberList2.size();
-    const int number =
-        count == 0 ? kNoNumber : record.number2At(int64_t((size_t(record.roundCursor) + 1) % count));
+    const int number = count == 0
+                           ? kNoNumber
+                           : record.number2At(int64_t((size_t(record.roundCursor) + 1) % count));
     for (const auto& own : weaponSkills) {
         if (!own || !isDefensive(own->type) || !own->isVailable(number)) continue;
         if (defenceType != own->type) {
@@ -346,8 +345,7 @@ void WHero::beShootedInWeaponSkill(WHero* shooter) {
         ShowSpecialEffect(kEffectAbsorb);
         setAnimation(AnimStandby);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -13,8 +13,7 @@ int defendedDamage(int baseDamage, const ShooterStats& shooter, const TargetStat
                    std::span<const int32_t> numbers2) {
     const int defence = std::max(target.defence, 0);
     const float defended = float(defence * (1 - shooter.penetration * 0.0001));
-    const float reduction =
-        float(defended / (defended + 600.0f) + target.damageReduction * 0.0001);
+    const float reduction = float(defended / (defended + 600.0f) + target.damageReduction * 0.0001);
     int hurt;
     if (shooter.isCritical) {
         const double critShare = double(float(shooter.critBlend * baseDamage)) * 0.0001 * 1.5;

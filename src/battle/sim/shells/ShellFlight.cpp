@@ -75,13 +75,13 @@ b2Vec2 homingVelocity(b2Vec2 from, b2Vec2 target) {
 
 b2Vec2 bodyCentre(const eng::Node& body, b2Vec2 centreOffset) {
     const eng::Vec2 anchor = body.anchorPointInPixels();
-    const eng::Vec2 at =
-        body.nodeToParentTransform().apply(eng::Vec2(centreOffset.x + anchor.x, centreOffset.y + anchor.y));
+    const eng::Vec2 at = body.nodeToParentTransform().apply(
+        eng::Vec2(centreOffset.x + anchor.x, centreOffset.y + anchor.y));
     return b2Vec2(at.x, at.y);
 }
 
-bool discMeetsRects(b2Vec2 point, float radius, const eng::Node* space,
-                    const eng::Node& character, std::span<const eng::Rect> rects) {
+bool discMeetsRects(b2Vec2 point, float radius, const eng::Node* space, const eng::Node& character,
+                    std::span<const eng::Rect> rects) {
     const float scale = eng::Director::instance().contentScaleFactor();
     eng::Vec2 local(point.x / scale, point.y / scale);
     if (space) local = space->convertToWorldSpace(local);

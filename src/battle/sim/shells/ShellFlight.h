@@ -67,8 +67,8 @@ b2Vec2 homingVelocity(b2Vec2 from, b2Vec2 target);
 b2Vec2 bodyCentre(const eng::Node& body, b2Vec2 centreOffset);
 /// Whether a disc at `point`, given in the node space of `space`, meets one of `character`'s
 /// hit rectangles (given in the character's own node space); the first that meets answers.
-bool discMeetsRects(b2Vec2 point, float radius, const eng::Node* space,
-                    const eng::Node& character, std::span<const eng::Rect> rects);
+bool discMeetsRects(b2Vec2 point, float radius, const eng::Node* space, const eng::Node& character,
+                    std::span<const eng::Rect> rects);
 
 /// Cuts a blast's crater at `point` (truncated to whole pixels): the byte map first, then every
 /// terrain piece in order, each piece that changed sending its picture to the texture. The

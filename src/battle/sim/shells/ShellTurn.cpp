@@ -6,15 +6,20 @@
 
 namespace wb {
 
-WHero* currentHero(const BattleField* field) {
+WHero* currentHero(BattleField* field) {
+    if (!field) return nullptr;
+    if (WHero* hero = field->GetCurrentHero()) return hero;
+    // A field that does not say: the record's actor among the field's heroes.
     const WBattleGlobal& record = WBattleGlobal::shared();
-    if (!field || record.curActorId == -1) return nullptr;
+    if (record.curActorId == -1) return nullptr;
     for (const auto& hero : field->m_heroes)
         if (hero && hero->playerId == record.curActorId) return hero.get();
     return nullptr;
 }
 
-WHero* firstShotEnemy(const BattleField* field) {
+WHero* firstShotEnemy(BattleField* field) {
+    if (!field) return nullptr;
+    if (WHero* hero = field->getFirstShootedHero()) return hero;
     const WHero* current = currentHero(field);
     if (!current) return nullptr;
     for (const auto& hero : WBattleGlobal::shared().shotHeroes)

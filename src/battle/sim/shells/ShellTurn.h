@@ -6,9 +6,11 @@ class WHero;
 
 namespace wb {
 
-/// None when the record names no actor, else the field's hero with the actor's id.
-WHero* currentHero(const BattleField* field);
-/// The first hero hit this turn that is not on the current hero's side; none without either.
-WHero* firstShotEnemy(const BattleField* field);
+/// The field's own answer; for a field that gives none, the record's actor among its heroes
+/// (none when the record names no actor).
+WHero* currentHero(BattleField* field);
+/// The field's own answer, else the first hero hit this turn that is not on the current hero's
+/// side; none without either.
+WHero* firstShotEnemy(BattleField* field);
 
 } // namespace wb

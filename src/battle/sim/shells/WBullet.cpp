@@ -7,7 +7,6 @@
 #include "battle/sim/WBPixelSprite.h"
 #include "battle/sim/WBUtil.h"
 #include "battle/sim/WBWeaponSkill.h"
-#include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WChara.h"
 #include "battle/sim/WTreasure.h"
@@ -206,11 +205,8 @@ void WBullet::hitTeachMonster(b2Vec2& sum, int& hits) {
 void WBullet::openTreasure(WTreasure* treasure) {
     eng::Ptr<WTreasure> held(treasure);
     layer->m_treasurePermit = false;
-    if (WHero* hero = wb::currentHero(layer)) {
-        WHero::launchTreasure(treasure, hero);
-        // A marking chest marks the shell that opened it, not the hero.
-        if (treasure->itemKind == WBItemSkill::TreasureMarkShell) shellKind = TreasureMarked;
-    }
+    // The chest's effect goes to the hero whose turn it is; a marking chest marks this shell.
+    if (WHero* hero = wb::currentHero(layer)) hero->launchTreasure(treasure, this);
     auto& chests = layer->m_treasures;
     for (auto it = chests.begin(); it != chests.end();) {
         if (it->get() == treasure) {
@@ -250,8 +246,7 @@ WTreasure* WBullet::checkCollisionTreasure() {
     return nullptr;
 }
 
-bool WBullet::CircleRectOverLap(b2Vec2 point, float probe, eng::Node* character,
-                                float charRadius) {
+bool WBullet::CircleRectOverLap(b2Vec2 point, float probe, eng::Node* character, float charRadius) {
     if (!character) return false;
     if (auto* treasure = dynamic_cast<WTreasure*>(character)) {
         if (treasure->bodyShape == WTreasure::kRectBody)
@@ -360,7 +355,8 @@ void WBullet::explode(b2Vec2 point) {
         }
         std::vector<WBPixelSprite*> pieces;
         pieces.reserve(layer->m_terrainPieces.size());
-        for (const auto& piece : layer->m_terrainPieces) pieces.push_back(piece.get());
+        for (const auto& piece : layer->m_terrainPieces)
+            pieces.push_back(piece.get());
         wb::cutCrater(layer->m_byteMap.get(), pieces, burn, mask, point, blastRadius);
     }
 
@@ -368,9 +364,12 @@ void WBullet::explode(b2Vec2 point) {
 
     setScale(wideBlast ? 3.0f : 1.2f);
     exploded_ = true;
-    setAnimation(shellKind == Freezing ? AnimFreeze : AnimBlast);
     setRotation(0);
-    playOnce();
+    // Without a blast picture the flight must not go on playing: the shell is done at once.
+    if (setAnimation(shellKind == Freezing ? AnimFreeze : AnimBlast))
+        playOnce();
+    else
+        stopPlay();
     if (followEffect) {
         followEffect->removeFromParent(true);
         followEffect = nullptr;
@@ -399,8 +398,7 @@ void WBullet::placeHeightLabel() {
         field->convertToNodeSpace(director.convertToGL(eng::Vec2(0, window.height))).x * scale;
     const int tens = wb::heightAboveScreen(top, pos.y);
     if (tens > 0) {
-        heightLabel->setString(
-            Format(WKVT_GLOBAL.getClientText("E_BOMBOUT_HIGHT"), tens));
+        heightLabel->setString(Format(WKVT_GLOBAL.getClientText("E_BOMBOUT_HIGHT"), tens));
         heightLabel->setPositionInPixels(
             eng::Vec2(float(wb::heightLabelX(pos.x, left)), kHeightLabelY));
     } else {

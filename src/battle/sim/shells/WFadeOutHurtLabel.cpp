@@ -38,8 +38,7 @@ eng::Ptr<WFadeOutHurtLabel> WFadeOutHurtLabel::node() {
     return label;
 }
 
-eng::Ptr<WFadeOutHurtLabel> WFadeOutHurtLabel::LabelWithString(b2Vec2 point, int damage,
-                                                               int kind) {
+eng::Ptr<WFadeOutHurtLabel> WFadeOutHurtLabel::LabelWithString(b2Vec2 point, int damage, int kind) {
     if (kind != Coefficient && kind != SuperCoefficient) kind = Normal;
     const KindArt& art = kArt[size_t(kind)];
     const float scale = eng::Director::instance().contentScaleFactor();

@@ -4,8 +4,10 @@
 // global flags reset around each test.
 #include "battle/sim/BattleField.h"
 #include "battle/sim/CraterMask.h"
+#include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WHero.h"
 #include "core/kvt_global.h"
 #include "engine/Layer.h"
@@ -44,7 +46,8 @@ public:
     void setTerrain(const std::vector<std::string>& rows) {
         std::vector<uint8_t> cells;
         for (const std::string& row : rows)
-            for (char c : row) cells.push_back(c == '.' ? 0 : uint8_t(c - '0'));
+            for (char c : row)
+                cells.push_back(c == '.' ? 0 : uint8_t(c - '0'));
         m_byteMap = std::make_unique<WBPixelByte>();
         m_byteMap->initWithCells(0, 0, int(rows[0].size()), int(rows.size()), std::move(cells));
     }
@@ -88,6 +91,7 @@ protected:
         record.roundCursor = 0;
         record.curActorId = -1;
         record.isTeach = false;
+        record.teachMonster = nullptr;
         record.itemSkills.clear();
         WKVT_GLOBAL.teachRunning = false;
         WKVT_GLOBAL.teachStep = 0;
@@ -95,6 +99,8 @@ protected:
         field->m_roundNumber = 1;
     }
     void TearDown() override {
+        record.isTeach = false;
+        record.teachMonster = nullptr;
         record.heroes.clear();
         record.shotHeroes.clear();
         record.numberList2.clear();
@@ -133,7 +139,8 @@ protected:
     }
     static int eventsOf(const WHero& hero, int type) {
         int n = 0;
-        for (const auto& event : hero.eventQueue) n += event->type == type;
+        for (const auto& event : hero.eventQueue)
+            n += event->type == type;
         return n;
     }
 };

@@ -1,7 +1,7 @@
 // The flight arithmetic every shell shares: the fixed step, leaving the map, turning, the
 // height label and the homing search.
-#include "battle/sim/WMover.h"
 #include "battle/sim/shells/ShellFlight.h"
+#include "battle/sim/WMover.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +41,16 @@ TEST(ShellFlight, LeavesTheMapAtItsMargins) {
         float x, y;
         bool topBound, out;
     } cases[] = {
-        {-100, 50, false, false},  {-100.5f, 50, false, true}, {1100, 50, false, false},
-        {1100.5f, 50, false, true}, {50, -100, false, false},  {50, -100.5f, false, true},
+        {-100, 50, false, false},
+        {-100.5f, 50, false, true},
+        {1100, 50, false, false},
+        {1100.5f, 50, false, true},
+        {50, -100, false, false},
+        {50, -100.5f, false, true},
         // Far above the map only a shell that nothing pulls back has gone.
-        {50, 1e6f, false, false},   {50, 1500, true, false},   {50, 1500.5f, true, true},
+        {50, 1e6f, false, false},
+        {50, 1500, true, false},
+        {50, 1500.5f, true, true},
         {NAN, 50, false, true},
     };
     for (const Case& c : cases)
@@ -58,14 +64,10 @@ TEST(ShellFlight, TurnsAlongItsVelocityOrSpins) {
         int faces;
         float current, rotation;
     } cases[] = {
-        {1, 1, 1, 0, -45.0f},
-        {-1, 1, 1, 0, -135.0f - 3.1415927f},
-        {0, 5, 1, 7, -90},
-        {0, -5, 1, 7, 90},
-        {0, 0, 1, 7, 7},
-        {3, -1, 0, 10, 24},
-        {-3, 1, 0, 10, -4},
-        {0, 1, 0, 10, -4},
+        {1, 1, 1, 0, -45.0f}, {-1, 1, 1, 0, -135.0f - 3.1415927f},
+        {0, 5, 1, 7, -90},    {0, -5, 1, 7, 90},
+        {0, 0, 1, 7, 7},      {3, -1, 0, 10, 24},
+        {-3, 1, 0, 10, -4},   {0, 1, 0, 10, -4},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(wb::flightRotation(b2Vec2(c.vx, c.vy), c.faces, c.current), c.rotation, 1e-3)

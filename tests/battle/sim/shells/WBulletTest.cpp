@@ -1,9 +1,10 @@
 // The player-versus-player shell on a small battlefield: flight to the ground, the crater, the
 // blast's events and its one report, direct hits, homing, treasures, guards, and removal.
-#include "battle/sim/WBWeaponSkill.h"
-#include "battle/sim/WBItemSkill.h"
-#include "battle/sim/WTreasure.h"
 #include "battle/sim/shells/WBullet.h"
+#include "battle/sim/WBItemSkill.h"
+#include "battle/sim/WBWeaponSkill.h"
+#include "battle/sim/WTreasure.h"
+#include "battle/sim/fighters/WPet.h"
 
 #include "ShellFixture.h"
 
@@ -44,7 +45,8 @@ protected:
     }
     int solidCells() const {
         int n = 0;
-        for (uint8_t c : field->m_byteMap->cells()) n += c != 0;
+        for (uint8_t c : field->m_byteMap->cells())
+            n += c != 0;
         return n;
     }
 };
@@ -62,7 +64,8 @@ TEST_F(WBulletTest, LandsCutsItsCraterHurtsWhoIsInReachAndReportsOnce) {
     const int cut = before - solidCells();
     EXPECT_GT(cut, 0);
     EXPECT_LE(cut, 25);
-    const b2Vec2 mapPoint = field->m_byteMap->toMap(b2Vec2(100, 38));
+    // The ground's top cell under the blast point is gone.
+    const b2Vec2 mapPoint = field->m_byteMap->toMap(b2Vec2(shell->pos.x, 40));
     EXPECT_EQ(field->m_byteMap->cell(int(mapPoint.x), int(mapPoint.y)), 0);
 
     // The target's edge is within 0.3 of the radius: all of 1000 x 104 %.
@@ -129,11 +132,25 @@ TEST_F(WBulletTest, FreezingShellsProtectedHeroesAndRemoteShooters) {
     } cases[] = {
         {"ordinary", WBullet::Normal, false, WHero::OwnPlayer, 0, true, 0, 1040, {1040}},
         {"freezing", WBullet::Freezing, false, WHero::OwnPlayer, 0, false, 1, -1, {0}},
-        {"freezing at stage 33", WBullet::Freezing, false, WHero::OwnPlayer, 33, false, 1, -1,
+        {"freezing at stage 33",
+         WBullet::Freezing,
+         false,
+         WHero::OwnPlayer,
+         33,
+         false,
+         1,
+         -1,
          {200}},
         {"treasure guard", WBullet::Normal, true, WHero::OwnPlayer, 0, true, 0, 0, {0}},
         {"remote shooter", WBullet::Normal, false, WHero::Remote, 0, true, 0, 1040, {}},
-        {"marked by a chest", WBullet::TreasureMarked, false, WHero::OwnPlayer, 0, true, 0, -1,
+        {"marked by a chest",
+         WBullet::TreasureMarked,
+         false,
+         WHero::OwnPlayer,
+         0,
+         true,
+         0,
+         -1,
          {1040}},
     };
     for (const Case& c : cases) {
@@ -205,7 +222,8 @@ TEST_F(WBulletTest, HomingFliesStraightNeverRetargetsAndGoesWhenItMissesUpwards)
     target->pos = b2Vec2(100, 180);
     eng::Ptr<WBullet> shell = fire(b2Vec2(100, 100), b2Vec2(0, 0));
     shell->shellKind = WBullet::Guided;
-    for (int i = 0; i < 29; ++i) shell->update(kFrame);
+    for (int i = 0; i < 29; ++i)
+        shell->update(kFrame);
     EXPECT_FALSE(shell->isHoming);
     shell->update(kFrame);
     ASSERT_TRUE(shell->isHoming);
@@ -236,9 +254,10 @@ TEST_F(WBulletTest, HomingFliesStraightNeverRetargetsAndGoesWhenItMissesUpwards)
 }
 
 TEST_F(WBulletTest, LeavingTheMapSideRemovesItWithoutABlast) {
-    eng::Ptr<WBullet> shell = fire(b2Vec2(495, 150), b2Vec2(5.5f, 0.16f));
+    // x 499.5 is still within the map's width 400 + 100; x 505 is not.
+    eng::Ptr<WBullet> shell = fire(b2Vec2(494, 150), b2Vec2(5.5f, 0.16f));
     shell->update(kFrame);
-    EXPECT_FALSE(shell->isRemoved()); // x 500.5... is not beyond 400 + 100? it is
+    EXPECT_FALSE(shell->isRemoved());
     shell->update(kFrame);
     EXPECT_TRUE(shell->isRemoved());
     EXPECT_TRUE(field->sent.empty());
@@ -296,6 +315,30 @@ TEST_F(WBulletTest, GuardSkillsOfTheHitHero) {
         EXPECT_EQ(hurts(*target)[0].damage, c.hurt);
         EXPECT_EQ(solidCells() < before, c.cutsCrater);
     }
+}
+
+TEST_F(WBulletTest, InATutorialBattleTheMonstersRectanglesStopTheShell) {
+    // Any character with hit rectangles serves as the tutorial monster here.
+    eng::Ptr<WShootPet> monster = WShootPet::buildPet(nullptr);
+    monster->battleId = 9;
+    monster->hp = 5000;
+    monster->rects = {eng::Rect(-20, -20, 40, 40)};
+    monster->setPositionInPixels(eng::Vec2(200, 100));
+    field->addChild(monster.get(), 0, 0);
+    record.teachMonster = monster;
+    record.isTeach = true;
+
+    // At x 146 the rectangle (180..220) is 34 away: beyond the blast radius of 30; at x 151 it
+    // is 29 away and the shell bursts where it is.
+    eng::Ptr<WBullet> shell = fire(b2Vec2(141, 100), b2Vec2(5, 0.16f));
+    shell->update(kFrame);
+    EXPECT_TRUE(shell->isFlying());
+    shell->update(kFrame);
+    EXPECT_FALSE(shell->isFlying());
+    EXPECT_NEAR(shell->pos.x, 151, 1e-3);
+    EXPECT_EQ(monster->hp, 4000);
+    ASSERT_EQ(monster->eventQueue.size(), 1u);
+    EXPECT_EQ(monster->eventQueue.front()->type, WChara::kEventHurt);
 }
 
 } // namespace
