@@ -443,6 +443,10 @@ void GameFrontLayer::pushItemIcon(WHero* hero, const std::string& icon) {
     if (WBNotScaleLayer* over = overlay(); over && hero) over->pushItemIcon(hero, icon);
 }
 
+eng::Node* GameFrontLayer::hudNode() const {
+    return hud();
+}
+
 void GameFrontLayer::disableHud() {
     if (WHud* h = hud()) h->disableHud();
 }

@@ -148,6 +148,7 @@ public:
     void pushItemIcon(WHero* hero, const std::string& icon) override;
     /// Locks the heads-up display.
     void disableHud() override;
+    eng::Node* hudNode() const override;
 
     // Event producers (each queues one event; the layer owns it from then on) --------------
     void SendMsgMoverPlayer(int playerId, b2Vec2 position, int directionFlag, int steps);
