@@ -270,6 +270,8 @@ private:
     /// Queues the pet attack of the hero's pet type (none for an unknown type).
     void queuePetAttack(const WHero& hero);
     void showTurnFace(WHero& hero);
+    /// The remote hero a relayed action names; an id of no fighter is logged.
+    WHero* relayedHero(int playerId, const char* what) const;
     void placeRemoteHeroes(const std::vector<int32_t>& ids, const std::vector<int32_t>& xs,
                            const std::vector<int32_t>& ys, int count);
 };
