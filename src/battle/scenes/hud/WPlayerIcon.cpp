@@ -5,6 +5,7 @@
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/fighters/WShopCharacter.h"
 #include "core/kvt_global.h"
+#include "engine/ClippingNode.h"
 #include "engine/MenuItem.h"
 #include "protocol/account/AccountMessages.h"
 #include "ui/Navigation.h"
@@ -53,7 +54,9 @@ WPlayerIcon::WPlayerIcon(WHero* hero) : hero_(hero) {
         portrait_->removeFromParent(false);
         hero_->portrait->setAnimation(WShopCharacter::Standing);
         portrait_->setScale(kPortraitScale);
-        item_->addChild(portrait_, kBeneath, 0);
+        portraitWindow_ = eng::ClippingNode::create(eng::Rect(0, 0, w, h));
+        item_->addChild(portraitWindow_, kBeneath, 0);
+        portraitWindow_->addChild(portrait_, 0, 0);
         const bool flipped = hero_->camp != 0;
         portrait_->setPosition(eng::Vec2(w / 2 + (flipped ? kPortraitShift : -kPortraitShift), 0));
         hero_->portrait->setFlipX(flipped);

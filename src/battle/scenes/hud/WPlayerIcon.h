@@ -51,6 +51,9 @@ private:
     eng::Ptr<eng::MenuItemSprite> item_;
     eng::Size itemSize_;
     eng::Ptr<eng::Sprite> background_;
+    /// The portrait stands in a window the size of the camp background, so a tall figure
+    /// does not reach out of its frame.
+    eng::Ptr<eng::Node> portraitWindow_;
     eng::Ptr<eng::Node> portrait_;
     eng::Ptr<eng::Sprite> lost_;
     eng::Ptr<eng::Sprite> dead_;
