@@ -46,6 +46,8 @@ public:
     static int viewedPlayerId(int iconBattleId, int ownBattleId, int ownPlayerId, int roomId);
 
 private:
+    float portraitY() const;
+
     WHero* hero_;
     int battleId_ = 0;
     eng::Ptr<eng::MenuItemSprite> item_;

@@ -88,7 +88,7 @@ protected:
         record->kind = kind;
         record->subtype = subtype;
         record->energyCost = cost;
-        record->icon = "battleitems/itembg.png";
+        record->icon = id % 2 ? "battleitems/frost_1.png" : "battleitems/double_1.png";
         rec.itemSkills.push_back(std::move(record));
     }
 
