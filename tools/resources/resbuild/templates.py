@@ -222,7 +222,9 @@ def field(ctx, w, h, opt, caption):
     svg = Svg(w, h)
     r = min(h / 2 - 2, 16)
     svg.add(rrect(2, 2, w - 4, h - 4, r, ctx.c("paper", "light"), ctx.c("ink"), 3))
-    svg.add(rrect(5, 5, w - 10, h * 0.28, r * 0.8, ctx.c("paper", "dark"), extra=' opacity="0.55"'))
+    # The sunken shade under the top rim stays a thin band on tall boxes.
+    shade = min(h * 0.28, 12)
+    svg.add(rrect(5, 5, w - 10, shade, min(r * 0.8, shade / 2), ctx.c("paper", "dark"), extra=' opacity="0.55"'))
     return svg
 
 
@@ -739,10 +741,12 @@ def glow(ctx, w, h, opt, caption):
 @template("ringsheet")
 def ringsheet(ctx, w, h, opt, caption):
     """Frames side by side of a glowing rounded ring that swells and brightens: the highlight
-    laid around a control while a hint points at it. Options: frames, tone."""
+    laid around a control while a hint points at it. Options: frames, tone, band (the rings
+    stay in the top rows of that height, for sheets that some languages cut lower)."""
     n = int(opt.get("frames", 3))
     fw = w / n
     svg = Svg(w, h)
+    h = min(h, float(opt.get("band", h)))
     light, base, dark = ctx.tone(opt, "yellow")
     for i in range(n):
         phase = i / max(1, n - 1)
