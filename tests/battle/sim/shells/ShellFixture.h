@@ -31,7 +31,7 @@ public:
         return field;
     }
     eng::Node* fieldNode() override { return this; }
-    eng::Node* hudNode() override { return hud.get(); }
+    eng::Node* hudNode() const override { return hud.get(); }
     float fieldHeight() const override { return contentSize().height; }
     void sendRequest(std::unique_ptr<AbstractData> message) override {
         sent.push_back(std::move(message));
