@@ -11,6 +11,7 @@
 #include "battle/sim/fighters/WHero.h"
 #include "core/kvt_global.h"
 #include "engine/Layer.h"
+#include "engine/Ref.h"
 #include "net/AbstractData.h"
 #include "protocol/battle/BattleMessages.h"
 #include "spritekit/WImage.h"
@@ -110,6 +111,8 @@ protected:
         field->m_heroes.clear();
         WKVT_GLOBAL.teachRunning = false;
         WKVT_GLOBAL.teachStep = 0;
+        // What removed itself waits for the end of a frame; end it here.
+        eng::ReleasePool::instance().drain();
     }
 
     /// A hero of the field and the record, its body centre at (x, y).
