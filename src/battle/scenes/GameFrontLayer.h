@@ -137,6 +137,7 @@ public:
     void onExit() override;
     /// The frame: watchdog, hero upkeep, receive pump, events, one server message, screen.
     void update(float dt) override;
+    std::string describe() const override { return "GameFrontLayer"; }
 
     // BattleField / base -------------------------------------------------------------------
     void updateHud() override;
@@ -270,6 +271,8 @@ private:
     /// Queues the pet attack of the hero's pet type (none for an unknown type).
     void queuePetAttack(const WHero& hero);
     void showTurnFace(WHero& hero);
+    /// The remote hero a relayed action names; an id of no fighter is logged.
+    WHero* relayedHero(int playerId, const char* what) const;
     void placeRemoteHeroes(const std::vector<int32_t>& ids, const std::vector<int32_t>& xs,
                            const std::vector<int32_t>& ys, int count);
 };
