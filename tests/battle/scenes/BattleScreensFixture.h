@@ -4,13 +4,14 @@
 // leave through (recorded, each giving a plain scene), and the decoded messages the client sent.
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
+#include "engine/Label.h"
 #include "hub/PackageFixture.h"
 #include "net/ProtocolReader.h"
 #include "protocol/battle/BattleMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "ui/Layer_Frame.h"
 #include "ui/Navigation.h"
-#include "engine/Label.h"
+#include "ui/WuiMessageBox.h"
 
 #include <functional>
 
@@ -29,11 +30,17 @@ struct Seat {
 
 class BattleScreensTest : public hubtest::PackageTest {
 protected:
+    /// The pairs of everything the last `sentDecoded` read.
+    std::vector<std::pair<int, int>> sentPairs;
     /// Where the screens went: entry name and tag, in order.
     std::vector<std::pair<std::string, int>> opened;
 
     void SetUp() override {
         PackageTest::SetUp();
+        // The battle's animation sets, as the start flow loads them.
+        for (const char* set :
+             {"battleBoy", "battleGirl", "battleEffect", "battleEfficients", "shopEfficients"})
+            zrQoxAnimationPool::sharedAnimationPool().loadIWCO(WAnimationManager::kFolder, set);
         WKVT_GLOBAL.battleGlobal = std::make_unique<WBattleGlobal>();
         WKVT_GLOBAL.battleExitFlag = false;
         WKVT_GLOBAL.account.levelUpPending = false;
@@ -125,7 +132,9 @@ protected:
     /// out).
     std::vector<std::unique_ptr<AbstractData>> sentDecoded() {
         std::vector<std::unique_ptr<AbstractData>> out;
+        sentPairs.clear();
         for (Sent& s : sentMessages()) {
+            sentPairs.emplace_back(s.main, s.sub);
             std::unique_ptr<AbstractData> m = Layer_Frame::CreateProtocol(s.main, s.sub);
             if (!m) continue;
             ProtocolReader reader(std::move(s.plain));
@@ -137,7 +146,19 @@ protected:
     /// How many times the text stands in the running scene's labels and the notice queue.
     int shown(const std::string& text) {
         int n = 0;
+        // A box draws its text more than once (edge and face): it counts once.
+        std::function<bool(eng::Node*)> holds = [&](eng::Node* node) {
+            if (auto* label = dynamic_cast<eng::Label*>(node); label && label->string() == text)
+                return true;
+            for (const auto& child : node->children())
+                if (holds(child.get())) return true;
+            return false;
+        };
         std::function<void(eng::Node*)> walk = [&](eng::Node* node) {
+            if (dynamic_cast<WuiMessageBox*>(node)) {
+                n += holds(node) ? 1 : 0;
+                return;
+            }
             if (auto* label = dynamic_cast<eng::Label*>(node); label && label->string() == text)
                 ++n;
             for (const auto& child : node->children())

@@ -1,20 +1,24 @@
 #include "battle/scenes/hud/WHud.h"
 
+#include "base/Format.h"
+#include "base/Log.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayer.h"
+#include "battle/scenes/WBLose.h"
 #include "battle/scenes/WBWin.h"
+#include "battle/scenes/hud/FaceLayer.h"
 #include "battle/scenes/hud/HudPieces.h"
 #include "battle/scenes/hud/ProgressTimerRGBA.h"
 #include "battle/scenes/hud/WBadge.h"
+#include "battle/scenes/hud/WCircleLoading.h"
 #include "battle/scenes/hud/WHudBottomBar.h"
 #include "battle/scenes/hud/WHudTime.h"
 #include "battle/scenes/hud/WPlayerIcon.h"
+#include "battle/scenes/hud/WRound.h"
 #include "battle/scenes/loading/WBNotScaleLayer.h"
 #include "battle/scenes/result/SettlementScene.h"
 #include "battle/scenes/result/WBQuit.h"
 #include "battle/sim/WBattleGlobal.h"
-#include "base/Format.h"
-#include "base/Log.h"
 #include "battle/sim/fighters/WHero.h"
 #include "core/Account.h"
 #include "core/GameStateHooks.h"
@@ -54,11 +58,17 @@ constexpr int kAlternatingSides = 3;
 constexpr float kIconY = 600, kIconLeftX = 360, kIconRightX = 600, kIconStep = 80;
 constexpr int kChatZOrder = 90;
 
-bool japanese() { return WKVT_GLOBAL.language == "ja"; }
+bool japanese() {
+    return WKVT_GLOBAL.language == "ja";
+}
 
-WBattleGlobal& record() { return WBattleGlobal::shared(); }
+WBattleGlobal& record() {
+    return WBattleGlobal::shared();
+}
 
-WHero* ownHero() { return record().ownHero; }
+WHero* ownHero() {
+    return record().ownHero;
+}
 
 /// The new-player lesson is the player's current task.
 bool newPlayerLessonOn() {
@@ -76,12 +86,10 @@ void sendToServer(std::unique_ptr<AbstractData> message) {
         connection->send(std::move(message), false);
 }
 
-eng::Ptr<eng::MenuItemSprite> button(const char* normal, const char* pressed,
-                                     const char* disabled, eng::Vec2 at,
-                                     eng::MenuItem::Callback tap) {
-    eng::Ptr<eng::MenuItemSprite> item =
-        pq::plistItem(asset(normal), asset(pressed), disabled ? asset(disabled) : std::string(),
-                      std::move(tap));
+eng::Ptr<eng::MenuItemSprite> button(const char* normal, const char* pressed, const char* disabled,
+                                     eng::Vec2 at, eng::MenuItem::Callback tap) {
+    eng::Ptr<eng::MenuItemSprite> item = pq::plistItem(
+        asset(normal), asset(pressed), disabled ? asset(disabled) : std::string(), std::move(tap));
     if (item) item->setPosition(at);
     return item;
 }
@@ -104,13 +112,15 @@ eng::Ptr<WHud> WHud::node() {
 
 WHud::WHud() = default;
 
-WHud::~WHud() {
-    if (circleLoading_) circleLoading_->removeFromParent(true);
+WHud::~WHud() = default;
+
+GameFrontLayer* WHud::frontLayer() const {
+    return scene_ ? scene_->m_battleLayer : nullptr;
 }
 
-GameFrontLayer* WHud::frontLayer() const { return scene_ ? scene_->m_battleLayer : nullptr; }
-
-WBNotScaleLayer* WHud::overlay() const { return scene_ ? scene_->m_overlay : nullptr; }
+WBNotScaleLayer* WHud::overlay() const {
+    return scene_ ? scene_->m_overlay : nullptr;
+}
 
 WHero* WHud::currentHero() const {
     GameFrontLayer* layer = frontLayer();
@@ -180,7 +190,8 @@ bool WHud::init() {
         addChild(angerFill_, 0, 0);
     }
 
-    bigSkillReady_ = WAnimationManagerQox::GetSampleAnimation("shopEfficients", "vs2", kEffectDelay);
+    bigSkillReady_ =
+        WAnimationManagerQox::GetSampleAnimation("shopEfficients", "vs2", kEffectDelay);
     bigSkillReady_->setPosition(eng::Vec2(900, 0));
     bigSkillReady_->setVisible(false);
     eng::Ptr<zrQoxSprite> power =
@@ -200,7 +211,7 @@ bool WHud::init() {
 
     if (rec.pairOk && rec.pairOk->battleType == kCommunityWarType) buildCommunityWarIntro();
 
-    round_ = hud::makeRoundBanner();
+    round_ = WRound::node();
     round_->setPosition(eng::Vec2(900, 380));
     round_->setVisible(false);
     addChild(round_, 0, 0);
@@ -284,8 +295,8 @@ void WHud::buildCommunityWarIntro() {
         sword->setPosition(eng::Vec2(from[i] * W, H / 2));
         sword->setOpacity(180);
         addChild(sword, 0, 0);
-        sword->runAction(eng::Spawn::create({eng::MoveTo::create(0.3f, eng::Vec2(to[i] * W, H / 2)),
-                                             eng::FadeOut::create(0.5f)}));
+        sword->runAction(eng::Spawn::create(
+            {eng::MoveTo::create(0.3f, eng::Vec2(to[i] * W, H / 2)), eng::FadeOut::create(0.5f)}));
     }
     warIntro_ = WAnimationManagerQox::createAnime("shopEfficients", "sociaty1", 1, kEffectDelay);
     warIntro_->stopPlay();
@@ -305,9 +316,9 @@ void WHud::buildCommunityWarIntro() {
                      {eng::DelayTime::create(0.5f), eng::Hide::create(),
                       eng::CallFunc::create([self] { self->removeSocityTextCallFunc(); })}));
              };
-             eng::Ptr<eng::Node> first = WuiHelper::addSprite(
-                 this, eng::Vec2(0.5f, 0.5f), eng::Vec2(cx, cy + 32),
-                 "gameResources/ui/community_war/society_of_war1.png", 0, -1);
+             eng::Ptr<eng::Node> first =
+                 WuiHelper::addSprite(this, eng::Vec2(0.5f, 0.5f), eng::Vec2(cx, cy + 32),
+                                      "gameResources/ui/community_war/society_of_war1.png", 0, -1);
              if (first) texts(first);
              if (both) {
                  eng::Ptr<eng::Node> second = WuiHelper::addSprite(
@@ -436,7 +447,9 @@ void WHud::setWindLevel(int level) {
     windArrow_->setFlipX(level < 0);
 }
 
-void WHud::setRoundNum(int round) { hud::setRoundNumber(round_, round); }
+void WHud::setRoundNum(int round) {
+    round_->roundNum(round);
+}
 
 void WHud::PassRun() {
     record().turnTime = 0;
@@ -595,7 +608,9 @@ bool WHud::ProcessTouch(eng::Touch* touch) {
 
 // The buttons ------------------------------------------------------------------------------------
 
-void WHud::_onPass() { PassRun(); }
+void WHud::_onPass() {
+    PassRun();
+}
 
 void WHud::_onFly() {
     WHero* own = ownHero();
@@ -623,7 +638,11 @@ void WHud::_onChat() {
 }
 
 void WHud::_onFace() {
-    if (hud::openFacePanel(this, scene_, eng::Vec2(150, 60))) face_->setEnabled(false);
+    eng::Ptr<FaceLayer> panel = FaceLayer::layerWithPosition(eng::Vec2(150, 60));
+    if (!panel) return;
+    panel->setScene(scene_);
+    addChild(panel, 0, 0);
+    face_->setEnabled(false);
 }
 
 void WHud::_onSetting() {
@@ -665,7 +684,8 @@ void WHud::sendGetBadge(int rightRow) {
 }
 
 void WHud::showWinLose(bool win) {
-    eng::Ptr<eng::Node> banner = win ? eng::Ptr<eng::Node>(WBWin::node()) : hud::makeLoseBanner();
+    eng::Ptr<eng::Node> banner =
+        win ? eng::Ptr<eng::Node>(WBWin::node()) : eng::Ptr<eng::Node>(WBLose::node());
     if (!banner) return onEndBattle();
     const eng::Size pixels = eng::Director::instance().winSizeInPixels();
     const eng::Size points = eng::Director::instance().winSize();
@@ -739,9 +759,9 @@ void WHud::runTranslucency() {
 
     // Anger gauge: a circle test around its centre.
     const eng::Size gauge = angerFrame_->contentSize();
-    gaugeCentre_ = angerFrame_->position() +
-                   eng::Vec2((0.5f - angerFrame_->anchorPoint().x) * gauge.width,
-                             (0.5f - angerFrame_->anchorPoint().y) * gauge.height);
+    gaugeCentre_ =
+        angerFrame_->position() + eng::Vec2((0.5f - angerFrame_->anchorPoint().x) * gauge.width,
+                                            (0.5f - angerFrame_->anchorPoint().y) * gauge.height);
     setAngryTimerOpacity(cover.circleCovered(gaugeCentre_, std::max(gauge.width, gauge.height))
                              ? kCoveredGauge
                              : 255);
@@ -759,8 +779,7 @@ void WHud::runTranslucency() {
         timer_->setOpacity(255);
     } else {
         const eng::Size digits = timer_->getHudTimeSize();
-        const eng::Rect r(timer_->getHudTimePosition(),
-                          eng::Size(digits.width - 5, digits.height));
+        const eng::Rect r(timer_->getHudTimePosition(), eng::Size(digits.width - 5, digits.height));
         timer_->setOpacity(cover.rectCovered(r) ? kCovered : 255);
     }
     windArrow_->setOpacity(cover.rectCovered(frameOf(windArrow_)) ? kCovered : 255);
@@ -771,12 +790,12 @@ void WHud::runTranslucency() {
 void WHud::showCircleLoading() {
     endShowCircleLoading();
     circleLoading_ =
-        hud::makeCircleLoading(WKVT_GLOBAL.getClientText("E_SYSTEM_PROCESSING"));
+        WCircleLoading::loadingWithString(WKVT_GLOBAL.getClientText("E_SYSTEM_PROCESSING"));
     if (circleLoading_) addChild(circleLoading_, 0, 0);
 }
 
 void WHud::endShowCircleLoading() {
     if (!circleLoading_) return;
-    hud::endCircleLoading(circleLoading_);
+    circleLoading_->end();
     circleLoading_.reset();
 }

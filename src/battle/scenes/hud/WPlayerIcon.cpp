@@ -18,7 +18,9 @@ constexpr float kPortraitScale = 0.7f;
 constexpr float kPortraitShift = 5;
 constexpr int kBeneath = -1;
 
-std::string picture(const char* name) { return std::string(WPlayerIcon::kDir) + name; }
+std::string picture(const char* name) {
+    return std::string(WPlayerIcon::kDir) + name;
+}
 
 /// An icon of the own side: the own hero's camp, whatever its value.
 bool ownSide(const WHero* hero) {
@@ -31,10 +33,9 @@ bool ownSide(const WHero* hero) {
 WPlayerIcon::WPlayerIcon(WHero* hero) : hero_(hero) {
     if (!hero_) return;
     battleId_ = hero_->playerId;
-    item_ = pq::plistItem(picture("battle_hud_playericon.png"),
-                          picture("battle_hud_playericon_sel.png"),
-                          picture("battle_hud_playericon.png"),
-                          [this](eng::MenuItem*) { _onClick(); });
+    item_ = pq::plistItem(
+        picture("battle_hud_playericon.png"), picture("battle_hud_playericon_sel.png"),
+        picture("battle_hud_playericon.png"), [this](eng::MenuItem*) { _onClick(); });
     if (!item_) return;
     itemSize_ = item_->contentSize();
     const bool own = ownSide(hero_);
@@ -105,10 +106,10 @@ void WPlayerIcon::setDie() {
 void WPlayerIcon::setOpacity(int opacity) {
     if (!hero_ || !item_ || !lost_ || !dead_) return;
     const auto o = static_cast<uint8_t>(opacity);
-    for (eng::Node* part : {portrait_.get(), static_cast<eng::Node*>(item_.get()),
-                            static_cast<eng::Node*>(lost_.get()), static_cast<eng::Node*>(dead_.get()),
-                            static_cast<eng::Node*>(background_.get()),
-                            static_cast<eng::Node*>(bloodBack_.get())})
+    for (eng::Node* part :
+         {portrait_.get(), static_cast<eng::Node*>(item_.get()),
+          static_cast<eng::Node*>(lost_.get()), static_cast<eng::Node*>(dead_.get()),
+          static_cast<eng::Node*>(background_.get()), static_cast<eng::Node*>(bloodBack_.get())})
         if (part) part->setOpacity(o);
     if (eng::MenuItemSprite* item = item_.get())
         for (eng::Node* image : {item->normalImage(), item->selectedImage(), item->disabledImage()})
@@ -143,5 +144,6 @@ void WPlayerIcon::_onClick() {
     eng::Node* menu = item_->parent();
     eng::Node* hud = menu ? menu->parent() : nullptr;
     if (!hud) return;
-    if (eng::Ptr<eng::Node> view = pq::navigation().viewPlayerPopup(request)) hud->addChild(view, 0, 0);
+    if (eng::Ptr<eng::Node> view = pq::navigation().viewPlayerPopup(request))
+        hud->addChild(view, 0, 0);
 }

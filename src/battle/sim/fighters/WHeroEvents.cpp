@@ -608,7 +608,7 @@ void WHero::ShowSpecialEffect(int n) {
     else
         effectSprite->playOnce();
     effectSprite->setVisible(true);
-    if (n == EffectSmoke && leftRight == 0) effectSprite->setFlipX(true);
+    if (n == EffectSmoke) effectSprite->setFlipX(leftRight == 0);
     if (n == EffectHide) {
         const WHero* own = WBattleGlobal::shared().ownHero;
         setOpacity(own && own->camp == camp ? 127 : 0);

@@ -7,6 +7,7 @@
 #include "battle/sim/WBEvent.h"
 #include "battle/sim/fighters/WShopCharacter.h"
 #include "core/WNotifyManager.h"
+#include "protocol/ErrorProtocol.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/system/SystemMessages.h"
 
@@ -40,8 +41,7 @@ protected:
     WBattleLoadingPlayerName* plate(eng::Node* holder) {
         return dynamic_cast<WBattleLoadingPlayerName*>(holder->childByTag(1));
     }
-    static PlayerGetSkillListOk skillRows(int id) {
-        PlayerGetSkillListOk rows;
+    static void skillRows(PlayerGetSkillListOk& rows, int id) {
         rows.count = 1;
         rows.ids = {id};
         rows.names = {"Shield"};
@@ -56,7 +56,6 @@ protected:
         rows.energyCosts = {20};
         rows.value13 = {0};
         rows.value14 = {0};
-        return rows;
     }
     static std::vector<int> eventTypes(const GameFrontLayer& layer) {
         std::vector<int> types;
@@ -97,7 +96,8 @@ TEST_F(BattleLoadingTest, OneFighterAFrameThenTheExchangeWithTheServerThenTheBat
         percents.push_back(report->percent);
     }
     EXPECT_EQ(percents, (std::vector<int>{15, 30, 32}));
-    EXPECT_EQ(of<SystemBattleShakeHands>(sent).size(), 1u);
+    EXPECT_EQ(std::count(sentPairs.begin(), sentPairs.end(), std::make_pair(80, 16)), 1)
+        << "one handshake on entering";
 
     BATTLE_PostionsForPlayers places;
     places.count = 2;
@@ -108,11 +108,12 @@ TEST_F(BattleLoadingTest, OneFighterAFrameThenTheExchangeWithTheServerThenTheBat
     EXPECT_EQ(record().heroWithId(201)->pos, b2Vec2(1440, 248));
     EXPECT_EQ(record().heroWithId(201)->prevPos, b2Vec2(1440, 248));
     ASSERT_TRUE(stepsTo(WBattleLoading::kWaitSkills));
-    PlayerGetSkillListOk skills = skillRows(7);
+    PlayerGetSkillListOk skills;
+    skillRows(skills, 7);
     deliver(skills);
     ASSERT_TRUE(stepsTo(WBattleLoading::kWaitProps));
     PlayerGetPropListOk props;
-    static_cast<PlayerGetSkillListOk&>(props) = skillRows(9);
+    skillRows(props, 9);
     deliver(props);
     ASSERT_TRUE(stepsTo(WBattleLoading::kWaitGotoBattle));
     EXPECT_EQ(record().itemSkills.size(), 2u);
@@ -135,15 +136,16 @@ TEST_F(BattleLoadingTest, OneFighterAFrameThenTheExchangeWithTheServerThenTheBat
     go.randomNumbers2 = {4, 5};
     deliver(go);
     BattleScene* battle = loading->battleScene();
-    frames(2);
-    EXPECT_EQ(director.runningScene(), battle);
-    EXPECT_EQ(record().windLevel, 9) << "the first wind as it comes";
-    EXPECT_EQ(record().curActorId, 101);
-    ASSERT_NE(record().getSettlement(), nullptr);
+    ASSERT_TRUE(stepsTo(WBattleLoading::kDone));
     ASSERT_NE(battle->m_battleLayer, nullptr);
     const std::vector<int> types = eventTypes(*battle->m_battleLayer);
     EXPECT_NE(std::find(types.begin(), types.end(), int(GameFrontLayer::PlayerLost)), types.end());
     EXPECT_NE(std::find(types.begin(), types.end(), int(GameFrontLayer::GameOver)), types.end());
+    frames(1);
+    EXPECT_EQ(director.runningScene(), battle);
+    EXPECT_EQ(record().windLevel, 9) << "the first wind as it comes";
+    EXPECT_EQ(record().curActorId, 101);
+    EXPECT_NE(record().getSettlement(), nullptr);
 }
 
 TEST_F(BattleLoadingTest, AnAiAssignmentDuringBuildingWaitsAndOnlyTheLaterOneCounts) {
@@ -171,8 +173,8 @@ TEST_F(BattleLoadingTest, AnAiAssignmentDuringBuildingWaitsAndOnlyTheLaterOneCou
 }
 
 TEST_F(BattleLoadingTest, EveryoneForThemselvesAlternatesThePlatesAndMirrorsNoFigure) {
-    start(pairing({{1, 1, "A"}, {2, 2, "B"}, {3, 3, "C"}, {4, 4, "D"}, {5, 5, "E"}, {6, 6, "F"}},
-                  1, 3));
+    start(pairing({{1, 1, "A"}, {2, 2, "B"}, {3, 3, "C"}, {4, 4, "D"}, {5, 5, "E"}, {6, 6, "F"}}, 1,
+                  3));
     ASSERT_TRUE(stepsTo(WBattleLoading::kWaitPositions));
     ASSERT_EQ(loading->leftNames().size(), 6u) << "every plate is listed on the left";
     EXPECT_TRUE(loading->rightNames().empty());

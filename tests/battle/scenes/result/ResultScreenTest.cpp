@@ -58,8 +58,12 @@ TEST_F(ResultScreenTest, CampOneWinsThreeAgainstThree) {
 }
 
 TEST_F(ResultScreenTest, TheMixedModePutsTheWinnerAloneOnTheLeft) {
-    buildFighters(pairing({{101, 1, "Ada"}, {102, 2, "Bo"}, {103, 3, "Cy"}, {104, 4, "Di"},
-                           {105, 5, "Ed"}, {106, 6, "Flo"}},
+    buildFighters(pairing({{101, 1, "Ada"},
+                           {102, 2, "Bo"},
+                           {103, 3, "Cy"},
+                           {104, 4, "Di"},
+                           {105, 5, "Ed"},
+                           {106, 6, "Flo"}},
                           101, 3));
     show(gameOver(4, 8));
     ASSERT_EQ(layer->leftGroup().size(), 1u);
@@ -93,9 +97,9 @@ TEST_F(ResultScreenTest, RowsCountTheirGainAndOnlyTheOwnFighterRaisesTheLevelUp)
 }
 
 TEST_F(ResultScreenTest, TheOwnLevelUpAtFiftyGivesOneRebirthHint) {
-    auto& role = role();
-    role.level = 50;
-    role.rebirthRank = 0;
+    AccountRoleActorLoginOk& actor = role();
+    actor.level = 50;
+    actor.rebirthRank = 0;
     buildFighters(pairing({{101, 0, "Ada"}, {201, 1, "Bo"}}, 101));
     // Enough to pass two levels: the hint still comes once.
     show(gameOver(0, 8, 30, 95, 10));

@@ -23,8 +23,8 @@ protected:
     void SetUp() override {
         BattleScreensTest::SetUp();
         pq::random().seed48(0x5EED);
-        buildFighters(pairing({{101, 0, "Ada"}, {102, 0, "Bo"}, {201, 1, "Cy"}, {202, 1, "Di"}},
-                              101));
+        buildFighters(
+            pairing({{101, 0, "Ada"}, {102, 0, "Bo"}, {201, 1, "Cy"}, {202, 1, "Di"}}, 101));
     }
     void show(std::unique_ptr<BATTLE_GameOver> message) {
         record().setSettlement(std::move(message));
@@ -117,7 +117,7 @@ TEST_F(RewardCardsTest, AfterTheHoldTheRoomAnswersAndTheScreenGoesBack) {
         WKVT_GLOBAL.account.enterRoomReply = std::move(room);
         buildFighters(pairing({{101, 0, "Ada"}, {201, 1, "Bo"}}, 101));
         show(gameOver(0, 8));
-        seconds(3.2f);
+        seconds(3.6f);
         ASSERT_EQ(board->state(), RewardCard::kHolding);
         seconds(2.2f);
         EXPECT_EQ(board->state(), RewardCard::kAskedRoom);

@@ -7,6 +7,7 @@
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WHero.h"
 #include "core/kvt_global.h"
 #include "engine/Layer.h"
@@ -90,6 +91,7 @@ protected:
         record.roundCursor = 0;
         record.curActorId = -1;
         record.isTeach = false;
+        record.teachMonster = nullptr;
         record.itemSkills.clear();
         WKVT_GLOBAL.teachRunning = false;
         WKVT_GLOBAL.teachStep = 0;
@@ -97,6 +99,8 @@ protected:
         field->m_roundNumber = 1;
     }
     void TearDown() override {
+        record.isTeach = false;
+        record.teachMonster = nullptr;
         record.heroes.clear();
         record.shotHeroes.clear();
         record.numberList2.clear();

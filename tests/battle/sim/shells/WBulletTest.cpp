@@ -4,6 +4,7 @@
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBWeaponSkill.h"
 #include "battle/sim/WTreasure.h"
+#include "battle/sim/fighters/WPet.h"
 
 #include "ShellFixture.h"
 
@@ -314,6 +315,30 @@ TEST_F(WBulletTest, GuardSkillsOfTheHitHero) {
         EXPECT_EQ(hurts(*target)[0].damage, c.hurt);
         EXPECT_EQ(solidCells() < before, c.cutsCrater);
     }
+}
+
+TEST_F(WBulletTest, InATutorialBattleTheMonstersRectanglesStopTheShell) {
+    // Any character with hit rectangles serves as the tutorial monster here.
+    eng::Ptr<WShootPet> monster = WShootPet::buildPet(nullptr);
+    monster->battleId = 9;
+    monster->hp = 5000;
+    monster->rects = {eng::Rect(-20, -20, 40, 40)};
+    monster->setPositionInPixels(eng::Vec2(200, 100));
+    field->addChild(monster.get(), 0, 0);
+    record.teachMonster = monster;
+    record.isTeach = true;
+
+    // At x 146 the rectangle (180..220) is 34 away: beyond the blast radius of 30; at x 151 it
+    // is 29 away and the shell bursts where it is.
+    eng::Ptr<WBullet> shell = fire(b2Vec2(141, 100), b2Vec2(5, 0.16f));
+    shell->update(kFrame);
+    EXPECT_TRUE(shell->isFlying());
+    shell->update(kFrame);
+    EXPECT_FALSE(shell->isFlying());
+    EXPECT_NEAR(shell->pos.x, 151, 1e-3);
+    EXPECT_EQ(monster->hp, 4000);
+    ASSERT_EQ(monster->eventQueue.size(), 1u);
+    EXPECT_EQ(monster->eventQueue.front()->type, WChara::kEventHurt);
 }
 
 } // namespace
