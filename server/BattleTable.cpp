@@ -276,7 +276,9 @@ void BattleTable::start(Battle& battle, BattleOutlet& out, int64_t nowMs) {
                 if (battle.fighters[i].setup.camp == camp && seen++ == rank)
                     battle.order.push_back(static_cast<int>(i));
         }
-    battle.actorIndex = nextActor(battle, -1);
+    // The draw decides who opens the battle.
+    const int opener = static_cast<int>(battle.numbers.lrand48() % int32_t(battle.order.size()));
+    battle.actorIndex = nextActor(battle, opener - 1);
     battle.actor =
         battle.actorIndex < 0
             ? -1

@@ -115,9 +115,9 @@ struct Rooms {
 /// The rooms of one server (tests run several servers in one process).
 Rooms& rooms(GameServer& server) {
     static std::mutex lock;
-    static std::map<GameServer*, std::unique_ptr<Rooms>> all;
+    static std::map<uint64_t, std::unique_ptr<Rooms>> all;
     std::lock_guard guard(lock);
-    std::unique_ptr<Rooms>& slot = all[&server];
+    std::unique_ptr<Rooms>& slot = all[server.instance()];
     if (!slot) slot = std::make_unique<Rooms>();
     return *slot;
 }

@@ -57,6 +57,8 @@ constexpr int kBadgeBattle = 2;
 constexpr int kAlternatingSides = 3;
 constexpr float kIconY = 600, kIconLeftX = 360, kIconRightX = 600, kIconStep = 80;
 constexpr int kChatZOrder = 90;
+/// The wind number reads dark on the light arrow.
+constexpr eng::Color3B kWindInk{52, 21, 1};
 
 bool japanese() {
     return WKVT_GLOBAL.language == "ja";
@@ -156,6 +158,7 @@ bool WHud::init() {
     addChild(windArrow_, 0, 0);
     windLabel_ = eng::Label::create("0", "Helvetica", scale == 2 ? 15 : 30);
     windLabel_->setPosition(eng::Vec2(62, 600));
+    windLabel_->setColor(kWindInk);
     addChild(windLabel_, 0, 0);
     setWindLevel(windLevel_);
 

@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         KitTest::SetUp();
         for (const char* set : {"battleBoy", "battleEfficients", "battleEffect", "shopBoy",
-                                "shopEfficients", "face", "first"})
+                                "shopEfficients", "face", "first", "Wing"})
             zrQoxAnimationPool::sharedAnimationPool().loadIWCO(WAnimationManager::kFolder, set);
         WKVT_GLOBAL.language = "en";
         WKVT_GLOBAL.teachRunning = false;
@@ -64,9 +64,9 @@ protected:
     }
 
     /// Heroes in record order; the first is the own hero.
-    void fighters(const std::vector<Fighter>& list) {
+    void fighters(const std::vector<Fighter>& list, const std::vector<std::string>& parts = {}) {
         for (const Fighter& f : list) {
-            eng::Ptr<WHero> hero = WHero::BuildHero({}, 0, 0);
+            eng::Ptr<WHero> hero = WHero::BuildHero(parts, 0, 0);
             hero->playerId = f.id;
             hero->camp = f.camp;
             hero->maxHp = hero->hp = 1000;
@@ -88,7 +88,7 @@ protected:
         record->kind = kind;
         record->subtype = subtype;
         record->energyCost = cost;
-        record->icon = "battleitems/itembg.png";
+        record->icon = id % 2 ? "battleitems/frost_1.png" : "battleitems/double_1.png";
         rec.itemSkills.push_back(std::move(record));
     }
 

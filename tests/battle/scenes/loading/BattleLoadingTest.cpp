@@ -4,6 +4,7 @@
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/loading/WBattleLoading.h"
 #include "battle/scenes/loading/WBattleLoadingPlayerName.h"
+#include "battle/scenes/loading/WTips.h"
 #include "battle/sim/WBEvent.h"
 #include "battle/sim/fighters/WShopCharacter.h"
 #include "core/WNotifyManager.h"
@@ -21,6 +22,14 @@ class BattleLoadingTest : public BattleScreensTest {
 protected:
     eng::Ptr<WBattleLoading> loading;
 
+    void SetUp() override {
+        BattleScreensTest::SetUp();
+        WBattleGlobal::tipsFactory() = [] { return eng::Ptr<eng::Node>(WTips::node()); };
+    }
+    void TearDown() override {
+        WBattleGlobal::tipsFactory() = nullptr;
+        BattleScreensTest::TearDown();
+    }
     void start(const RoomMakePairOk& pair) {
         record().saveRoomMakePairOk(pair);
         loading = WBattleLoading::scene();
@@ -78,6 +87,7 @@ TEST_F(BattleLoadingTest, OneFighterAFrameThenTheExchangeWithTheServerThenTheBat
     ASSERT_EQ(loading->rightNames().size(), 1u);
     EXPECT_EQ(plate(loading->leftNames()[0].get())->loadingPercent(), 32) << "15 + 15 + 2";
     EXPECT_EQ(plate(loading->rightNames()[0].get())->loadingPercent(), 0) << "the other reports";
+    EXPECT_FALSE(static_cast<eng::Label*>(loading->tipLabel())->string().empty());
     WHero* other = record().heroWithId(201);
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->portrait->isFlipX());
@@ -122,6 +132,8 @@ TEST_F(BattleLoadingTest, OneFighterAFrameThenTheExchangeWithTheServerThenTheBat
     sent = sentDecoded();
     EXPECT_EQ(of<BATTLE_FinishLoading>(sent).size(), 1u);
     EXPECT_EQ(of<PlayerGetSkillList>(sent).size() + of<PlayerGetPropList>(sent).size(), 2u);
+    EXPECT_EQ(record().heroWithId(101)->portrait->parent(), loading->leftNames()[0].get())
+        << "the figures stay on the plates while the battle waits";
     shot("loading");
 
     // A player lost and the game already over while the battle loads: both wait for the layer.
@@ -141,6 +153,8 @@ TEST_F(BattleLoadingTest, OneFighterAFrameThenTheExchangeWithTheServerThenTheBat
     const std::vector<int> types = eventTypes(*battle->m_battleLayer);
     EXPECT_NE(std::find(types.begin(), types.end(), int(GameFrontLayer::PlayerLost)), types.end());
     EXPECT_NE(std::find(types.begin(), types.end(), int(GameFrontLayer::GameOver)), types.end());
+    EXPECT_NE(record().heroWithId(101)->portrait->parent(), loading->leftNames()[0].get())
+        << "and go to the battle's player icons at the switch";
     frames(1);
     EXPECT_EQ(director.runningScene(), battle);
     EXPECT_EQ(record().windLevel, 9) << "the first wind as it comes";

@@ -54,7 +54,6 @@ TEST_F(ResultScreenTest, CampOneWinsThreeAgainstThree) {
     auto* fireworks = find<WBFireWorks>(layer);
     ASSERT_NE(fireworks, nullptr);
     EXPECT_EQ(fireworks->position(), eng::Vec2(530, 120)) << "on the winners' side";
-    shot("result_3v3");
 }
 
 TEST_F(ResultScreenTest, TheMixedModePutsTheWinnerAloneOnTheLeft) {
@@ -87,6 +86,7 @@ TEST_F(ResultScreenTest, RowsCountTheirGainAndOnlyTheOwnFighterRaisesTheLevelUp)
     EXPECT_EQ(other->barText()->string(), "0/200");
     EXPECT_FALSE(WKVT_GLOBAL.account.levelUpPending);
     EXPECT_EQ(shown(lookupClientText("E_NOTIFYSHOW_UPGRADE2")), 1);
+    shot("result_counting");
     seconds(2.2f);
     EXPECT_TRUE(own->finished());
     EXPECT_EQ(own->count().counter, 30);

@@ -1,6 +1,7 @@
 // The battle's prop and skill records: reading them from the server's lists, paying for and
 // applying a use, and the effects of treasure chests.
 #include "battle/sim/WBItemSkill.h"
+#include "battle/sim/fighters/WPet.h"
 #include "battle/sim/shells/WBullet.h"
 #include "protocol/player/PlayerMessages.h"
 
@@ -79,6 +80,25 @@ TEST_F(ItemSkillTest, WhatEachPropAndSkillChanges) {
         EXPECT_EQ(hero->isSkillFly, c.fly);
         if (c.subtype == WBItemSkill::SkillHomingShell) EXPECT_EQ(hero->itemFactorMark, 3);
     }
+}
+
+TEST_F(ItemSkillTest, ABossMapCharacterUsesTheSameRecords) {
+    // Any concrete character serves: the records read the shot values every character has.
+    eng::Ptr<WShootPet> chara = WShootPet::buildPet(nullptr);
+    chara->energy = 25;
+    chara->attackMultiple = 1;
+    chara->attackTimes = 1;
+    EXPECT_FALSE(
+        record(0, WBItemSkill::PropMoreVolleys, 1, 800, 30).ProcessSkillOrItem(chara.get()));
+    EXPECT_TRUE(
+        record(0, WBItemSkill::PropMoreVolleys, 2, 500, 25).ProcessSkillOrItem(chara.get()));
+    EXPECT_FLOAT_EQ(chara->energy, 0);
+    EXPECT_EQ(chara->attackTimes, 3);
+    EXPECT_FLOAT_EQ(chara->attackMultiple, 0.5f);
+    chara->energy = 10;
+    EXPECT_TRUE(
+        record(1, WBItemSkill::SkillFreezingShell, 0, 0, 10).ProcessSkillOrItem(chara.get()));
+    EXPECT_EQ(chara->bulletKind, WBullet::Freezing);
 }
 
 TEST_F(ItemSkillTest, IconPathsAndTheServersListWithShortColumns) {

@@ -31,6 +31,7 @@ public:
         return field;
     }
     eng::Node* fieldNode() override { return this; }
+    eng::Node* hudNode() override { return hud.get(); }
     float fieldHeight() const override { return contentSize().height; }
     void sendRequest(std::unique_ptr<AbstractData> message) override {
         sent.push_back(std::move(message));
@@ -60,6 +61,8 @@ public:
     }
 
     std::vector<std::unique_ptr<AbstractData>> sent;
+    /// Where the shells' height labels go; none unless a test gives one.
+    eng::Ptr<eng::Node> hud;
 
 protected:
     TestField() = default;
