@@ -283,3 +283,41 @@ TEST_F(HeroEvents, AnInvisibilityItemHidesTheHeroFromItsEnemiesUntilItIsHit) {
     EXPECT_EQ(h->opacity(), 255);
     EXPECT_EQ(h->hideValue, 0);
 }
+
+TEST_F(HeroEvents, TheThirdBigSkillFiresAFanOfSevenHomingShells) {
+    h->bigSkillKind = 2;
+    h->SendMsgBIGSKILL();
+    h->SendMsgShoot(wb::add(h->pos, b2Vec2(0, 60)), b2Vec2(8, 30), 1);
+    for (int frame = 0; frame < 600 && shellCount(field->node.get()) == 0; ++frame)
+        frames(1);
+    std::vector<WBullet*> shells;
+    for (const auto& child : field->node->children())
+        if (auto* shell = dynamic_cast<WBullet*>(child.get())) shells.push_back(shell);
+    ASSERT_EQ(shells.size(), 7u);
+    for (WBullet* shell : shells) {
+        EXPECT_EQ(shell->shellKind, WBullet::Guided);
+        EXPECT_EQ(shell->tag(), WBullet::kTag);
+    }
+    EXPECT_FLOAT_EQ(h->getAttackMultiple(), 0.4f);
+}
+
+TEST_F(HeroTest, ATutorialHeroActsOnTheTutorialLayerAndNeverLeavesTheField) {
+    field->terrain(1000, 600, [](int, int y) { return y < 100; });
+    record().isTeach = true;
+    herotest::TestField battle(1000, 600);
+    auto h = hero(-300, 300);
+    h->layer = &battle;
+    h->teachLayer = field.get();
+    frames(30);
+    // Far outside the field, but tutorials have no edges: the hero just falls.
+    EXPECT_FALSE(h->isOutOfScene);
+    EXPECT_FALSE(h->isDead);
+    EXPECT_TRUE(field->requests.empty());
+
+    h->pos = h->prevPos = b2Vec2(300, 300);
+    h->isFalling = true;
+    frames(30);
+    // It landed on the tutorial layer's ground; the battle layer has none.
+    EXPECT_TRUE(h->isOnGround);
+    EXPECT_NEAR(h->pos.y, 100, 3);
+}
