@@ -4,6 +4,8 @@
 
 #include "battle/sim/BattleUtil.h"
 #include "battle/sim/CraterMask.h"
+#include "battle/sim/WBPixelSprite.h"
+#include "battle/sim/WMap.h"
 #include "battle/sim/WTreasure.h"
 #include "protocol/battle/BattleMessages.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
@@ -211,4 +213,42 @@ TEST_F(HeroTest, TouchingChestsTakesTheFirstOnlyWhileThePermitLasts) {
     frames(1);
     EXPECT_EQ(field->m_treasures.size(), 1u);
     EXPECT_EQ(chests[1]->parent(), nullptr);
+}
+
+TEST_F(HeroTest, OnABuiltMapEveryFighterComesToRestOnTheGround) {
+    std::optional<WMap> map = WMap::GetMapFromResource("meadow");
+    ASSERT_TRUE(map);
+    std::vector<eng::Ptr<WBPixelSprite>> sprites;
+    std::vector<std::optional<WMemoryPixelByte>> files;
+    files.reserve(map->pixelImages.size());
+    std::vector<WBTerrainPiece> pieces;
+    for (const WMap::PIXELIMG& image : map->pixelImages) {
+        auto piece = WBPixelSprite::create(image.path, {image.size.x, image.size.y});
+        ASSERT_TRUE(piece);
+        piece->setPosition(image.pos.x, image.pos.y);
+        piece->setBreakable(image.isBreakable);
+        files.push_back(image.pixelFile.empty() ? std::nullopt : BattleUtil::read(image.pixelFile));
+        sprites.push_back(piece);
+    }
+    for (size_t i = 0; i < sprites.size(); ++i)
+        pieces.push_back(sprites[i]->terrainPiece(files[i] ? &*files[i] : nullptr));
+    field->m_byteMap = std::make_unique<WBPixelByte>();
+    field->m_byteMap->init(pieces);
+    field->node->setContentSize(eng::Size(map->pixelSize.x, map->pixelSize.y));
+
+    std::vector<eng::Ptr<WHero>> heroes;
+    for (const b2Vec2& p : map->points)
+        heroes.push_back(hero(p.x, p.y + 60));
+    frames(90);
+    const WBPixelByte& cells = *field->m_byteMap;
+    for (const auto& h : heroes) {
+        SCOPED_TRACE(testing::Message() << h->pos.x << ", " << h->pos.y);
+        EXPECT_FALSE(h->isFalling);
+        EXPECT_FALSE(h->isOutOfScene);
+        // Solid a few pixels under the feet, open sky a few above.
+        const b2Vec2 under = cells.toMap(b2Vec2(h->pos.x, h->pos.y - 4));
+        const b2Vec2 over = cells.toMap(b2Vec2(h->pos.x, h->pos.y + 4));
+        EXPECT_NE(cells.cell(int(under.x), int(under.y)), WBPixelByte::kEmpty);
+        EXPECT_EQ(cells.cell(int(over.x), int(over.y)), WBPixelByte::kEmpty);
+    }
 }
