@@ -130,8 +130,9 @@ eng::Ptr<GameFrontLayer> GameFrontLayer::create() {
 }
 
 GameFrontLayer::GameFrontLayer() {
+    // The tracker takes the fingers only while the battle is on stage (see onEnter): enabled
+    // here, it would swallow every touch of the loading scene that builds the battle.
     m_touches = eng::make<WTouches>();
-    m_touches->EnableTouch(-128);
     scheduleUpdate();
     m_roundNumber = 1;
     m_acceptServerMessage = true;
@@ -233,6 +234,7 @@ void GameFrontLayer::BuildHero() {
 
 void GameFrontLayer::onEnter() {
     GameFrontLayerInterFace::onEnter();
+    m_touches->EnableTouch(kTouchPriority);
     m_touchMode = TouchIdle;
     m_pressTime = 0;
     playSound(kRoundSound);
@@ -263,6 +265,7 @@ void GameFrontLayer::onEnter() {
 }
 
 void GameFrontLayer::onExit() {
+    m_touches->DisableTouch();
     unregisterMessages();
     ClearEventQueue();
     m_currentEvent.reset();
