@@ -3,6 +3,7 @@
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/fighters/WPet.h"
 #include "battle/sim/shells/WBullet.h"
+#include "battle/sim/shells/WFadeOutLabel.h"
 #include "protocol/player/PlayerMessages.h"
 
 #include "ShellFixture.h"
@@ -159,6 +160,24 @@ TEST_F(ItemSkillTest, TreasureEffects) {
     EXPECT_EQ(shell->shellKind, WBullet::Normal);
     chest.ProcessTreasure(hero, shell.get());
     EXPECT_EQ(shell->shellKind, WBullet::TreasureMarked);
+
+    // Each use names the chest over the one that opened it: its effect text, else its name.
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& child : field->children())
+            if (auto* label = dynamic_cast<WFadeOutLabel*>(child.get()))
+                out.push_back(label->string());
+        return out;
+    };
+    const size_t before = texts().size();
+    chest.name = "Frost chest";
+    chest.ProcessTreasure(hero, hero);
+    chest.effectText = "Shells freeze!";
+    chest.ProcessTreasure(hero, hero);
+    const auto shown = texts();
+    ASSERT_EQ(shown.size(), before + 2);
+    EXPECT_EQ(shown[before], "Frost chest");
+    EXPECT_EQ(shown[before + 1], "Shells freeze!");
 }
 
 } // namespace
