@@ -139,6 +139,12 @@ GameFrontLayer::GameFrontLayer() {
 }
 
 GameFrontLayer::~GameFrontLayer() {
+    // The record may keep its heroes for the result screens: none may point at a freed layer.
+    for (const eng::Ptr<WHero>& hero : m_heroes) {
+        if (!hero) continue;
+        if (hero->layer == this) hero->layer = nullptr;
+        if (hero->pet && hero->pet->layer == this) hero->pet->layer = nullptr;
+    }
     removeAllChildren(true);
     unscheduleUpdate();
     if (m_touches) m_touches->DisableTouch();

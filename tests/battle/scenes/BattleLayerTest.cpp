@@ -500,6 +500,9 @@ TEST_F(BattleLayer, RelayedFactsBecomeTheLayersEvents) {
     layer->removeFromParent();
     frames(1);
     EXPECT_EQ(record().heroes.size(), 2u);
+    layer.reset();
+    frames(1);
+    EXPECT_EQ(own->layer, nullptr) << "the kept heroes forget the freed layer";
 }
 
 TEST(BattleHandshake, DueAfterThirtySecondsOfUpdatesAndThenAgain) {
