@@ -32,7 +32,8 @@ void BM_BlastCrater(benchmark::State& state) {
     map.initWithCells(0, 0, width, kHeight,
                       std::vector<uint8_t>(size_t(width) * kHeight, WBPixelByte::kBreakable));
     WImage picture(kPieceWidth, kHeight);
-    for (size_t i = 3; i < picture.pixels().size(); i += 4) picture.pixels()[i] = 255;
+    for (size_t i = 3; i < picture.pixels().size(); i += 4)
+        picture.pixels()[i] = 255;
     std::vector<eng::Ptr<WBPixelSprite>> held;
     std::vector<WBPixelSprite*> pieces;
     for (int x = 0; x < width; x += kPieceWidth) {

@@ -93,6 +93,12 @@ std::optional<BattleTable::FighterState> BattleTable::fighter(int32_t roomId,
     return std::nullopt;
 }
 
+int32_t BattleTable::actor(int32_t roomId) const {
+    std::lock_guard guard(lock_);
+    const Battle* battle = find(roomId);
+    return battle && battle->started ? battle->actor : -1;
+}
+
 BattleTable::Battle* BattleTable::find(int32_t roomId) {
     auto it = battles_.find(roomId);
     return it == battles_.end() || it->second.over ? nullptr : &it->second;
@@ -276,7 +282,9 @@ void BattleTable::start(Battle& battle, BattleOutlet& out, int64_t nowMs) {
                 if (battle.fighters[i].setup.camp == camp && seen++ == rank)
                     battle.order.push_back(static_cast<int>(i));
         }
-    battle.actorIndex = nextActor(battle, -1);
+    // The draw decides who opens the battle.
+    const int opener = static_cast<int>(battle.numbers.lrand48() % int32_t(battle.order.size()));
+    battle.actorIndex = nextActor(battle, opener - 1);
     battle.actor =
         battle.actorIndex < 0
             ? -1
@@ -613,7 +621,11 @@ BattleRefusal BattleTable::hurt(int32_t sender, const BATTLE_Hurt& request, Batt
                         out);
     }
     update.count = static_cast<int32_t>(update.playerIds.size());
-    if (update.count > 0) toAll(*battle, update, out);
+    if (update.count > 0) {
+        toAll(*battle, update, out);
+        logInfo("battle", "room ", battle->setup.roomId, ": ", request.playerId, " hurts ",
+                update.count, " fighters");
+    }
     if (hitRival) {
         ++attacker->hits;
         if (!attacker->dead && attacker->hp > 0)

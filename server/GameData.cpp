@@ -323,6 +323,29 @@ const std::string& LocalizedText::in(const std::string& language) const {
     return byLanguage.at(kFallbackLanguage);
 }
 
+bool GameData::applyBattle(BattleRules& rules, const json& values, std::string& error) {
+    if (!values.is_object()) {
+        error = "the battle values must be an object";
+        return false;
+    }
+    const std::map<std::string, int32_t*> keys = {{"seed", &rules.seed},
+                                                  {"turnSeconds", &rules.turnSeconds},
+                                                  {"loadingSeconds", &rules.loadingSeconds},
+                                                  {"maxRounds", &rules.maxRounds},
+                                                  {"rebornKills", &rules.rebornKills}};
+    for (const auto& [key, value] : values.items()) {
+        auto it = keys.find(key);
+        if (it == keys.end() || !value.is_number_integer() ||
+            (key != "seed" && value.get<int64_t>() < 1) || value.get<int64_t>() > INT32_MAX ||
+            value.get<int64_t>() < INT32_MIN) {
+            error = "battle value \"" + key + "\" is unknown or not a fitting integer";
+            return false;
+        }
+        *it->second = value.get<int32_t>();
+    }
+    return true;
+}
+
 std::string GameData::replyText(const std::string& name, const std::string& language) const {
     auto it = replies.find(name);
     return it == replies.end() ? name : it->second.in(language);

@@ -213,6 +213,10 @@ public:
     /// the key in `error`, for an unknown key or a value of the wrong type.
     static bool applyIsland(SystemGetIslandStateOk& state, const nlohmann::json& values,
                             std::string& error);
+    /// Applies a journey's battle values ("seed", "turnSeconds", "loadingSeconds", "maxRounds",
+    /// "rebornKills") to `rules`; false, naming the key in `error`, for an unknown key or a
+    /// value that is not a positive integer ("seed" may be any integer).
+    static bool applyBattle(BattleRules& rules, const nlohmann::json& values, std::string& error);
 };
 
 } // namespace pq::server

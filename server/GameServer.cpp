@@ -22,7 +22,10 @@ constexpr int kSendTimeoutSeconds = 5;
 
 GameServer::GameServer(PlayerStore& store, const HandlerRegistry& handlers, const GameData& data,
                        DeviceLanguages& languages)
-    : store_(store), handlers_(handlers), data_(data), languages_(languages) {}
+    : store_(store), handlers_(handlers), data_(data), languages_(languages) {
+    static std::atomic<uint64_t> count{0};
+    instance_ = ++count;
+}
 
 GameServer::~GameServer() {
     stop();

@@ -38,6 +38,9 @@ public:
     /// The port of each language, as `kLanguages` orders them.
     std::map<std::string, int> ports() const;
     bool running() const { return running_.load(); }
+    /// A number no other server of this process has: shared tables are kept under it, so that
+    /// a server made where an old one stood starts with tables of its own.
+    uint64_t instance() const { return instance_; }
 
     PlayerStore& store() { return store_; }
     const HandlerRegistry& handlers() const { return handlers_; }
@@ -75,6 +78,7 @@ private:
     std::mutex clientsLock_;
     std::list<Client> clients_;
     int nextSessionId_ = 1;
+    uint64_t instance_;
 };
 
 } // namespace pq::server

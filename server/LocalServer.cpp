@@ -48,13 +48,17 @@ bool LocalServer::start() {
         }
     }
     store_ = std::make_unique<PlayerStore>(statePath, seedState);
-    // A seed's island values stay with the store, so that a restart keeps them.
-    bool islandOk = true;
+    // A seed's island and battle values stay with the store, so that a restart keeps them.
+    bool islandOk = true, battleOk = true;
+    std::string battleError;
     store_->read([&](const nlohmann::json& state) {
         if (state.contains("island"))
             islandOk = GameData::applyIsland(data_->island, state["island"], error);
+        if (state.contains("battle"))
+            battleOk = GameData::applyBattle(data_->battle, state["battle"], battleError);
     });
     if (!islandOk) logWarn("server", "island values of the state file ignored: ", error);
+    if (!battleOk) logWarn("server", "battle values of the state file ignored: ", battleError);
 
     game_ = std::make_unique<GameServer>(*store_, handlers_, *data_, languages_);
     if (!game_->start(options_.bind, options_.gamePort)) return false;

@@ -40,7 +40,7 @@ std::optional<json> stateFromSeed(const json& seed, const GameData& data, std::s
     try {
         if (!seed.is_object()) throw std::runtime_error("the seed must be an object");
         for (const auto& [key, value] : seed.items())
-            if (key != "accounts" && key != "newActor" && key != "island")
+            if (key != "accounts" && key != "newActor" && key != "island" && key != "battle")
                 throw std::runtime_error("unknown seed part \"" + key + "\"");
         if (seed.contains("newActor")) {
             checkActorValues(seed["newActor"], data, "newActor");
@@ -52,6 +52,13 @@ std::optional<json> stateFromSeed(const json& seed, const GameData& data, std::s
             if (!GameData::applyIsland(probe, seed["island"], islandError))
                 throw std::runtime_error(islandError);
             state["island"] = seed["island"];
+        }
+        if (seed.contains("battle")) {
+            BattleRules probe;
+            std::string battleError;
+            if (!GameData::applyBattle(probe, seed["battle"], battleError))
+                throw std::runtime_error(battleError);
+            state["battle"] = seed["battle"];
         }
         for (const auto& account : seed.value("accounts", json::array())) {
             const std::string name = account.at("account").get<std::string>();

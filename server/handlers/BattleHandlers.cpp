@@ -20,9 +20,9 @@ namespace pq::server {
 
 BattleTable& battleTable(GameServer& server) {
     static std::mutex lock;
-    static std::map<GameServer*, std::unique_ptr<BattleTable>> all;
+    static std::map<uint64_t, std::unique_ptr<BattleTable>> all;
     std::lock_guard guard(lock);
-    std::unique_ptr<BattleTable>& slot = all[&server];
+    std::unique_ptr<BattleTable>& slot = all[server.instance()];
     if (!slot) slot = std::make_unique<BattleTable>(server.data().battle);
     return *slot;
 }

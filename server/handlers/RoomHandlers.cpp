@@ -115,9 +115,9 @@ struct Rooms {
 /// The rooms of one server (tests run several servers in one process).
 Rooms& rooms(GameServer& server) {
     static std::mutex lock;
-    static std::map<GameServer*, std::unique_ptr<Rooms>> all;
+    static std::map<uint64_t, std::unique_ptr<Rooms>> all;
     std::lock_guard guard(lock);
-    std::unique_ptr<Rooms>& slot = all[&server];
+    std::unique_ptr<Rooms>& slot = all[server.instance()];
     if (!slot) slot = std::make_unique<Rooms>();
     return *slot;
 }
@@ -599,6 +599,32 @@ void registerRoomHandlers(HandlerRegistry& registry) {
             RoomMakePairOk ok = pairing(paired, id, session.data());
             other.push(ok);
         });
+    });
+
+    // An invitation goes to the invited player, when online and not in the room already.
+    registry.on<RoomInvite>([](Session& session, RoomInvite& request) {
+        const int32_t self = session.presence().playerId;
+        RoomBeInvite invitation;
+        {
+            Rooms& all = rooms(session.server());
+            std::lock_guard guard(all.lock);
+            Room* room = all.find(request.roomId);
+            if (!room || room->seatOf(self) < 0)
+                return session.refuse(request, ErrorCode::Refused, "You are not in this room.");
+            if (request.playerId <= 0 || request.playerId == self ||
+                room->seatOf(request.playerId) >= 0)
+                return session.refuse(request, ErrorCode::Refused, "That player is here already.");
+            invitation.roomId = room->id;
+            invitation.battleMode = room->battleMode;
+            invitation.inviterName = session.presence().actorName;
+        }
+        bool delivered = false;
+        session.server().forEachSession([&](Session& other) {
+            if (other.presence().playerId != request.playerId) return;
+            other.push(invitation);
+            delivered = true;
+        });
+        if (!delivered) session.refuse(request, ErrorCode::NotFound, "That player is not online.");
     });
 
     // The room asks for the loadout to hint at empty slots; the player's loadout of four skill

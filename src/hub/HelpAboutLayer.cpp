@@ -23,8 +23,10 @@ constexpr float kLinkGap = 15;
 /// The link row's height; it is centred on the page so that four buttons fit.
 constexpr float kLinkRowY = 480;
 constexpr float kOkY = 100;
-constexpr float kTextFont = 24;
-constexpr float kTextMargin = 20;
+constexpr float kTextFont = 22;
+constexpr float kTextMargin = 36;
+// Room between the box's top rim and the first line.
+constexpr float kTextTop = 12;
 constexpr eng::Color3B kInk{52, 21, 1};
 
 struct LinkPicture {
@@ -127,15 +129,15 @@ void HelpAboutLayer::initial() {
     scroll_ = WuiScrollLayer::node();
     scroll_->setContentSize(box);
     scroll_->setPosition(eng::Vec2(centre.x - box.width / 2, centre.y - box.height / 2));
-    scroll_->setClipPosition(eng::Vec2(0, 4));
-    scroll_->setClipContentSize(eng::Size(box.width + 10, box.height - 8));
+    scroll_->setClipPosition(eng::Vec2(0, kTextTop));
+    scroll_->setClipContentSize(eng::Size(box.width + 10, box.height - 2 * kTextTop));
     scroll_->setIsTouchEnabled(true);
     const float font = pq::ui::contentScale() == 2 ? kTextFont / 2 : kTextFont;
     label_ = eng::Label::create("", WuiHelper::kFont, font, eng::Size(box.width - kTextMargin, 0),
                                 eng::TextAlign::Left);
     label_->setColor(kInk);
     label_->setAnchorPoint(eng::Vec2(0.5f, 1));
-    label_->setPosition(eng::Vec2(box.width / 2, box.height - 4));
+    label_->setPosition(eng::Vec2(box.width / 2, box.height - kTextTop));
     scroll_->addChild(label_);
     addChild(scroll_, 1);
 

@@ -12,7 +12,9 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
+#include "net/NetSocketConnection.h"
 #include "protocol/account/AccountMessages.h"
+#include "protocol/player/PlayerMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "rooms/RoomRules.h"
 #include "ui/Input.h"
@@ -26,10 +28,33 @@ constexpr const char* kFont = "Helvetica";
 constexpr const char* kCreate = "gameResources/ui/create_room/";
 constexpr const char* kSearchBackground = "gameResources/ui/hall/search_room.png";
 constexpr const char* kTextBox = "gameResources/ui/create_room/create_room_textBox.png";
+constexpr const char* kWideBackground = "gameResources/ui/create_room/create_room_wide_bg.png";
 constexpr float kInputFont = 36;
 constexpr int kButtonSound = 3;
 const eng::Color3B kWhite{255, 255, 255};
 const eng::Color3B kTextColour{52, 21, 1};
+
+/// The guided steps of the creation popups: choose the first mode, confirm it, confirm the name.
+constexpr int kModeStep = 5, kModeOkStep = 6, kNameStep = 7, kRoomStep = 9;
+/// What the server is told when the name step ends.
+constexpr int32_t kCreationStepDone = 2;
+
+bool atTeachStep(int step) {
+    const kvt_global& g = WKVT_GLOBAL;
+    return g.teachRunning && g.teachStep == step;
+}
+
+/// The lock and glow over the popups' OK button, with the step's bubble.
+TeachStepLook okStepLook(const char* text, eng::Vec2 bubble, float bubbleScaleY) {
+    TeachStepLook look;
+    look.open = eng::Rect(605, 60, 100, 70);
+    look.flashSize = eng::Size(120, 80);
+    look.flashAt = eng::Vec2(655, 95);
+    look.text = text;
+    look.bubbleAt = bubble;
+    look.bubbleScaleY = bubbleScaleY;
+    return look;
+}
 
 void fade(const char* key) {
     WNotifyManager::shareNotifyManager()->SendNotifyToShow(lookupClientText(key),
@@ -214,8 +239,23 @@ eng::Ptr<CreateRoom_Mode> CreateRoom_Mode::node() {
 }
 
 void CreateRoom_Mode::InitData() {
+    setBackground(this, kWideBackground);
     setIsTouchEnabled(true, true);
     setTitle(std::string(kCreate) + "title_create_room.png");
+    if (atTeachStep(kModeStep)) {
+        const bool pt = WKVT_GLOBAL.language == "pt";
+        TeachStepLook look;
+        look.open = eng::Rect(60, pt ? 230 : 200, 180, 150);
+        look.highlight = "gameResources/ui/teach/light_button3.png";
+        look.highlightFrame = eng::Size(252, 270);
+        look.highlightAnchor = eng::Vec2(0.1f, 0);
+        look.highlightAt = eng::Vec2(10, pt ? 254 : 210);
+        look.text = "E_TEACH_DIALOG_25";
+        // Under the mode row, inside the window (the bubble hangs from its top left corner).
+        look.bubbleAt = eng::Vec2(-30, pt ? 255 : 235);
+        look.bubbleZ = 2;
+        teach_.show(this, look);
+    }
     description_ = eng::Label::create("", kFont, 24, eng::Size(600, 96), eng::TextAlign::Left);
     description_->setColor(kTextColour);
     description_->setAnchorPoint(eng::Vec2(0, 0));
@@ -248,7 +288,10 @@ void CreateRoom_Mode::InitBattleMode() {
     const eng::Size size = contentSize();
     menu->setPosition(eng::Vec2(size.width / 2, size.height / 2 + 60));
     addChild(menu, 1);
-    if (!modes_.empty()) _OnBattleMode(modes_.front().get());
+    // While the tutorial runs the second mode starts chosen, so that its tap on the first one
+    // is a change.
+    const size_t first = WKVT_GLOBAL.teachRunning && modes_.size() > 1 ? 1 : 0;
+    if (!modes_.empty()) _OnBattleMode(modes_[first].get());
 }
 
 int CreateRoom_Mode::chosenMode() const {
@@ -258,6 +301,10 @@ int CreateRoom_Mode::chosenMode() const {
 void CreateRoom_Mode::_OnBattleMode(eng::MenuItem* item) {
     WKVT_GLOBAL.room.battleMode = item->tag();
     if (okButton()) okButton()->setEnabled(true);
+    if (item->tag() == pq::rooms::Athletics && atTeachStep(kModeStep) && teach_.shown()) {
+        teach_.show(this, okStepLook("E_TEACH_DIALOG_26", eng::Vec2(205, 200), 0.7f));
+        WKVT_GLOBAL.teachStep = kModeOkStep;
+    }
     for (const auto& mode : modes_) {
         for (const ModeRow& row : kModes)
             if (row.tag == mode->tag())
@@ -273,6 +320,10 @@ void CreateRoom_Mode::_OnBattleMode(eng::MenuItem* item) {
 
 void CreateRoom_Mode::onOk() {
     WMusic::shareMusic().PlaySound(kButtonSound);
+    if (atTeachStep(kModeOkStep) && teach_.shown()) {
+        teach_.remove();
+        WKVT_GLOBAL.teachStep = kNameStep;
+    }
     UI_PushSceneFrame::onOk();
 }
 
@@ -301,6 +352,9 @@ eng::Ptr<Input> CreateRoom_Name::addInput(const char* label, float labelY, float
 }
 
 void CreateRoom_Name::InitData() {
+    setBackground(this, kWideBackground);
+    if (atTeachStep(kNameStep))
+        teach_.show(this, okStepLook("E_TEACH_DIALOG_27", eng::Vec2(170, 150), 1));
     setIsTouchEnabled(true, true);
     setTitle(std::string(kCreate) + "title_create_room.png");
     kvt_global& g = WKVT_GLOBAL;
@@ -400,6 +454,15 @@ std::string CreateRoom_Name::getRoomPassword() const {
 
 void CreateRoom_Name::onOk() {
     WMusic::shareMusic().PlaySound(kButtonSound);
+    if (WKVT_GLOBAL.teachRunning && teach_.shown()) {
+        teach_.remove();
+        WKVT_GLOBAL.teachStep = kRoomStep;
+        if (NetSocketConnection* connection = WKVT_GLOBAL.getConnection()) {
+            auto step = std::make_unique<PlayerSendTeachStep>();
+            step->step = kCreationStepDone;
+            connection->send(std::move(step), false);
+        }
+    }
     eng::Director::instance().ime().closeKeyboard();
     // The popup stays, its OK disabled, until the room replaces the scene.
     if (okButton()) okButton()->setEnabled(false);

@@ -3,6 +3,7 @@
 /// and the two steps of creating a room (its battle mode, then its name, password, team size and
 /// start mode). The hall chains them through their OK callbacks.
 #include "net/AbstractData.h"
+#include "tutorial/guide/TeachStepNodes.h"
 #include "ui/UI_PushSceneFrame.h"
 
 #include <string>
@@ -76,6 +77,7 @@ private:
 
     eng::Ptr<eng::Label> description_;
     std::vector<eng::Ptr<eng::MenuItemSprite>> modes_;
+    TeachStepNodes teach_;
 };
 
 /// The second creation popup: name (a suggested one by default), password and, for the
@@ -106,5 +108,6 @@ private:
 
     eng::Ptr<Input> name_, password_;
     eng::Ptr<eng::Node> passwordLabel_;
+    TeachStepNodes teach_;
     bool startModeAllowed_ = true;
 };

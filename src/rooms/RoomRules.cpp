@@ -61,6 +61,19 @@ int32_t parseRoomNumber(std::string_view text) {
     return error == std::errc() ? value : 0;
 }
 
+std::vector<std::string> seatAvatarParts(const RoomEnterRoomOk& room, int seat) {
+    constexpr int kPartsPerSeat = 4;
+    std::vector<std::string> parts;
+    for (int k = 0; k < kPartsPerSeat; ++k) {
+        std::string part =
+            columnAt(room.equipmentResources, int64_t{seat} * kPartsPerSeat + k, std::string());
+        if (!part.empty()) parts.push_back(std::move(part));
+    }
+    std::string wing = columnAt(room.wingResources, seat, std::string("null"));
+    if (!wing.empty() && wing != "null") parts.push_back(std::move(wing));
+    return parts;
+}
+
 int32_t seatSkillType(const RoomEnterRoomOk& room, int seat) {
     const int64_t first = int64_t{seat} * 2;
     const int32_t a = columnAt(room.skillValues, first, 0);

@@ -53,6 +53,10 @@ bool ownReady(const RoomEnterRoomOk& room, int32_t playerId);
 /// A typed room number: its leading digits; no digits, or a number beyond 32 bits, read as 0.
 int32_t parseRoomNumber(std::string_view text);
 
+/// The seat's avatar parts: its four equipment resources, then its wings unless they are "null".
+/// Parts the record lacks are left out.
+std::vector<std::string> seatAvatarParts(const RoomEnterRoomOk& room, int seat);
+
 /// Of the seat's two weapon skills, the one with the larger weight (the first on a tie), or 0.
 int32_t seatSkillType(const RoomEnterRoomOk& room, int seat);
 

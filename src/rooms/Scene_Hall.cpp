@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "core/ClientTexts.h"
+#include "core/GameStateHooks.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -17,14 +18,18 @@
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
+#include "rooms/RoomPlayer.h"
 #include "rooms/RoomPopups.h"
 #include "rooms/RoomRules.h"
 #include "ui/MenuTable.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
+#include "ui/RadioGroupMenu.h"
 #include "ui/ScenePattern.h"
 #include "ui/SceneTag.h"
 #include "ui/UI_BackgroundLayer.h"
+#include "ui/UiHooks.h"
+#include "ui/WTouchDialog.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
 
@@ -52,12 +57,33 @@ void fade(const std::string& text) {
     WNotifyManager::shareNotifyManager()->SendNotifyToShow(text, WNotifyManager::kFadingText);
 }
 
-int ownLevel() {
-    const auto& info = WKVT_GLOBAL.account.actorInfo;
-    return info ? info->level : 0;
-}
+// Under the frame's global menu, so that the return button stays on top of the bar.
+constexpr int kSystemBarZ = 0;
+constexpr const char* kQuickGameHint = "gameResources/ui/teach/team.png";
+// The tabs along the top edge, above the room list.
+constexpr float kTabsLeft = 48;
+constexpr float kTabsBelowTop = 8;
+constexpr float kTabGap = 4;
+
+/// The guided step at the create button: the lock, its highlight and the bubble.
+const TeachStepLook kCreateStepLook{
+    .open = eng::Rect(778, 405, 150, 100),
+    .lockZ = 10,
+    .highlight = "gameResources/ui/teach/light_button2.png",
+    .highlightFrame = eng::Size(200, 200),
+    .highlightAt = eng::Vec2(830, 460),
+    .highlightZ = 2,
+    .text = "E_TEACH_DIALOG_24",
+    .bubbleAt = eng::Vec2(410, 600),
+    .bubbleScaleY = 0.7f,
+    // Above the room list, which the bubble overlaps.
+    .bubbleZ = 3,
+};
 
 } // namespace
+
+using pq::rooms::hintLevelLimit;
+using pq::rooms::ownLevel;
 
 // ---------------------------------------------------------------------------------------------
 // Channel band sign
@@ -408,10 +434,24 @@ void Scene_Hall::onExit() {
 }
 
 void Scene_Hall::InitData() {
+    kvt_global& g = WKVT_GLOBAL;
     WuiHelper::addBackGround(this, "gameResources/ui/common/common_bg");
+    if (g.teachRunning && g.teachStep == kCreateStep) teach_.show(this, kCreateStepLook);
     auto band = UI_Level_Menu::node();
     addChild(band, 1);
     band->setLevel(ownLevel());
+    if (pq::uiHooks().systemBar) {
+        if (eng::Ptr<eng::Node> bar = pq::uiHooks().systemBar()) addChild(bar, kSystemBarZ);
+    } else {
+        pq::logMissingHook("systemBar");
+    }
+
+    if (!g.teachRunning && ownLevel() <= hintLevelLimit()) {
+        if (eng::Ptr<eng::Node> hint = pq::sheetLoop(kQuickGameHint, 3, {212, 200}, 0.1f, false)) {
+            hint->setPosition(eng::Vec2(832, 195));
+            addChild(hint, 2);
+        }
+    }
 
     auto tap = [this](eng::MenuItem* sender) { OnClickHallButton(sender); };
     const tagMenuItemCorrespond buttons[] = {
@@ -442,6 +482,71 @@ void Scene_Hall::InitData() {
         back->setAnchorPoint(eng::Vec2(0, 0.5f));
         addGlobalItem(back.get(), kReturnButton, 808, 46);
     }
+    Init_TopMenu();
+}
+
+void Scene_Hall::Init_TopMenu() {
+    auto select = [this](eng::MenuItem* item) { onSelectTop(item); };
+    const tagMenuItemCorrespond rows[] = {
+        {RoomsTab, select, "gameResources/ui/hall/top_room.png",
+         "gameResources/ui/hall/top_room_sel.png", ""},
+        {PlayersTab, select, "gameResources/ui/hall/top_player.png",
+         "gameResources/ui/hall/top_player_sel.png", ""},
+    };
+    eng::Ptr<RadioGroupMenu> tabs = createRadioGroupMenuFromTable(rows);
+    tabs->setIsEnableClip(false);
+    tabs->scrollEnabled = false;
+    float x = 0;
+    for (const auto& child : tabs->children()) {
+        child->setAnchorPoint(eng::Vec2(0, 1));
+        child->setPosition(eng::Vec2(x, 0));
+        x += child->contentSize().width + kTabGap;
+    }
+    tabs->setPosition(eng::Vec2(kTabsLeft, contentSize().height - kTabsBelowTop));
+    addChild(tabs, 1);
+    if (auto* first = dynamic_cast<eng::MenuItem*>(tabs->childByTag(RoomsTab))) {
+        first->selected();
+        onSelectTop(first);
+    }
+}
+
+void Scene_Hall::onSelectTop(eng::MenuItem* item) {
+    if (item->tag() == RoomsTab) {
+        if (eng::Node* players = onlinePlayers_.get()) players->removeFromParent();
+        onlinePlayers_ = nullptr;
+        hallMenu_->setVisible(true);
+        list_->setVisible(true);
+        if (!WKVT_GLOBAL.teachRunning) openTouchDialog();
+        return;
+    }
+    if (item->tag() != PlayersTab || onlinePlayers_) return;
+    if (auto* dialog = dynamic_cast<WTouchDialog*>(childByTag(kGuideDialogTag))) {
+        dialog->endScheduleGuideDialog();
+        dialog->removeFromParent();
+    }
+    hallMenu_->setVisible(false);
+    list_->setVisible(false);
+    if (eng::Ptr<eng::Node> players = pq::navigation().onlinePlayers()) {
+        addChild(players, 1);
+        onlinePlayers_ = players.get();
+    }
+}
+
+void Scene_Hall::openTouchDialog() {
+    if (ownLevel() > hintLevelLimit()) {
+        removeChildByTag(kGuideDialogTag);
+        return;
+    }
+    if (childByTag(kGuideDialogTag)) return;
+    const auto& island = WKVT_GLOBAL.islandState;
+    auto dialog = WTouchDialog::node();
+    dialog->setText(lookupClientText("E_DIALOG_GUIDE_FAST_ENTER"));
+    dialog->setThreshold(island ? static_cast<float>(island->hallHintDelay) : WTouchDialog::kNever);
+    dialog->setWTouchDialogIsTouchEnabled(true, false);
+    dialog->setDialogPosition(eng::Vec2(420, 280));
+    dialog->setBubbleScale(1, 0.7f);
+    dialog->autoAdaptDialog(false, WKVT_GLOBAL.language == "pt");
+    addChild(dialog, 1, kGuideDialogTag);
 }
 
 void Scene_Hall::InitProtocol() {
@@ -493,7 +598,15 @@ void Scene_Hall::openPopup(eng::Ptr<UI_PushSceneFrame> popup, int tag) {
 void Scene_Hall::OnClickHallButton(eng::MenuItem* item) {
     WMusic::shareMusic().PlaySound(kButtonSound);
     switch (item->tag()) {
-    case CreateButton: openPopup(CreateRoom_Mode::node(), kModePopupTag); return;
+    case CreateButton: {
+        kvt_global& g = WKVT_GLOBAL;
+        if (g.teachRunning && g.teachStep == kCreateStep) {
+            teach_.remove();
+            g.teachStep = kCreateStep + 1;
+        }
+        openPopup(CreateRoom_Mode::node(), kModePopupTag);
+        return;
+    }
     case SearchButton: openPopup(SearchRoom::node(), kSearchPopupTag); return;
     case QuickGameButton: {
         item->setEnabled(false);

@@ -3,6 +3,8 @@
 /// create one, search one by number, quick game. Every enter-room reply takes the player into
 /// the room.
 #include "engine/MenuItem.h"
+#include "engine/WeakPtr.h"
+#include "tutorial/guide/TeachStepNodes.h"
 #include "ui/Layer_Frame.h"
 
 #include <string>
@@ -108,6 +110,10 @@ public:
     static constexpr int kNamePopupTag = 1001;
     static constexpr int kSearchPopupTag = 1002;
     static constexpr int kInviteZOrder = 100;
+    enum TopTab : int { RoomsTab = 10, PlayersTab = 11 };
+    static constexpr int kGuideDialogTag = 300;
+    /// The guided step that points at the create button.
+    static constexpr int kCreateStep = 4;
 
     static eng::Ptr<eng::Scene> scene(int tag);
     static eng::Ptr<Scene_Hall> node();
@@ -129,7 +135,13 @@ private:
     Scene_Hall() = default;
     void OnClickHallButton(eng::MenuItem* item);
     void openPopup(eng::Ptr<UI_PushSceneFrame> popup, int tag);
+    void Init_TopMenu();
+    void onSelectTop(eng::MenuItem* item);
+    /// The hint that points low-level players at quick game, after a while without touches.
+    void openTouchDialog();
 
     eng::Ptr<eng::Menu> hallMenu_;
     eng::Ptr<UI_RoomListMenu> list_;
+    eng::WeakPtr<eng::Node> onlinePlayers_;
+    TeachStepNodes teach_;
 };

@@ -4,6 +4,8 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "core/ClientTexts.h"
+#include "core/GameStateHooks.h"
+#include "core/TalkingDataInterface.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -22,6 +24,7 @@
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
+#include "rooms/RoomPlayer.h"
 #include "rooms/RoomRules.h"
 #include "rooms/Room_Map.h"
 #include "ui/Navigation.h"
@@ -29,6 +32,8 @@
 #include "ui/ScenePattern.h"
 #include "ui/SceneTag.h"
 #include "ui/UI_BackgroundLayer.h"
+#include "ui/UiHooks.h"
+#include "ui/WDialog.h"
 #include "ui/WuiHelper.h"
 
 namespace {
@@ -43,6 +48,7 @@ constexpr int kRoomPage = 3;
 constexpr int kSelfInfoTag = 109;
 /// The seats are light paper: names and levels read in a dark tone.
 const eng::Color3B kSeatText{52, 21, 1};
+constexpr float kAvatarScale = 0.7f;
 
 std::string roomPicture(std::string_view name) {
     return kRoomUi + std::string(name);
@@ -70,7 +76,36 @@ eng::Scene* running() {
     return eng::Director::instance().runningScene();
 }
 
+// Under the frame's global menu, so that the return button stays on top of the bar.
+constexpr int kSystemBarZ = 0;
+constexpr int kSkillHintTag = 999;
+/// The guided steps of the room: the loadout button, then the start button.
+constexpr int kLoadoutStep = 9;
+constexpr int kStartStep = 12;
+
+/// The guided step at the loadout button; its highlight is also the loadout hint's flash.
+TeachStepLook loadoutStepLook() {
+    const std::string& language = WKVT_GLOBAL.language;
+    TeachStepLook look;
+    look.open = eng::Rect(180, 120, 207, 73);
+    look.highlight = "gameResources/ui/teach/light_button5.png";
+    look.highlightFrame = language == "en"   ? eng::Size(318, 135)
+                          : language == "ko" ? eng::Size(325, 165)
+                                             : eng::Size(316, 185);
+    look.highlightScaleX = language == "en" ? 0.8f : 1;
+    look.highlightAt = eng::Vec2(280, 160);
+    look.text = "E_TEACH_DIALOG_28";
+    look.bubbleAt = eng::Vec2(50, 380);
+    look.bubbleScaleY = 0.7f;
+    // Over the seats, which the bubble overlaps.
+    look.bubbleZ = 3;
+    return look;
+}
+
 } // namespace
+
+using pq::rooms::hintLevelLimit;
+using pq::rooms::ownLevel;
 
 // ---------------------------------------------------------------------------------------------
 // Seats
@@ -100,6 +135,32 @@ void UI_RoomSeat::build() {
     level_->setPosition(eng::Vec2(60, 210));
     level_->setVisible(false);
     addChild(level_, 2);
+    anime_ = PlayerAnime::node();
+    anime_->setPosition(eng::Vec2(-40, -24));
+    anime_->setScale(kAvatarScale);
+    anime_->setVisible(false);
+    addChild(anime_, 1);
+}
+
+void UI_RoomSeat::setAnimeSex(int sex) {
+    anime_->sex = sex;
+}
+
+void UI_RoomSeat::setAnime(const std::vector<std::string>& parts,
+                           const PlayerAnimeProperty& property, int skillType) {
+    anime_->skillType = skillType;
+    anime_->setAinmeShow(parts, property);
+    anime_->appearSkillIcon();
+    anime_->setScale(kAvatarScale);
+    anime_->setVisible(true);
+}
+
+void UI_RoomSeat::disableAnime() {
+    anime_->setVisible(false);
+}
+
+bool UI_RoomSeat::animeShown() const {
+    return anime_->isVisible();
 }
 
 void UI_RoomSeat::SetBackGround(const std::string& path) {
@@ -184,6 +245,7 @@ void UI_RoomSeat::clean() {
     setPlayerLevel(0, 0);
     setPlayerTitle("");
     setSeatStatus(pq::rooms::SeatEmpty);
+    disableAnime();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -374,7 +436,12 @@ void Scene_Room::onExit() {
 }
 
 void Scene_Room::InitData() {
+    kvt_global& g = WKVT_GLOBAL;
     WuiHelper::addBackGround(this, "gameResources/ui/room/room_bg");
+    if (g.teachRunning) {
+        schedule(&Scene_Room::updateToShowBeginGame);
+        if (g.teachStep == kLoadoutStep) loadoutStep_.show(this, loadoutStepLook());
+    }
     const RoomEnterRoomOk* record = room();
     const pq::Size window = WUtil::GetWindowSize();
     init_Seat(record ? record->seatCount : kSeats);
@@ -421,6 +488,7 @@ void Scene_Room::InitData() {
             addChild(modeSign_, 1);
         }
     }
+    InitSysButton();
     auto back = pq::plistItem("gameResources/ui/common/return.png",
                               "gameResources/ui/common/return_sel.png",
                               "gameResources/ui/common/return_not.png", nullptr);
@@ -514,6 +582,16 @@ void Scene_Room::setSeatData() {
         one->setPlayerTitle(pq::columnAt(record->titles, i, std::string()));
         one->setPlayerLevel(pq::columnAt(record->levels, i, 0),
                             pq::columnAt(record->rebirthRanks, i, 0));
+        one->setAnimeSex(pq::columnAt(record->sexes, i, 0));
+        PlayerAnimeProperty extras;
+        extras.showWeapon = true;
+        extras.strengthenLevel = pq::columnAt(record->strengthenLevel, i, 0);
+        extras.proficiency = pq::columnAt(record->weaponProficiency, i, -1);
+        extras.vipLevel = pq::columnAt(record->vipLevel, i, 0);
+        extras.qualifyingTier = pq::columnAt(record->qualifyingTier, i, 0);
+        extras.doubleExpCard = pq::columnAt(record->doubleExp, i, false);
+        one->setAnime(pq::rooms::seatAvatarParts(*record, i), extras,
+                      pq::rooms::seatSkillType(*record, i));
     }
     // Hidden seats keep their places, so team A stays where it is in a one-team room.
     seatMenu_->alignItemsHorizontally(0);
@@ -754,10 +832,19 @@ void Scene_Room::onClickButton(eng::MenuItem* item) {
         return;
     }
     case LoadoutButton:
+        if (WKVT_GLOBAL.teachRunning && WKVT_GLOBAL.teachStep == kLoadoutStep) {
+            loadoutStep_.remove();
+            WKVT_GLOBAL.teachStep = kLoadoutStep + 1;
+        }
         if (auto loadout = pq::navigation().skillPropSetting())
             if (eng::Scene* scene = running()) scene->addChild(loadout, 20);
         return;
     case StartButton: {
+        kvt_global& g = WKVT_GLOBAL;
+        if (g.teachRunning && g.teachStep == kStartStep) {
+            startPrompt_.removeBubble();
+            TalkingDataInterface::shareTalkingDataInterface()->beginEvent(g.teachBeginGameEvent);
+        }
         EnableAllButton(false);
         EnableButton(StartButton, false);
         AddCountDown();
@@ -930,7 +1017,60 @@ bool Scene_Room::OnReceiveCallback(AbstractData* message) {
         const bool empty = std::find(props->ids.begin(), props->ids.begin() + static_cast<long>(n),
                                      0) != props->ids.begin() + static_cast<long>(n);
         loadoutFlags_ = empty ? (loadoutFlags_ & ~2) : (loadoutFlags_ | 2);
+        if (!g.teachRunning && ownLevel() <= hintLevelLimit()) {
+            if (!skillHintShown_ && loadoutFlags_ != 3) {
+                addSkillButtonEffect();
+                skillHintShown_ = true;
+            } else if (skillHintShown_ && loadoutFlags_ == 3) {
+                RemoveSkillButtonEffect();
+                skillHintShown_ = false;
+            }
+        }
         return true;
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// System bar, guided steps and the loadout hint
+
+void Scene_Room::InitSysButton() {
+    if (!pq::uiHooks().systemBar) return pq::logMissingHook("systemBar");
+    if (eng::Ptr<eng::Node> bar = pq::uiHooks().systemBar()) addChild(bar, kSystemBarZ);
+}
+
+void Scene_Room::updateToShowBeginGame(float) {
+    kvt_global& g = WKVT_GLOBAL;
+    if (startPromptShown_ || !g.teachRunning || g.teachStep != kStartStep) return;
+    startPromptShown_ = true;
+    TeachStepLook look;
+    look.open = eng::Rect(g.language == "en" ? 430 : 410, 120, 228, 94);
+    look.text = "E_TEACH_DIALOG_31";
+    look.bubbleAt = eng::Vec2(250, 385);
+    look.bubbleScaleY = 0.7f;
+    look.bubbleZ = 3;
+    startPrompt_.show(this, look);
+}
+
+void Scene_Room::addSkillButtonEffect() {
+    const TeachStepLook look = loadoutStepLook();
+    auto* loadout = dynamic_cast<eng::MenuItemSprite*>(button(LoadoutButton));
+    if (!loadout) return;
+    if (eng::Ptr<eng::Node> flash =
+            pq::sheetLoop(look.highlight, 3, look.highlightFrame, 0.1f, false)) {
+        if (look.highlightScaleX != 1) flash->setScaleX(look.highlightScaleX);
+        loadout->setNormalImage(flash.get());
+    }
+    auto bubble = WDialog::node();
+    bubble->pushString(lookupClientText("E_SKILL_DIALOG"));
+    bubble->setDialogPosition(eng::Vec2(50, 450));
+    bubble->autoAdaptDialog(false, false);
+    addChild(bubble, zOrder() + 1, kSkillHintTag);
+}
+
+void Scene_Room::RemoveSkillButtonEffect() {
+    if (auto* loadout = dynamic_cast<eng::MenuItemSprite*>(button(LoadoutButton)))
+        if (auto normal = pq::plistSprite(roomPicture("skill_nor.png")))
+            loadout->setNormalImage(normal.get());
+    removeChildByTag(kSkillHintTag);
 }

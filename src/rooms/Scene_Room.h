@@ -4,6 +4,8 @@
 /// (the whole room) rebuilds the seats and the buttons' look; when the server pairs the room,
 /// every member leaves for the battle.
 #include "engine/MenuItem.h"
+#include "player/PlayerAnime.h"
+#include "tutorial/guide/TeachStepNodes.h"
 #include "ui/Layer_Frame.h"
 #include "ui/WuiLayer.h"
 
@@ -34,6 +36,14 @@ public:
     void setPlayerName(const std::string& name);
     void setPlayerLevel(int level, int rank);
     void setPlayerTitle(const std::string& title);
+    /// The avatar's sex, used by the next `setAnime`.
+    void setAnimeSex(int sex);
+    /// Shows the avatar in these equipment parts with its extras, and the weapon skill's effect
+    /// of that type.
+    void setAnime(const std::vector<std::string>& parts, const PlayerAnimeProperty& property,
+                  int skillType);
+    void disableAnime();
+    bool animeShown() const;
     void clean();
     std::string describe() const override { return "UI_RoomSeat"; }
 
@@ -41,6 +51,7 @@ private:
     UI_RoomSeat() = default;
     void build();
 
+    eng::Ptr<PlayerAnime> anime_;
     eng::Ptr<eng::Node> picture_, mark_, element_;
     eng::Ptr<eng::Label> name_, title_, level_;
     int status_ = 1;
@@ -159,6 +170,13 @@ private:
                const char* disabled);
     bool serverModeShown() const;
     void showServerMode(int mode);
+    void InitSysButton();
+    /// The guided tutorial's start prompt, once its step comes.
+    void updateToShowBeginGame(float dt);
+    /// The loadout button flashes (and, outside the tutorial, a bubble explains it) while the
+    /// player's skill or prop slots are not all filled.
+    void addSkillButtonEffect();
+    void RemoveSkillButtonEffect();
 
     std::vector<eng::Ptr<UI_RoomSeat>> seats_;
     eng::Ptr<eng::Menu> seatMenu_, buttonMenu_, serverMenu_;
@@ -168,4 +186,7 @@ private:
     std::unique_ptr<AbstractData> pairing_;
     bool mapChange_ = false;
     int loadoutFlags_ = 3;
+    bool skillHintShown_ = false;
+    bool startPromptShown_ = false;
+    TeachStepNodes loadoutStep_, startPrompt_;
 };

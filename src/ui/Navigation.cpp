@@ -137,6 +137,7 @@ void Navigation::clearAll() {
     tipsBox.clear();
     buyDialog.clear();
     skillPropSetting.clear();
+    onlinePlayers.clear();
     pvpLoading.clear();
     challengeAfterBattle.clear();
 }

@@ -173,6 +173,8 @@ struct Navigation {
     NavEntry<eng::Ptr<eng::Node>(const BuyDialogRequest&)> buyDialog{"buyDialog"};
     /// The battle loadout (skills and props) that the room opens over itself.
     PanelEntry skillPropSetting{"skillPropSetting"};
+    /// The players online, shown by the hall's second tab.
+    PanelEntry onlinePlayers{"onlinePlayers"};
     /// The player-versus-player loading scene: takes the pairing reply (60/19) into the battle
     /// state record and replaces the running scene.
     NavEntry<void(std::unique_ptr<AbstractData> pairing)> pvpLoading{"pvpLoading"};

@@ -1,5 +1,6 @@
 // The room rules that decide what the hall and the room allow: the start rule, the invite
-// button, the cross-server flag, seat statuses, typed room numbers, titles and the map entry.
+// button, the cross-server flag, seat statuses, typed room numbers, titles, avatar parts and
+// the map entry.
 #include "rooms/RoomRules.h"
 #include "protocol/map/MapMessages.h"
 #include "protocol/room/RoomMessages.h"
@@ -119,6 +120,13 @@ TEST(RoomRules, TitlesAndSkills) {
     EXPECT_EQ(seatSkillType(r, 0), 11); // equal weights: the first
     EXPECT_EQ(seatSkillType(r, 1), 22);
     EXPECT_EQ(seatSkillType(r, 4), 0);
+
+    // Avatar parts: four a seat, then the wings unless "null"; missing entries are left out.
+    r.equipmentResources = {"hat1", "body1", "arm1", "leg1", "hat2", "", "arm2"};
+    r.wingResources = {"null", "wing2"};
+    EXPECT_EQ(seatAvatarParts(r, 0), (std::vector<std::string>{"hat1", "body1", "arm1", "leg1"}));
+    EXPECT_EQ(seatAvatarParts(r, 1), (std::vector<std::string>{"hat2", "arm2", "wing2"}));
+    EXPECT_TRUE(seatAvatarParts(r, 5).empty());
 }
 
 TEST(RoomRules, MapEntryAndLocks) {

@@ -352,13 +352,15 @@ TEST_F(LocalServerBattle, APlayerWhoLeavesLosesAndTheOtherWins) {
 }
 
 TEST_F(LocalServerBattle, ATurnWithoutReportsEndsWhenItsTimeIsUp) {
+    // A journey's seed sets the turn's time limit.
+    startSeeded(R"({"battle": {"turnSeconds": 12}})");
     pairTwo();
     loadAll();
     const int32_t first = latest<BATTLE_GotoBattle>(*clients[0])->currentPlayerId;
     const size_t before = clients[0]->count();
-    passTime(35000);
+    passTime(10000);
     EXPECT_EQ(clients[0]->indexOf(70, 12, before), -1);
-    passTime(6000);
+    passTime(3000);
     auto* next = waitFor<BATTLE_CanStartCurRound>(*clients[0], before);
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next->currentPlayerId, first);

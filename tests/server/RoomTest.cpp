@@ -155,6 +155,32 @@ TEST_F(LocalServerRooms, BotRoomsAreNamedInThePlayersLanguageAndBotsWearAnOutfit
     EXPECT_EQ(room->wingResources[0], "null");
 }
 
+TEST_F(LocalServerRooms, AnInvitationReachesTheInvitedPlayer) {
+    RoomEnterRoomOk* made = create(2, 1, 2);
+    ASSERT_NE(made, nullptr);
+    clients[1]->listen(60, 22);
+    auto invite = std::make_unique<RoomInvite>();
+    invite->roomId = made->roomId;
+    invite->playerId = ids[1];
+    clients[0]->send(std::move(invite));
+    clients[0]->pumpFor(100);
+    auto* got = dynamic_cast<RoomBeInvite*>(clients[1]->waitFor(60, 22));
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->roomId, made->roomId);
+    EXPECT_EQ(got->battleMode, 2);
+    EXPECT_EQ(got->inviterName, "Anna");
+
+    // Nobody online under that id, or a player already seated: refused.
+    for (int32_t who : {999999, ids[0]}) {
+        auto again = std::make_unique<RoomInvite>();
+        again->roomId = made->roomId;
+        again->playerId = who;
+        AbstractData* refused = clients[0]->ask(std::move(again), 60, 21);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_TRUE(refused->isError()) << who;
+    }
+}
+
 TEST_F(LocalServerRooms, APlayerWhoseLinkIsGoneLeavesTheRoom) {
     RoomEnterRoomOk* made = create(1, 1, 2);
     ASSERT_NE(made, nullptr);

@@ -141,6 +141,8 @@ TEST_F(LocalServerSeeds, ASeedThatBreaksTheFormatStopsTheStart) {
         R"({"accounts": [{"account": "a", "password": "p", "actors": [{"name": "X", "items": [{"id": 5}]}]}]})",
         R"({"island": {"showNotise": true}})",
         R"({"island": {"showNotice": 3}})",
+        R"({"battle": {"turnSecs": 5}})",
+        R"({"battle": {"turnSeconds": 0}})",
         R"({"actors": []})",
         R"([1, 2])",
         R"({not json)",

@@ -114,6 +114,8 @@ public:
     using RebornPayload = std::unique_ptr<BATTLE_PlayerReborn>;
     using PlayerLostPayload = std::vector<int>;
 
+    /// The touch tracker's priority: before the menus of the battle.
+    static constexpr int kTouchPriority = -128;
     /// Seconds without a current hero before the turn is reported ended.
     static constexpr float kWatchdogSeconds = 3.0f;
     /// `m_watchdogTime` while the watchdog does not run.
@@ -125,6 +127,8 @@ public:
     /// Turn-end faces.
     static constexpr int kWinFaces[4] = {5, 6, 8, 13};
     static constexpr int kFailFaces[4] = {2, 4, 9, 17};
+    /// The face a turn ends with: the table of the verdict, at the number's low two bits.
+    static int turnFace(bool won, int number) { return (won ? kWinFaces : kFailFaces)[number & 3]; }
 
     static eng::Ptr<GameFrontLayer> create();
     ~GameFrontLayer() override;
@@ -137,6 +141,7 @@ public:
     void onExit() override;
     /// The frame: watchdog, hero upkeep, receive pump, events, one server message, screen.
     void update(float dt) override;
+    std::string describe() const override { return "GameFrontLayer"; }
 
     // BattleField / base -------------------------------------------------------------------
     void updateHud() override;
@@ -148,6 +153,7 @@ public:
     void pushItemIcon(WHero* hero, const std::string& icon) override;
     /// Locks the heads-up display.
     void disableHud() override;
+    eng::Node* hudNode() const override;
 
     // Event producers (each queues one event; the layer owns it from then on) --------------
     void SendMsgMoverPlayer(int playerId, b2Vec2 position, int directionFlag, int steps);
@@ -269,6 +275,8 @@ private:
     /// Queues the pet attack of the hero's pet type (none for an unknown type).
     void queuePetAttack(const WHero& hero);
     void showTurnFace(WHero& hero);
+    /// The remote hero a relayed action names; an id of no fighter is logged.
+    WHero* relayedHero(int playerId, const char* what) const;
     void placeRemoteHeroes(const std::vector<int32_t>& ids, const std::vector<int32_t>& xs,
                            const std::vector<int32_t>& ys, int count);
 };

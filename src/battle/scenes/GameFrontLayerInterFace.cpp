@@ -1,6 +1,7 @@
 #include "battle/scenes/GameFrontLayerInterFace.h"
 
 #include "base/Log.h"
+#include "battle/scenes/hud/WBigSkillCg.h"
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/sim/BattleUtil.h"
 #include "battle/sim/CraterMask.h"
@@ -156,6 +157,17 @@ void GameFrontLayerInterFace::centerCameraOn(b2Vec2 point, float zoom, float dur
 
 void GameFrontLayerInterFace::cameraZoomTo(float scale, b2Vec2 point, float rate) {
     if (m_camera) m_camera->zoomToScaleAndPoint(scale, eng::Vec2(point.x, point.y), rate);
+}
+
+void GameFrontLayerInterFace::showBigSkillCutIn(WShopCharacter* portrait,
+                                                std::function<void()> done) {
+    eng::Node* hud = hudNode();
+    eng::Ptr<WBigSkillCg> cutIn = hud ? WBigSkillCg::initWithTarget(portrait, done) : nullptr;
+    if (!cutIn) {
+        if (done) done();
+        return;
+    }
+    hud->addChild(cutIn.get());
 }
 
 void GameFrontLayerInterFace::zoomStep(float target, float frameTime) {

@@ -15,6 +15,7 @@
 #include <box2d/b2_math.h>
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -52,6 +53,9 @@ public:
     /// it glides there.
     void centerCameraOn(b2Vec2 point, float zoom, float duration) override;
     void cameraZoomTo(float scale, b2Vec2 point, float rate) override;
+    /// The big-skill cut-in goes over the heads-up display and calls `done` when it has ended;
+    /// without a display the shot goes on at once.
+    void showBigSkillCutIn(WShopCharacter* portrait, std::function<void()> done) override;
 
     /// Builds the battlefield of `map`: content size, camera, map colour, the alternative crater
     /// pair, the terrain pieces (children at z-order 0) and the byte map over them. Called once,

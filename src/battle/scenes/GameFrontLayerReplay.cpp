@@ -61,6 +61,14 @@ bool finite(b2Vec2 v) {
 
 } // namespace
 
+WHero* GameFrontLayer::relayedHero(int playerId, const char* what) const {
+    if (!heroWithId(playerId)) {
+        pq::logWarn("battle", what, " of unknown fighter ", playerId, " ignored");
+        return nullptr;
+    }
+    return remoteHeroWithId(playerId);
+}
+
 void GameFrontLayer::OnNetWork(ProtocolReader* reader, void* user) {
     auto* layer = static_cast<GameFrontLayer*>(user);
     std::unique_ptr<AbstractData> message = decodeMessage(reader);
@@ -147,18 +155,20 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
     } else if (auto* m = dynamic_cast<BATTLE_OtherPlayerMove*>(message)) {
         name = "BATTLE_OtherPlayerMove";
         const b2Vec2 at(m->xFloat(), m->yFloat());
+        // One direction byte a step: the steps the bytes do not carry did not come.
+        const size_t steps = checkedCount(m->stepCount, {m->directions.size()});
         if (!finite(at)) {
             pq::logWarn("battle", "move of ", m->playerId, " is not a number");
-        } else if (m->directions.empty()) {
-            pq::logWarn("battle", "move of ", m->playerId, " without a direction");
-        } else if (WHero* hero = remoteHeroWithId(m->playerId)) {
-            SendMsgMoverPlayer(hero->playerId, at, m->directions.front(), m->stepCount);
+        } else if (steps == 0) {
+            pq::logWarn("battle", "move of ", m->playerId, " without a step");
+        } else if (WHero* hero = relayedHero(m->playerId, "move")) {
+            SendMsgMoverPlayer(hero->playerId, at, m->directions.front(), static_cast<int>(steps));
         }
     } else if (auto* m = dynamic_cast<BATTLE_OtherSkillEquip*>(message)) {
         name = "BATTLE_OtherSkillEquip";
         const bool valid = std::none_of(m->skillIds.begin(), m->skillIds.end(),
                                         [](int32_t id) { return id > kMaxItemId; });
-        WHero* hero = valid ? remoteHeroWithId(m->playerId) : nullptr;
+        WHero* hero = valid ? relayedHero(m->playerId, "skill use") : nullptr;
         if (!valid) pq::logWarn("battle", "skill list of ", m->playerId, " dropped");
         const size_t n = checkedCount(m->count, {m->skillIds.size()});
         for (size_t k = 0; hero && k < n; ++k) {
@@ -215,7 +225,8 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
         }
     } else if (auto* m = dynamic_cast<BATTLE_OtherPass*>(message)) {
         name = "BATTLE_OtherPass";
-        if (remoteHeroWithId(m->playerId) && m_screenState != ScreenWaitNextTurn && h) h->PassRun();
+        if (relayedHero(m->playerId, "pass") && m_screenState != ScreenWaitNextTurn && h)
+            h->PassRun();
     } else if (auto* m = dynamic_cast<BATTLE_UpdateHP*>(message)) {
         name = "BATTLE_UpdateHP";
         const size_t n = checkedCount(m->count, {m->playerIds.size(), m->hps.size()});
@@ -257,11 +268,11 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
         SendMsgReborn(std::unique_ptr<BATTLE_PlayerReborn>(m));
     } else if (auto* m = dynamic_cast<BATTLE_OtherUsingFace*>(message)) {
         name = "BATTLE_OtherUsingFace";
-        if (WHero* hero = remoteHeroWithId(m->playerId); hero && over)
+        if (WHero* hero = relayedHero(m->playerId, "face"); hero && over)
             over->heroShowFace(hero, m->faceId);
     } else if (auto* m = dynamic_cast<BATTLE_OtherUseFly*>(message)) {
         name = "BATTLE_OtherUseFly";
-        if (WHero* hero = remoteHeroWithId(m->playerId); hero && over)
+        if (WHero* hero = relayedHero(m->playerId, "fly item"); hero && over)
             over->pushItemIcon(hero, kFlyIcon);
     } else if (auto* m = dynamic_cast<BATTLE_FrozenOver*>(message)) {
         for (const eng::Ptr<WHero>& hero : m_heroes) {

@@ -92,7 +92,7 @@ public:
     virtual void disableHud() {}
     /// The heads-up display of the layer's scene (screen coordinates), or null; shells put their
     /// height labels there.
-    virtual eng::Node* hudNode() { return nullptr; }
+    virtual eng::Node* hudNode() const { return nullptr; }
     /// A tutorial layer's step (0 elsewhere), and its power hint, shown when a shell hits the
     /// tutorial monster at the step that asks for it.
     virtual int teachStep() const { return 0; }

@@ -11,7 +11,9 @@ WBItem& WBItem::operator=(const WBItem& other) {
     return *this;
 }
 
-void WBItem::setNormalImg(eng::Sprite* sprite) { normal_ = sprite; }
+void WBItem::setNormalImg(eng::Sprite* sprite) {
+    normal_ = sprite;
+}
 
 void WBItem::setDisableImg(eng::Sprite* sprite) {
     grey_ = sprite;

@@ -4,6 +4,7 @@
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BattleUtil.h"
 #include "battle/sim/CraterMask.h"
+#include "battle/sim/WBFighterRules.h"
 #include "battle/sim/WBWeaponSkill.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
@@ -102,13 +103,8 @@ void WChara::processEventQueue() {
 }
 
 int WChara::getCurCriticalType() {
-    if (!isCritical) return CriticalNone;
-    const std::vector<int32_t>& numbers = WBattleGlobal::shared().numberList2;
-    // Without the turn's numbers the shot cannot be confirmed critical.
-    if (!numbers.empty() && numbers.front() >= critThreshold)
-        return critValue >= 10000 ? CriticalSuper : CriticalNormal;
-    isCritical = false;
-    return CriticalNone;
+    return fighter::criticalLabel(isCritical, WBattleGlobal::shared().numberList2, critThreshold,
+                                  critValue);
 }
 
 WChara* WChara::getPreTargetChara() const {

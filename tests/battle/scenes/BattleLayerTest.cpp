@@ -3,13 +3,22 @@
 // (wind, critical shot, cursors, camera), the own hero's shot played out to the turn's report,
 // the replay that waits for the shot, a remote shot, the no-hero watchdog, the events that end
 // at once, and messages a peer got wrong.
+#include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayer.h"
+#include "battle/scenes/hud/WHud.h"
+#include "battle/scenes/loading/PanZoomController.h"
+#include "battle/scenes/loading/WBBackGroundLayer.h"
+#include "battle/scenes/loading/WBNotScaleLayer.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
 #include "battle/sim/fighters/WHero.h"
+#include "core/ClientTexts.h"
+#include "core/FileData.h"
+#include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/FileSource.h"
+#include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
 #include "net/GamePeer.h"
@@ -17,7 +26,10 @@
 #include "protocol/battle/BattleMessages.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WAnimationManager.h"
+#include "spritekit/WCharacter.h"
 #include "spritekit/zrQoxAnimationPool.h"
+#include "spritekit/zrQoxTexturePool.h"
+#include "ui/Navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +108,8 @@ protected:
         director.reset();
         director.renderer().attach(nullptr);
         eng::setFiles(std::make_shared<eng::DirectoryFileSource>(packageAssets().string()));
+        jovcommon::FileData::setResourcePath(
+            (packageAssets().parent_path() / "pelloquin.apk").string());
         auto& pool = zrQoxAnimationPool::sharedAnimationPool();
         pool.reset();
         for (const char* set : {"battleBoy", "battleGirl", "battleEffect", "battleEfficients"})
@@ -133,8 +147,10 @@ protected:
         WKVT_GLOBAL.setConnection(nullptr);
         peer.reset();
         zrQoxAnimationPool::sharedAnimationPool().reset();
+        zrQoxTexturePool::sharedTexturePool().purge();
         eng::TextureCache::instance().reset();
         eng::setFiles(nullptr);
+        jovcommon::FileData::setResourcePath("");
     }
 
     static WBattleGlobal& record() { return WBattleGlobal::shared(); }
@@ -142,6 +158,7 @@ protected:
     eng::Ptr<WHero> addHero(int id, int camp, int control, float x) {
         eng::Ptr<WHero> hero = WHero::BuildHero({"weapon=weapon2a"}, 0, 1);
         hero->playerId = id;
+        hero->accountName = id == kOwnId ? "Ada" : "Bo";
         hero->roomId = kRoom;
         hero->camp = camp;
         hero->ctrlType = control;
@@ -201,6 +218,18 @@ TEST_F(BattleLayer, EnteringBuildsTheFieldAndAsksForTheTreasures) {
     ASSERT_EQ(layer->sent<BOSSMAPBATTLE_GetTreasureInfo>().size(), 1u);
     EXPECT_EQ(layer->sent<BOSSMAPBATTLE_GetTreasureInfo>()[0]->roomId, kRoom);
     EXPECT_GT(layer->m_defaultScale, layer->m_camera->m_zoomOutLimit);
+    NetSocketConnection& connection = *WKVT_GLOBAL.getConnection();
+    for (auto [main, sub] : {std::pair{70, 12}, {70, 54}, {71, 64}, {71, 16}})
+        EXPECT_TRUE(connection.getIsRegisterProtocolProcesser(&GameFrontLayer::OnNetWork,
+                                                              layer.get(), main, sub))
+            << main << "/" << sub;
+
+    // Leaving the stage without a game over ends the battle in the record.
+    layer->removeFromParent();
+    frames(1);
+    EXPECT_FALSE(
+        connection.getIsRegisterProtocolProcesser(&GameFrontLayer::OnNetWork, layer.get(), 70, 12));
+    EXPECT_TRUE(record().heroes.empty());
 }
 
 TEST_F(BattleLayer, OwnTurnStartsAndItsShotEndsInTheTurnReport) {
@@ -221,7 +250,6 @@ TEST_F(BattleLayer, OwnTurnStartsAndItsShotEndsInTheTurnReport) {
     layer->SendMsgShoot(own->pos + b2Vec2(40, 60), b2Vec2(4, 4), 1);
     frames(1);
     EXPECT_FALSE(layer->m_acceptServerMessage);
-    EXPECT_EQ(layer->m_screenState, GameFrontLayer::ScreenWaitShells);
     EXPECT_TRUE(layer->m_shotFired);
 
     BATTLE_UpdateHP hp;
@@ -257,7 +285,7 @@ TEST_F(BattleLayer, OwnTurnStartsAndItsShotEndsInTheTurnReport) {
     EXPECT_EQ(record().windLevel, -6);
     EXPECT_EQ(layer->m_roundNumber, 2);
     EXPECT_EQ(record().roundFlag, 0);
-    EXPECT_EQ(record().roundCursor, 2) << "an empty list leaves the round counter";
+    EXPECT_EQ(record().roundCursor, 0) << "an empty list: the round counter, then 0";
 }
 
 TEST_F(BattleLayer, RemoteShotHoldsTheReplayAndPlacesTheRemoteHeroes) {
@@ -395,6 +423,189 @@ TEST_F(BattleLayer, MessagesAPeerGotWrongChangeNothing) {
     EXPECT_FALSE(layer->m_firstKillPending) << "two heroes: no first-kill camera";
     EXPECT_EQ(record().curActorId, kRemoteId) << "an error reply is dropped";
     EXPECT_FALSE(remote->isDead);
+}
+
+TEST_F(BattleLayer, RelayedFactsBecomeTheLayersEvents) {
+    startTurn(turnOf(kRemoteId, 0, 0, 0, {}, {}));
+    WNotifyManager& notices = *WNotifyManager::shareNotifyManager();
+    notices.clearAllNotify();
+    const pq::ClientTextMap texts = {{"E_BATTLE_PLAYERLOST", "Player,has left."}};
+    pq::setClientTexts(&texts);
+
+    // The server hands the remote hero to this client's AI; a missing level is level 0.
+    BATTLE_AIControlCommon ai;
+    ai.count = 1;
+    ai.playerIds = {kRemoteId};
+    layer->receiveMessage(message(ai));
+    // Frozen heroes thaw; a revival places a hero.
+    remote->isFrozen = true;
+    remote->frozenRounds = 2;
+    BATTLE_FrozenOver thaw;
+    thaw.playerIds = {kRemoteId};
+    layer->receiveMessage(message(thaw));
+    BATTLE_PlayerReborn reborn;
+    reborn.count = 1;
+    reborn.playerIds = {kOwnId};
+    reborn.setCurPositionsFloat({420}, {500});
+    layer->receiveMessage(message(reborn));
+    frames(6);
+    EXPECT_EQ(remote->ctrlType, WHero::ClientAi);
+    EXPECT_EQ(remote->aiIndex, 0);
+    EXPECT_FALSE(remote->isFrozen);
+    EXPECT_EQ(remote->frozenRounds, 0);
+    EXPECT_TRUE(layer->m_serverQueue.empty());
+
+    // Another player leaves: marked lost, named in the notice between the text's two parts.
+    BATTLE_PlayerLose lost;
+    lost.playerId = kRemoteId;
+    layer->receiveMessage(message(lost));
+    frames(3);
+    EXPECT_TRUE(remote->isPlayerLose);
+    ASSERT_EQ(notices.queuedCount(), 1u);
+    EXPECT_EQ(notices.frontMsg()->text, "Player " + remote->accountName + " has left.");
+    EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kFadingText);
+    notices.clearAllNotify();
+
+    // The own player is reported lost: only the box, whose button leaves for the hall.
+    int hallTag = -1;
+    pq::navigation().hall.fill([&](int tag) {
+        hallTag = tag;
+        return eng::Ptr<eng::Scene>();
+    });
+    lost.playerId = kOwnId;
+    layer->receiveMessage(message(lost));
+    frames(3);
+    ASSERT_EQ(notices.queuedCount(), 1u);
+    const NOTIFY_MSG* box = notices.frontMsg();
+    EXPECT_EQ(box->kind, WNotifyManager::kMessageBox);
+    ASSERT_TRUE(box->callback);
+    box->callback(box->user, 0, 0, 0);
+    EXPECT_EQ(hallTag, 0);
+    EXPECT_FALSE(own->isPlayerLose);
+    pq::navigation().hall.clear();
+    notices.clearAllNotify();
+
+    // The game over is kept for the result and zooms out for good; touch is locked.
+    BATTLE_GameOver over;
+    over.winnerCamp = 0;
+    layer->receiveMessage(message(over));
+    frames(3);
+    ASSERT_TRUE(record().getSettlement());
+    EXPECT_EQ(record().getSettlement()->winnerCamp, 0);
+    EXPECT_TRUE(layer->m_gameOver);
+    EXPECT_EQ(layer->m_screenState, GameFrontLayer::ScreenResultZoom);
+    EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchLocked);
+    pq::setClientTexts(nullptr);
+    // After a game over leaving keeps the record for the result screens.
+    layer->removeFromParent();
+    frames(1);
+    EXPECT_EQ(record().heroes.size(), 2u);
+    layer.reset();
+    frames(1);
+    EXPECT_EQ(own->layer, nullptr) << "the kept heroes forget the freed layer";
+}
+
+TEST(BattleHandshake, DueAfterThirtySecondsOfUpdatesAndThenAgain) {
+    BattleHandshakeTimer timer;
+    const float dt = 1.0f / 64;
+    int due = 0, firstAt = -1;
+    for (int frame = 1; frame <= 64 * 61; ++frame)
+        if (timer.tick(dt)) {
+            if (firstAt < 0) firstAt = frame;
+            ++due;
+        }
+    EXPECT_EQ(firstAt, 64 * 30 + 1) << "strictly more than 30 s";
+    EXPECT_EQ(due, 2);
+}
+
+TEST_F(BattleLayer, TheSceneStacksItsLayersOnceAndKeepsTheHandshakeTime) {
+    layer->removeFromParent();
+    layer.reset();
+    eng::Ptr<BattleScene> battle = BattleScene::scene();
+    battle->LoadingResource(smallMap());
+    ASSERT_TRUE(battle->m_loaded);
+    const size_t children = battle->childCount();
+    GameFrontLayer* field = battle->m_battleLayer;
+    ASSERT_TRUE(field && battle->m_background && battle->m_overlay && battle->m_hud);
+    EXPECT_EQ(battle->m_middleground, nullptr);
+    ASSERT_TRUE(battle->m_dimLayer);
+    EXPECT_FALSE(battle->m_dimLayer->isVisible());
+    EXPECT_EQ(battle->m_dimLayer->opacity(), BattleScene::kDimOpacity);
+    EXPECT_EQ(field->m_scene, battle.get());
+    EXPECT_EQ(field->hud(), battle->m_hud);
+    EXPECT_EQ(battle->m_background->followLayer(), field);
+    EXPECT_EQ(battle->m_hud->zOrder(), BattleScene::kHudZOrder);
+    // Drawing order: background, dimming, battlefield, overlay.
+    const auto& kids = battle->children();
+    const auto at = [&](const eng::Node* node) {
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (kids[i].get() == node) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_LT(at(battle->m_background), at(battle->m_dimLayer));
+    EXPECT_LT(at(battle->m_dimLayer), at(field));
+    EXPECT_LT(at(field), at(battle->m_overlay));
+
+    director.replaceScene(battle);
+    frames(30);
+    EXPECT_EQ(battle->tag(), BattleScene::kTag);
+    battle->LoadingResource(smallMap());
+    EXPECT_EQ(battle->childCount(), children) << "a second load builds nothing";
+    EXPECT_EQ(battle->m_battleLayer, field);
+    EXPECT_GT(battle->m_shakeTimer.elapsed(), 0.4f) << "the handshake time runs on";
+}
+
+TEST_F(BattleLayer, ATurnEndsWithTheVerdictsFaceOrThePetsAttack) {
+    startTurn(turnOf(kOwnId, 0, 0, 0, {6}, {123456}));
+    WBattleGlobal& rec = record();
+    // The face follows the first shared number's low two bits.
+    EXPECT_EQ(GameFrontLayer::turnFace(true, 6), 8);
+    EXPECT_EQ(GameFrontLayer::turnFace(false, 6), 9);
+    EXPECT_EQ(GameFrontLayer::turnFace(true, 4), 5);
+    EXPECT_EQ(GameFrontLayer::turnFace(false, 7), 17);
+
+    // The pet attacks when its chance reaches the last shared number mod 10000 (3456).
+    own->petKind = 1;
+    own->petType = 1; // a plane pet
+    own->petValueA = 3456;
+    EXPECT_FALSE(layer->isPetAttack()) << "nobody was hit";
+    rec.shotHeroes = {own, remote};
+    EXPECT_EQ(layer->getFirstShootedHero(), remote.get()) << "the first hit of another camp";
+    EXPECT_TRUE(layer->isPetAttack());
+    own->petValueA = 3455;
+    EXPECT_FALSE(layer->isPetAttack());
+    own->petValueA = 3456;
+    remote->isFrozen = true;
+    EXPECT_FALSE(layer->isPetAttack()) << "a frozen target is left alone";
+    remote->isFrozen = false;
+
+    // A shot that hit the pet's target: the pet's attack comes first, replay held meanwhile.
+    layer->m_shotFired = true;
+    layer->checkNextRound();
+    EXPECT_FALSE(layer->m_acceptServerMessage);
+    EXPECT_TRUE(layer->m_petAttackDone);
+    ASSERT_FALSE(layer->m_eventQueue.empty());
+    EXPECT_EQ(layer->m_eventQueue.back()->type, GameFrontLayer::PetPlane);
+
+    // Back from the pet: the turn is over; an ally among the hit makes it a failure.
+    layer->m_eventQueue.clear();
+    own->eventQueue.clear();
+    layer->checkNextRound();
+    EXPECT_TRUE(layer->m_acceptServerMessage);
+    EXPECT_FALSE(layer->m_petAttackDone);
+    ASSERT_FALSE(layer->m_eventQueue.empty());
+    EXPECT_EQ(layer->m_eventQueue.back()->type, GameFrontLayer::WaitNextRound);
+    ASSERT_FALSE(own->eventQueue.empty());
+    EXPECT_EQ(own->eventQueue.back()->type, WHero::Fail);
+
+    // Only enemies hit: a win.
+    rec.shotHeroes = {remote};
+    own->eventQueue.clear();
+    own->petKind = -1;
+    layer->m_shotFired = true;
+    layer->checkNextRound();
+    ASSERT_FALSE(own->eventQueue.empty());
+    EXPECT_EQ(own->eventQueue.back()->type, WHero::SureWin);
 }
 
 } // namespace

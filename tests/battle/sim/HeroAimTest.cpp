@@ -134,3 +134,49 @@ TEST_F(HeroTest, ADragAimsTheHeroAndShowsItsPath) {
     for (auto& dot : h->pointSprites)
         EXPECT_FALSE(dot->isVisible());
 }
+
+TEST_F(HeroTest, AnAimingHeroIsDrawnWithItsPathOfDots) {
+    useGL();
+    if (!director.renderer().drawing()) GTEST_SKIP() << "no headless GL";
+    const eng::Color4B sky{40, 60, 90, 255};
+    auto back = eng::Sprite::createWithTexture(solid(960, 640, sky).get());
+    back->setAnchorPoint({0, 0});
+    scene->addChild(back.get(), -1);
+    auto h = hero(300, 200);
+    auto dotTexture = solid(8, 8, {255, 255, 255, 255});
+    for (auto& dot : h->pointSprites) {
+        dot = eng::Sprite::createWithTexture(dotTexture.get());
+        dot->setVisible(false);
+        h->addChild(dot.get());
+    }
+    frames(2);
+    const eng::Vec2 centre = h->convertToWorldSpace(eng::Vec2(
+        h->anchorPointInPoints().x, h->anchorPointInPoints().y + h->contentSize().height / 2));
+    // Pulled back down-left: the shot and its dots go up to the right.
+    eng::Touch touch(1, eng::Vec2(centre.x - 120, eng::Touch::kDesignHeight - centre.y + 120));
+    h->TouchControlStart();
+    h->TouchControl(&touch);
+    frames(1);
+    eng::Image shot = director.renderer().readPixels();
+    shot.savePng((kittest::builtPackageDir().parent_path() / "battle-hero-aim.png").string());
+
+    auto differs = [&](int x, int y) {
+        eng::Color4B c = pixelAt(shot, x, y);
+        return c.r != sky.r || c.g != sky.g || c.b != sky.b;
+    };
+    // The figure stands at its position; a dot shows up and to the right of it.
+    int figure = 0, dots = 0;
+    for (int y = 200; y < 300; y += 2)
+        for (int x = 270; x < 330; x += 2)
+            figure += differs(x, y);
+    const eng::Vec2 far =
+        h->convertToWorldSpace(eng::Vec2(h->dotPoints[10].x + h->anchorPointInPixels().x,
+                                         h->dotPoints[10].y + h->anchorPointInPixels().y));
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx)
+            dots += differs(int(far.x) + dx, int(far.y) + dy);
+    EXPECT_GT(figure, 50);
+    EXPECT_GT(far.x, centre.x + 50);
+    EXPECT_GT(far.y, centre.y);
+    EXPECT_GT(dots, 0);
+}

@@ -237,3 +237,49 @@ TEST_F(HeroEvents, TheCriticalLabelReadsTheTurnsFirstNumber) {
     h->critValue = 100;
     EXPECT_EQ(h->getCurCriticalType(), 1);
 }
+
+TEST_F(HeroEvents, EnteringTheStageAgainStartsClean) {
+    h->attackTimes = 4;
+    h->isBigSkill = true;
+    h->SendMsgSureWin();
+    h->SendMsgFail();
+    h->SendEventToQueue(std::make_unique<WBEvent>(WHero::Normal, WBEvent::Second));
+    eng::Ptr<WHero> keep = h;
+    h->removeFromParent();
+    field->node->addChild(h.get());
+    EXPECT_TRUE(h->eventQueue.empty());
+    EXPECT_TRUE(h->eventQueue2.empty());
+    EXPECT_EQ(h->attackTimes, 1);
+    EXPECT_FALSE(h->isBigSkill);
+}
+
+TEST_F(HeroEvents, AnInvisibilityItemHidesTheHeroFromItsEnemiesUntilItIsHit) {
+    auto hide = std::make_unique<WBItemSkill>();
+    hide->id = 14;
+    hide->value = 3;
+    hide->factor = 500;
+    record().itemSkills.push_back(std::move(hide));
+    auto enemy = hero(600, 100);
+    enemy->camp = 1;
+    record().ownHero = h.get();
+    frames(5);
+    h->SendMsgUseItem(1, 4);
+    enemy->SendMsgUseItem(1, 4);
+    frames(1);
+    EXPECT_TRUE(h->isHide);
+    EXPECT_EQ(h->hideRounds, 2);
+    EXPECT_EQ(h->hideValue, 500);
+    // Allies still see the hero faintly; the other camp does not see its enemy at all.
+    EXPECT_EQ(h->opacity(), 127);
+    EXPECT_EQ(enemy->opacity(), 0);
+    // A second use while hidden leaves the count alone.
+    h->hideRounds = 1;
+    h->SendMsgUseItem(1, 4);
+    frames(1);
+    EXPECT_EQ(h->hideRounds, 1);
+    h->SendMsgHurt(2, 10, 0);
+    frames(1);
+    EXPECT_FALSE(h->isHide);
+    EXPECT_EQ(h->opacity(), 255);
+    EXPECT_EQ(h->hideValue, 0);
+}

@@ -36,7 +36,7 @@ public:
     void SendMsgNextRound() override { ++nextRounds; }
     void EndCurrentMsg() override { ++endedMessages; }
     void SendMsgCenterToHero() override { ++centredOnHero; }
-    WHero* GetCurrentHero() override { return currentHero; }
+    WHero* GetCurrentHero() const override { return currentHero; }
     b2Vec2 getRebornPosition() override { return rebornPoint; }
 
     /// The requests of one message type, in the order sent.
@@ -90,9 +90,12 @@ protected:
 
     /// A built hero standing on the field at (x, y), started and at rest.
     eng::Ptr<WHero> hero(float x, float y, const char* weapon = "weapon2a") {
-        eng::Ptr<WHero> h = WHero::BuildHero({std::string("weapon=") + weapon}, 0, 1);
+        eng::Ptr<WHero> h = WHero::BuildHero(
+            {"bhead=bhead1", "bface=bface1", "bbody=bbody1", std::string("weapon=") + weapon}, 0,
+            1);
         h->layer = field.get();
         h->maxEnergy = 100;
+        h->maxAngryValue = 100;
         h->energy = 100;
         h->pos = h->prevPos = b2Vec2(x, y);
         h->setPosition(x, y);

@@ -428,5 +428,5 @@ BG = (1136, 720)
 MID = (1600, 800)
 # The map card of the loading screen and the width of the frame around it.
 CARD_DIR = "gameResources/map/"
-CARD = (296, 136)
-CARD_RIM = 10
+CARD = (250, 104)
+CARD_RIM = 8

@@ -222,7 +222,9 @@ def field(ctx, w, h, opt, caption):
     svg = Svg(w, h)
     r = min(h / 2 - 2, 16)
     svg.add(rrect(2, 2, w - 4, h - 4, r, ctx.c("paper", "light"), ctx.c("ink"), 3))
-    svg.add(rrect(5, 5, w - 10, h * 0.28, r * 0.8, ctx.c("paper", "dark"), extra=' opacity="0.55"'))
+    # The sunken shade under the top rim stays a thin band on tall boxes.
+    shade = min(h * 0.28, 12)
+    svg.add(rrect(5, 5, w - 10, shade, min(r * 0.8, shade / 2), ctx.c("paper", "dark"), extra=' opacity="0.55"'))
     return svg
 
 
@@ -739,10 +741,12 @@ def glow(ctx, w, h, opt, caption):
 @template("ringsheet")
 def ringsheet(ctx, w, h, opt, caption):
     """Frames side by side of a glowing rounded ring that swells and brightens: the highlight
-    laid around a control while a hint points at it. Options: frames, tone."""
+    laid around a control while a hint points at it. Options: frames, tone, band (the rings
+    stay in the top rows of that height, for sheets that some languages cut lower)."""
     n = int(opt.get("frames", 3))
     fw = w / n
     svg = Svg(w, h)
+    h = min(h, float(opt.get("band", h)))
     light, base, dark = ctx.tone(opt, "yellow")
     for i in range(n):
         phase = i / max(1, n - 1)
@@ -812,7 +816,7 @@ def glowring(ctx, w, h, opt, caption):
 def rim(ctx, w, h, opt, caption):
     """A frame with a clear middle, laid over a picture beneath it (portrait frames, gauge
     rims). Options: tone, round (a circle instead of a rounded square), width (of the rim, as
-    a fraction of the smaller side)."""
+    a fraction of the smaller side), fill (the middle shaded in the tone, as a backing)."""
     svg = Svg(w, h)
     ink = ctx.c("ink")
     light, base, dark = ctx.tone(opt, "rim")
@@ -826,8 +830,26 @@ def rim(ctx, w, h, opt, caption):
         return svg
     m = t / 2 + sw
     r = min(w, h) * 0.2
+    if "fill" in opt:
+        svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, svg.vgrad([(0, light), (1, base)])))
     svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, "none", ink, t + 2 * sw))
     svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, "none", svg.vgrad([(0, light), (1, dark)]), t))
+    return svg
+
+
+@template("arrow")
+def arrow(ctx, w, h, opt, caption):
+    """A fat arrow pointing right with room in its body for a number laid over it (the wind).
+    Options: tone."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "sky")
+    sw = outline_width(w, h)
+    m = sw / 2 + 1
+    head = w * 0.34
+    body = h * 0.28
+    pts = [(m, h / 2 - body), (w - head, h / 2 - body), (w - head, m), (w - m, h / 2),
+           (w - head, h - m), (w - head, h / 2 + body), (m, h / 2 + body)]
+    svg.add(polygon(pts, svg.vgrad([(0, light), (0.55, base), (1, dark)]), ctx.c("ink"), sw))
     return svg
 
 

@@ -1,14 +1,11 @@
 #pragma once
-/// Small pieces the battle HUD is made of: where its pictures live, the banner slide, the test
-/// of what a fighter or the own aim covers, and the widgets it borrows (round banner, lose
-/// banner, emote panel, circle loading).
+/// Small pieces the battle HUD is made of: where its pictures live, the banner slide and the
+/// test of what a fighter or the own aim covers.
 #include "engine/Node.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-class BattleScene;
 
 namespace hud {
 
@@ -36,13 +33,5 @@ struct Cover {
     /// An aim dot within c / 2 of the centre, or a fighter's disc within (c + d) / 2.
     bool circleCovered(eng::Vec2 centre, float c) const;
 };
-
-eng::Ptr<eng::Node> makeRoundBanner();
-void setRoundNumber(eng::Node* banner, int round);
-eng::Ptr<eng::Node> makeLoseBanner();
-/// Opens the emote panel over the HUD; false when it could not be made.
-bool openFacePanel(eng::Node* hud, BattleScene* scene, eng::Vec2 position);
-eng::Ptr<eng::Node> makeCircleLoading(const std::string& text);
-void endCircleLoading(eng::Node* loading);
 
 } // namespace hud

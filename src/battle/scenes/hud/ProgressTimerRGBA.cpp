@@ -18,9 +18,13 @@ void ProgressTimerRGBA::setColor(eng::Color3B color) {
     updateRGBAColor();
 }
 
-uint8_t ProgressTimerRGBA::getOpacity() const { return sprite_ ? sprite_->opacity() : opacity_; }
+uint8_t ProgressTimerRGBA::getOpacity() const {
+    return sprite_ ? sprite_->opacity() : opacity_;
+}
 
-eng::Color3B ProgressTimerRGBA::getColor() const { return sprite_ ? sprite_->color() : color_; }
+eng::Color3B ProgressTimerRGBA::getColor() const {
+    return sprite_ ? sprite_->color() : color_;
+}
 
 void ProgressTimerRGBA::updateRGBAColor() {
     // The timer tints every vertex it draws with its own colour and opacity, so taking the

@@ -1,20 +1,24 @@
 #include "battle/scenes/hud/WHud.h"
 
+#include "base/Format.h"
+#include "base/Log.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayer.h"
+#include "battle/scenes/WBLose.h"
 #include "battle/scenes/WBWin.h"
+#include "battle/scenes/hud/FaceLayer.h"
 #include "battle/scenes/hud/HudPieces.h"
 #include "battle/scenes/hud/ProgressTimerRGBA.h"
 #include "battle/scenes/hud/WBadge.h"
+#include "battle/scenes/hud/WCircleLoading.h"
 #include "battle/scenes/hud/WHudBottomBar.h"
 #include "battle/scenes/hud/WHudTime.h"
 #include "battle/scenes/hud/WPlayerIcon.h"
+#include "battle/scenes/hud/WRound.h"
 #include "battle/scenes/loading/WBNotScaleLayer.h"
 #include "battle/scenes/result/SettlementScene.h"
 #include "battle/scenes/result/WBQuit.h"
 #include "battle/sim/WBattleGlobal.h"
-#include "base/Format.h"
-#include "base/Log.h"
 #include "battle/sim/fighters/WHero.h"
 #include "core/Account.h"
 #include "core/GameStateHooks.h"
@@ -53,12 +57,20 @@ constexpr int kBadgeBattle = 2;
 constexpr int kAlternatingSides = 3;
 constexpr float kIconY = 600, kIconLeftX = 360, kIconRightX = 600, kIconStep = 80;
 constexpr int kChatZOrder = 90;
+/// The wind number reads dark on the light arrow.
+constexpr eng::Color3B kWindInk{52, 21, 1};
 
-bool japanese() { return WKVT_GLOBAL.language == "ja"; }
+bool japanese() {
+    return WKVT_GLOBAL.language == "ja";
+}
 
-WBattleGlobal& record() { return WBattleGlobal::shared(); }
+WBattleGlobal& record() {
+    return WBattleGlobal::shared();
+}
 
-WHero* ownHero() { return record().ownHero; }
+WHero* ownHero() {
+    return record().ownHero;
+}
 
 /// The new-player lesson is the player's current task.
 bool newPlayerLessonOn() {
@@ -76,14 +88,17 @@ void sendToServer(std::unique_ptr<AbstractData> message) {
         connection->send(std::move(message), false);
 }
 
-eng::Ptr<eng::MenuItemSprite> button(const char* normal, const char* pressed,
-                                     const char* disabled, eng::Vec2 at,
-                                     eng::MenuItem::Callback tap) {
-    eng::Ptr<eng::MenuItemSprite> item =
-        pq::plistItem(asset(normal), asset(pressed), disabled ? asset(disabled) : std::string(),
-                      std::move(tap));
+eng::Ptr<eng::MenuItemSprite> button(const char* normal, const char* pressed, const char* disabled,
+                                     eng::Vec2 at, eng::MenuItem::Callback tap) {
+    eng::Ptr<eng::MenuItemSprite> item = pq::plistItem(
+        asset(normal), asset(pressed), disabled ? asset(disabled) : std::string(), std::move(tap));
     if (item) item->setPosition(at);
     return item;
+}
+
+/// A HUD built without its menu has no buttons; every switch of one checks for it.
+void enable(eng::MenuItem* item, bool on) {
+    if (item) item->setEnabled(on);
 }
 
 /// The rectangle of a node from its position, size and anchor.
@@ -104,13 +119,15 @@ eng::Ptr<WHud> WHud::node() {
 
 WHud::WHud() = default;
 
-WHud::~WHud() {
-    if (circleLoading_) circleLoading_->removeFromParent(true);
+WHud::~WHud() = default;
+
+GameFrontLayer* WHud::frontLayer() const {
+    return scene_ ? scene_->m_battleLayer : nullptr;
 }
 
-GameFrontLayer* WHud::frontLayer() const { return scene_ ? scene_->m_battleLayer : nullptr; }
-
-WBNotScaleLayer* WHud::overlay() const { return scene_ ? scene_->m_overlay : nullptr; }
+WBNotScaleLayer* WHud::overlay() const {
+    return scene_ ? scene_->m_overlay : nullptr;
+}
 
 WHero* WHud::currentHero() const {
     GameFrontLayer* layer = frontLayer();
@@ -146,6 +163,7 @@ bool WHud::init() {
     addChild(windArrow_, 0, 0);
     windLabel_ = eng::Label::create("0", "Helvetica", scale == 2 ? 15 : 30);
     windLabel_->setPosition(eng::Vec2(62, 600));
+    windLabel_->setColor(kWindInk);
     addChild(windLabel_, 0, 0);
     setWindLevel(windLevel_);
 
@@ -180,7 +198,8 @@ bool WHud::init() {
         addChild(angerFill_, 0, 0);
     }
 
-    bigSkillReady_ = WAnimationManagerQox::GetSampleAnimation("shopEfficients", "vs2", kEffectDelay);
+    bigSkillReady_ =
+        WAnimationManagerQox::GetSampleAnimation("shopEfficients", "vs2", kEffectDelay);
     bigSkillReady_->setPosition(eng::Vec2(900, 0));
     bigSkillReady_->setVisible(false);
     eng::Ptr<zrQoxSprite> power =
@@ -200,15 +219,15 @@ bool WHud::init() {
 
     if (rec.pairOk && rec.pairOk->battleType == kCommunityWarType) buildCommunityWarIntro();
 
-    round_ = hud::makeRoundBanner();
+    round_ = WRound::node();
     round_->setPosition(eng::Vec2(900, 380));
     round_->setVisible(false);
     addChild(round_, 0, 0);
     roundSliding_ = false;
     inputEnabled_ = false;
-    fly_->setEnabled(false);
-    pass_->setEnabled(false);
-    triangle_->setEnabled(false);
+    enable(fly_, false);
+    enable(pass_, false);
+    enable(triangle_, false);
 
     bar_->setPosition(eng::Vec2(0, -2 * bar_->contentSize().height));
     bar_->setClosed(true);
@@ -284,8 +303,8 @@ void WHud::buildCommunityWarIntro() {
         sword->setPosition(eng::Vec2(from[i] * W, H / 2));
         sword->setOpacity(180);
         addChild(sword, 0, 0);
-        sword->runAction(eng::Spawn::create({eng::MoveTo::create(0.3f, eng::Vec2(to[i] * W, H / 2)),
-                                             eng::FadeOut::create(0.5f)}));
+        sword->runAction(eng::Spawn::create(
+            {eng::MoveTo::create(0.3f, eng::Vec2(to[i] * W, H / 2)), eng::FadeOut::create(0.5f)}));
     }
     warIntro_ = WAnimationManagerQox::createAnime("shopEfficients", "sociaty1", 1, kEffectDelay);
     warIntro_->stopPlay();
@@ -305,9 +324,9 @@ void WHud::buildCommunityWarIntro() {
                      {eng::DelayTime::create(0.5f), eng::Hide::create(),
                       eng::CallFunc::create([self] { self->removeSocityTextCallFunc(); })}));
              };
-             eng::Ptr<eng::Node> first = WuiHelper::addSprite(
-                 this, eng::Vec2(0.5f, 0.5f), eng::Vec2(cx, cy + 32),
-                 "gameResources/ui/community_war/society_of_war1.png", 0, -1);
+             eng::Ptr<eng::Node> first =
+                 WuiHelper::addSprite(this, eng::Vec2(0.5f, 0.5f), eng::Vec2(cx, cy + 32),
+                                      "gameResources/ui/community_war/society_of_war1.png", 0, -1);
              if (first) texts(first);
              if (both) {
                  eng::Ptr<eng::Node> second = WuiHelper::addSprite(
@@ -381,7 +400,7 @@ void WHud::updateHud() {
     if (WBNotScaleLayer* over = overlay()) over->updateBlood();
     updateIconBlood();
     WHero* own = ownHero();
-    if (own && fly_ && (own->energy < kFlyEnergy || own->isGravity)) fly_->setEnabled(false);
+    if (own && fly_ && (own->energy < kFlyEnergy || own->isGravity)) enable(fly_, false);
     if (own && angerFill_ && own->maxAngryValue > 0) {
         angerFill_->setPercentage(static_cast<float>(own->angryValue) * 100 * kGaugeShare /
                                   static_cast<float>(own->maxAngryValue));
@@ -436,7 +455,9 @@ void WHud::setWindLevel(int level) {
     windArrow_->setFlipX(level < 0);
 }
 
-void WHud::setRoundNum(int round) { hud::setRoundNumber(round_, round); }
+void WHud::setRoundNum(int round) {
+    round_->roundNum(round);
+}
 
 void WHud::PassRun() {
     record().turnTime = 0;
@@ -452,18 +473,18 @@ void WHud::PassRun() {
 void WHud::setHudEnable() {
     if (WBNotScaleLayer* over = overlay()) over->showFingerLeft(true);
     WHero* own = ownHero();
-    fly_->setEnabled(own && own->flyCooldown <= 0 && !own->isGravity);
-    pass_->setEnabled(true);
-    triangle_->setEnabled(true);
+    enable(fly_, own && own->flyCooldown <= 0 && !own->isGravity);
+    enable(pass_, true);
+    enable(triangle_, true);
     openBar();
     inputEnabled_ = true;
 }
 
 void WHud::disableHud() {
     if (WBNotScaleLayer* over = overlay()) over->showFingerLeft(false);
-    fly_->setEnabled(false);
-    pass_->setEnabled(false);
-    triangle_->setEnabled(false);
+    enable(fly_, false);
+    enable(pass_, false);
+    enable(triangle_, false);
     if (bar_) bar_->disableHud();
     closeBar();
     barState_ = kBarDisabled;
@@ -471,11 +492,11 @@ void WHud::disableHud() {
 }
 
 void WHud::disableAllBtn() {
-    fly_->setEnabled(false);
-    pass_->setEnabled(false);
-    triangle_->setEnabled(false);
+    enable(fly_, false);
+    enable(pass_, false);
+    enable(triangle_, false);
     if (setting_) setting_->setEnabled(false);
-    chat_->setEnabled(false);
+    enable(chat_, false);
     closeBar();
     if (record().roomId < 0)
         for (auto* list : {&leftIcons_, &rightIcons_})
@@ -512,7 +533,7 @@ void WHud::forceOpenBar() {
     openBar();
     barState_ = kept;
     forcedOpen_ = true;
-    triangle_->setEnabled(false);
+    enable(triangle_, false);
 }
 
 void WHud::resetForceOpenBar() {
@@ -520,11 +541,11 @@ void WHud::resetForceOpenBar() {
     switch (barState_) {
     case kBarClosed:
         closeBar();
-        triangle_->setEnabled(true);
+        enable(triangle_, true);
         break;
     case kBarOpen:
         openBar();
-        triangle_->setEnabled(true);
+        enable(triangle_, true);
         break;
     default: disableHud(); break;
     }
@@ -595,7 +616,9 @@ bool WHud::ProcessTouch(eng::Touch* touch) {
 
 // The buttons ------------------------------------------------------------------------------------
 
-void WHud::_onPass() { PassRun(); }
+void WHud::_onPass() {
+    PassRun();
+}
 
 void WHud::_onFly() {
     WHero* own = ownHero();
@@ -605,7 +628,7 @@ void WHud::_onFly() {
     own->energy = std::max(0.0f, own->energy - kFlyEnergy);
     updateHud();
     closeBar();
-    triangle_->setEnabled(false);
+    enable(triangle_, false);
     if (bar_) bar_->disableHud();
     auto message = std::make_unique<BATTLE_UseFly>();
     message->roomId = record().roomId;
@@ -613,7 +636,7 @@ void WHud::_onFly() {
     message->playerId = own->playerId;
     sendToServer(std::move(message));
     if (WBNotScaleLayer* over = overlay()) over->pushItemIcon(own, "fly_player_1.png");
-    fly_->setEnabled(false);
+    enable(fly_, false);
 }
 
 void WHud::_onChat() {
@@ -623,7 +646,11 @@ void WHud::_onChat() {
 }
 
 void WHud::_onFace() {
-    if (hud::openFacePanel(this, scene_, eng::Vec2(150, 60))) face_->setEnabled(false);
+    eng::Ptr<FaceLayer> panel = FaceLayer::layerWithPosition(eng::Vec2(150, 60));
+    if (!panel) return;
+    panel->setScene(scene_);
+    addChild(panel, 0, 0);
+    enable(face_, false);
 }
 
 void WHud::_onSetting() {
@@ -665,7 +692,8 @@ void WHud::sendGetBadge(int rightRow) {
 }
 
 void WHud::showWinLose(bool win) {
-    eng::Ptr<eng::Node> banner = win ? eng::Ptr<eng::Node>(WBWin::node()) : hud::makeLoseBanner();
+    eng::Ptr<eng::Node> banner =
+        win ? eng::Ptr<eng::Node>(WBWin::node()) : eng::Ptr<eng::Node>(WBLose::node());
     if (!banner) return onEndBattle();
     const eng::Size pixels = eng::Director::instance().winSizeInPixels();
     const eng::Size points = eng::Director::instance().winSize();
@@ -739,9 +767,9 @@ void WHud::runTranslucency() {
 
     // Anger gauge: a circle test around its centre.
     const eng::Size gauge = angerFrame_->contentSize();
-    gaugeCentre_ = angerFrame_->position() +
-                   eng::Vec2((0.5f - angerFrame_->anchorPoint().x) * gauge.width,
-                             (0.5f - angerFrame_->anchorPoint().y) * gauge.height);
+    gaugeCentre_ =
+        angerFrame_->position() + eng::Vec2((0.5f - angerFrame_->anchorPoint().x) * gauge.width,
+                                            (0.5f - angerFrame_->anchorPoint().y) * gauge.height);
     setAngryTimerOpacity(cover.circleCovered(gaugeCentre_, std::max(gauge.width, gauge.height))
                              ? kCoveredGauge
                              : 255);
@@ -759,8 +787,7 @@ void WHud::runTranslucency() {
         timer_->setOpacity(255);
     } else {
         const eng::Size digits = timer_->getHudTimeSize();
-        const eng::Rect r(timer_->getHudTimePosition(),
-                          eng::Size(digits.width - 5, digits.height));
+        const eng::Rect r(timer_->getHudTimePosition(), eng::Size(digits.width - 5, digits.height));
         timer_->setOpacity(cover.rectCovered(r) ? kCovered : 255);
     }
     windArrow_->setOpacity(cover.rectCovered(frameOf(windArrow_)) ? kCovered : 255);
@@ -771,12 +798,12 @@ void WHud::runTranslucency() {
 void WHud::showCircleLoading() {
     endShowCircleLoading();
     circleLoading_ =
-        hud::makeCircleLoading(WKVT_GLOBAL.getClientText("E_SYSTEM_PROCESSING"));
+        WCircleLoading::loadingWithString(WKVT_GLOBAL.getClientText("E_SYSTEM_PROCESSING"));
     if (circleLoading_) addChild(circleLoading_, 0, 0);
 }
 
 void WHud::endShowCircleLoading() {
     if (!circleLoading_) return;
-    hud::endCircleLoading(circleLoading_);
+    circleLoading_->end();
     circleLoading_.reset();
 }

@@ -18,6 +18,8 @@ class WHudBottomBar;
 class WHudTime;
 class WPlayerIcon;
 class WBadgeHud;
+class WRound;
+class WCircleLoading;
 class WHero;
 class WDialog;
 class WCharacter;
@@ -130,7 +132,7 @@ public:
     eng::MenuItem* triangleItem() const { return triangle_.get(); }
     eng::Sprite* yourTurnBanner() const { return yourTurn_.get(); }
     eng::Sprite* windArrow() const { return windArrow_.get(); }
-    eng::Node* roundBanner() const { return round_.get(); }
+    WRound* roundBanner() const { return round_.get(); }
     std::string describe() const override { return "WHud"; }
 
     // The buttons.
@@ -165,7 +167,7 @@ private:
     WHero* currentHero() const;
 
     BattleScene* scene_ = nullptr;
-    eng::Ptr<eng::Node> round_;
+    eng::Ptr<WRound> round_;
     bool roundSliding_ = false;
     float roundHold_ = 0;
     eng::Ptr<eng::Sprite> yourTurn_;
@@ -180,7 +182,7 @@ private:
     eng::Ptr<eng::Sprite> angerFrame_;
     eng::Ptr<ProgressTimerRGBA> angerFill_;
     eng::Vec2 gaugeCentre_;
-    eng::Ptr<eng::Node> circleLoading_;
+    eng::Ptr<WCircleLoading> circleLoading_;
     eng::Ptr<eng::Sprite> windArrow_;
     eng::Ptr<eng::Label> windLabel_;
     int windLevel_ = 0;

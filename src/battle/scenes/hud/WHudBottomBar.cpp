@@ -32,7 +32,9 @@ constexpr float kHitMargin = 3;
 constexpr int kVipSlotNotice = 47;
 constexpr int kAlternatingSides = 3;
 
-WHero* ownHero() { return WBattleGlobal::shared().ownHero; }
+WHero* ownHero() {
+    return WBattleGlobal::shared().ownHero;
+}
 
 std::string fraction(int value, int max) {
     char text[32];
@@ -90,7 +92,8 @@ void WHudBottomBar::build() {
             addChild(back, 0, 0);
         }
     const WHero* own = ownHero();
-    const bool red = own && own->camp != 0 && WBattleGlobal::shared().battleType != kAlternatingSides;
+    const bool red =
+        own && own->camp != 0 && WBattleGlobal::shared().battleType != kAlternatingSides;
     hpBar_ = bar(asset(red ? "battle_hud_blood_red.png" : "battle_hud_blood_blue.png"),
                  eng::Vec2(kBarsX, kHpY));
     if (hpBar_) addChild(hpBar_, 0, 0);
@@ -198,7 +201,9 @@ bool WHudBottomBar::HaveSkillOrProp() const {
     return false;
 }
 
-bool WHudBottomBar::isSliding() const { return slide_ && !slide_->isDone(); }
+bool WHudBottomBar::isSliding() const {
+    return slide_ && !slide_->isDone();
+}
 
 bool WHudBottomBar::ProcessTouch(eng::Touch* touch) {
     if (!touch || closed_ || isSliding()) return false;
@@ -218,7 +223,8 @@ bool WHudBottomBar::hitSlot(WBItem& slot, bool isSkill, eng::Touch* touch) {
     if (!picture) return false;
     const eng::Vec2 p = convertToNodeSpace(touch->location()) - picture->position();
     const eng::Size size = picture->contentSize();
-    if (std::fabs(p.x) > size.width / 2 + kHitMargin || std::fabs(p.y) > size.height / 2 + kHitMargin)
+    if (std::fabs(p.x) > size.width / 2 + kHitMargin ||
+        std::fabs(p.y) > size.height / 2 + kHitMargin)
         return false;
     if (slot.state == WBItem::kLocked) {
         WNotifyManager::shareNotifyManager()->SendNotifyToShow(

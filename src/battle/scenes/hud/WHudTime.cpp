@@ -20,9 +20,8 @@ eng::Ptr<WHudTime> WHudTime::node() {
 }
 
 WHudTime::WHudTime() {
-    eng::Ptr<WAnimationNode> strip =
-        WCharacter::AnimationWithFile(WKVT_GLOBAL.getLocalResFile(kDigitStrip), 10, kDigitWidth,
-                                      kDigitHeight, 0, 0, 0);
+    eng::Ptr<WAnimationNode> strip = WCharacter::AnimationWithFile(
+        WKVT_GLOBAL.getLocalResFile(kDigitStrip), 10, kDigitWidth, kDigitHeight, 0, 0, 0);
     units_ = digit(strip, eng::Vec2(24, 0));
     tens_ = digit(strip, eng::Vec2(-24, 0));
     addChild(units_, 0, 0);

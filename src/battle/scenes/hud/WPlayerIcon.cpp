@@ -5,6 +5,7 @@
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/fighters/WShopCharacter.h"
 #include "core/kvt_global.h"
+#include "engine/ClippingNode.h"
 #include "engine/MenuItem.h"
 #include "protocol/account/AccountMessages.h"
 #include "ui/Navigation.h"
@@ -16,9 +17,13 @@ namespace {
 
 constexpr float kPortraitScale = 0.7f;
 constexpr float kPortraitShift = 5;
+/// The share of the figure's box above its face that the window leaves out.
+constexpr float kPortraitHeadroom = 0.3f;
 constexpr int kBeneath = -1;
 
-std::string picture(const char* name) { return std::string(WPlayerIcon::kDir) + name; }
+std::string picture(const char* name) {
+    return std::string(WPlayerIcon::kDir) + name;
+}
 
 /// An icon of the own side: the own hero's camp, whatever its value.
 bool ownSide(const WHero* hero) {
@@ -31,10 +36,9 @@ bool ownSide(const WHero* hero) {
 WPlayerIcon::WPlayerIcon(WHero* hero) : hero_(hero) {
     if (!hero_) return;
     battleId_ = hero_->playerId;
-    item_ = pq::plistItem(picture("battle_hud_playericon.png"),
-                          picture("battle_hud_playericon_sel.png"),
-                          picture("battle_hud_playericon.png"),
-                          [this](eng::MenuItem*) { _onClick(); });
+    item_ = pq::plistItem(
+        picture("battle_hud_playericon.png"), picture("battle_hud_playericon_sel.png"),
+        picture("battle_hud_playericon.png"), [this](eng::MenuItem*) { _onClick(); });
     if (!item_) return;
     itemSize_ = item_->contentSize();
     const bool own = ownSide(hero_);
@@ -52,9 +56,12 @@ WPlayerIcon::WPlayerIcon(WHero* hero) : hero_(hero) {
         portrait_->removeFromParent(false);
         hero_->portrait->setAnimation(WShopCharacter::Standing);
         portrait_->setScale(kPortraitScale);
-        item_->addChild(portrait_, kBeneath, 0);
+        portraitWindow_ = eng::ClippingNode::create(eng::Rect(0, 0, w, h));
+        item_->addChild(portraitWindow_, kBeneath, 0);
+        portraitWindow_->addChild(portrait_, 0, 0);
         const bool flipped = hero_->camp != 0;
-        portrait_->setPosition(eng::Vec2(w / 2 + (flipped ? kPortraitShift : -kPortraitShift), 0));
+        portrait_->setPosition(
+            eng::Vec2(w / 2 + (flipped ? kPortraitShift : -kPortraitShift), portraitY()));
         hero_->portrait->setFlipX(flipped);
     }
 
@@ -86,10 +93,23 @@ WPlayerIcon::WPlayerIcon(WHero* hero) : hero_(hero) {
 
 WPlayerIcon::~WPlayerIcon() = default;
 
+float WPlayerIcon::portraitY() const {
+    // The figure stands on the frame's floor; a figure taller than the window is lowered until
+    // its head fills it, so the icon shows a face rather than boots.
+    if (!portrait_ || !background_) return 0;
+    const float window = background_->contentSize().height;
+    const float tall = portrait_->contentSize().height * kPortraitScale;
+    const float top = (1 - portrait_->anchorPoint().y) * tall;
+    // The figure's box keeps room above the cap for wings and effects.
+    const float headroom = tall * kPortraitHeadroom;
+    return top > window ? window - top + headroom : 0;
+}
+
 void WPlayerIcon::setLeftRight(int side) {
     if (!portrait_) return;
     const float iw = itemSize_.width;
-    portrait_->setPosition(eng::Vec2(iw / 2 + (side ? kPortraitShift : -kPortraitShift), 0));
+    portrait_->setPosition(
+        eng::Vec2(iw / 2 + (side ? kPortraitShift : -kPortraitShift), portraitY()));
     if (auto* figure = dynamic_cast<eng::Sprite*>(portrait_.get())) figure->setFlipX(side != 0);
 }
 
@@ -105,10 +125,10 @@ void WPlayerIcon::setDie() {
 void WPlayerIcon::setOpacity(int opacity) {
     if (!hero_ || !item_ || !lost_ || !dead_) return;
     const auto o = static_cast<uint8_t>(opacity);
-    for (eng::Node* part : {portrait_.get(), static_cast<eng::Node*>(item_.get()),
-                            static_cast<eng::Node*>(lost_.get()), static_cast<eng::Node*>(dead_.get()),
-                            static_cast<eng::Node*>(background_.get()),
-                            static_cast<eng::Node*>(bloodBack_.get())})
+    for (eng::Node* part :
+         {portrait_.get(), static_cast<eng::Node*>(item_.get()),
+          static_cast<eng::Node*>(lost_.get()), static_cast<eng::Node*>(dead_.get()),
+          static_cast<eng::Node*>(background_.get()), static_cast<eng::Node*>(bloodBack_.get())})
         if (part) part->setOpacity(o);
     if (eng::MenuItemSprite* item = item_.get())
         for (eng::Node* image : {item->normalImage(), item->selectedImage(), item->disabledImage()})
@@ -143,5 +163,6 @@ void WPlayerIcon::_onClick() {
     eng::Node* menu = item_->parent();
     eng::Node* hud = menu ? menu->parent() : nullptr;
     if (!hud) return;
-    if (eng::Ptr<eng::Node> view = pq::navigation().viewPlayerPopup(request)) hud->addChild(view, 0, 0);
+    if (eng::Ptr<eng::Node> view = pq::navigation().viewPlayerPopup(request))
+        hud->addChild(view, 0, 0);
 }

@@ -46,11 +46,16 @@ public:
     static int viewedPlayerId(int iconBattleId, int ownBattleId, int ownPlayerId, int roomId);
 
 private:
+    float portraitY() const;
+
     WHero* hero_;
     int battleId_ = 0;
     eng::Ptr<eng::MenuItemSprite> item_;
     eng::Size itemSize_;
     eng::Ptr<eng::Sprite> background_;
+    /// The portrait stands in a window the size of the camp background, so a tall figure
+    /// does not reach out of its frame.
+    eng::Ptr<eng::Node> portraitWindow_;
     eng::Ptr<eng::Node> portrait_;
     eng::Ptr<eng::Sprite> lost_;
     eng::Ptr<eng::Sprite> dead_;

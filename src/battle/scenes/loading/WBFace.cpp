@@ -32,6 +32,6 @@ void WBFace::update(float) {
     if (leaving_ || !isCurrentAnimationDone()) return;
     leaving_ = true;
     unscheduleUpdate();
-    runAction(eng::Sequence::create({eng::ScaleTo::create(kPopTime, 0.0f),
-                                     eng::RemoveSelf::create(true)}));
+    runAction(eng::Sequence::create(
+        {eng::ScaleTo::create(kPopTime, 0.0f), eng::RemoveSelf::create(true)}));
 }

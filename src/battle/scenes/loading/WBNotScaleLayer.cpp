@@ -28,9 +28,13 @@ constexpr int kFirstKillZOrder = 100;
 constexpr int kHintZOrder = 20;
 constexpr float kFingerScale = 0.7f;
 
-float contentScale() { return eng::Director::instance().contentScaleFactor(); }
+float contentScale() {
+    return eng::Director::instance().contentScaleFactor();
+}
 
-WBattleGlobal& record() { return WBattleGlobal::shared(); }
+WBattleGlobal& record() {
+    return WBattleGlobal::shared();
+}
 
 bool ownCamp(const WHero* hero) {
     const WHero* own = record().ownHero;
@@ -50,11 +54,6 @@ eng::Ptr<eng::Sprite> iconOn(const std::string& picture) {
 }
 
 } // namespace
-
-std::function<eng::Ptr<eng::Node>(int, eng::Vec2)>& WBNotScaleLayer::fingerFactory() {
-    static std::function<eng::Ptr<eng::Node>(int, eng::Vec2)> factory;
-    return factory;
-}
 
 eng::Ptr<WBNotScaleLayer> WBNotScaleLayer::node() {
     auto layer = eng::Ptr<WBNotScaleLayer>::adopt(new WBNotScaleLayer());
@@ -228,8 +227,7 @@ WBadge* WBNotScaleLayer::heroShowbadge(WHero* hero) {
     if (!hero) return nullptr;
     eng::Ptr<WBadge> badge = WBadge::badgeWithHero(hero);
     if (!badge) return nullptr;
-    badge->setPosition(
-        eng::Vec2(hero->position().x, hero->position().y + 100 / contentScale()));
+    badge->setPosition(eng::Vec2(hero->position().x, hero->position().y + 100 / contentScale()));
     addChild(badge, 0, 0);
     return badge.get();
 }
@@ -363,9 +361,9 @@ void WBNotScaleLayer::showFingerLeft(bool show) {
             (*finger)->removeFromParent(true);
             finger->reset();
         }
-    if (auto& make = fingerFactory()) {
-        m_rightFinger = make(1, eng::Vec2(1, -1));
-        m_leftFinger = make(1, eng::Vec2(-1, -1));
+    if (auto& make = GameFrontLayer::fingerFactory()) {
+        m_rightFinger = make(1, b2Vec2(1, -1));
+        m_leftFinger = make(1, b2Vec2(-1, -1));
     }
     if (m_rightFinger) {
         m_rightFinger->setScale(kFingerScale);

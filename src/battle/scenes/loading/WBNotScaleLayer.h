@@ -7,7 +7,6 @@
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,9 +26,6 @@ public:
     static constexpr float kMarkerRange = 50, kMarkerSpeed = 100, kMarkerRest = 80;
 
     static eng::Ptr<WBNotScaleLayer> node();
-    /// Makes the tutorial's drag finger (action 1) along a direction; filled by the application,
-    /// since the tutorial's widgets stand above the battle.
-    static std::function<eng::Ptr<eng::Node>(int action, eng::Vec2 direction)>& fingerFactory();
     ~WBNotScaleLayer() override;
     void update(float dt) override;
     void draw(eng::Renderer&) override {}

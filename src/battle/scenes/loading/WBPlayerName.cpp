@@ -24,7 +24,7 @@ std::string rankPicture(const char* pattern, int rank) {
 }
 
 eng::Ptr<eng::Label> plateLabel(const std::string& text, eng::Color3B colour, eng::Vec2 at,
-                               eng::Vec2 anchor) {
+                                eng::Vec2 anchor) {
     const float size = eng::Director::instance().contentScaleFactor() == 2 ? 13 : 26;
     eng::Ptr<eng::Label> label = eng::Label::create(text, "Helvetica", size);
     label->setColor(colour);
@@ -70,14 +70,14 @@ void WBPlayerName::build() {
     const WHero* own = WBattleGlobal::shared().ownHero;
     const bool ally = own && hero_->camp == own->camp;
 
-    if (eng::Ptr<eng::Sprite> badge = zrQoxPlistSprite::spriteWithSpriteFrameName(
-            rankPicture("gameResources/ui/Rebirth/reincarnation_rank_back%d.png", hero_->rebirthRank))) {
+    if (eng::Ptr<eng::Sprite> badge = zrQoxPlistSprite::spriteWithSpriteFrameName(rankPicture(
+            "gameResources/ui/Rebirth/reincarnation_rank_back%d.png", hero_->rebirthRank))) {
         badge->setPosition(eng::Vec2(-50, -2));
         addChild(badge, 0, 0);
     }
     auto* level = new WBNum(
-        rankPicture("gameResources/ui/Rebirth/reincarnation_rank_num%d.png", hero_->rebirthRank), 10,
-        23, 29, 0, 0);
+        rankPicture("gameResources/ui/Rebirth/reincarnation_rank_num%d.png", hero_->rebirthRank),
+        10, 23, 29, 0, 0);
     level->setNum(hero_->gradeValue);
     level->setPosition(eng::Vec2(-50, 8));
     addChild(level, 0, 0);
@@ -93,8 +93,9 @@ void WBPlayerName::build() {
         back->setPosition(eng::Vec2(-5, -18));
         addChild(back, 0, 0);
     }
-    blood_ = eng::ProgressTimer::create(ally ? "gameResources/battle/hud/battle_hud_battleblood_blue.png"
-                                             : "gameResources/battle/hud/battle_hud_battleblood_red.png");
+    blood_ = eng::ProgressTimer::create(
+        ally ? "gameResources/battle/hud/battle_hud_battleblood_blue.png"
+             : "gameResources/battle/hud/battle_hud_battleblood_red.png");
     if (blood_) {
         blood_->setType(eng::ProgressTimer::Type::Bar);
         blood_->setBarDirection(eng::ProgressTimer::BarDirection::LeftToRight);
@@ -108,7 +109,7 @@ void WBPlayerName::build() {
     const TagLine line = tagLineFor(hero_->name);
     addChild(plateLabel(line.text, kShadow, eng::Vec2(20, -55), eng::Vec2(0.5f, 0)), 0, 0);
     tag_ = plateLabel(line.text, line.typed ? kTagTyped : kTagPlain, eng::Vec2(19, -55),
-                     eng::Vec2(0.5f, 0));
+                      eng::Vec2(0.5f, 0));
     addChild(tag_, 0, 0);
     if (line.typed)
         if (eng::Sprite* icon = LoadTypePng(line.type)) icon->setVisible(true);

@@ -445,6 +445,7 @@ void WBattleLoading::attachFigure(WHero& hero) {
     if (size_t(count) < side.size()) {
         if (figure->parent()) figure->removeFromParent(false);
         side[size_t(count)]->addChild(figure);
+        figureHolders_[hero.playerId] = side[size_t(count)].get();
     }
     ++count;
 }
@@ -471,6 +472,47 @@ void WBattleLoading::makeBattleScene() {
         m_battleScene->LoadingResource(*map);
     else
         pq::logWarn(kArea, "battle map ", record().mapName, " cannot be read for the battle");
+    keepFiguresOnPlates();
+}
+
+void WBattleLoading::keepFiguresOnPlates() {
+    // The battle's player icons take the figures when the battle scene is built; the plates
+    // keep showing them until the switch, which gives them back.
+    for (const auto& hero : record().heroes) {
+        auto holder = figureHolders_.find(hero->playerId);
+        WShopCharacter* figure = hero->portrait.get();
+        if (holder == figureHolders_.end() || !figure || figure->parent() == holder->second)
+            continue;
+        LentFigure lent;
+        lent.figure = figure;
+        lent.parent = figure->parent();
+        lent.zOrder = figure->zOrder();
+        lent.tag = figure->tag();
+        lent.position = figure->position();
+        lent.scaleX = figure->scaleX();
+        lent.scaleY = figure->scaleY();
+        lent.flipX = figure->isFlipX();
+        const bool flip = hero->camp != 0 && pairing().battleType != kMixedBattleType;
+        if (figure->parent()) figure->removeFromParent(false);
+        figure->setPosition(0, 0);
+        figure->setScale(1);
+        figure->setFlipX(flip);
+        holder->second->addChild(figure);
+        lentFigures_.push_back(std::move(lent));
+    }
+}
+
+void WBattleLoading::returnFigures() {
+    for (LentFigure& lent : lentFigures_) {
+        auto* figure = static_cast<WShopCharacter*>(lent.figure.get());
+        figure->removeFromParent(false);
+        figure->setPosition(lent.position);
+        figure->setScaleX(lent.scaleX);
+        figure->setScaleY(lent.scaleY);
+        figure->setFlipX(lent.flipX);
+        if (lent.parent) lent.parent->addChild(figure, lent.zOrder, lent.tag);
+    }
+    lentFigures_.clear();
 }
 
 void WBattleLoading::handOver() {
@@ -482,6 +524,7 @@ void WBattleLoading::handOver() {
     advanceTo(kDone);
     if (!m_battleScene) makeBattleScene();
     eng::Ptr<BattleScene> battle = std::move(m_battleScene);
+    returnFigures();
     if (GameFrontLayer* layer = battle->m_battleLayer) {
         if (!m_lostPlayerIds.empty()) layer->SendMsgPlayerLost(m_lostPlayerIds);
         if (m_isGameOver) layer->SendMsgGameOver();

@@ -12,6 +12,7 @@
 /// a line to the client error log for every step it takes and every message it handles.
 #include "engine/Scene.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -104,6 +105,8 @@ private:
     void attachFigure(WHero& hero);
     void sendPositionsInMap();
     void makeBattleScene();
+    void keepFiguresOnPlates();
+    void returnFigures();
     void handOver();
     void advanceTo(int next);
     void moveForward(int next);
@@ -127,5 +130,18 @@ private:
     eng::Ptr<BattleScene> m_battleScene;
     bool registered_ = false;
     bool entered_ = false;
+    /// The node each figure stands on, by battle id.
+    std::map<int, eng::Node*> figureHolders_;
+    /// Where a figure that the battle scene took was, to give it back at the switch.
+    struct LentFigure {
+        eng::Ptr<eng::Node> figure;
+        eng::Ptr<eng::Node> parent;
+        int zOrder = 0;
+        int tag = -1;
+        eng::Vec2 position;
+        float scaleX = 1, scaleY = 1;
+        bool flipX = false;
+    };
+    std::vector<LentFigure> lentFigures_;
     eng::Node* tipLabel_ = nullptr;
 };

@@ -57,6 +57,7 @@ constexpr int kGuideStage = 20, kGuideStageVariant = 14;
 constexpr float kNameSize = 26, kAmountSize = 26, kOwnerSize = 22;
 constexpr eng::Vec2 kNameAt{0, 65}, kIconAt{0, -20}, kAmountAt{0, 40}, kOwnerAt{0, -60};
 constexpr eng::Color3B kDark{0, 0, 0};
+constexpr float kIconFit = 64;
 
 bool shortTexts() {
     const std::string& language = WKVT_GLOBAL.language;
@@ -195,6 +196,10 @@ void RewardCard::build(const BATTLE_GameOver& m) {
             cardLabel(WUtil::getLimitedString(m.cardNames[size_t(i)], shortText ? 6 : 10),
                       kNameSize, kNameAt, kDark));
         if (eng::Ptr<eng::Node> icon = pq::plistSprite("gameResources/" + m.cardIcons[size_t(i)])) {
+            // A large shop picture is drawn smaller, so that it leaves the texts readable.
+            const eng::Size size = icon->contentSize();
+            const float largest = std::max(size.width, size.height);
+            if (largest > kIconFit) icon->setScale(kIconFit / largest);
             icon->setPosition(kIconAt);
             card->addChild(icon);
         }

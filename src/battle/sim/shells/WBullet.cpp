@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "battle/sim/BattleField.h"
-#include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBPixelSprite.h"
 #include "battle/sim/WBUtil.h"
@@ -206,11 +205,8 @@ void WBullet::hitTeachMonster(b2Vec2& sum, int& hits) {
 void WBullet::openTreasure(WTreasure* treasure) {
     eng::Ptr<WTreasure> held(treasure);
     layer->m_treasurePermit = false;
-    if (WHero* hero = wb::currentHero(layer)) {
-        WHero::launchTreasure(treasure, hero);
-        // A marking chest marks the shell that opened it, not the hero.
-        if (treasure->itemKind == WBItemSkill::TreasureMarkShell) shellKind = TreasureMarked;
-    }
+    // The chest's effect goes to the hero whose turn it is; a marking chest marks this shell.
+    if (WHero* hero = wb::currentHero(layer)) hero->launchTreasure(treasure, this);
     auto& chests = layer->m_treasures;
     for (auto it = chests.begin(); it != chests.end();) {
         if (it->get() == treasure) {
@@ -368,9 +364,12 @@ void WBullet::explode(b2Vec2 point) {
 
     setScale(wideBlast ? 3.0f : 1.2f);
     exploded_ = true;
-    setAnimation(shellKind == Freezing ? AnimFreeze : AnimBlast);
     setRotation(0);
-    playOnce();
+    // Without a blast picture the flight must not go on playing: the shell is done at once.
+    if (setAnimation(shellKind == Freezing ? AnimFreeze : AnimBlast))
+        playOnce();
+    else
+        stopPlay();
     if (followEffect) {
         followEffect->removeFromParent(true);
         followEffect = nullptr;
