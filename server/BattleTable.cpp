@@ -93,6 +93,12 @@ std::optional<BattleTable::FighterState> BattleTable::fighter(int32_t roomId,
     return std::nullopt;
 }
 
+int32_t BattleTable::actor(int32_t roomId) const {
+    std::lock_guard guard(lock_);
+    const Battle* battle = find(roomId);
+    return battle && battle->started ? battle->actor : -1;
+}
+
 BattleTable::Battle* BattleTable::find(int32_t roomId) {
     auto it = battles_.find(roomId);
     return it == battles_.end() || it->second.over ? nullptr : &it->second;

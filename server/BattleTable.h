@@ -125,6 +125,8 @@ public:
         bool lost = false;
     };
     std::optional<FighterState> fighter(int32_t roomId, int32_t playerId) const;
+    /// The fighter whose turn it is; -1 before the battle starts or when there is none.
+    int32_t actor(int32_t roomId) const;
 
 private:
     struct Fighter {

@@ -6,6 +6,8 @@
 /// notice layer on top, and keeps the battle connection alive with a handshake every 30 seconds.
 #include "engine/Scene.h"
 
+#include <string>
+
 class GameFrontLayer;
 class WBBackGroundLayer;
 class WBNotScaleLayer;
@@ -54,6 +56,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    std::string describe() const override { return "BattleScene"; }
 
     // Children, owned by the node tree.
     WBBackGroundLayer* m_background = nullptr;

@@ -125,6 +125,8 @@ public:
     /// Turn-end faces.
     static constexpr int kWinFaces[4] = {5, 6, 8, 13};
     static constexpr int kFailFaces[4] = {2, 4, 9, 17};
+    /// The face a turn ends with: the table of the verdict, at the number's low two bits.
+    static int turnFace(bool won, int number) { return (won ? kWinFaces : kFailFaces)[number & 3]; }
 
     static eng::Ptr<GameFrontLayer> create();
     ~GameFrontLayer() override;
@@ -137,6 +139,7 @@ public:
     void onExit() override;
     /// The frame: watchdog, hero upkeep, receive pump, events, one server message, screen.
     void update(float dt) override;
+    std::string describe() const override { return "GameFrontLayer"; }
 
     // BattleField / base -------------------------------------------------------------------
     void updateHud() override;

@@ -312,9 +312,8 @@ void GameFrontLayer::showTurnFace(WHero& hero) {
         hero.SendMsgSureWin();
     const auto& numbers = record().numberList1;
     // The face is local decoration: with no shared number a local draw is fine.
-    const int index = (numbers.empty() ? pq::random().lrand48() : record().number1At(0)) & 3;
-    if (WBNotScaleLayer* over = overlay())
-        over->heroShowFace(&hero, hitAlly ? kFailFaces[index] : kWinFaces[index]);
+    const int number = numbers.empty() ? pq::random().lrand48() : record().number1At(0);
+    if (WBNotScaleLayer* over = overlay()) over->heroShowFace(&hero, turnFace(!hitAlly, number));
 }
 
 void GameFrontLayer::checkNextRound() {

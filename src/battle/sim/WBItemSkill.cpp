@@ -119,7 +119,9 @@ void treasureOn(const WBItemSkill& record, Fighter* fighter, WMover* picker) {
     }
     const eng::Node* pickerNode = dynamic_cast<const eng::Node*>(picker);
     b2Vec2 at = pickerNode ? positionOf(pickerNode) : (picker ? picker->pos : positionOf(fighter));
-    WFadeOutLabel::showAt(fighter->parent(), at, record.effectText, WFadeOutLabel::kItemRise);
+    // A record made from a chest may carry only the chest's name.
+    const std::string& text = record.effectText.empty() ? record.name : record.effectText;
+    WFadeOutLabel::showAt(fighter->parent(), at, text, WFadeOutLabel::kItemRise);
 }
 
 } // namespace

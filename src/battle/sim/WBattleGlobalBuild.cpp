@@ -18,6 +18,22 @@ namespace {
 // Extra effect kinds of the pairing.
 constexpr int kBonusA = 8, kBonusB = 7, kBonusStepCost = 10;
 
+// The parts a figure wears, in the order the pairing and the player record list them.
+constexpr const char* kPartKeys[5] = {"bhead", "bface", "bbody", "weapon", "wing"};
+
+// A part is "part=resource"; a bare resource is worn as the part its column stands for, and an
+// empty text wears nothing there.
+std::vector<std::string> partTexts(const std::string* texts[5]) {
+    std::vector<std::string> parts;
+    for (int k = 0; k < 5; ++k) {
+        const std::string& text = *texts[k];
+        if (text.empty()) continue;
+        parts.push_back(
+            text.find('=') != std::string::npos ? text : std::string(kPartKeys[k]) + "=" + text);
+    }
+    return parts;
+}
+
 } // namespace
 
 void WBattleGlobal::buildHero(const RoomMakePairOk& pair, int i) {
@@ -28,11 +44,13 @@ void WBattleGlobal::buildHero(const RoomMakePairOk& pair, int i) {
         return;
     }
     using pq::columnAt;
-    std::vector<std::string> parts = {
-        columnAt(pair.partResources1, i), columnAt(pair.partResources2, i),
-        columnAt(pair.partResources3, i), columnAt(pair.partResources4, i),
-        columnAt(pair.partResources5, i),
-    };
+    const std::string head = columnAt(pair.partResources1, i),
+                      face = columnAt(pair.partResources2, i),
+                      body = columnAt(pair.partResources3, i),
+                      weapon = columnAt(pair.partResources4, i),
+                      wing = columnAt(pair.partResources5, i);
+    const std::string* texts[5] = {&head, &face, &body, &weapon, &wing};
+    const std::vector<std::string> parts = partTexts(texts);
     eng::Ptr<WHero> hero =
         WHero::BuildHero(parts, columnAt(pair.sexes, i), columnAt(pair.attackAnimationKinds, i));
     if (!hero) return;
@@ -121,8 +139,9 @@ void WBattleGlobal::buildHero(const RoomMakePairOk& pair, int i) {
 
 void WBattleGlobal::buildHeroInTeach(const PlayerGetPlayerInfoOk& info) {
     heroes.clear();
-    std::vector<std::string> parts = {info.headResource, info.faceResource, info.bodyResource,
-                                      info.weaponResource, info.wingResource};
+    const std::string* texts[5] = {&info.headResource, &info.faceResource, &info.bodyResource,
+                                   &info.weaponResource, &info.wingResource};
+    const std::vector<std::string> parts = partTexts(texts);
     const auto& actor = WKVT_GLOBAL.account.actorInfo;
     eng::Ptr<WHero> hero = WHero::BuildHero(parts, actor ? actor->sex : 0, info.value24);
     if (!hero) return;

@@ -536,4 +536,57 @@ TEST_F(BattleLayer, TheSceneStacksItsLayersOnceAndKeepsTheHandshakeTime) {
     EXPECT_GT(battle->m_shakeTimer.elapsed(), 0.4f) << "the handshake time runs on";
 }
 
+TEST_F(BattleLayer, ATurnEndsWithTheVerdictsFaceOrThePetsAttack) {
+    startTurn(turnOf(kOwnId, 0, 0, 0, {6}, {123456}));
+    WBattleGlobal& rec = record();
+    // The face follows the first shared number's low two bits.
+    EXPECT_EQ(GameFrontLayer::turnFace(true, 6), 8);
+    EXPECT_EQ(GameFrontLayer::turnFace(false, 6), 9);
+    EXPECT_EQ(GameFrontLayer::turnFace(true, 4), 5);
+    EXPECT_EQ(GameFrontLayer::turnFace(false, 7), 17);
+
+    // The pet attacks when its chance reaches the last shared number mod 10000 (3456).
+    own->petKind = 1;
+    own->petType = 1; // a plane pet
+    own->petValueA = 3456;
+    EXPECT_FALSE(layer->isPetAttack()) << "nobody was hit";
+    rec.shotHeroes = {own, remote};
+    EXPECT_EQ(layer->getFirstShootedHero(), remote.get()) << "the first hit of another camp";
+    EXPECT_TRUE(layer->isPetAttack());
+    own->petValueA = 3455;
+    EXPECT_FALSE(layer->isPetAttack());
+    own->petValueA = 3456;
+    remote->isFrozen = true;
+    EXPECT_FALSE(layer->isPetAttack()) << "a frozen target is left alone";
+    remote->isFrozen = false;
+
+    // A shot that hit the pet's target: the pet's attack comes first, replay held meanwhile.
+    layer->m_shotFired = true;
+    layer->checkNextRound();
+    EXPECT_FALSE(layer->m_acceptServerMessage);
+    EXPECT_TRUE(layer->m_petAttackDone);
+    ASSERT_FALSE(layer->m_eventQueue.empty());
+    EXPECT_EQ(layer->m_eventQueue.back()->type, GameFrontLayer::PetPlane);
+
+    // Back from the pet: the turn is over; an ally among the hit makes it a failure.
+    layer->m_eventQueue.clear();
+    own->eventQueue.clear();
+    layer->checkNextRound();
+    EXPECT_TRUE(layer->m_acceptServerMessage);
+    EXPECT_FALSE(layer->m_petAttackDone);
+    ASSERT_FALSE(layer->m_eventQueue.empty());
+    EXPECT_EQ(layer->m_eventQueue.back()->type, GameFrontLayer::WaitNextRound);
+    ASSERT_FALSE(own->eventQueue.empty());
+    EXPECT_EQ(own->eventQueue.back()->type, WHero::Fail);
+
+    // Only enemies hit: a win.
+    rec.shotHeroes = {remote};
+    own->eventQueue.clear();
+    own->petKind = -1;
+    layer->m_shotFired = true;
+    layer->checkNextRound();
+    ASSERT_FALSE(own->eventQueue.empty());
+    EXPECT_EQ(own->eventQueue.back()->type, WHero::SureWin);
+}
+
 } // namespace

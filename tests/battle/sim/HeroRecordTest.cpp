@@ -2,10 +2,13 @@
 // short), the tutorial fighter, and the AI loadouts from the built-in tables.
 #include "HeroFixture.h"
 
+#include "battle/sim/BattleUtil.h"
+#include "battle/sim/CraterMask.h"
 #include "battle/sim/WAICombination.h"
 #include "battle/sim/WBWeaponSkill.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/room/RoomMessages.h"
+#include "spritekit/WImage.h"
 
 using herotest::HeroTest;
 
@@ -18,7 +21,8 @@ RoomMakePairOk threeSeats() {
     pair.playerIds = {11, 12, 13};
     pair.selfPlayerId = 12;
     pair.names = {"ann", "bob", "cy"};
-    pair.partResources4 = {"weapon=weapon2a", "weapon=weapon3a", "weapon=weapon2a"};
+    // A part may come bare: it is worn as the part its column stands for.
+    pair.partResources4 = {"weapon=weapon2a", "weapon3a", "weapon=weapon2a"};
     pair.camps = {0, 1, 1};
     pair.hp = {1000, 1100, 1200};
     pair.energy = {100, 110, 120};
@@ -80,6 +84,15 @@ TEST_F(HeroTest, APairingBuildsOneSeatACall) {
     EXPECT_EQ(third.weaponSkills[1]->value1, 50);
     EXPECT_EQ(third.weaponSkills[1]->value2, 4);
     EXPECT_FALSE(third.isHavePet());
+
+    // The bare weapon was understood: its own crater, not the fallback.
+    std::unique_ptr<WImage> burn;
+    std::unique_ptr<CraterMask> mask, fallback;
+    BattleUtil::getCircleImg("gameResources/battle/explode/weapon3b.png", burn, mask);
+    BattleUtil::getCircleImg("gameResources/battle/explode/weapon1b.png", burn, fallback);
+    ASSERT_TRUE(mask && fallback && second.craterMask);
+    EXPECT_NE(mask->bytes, fallback->bytes);
+    EXPECT_EQ(second.craterMask->bytes, mask->bytes);
 }
 
 TEST_F(HeroTest, ShortColumnsOfAPairingGiveDefaultsNotACrash) {

@@ -59,12 +59,16 @@ void WBBackGroundLayer::update(float) {
     m_lastScale = followed->scale();
     m_lastPosition = followed->position();
     const eng::Vec2 centre = m_followLayer->m_camera->getCurScreanCenter();
-    const eng::Size size = followed->contentSize();
-    const eng::Vec2 half(size.width / 2, size.height / 2);
+    const eng::Size field = followed->contentSize();
+    const eng::Vec2 fieldHalf(field.width / 2, field.height / 2);
+    // The camera's offset from the field's middle, a fraction of it, from the background's own
+    // middle: a background smaller than the field would otherwise stay pinned to its edge.
+    const eng::Size own = contentSize();
+    const eng::Vec2 ownHalf(own.width / 2, own.height / 2);
     // A zero divisor from a broken map would throw the background away; it then moves 1:1.
     const float parallax = m_parallax != 0 ? float(m_parallax) : 1.0f;
-    const eng::Vec2 target((centre.x - half.x) / parallax + half.x,
-                           (centre.y - half.y) / parallax + half.y);
+    const eng::Vec2 target((centre.x - fieldHalf.x) / parallax + ownHalf.x,
+                           (centre.y - fieldHalf.y) / parallax + ownHalf.y);
     setScale(followed->scale() * kScaleAgainstField);
     m_controller->centerOnPoint(target, 1.0f);
 }

@@ -507,8 +507,10 @@ void WHero::ProcessStatus() {
 void WHero::checkOutOfScene() {
     WBattleGlobal& record = WBattleGlobal::shared();
     if (record.isTeach || runStatus == Fly || runStatus == Death || isDead) return;
+    // Without a battlefield there are no edges to leave.
     BattleField* f = field();
-    const float width = f ? f->fieldWidth() : 0;
+    if (!f) return;
+    const float width = f->fieldWidth();
     if (!(pos.x < -kOutMargin || pos.x > width + kOutMargin || pos.y < -kOutMargin)) return;
 
     isOutOfScene = true;
@@ -520,7 +522,7 @@ void WHero::checkOutOfScene() {
         message->currentPlayerId = current ? current->playerId : 0;
         sendRequest(std::move(message));
     }
-    if (current && current->playerId == playerId && f) f->SendMsgNextRound();
+    if (current && current->playerId == playerId) f->SendMsgNextRound();
     isDead = true;
     if (record.battleType != 2) {
         if (pos.x < 0)

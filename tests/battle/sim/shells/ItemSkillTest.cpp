@@ -1,7 +1,9 @@
 // The battle's prop and skill records: reading them from the server's lists, paying for and
 // applying a use, and the effects of treasure chests.
 #include "battle/sim/WBItemSkill.h"
+#include "battle/sim/fighters/WPet.h"
 #include "battle/sim/shells/WBullet.h"
+#include "battle/sim/shells/WFadeOutLabel.h"
 #include "protocol/player/PlayerMessages.h"
 
 #include "ShellFixture.h"
@@ -81,6 +83,25 @@ TEST_F(ItemSkillTest, WhatEachPropAndSkillChanges) {
     }
 }
 
+TEST_F(ItemSkillTest, ABossMapCharacterUsesTheSameRecords) {
+    // Any concrete character serves: the records read the shot values every character has.
+    eng::Ptr<WShootPet> chara = WShootPet::buildPet(nullptr);
+    chara->energy = 25;
+    chara->attackMultiple = 1;
+    chara->attackTimes = 1;
+    EXPECT_FALSE(
+        record(0, WBItemSkill::PropMoreVolleys, 1, 800, 30).ProcessSkillOrItem(chara.get()));
+    EXPECT_TRUE(
+        record(0, WBItemSkill::PropMoreVolleys, 2, 500, 25).ProcessSkillOrItem(chara.get()));
+    EXPECT_FLOAT_EQ(chara->energy, 0);
+    EXPECT_EQ(chara->attackTimes, 3);
+    EXPECT_FLOAT_EQ(chara->attackMultiple, 0.5f);
+    chara->energy = 10;
+    EXPECT_TRUE(
+        record(1, WBItemSkill::SkillFreezingShell, 0, 0, 10).ProcessSkillOrItem(chara.get()));
+    EXPECT_EQ(chara->bulletKind, WBullet::Freezing);
+}
+
 TEST_F(ItemSkillTest, IconPathsAndTheServersListWithShortColumns) {
     WBItemSkill item;
     item.icon = "battleitems/power30_1.png";
@@ -139,6 +160,24 @@ TEST_F(ItemSkillTest, TreasureEffects) {
     EXPECT_EQ(shell->shellKind, WBullet::Normal);
     chest.ProcessTreasure(hero, shell.get());
     EXPECT_EQ(shell->shellKind, WBullet::TreasureMarked);
+
+    // Each use names the chest over the one that opened it: its effect text, else its name.
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& child : field->children())
+            if (auto* label = dynamic_cast<WFadeOutLabel*>(child.get()))
+                out.push_back(label->string());
+        return out;
+    };
+    const size_t before = texts().size();
+    chest.name = "Frost chest";
+    chest.ProcessTreasure(hero, hero);
+    chest.effectText = "Shells freeze!";
+    chest.ProcessTreasure(hero, hero);
+    const auto shown = texts();
+    ASSERT_EQ(shown.size(), before + 2);
+    EXPECT_EQ(shown[before], "Frost chest");
+    EXPECT_EQ(shown[before + 1], "Shells freeze!");
 }
 
 } // namespace

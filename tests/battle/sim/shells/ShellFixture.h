@@ -11,6 +11,7 @@
 #include "battle/sim/fighters/WHero.h"
 #include "core/kvt_global.h"
 #include "engine/Layer.h"
+#include "engine/Ref.h"
 #include "net/AbstractData.h"
 #include "protocol/battle/BattleMessages.h"
 #include "spritekit/WImage.h"
@@ -31,6 +32,7 @@ public:
         return field;
     }
     eng::Node* fieldNode() override { return this; }
+    eng::Node* hudNode() const override { return hud.get(); }
     float fieldHeight() const override { return contentSize().height; }
     void sendRequest(std::unique_ptr<AbstractData> message) override {
         sent.push_back(std::move(message));
@@ -60,6 +62,8 @@ public:
     }
 
     std::vector<std::unique_ptr<AbstractData>> sent;
+    /// Where the shells' height labels go; none unless a test gives one.
+    eng::Ptr<eng::Node> hud;
 
 protected:
     TestField() = default;
@@ -107,6 +111,8 @@ protected:
         field->m_heroes.clear();
         WKVT_GLOBAL.teachRunning = false;
         WKVT_GLOBAL.teachStep = 0;
+        // What removed itself waits for the end of a frame; end it here.
+        eng::ReleasePool::instance().drain();
     }
 
     /// A hero of the field and the record, its body centre at (x, y).

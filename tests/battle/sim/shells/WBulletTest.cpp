@@ -5,6 +5,9 @@
 #include "battle/sim/WBWeaponSkill.h"
 #include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WPet.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
 
 #include "ShellFixture.h"
 
@@ -189,6 +192,35 @@ TEST_F(WBulletTest, FreezingShellsProtectedHeroesAndRemoteShooters) {
     }
 }
 
+TEST_F(WBulletTest, TheBlastReachesToTheHerosEdgeAndFallsOffWithTheDistance) {
+    // Radius 30, the target's reach 10, its centre at (110, 41).
+    struct Case {
+        float x;
+        int damage; // -1: not reached
+    } cases[] = {
+        {110, 1040},   // at the centre
+        {91.5f, 1040}, // 8 pixels from the edge: below 0.3 r
+        {91, 728},     // 9: exactly 0.3 r already gets 70 %
+        {82.5f, 728},  // 17
+        {82, 312},     // 18: exactly 0.6 r gets 30 %
+        {70, 312},     // centres 40 apart, the edge at 30: still reached
+        {69.5f, -1},
+    };
+    eng::Ptr<WBullet> shell = fire(b2Vec2(0, 150), b2Vec2(0, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        target->eventQueue.clear();
+        shell->calcHurt(b2Vec2(c.x, 41));
+        const auto hurt = hurts(*target);
+        if (c.damage < 0) {
+            EXPECT_TRUE(hurt.empty());
+        } else {
+            ASSERT_EQ(hurt.size(), 1u);
+            EXPECT_EQ(hurt[0].damage, c.damage);
+        }
+    }
+}
+
 TEST_F(WBulletTest, ABlastThatReachesNobodySendsNothing) {
     eng::Ptr<WBullet> shell = fire(b2Vec2(300, 45), b2Vec2(0, -3));
     flyUntilBlast(*shell);
@@ -315,6 +347,40 @@ TEST_F(WBulletTest, GuardSkillsOfTheHitHero) {
         EXPECT_EQ(hurts(*target)[0].damage, c.hurt);
         EXPECT_EQ(solidCells() < before, c.cutsCrater);
     }
+}
+
+TEST_F(WBulletTest, OnlyTheFirstShellOfAShotTellsHowHighItFlies) {
+    eng::Director& director = eng::Director::instance();
+    director.reset();
+    eng::Ptr<eng::Scene> scene = eng::Scene::create();
+    director.runWithScene(scene.get());
+    director.mainLoop();
+    field->hud = eng::Node::create();
+    scene->addChild(field.get(), 0, 0);
+    scene->addChild(field->hud.get(), 10, 0);
+    field->setGround(400, 200, 0);
+
+    // The screen's top is at 640 in the field's space: 359 above it makes 35 tens.
+    eng::Ptr<WBullet> first = fire(b2Vec2(300, 1000), b2Vec2(0, 0.16f));
+    eng::Ptr<WBullet> second = fire(b2Vec2(320, 1000), b2Vec2(0, 0.16f));
+    EXPECT_TRUE(shooter->isHeightLabelShown);
+    director.mainLoop();
+    ASSERT_TRUE(first->heightLabel && second->heightLabel);
+    EXPECT_EQ(first->heightLabel->parent(), field->hud.get());
+    EXPECT_TRUE(first->heightLabel->isVisible());
+    EXPECT_FALSE(second->heightLabel->isVisible());
+    EXPECT_FLOAT_EQ(first->heightLabel->positionInPixels().x, 300);
+    EXPECT_FLOAT_EQ(first->heightLabel->positionInPixels().y, 625);
+
+    // Back below the screen's top the label waits off screen; leaving the stage takes it away.
+    first->pos = first->prevPos = b2Vec2(300, 500);
+    first->velocity = b2Vec2(0, 0.16f);
+    director.mainLoop();
+    EXPECT_FLOAT_EQ(first->heightLabel->positionInPixels().x, -100);
+    eng::Label* label = first->heightLabel.get();
+    first->removeFromParent(true);
+    EXPECT_EQ(label->parent(), nullptr);
+    director.reset();
 }
 
 TEST_F(WBulletTest, InATutorialBattleTheMonstersRectanglesStopTheShell) {

@@ -1,0 +1,210 @@
+// The battle table's rules without a network: revivals and kills in a resurrection battle, every
+// fighter for itself, the round limit, the one reporter a blast, and the bots' player who leaves.
+#include "server/BattleTable.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+using namespace pq::server;
+
+namespace {
+
+/// Records what the table sends to each player, as the messages' own classes.
+class Outlet : public BattleOutlet {
+public:
+    void send(int32_t playerId, AbstractData& message) override {
+        got[playerId].push_back({message.main, message.sub});
+    }
+    ExpBar award(int32_t playerId, int32_t exp, int32_t gold) override {
+        awarded[playerId] = {exp, gold};
+        return {10, 100, 160};
+    }
+    void ended(int32_t roomId) override { endedRooms.push_back(roomId); }
+    std::string language(int32_t) override { return "en"; }
+
+    /// How many messages of (main, sub) a player got.
+    size_t count(int32_t playerId, int sub) const {
+        auto it = got.find(playerId);
+        if (it == got.end()) return 0;
+        size_t n = 0;
+        for (const Sent& s : it->second)
+            n += s.main == 70 && s.sub == sub;
+        return n;
+    }
+
+    struct Sent {
+        uint8_t main, sub;
+    };
+    std::map<int32_t, std::vector<Sent>> got;
+    std::map<int32_t, std::pair<int32_t, int32_t>> awarded;
+    std::vector<int32_t> endedRooms;
+};
+
+constexpr int32_t kRoom = 500;
+
+class BattleTableTest : public testing::Test {
+protected:
+    BattleRules rules() {
+        BattleRules r;
+        r.winGold = {300};
+        r.loseGold = {100};
+        r.cardName.byLanguage["en"] = "Gold";
+        r.rebornKills = 2;
+        r.maxRounds = 3;
+        return r;
+    }
+    /// Opens and starts a battle of these fighters (id, camp, bot).
+    void begin(int type, std::vector<std::tuple<int32_t, int32_t, bool>> fighters) {
+        BattleSetup setup;
+        setup.roomId = kRoom;
+        setup.battleType = type;
+        setup.mapName = "meadow";
+        for (auto [id, camp, bot] : fighters) {
+            BattleFighterSetup f;
+            f.playerId = id;
+            f.name = "F" + std::to_string(id);
+            f.camp = camp;
+            f.bot = bot;
+            f.maxHp = 1000;
+            setup.fighters.push_back(f);
+        }
+        table.open(setup, 0);
+        for (auto [id, camp, bot] : fighters) {
+            if (bot) continue;
+            BATTLE_PositionsInMap points;
+            points.roomId = kRoom;
+            points.pointCount = 2;
+            points.pointXs = {100, 900};
+            points.pointYs = {300, 300};
+            ASSERT_EQ(table.positionsInMap(id, points, out), BattleRefusal::None);
+        }
+        for (auto [id, camp, bot] : fighters) {
+            if (bot) continue;
+            BATTLE_FinishLoading finish;
+            finish.roomId = kRoom;
+            finish.playerId = id;
+            ASSERT_EQ(table.finishLoading(id, finish, out, 0), BattleRefusal::None);
+        }
+    }
+    int32_t current() const { return table.actor(kRoom); }
+    BattleRefusal hurt(int32_t sender, int32_t attacker, std::vector<int32_t> ids,
+                       std::vector<int32_t> damage) {
+        BATTLE_Hurt h;
+        h.roomId = kRoom;
+        h.playerId = attacker;
+        h.count = static_cast<int32_t>(ids.size());
+        h.playerIds = ids;
+        h.hurtvalue = damage;
+        return table.hurt(sender, h, out, 0);
+    }
+    void endTurn(std::vector<int32_t> humans) {
+        const int32_t now = current();
+        for (int32_t id : humans) {
+            BATTLE_EndCurRound end;
+            end.roomId = kRoom;
+            end.playerId = id;
+            end.currentPlayerId = now;
+            table.endTurn(id, end, out, 0);
+        }
+    }
+
+    BattleTable table{rules()};
+    Outlet out;
+};
+
+} // namespace
+
+TEST_F(BattleTableTest, AResurrectionBattleRevivesItsDeadAndEndsAtItsKillCount) {
+    begin(2, {{1, 0, false}, {2, 1, false}});
+    const int32_t shooter = current();
+    const int32_t target = shooter == 1 ? 2 : 1;
+    ASSERT_EQ(hurt(shooter, shooter, {target}, {5000}), BattleRefusal::None);
+    EXPECT_TRUE(table.fighter(kRoom, target)->dead);
+    EXPECT_TRUE(table.has(kRoom)) << "the dead come back in this mode";
+    // Where the fallen fighter's client wants it back; only that client may say.
+    BATTLE_RebornPosition at;
+    at.roomId = kRoom;
+    at.playerId = target;
+    at.count = 1;
+    at.playerIds = {target};
+    at.curPositionX = {pq::floatToInt(420.f)};
+    at.curPositionY = {pq::floatToInt(310.f)};
+    EXPECT_EQ(table.rebornPosition(shooter, at), BattleRefusal::NotYours);
+    EXPECT_EQ(table.rebornPosition(target, at), BattleRefusal::None);
+
+    endTurn({1, 2});
+    EXPECT_FALSE(table.fighter(kRoom, target)->dead) << "back at the turn change";
+    EXPECT_EQ(table.fighter(kRoom, target)->hp, 1000);
+    EXPECT_EQ(out.count(shooter, 33), 1u);
+    EXPECT_EQ(current(), target) << "and its turn comes as usual";
+    endTurn({1, 2});
+
+    // The second kill of the same side wins.
+    ASSERT_EQ(current(), shooter);
+    ASSERT_EQ(hurt(shooter, shooter, {target}, {5000}), BattleRefusal::None);
+    EXPECT_FALSE(table.has(kRoom));
+    EXPECT_EQ(out.count(1, 27), 1u);
+    EXPECT_EQ(out.count(2, 27), 1u);
+    EXPECT_EQ(out.awarded[shooter].second, 300);
+    EXPECT_EQ(out.endedRooms, std::vector<int32_t>{kRoom});
+}
+
+TEST_F(BattleTableTest, EveryoneForHimselfEndsWithOneStanding) {
+    begin(3, {{1, 0, false}, {2, 1, false}, {3, 2, false}});
+    const int32_t shooter = current();
+    std::vector<int32_t> others;
+    for (int32_t id : {1, 2, 3})
+        if (id != shooter) others.push_back(id);
+    ASSERT_EQ(hurt(shooter, shooter, {others[0]}, {2000}), BattleRefusal::None);
+    EXPECT_TRUE(table.has(kRoom)) << "two still stand";
+    ASSERT_EQ(hurt(shooter, shooter, {others[1]}, {2000}), BattleRefusal::None);
+    EXPECT_FALSE(table.has(kRoom));
+    ASSERT_EQ(out.count(shooter, 27), 1u);
+    EXPECT_EQ(out.awarded[shooter].second, 300) << "the winner's card";
+    EXPECT_EQ(out.awarded[others[0]].second, 100);
+}
+
+TEST_F(BattleTableTest, OneReporterABlastAndTheRoundLimit) {
+    begin(1, {{1, 0, false}, {2, 1, false}});
+    const int32_t shooter = current();
+    const int32_t other = shooter == 1 ? 2 : 1;
+    // The target's client, a shooter out of turn and a count the lists do not hold: refused or
+    // nothing.
+    EXPECT_EQ(hurt(other, shooter, {other}, {100}), BattleRefusal::NotYours);
+    EXPECT_EQ(hurt(other, other, {shooter}, {100}), BattleRefusal::NotYours);
+    EXPECT_EQ(hurt(shooter, shooter, {other}, {-500}), BattleRefusal::None);
+    EXPECT_EQ(table.fighter(kRoom, other)->hp, 1000) << "negative damage heals nobody";
+    // A burn on the reporter's own fighter, outside its turn, is taken.
+    EXPECT_EQ(hurt(other, other, {other}, {50}), BattleRefusal::None);
+    EXPECT_EQ(table.fighter(kRoom, other)->hp, 950);
+
+    // Three rounds of two turns; then the side with the larger share of hit points wins.
+    for (int turn = 0; turn < 6 && table.has(kRoom); ++turn)
+        endTurn({1, 2});
+    EXPECT_FALSE(table.has(kRoom));
+    EXPECT_EQ(out.count(1, 27), 1u);
+    EXPECT_EQ(out.awarded[shooter].second, 300);
+}
+
+TEST_F(BattleTableTest, TheBotsGoToTheNextPlayerWhenTheirPlayerLeaves) {
+    begin(1, {{1, 0, false}, {2, 0, false}, {-11, 1, true}});
+    BATTLE_StartLoading start;
+    start.roomId = kRoom;
+    start.playerId = 1;
+    // Loading is over already here; the host's 70/3 still hands it the bot.
+    table.startLoading(1, start, out);
+    EXPECT_EQ(out.count(1, 1), 1u);
+    EXPECT_EQ(out.count(2, 1), 0u);
+    table.leave(1, out, 0);
+    EXPECT_EQ(out.count(2, 32), 1u);
+    EXPECT_EQ(out.count(2, 1), 1u) << "the bot is the other player's now";
+    EXPECT_TRUE(table.has(kRoom));
+    // The bot's damage is now taken from player 2 only, in the bot's turn.
+    for (int turn = 0; turn < 4 && current() != -11; ++turn)
+        endTurn({2});
+    ASSERT_EQ(current(), -11);
+    EXPECT_EQ(hurt(1, -11, {2}, {10}), BattleRefusal::NotFighter);
+    EXPECT_EQ(hurt(2, -11, {2}, {10}), BattleRefusal::None);
+}
