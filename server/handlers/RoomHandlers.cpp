@@ -579,11 +579,12 @@ void registerRoomHandlers(HandlerRegistry& registry) {
                 return session.refuse(request, ErrorCode::Refused, "Not everyone is ready.");
             room->inBattle = true;
             paired = *room;
-            battleTable(session.server())
-                .open(battleSetup(paired, session.data()), pq::clock().nowMs());
             for (const Seat& s : room->seats)
                 if (s.playerId > 0) members.push_back(s.playerId);
         }
+        // Outside the rooms' lock: a battle that ends frees its room under the table's lock.
+        battleTable(session.server())
+            .open(battleSetup(paired, session.data()), pq::clock().nowMs());
         auto toMembers = [&](auto&& send) {
             session.server().forEachSession([&](Session& other) {
                 const int32_t id = other.presence().playerId;
