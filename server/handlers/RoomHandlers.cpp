@@ -619,6 +619,9 @@ void registerRoomHandlers(HandlerRegistry& registry) {
             invitation.battleMode = room->battleMode;
             invitation.inviterName = session.presence().actorName;
         }
+        // A battle's screens take no invitations.
+        if (battleTable(session.server()).battleOf(request.playerId) != 0)
+            return session.refuse(request, ErrorCode::Refused, "That player is in a battle.");
         bool delivered = false;
         session.server().forEachSession([&](Session& other) {
             if (other.presence().playerId != request.playerId) return;
