@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,10 +212,6 @@ public:
     /// Applies a picked-up chest to this hero; `picker` is the body that touched it (the hero
     /// itself or one of its shells).
     void launchTreasure(WTreasure* treasure, WMover* picker);
-    /// The hero itself picked the chest up.
-    static void launchTreasure(WTreasure* treasure, WHero* hero) {
-        if (hero) hero->launchTreasure(treasure, static_cast<WMover*>(hero));
-    }
 
     // Weapon skills.
     void CheckWeaponSkillTouchOff();

@@ -138,7 +138,7 @@ void WHero::pickUpTreasure() {
     pq::logInfo("battle", "zzz TurnLaunchTreasureCount = 1");
     f->m_treasurePermit = false;
     eng::Ptr<WTreasure> hold(found);
-    launchTreasure(found, static_cast<WMover*>(this));
+    launchTreasure(found, this);
     found->removeFromParent(true);
     auto& chests = f->m_treasures;
     chests.erase(std::remove(chests.begin(), chests.end(), hold), chests.end());
