@@ -48,20 +48,15 @@ WBPlayerName::~WBPlayerName() = default;
 WBPlayerName::TagLine WBPlayerName::tagLineFor(const std::string& tag) {
     TagLine line;
     const size_t open = tag.find('[');
-    if (open == std::string::npos) {
+    const size_t close = open == std::string::npos ? open : tag.find(']', open);
+    // A tag without a complete "[type]" is shown as it stands, as a plain tag.
+    if (close == std::string::npos) {
         line.text = "[" + tag + "]";
         return line;
     }
     line.typed = true;
-    const size_t close = tag.find(']');
-    // The type is the number between the brackets; a tag without its closing bracket names
-    // no type and no text.
-    if (close != std::string::npos && close > open) {
-        line.type = std::atoi(tag.substr(open + 1, close - open - 1).c_str());
-        line.text = "[     " + WUtil::getLimitedString(tag.substr(close + 1), kTagWidth) + "]";
-    } else {
-        line.text = "[     ]";
-    }
+    line.type = std::atoi(tag.substr(open + 1, close - open - 1).c_str());
+    line.text = "[     " + WUtil::getLimitedString(tag.substr(close + 1), kTagWidth) + "]";
     return line;
 }
 

@@ -129,7 +129,9 @@ TEST_F(HudTest, TagLinesNameTheirTypeInBrackets) {
         {"Hero", "[Hero]", 0, false},
         {"[3]Sam", "[     Sam]", 3, true},
         {"[9]Sam", "[     Sam]", 9, true},
-        {"[2", "[     ]", 0, true}, // no closing bracket
+        // Without its closing bracket a tag is plain.
+        {"[2", "[[2]", 0, false},
+        {"Sam]x[", "[Sam]x[]", 0, false},
     };
     for (const Case& c : cases) {
         const WBPlayerName::TagLine line = WBPlayerName::tagLineFor(c.tag);
@@ -155,6 +157,20 @@ TEST_F(HudTest, PlatesColourTheirSideAndShowTypeIcons) {
     rec.heroes[1]->hp = 400;
     overlay->updateBlood();
     EXPECT_FLOAT_EQ(overlay->names()[1]->bloodBar()->percentage(), 40);
+}
+
+TEST_F(HudTest, TheFirstKillLightsLeaveTheOverlayWhenTheyHaveFaded) {
+    fighters({{11, 0, 400, 300}, {22, 1, 900, 250}});
+    battle();
+    const size_t before = overlay->children().size();
+    overlay->heroShowFirstKill(rec.heroes[1].get());
+    const size_t shown = overlay->children().size();
+    ASSERT_EQ(shown, before + 3) << "the figure and two lights";
+    for (int i = 0; i < 120; ++i)
+        director.mainLoop();
+    EXPECT_TRUE(overlay->isFirstKillDone());
+    // Only the hidden first-kill figure stays; both lights are gone.
+    EXPECT_EQ(overlay->children().size(), before + 1);
 }
 
 } // namespace

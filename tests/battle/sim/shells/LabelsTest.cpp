@@ -46,6 +46,15 @@ TEST_F(LabelsTest, ADamageNumberLaysOutItsArtLeftToRight) {
     EXPECT_FLOAT_EQ(odd->contentSize().width, 30 + 5 + 4 * 22);
 }
 
+TEST_F(LabelsTest, ADamageNumberLeavesItsParentOnceFaded) {
+    eng::Ptr<eng::Scene> scene = stage();
+    scene->addChild(WFadeOutHurtLabel::LabelWithString(b2Vec2(100, 200), 75, 1).get());
+    frames(60);
+    ASSERT_EQ(scene->children().size(), 1u);
+    frames(70);
+    EXPECT_TRUE(scene->children().empty());
+}
+
 TEST_F(LabelsTest, ATextLabelRisesFadesAndRemovesItselfAfterTwoSeconds) {
     eng::Ptr<eng::Scene> scene = stage();
     WFadeOutLabel::showAt(scene.get(), b2Vec2(200, 300), "Triple shot", 12);
