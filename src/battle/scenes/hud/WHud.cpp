@@ -1,6 +1,5 @@
 #include "battle/scenes/hud/WHud.h"
 
-#include "base/Format.h"
 #include "base/Log.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayer.h"
@@ -94,6 +93,11 @@ eng::Ptr<eng::MenuItemSprite> button(const char* normal, const char* pressed, co
         asset(normal), asset(pressed), disabled ? asset(disabled) : std::string(), std::move(tap));
     if (item) item->setPosition(at);
     return item;
+}
+
+/// A HUD built without its menu has no buttons; every switch of one checks for it.
+void enable(eng::MenuItem* item, bool on) {
+    if (item) item->setEnabled(on);
 }
 
 /// The rectangle of a node from its position, size and anchor.
@@ -220,9 +224,9 @@ bool WHud::init() {
     addChild(round_, 0, 0);
     roundSliding_ = false;
     inputEnabled_ = false;
-    fly_->setEnabled(false);
-    pass_->setEnabled(false);
-    triangle_->setEnabled(false);
+    enable(fly_, false);
+    enable(pass_, false);
+    enable(triangle_, false);
 
     bar_->setPosition(eng::Vec2(0, -2 * bar_->contentSize().height));
     bar_->setClosed(true);
@@ -395,7 +399,7 @@ void WHud::updateHud() {
     if (WBNotScaleLayer* over = overlay()) over->updateBlood();
     updateIconBlood();
     WHero* own = ownHero();
-    if (own && fly_ && (own->energy < kFlyEnergy || own->isGravity)) fly_->setEnabled(false);
+    if (own && fly_ && (own->energy < kFlyEnergy || own->isGravity)) enable(fly_, false);
     if (own && angerFill_ && own->maxAngryValue > 0) {
         angerFill_->setPercentage(static_cast<float>(own->angryValue) * 100 * kGaugeShare /
                                   static_cast<float>(own->maxAngryValue));
@@ -468,18 +472,18 @@ void WHud::PassRun() {
 void WHud::setHudEnable() {
     if (WBNotScaleLayer* over = overlay()) over->showFingerLeft(true);
     WHero* own = ownHero();
-    fly_->setEnabled(own && own->flyCooldown <= 0 && !own->isGravity);
-    pass_->setEnabled(true);
-    triangle_->setEnabled(true);
+    enable(fly_, own && own->flyCooldown <= 0 && !own->isGravity);
+    enable(pass_, true);
+    enable(triangle_, true);
     openBar();
     inputEnabled_ = true;
 }
 
 void WHud::disableHud() {
     if (WBNotScaleLayer* over = overlay()) over->showFingerLeft(false);
-    fly_->setEnabled(false);
-    pass_->setEnabled(false);
-    triangle_->setEnabled(false);
+    enable(fly_, false);
+    enable(pass_, false);
+    enable(triangle_, false);
     if (bar_) bar_->disableHud();
     closeBar();
     barState_ = kBarDisabled;
@@ -487,11 +491,11 @@ void WHud::disableHud() {
 }
 
 void WHud::disableAllBtn() {
-    fly_->setEnabled(false);
-    pass_->setEnabled(false);
-    triangle_->setEnabled(false);
+    enable(fly_, false);
+    enable(pass_, false);
+    enable(triangle_, false);
     if (setting_) setting_->setEnabled(false);
-    chat_->setEnabled(false);
+    enable(chat_, false);
     closeBar();
     if (record().roomId < 0)
         for (auto* list : {&leftIcons_, &rightIcons_})
@@ -528,7 +532,7 @@ void WHud::forceOpenBar() {
     openBar();
     barState_ = kept;
     forcedOpen_ = true;
-    triangle_->setEnabled(false);
+    enable(triangle_, false);
 }
 
 void WHud::resetForceOpenBar() {
@@ -536,11 +540,11 @@ void WHud::resetForceOpenBar() {
     switch (barState_) {
     case kBarClosed:
         closeBar();
-        triangle_->setEnabled(true);
+        enable(triangle_, true);
         break;
     case kBarOpen:
         openBar();
-        triangle_->setEnabled(true);
+        enable(triangle_, true);
         break;
     default: disableHud(); break;
     }
@@ -623,7 +627,7 @@ void WHud::_onFly() {
     own->energy = std::max(0.0f, own->energy - kFlyEnergy);
     updateHud();
     closeBar();
-    triangle_->setEnabled(false);
+    enable(triangle_, false);
     if (bar_) bar_->disableHud();
     auto message = std::make_unique<BATTLE_UseFly>();
     message->roomId = record().roomId;
@@ -631,7 +635,7 @@ void WHud::_onFly() {
     message->playerId = own->playerId;
     sendToServer(std::move(message));
     if (WBNotScaleLayer* over = overlay()) over->pushItemIcon(own, "fly_player_1.png");
-    fly_->setEnabled(false);
+    enable(fly_, false);
 }
 
 void WHud::_onChat() {
@@ -645,7 +649,7 @@ void WHud::_onFace() {
     if (!panel) return;
     panel->setScene(scene_);
     addChild(panel, 0, 0);
-    face_->setEnabled(false);
+    enable(face_, false);
 }
 
 void WHud::_onSetting() {
@@ -739,7 +743,10 @@ void WHud::runTranslucency() {
     }
 
     const float scale = eng::Director::instance().contentScaleFactor();
-    hud::Cover cover;
+    // Kept between passes: a drag runs one a frame, which should not allocate.
+    hud::Cover& cover = cover_;
+    cover.discs.clear();
+    cover.dots.clear();
     for (const auto& hero : record().heroes) {
         const eng::Vec2 world = hero->parent()
                                     ? hero->parent()->convertToWorldSpace(hero->position())
@@ -752,7 +759,7 @@ void WHud::runTranslucency() {
     WHero* current = currentHero();
     if (current && current == ownHero() && current->getIsShowPoint() && current->runStatus == 0 &&
         current->pointCount >= 1) {
-        pq::logDebug("hud", Format("lpHero->getIsShowPoint() -> %d", current->getIsShowPoint()));
+        pq::logDebug("hud", "lpHero->getIsShowPoint() -> ", current->getIsShowPoint() ? 1 : 0);
         for (int i = 0; i + 1 < current->pointCount && i < WHero::kPointCount; ++i) {
             const eng::Sprite* dot = current->pointSprites[i].get();
             if (!dot) continue;
