@@ -139,6 +139,7 @@ void Navigation::clearAll() {
     skillPropSetting.clear();
     onlinePlayers.clear();
     pvpLoading.clear();
+    challengeAfterBattle.clear();
 }
 
 Navigation& navigation() {

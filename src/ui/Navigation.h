@@ -178,6 +178,10 @@ struct Navigation {
     /// The player-versus-player loading scene: takes the pairing reply (60/19) into the battle
     /// state record and replaces the running scene.
     NavEntry<void(std::unique_ptr<AbstractData> pairing)> pvpLoading{"pvpLoading"};
+    /// The three-player challenge as a battle leaves it for: its team-dissolved notice and
+    /// level-up popup gates cleared and, after a finished battle (`fromResult`), its top tab 1
+    /// selected and its return-from-battle flag set.
+    NavEntry<eng::Ptr<eng::Scene>(bool fromResult)> challengeAfterBattle{"challengeAfterBattle"};
 
     /// Empties every entry (tests).
     void clearAll();

@@ -2,6 +2,8 @@
 /// The victory panel: a banner that hops above a pulsing glow while stars burst from behind
 /// it. Battles show it when they are won, and the island when its tutorial is complete (the
 /// banner then reads that the tutorial is done). It takes every touch while it is shown.
+// The HUDs show one panel or the other: the defeat panel comes with this header.
+#include "battle/scenes/WBLose.h"
 #include "ui/WuiLayer.h"
 
 class WBWin : public WuiLayer {

@@ -10,6 +10,7 @@
 #include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WHero.h"
+#include "net/AbstractData.h"
 #include "spritekit/WImage.h"
 
 BattleField::BattleField() = default;
@@ -79,4 +80,13 @@ b2Vec2 BattleField::getRebornPosition() {
     }
     pq::logWarn("battle", "no revival column found; reviving at x ", x);
     return b2Vec2(x, top);
+}
+
+void BattleField::sendRequest(std::unique_ptr<AbstractData> message) {
+    if (message) pq::logWarn("battle", "no connection on this battlefield; request dropped");
+}
+
+float BattleField::fieldWidth() {
+    eng::Node* node = fieldNode();
+    return node ? node->contentSize().width : 0;
 }

@@ -11,10 +11,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class AbstractData;
 class WHero;
 class WBossHero;
 class WChara;
@@ -22,6 +24,7 @@ class WBPixelByte;
 class WBPixelSprite;
 class WTreasure;
 class WImage;
+class WShopCharacter;
 struct CraterMask;
 namespace eng {
 class Node;
@@ -66,6 +69,34 @@ public:
     /// A revival point: a free column between x 250 and 1550 with terrain below, 100 pixels
     /// under the top of the map. A local random choice; the reviving client reports it.
     virtual b2Vec2 getRebornPosition();
+    /// A fighter's big skill: the layer shows the cut-in with the fighter's figure over the
+    /// battle and calls `done` when it has ended; a layer without a heads-up display fires at once.
+    virtual void showBigSkillCutIn(WShopCharacter* portrait, std::function<void()> done) {
+        (void)portrait;
+        if (done) done();
+    }
+    /// Sends a body's request to the game server through the layer's connection; a layer
+    /// without one drops it (logged).
+    virtual void sendRequest(std::unique_ptr<AbstractData> message);
+    /// Pixel width of the battlefield (the layer's content width; 0 without a node).
+    virtual float fieldWidth();
+    /// A fighter's fly left the battlefield: the camera goes back to the fighter.
+    virtual void SendMsgCenterToHero() {}
+    /// Centres the camera on a battlefield point (zoom 0 keeps the scale).
+    virtual void centerCameraOn(b2Vec2 point, float zoom, float duration) {
+        (void)point, (void)zoom, (void)duration;
+    }
+    /// Shows an item or skill icon over a fighter for this turn.
+    virtual void pushItemIcon(WHero* hero, const std::string& icon) { (void)hero, (void)icon; }
+    /// Locks the heads-up display's buttons (a big skill was armed).
+    virtual void disableHud() {}
+    /// The heads-up display of the layer's scene (screen coordinates), or null; shells put their
+    /// height labels there.
+    virtual eng::Node* hudNode() const { return nullptr; }
+    /// A tutorial layer's step (0 elsewhere), and its power hint, shown when a shell hits the
+    /// tutorial monster at the step that asks for it.
+    virtual int teachStep() const { return 0; }
+    virtual void showTeachPowerHint() {}
 
     /// Queues an internal event: channel 0 to `m_eventQueue`, else `m_eventQueue2`.
     void SendEventToQueue(std::unique_ptr<WBEvent> event);
@@ -82,6 +113,19 @@ public:
 
     /// Pixel height of the battlefield (the layer's content height).
     virtual float fieldHeight() const = 0;
+
+    // What pets ask of their layer.
+    /// The fighter whose turn it is (player-versus-player and tutorial layers), or null.
+    virtual WHero* GetCurrentHero() const { return nullptr; }
+    /// The first hero of another camp than the current hero's that this turn's shot hit.
+    virtual WHero* getFirstShootedHero() const { return nullptr; }
+    /// Boss maps: the first monster this turn's shot hit, and the acting boss-map hero.
+    virtual WChara* getFirstShootedGuai() const { return nullptr; }
+    virtual WBossHero* getCurrentBossHero() const { return nullptr; }
+    /// One step of the camera towards `point` at `scale` (nothing without a camera).
+    virtual void cameraZoomTo(float scale, b2Vec2 point, float rate) {
+        (void)scale, (void)point, (void)rate;
+    }
 
     b2Vec2 m_shellGravity{0.0f, -0.16f};
     b2Vec2 m_bodyGravity{0.0f, -1.0f};

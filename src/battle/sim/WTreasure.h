@@ -1,5 +1,49 @@
 #pragma once
-/// A treasure chest on the battlefield.
+/// A treasure chest lying on the battlefield: a picture with a small body that a fighter picks
+/// up by touching it. The layer draws a row of its treasure table for each chest, places it and
+/// adds it to the map; the fighter that touches it applies the row's item effect.
+#include "battle/sim/BattleField.h"
+#include "engine/Geometry.h"
 #include "engine/Sprite.h"
 
-class WTreasure : public eng::Sprite {};
+#include <string>
+#include <vector>
+
+class WTreasure : public eng::Sprite {
+public:
+    /// The body is the rectangles (in the chest's node space), else a circle.
+    static constexpr int kRectBody = 1;
+    static constexpr float kBodyRadius = 20;
+
+    /// A chest showing the picture "gameResources/" + icon (a blank chest when it is missing).
+    static eng::Ptr<WTreasure> buildTreasure(const std::string& icon);
+
+    /// Copies a row of the treasure table into the chest.
+    void setInfo(const BattleField::TreasureInfo& row);
+    /// The body centre in the parent's space: the centre offset plus the anchor point,
+    /// transformed into the parent.
+    eng::Vec2 bodyCentre() const;
+    /// Whether a pick-up of this chest is reported to the server.
+    bool isReported() const { return codeA != -1; }
+
+    /// The battle id the layer gave the chest (reported on a pick-up).
+    int id = 0;
+    /// The row's first int: the chest's kind, which tells chests apart on the map.
+    int kind = 0;
+    /// -1: the pick-up is not reported.
+    int codeA = 0;
+    /// The item kind applied to the fighter that picks the chest up.
+    int itemKind = 0;
+    std::string name;
+    std::string icon;
+    int value1 = 0, value2 = 0, value3 = 0;
+    int weight = 0;
+
+    int bodyShape = 0;
+    std::vector<eng::Rect> rects;
+    float bodyRadius = kBodyRadius;
+    eng::Vec2 centreOffset;
+
+protected:
+    WTreasure() = default;
+};

@@ -405,9 +405,28 @@ def build_map(entry, source, palette_path, key):
         small = field.resize(size, Image.LANCZOS)
         files[MAP_DIR + name + suffix] = png_bytes(small)
         sizes[MAP_DIR + name + suffix] = small.size
+    # The loading screen's map card: the field with rounded corners on a wooden frame behind it.
+    card = field.resize(CARD, Image.LANCZOS)
+    corners = Image.new("L", CARD, 0)
+    ImageDraw.Draw(corners).rounded_rectangle((0, 0, CARD[0] - 1, CARD[1] - 1), radius=12, fill=255)
+    card.putalpha(ImageChops.multiply(card.getchannel("A"), corners))
+    fw, fh = CARD[0] + 2 * CARD_RIM, CARD[1] + 2 * CARD_RIM
+    frame = Image.new("RGBA", (fw, fh), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(frame)
+    draw.rounded_rectangle((2, 5, fw - 1, fh - 1), radius=18, fill=palette.rgb("ink") + (110,))
+    draw.rounded_rectangle((0, 0, fw - 3, fh - 5), radius=18, fill=palette.rgb("rim", "base"),
+                           outline=palette.rgb("ink"), width=4)
+    draw.rounded_rectangle((6, 6, fw - 9, fh - 11), radius=14, outline=palette.rgb("rim", "light"), width=2)
+    for path, img in ((CARD_DIR + name + ".png", card), (CARD_DIR + name + "_bg.png", frame)):
+        files[path] = png_bytes(img)
+        sizes[path] = img.size
     return files, sizes
 
 
 # Background sizes: the far layer moves at a quarter of the field's pace, the middle at half.
 BG = (1136, 720)
 MID = (1600, 800)
+# The map card of the loading screen and the width of the frame around it.
+CARD_DIR = "gameResources/map/"
+CARD = (250, 104)
+CARD_RIM = 8

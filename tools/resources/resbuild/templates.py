@@ -810,3 +810,95 @@ def glowring(ctx, w, h, opt, caption):
     svg.add(circle(w / 2, h / 2, r, "none", light, min(w, h) * 0.05))
     svg.add(circle(w / 2, h / 2, r, "none", "#ffffff", min(w, h) * 0.015, ' opacity="0.8"'))
     return svg
+
+
+@template("rim")
+def rim(ctx, w, h, opt, caption):
+    """A frame with a clear middle, laid over a picture beneath it (portrait frames, gauge
+    rims). Options: tone, round (a circle instead of a rounded square), width (of the rim, as
+    a fraction of the smaller side), fill (the middle shaded in the tone, as a backing)."""
+    svg = Svg(w, h)
+    ink = ctx.c("ink")
+    light, base, dark = ctx.tone(opt, "rim")
+    t = min(w, h) * float(opt.get("width", 0.12))
+    sw = outline_width(w, h) * 0.6
+    if "round" in opt:
+        r = min(w, h) / 2 - t / 2 - sw
+        svg.add(circle(w / 2, h / 2, r, "none", ink, t + 2 * sw))
+        svg.add(circle(w / 2, h / 2, r, "none", svg.vgrad([(0, light), (1, dark)]), t))
+        svg.add(circle(w / 2, h / 2 - t * 0.15, r, "none", "#ffffff", t * 0.25, ' opacity="0.35"'))
+        return svg
+    m = t / 2 + sw
+    r = min(w, h) * 0.2
+    if "fill" in opt:
+        svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, svg.vgrad([(0, light), (1, base)])))
+    svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, "none", ink, t + 2 * sw))
+    svg.add(rrect(m, m, w - 2 * m, h - 2 * m, r, "none", svg.vgrad([(0, light), (1, dark)]), t))
+    return svg
+
+
+@template("arrow")
+def arrow(ctx, w, h, opt, caption):
+    """A fat arrow pointing right with room in its body for a number laid over it (the wind).
+    Options: tone."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "sky")
+    sw = outline_width(w, h)
+    m = sw / 2 + 1
+    head = w * 0.34
+    body = h * 0.28
+    pts = [(m, h / 2 - body), (w - head, h / 2 - body), (w - head, m), (w - m, h / 2),
+           (w - head, h - m), (w - head, h / 2 + body), (m, h / 2 + body)]
+    svg.add(polygon(pts, svg.vgrad([(0, light), (0.55, base), (1, dark)]), ctx.c("ink"), sw))
+    return svg
+
+
+@template("arena")
+def arena(ctx, w, h, opt, caption):
+    """The battle screens' backdrop: an evening sky over two grassy cliffs facing each other
+    across a valley, with a dark board for rows or cards laid over the middle. Options: seed
+    (moves the clouds), tone (the sky: sky, purple or orange), board=X,Y,W,H (fractions of the
+    size; none without it)."""
+    svg = Svg(w, h)
+    seed = int(opt.get("seed", 3))
+    sky = ctx.palette.tone(opt.get("tone", "sky"))
+    svg.add(f'<rect x="0" y="0" width="{w}" height="{h}" fill="{svg.vgrad([(0, sky[2]), (0.6, sky[1]), (1, sky[0])])}"/>')
+    for i in range(4):
+        cx = (w * (0.15 + 0.24 * i) + seed * 131) % w
+        cy = h * (0.1 + 0.07 * ((i + seed) % 3))
+        _cloud(svg, ctx, cx, cy, h * (0.04 + 0.012 * ((i * 5 + seed) % 3)))
+    leaf = ctx.palette.tone("leaf")
+    sand = ctx.palette.tone("sand")
+    ink = ctx.c("ink")
+    # Distant hills, then the two cliffs with their grass tops.
+    svg.add(path(f"M0,{fmt(h*0.78)} Q{fmt(w*0.25)},{fmt(h*0.6)} {fmt(w*0.5)},{fmt(h*0.74)} T{fmt(w)},{fmt(h*0.7)} L{fmt(w)},{fmt(h)} L0,{fmt(h)} Z", leaf[2], extra=' opacity="0.45"'))
+    for side in (0, 1):
+        x0, x1 = (0, w * 0.3) if side == 0 else (w, w * 0.7)
+        top = h * 0.8
+        body = f"M{fmt(x0)},{fmt(h)} L{fmt(x0)},{fmt(top)} Q{fmt((x0+x1)/2)},{fmt(top-h*0.05)} {fmt(x1)},{fmt(top+h*0.02)} L{fmt(x1 + (w*0.04 if side == 0 else -w*0.04))},{fmt(h)} Z"
+        svg.add(path(body, svg.vgrad([(0, sand[1]), (1, sand[2])]), ink, 3))
+        grass = f"M{fmt(x0)},{fmt(top+h*0.03)} L{fmt(x0)},{fmt(top)} Q{fmt((x0+x1)/2)},{fmt(top-h*0.05)} {fmt(x1)},{fmt(top+h*0.02)} L{fmt(x1)},{fmt(top+h*0.05)} Q{fmt((x0+x1)/2)},{fmt(top)} {fmt(x0)},{fmt(top+h*0.03)} Z"
+        svg.add(path(grass, svg.vgrad([(0, leaf[0]), (1, leaf[2])]), ink, 3))
+    if "board" in opt:
+        bx, by, bw, bh = (float(v) for v in opt["board"].split(","))
+        x, y, bw, bh = w * bx, h * by, w * bw, h * bh
+        svg.add(rrect(x + 3, y + 6, bw, bh, 24, ctx.c("shadow"), extra=' opacity="0.25"'))
+        svg.add(rrect(x, y, bw, bh, 24, ctx.c("shadow"), ctx.c("rim", "light"), 4, ' fill-opacity="0.62"'))
+        svg.add(rrect(x + 8, y + 7, bw - 16, min(bh * 0.2, 40), 18, "#ffffff", extra=' opacity="0.07"'))
+    return svg
+
+
+@template("titles")
+def titles(ctx, w, h, opt, caption):
+    """A column of short outlined titles, one a row, for a table whose rows the screen draws
+    beside it: the caption's parts separated by "|". Options: first (the first row's centre from
+    the top, pixels), pitch (pixels between rows), tone (the plate behind the column)."""
+    svg = Svg(w, h)
+    parts = [p.strip() for p in (caption or "").split("|") if p.strip()]
+    first = float(opt.get("first", 20))
+    pitch = float(opt.get("pitch", 36))
+    light, base, dark = ctx.tone(opt, "orange")
+    svg.add(rrect(2, 2, w - 4, h - 4, 16, ctx.c("shadow"), base, 3, ' fill-opacity="0.55"'))
+    for i, text in enumerate(parts):
+        caption_text(svg, ctx, text, w / 2, first + pitch * i, w * 0.86, pitch * 0.8)
+    return svg

@@ -1,0 +1,144 @@
+#pragma once
+/// The common base of every battle layer (player-versus-player, boss map, the tutorials): the
+/// scaled, scrolled world of one battle. Its children are the terrain pieces, the fighters, their
+/// pets, the shells and the treasure chests; the battle camera moves and scales it. It keeps what
+/// every battle needs whatever its mode (the battlefield the bodies see, the camera, the owning
+/// scene, the glow under the own hero) and the machinery the layers share: building the
+/// battlefield from a map, the server-message queue replayed one message a frame, the message
+/// registrations, the camera's glide and bounce steps, and the treasure chests' top-up.
+/// UI thread only.
+#include "battle/sim/BattleField.h"
+#include "core/GameStateHooks.h"
+#include "engine/Layer.h"
+#include "net/ProtocolDispatchProcesser.h"
+
+#include <box2d/b2_math.h>
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+class AbstractData;
+class PanZoomController;
+class WCharacter;
+class WMap;
+struct BOSSMAPBATTLE_GetTreasureInfoOk;
+namespace eng {
+class Scene;
+}
+
+class GameFrontLayerInterFace : public eng::Layer,
+                                public BattleField,
+                                public pq::ResumableBattleLayer {
+public:
+    using _TreasureInfo = BattleField::TreasureInfo;
+
+    /// Zoom-in limit of every battle camera.
+    static constexpr float kZoomInLimit = 1.2f;
+    /// Crater pair of the shells that cut with the layer's craters.
+    static constexpr const char* kAltCraterPicture = "gameResources/battle/explode/weapon42b.png";
+
+    ~GameFrontLayerInterFace() override;
+
+    // BattleField
+    eng::Node* fieldNode() override { return this; }
+    float fieldHeight() const override { return contentSize().height; }
+    /// A body's request goes out on the game connection (dropped without one).
+    void sendRequest(std::unique_ptr<AbstractData> message) override;
+    /// Jumps the camera to a battlefield point (a zoom above 0 is taken first); with a duration
+    /// it glides there.
+    void centerCameraOn(b2Vec2 point, float zoom, float duration) override;
+    void cameraZoomTo(float scale, b2Vec2 point, float rate) override;
+    /// The big-skill cut-in goes over the heads-up display and calls `done` when it has ended;
+    /// without a display the shot goes on at once.
+    void showBigSkillCutIn(WShopCharacter* portrait, std::function<void()> done) override;
+
+    /// Builds the battlefield of `map`: content size, camera, map colour, the alternative crater
+    /// pair, the terrain pieces (children at z-order 0) and the byte map over them. Called once,
+    /// from the subclass's map loading, before any fighter is added.
+    void initMap(const WMap& map);
+    /// Uploads every terrain texture again (the application calls it on the running battle
+    /// layer when it comes back to the foreground, the graphics context may be lost).
+    void resume() override;
+
+    /// Story speech bubbles: the boss map speaks through them; nothing here.
+    virtual void storyTalk() {}
+    virtual void storyTalk2() {}
+    /// Remove the first / second story bubble, when there is one.
+    void storyTalkDisappear();
+    void storyTalkDisappear2();
+
+    /// The layer's wind for a wind level: (level x 0.01, 0).
+    void applyWindLevel(int level);
+
+    // Server messages --------------------------------------------------------------------
+    /// Replays one message (the subclass's table). `message` stays owned by the caller unless
+    /// the handler releases it (it then clears the message's auto-delete flag).
+    virtual void processProtocolEvent(AbstractData* message) = 0;
+    /// When replay is allowed, replays and frees the oldest queued message: at most one a call.
+    void replayQueuedMessage();
+    /// Decodes a received message of the reader's pair; null for a pair without a class or a
+    /// message that cannot be decoded.
+    static std::unique_ptr<AbstractData> decodeMessage(ProtocolReader* reader);
+    /// Registers `handler` with the game connection for every (main, sub) pair, in order, and
+    /// remembers them for `unregisterMessages`.
+    void registerMessages(ProtocolHandler handler, int main, std::initializer_list<int> subs);
+    void unregisterMessages();
+
+    // Camera -----------------------------------------------------------------------------
+    /// One glide of the camera towards a layer point; true once within 1.5 pixels.
+    bool cameraStep(b2Vec2 point, float factor);
+    /// One zoom step towards `scale`: scale += 2 x (target - scale) x frame time.
+    void zoomStep(float target, float frameTime);
+
+    /// The camera bounce at an explosion: half a second of shaking 5 points down and up.
+    struct Spring {
+        float time = 0;
+        float offset = 0;
+        b2Vec2 origin{0, 0};
+        /// The point of the last bounce; a second blast there does not restart it.
+        b2Vec2 target{0, 0};
+        float tick = 0;
+        /// Starts a bounce around `layerPosition` unless `point` is the last bounce's point.
+        bool start(b2Vec2 point, b2Vec2 layerPosition);
+        /// The layer's position for this frame of the bounce; advances the bounce.
+        b2Vec2 step(float frameTime);
+        bool running() const { return time > 0; }
+    };
+
+    // Treasure chests --------------------------------------------------------------------
+    /// The chest kinds drawn until the server's table arrives.
+    static const std::vector<TreasureInfo>& fallbackTreasureTable();
+    /// Appends `points` and the fallback table (used while no point is known).
+    void fillTreasureFallback(std::span<const b2Vec2> points);
+    /// The server's table and points replace the kept ones; the map is topped up to 4 chests.
+    void applyTreasureReply(const BOSSMAPBATTLE_GetTreasureInfoOk& reply);
+    /// Tops the chests on the map up to `m_treasureTarget`: kinds drawn by weight with the turn's
+    /// second number list from its cursor, each placed on the first free point.
+    void topUpTreasures();
+    /// The row a server number draws from the weight-sorted table, passing over kinds already on
+    /// the map; -1 for an empty table.
+    static int drawTreasureRow(const std::vector<TreasureInfo>& sorted,
+                               const std::vector<int>& kindsOnMap, int number);
+
+    eng::Ptr<PanZoomController> m_camera;
+    eng::Ptr<eng::Node> m_storyBubble, m_storyBubble2;
+    /// The owning battle scene (not retained): its overlay and HUD are reached through it.
+    eng::Scene* m_scene = nullptr;
+    /// The glow animation under the own hero.
+    eng::Ptr<WCharacter> m_glow;
+    /// Server messages waiting to be replayed, oldest first.
+    std::deque<std::unique_ptr<AbstractData>> m_serverQueue;
+    /// The per-frame update may take the next message of `m_serverQueue`.
+    bool m_acceptServerMessage = true;
+
+protected:
+    GameFrontLayerInterFace();
+
+private:
+    std::vector<_MainSubTypeId> registrations_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+/// A small additive fire of 60 particles burning in the middle of the window; shells can carry
+/// it as their glow. A quad particle system of the engine with the fire's settings.
+#include "engine/ParticleSystem.h"
+
+class WParticleSun {
+public:
+    static constexpr int kParticles = 60;
+
+    /// The fire, placed at the centre of the window.
+    static eng::Ptr<eng::ParticleSystem> node();
+    /// The fire's settings for that many particles.
+    static eng::ParticleSystem::Settings settingsFor(int particles);
+};

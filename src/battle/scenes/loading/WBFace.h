@@ -1,0 +1,25 @@
+#pragma once
+/// A short emote bubble over a fighter: it pops up, plays its animation once, shrinks away
+/// and leaves the overlay (which then forgets it, whoever removed it). Boss-map characters show
+/// the same emotes.
+#include "spritekit/zrQoxSprite.h"
+
+class WBFace : public zrQoxSprite {
+public:
+    static constexpr float kPopTime = 0.2f;
+    /// Null when the emote's animation cannot be made.
+    static eng::Ptr<WBFace> faceWithFaceId(int id);
+    void onEnter() override;
+    void update(float dt) override;
+
+    void setFighter(eng::Node* fighter) { fighter_ = fighter; }
+    eng::Node* fighter() const { return fighter_; }
+    std::string describe() const override { return "WBFace"; }
+
+private:
+    WBFace() = default;
+    eng::Node* fighter_ = nullptr;
+    bool leaving_ = false;
+};
+
+using WBBossFace = WBFace;

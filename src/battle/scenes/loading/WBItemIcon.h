@@ -1,0 +1,32 @@
+#pragma once
+/// The row of item and skill icons a fighter used this turn, shown over the fighter. Each icon
+/// may carry a grey version, which the row shows instead once the big skill is used. Boss-map
+/// characters have the same rows.
+#include "engine/Sprite.h"
+
+#include <vector>
+
+class WBItemIcon : public eng::Sprite {
+public:
+    static eng::Ptr<WBItemIcon> node();
+    /// Appends an icon (and its grey version, or null) and lays the row out again.
+    void pushItemIcon(eng::Sprite* icon, eng::Sprite* grey);
+    void useIcon();
+    void useNotIcon();
+    void clearAllItems();
+    void setOpacity(uint8_t opacity) override;
+
+    void setFighter(eng::Node* fighter) { fighter_ = fighter; }
+    eng::Node* fighter() const { return fighter_; }
+    const std::vector<eng::Ptr<eng::Sprite>>& icons() const { return icons_; }
+    const std::vector<eng::Ptr<eng::Sprite>>& greyIcons() const { return greys_; }
+    std::string describe() const override { return "WBItemIcon"; }
+
+private:
+    WBItemIcon() = default;
+    std::vector<eng::Ptr<eng::Sprite>> icons_;
+    std::vector<eng::Ptr<eng::Sprite>> greys_;
+    eng::Node* fighter_ = nullptr;
+};
+
+using WBBossItemIcon = WBItemIcon;

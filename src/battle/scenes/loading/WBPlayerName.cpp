@@ -1,0 +1,132 @@
+#include "battle/scenes/loading/WBPlayerName.h"
+
+#include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/fighters/WHero.h"
+#include "core/WUtil.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/ProgressTimer.h"
+#include "spritekit/zrQoxPlistSprite.h"
+#include "ui/WBNum.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kTagWidth = 8;
+constexpr eng::Color3B kShadow{0, 0, 0};
+
+std::string rankPicture(const char* pattern, int rank) {
+    char name[128];
+    std::snprintf(name, sizeof name, pattern, rank);
+    return name;
+}
+
+eng::Ptr<eng::Label> plateLabel(const std::string& text, eng::Color3B colour, eng::Vec2 at,
+                                eng::Vec2 anchor) {
+    const float size = eng::Director::instance().contentScaleFactor() == 2 ? 13 : 26;
+    eng::Ptr<eng::Label> label = eng::Label::create(text, "Helvetica", size);
+    label->setColor(colour);
+    label->setAnchorPoint(anchor);
+    label->setPosition(at);
+    return label;
+}
+
+} // namespace
+
+eng::Ptr<WBPlayerName> WBPlayerName::create(WHero* hero) {
+    auto plate = eng::Ptr<WBPlayerName>::adopt(new WBPlayerName(hero));
+    plate->build();
+    return plate;
+}
+
+WBPlayerName::WBPlayerName(WHero* hero) : hero_(hero) {}
+
+WBPlayerName::~WBPlayerName() = default;
+
+WBPlayerName::TagLine WBPlayerName::tagLineFor(const std::string& tag) {
+    TagLine line;
+    const size_t open = tag.find('[');
+    if (open == std::string::npos) {
+        line.text = "[" + tag + "]";
+        return line;
+    }
+    line.typed = true;
+    const size_t close = tag.find(']');
+    // The type is the number between the brackets; a tag without its closing bracket names
+    // no type and no text.
+    if (close != std::string::npos && close > open) {
+        line.type = std::atoi(tag.substr(open + 1, close - open - 1).c_str());
+        line.text = "[     " + WUtil::getLimitedString(tag.substr(close + 1), kTagWidth) + "]";
+    } else {
+        line.text = "[     ]";
+    }
+    return line;
+}
+
+void WBPlayerName::build() {
+    if (!hero_) return;
+    const WHero* own = WBattleGlobal::shared().ownHero;
+    const bool ally = own && hero_->camp == own->camp;
+
+    if (eng::Ptr<eng::Sprite> badge = zrQoxPlistSprite::spriteWithSpriteFrameName(rankPicture(
+            "gameResources/ui/Rebirth/reincarnation_rank_back%d.png", hero_->rebirthRank))) {
+        badge->setPosition(eng::Vec2(-50, -2));
+        addChild(badge, 0, 0);
+    }
+    auto* level = new WBNum(
+        rankPicture("gameResources/ui/Rebirth/reincarnation_rank_num%d.png", hero_->rebirthRank),
+        10, 23, 29, 0, 0);
+    level->setNum(hero_->gradeValue);
+    level->setPosition(eng::Vec2(-50, 8));
+    addChild(level, 0, 0);
+
+    const eng::Color3B colour = ally ? kAlly : kEnemy;
+    addChild(plateLabel(hero_->accountName, colour, eng::Vec2(-4, -1), eng::Vec2(0, 0)), 0, 0);
+    name_ = plateLabel(hero_->accountName, colour, eng::Vec2(-5, 0), eng::Vec2(0, 0));
+    addChild(name_, 0, 0);
+
+    if (eng::Ptr<eng::Sprite> back = zrQoxPlistSprite::spriteWithSpriteFrameName(
+            "gameResources/battle/hud/battle_hud_battleblood_back.png")) {
+        back->setAnchorPoint(eng::Vec2(0, 0));
+        back->setPosition(eng::Vec2(-5, -18));
+        addChild(back, 0, 0);
+    }
+    blood_ = eng::ProgressTimer::create(
+        ally ? "gameResources/battle/hud/battle_hud_battleblood_blue.png"
+             : "gameResources/battle/hud/battle_hud_battleblood_red.png");
+    if (blood_) {
+        blood_->setType(eng::ProgressTimer::Type::Bar);
+        blood_->setBarDirection(eng::ProgressTimer::BarDirection::LeftToRight);
+        blood_->setPercentage(100);
+        blood_->setAnchorPoint(eng::Vec2(0, 0));
+        blood_->setPosition(eng::Vec2(-5, -18));
+        addChild(blood_, 0, 0);
+    }
+
+    if (hero_->name.empty()) return;
+    const TagLine line = tagLineFor(hero_->name);
+    addChild(plateLabel(line.text, kShadow, eng::Vec2(20, -55), eng::Vec2(0.5f, 0)), 0, 0);
+    tag_ = plateLabel(line.text, line.typed ? kTagTyped : kTagPlain, eng::Vec2(19, -55),
+                      eng::Vec2(0.5f, 0));
+    addChild(tag_, 0, 0);
+    if (line.typed)
+        if (eng::Sprite* icon = LoadTypePng(line.type)) icon->setVisible(true);
+}
+
+void WBPlayerName::setLoadingPercent(float percent) {
+    if (blood_) blood_->setPercentage(percent);
+}
+
+eng::Sprite* WBPlayerName::LoadTypePng(int type) {
+    if (type < 1 || type > 5 || !tag_) return nullptr;
+    const std::string name = "gameResources/ui/property/property_" + std::to_string(type) + ".png";
+    typeIcon_ = eng::Sprite::create(WUtil::GetAllFilePath(name));
+    if (!typeIcon_) return nullptr;
+    typeIcon_->setAnchorPoint(eng::Vec2(0, 0));
+    typeIcon_->setPosition(eng::Vec2(7, 0));
+    typeIcon_->setVisible(false);
+    tag_->addChild(typeIcon_, 0, 0);
+    return typeIcon_.get();
+}

@@ -1,0 +1,48 @@
+#pragma once
+/// Rules that every fighter follows alike, whatever its class: how its own event queue is
+/// played and which hit label an armed critical shot shows.
+#include "battle/sim/WBEvent.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace fighter {
+
+using EventQueue = std::deque<std::unique_ptr<WBEvent>>;
+
+/// One frame of a fighter's queue. While the current event runs, nothing new starts; but a
+/// queued reborn, or a hurt queued behind a running hurt, ends the current event so that the
+/// queued one starts next frame. Otherwise the ended event is dropped, the next one becomes
+/// current, `runStatus` takes its code and `start` plays it; an event that ends as it starts
+/// lets the next one start in the same frame.
+template <typename Start>
+void playQueue(EventQueue& queue, std::unique_ptr<WBEvent>& current, int& runStatus, int rebornCode,
+               int hurtCode, Start&& start) {
+    while (!queue.empty()) {
+        if (current && !current->isEnd()) {
+            const int next = queue.front()->type;
+            if (next == rebornCode || (next == hurtCode && current->type == hurtCode))
+                current->End();
+            return;
+        }
+        current = std::move(queue.front());
+        queue.pop_front();
+        runStatus = current->type;
+        start(*current);
+    }
+}
+
+/// The hit label of an armed critical shot: it stays critical when the turn's first shared
+/// number reaches the fighter's threshold (2, super critical, from a strength of 10000 on;
+/// else 1); otherwise it is disarmed and the label is plain (0). No number disarms it too.
+inline int criticalLabel(bool& armed, const std::vector<int32_t>& numbers, int threshold,
+                         int strength) {
+    if (!armed) return 0;
+    if (!numbers.empty() && numbers[0] >= threshold) return strength > 9999 ? 2 : 1;
+    armed = false;
+    return 0;
+}
+
+} // namespace fighter

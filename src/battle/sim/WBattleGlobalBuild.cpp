@@ -1,0 +1,159 @@
+// The battle state record builds the fighters of a player-versus-player battle, one seat a
+// call, from the pairing reply, and the tutorial fighter from the player's own information.
+// The reply's columns come from the server: every read is checked against its column.
+#include "base/Log.h"
+#include "battle/sim/WBWeaponSkill.h"
+#include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/fighters/WHero.h"
+#include "core/kvt_global.h"
+#include "protocol/Columns.h"
+#include "protocol/account/AccountMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/room/RoomMessages.h"
+
+#include <algorithm>
+
+namespace {
+
+// Extra effect kinds of the pairing.
+constexpr int kBonusA = 8, kBonusB = 7, kBonusStepCost = 10;
+
+// The parts a figure wears, in the order the pairing and the player record list them.
+constexpr const char* kPartKeys[5] = {"bhead", "bface", "bbody", "weapon", "wing"};
+
+// A part is "part=resource"; a bare resource is worn as the part its column stands for, and an
+// empty text wears nothing there.
+std::vector<std::string> partTexts(const std::string* texts[5]) {
+    std::vector<std::string> parts;
+    for (int k = 0; k < 5; ++k) {
+        const std::string& text = *texts[k];
+        if (text.empty()) continue;
+        parts.push_back(
+            text.find('=') != std::string::npos ? text : std::string(kPartKeys[k]) + "=" + text);
+    }
+    return parts;
+}
+
+} // namespace
+
+void WBattleGlobal::buildHero(const RoomMakePairOk& pair, int i) {
+    if (i < 0 || i >= pair.playerCount) return;
+    if (static_cast<size_t>(i) >= pair.playerIds.size()) {
+        pq::logWarn("battle", "pairing lists ", pair.playerIds.size(), " players for a count of ",
+                    pair.playerCount, "; seat ", i, " not built");
+        return;
+    }
+    using pq::columnAt;
+    const std::string head = columnAt(pair.partResources1, i),
+                      face = columnAt(pair.partResources2, i),
+                      body = columnAt(pair.partResources3, i),
+                      weapon = columnAt(pair.partResources4, i),
+                      wing = columnAt(pair.partResources5, i);
+    const std::string* texts[5] = {&head, &face, &body, &weapon, &wing};
+    const std::vector<std::string> parts = partTexts(texts);
+    eng::Ptr<WHero> hero =
+        WHero::BuildHero(parts, columnAt(pair.sexes, i), columnAt(pair.attackAnimationKinds, i));
+    if (!hero) return;
+
+    hero->roomId = pair.roomId;
+    hero->playerId = columnAt(pair.playerIds, i);
+    hero->seatValue = columnAt(pair.value6, i);
+    hero->accountName = columnAt(pair.names, i);
+    hero->gradeValue = columnAt(pair.levels, i);
+    hero->camp = columnAt(pair.camps, i);
+    hero->campFlag = hero->camp != 0 ? 1 : 0;
+    hero->maxHp = hero->hp = columnAt(pair.hp, i);
+    hero->maxEnergy = columnAt(pair.energy, i);
+    hero->energy = static_cast<float>(hero->maxEnergy);
+    hero->maxAngryValue = columnAt(pair.angryMax, i);
+    hero->angryValue = 0;
+    hero->attack = columnAt(pair.attack, i);
+    hero->statA = columnAt(pair.value20, i);
+    hero->critBlend = columnAt(pair.critRate, i);
+    hero->defence = columnAt(pair.defence, i);
+    hero->bigSkillKind = columnAt(pair.bigSkillKinds, i);
+    hero->blastRadius = static_cast<float>(columnAt(pair.blastRadius, i));
+    hero->name = columnAt(pair.titles, i);
+    hero->titleText = columnAt(pair.value44, i);
+
+    hero->damageReduction = columnAt(pair.damageReduction, i);
+    hero->penetration = columnAt(pair.penetration, i);
+    hero->critThreshold = columnAt(pair.critThresholds, i);
+    hero->buryThreshold = columnAt(pair.reduceBuryChances, i);
+    hero->rebirthRank = columnAt(pair.rebirthRanks, i);
+    hero->critValue = columnAt(pair.critKinds, i);
+
+    hero->petKind = columnAt(pair.petIds, i, hero->petKind);
+    hero->petType = columnAt(pair.petStyles, i, hero->petType);
+    hero->petSetNumber = columnAt(pair.petTypes, i, hero->petSetNumber);
+    hero->petValueA = columnAt(pair.petAttackChances, i, hero->petValueA);
+    hero->petRatio = columnAt(pair.petAttackRates, i, hero->petRatio);
+    hero->petValueB = columnAt(pair.value64, i, hero->petValueB);
+    hero->petEffectName = columnAt(pair.petEffects, i);
+
+    if (hero->playerId == pair.selfPlayerId) {
+        hero->ctrlType = WHero::OwnPlayer;
+        ownHero = hero.get();
+    } else {
+        hero->ctrlType = WHero::Remote;
+    }
+
+    for (int j = 0; j < 8; ++j) {
+        const int64_t at = 8 * int64_t(i) + j;
+        hero->itemSlots[j].itemId = columnAt(pair.slotIds, at);
+        hero->itemSlots[j].state = columnAt(pair.slotCounts, at);
+    }
+
+    // The seat's extra effects follow those of the seats before it.
+    int64_t first = 0;
+    for (int seat = 0; seat < i; ++seat)
+        first += std::max(0, columnAt(pair.bonusCounts, seat));
+    const int64_t count = std::max(0, columnAt(pair.bonusCounts, i));
+    const int64_t end = std::min<int64_t>(first + count, int64_t(pair.bonusTypes.size()));
+    for (int64_t k = first; k < end; ++k) {
+        const int value = columnAt(pair.bonusValues, k);
+        switch (columnAt(pair.bonusTypes, k)) {
+        case kBonusA: hero->bonusA += value; break;
+        case kBonusB: hero->bonusB += value; break;
+        case kBonusStepCost:
+            hero->stepCost = (static_cast<float>(value) + 10000.0f) / 10000.0f;
+            break;
+        default: break;
+        }
+    }
+
+    for (size_t k = 0; k < pair.weaponSkillOwners.size(); ++k) {
+        if (pair.weaponSkillOwners[k] != hero->playerId) continue;
+        eng::Ptr<WBWeaponSkill> skill = WBWeaponSkill::node();
+        skill->name = columnAt(pair.weaponSkillNames, int64_t(k));
+        skill->type = columnAt(pair.weaponSkillTypes, int64_t(k));
+        skill->chance = columnAt(pair.weaponSkillValue1, int64_t(k));
+        skill->value1 = columnAt(pair.weaponSkillValue2, int64_t(k));
+        skill->value2 = columnAt(pair.weaponSkillValue3, int64_t(k));
+        hero->weaponSkills.push_back(skill);
+    }
+
+    hero->buildPet();
+    heroes.push_back(hero);
+}
+
+void WBattleGlobal::buildHeroInTeach(const PlayerGetPlayerInfoOk& info) {
+    heroes.clear();
+    const std::string* texts[5] = {&info.headResource, &info.faceResource, &info.bodyResource,
+                                   &info.weaponResource, &info.wingResource};
+    const std::vector<std::string> parts = partTexts(texts);
+    const auto& actor = WKVT_GLOBAL.account.actorInfo;
+    eng::Ptr<WHero> hero = WHero::BuildHero(parts, actor ? actor->sex : 0, info.value24);
+    if (!hero) return;
+    ownHero = hero.get();
+    struct Slot {
+        int id, count;
+    };
+    constexpr Slot kTeachLoadout[8] = {{4, 1},  {5, 1},  {2, 1}, {0, -1},
+                                       {17, 1}, {10, 1}, {0, 0}, {0, -1}};
+    for (int j = 0; j < 8; ++j) {
+        hero->itemSlots[j].itemId = kTeachLoadout[j].id;
+        hero->itemSlots[j].state = kTeachLoadout[j].count;
+    }
+    heroes.push_back(hero);
+}

@@ -1,0 +1,621 @@
+// The hero's events: the producers that queue them, the queue played one event at a time, the
+// start of each event and the per-frame steps of the events that last.
+#include "base/Log.h"
+#include "base/Random.h"
+#include "battle/sim/BattleField.h"
+#include "battle/sim/WBEvent.h"
+#include "battle/sim/WBFighterRules.h"
+#include "battle/sim/WBItemSkill.h"
+#include "battle/sim/WBRect.h"
+#include "battle/sim/WBUtil.h"
+#include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/fighters/WHero.h"
+#include "battle/sim/fighters/WPet.h"
+#include "battle/sim/fighters/WShopCharacter.h"
+#include "battle/sim/shells/WFadeOutHurtLabel.h"
+#include "battle/sim/shells/WFadeOutLabel.h"
+#include "core/ClientTexts.h"
+#include "core/WMusic.h"
+#include "core/kvt_global.h"
+#include "engine/Actions.h"
+#include "net/AbstractData.h"
+#include "protocol/battle/BattleMessages.h"
+
+namespace {
+
+// Sounds by id.
+constexpr int kSoundUseItem = 11, kSoundDeathOther = 17, kSoundDeathOwn = 18, kSoundFly = 26;
+// Item records read while playing events.
+constexpr int kRecordFreeze = 12, kRecordHideA = 14, kRecordHideB = 15;
+// Outside the battlefield by this margin a fighter is out.
+constexpr float kOutMargin = 100;
+constexpr float kIdleMin = 10, kIdleSpread = 20;
+constexpr float kMoveLinger = 0.5f;
+constexpr float kWalkStep = 3;
+
+void playSound(int id) {
+    WMusic::shareMusic().PlaySound(id);
+}
+
+bool guidedTutorial() {
+    return WKVT_GLOBAL.teachRunning;
+}
+
+float idleSeconds() {
+    return static_cast<float>(pq::random().lrand48() % static_cast<long>(kIdleSpread)) + kIdleMin;
+}
+
+bool finite(float a, float b) {
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+template <typename Payload>
+std::unique_ptr<WBEvent> event(WHero::Event code, Payload payload) {
+    return WBEvent::make(code, std::move(payload));
+}
+
+std::unique_ptr<WBEvent> bare(WHero::Event code) {
+    return std::make_unique<WBEvent>(code, WBEvent::Main);
+}
+
+} // namespace
+
+// Producers ---------------------------------------------------------------------------------
+
+void WHero::SendMsgNormal() {
+    SendEventToQueue(bare(Normal));
+}
+
+void WHero::SendMsgMove(b2Vec2 point, int direction, int steps) {
+    if (!finite(point.x, point.y))
+        return pq::logWarn("battle", "walk to a non-finite point dropped");
+    SendEventToQueue(
+        event(direction == 1 ? MoveLeft : MoveRight, MovePayload{point.x, point.y, steps}));
+}
+
+void WHero::SendMsgUseItem(int kind, int sub) {
+    SendEventToQueue(event(UseItem, UseItemPayload{kind, sub}));
+}
+
+void WHero::SendMsgShoot(b2Vec2 point, b2Vec2 velocity, int facing) {
+    if (!finite(point.x, point.y) || !finite(velocity.x, velocity.y))
+        return pq::logWarn("battle", "shot with non-finite values dropped");
+    SendEventToQueue(event(Shoot, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+}
+
+void WHero::SendMsgFly(b2Vec2 point, b2Vec2 velocity, int facing) {
+    if (!finite(point.x, point.y) || !finite(velocity.x, velocity.y))
+        return pq::logWarn("battle", "fly with non-finite values dropped");
+    SendEventToQueue(event(Fly, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+}
+
+void WHero::SendMsgDeath() {
+    SendEventToQueue(bare(Death));
+}
+
+void WHero::SendMsgHurt(int attackerId, int damage, int labelKind) {
+    SendEventToQueue(event(Hurt, HurtPayload{attackerId, damage, labelKind}));
+}
+
+void WHero::SendMsgFreeze() {
+    SendEventToQueue(bare(Freeze));
+}
+
+void WHero::SendMsgBIGSKILL() {
+    SendEventToQueue(bare(BigSkill));
+}
+
+void WHero::SendMsgSureWin() {
+    SendEventToQueue(bare(SureWin));
+}
+
+void WHero::SendMsgFail() {
+    SendEventToQueue(bare(Fail));
+}
+
+void WHero::SendMsgReborn(b2Vec2 point) {
+    if (!finite(point.x, point.y))
+        return pq::logWarn("battle", "reborn at a non-finite point dropped");
+    // A dead hero's queue may hold events of its death; the reborn starts afresh.
+    if (isDead) ClearEventQueue();
+    SendEventToQueue(event(Reborn, PointPayload{point.x, point.y}));
+}
+
+void WHero::SendMsgVertigo() {
+    SendEventToQueue(bare(Vertigo));
+}
+
+void WHero::SendMsgSetpBack() {
+    SendEventToQueue(bare(StepBack));
+}
+
+void WHero::SendMsgNoHole() {
+    SendEventToQueue(bare(NoHole));
+}
+
+void WHero::SendMsgAbsorb() {
+    SendEventToQueue(bare(Absorb));
+}
+
+void WHero::SendMsgImmune() {
+    SendEventToQueue(bare(Immune));
+}
+
+void WHero::SendMsgPetAttack() {
+    SendEventToQueue(bare(PetAttack));
+}
+
+void WHero::SendEventToQueue(std::unique_ptr<WBEvent> event) {
+    if (!event) return;
+    if (event->channel == WBEvent::Main)
+        eventQueue.push_back(std::move(event));
+    else
+        eventQueue2.push_back(std::move(event));
+}
+
+void WHero::ClearEventQueue() {
+    eventQueue.clear();
+    eventQueue2.clear();
+}
+
+void WHero::endCurrentEvent() {
+    if (curEvent) curEvent->End();
+}
+
+// Playing -------------------------------------------------------------------------------------
+
+void WHero::ProcessMessage() {
+    fighter::playQueue(eventQueue, curEvent, runStatus, Reborn, Hurt,
+                       [this](WBEvent& e) { startEvent(e); });
+}
+
+void WHero::SetLeftRight(int value) {
+    const int facing = value == 1 ? 1 : 0;
+    if (facing == leftRight) return;
+    leftRight = facing;
+    setFlipX(facing == 0);
+}
+
+void WHero::sendRequest(std::unique_ptr<AbstractData> message) {
+    if (BattleField* f = field()) f->sendRequest(std::move(message));
+}
+
+void WHero::sendRebornPosition() {
+    BattleField* f = field();
+    if (!f) return;
+    WBattleGlobal& record = WBattleGlobal::shared();
+    const b2Vec2 point = f->getRebornPosition();
+    auto message = std::make_unique<BATTLE_RebornPosition>();
+    message->roomId = record.roomId;
+    message->playerId = record.ownHero ? record.ownHero->playerId : playerId;
+    message->count = 1;
+    message->playerIds = {playerId};
+    message->curPositionX = {WBUtil::floatToInt(point.x)};
+    message->curPositionY = {WBUtil::floatToInt(point.y)};
+    sendRequest(std::move(message));
+}
+
+void WHero::startEvent(WBEvent& e) {
+    WBattleGlobal& record = WBattleGlobal::shared();
+    switch (e.type) {
+    case Normal:
+        setAnimation(AnimStandby);
+        playRepeat();
+        idleTimer = idleSeconds();
+        isShowPoint = false;
+        e.End();
+        isFalling = true;
+        return;
+
+    case MoveLeft:
+    case MoveRight: {
+        const MovePayload* move = e.dataAs<MovePayload>();
+        if (!move) return e.End();
+        if (getAnimationStatus() == AnimMove) {
+            // Already walking: turn if needed and walk on from here.
+            if (e.type == MoveLeft && leftRight == 1) {
+                leftRight = 0;
+                setFlipX(true);
+            } else if (e.type == MoveRight && leftRight == 0) {
+                leftRight = 1;
+                setFlipX(false);
+            }
+            if (isOnGround) velocity.SetZero();
+            moveSteps += move->steps;
+            moveTimer = kMoveLinger;
+            return e.End();
+        }
+        if (e.type == MoveLeft)
+            setFlipX(true);
+        else
+            SetLeftRight(1);
+        setAnimation(AnimMove);
+        playRepeat();
+        pos = prevPos = b2Vec2(move->x, move->y);
+        setPosition(move->x, move->y);
+        if (isOnGround) velocity.SetZero();
+        moveSteps = move->steps;
+        moveTimer = kMoveLinger;
+        if (e.type == MoveLeft) leftRight = 0;
+        return;
+    }
+
+    case UseItem: {
+        playSound(kSoundUseItem);
+        const UseItemPayload* use = e.dataAs<UseItemPayload>();
+        const int kind = use ? use->kind : -1, sub = use ? use->sub : -1;
+        if (kind == 1 && (sub == 0 || sub == 1)) {
+            ShowSpecialEffect(EffectBlood);
+        } else if (kind == 1 && sub == 2) {
+            ShowSpecialEffect(EffectFrozen);
+        } else if (kind == 1 && (sub == 4 || sub == 5)) {
+            if (const WBItemSkill* item =
+                    record.getItemSkillWithId(sub == 4 ? kRecordHideA : kRecordHideB)) {
+                if (hideRounds == 0 && !isHide) {
+                    hideRounds = item->value - 1;
+                    hideValue = item->factor;
+                }
+            }
+            ShowSpecialEffect(EffectHide);
+        } else {
+            ShowSpecialEffect(EffectUse);
+        }
+        e.End();
+        SendMsgNormal();
+        return;
+    }
+
+    case Shoot: {
+        if (isBigSkill) {
+            ShowSpecialEffect(EffectBigSkill);
+        } else {
+            setAnimation(AnimAttackStart);
+            playOnce();
+        }
+        if (const ShotPayload* shot = e.dataAs<ShotPayload>()) {
+            shootPos = b2Vec2(shot->x, shot->y);
+            shootVelocity = b2Vec2(shot->vx, shot->vy);
+            SetLeftRight(shot->facing);
+        }
+        if (!isBigSkill) CheckWeaponSkillTouchOff();
+        return;
+    }
+
+    case Fly: {
+        flyStart = pos;
+        setAnimation(AnimFly);
+        playRepeat();
+        if (const ShotPayload* shot = e.dataAs<ShotPayload>()) {
+            shootPos = b2Vec2(shot->x, shot->y);
+            shootVelocity = b2Vec2(shot->vx, shot->vy);
+            SetLeftRight(shot->facing);
+        }
+        playSound(kSoundFly);
+        pos = prevPos = shootPos;
+        setPosition(shootPos.x, shootPos.y);
+        WMover::rotation = 0;
+        setRotation(0);
+        velocity = shootVelocity;
+        flyTimer = 0.05f;
+        return;
+    }
+
+    case Death: {
+        setAnimation(AnimGhost);
+        playRepeat();
+        isDead = true;
+        WMover::rotation = 0;
+        setRotation(0);
+        clearWeaponSkill();
+        BattleField* f = field();
+        if (!f || !f->m_gameOver) {
+            const bool own = record.ownHero && record.ownHero->playerId == playerId;
+            playSound(own ? kSoundDeathOwn : kSoundDeathOther);
+        }
+        if (record.battleType == 2) {
+            if (isHavePet() && pet) {
+                pet->followsOwner = false;
+                pet->setVisible(false);
+            }
+            if (ctrlType != Remote) sendRebornPosition();
+        } else if (pet) {
+            pet->removeFromParent();
+        }
+        return;
+    }
+
+    case Hurt: {
+        if (!isDead) {
+            setAnimation(AnimInjured);
+            playByTimes(2);
+        }
+        isFalling = true;
+        if (isFrozen) {
+            frozenRounds = 0;
+            isFrozen = false;
+            if (effectSprite) effectSprite->setVisible(false);
+        }
+        if (isHide) {
+            isHide = false;
+            hideRounds = 0;
+            hideValue = 0;
+            setOpacity(255);
+            updatePetOpacity();
+            if (weaponSkillSprite) weaponSkillSprite->setVisible(true);
+        }
+        if (const HurtPayload* hurt = e.dataAs<HurtPayload>()) {
+            if (eng::Node* parentNode = parent()) {
+                const float dx = static_cast<float>(pq::random().lrand48() % 50 - 25);
+                auto label = WFadeOutHurtLabel::LabelWithString(
+                    b2Vec2(position().x + dx, position().y + 12), hurt->damage, hurt->labelKind);
+                if (label) parentNode->addChild(label.get(), 1);
+            }
+        }
+        if (!guidedTutorial())
+            if (BattleField* f = field()) f->updateHud();
+        return;
+    }
+
+    case Freeze:
+        clearWeaponSkill();
+        ShowSpecialEffect(EffectFrozenHold);
+        e.End();
+        stopPlay();
+        setAnimation(AnimStandby);
+        if (frozenRounds == 0) {
+            isFrozen = true;
+            const WBItemSkill* item = record.getItemSkillWithId(kRecordFreeze);
+            frozenRounds = item ? item->value : 0;
+            auto message = std::make_unique<BATTLE_BeFrozen>();
+            message->roomId = record.roomId;
+            message->playerIds = {playerId};
+            sendRequest(std::move(message));
+        }
+        return;
+
+    case BigSkill: {
+        isFly = false;
+        isSkillFly = false;
+        isBigSkill = true;
+        isCgDone = false;
+        const char* icon = nullptr;
+        switch (bigSkillKind) {
+        case 1:
+            bulletNum = 1, attackMultiple = 2.5f, attackTimes = 1;
+            icon = "attract_1_1.png";
+            break;
+        case 2:
+            bulletNum = 7, attackMultiple = 0.4f, attackTimes = 1, bulletKind = 1;
+            icon = "attract_2_1.png";
+            break;
+        case 0:
+            bulletNum = 1, attackMultiple = 0.3f, attackTimes = 7;
+            icon = "attract_0_1.png";
+            break;
+        default: break;
+        }
+        BattleField* f = field();
+        if (icon && f && !record.isTeach) f->pushItemIcon(this, icon);
+        angryValue = 0;
+        if (f && !record.isTeach) {
+            f->updateHud();
+            f->disableHud();
+        }
+        e.End();
+        if (eng::Node* parentNode = parent()) {
+            auto label = WFadeOutLabel::LabelWithString(b2Vec2(position().x, position().y + 12),
+                                                        lookupClientText("E_BATTLE_USE_BIG_SKILL"));
+            if (label) parentNode->addChild(label.get());
+        }
+        SendMsgNormal();
+        return;
+    }
+
+    case SureWin:
+    case Fail:
+        setAnimation(e.type == SureWin ? AnimFidgetWin : AnimFidgetLose);
+        playByTimes(3);
+        return;
+
+    case Flash:
+        blinkAction = eng::Blink::create(1.0f, 6);
+        runAction(blinkAction.get());
+        return;
+
+    case Reborn: {
+        if (const PointPayload* point = e.dataAs<PointPayload>()) {
+            pos = prevPos = b2Vec2(point->x, point->y);
+            setPosition(point->x, point->y);
+        }
+        velocity.SetZero();
+        SendMsgNormal();
+        e.End();
+        hp = maxHp;
+        energy = static_cast<float>(maxEnergy);
+        isDead = false;
+        isOutOfScene = false;
+        if (isHavePet() && pet) {
+            pet->followsOwner = true;
+            pet->setVisible(true);
+        }
+        if (!guidedTutorial())
+            if (BattleField* f = field()) f->updateHud();
+        return;
+    }
+
+    case Vertigo:
+        ShowSpecialEffect(EffectDizzy);
+        e.End();
+        setAnimation(AnimStandby);
+        return;
+
+    case StepBack:
+    case NoHole:
+    case Absorb:
+    case Immune:
+        e.End();
+        setAnimation(AnimStandby);
+        return;
+
+    default:
+        // Nothing queues the pet-attack code or any later one; such an event has no step.
+        return;
+    }
+}
+
+void WHero::ProcessStatus() {
+    switch (runStatus) {
+    case Normal: st_normal(); break;
+    case MoveLeft:
+    case MoveRight: st_move(); break;
+    case Shoot: st_shoot(); break;
+    case Fly: st_fly(); break;
+    case Hurt: st_hurt(); break;
+    case Freeze: st_freeze(); break;
+    case SureWin:
+    case Fail:
+        if (isCurrentAnimationDone()) {
+            endCurrentEvent();
+            SendMsgNormal();
+        }
+        break;
+    case Flash: st_flash(); break;
+    case Vertigo:
+    case StepBack:
+    case NoHole: checkCollision(); break;
+    default: break;
+    }
+
+    if (weaponSkillSprite) weaponSkillSprite->setPosition(anchorPointInPoints());
+
+    if (effectSprite && effectSprite->isVisible() && effectSprite->isCurrentAnimationDone()) {
+        effectSprite->setVisible(false);
+        if (runStatus == Shoot && isBigSkill && !isCgDone) {
+            isCgDone = true;
+            eng::Ptr<WHero> self(this);
+            auto done = [self] { self->onStartBigSkillShoot(); };
+            if (BattleField* f = field())
+                f->showBigSkillCutIn(portrait.get(), done);
+            else
+                done();
+        }
+    }
+
+    checkOutOfScene();
+}
+
+void WHero::checkOutOfScene() {
+    WBattleGlobal& record = WBattleGlobal::shared();
+    if (record.isTeach || runStatus == Fly || runStatus == Death || isDead) return;
+    // Without a battlefield there are no edges to leave.
+    BattleField* f = field();
+    if (!f) return;
+    const float width = f->fieldWidth();
+    if (!(pos.x < -kOutMargin || pos.x > width + kOutMargin || pos.y < -kOutMargin)) return;
+
+    isOutOfScene = true;
+    WHero* current = f ? f->GetCurrentHero() : nullptr;
+    if (ctrlType != Remote) {
+        auto message = std::make_unique<BATTLE_OutOfScene>();
+        message->roomId = roomId;
+        message->playerId = playerId;
+        message->currentPlayerId = current ? current->playerId : 0;
+        sendRequest(std::move(message));
+    }
+    if (current && current->playerId == playerId) f->SendMsgNextRound();
+    isDead = true;
+    if (record.battleType != 2) {
+        if (pos.x < 0)
+            pos.x = 60;
+        else if (pos.x >= width)
+            pos.x = width - 60;
+        if (pos.y < 0) pos.y = 100;
+        prevPos = pos;
+        velocity.SetZero();
+        setPosition(pos.x, pos.y);
+    }
+    endCurrentEvent();
+}
+
+// Steps -------------------------------------------------------------------------------------
+
+void WHero::st_normal() {
+    if (getAnimationStatus() == AnimStandby) {
+        idleTimer -= frameTime;
+        if (idleTimer < 0) {
+            setAnimation(pq::random().lrand48() % 2 == 1 ? AnimFidgetWin : AnimFidgetLose);
+            playOnce();
+        }
+    } else if (isCurrentAnimationDone()) {
+        idleTimer = idleSeconds();
+        setAnimation(AnimStandby);
+        playRepeat();
+    }
+    checkCollision();
+}
+
+void WHero::st_move() {
+    isFalling = true;
+    if (moveSteps > 0) {
+        moveSteps -= 1;
+        endCurrentEvent();
+        if (energy > 0) {
+            energy = std::max(0.0f, energy - stepCost);
+            if (!guidedTutorial())
+                if (BattleField* f = field()) f->updateHud();
+            accel.x += runStatus == MoveLeft ? -kWalkStep : kWalkStep;
+            checkCollision();
+        }
+        return;
+    }
+    if (getAnimationStatus() != AnimStandby) {
+        setAnimation(AnimStandby);
+        playRepeat();
+    }
+    moveTimer -= frameTime;
+    if (moveTimer <= 0) {
+        endCurrentEvent();
+        SendMsgNormal();
+    }
+}
+
+void WHero::st_hurt() {
+    if (isCurrentAnimationDone()) {
+        endCurrentEvent();
+        SendMsgNormal();
+    }
+    checkCollision();
+}
+
+void WHero::st_freeze() {
+    checkCollision();
+}
+
+void WHero::st_flash() {
+    if (!blinkAction || !blinkAction->isDone()) return;
+    blinkAction.reset();
+    endCurrentEvent();
+    SendMsgNormal();
+    if (BattleField* f = field()) {
+        f->SendMsgNextRound();
+        f->EndCurrentMsg();
+    }
+}
+
+void WHero::ShowSpecialEffect(int n) {
+    if (isFrozen || dizzyFlag > 0 || n < 0 || n >= EffectCount || !effectSprite) return;
+    effectSprite->setAnimation(n);
+    if (n == EffectFrozenHold || n == EffectDizzy || n == EffectBlasting)
+        effectSprite->playRepeat();
+    else
+        effectSprite->playOnce();
+    effectSprite->setVisible(true);
+    if (n == EffectSmoke) effectSprite->setFlipX(leftRight == 0);
+    if (n == EffectHide) {
+        const WHero* own = WBattleGlobal::shared().ownHero;
+        setOpacity(own && own->camp == camp ? 127 : 0);
+        updatePetOpacity();
+        isHide = true;
+        if (weaponSkillSprite) weaponSkillSprite->setVisible(false);
+    }
+}

@@ -1,0 +1,611 @@
+// The player-versus-player battle layer on a small battlefield with two built heroes, driven
+// frame by frame with the server's messages handed in as the connection would: the turn start
+// (wind, critical shot, cursors, camera), the own hero's shot played out to the turn's report,
+// the replay that waits for the shot, a remote shot, the no-hero watchdog, the events that end
+// at once, and messages a peer got wrong.
+#include "battle/scenes/BattleScene.h"
+#include "battle/scenes/GameFrontLayer.h"
+#include "battle/scenes/hud/WHud.h"
+#include "battle/scenes/loading/PanZoomController.h"
+#include "battle/scenes/loading/WBBackGroundLayer.h"
+#include "battle/scenes/loading/WBNotScaleLayer.h"
+#include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/WMap.h"
+#include "battle/sim/fighters/WHero.h"
+#include "core/ClientTexts.h"
+#include "core/FileData.h"
+#include "core/WNotifyManager.h"
+#include "core/kvt_global.h"
+#include "engine/Director.h"
+#include "engine/FileSource.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/TextureCache.h"
+#include "net/GamePeer.h"
+#include "net/NetSocketConnection.h"
+#include "protocol/battle/BattleMessages.h"
+#include "protocol/bossmapbattle/BossmapBattleMessages.h"
+#include "spritekit/WAnimationManager.h"
+#include "spritekit/WCharacter.h"
+#include "spritekit/zrQoxAnimationPool.h"
+#include "spritekit/zrQoxTexturePool.h"
+#include "ui/Navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kRoom = 7;
+constexpr int kOwnId = 11, kRemoteId = 22;
+
+/// The layer with its requests kept instead of sent.
+class RecordingLayer : public GameFrontLayer {
+public:
+    static eng::Ptr<RecordingLayer> create() {
+        return eng::Ptr<RecordingLayer>::adopt(new RecordingLayer());
+    }
+    void sendRequest(std::unique_ptr<AbstractData> message) override {
+        requests.push_back(std::move(message));
+    }
+    template <typename T>
+    std::vector<T*> sent() const {
+        std::vector<T*> out;
+        for (const auto& r : requests)
+            if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
+        return out;
+    }
+    std::vector<std::unique_ptr<AbstractData>> requests;
+};
+
+std::filesystem::path packageAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package" /
+           "assets";
+}
+
+/// A battlefield of 1000 x 600 pixels: one stone floor 100 pixels high.
+WMap smallMap() {
+    WMap map;
+    map.pixelSize = b2Vec2(1000, 600);
+    map.bgColour[0] = 200, map.bgColour[1] = 200, map.bgColour[2] = 200;
+    WMap::PIXELIMG floor;
+    floor.path = "gameResources/battle/map/meadow_floor.png";
+    floor.pos = b2Vec2(0, 0);
+    floor.size = b2Vec2(1000, 100);
+    floor.isBreakable = false;
+    map.pixelImages.push_back(floor);
+    return map;
+}
+
+BATTLE_CanStartCurRound turnOf(int playerId, int wind, int critical, int roundFlag,
+                               std::vector<int32_t> list1, std::vector<int32_t> list2) {
+    BATTLE_CanStartCurRound turn;
+    turn.roomId = kRoom;
+    turn.wind = wind;
+    turn.currentPlayerId = playerId;
+    turn.critical = critical;
+    turn.round = roundFlag;
+    turn.randomNumbers1 = std::move(list1);
+    turn.randomNumbers2 = std::move(list2);
+    return turn;
+}
+
+template <typename T>
+std::unique_ptr<AbstractData> message(T value) {
+    return std::make_unique<T>(std::move(value));
+}
+
+class BattleLayer : public ::testing::Test {
+protected:
+    eng::Director& director = eng::Director::instance();
+
+    void SetUp() override {
+        director.reset();
+        director.renderer().attach(nullptr);
+        eng::setFiles(std::make_shared<eng::DirectoryFileSource>(packageAssets().string()));
+        jovcommon::FileData::setResourcePath(
+            (packageAssets().parent_path() / "pelloquin.apk").string());
+        auto& pool = zrQoxAnimationPool::sharedAnimationPool();
+        pool.reset();
+        for (const char* set : {"battleBoy", "battleGirl", "battleEffect", "battleEfficients"})
+            ASSERT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
+        WKVT_GLOBAL.battleGlobal.reset();
+        peer = std::make_unique<pqtest::GamePeer>();
+        WKVT_GLOBAL.setConnection(
+            std::make_unique<NetSocketConnection>("127.0.0.1", peer->port(), 0, 0, &services));
+        ASSERT_TRUE(peer->accept());
+
+        WBattleGlobal& rec = record();
+        rec.roomId = kRoom;
+        own = addHero(kOwnId, 0, WHero::OwnPlayer, 300);
+        remote = addHero(kRemoteId, 1, WHero::Remote, 700);
+        rec.ownHero = own.get();
+        rec.curActorId = -1;
+        rec.prevActorId = -1;
+
+        scene = eng::Scene::create();
+        director.runWithScene(scene);
+        director.mainLoop();
+        layer = RecordingLayer::create();
+        layer->LoadMap(smallMap());
+        scene->addChild(layer.get());
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer.reset();
+        own.reset();
+        remote.reset();
+        scene.reset();
+        director.reset();
+        eng::ReleasePool::instance().drain();
+        WKVT_GLOBAL.battleGlobal.reset();
+        WKVT_GLOBAL.setConnection(nullptr);
+        peer.reset();
+        zrQoxAnimationPool::sharedAnimationPool().reset();
+        zrQoxTexturePool::sharedTexturePool().purge();
+        eng::TextureCache::instance().reset();
+        eng::setFiles(nullptr);
+        jovcommon::FileData::setResourcePath("");
+    }
+
+    static WBattleGlobal& record() { return WBattleGlobal::shared(); }
+
+    eng::Ptr<WHero> addHero(int id, int camp, int control, float x) {
+        eng::Ptr<WHero> hero = WHero::BuildHero({"weapon=weapon2a"}, 0, 1);
+        hero->playerId = id;
+        hero->accountName = id == kOwnId ? "Ada" : "Bo";
+        hero->roomId = kRoom;
+        hero->camp = camp;
+        hero->ctrlType = control;
+        hero->maxHp = hero->hp = 1000;
+        hero->maxEnergy = 100;
+        hero->energy = 100;
+        hero->maxAngryValue = 100;
+        hero->pos = hero->prevPos = b2Vec2(x, 102);
+        hero->setPosition(x, 102);
+        record().heroes.push_back(hero);
+        return hero;
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            director.mainLoop();
+    }
+    /// Frames until the condition holds; false after `limit` frames.
+    bool framesUntil(const std::function<bool()>& condition, int limit = 1200) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            director.mainLoop();
+        }
+        return condition();
+    }
+    /// Starts a turn as the server does and waits until it takes input.
+    void startTurn(const BATTLE_CanStartCurRound& turn) {
+        layer->receiveMessage(message(turn));
+        ASSERT_TRUE(framesUntil([&] {
+            return layer->m_screenState == GameFrontLayer::ScreenInput &&
+                   record().curActorId == turn.currentPlayerId && layer->m_eventQueue.empty() &&
+                   (!layer->m_currentEvent || layer->m_currentEvent->isEnd());
+        })) << "screen state "
+            << layer->m_screenState;
+    }
+
+    std::unique_ptr<pqtest::GamePeer> peer;
+    pqtest::CountingServices services;
+    eng::Ptr<eng::Scene> scene;
+    eng::Ptr<RecordingLayer> layer;
+    eng::Ptr<WHero> own, remote;
+};
+
+TEST_F(BattleLayer, EnteringBuildsTheFieldAndAsksForTheTreasures) {
+    EXPECT_EQ(layer->tag(), BattleField::kLayerTag);
+    EXPECT_EQ(layer->contentSize().width, 1000.0f);
+    ASSERT_TRUE(layer->m_byteMap);
+    ASSERT_EQ(layer->m_terrainPieces.size(), 1u);
+    EXPECT_EQ(own->parent(), layer.get());
+    EXPECT_EQ(own->layer, layer.get());
+    // A light map's aim dots, hidden far away.
+    ASSERT_TRUE(own->pointSprites[0]);
+    EXPECT_FALSE(own->pointSprites[0]->isVisible());
+    EXPECT_EQ(own->pointSprites[0]->parent(), own.get());
+    ASSERT_TRUE(layer->m_glow);
+    EXPECT_EQ(layer->m_glow->parent(), own.get());
+    ASSERT_EQ(layer->sent<BOSSMAPBATTLE_GetTreasureInfo>().size(), 1u);
+    EXPECT_EQ(layer->sent<BOSSMAPBATTLE_GetTreasureInfo>()[0]->roomId, kRoom);
+    EXPECT_GT(layer->m_defaultScale, layer->m_camera->m_zoomOutLimit);
+    NetSocketConnection& connection = *WKVT_GLOBAL.getConnection();
+    for (auto [main, sub] : {std::pair{70, 12}, {70, 54}, {71, 64}, {71, 16}})
+        EXPECT_TRUE(connection.getIsRegisterProtocolProcesser(&GameFrontLayer::OnNetWork,
+                                                              layer.get(), main, sub))
+            << main << "/" << sub;
+
+    // Leaving the stage without a game over ends the battle in the record.
+    layer->removeFromParent();
+    frames(1);
+    EXPECT_FALSE(
+        connection.getIsRegisterProtocolProcesser(&GameFrontLayer::OnNetWork, layer.get(), 70, 12));
+    EXPECT_TRUE(record().heroes.empty());
+}
+
+TEST_F(BattleLayer, OwnTurnStartsAndItsShotEndsInTheTurnReport) {
+    startTurn(turnOf(kOwnId, 9, 1, 0, {6}, {123456, 7}));
+    WBattleGlobal& rec = record();
+    EXPECT_EQ(rec.windLevel, 6) << "wind is clamped to 6";
+    EXPECT_FLOAT_EQ(layer->m_wind.x, 0.06f);
+    EXPECT_TRUE(own->isCritical) << "the turn's critical flag arms the shot";
+    EXPECT_EQ(rec.turnCritical, 0);
+    EXPECT_EQ(rec.roundCursor, 1) << "round 1 of a list of two";
+    EXPECT_EQ(layer->m_roundNumber, 1);
+    EXPECT_TRUE(layer->m_acceptServerMessage);
+    // Before the server's table the fallback points and rows are known, but no chest stands.
+    EXPECT_EQ(layer->m_treasurePoints.size(), 5u);
+    EXPECT_TRUE(layer->m_treasures.empty());
+
+    // The own hero fires; the hit points come at once, the death waits for the shot.
+    layer->SendMsgShoot(own->pos + b2Vec2(40, 60), b2Vec2(4, 4), 1);
+    frames(1);
+    EXPECT_FALSE(layer->m_acceptServerMessage);
+    EXPECT_TRUE(layer->m_shotFired);
+
+    BATTLE_UpdateHP hp;
+    hp.count = 1;
+    hp.playerIds = {kRemoteId};
+    hp.hps = {5};
+    layer->receiveMessage(message(hp));
+    EXPECT_EQ(remote->hp, 5) << "hit points are applied on arrival";
+    BATTLE_SomeOneDead dead;
+    dead.killerId = kOwnId;
+    dead.count = 1;
+    dead.playerIds = {kRemoteId};
+    layer->receiveMessage(message(dead));
+    frames(2);
+    EXPECT_EQ(layer->m_serverQueue.size(), 1u) << "the death waits while the shot plays";
+
+    ASSERT_TRUE(framesUntil(
+        [&] { return layer->m_screenState == GameFrontLayer::ScreenWaitNextTurn; }, 3000))
+        << "screen state " << layer->m_screenState;
+    const auto reports = layer->sent<BATTLE_EndCurRound>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->roomId, kRoom);
+    EXPECT_EQ(reports[0]->playerId, kOwnId);
+    EXPECT_EQ(reports[0]->currentPlayerId, kOwnId);
+    EXPECT_FALSE(layer->m_shotFired);
+    EXPECT_GT(layer->m_waitTime, GameFrontLayer::kWaitNextTurnSeconds - 1);
+    frames(2);
+    EXPECT_TRUE(layer->m_serverQueue.empty()) << "the reported turn lets the death through";
+    EXPECT_EQ(remote->hp, 0);
+
+    // The next turn is a new whole round of the remote hero.
+    startTurn(turnOf(kRemoteId, -8, 0, 1, {}, {}));
+    EXPECT_EQ(record().windLevel, -6);
+    EXPECT_EQ(layer->m_roundNumber, 2);
+    EXPECT_EQ(record().roundFlag, 0);
+    EXPECT_EQ(record().roundCursor, 0) << "an empty list: the round counter, then 0";
+}
+
+TEST_F(BattleLayer, RemoteShotHoldsTheReplayAndPlacesTheRemoteHeroes) {
+    startTurn(turnOf(kRemoteId, 0, 0, 0, {1}, {2}));
+    // A relayed shot that is not the current hero's only places the remote heroes.
+    BATTLE_OtherShoot notCurrent;
+    notCurrent.playerId = kOwnId;
+    notCurrent.setPointFloat(10, 10);
+    notCurrent.setVelocityFloat(1, 1);
+    notCurrent.count = 2;
+    notCurrent.playerIds = {kOwnId, kRemoteId};
+    notCurrent.setCurPositionsFloat({111, 640.5f}, {150, 160});
+    layer->receiveMessage(message(notCurrent));
+    frames(2);
+    EXPECT_TRUE(layer->m_acceptServerMessage);
+    EXPECT_EQ(remote->pos.x, 640.5f);
+    EXPECT_EQ(remote->prevPos.x, 640.5f);
+    EXPECT_NE(own->pos.x, 111.0f) << "a local hero is not moved by a relay";
+
+    BATTLE_OtherShoot shot = notCurrent;
+    shot.playerId = kRemoteId;
+    shot.setPointFloat(remote->pos.x - 40, remote->pos.y + 60);
+    shot.setVelocityFloat(-3, 4);
+    shot.count = 0;
+    BATTLE_OtherPass later;
+    later.playerId = kRemoteId;
+    layer->receiveMessage(message(shot));
+    layer->receiveMessage(message(later));
+    frames(1);
+    EXPECT_FALSE(layer->m_acceptServerMessage);
+    frames(3);
+    EXPECT_EQ(layer->m_serverQueue.size(), 1u) << "nothing more is replayed during the shot";
+    ASSERT_TRUE(framesUntil(
+        [&] { return layer->m_screenState == GameFrontLayer::ScreenWaitNextTurn; }, 3000));
+    frames(2);
+    EXPECT_TRUE(layer->m_serverQueue.empty());
+}
+
+TEST_F(BattleLayer, WatchdogReportsEveryThreeSecondsWithoutACurrentHero) {
+    layer->receiveMessage(message(turnOf(-1, 0, 0, 0, {}, {})));
+    const double dt = director.animationInterval();
+    const int threeSeconds = static_cast<int>(std::ceil(3.0 / dt));
+    frames(threeSeconds - 3);
+    EXPECT_TRUE(layer->sent<BATTLE_EndCurRound>().empty()) << "not before 3 s";
+    frames(6);
+    auto reports = layer->sent<BATTLE_EndCurRound>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->playerId, kOwnId);
+    EXPECT_EQ(reports[0]->currentPlayerId, -1);
+    frames(threeSeconds + 3);
+    EXPECT_EQ(layer->sent<BATTLE_EndCurRound>().size(), 2u) << "and again 3 s later";
+}
+
+TEST_F(BattleLayer, EventsThatEndAtOncePlayInOneFrame) {
+    startTurn(turnOf(kOwnId, 0, 0, 0, {}, {}));
+    // A move then a big skill: both handled in one pass; a skill of an unknown record ends too.
+    layer->SendMsgMoverPlayer(kOwnId, own->pos, 1, 1);
+    layer->SendMsgUseSkill(kOwnId, 4242);
+    layer->SendMsgUseBigSkill();
+    layer->SendMsgDeath(999);
+    layer->processEvent();
+    EXPECT_TRUE(layer->m_eventQueue.empty());
+    ASSERT_TRUE(layer->m_currentEvent);
+    EXPECT_TRUE(layer->m_currentEvent->isEnd());
+
+    // The angry value goes through the second channel, even while a shot plays, capped.
+    layer->SendMsgShoot(own->pos + b2Vec2(40, 60), b2Vec2(0.5f, 1), 1);
+    layer->SendMsgUpdateAngryValue(kOwnId, 500);
+    layer->SendMsgUpdateAngryValue(999, 5);
+    layer->processEvent();
+    EXPECT_EQ(layer->m_currentEvent->type, GameFrontLayer::Shoot);
+    EXPECT_EQ(own->angryValue, 100);
+
+    // A pass reports itself and queues the wait for the next turn behind the shot.
+    layer->SendMsgPassRound();
+    layer->processEvent();
+    EXPECT_EQ(layer->m_eventQueue.size(), 1u) << "the pass waits for the shot";
+}
+
+TEST_F(BattleLayer, MessagesAPeerGotWrongChangeNothing) {
+    startTurn(turnOf(kRemoteId, 0, 0, 0, {}, {}));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const b2Vec2 ownAt = own->pos, remoteAt = remote->pos;
+
+    BATTLE_OtherShoot badShot;
+    badShot.playerId = kRemoteId;
+    badShot.setPointFloat(nan, 10);
+    badShot.setVelocityFloat(1, 1);
+    badShot.count = 5; // more than the columns hold
+    badShot.playerIds = {kRemoteId};
+    badShot.setCurPositionsFloat({nan}, {3});
+
+    BATTLE_OtherSkillEquip badSkills;
+    badSkills.playerId = kRemoteId;
+    badSkills.count = 2;
+    badSkills.skillIds = {3, 120};
+
+    BATTLE_UpdateHP badHp;
+    badHp.count = 4;
+    badHp.playerIds = {555, kRemoteId};
+    badHp.hps = {1};
+
+    BATTLE_SomeOneDead badDeath;
+    badDeath.count = 3;
+    badDeath.playerIds = {555};
+    badDeath.firstKill = true;
+
+    BATTLE_OtherPlayerMove noDirection;
+    noDirection.playerId = kRemoteId;
+    noDirection.setPositionFloat(1, 1);
+
+    BATTLE_CanStartCurRound error = turnOf(kOwnId, 0, 0, 0, {}, {});
+    error.status = kErrorStatus;
+
+    auto reborn = std::make_unique<BATTLE_PlayerReborn>();
+    reborn->count = 9;
+    reborn->playerIds = {kRemoteId};
+    reborn->setCurPositionsFloat({nan}, {5});
+
+    layer->receiveMessage(message(badShot));
+    layer->receiveMessage(message(badSkills));
+    layer->receiveMessage(message(badHp));
+    layer->receiveMessage(message(badDeath));
+    layer->receiveMessage(message(noDirection));
+    layer->receiveMessage(message(error));
+    layer->receiveMessage(std::move(reborn));
+    frames(20);
+
+    EXPECT_TRUE(layer->m_serverQueue.empty());
+    EXPECT_TRUE(layer->m_acceptServerMessage) << "a shot that is not a number is not played";
+    EXPECT_EQ(layer->m_screenState, GameFrontLayer::ScreenInput);
+    EXPECT_EQ(remote->hp, 1000) << "the hit points without a column entry are not guessed";
+    EXPECT_EQ(remote->pos.x, remoteAt.x);
+    EXPECT_EQ(own->pos.x, ownAt.x);
+    EXPECT_FALSE(layer->m_firstKillPending) << "two heroes: no first-kill camera";
+    EXPECT_EQ(record().curActorId, kRemoteId) << "an error reply is dropped";
+    EXPECT_FALSE(remote->isDead);
+}
+
+TEST_F(BattleLayer, RelayedFactsBecomeTheLayersEvents) {
+    startTurn(turnOf(kRemoteId, 0, 0, 0, {}, {}));
+    WNotifyManager& notices = *WNotifyManager::shareNotifyManager();
+    notices.clearAllNotify();
+    const pq::ClientTextMap texts = {{"E_BATTLE_PLAYERLOST", "Player,has left."}};
+    pq::setClientTexts(&texts);
+
+    // The server hands the remote hero to this client's AI; a missing level is level 0.
+    BATTLE_AIControlCommon ai;
+    ai.count = 1;
+    ai.playerIds = {kRemoteId};
+    layer->receiveMessage(message(ai));
+    // Frozen heroes thaw; a revival places a hero.
+    remote->isFrozen = true;
+    remote->frozenRounds = 2;
+    BATTLE_FrozenOver thaw;
+    thaw.playerIds = {kRemoteId};
+    layer->receiveMessage(message(thaw));
+    BATTLE_PlayerReborn reborn;
+    reborn.count = 1;
+    reborn.playerIds = {kOwnId};
+    reborn.setCurPositionsFloat({420}, {500});
+    layer->receiveMessage(message(reborn));
+    frames(6);
+    EXPECT_EQ(remote->ctrlType, WHero::ClientAi);
+    EXPECT_EQ(remote->aiIndex, 0);
+    EXPECT_FALSE(remote->isFrozen);
+    EXPECT_EQ(remote->frozenRounds, 0);
+    EXPECT_TRUE(layer->m_serverQueue.empty());
+
+    // Another player leaves: marked lost, named in the notice between the text's two parts.
+    BATTLE_PlayerLose lost;
+    lost.playerId = kRemoteId;
+    layer->receiveMessage(message(lost));
+    frames(3);
+    EXPECT_TRUE(remote->isPlayerLose);
+    ASSERT_EQ(notices.queuedCount(), 1u);
+    EXPECT_EQ(notices.frontMsg()->text, "Player " + remote->accountName + " has left.");
+    EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kFadingText);
+    notices.clearAllNotify();
+
+    // The own player is reported lost: only the box, whose button leaves for the hall.
+    int hallTag = -1;
+    pq::navigation().hall.fill([&](int tag) {
+        hallTag = tag;
+        return eng::Ptr<eng::Scene>();
+    });
+    lost.playerId = kOwnId;
+    layer->receiveMessage(message(lost));
+    frames(3);
+    ASSERT_EQ(notices.queuedCount(), 1u);
+    const NOTIFY_MSG* box = notices.frontMsg();
+    EXPECT_EQ(box->kind, WNotifyManager::kMessageBox);
+    ASSERT_TRUE(box->callback);
+    box->callback(box->user, 0, 0, 0);
+    EXPECT_EQ(hallTag, 0);
+    EXPECT_FALSE(own->isPlayerLose);
+    pq::navigation().hall.clear();
+    notices.clearAllNotify();
+
+    // The game over is kept for the result and zooms out for good; touch is locked.
+    BATTLE_GameOver over;
+    over.winnerCamp = 0;
+    layer->receiveMessage(message(over));
+    frames(3);
+    ASSERT_TRUE(record().getSettlement());
+    EXPECT_EQ(record().getSettlement()->winnerCamp, 0);
+    EXPECT_TRUE(layer->m_gameOver);
+    EXPECT_EQ(layer->m_screenState, GameFrontLayer::ScreenResultZoom);
+    EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchLocked);
+    pq::setClientTexts(nullptr);
+    // After a game over leaving keeps the record for the result screens.
+    layer->removeFromParent();
+    frames(1);
+    EXPECT_EQ(record().heroes.size(), 2u);
+    layer.reset();
+    frames(1);
+    EXPECT_EQ(own->layer, nullptr) << "the kept heroes forget the freed layer";
+}
+
+TEST(BattleHandshake, DueAfterThirtySecondsOfUpdatesAndThenAgain) {
+    BattleHandshakeTimer timer;
+    const float dt = 1.0f / 64;
+    int due = 0, firstAt = -1;
+    for (int frame = 1; frame <= 64 * 61; ++frame)
+        if (timer.tick(dt)) {
+            if (firstAt < 0) firstAt = frame;
+            ++due;
+        }
+    EXPECT_EQ(firstAt, 64 * 30 + 1) << "strictly more than 30 s";
+    EXPECT_EQ(due, 2);
+}
+
+TEST_F(BattleLayer, TheSceneStacksItsLayersOnceAndKeepsTheHandshakeTime) {
+    layer->removeFromParent();
+    layer.reset();
+    eng::Ptr<BattleScene> battle = BattleScene::scene();
+    battle->LoadingResource(smallMap());
+    ASSERT_TRUE(battle->m_loaded);
+    const size_t children = battle->childCount();
+    GameFrontLayer* field = battle->m_battleLayer;
+    ASSERT_TRUE(field && battle->m_background && battle->m_overlay && battle->m_hud);
+    EXPECT_EQ(battle->m_middleground, nullptr);
+    ASSERT_TRUE(battle->m_dimLayer);
+    EXPECT_FALSE(battle->m_dimLayer->isVisible());
+    EXPECT_EQ(battle->m_dimLayer->opacity(), BattleScene::kDimOpacity);
+    EXPECT_EQ(field->m_scene, battle.get());
+    EXPECT_EQ(field->hud(), battle->m_hud);
+    EXPECT_EQ(battle->m_background->followLayer(), field);
+    EXPECT_EQ(battle->m_hud->zOrder(), BattleScene::kHudZOrder);
+    // Drawing order: background, dimming, battlefield, overlay.
+    const auto& kids = battle->children();
+    const auto at = [&](const eng::Node* node) {
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (kids[i].get() == node) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_LT(at(battle->m_background), at(battle->m_dimLayer));
+    EXPECT_LT(at(battle->m_dimLayer), at(field));
+    EXPECT_LT(at(field), at(battle->m_overlay));
+
+    director.replaceScene(battle);
+    frames(30);
+    EXPECT_EQ(battle->tag(), BattleScene::kTag);
+    battle->LoadingResource(smallMap());
+    EXPECT_EQ(battle->childCount(), children) << "a second load builds nothing";
+    EXPECT_EQ(battle->m_battleLayer, field);
+    EXPECT_GT(battle->m_shakeTimer.elapsed(), 0.4f) << "the handshake time runs on";
+}
+
+TEST_F(BattleLayer, ATurnEndsWithTheVerdictsFaceOrThePetsAttack) {
+    startTurn(turnOf(kOwnId, 0, 0, 0, {6}, {123456}));
+    WBattleGlobal& rec = record();
+    // The face follows the first shared number's low two bits.
+    EXPECT_EQ(GameFrontLayer::turnFace(true, 6), 8);
+    EXPECT_EQ(GameFrontLayer::turnFace(false, 6), 9);
+    EXPECT_EQ(GameFrontLayer::turnFace(true, 4), 5);
+    EXPECT_EQ(GameFrontLayer::turnFace(false, 7), 17);
+
+    // The pet attacks when its chance reaches the last shared number mod 10000 (3456).
+    own->petKind = 1;
+    own->petType = 1; // a plane pet
+    own->petValueA = 3456;
+    EXPECT_FALSE(layer->isPetAttack()) << "nobody was hit";
+    rec.shotHeroes = {own, remote};
+    EXPECT_EQ(layer->getFirstShootedHero(), remote.get()) << "the first hit of another camp";
+    EXPECT_TRUE(layer->isPetAttack());
+    own->petValueA = 3455;
+    EXPECT_FALSE(layer->isPetAttack());
+    own->petValueA = 3456;
+    remote->isFrozen = true;
+    EXPECT_FALSE(layer->isPetAttack()) << "a frozen target is left alone";
+    remote->isFrozen = false;
+
+    // A shot that hit the pet's target: the pet's attack comes first, replay held meanwhile.
+    layer->m_shotFired = true;
+    layer->checkNextRound();
+    EXPECT_FALSE(layer->m_acceptServerMessage);
+    EXPECT_TRUE(layer->m_petAttackDone);
+    ASSERT_FALSE(layer->m_eventQueue.empty());
+    EXPECT_EQ(layer->m_eventQueue.back()->type, GameFrontLayer::PetPlane);
+
+    // Back from the pet: the turn is over; an ally among the hit makes it a failure.
+    layer->m_eventQueue.clear();
+    own->eventQueue.clear();
+    layer->checkNextRound();
+    EXPECT_TRUE(layer->m_acceptServerMessage);
+    EXPECT_FALSE(layer->m_petAttackDone);
+    ASSERT_FALSE(layer->m_eventQueue.empty());
+    EXPECT_EQ(layer->m_eventQueue.back()->type, GameFrontLayer::WaitNextRound);
+    ASSERT_FALSE(own->eventQueue.empty());
+    EXPECT_EQ(own->eventQueue.back()->type, WHero::Fail);
+
+    // Only enemies hit: a win.
+    rec.shotHeroes = {remote};
+    own->eventQueue.clear();
+    own->petKind = -1;
+    layer->m_shotFired = true;
+    layer->checkNextRound();
+    ASSERT_FALSE(own->eventQueue.empty());
+    EXPECT_EQ(own->eventQueue.back()->type, WHero::SureWin);
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// Battle pets: the phases of each kind's attack, its hits and reports, and the early ends.
+#include "battle/sim/fighters/WPet.h"
+#include "battle/sim/WBItemSkill.h"
+#include "battle/sim/shells/ShellFixture.h"
+#include "battle/sim/shells/WPetBullet.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace {
+
+using shelltest::ShellTest;
+
+TEST(WPetDamage, OnlyKnownSetsDealDamage) {
+    struct Case {
+        int attack, ratio, set, damage;
+    } cases[] = {{1000, 2550, 1, 255}, {1000, 2550, 18, 255}, {333, 3333, 7, 110},
+                 {1000, 2550, 0, 0},   {1000, 2550, 19, 0},   {1000, 2550, -1, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WPetBody::damageFor(c.attack, c.ratio, c.set), c.damage) << c.set;
+}
+
+class PetTest : public ShellTest {
+protected:
+    eng::Director& director = eng::Director::instance();
+    eng::Ptr<eng::Scene> scene;
+    WHero* owner = nullptr;
+    WHero* enemy = nullptr;
+
+    void SetUp() override {
+        director.reset();
+        ShellTest::SetUp();
+        field->setContentSize(eng::Size(1200, 600));
+        owner = addHero(5, 0, 200, 100);
+        enemy = addHero(9, 1, 700, 100);
+        enemy->setContentSize(eng::Size(60, 80)); // what pet shells aim at and touch
+        owner->petKind = 3;
+        owner->petSetNumber = 2;
+        owner->petRatio = 2000;
+        record.curActorId = owner->playerId;
+        record.roomId = 31;
+        record.shotHeroes = {eng::Ptr<WHero>(enemy)};
+        scene = eng::Scene::create();
+        scene->addChild(field);
+        director.runWithScene(scene);
+        director.mainLoop();
+    }
+    void TearDown() override {
+        if (owner) owner->pet.reset();
+        ShellTest::TearDown();
+        director.reset();
+    }
+    template <typename Pet>
+    Pet* givePet(const char* effect = "") {
+        owner->petEffectName = effect;
+        eng::Ptr<Pet> pet = Pet::buildPet(owner);
+        owner->pet = pet;
+        field->addChild(pet.get());
+        owner->updatePetPosition();
+        return pet.get();
+    }
+    /// Runs frames until the pet's status is `Done` (or a limit); the frames it took.
+    int untilDone(WPetBody* pet, int limit = 600) {
+        for (int frame = 0; frame < limit; ++frame) {
+            director.mainLoop();
+            if (pet->getRunStatus() == WPetBody::Done) return frame;
+        }
+        return -1;
+    }
+    int petShells() const {
+        int n = 0;
+        for (const auto& child : field->children())
+            n += child->tag() == WPetBullet::kTag;
+        return n;
+    }
+};
+
+TEST_F(PetTest, MeleePetStrikesInFrontOfTheTargetAndComesBack) {
+    WAttackPet* pet = givePet<WAttackPet>();
+    EXPECT_EQ(pet->damage, 200); // 1000 x 2000 x 0.0001
+    b2Vec2 home = owner->getPetPosition();
+    enemy->leftRight = 1; // faces right: the pet appears on its right, turned left
+    pet->SendMsgToPet(WPetBody::Vanish);
+    for (int frame = 0; frame < 200 && pet->getRunStatus() != WPetBody::Strike; ++frame)
+        director.mainLoop();
+    ASSERT_EQ(pet->getRunStatus(), WPetBody::Strike);
+    EXPECT_EQ(pet->positionInPixels(), eng::Vec2(755, 130));
+    EXPECT_EQ(pet->leftRight, 0);
+    EXPECT_FALSE(pet->followsOwner);
+
+    ASSERT_GE(untilDone(pet), 0);
+    std::vector<WHero::HurtPayload> hits = hurts(*enemy);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].attackerId, 9);
+    EXPECT_EQ(hits[0].damage, 200);
+    ASSERT_EQ(field->reports().size(), 1u);
+    const BATTLE_Hurt* report = field->reports()[0];
+    EXPECT_EQ(report->roomId, 31);
+    EXPECT_EQ(report->playerId, 5);
+    EXPECT_EQ(report->playerIds, std::vector<int32_t>{9});
+    EXPECT_EQ(report->hurtvalue, std::vector<int32_t>{200});
+    EXPECT_TRUE(pet->followsOwner);
+    EXPECT_EQ(pet->positionInPixels(), eng::Vec2(home.x, home.y));
+
+    // The layer takes the turn back; the pet stays idle.
+    pet->setRunStatus(0);
+    director.mainLoop();
+    EXPECT_EQ(pet->getRunStatus(), 0);
+}
+
+TEST_F(PetTest, ARemoteOwnersPetHurtsButLeavesTheReportToItsPlayer) {
+    owner->ctrlType = WHero::Remote;
+    WAttackPet* pet = givePet<WAttackPet>();
+    pet->SendMsgToPet(WPetBody::Vanish);
+    ASSERT_GE(untilDone(pet), 0);
+    EXPECT_EQ(hurts(*enemy).size(), 1u);
+    EXPECT_TRUE(field->reports().empty());
+}
+
+TEST_F(PetTest, AnEffectHitsOnceAndAnInvisibleOwnersMeleePetSkipsTheWayBack) {
+    WAttackPet* pet = givePet<WAttackPet>("effects3");
+    owner->isHide = true;
+    owner->updatePetOpacity();
+    pet->SendMsgToPet(WPetBody::Vanish);
+    bool sawEffect = false, sawReturn = false;
+    for (int frame = 0; frame < 600 && pet->getRunStatus() != WPetBody::Done; ++frame) {
+        director.mainLoop();
+        sawEffect |= pet->getRunStatus() == WPetBody::Effect;
+        sawReturn |=
+            pet->getRunStatus() == WPetBody::Leave || pet->getRunStatus() == WPetBody::Return;
+    }
+    EXPECT_EQ(pet->getRunStatus(), WPetBody::Done);
+    EXPECT_TRUE(sawEffect);
+    EXPECT_FALSE(sawReturn);
+    EXPECT_EQ(hurts(*enemy).size(), 1u);
+    EXPECT_EQ(field->reports().size(), 1u);
+    EXPECT_TRUE(pet->followsOwner);
+}
+
+TEST_F(PetTest, ShootingPetFiresThreeShellsApartOrOneAtOnce) {
+    WShootPet* pet = givePet<WShootPet>();
+    pet->shotsLeft = 3;
+    pet->SendMsgToPet(WPetBody::Shoot);
+    director.mainLoop();
+    director.mainLoop();
+    EXPECT_EQ(petShells(), 1);
+    for (int i = 0; i < 13; ++i)
+        director.mainLoop();
+    EXPECT_EQ(petShells(), 2); // 0.2 s later
+    for (int i = 0; i < 12; ++i)
+        director.mainLoop();
+    EXPECT_EQ(petShells(), 3);
+    EXPECT_EQ(pet->shotsLeft, 0);
+
+    // The shells reach the target; the pet waits for them, then comes home.
+    ASSERT_GE(untilDone(pet), 0);
+    EXPECT_EQ(petShells(), 0);
+    EXPECT_EQ(hurts(*enemy).size(), 3u);
+    EXPECT_EQ(pet->shotsLeft, pet->shotsPerAttack);
+
+    pet->setRunStatus(0);
+    pet->SendMsgToPet(WPetBody::Shoot);
+    director.mainLoop();
+    director.mainLoop();
+    EXPECT_EQ(petShells(), 1);
+    EXPECT_EQ(pet->shotsLeft, 0);
+}
+
+TEST_F(PetTest, PlanePetDropsItsShellFromAboveTheTarget) {
+    WPlanePet* pet = givePet<WPlanePet>();
+    owner->leftRight = 1;
+    pet->SendMsgToPet(WPetBody::Fly);
+    int frame = 0;
+    while (pet->getRunStatus() != WPetBody::Wait && frame++ < 300)
+        director.mainLoop();
+    ASSERT_EQ(pet->getRunStatus(), WPetBody::Wait);
+    ASSERT_EQ(petShells(), 1);
+    WPetBullet* shell = nullptr;
+    for (const auto& child : field->children())
+        if (child->tag() == WPetBullet::kTag) shell = static_cast<WPetBullet*>(child.get());
+    EXPECT_FLOAT_EQ(shell->direction.x, 0);
+    EXPECT_FLOAT_EQ(shell->direction.y, -0.2f);
+    EXPECT_NEAR(shell->positionY(), 100 + 160 - 30, 2);
+    ASSERT_GE(untilDone(pet), 0);
+    EXPECT_EQ(hurts(*enemy).size(), 1u);
+    EXPECT_TRUE(pet->followsOwner);
+}
+
+TEST_F(PetTest, ATargetThatLeavesTheFieldEndsTheAttackWithoutAHit) {
+    WAttackPet* pet = givePet<WAttackPet>();
+    pet->SendMsgToPet(WPetBody::Vanish);
+    director.mainLoop();
+    director.mainLoop();
+    enemy->setPositionInPixels(eng::Vec2(-150, 100));
+    director.mainLoop();
+    EXPECT_TRUE(record.shotHeroes.empty());
+    ASSERT_GE(untilDone(pet, 3), 0);
+    EXPECT_TRUE(hurts(*enemy).empty());
+
+    // No target: an idle pet leaves the list alone.
+    pet->setRunStatus(0);
+    record.shotHeroes = {eng::Ptr<WHero>(enemy)};
+    director.mainLoop();
+    EXPECT_EQ(record.shotHeroes.size(), 1u);
+}
+
+} // namespace

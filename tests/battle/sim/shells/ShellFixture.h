@@ -1,0 +1,154 @@
+#pragma once
+// A small battlefield for the shells: a layer with a byte map of given rows, heroes placed by
+// hand (no pictures), the requests it would send kept for the test, and the battle record and
+// global flags reset around each test.
+#include "battle/sim/BattleField.h"
+#include "battle/sim/CraterMask.h"
+#include "battle/sim/WBItemSkill.h"
+#include "battle/sim/WBPixelByte.h"
+#include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/WChara.h"
+#include "battle/sim/fighters/WHero.h"
+#include "core/kvt_global.h"
+#include "engine/Layer.h"
+#include "engine/Ref.h"
+#include "net/AbstractData.h"
+#include "protocol/battle/BattleMessages.h"
+#include "spritekit/WImage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace shelltest {
+
+class TestField : public eng::Layer, public BattleField {
+public:
+    static eng::Ptr<TestField> create(float width, float height) {
+        eng::Ptr<TestField> field = eng::Ptr<TestField>::adopt(new TestField);
+        field->setContentSize(eng::Size(width, height));
+        return field;
+    }
+    eng::Node* fieldNode() override { return this; }
+    eng::Node* hudNode() const override { return hud.get(); }
+    float fieldHeight() const override { return contentSize().height; }
+    void sendRequest(std::unique_ptr<AbstractData> message) override {
+        sent.push_back(std::move(message));
+    }
+    /// The damage reports sent so far.
+    std::vector<const BATTLE_Hurt*> reports() const {
+        std::vector<const BATTLE_Hurt*> out;
+        for (const auto& m : sent)
+            if (auto* hurt = dynamic_cast<const BATTLE_Hurt*>(m.get())) out.push_back(hurt);
+        return out;
+    }
+    /// Rows of the byte map, top row first: '.' empty, '1' breakable, '2' unbreakable.
+    void setTerrain(const std::vector<std::string>& rows) {
+        std::vector<uint8_t> cells;
+        for (const std::string& row : rows)
+            for (char c : row)
+                cells.push_back(c == '.' ? 0 : uint8_t(c - '0'));
+        m_byteMap = std::make_unique<WBPixelByte>();
+        m_byteMap->initWithCells(0, 0, int(rows[0].size()), int(rows.size()), std::move(cells));
+    }
+    /// A map `width` wide and `height` high, solid below `groundY`.
+    void setGround(int width, int height, int groundY) {
+        std::vector<std::string> rows;
+        for (int r = 0; r < height; ++r)
+            rows.push_back(std::string(size_t(width), height - r <= groundY ? '1' : '.'));
+        setTerrain(rows);
+    }
+
+    std::vector<std::unique_ptr<AbstractData>> sent;
+    /// Where the shells' height labels go; none unless a test gives one.
+    eng::Ptr<eng::Node> hud;
+
+protected:
+    TestField() = default;
+};
+
+class TestHero : public WHero {
+public:
+    TestHero() = default;
+};
+
+/// A square crater mask of the given side, every cell selected.
+inline std::unique_ptr<CraterMask> squareMask(int side) {
+    auto mask = std::make_unique<CraterMask>();
+    mask->width = mask->height = side;
+    mask->bytes.assign(size_t(side) * size_t(side), 1);
+    return mask;
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    eng::Ptr<TestField> field = TestField::create(400, 200);
+    WBattleGlobal& record = WBattleGlobal::shared();
+
+    void SetUp() override {
+        record.heroes.clear();
+        record.shotHeroes.clear();
+        record.numberList1.clear();
+        record.numberList2.clear();
+        record.roundCursor = 0;
+        record.curActorId = -1;
+        record.isTeach = false;
+        record.teachMonster = nullptr;
+        record.itemSkills.clear();
+        WKVT_GLOBAL.teachRunning = false;
+        WKVT_GLOBAL.teachStep = 0;
+        field->m_wind = b2Vec2(0, 0);
+        field->m_roundNumber = 1;
+    }
+    void TearDown() override {
+        record.isTeach = false;
+        record.teachMonster = nullptr;
+        record.heroes.clear();
+        record.shotHeroes.clear();
+        record.numberList2.clear();
+        field->m_heroes.clear();
+        WKVT_GLOBAL.teachRunning = false;
+        WKVT_GLOBAL.teachStep = 0;
+        // What removed itself waits for the end of a frame; end it here.
+        eng::ReleasePool::instance().drain();
+    }
+
+    /// A hero of the field and the record, its body centre at (x, y).
+    WHero* addHero(int playerId, int camp, float x, float y) {
+        eng::Ptr<WHero> hero = eng::Ptr<WHero>::adopt(new TestHero);
+        hero->playerId = playerId;
+        hero->roomId = 77;
+        hero->camp = camp;
+        hero->attack = 1000;
+        hero->blastReachRadius = 10;
+        hero->directHitRadius = 6;
+        hero->setPositionInPixels(eng::Vec2(x, y));
+        hero->pos = b2Vec2(x, y);
+        hero->craterMask = squareMask(5);
+        hero->craterBurn = std::make_unique<WImage>(5, 5);
+        hero->layer = field.get();
+        field->addChild(hero.get(), 0, WHero::kTag);
+        field->m_heroes.push_back(hero);
+        record.heroes.push_back(hero);
+        return hero.get();
+    }
+
+    /// The hurt events queued on a hero: (attacker, damage, label kind) each.
+    static std::vector<WHero::HurtPayload> hurts(const WHero& hero) {
+        std::vector<WHero::HurtPayload> out;
+        for (const auto& event : hero.eventQueue)
+            if (event->type == WHero::Hurt)
+                if (auto* payload = event->dataAs<WHero::HurtPayload>()) out.push_back(*payload);
+        return out;
+    }
+    static int eventsOf(const WHero& hero, int type) {
+        int n = 0;
+        for (const auto& event : hero.eventQueue)
+            n += event->type == type;
+        return n;
+    }
+};
+
+} // namespace shelltest
