@@ -163,8 +163,8 @@ void BattleTable::handBots(Battle& battle, BattleOutlet& out) {
     for (const Fighter& f : battle.fighters)
         if (f.setup.bot && !f.lost) {
             control.playerIds.push_back(f.setup.playerId);
-            // Stronger bots play a better combination.
-            control.aiLevels.push_back(std::clamp(f.setup.level / 10 + 1, 1, 3));
+            // Stronger bots play another of the three built-in item combinations.
+            control.aiLevels.push_back(std::clamp(f.setup.level / 10, 0, 2));
         }
     control.count = static_cast<int32_t>(control.playerIds.size());
     if (control.count > 0 && battle.aiHost != 0) out.send(battle.aiHost, control);
