@@ -325,11 +325,13 @@ RoomMakePairOk pairing(const Room& room, int32_t receiver, const GameData& data)
         out.names.push_back(seat.name);
         out.levels.push_back(seat.level);
         out.sexes.push_back(seat.sex);
-        out.partResources1.push_back(seat.avatar.head);
-        out.partResources2.push_back(seat.avatar.face);
-        out.partResources3.push_back(seat.avatar.body);
-        out.partResources4.push_back(seat.avatar.weapon);
-        out.partResources5.push_back(seat.avatar.wing);
+        // The figure builder reads "part=resource" texts here, not the room's bare names.
+        const std::array<std::string, 5> parts = avatarDescriptions(seat.avatar);
+        out.partResources1.push_back(parts[0]);
+        out.partResources2.push_back(parts[1]);
+        out.partResources3.push_back(parts[2]);
+        out.partResources4.push_back(parts[3]);
+        out.partResources5.push_back(parts[4]);
         for (auto* texts :
              {&out.titles, &out.value44, &out.value59, &out.petEffects, &out.serverNames})
             texts->push_back("");
@@ -375,6 +377,27 @@ void endRoomBattle(GameServer& server, int32_t roomId) {
     room->inBattle = false;
     for (Seat& seat : room->seats)
         if (seat.playerId > 0 && seat.playerId != room->ownerId) seat.ready = false;
+}
+
+void leaveRoomOf(GameServer& server, int32_t roomId, int32_t playerId) {
+    Rooms& all = rooms(server);
+    std::lock_guard guard(all.lock);
+    Room* room = all.find(roomId);
+    const int seat = room ? room->seatOf(playerId) : -1;
+    if (seat < 0) return;
+    room->seats[static_cast<size_t>(seat)] = Seat{};
+    if (room->ownerId == playerId)
+        for (const Seat& s : room->seats)
+            if (s.playerId > 0) {
+                room->ownerId = s.playerId;
+                break;
+            }
+    RoomEnterRoomOk update = record(*room);
+    server.forEachSession([&](Session& other) {
+        const int32_t id = other.presence().playerId;
+        if (id > 0 && room->seatOf(id) >= 0) other.push(update);
+    });
+    all.dropEmpty();
 }
 
 bool sendRoomBack(Session& session, int32_t roomId) {
