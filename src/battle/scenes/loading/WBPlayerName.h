@@ -4,6 +4,7 @@
 /// The overlay keeps it at a constant size on screen while the battlefield zooms.
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/WeakPtr.h"
 
 #include <string>
 
@@ -32,7 +33,7 @@ public:
     };
     static TagLine tagLineFor(const std::string& tag);
 
-    WHero* hero() const { return m_hero; }
+    WHero* hero() const { return m_hero.get(); }
     eng::ProgressTimer* bloodBar() const { return m_bloodBar.get(); }
     eng::Label* nameLabel() const { return name_.get(); }
     eng::Label* tagLabel() const { return tag_.get(); }
@@ -43,7 +44,8 @@ private:
     explicit WBPlayerName(WHero* hero);
     void build();
 
-    WHero* m_hero;
+    /// Null once the fighter is gone.
+    eng::WeakPtr<WHero> m_hero;
     eng::Ptr<eng::ProgressTimer> m_bloodBar;
     eng::Ptr<eng::Label> name_;
     eng::Ptr<eng::Label> tag_;

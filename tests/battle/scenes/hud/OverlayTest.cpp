@@ -3,6 +3,7 @@
 // bob, item rows with grey versions, and the plates' tag lines.
 #include "HudFixture.h"
 
+#include "battle/scenes/hud/WPlayerIcon.h"
 #include "battle/scenes/loading/WBFace.h"
 #include "battle/scenes/loading/WBItemIcon.h"
 #include "battle/scenes/loading/WBPlayerName.h"
@@ -171,6 +172,23 @@ TEST_F(HudTest, TheFirstKillLightsLeaveTheOverlayWhenTheyHaveFaded) {
     EXPECT_TRUE(overlay->isFirstKillDone());
     // Only the hidden first-kill figure stays; both lights are gone.
     EXPECT_EQ(overlay->children().size(), before + 1);
+}
+
+TEST_F(HudTest, PlatesAndIconsOfAFighterThatIsGoneReadNoFighter) {
+    fighters({{11, 0, 400, 300}, {22, 1, 900, 250}});
+    battle();
+    eng::Ptr<WHero> gone = rec.heroes[1];
+    std::erase(rec.heroes, gone);
+    std::erase(layer->m_heroes, gone);
+    gone->removeFromParent();
+    gone = nullptr;
+    director.mainLoop();
+    EXPECT_EQ(overlay->names()[1]->hero(), nullptr);
+    for (const auto* icons : {&hud->leftIcons(), &hud->rightIcons()})
+        for (const auto& icon : *icons)
+            if (icon->battleId() == 22) EXPECT_EQ(icon->hero(), nullptr);
+    overlay->update(1.0f / 60);
+    hud->updateHud();
 }
 
 } // namespace
