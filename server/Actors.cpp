@@ -170,6 +170,14 @@ Avatar avatarOf(const json& actor, const GameData& data) {
             resourceOf(worn[4])};
 }
 
+std::array<std::string, 5> avatarDescriptions(const Avatar& avatar) {
+    auto part = [](const char* key, const std::string& resource) {
+        return std::string(key) + "=" + (resource.empty() ? "null" : resource);
+    };
+    return {part("bhead", avatar.head), part("bface", avatar.face), part("bbody", avatar.body),
+            part("weapon", avatar.weapon), part("wing", avatar.wing)};
+}
+
 Avatar botAvatar(const GameData& data, int index) {
     // Each slot's parts in catalogue order; a bot wears the index-th of each (no wings).
     std::array<std::vector<const ItemData*>, kEquipmentSlots> parts;
@@ -194,6 +202,8 @@ void fillRecord(AccountRoleActorLoginOk& record, const json& actor, const GameDa
     record.guideStage = actor.value("tutorialDone", false) ? 0 : kRoutePastTutorial;
     record.heart = intOf(actor, "heart");
     record.petnum = intOf(actor, "petnum");
+    record.bulletGuideNumber = data.battle.homingBelowLevel;
+    record.tipsLevel = data.battle.plainTerrainBelowLevel;
 }
 
 PlayerGetPlayerInfoOk playerInfo(const json& actor, const GameData& data) {

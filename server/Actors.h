@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,6 +55,9 @@ struct Avatar {
     std::string wing;
 };
 Avatar avatarOf(const nlohmann::json& actor, const GameData& data);
+/// The five parts as the battle's figure builder reads them, "part=resource" in the order of
+/// `Avatar` ("bhead=bhead1", ...), "null" for a part not worn.
+std::array<std::string, 5> avatarDescriptions(const Avatar& avatar);
 /// A plausible outfit from the catalogue for the `index`-th bot.
 Avatar botAvatar(const GameData& data, int index);
 

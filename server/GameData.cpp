@@ -256,6 +256,8 @@ void loadBattle(GameData& data, const json& j) {
     b.defence = f.value("defence", 0);
     b.critRate = f.value("critRate", 0);
     b.blastRadius = f.value("blastRadius", 40);
+    b.homingBelowLevel = j.value("homingBelowLevel", 0);
+    b.plainTerrainBelowLevel = j.value("plainTerrainBelowLevel", 0);
     b.angerPerHit = j.at("anger").value("perHit", 0);
     b.angerPerHurtPercent = j.at("anger").value("perHurtPercent", 0);
     for (const json& s : j.at("skills"))

@@ -160,6 +160,10 @@ struct BattleRules {
     int32_t defence = 50;
     int32_t critRate = 1000;
     int32_t blastRadius = 40;
+    /// Players below these levels are helped in room battles: their shells home in on a rival,
+    /// and (every fighter's) shells cut no craters; the second also opens the server's tips.
+    int32_t homingBelowLevel = 10;
+    int32_t plainTerrainBelowLevel = 3;
     /// Anger a shooter gains a hit fighter, and a hurt fighter a percent of its hit points lost.
     int32_t angerPerHit = 20;
     int32_t angerPerHurtPercent = 1;

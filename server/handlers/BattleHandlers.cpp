@@ -31,10 +31,24 @@ namespace {
 
 using nlohmann::json;
 
-/// The table's way out: pushes to the connected players, results into the store.
+/// The table's way out: pushes to the connected players, results into the store. The money
+/// and level pushes of a result go out when the outlet is done, after the result itself.
 class ServerOutlet final : public BattleOutlet {
 public:
     explicit ServerOutlet(GameServer& server) : server_(server) {}
+    ~ServerOutlet() override {
+        for (const Result& result : results_)
+            server_.forEachSession([&](Session& session) {
+                if (session.presence().playerId != result.playerId) return;
+                PlayerUpdateAttribute money;
+                money.attributeJson = attributesJson(result.actor);
+                session.push(money);
+                if (result.levels > 0) {
+                    PlayerGetPlayerInfoOk info = playerInfo(result.actor, server_.data());
+                    session.push(info);
+                }
+            });
+    }
 
     void send(int32_t playerId, AbstractData& message) override {
         if (playerId <= 0) return;
@@ -60,18 +74,8 @@ public:
             after = actor;
             return true;
         });
-        if (after.is_null()) return bar;
         // The money and, after a level-up, the player's information follow the result.
-        server_.forEachSession([&](Session& session) {
-            if (session.presence().playerId != playerId) return;
-            PlayerUpdateAttribute money;
-            money.attributeJson = attributesJson(after);
-            session.push(money);
-            if (levels > 0) {
-                PlayerGetPlayerInfoOk info = playerInfo(after, data);
-                session.push(info);
-            }
-        });
+        if (!after.is_null()) results_.push_back({playerId, after, levels});
         return bar;
     }
 
@@ -86,7 +90,13 @@ public:
     }
 
 private:
+    struct Result {
+        int32_t playerId;
+        json actor;
+        int levels;
+    };
     GameServer& server_;
+    std::vector<Result> results_;
 };
 
 /// Answers a refusal of the table with an error reply under the request's pair.

@@ -325,11 +325,13 @@ RoomMakePairOk pairing(const Room& room, int32_t receiver, const GameData& data)
         out.names.push_back(seat.name);
         out.levels.push_back(seat.level);
         out.sexes.push_back(seat.sex);
-        out.partResources1.push_back(seat.avatar.head);
-        out.partResources2.push_back(seat.avatar.face);
-        out.partResources3.push_back(seat.avatar.body);
-        out.partResources4.push_back(seat.avatar.weapon);
-        out.partResources5.push_back(seat.avatar.wing);
+        // The figure builder reads "part=resource" texts here, not the room's bare names.
+        const std::array<std::string, 5> parts = avatarDescriptions(seat.avatar);
+        out.partResources1.push_back(parts[0]);
+        out.partResources2.push_back(parts[1]);
+        out.partResources3.push_back(parts[2]);
+        out.partResources4.push_back(parts[3]);
+        out.partResources5.push_back(parts[4]);
         for (auto* texts :
              {&out.titles, &out.value44, &out.value59, &out.petEffects, &out.serverNames})
             texts->push_back("");

@@ -319,6 +319,10 @@ TEST_F(LocalServerBattle, ActionsReachTheOtherClientAndHurtsLowerHitPointsToADea
         EXPECT_EQ(over->markedPlayerId, shooter);
     }
 
+    // The money push follows the result.
+    const int result = shooting.indexOf(70, 27);
+    ASSERT_GE(result, 0);
+    EXPECT_NE(shooting.waitFor(21, 47, static_cast<size_t>(result)), nullptr);
     // The result is in the store: experience and the card's gold.
     auto* over = latest<BATTLE_GameOver>(shooting);
     const size_t at = over->playerIds[0] == shooter ? 0 : 1;

@@ -215,9 +215,11 @@ TEST_F(LocalServerRooms, PairingAOneTeamRoomBringsBotRivals) {
     EXPECT_GT(paired->hp[1], 0);
     // Both fighters come dressed: the bot in an outfit from the catalogue.
     ASSERT_EQ(paired->partResources1.size(), 2u);
-    EXPECT_FALSE(paired->partResources1[1].empty());
-    EXPECT_FALSE(paired->partResources4[1].empty());
-    EXPECT_EQ(paired->partResources5.size(), 2u);
+    EXPECT_EQ(paired->partResources1[0], "bhead=bhead1") << "a new actor's own cap";
+    EXPECT_EQ(paired->partResources4[0], "weapon=weapon1a");
+    EXPECT_EQ(paired->partResources1[1].rfind("bhead=", 0), 0u);
+    EXPECT_NE(paired->partResources1[1], "bhead=null");
+    EXPECT_EQ(paired->partResources5[1], "wing=null");
     // The room is in battle now: the list says so.
     auto* list = clients[1]->askFor<RoomGetRoomListOk>(std::make_unique<RoomGetRoomList>());
     ASSERT_NE(list, nullptr);
