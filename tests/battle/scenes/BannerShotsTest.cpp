@@ -56,15 +56,15 @@ TEST_F(BannerShotsTest, Screenshots) {
         record.bossMapText = "target_boss.png";
         record.gotoBattleExtra = 15;
         eng::Ptr<WBossRound> boss = WBossRound::node();
-        boss->setPosition(eng::Vec2(420, 500));
+        boss->setPosition(eng::Vec2(330, 500));
         boss->roundNum(3);
         scene->addChild(boss);
         record.gotoBattleExtra = 0;
         eng::Ptr<WBossRound> plain = WBossRound::node();
-        plain->setPosition(eng::Vec2(420, 330));
+        plain->setPosition(eng::Vec2(300, 340));
         scene->addChild(plain);
         record.bossMapText.clear();
-        eng::Ptr<FaceLayer> faces = FaceLayer::layerWithPosition(eng::Vec2(530, 40));
+        eng::Ptr<FaceLayer> faces = FaceLayer::layerWithPosition(eng::Vec2(540, 10));
         scene->addChild(faces);
         seconds(0.5);
         take("hudpieces" + suffix);

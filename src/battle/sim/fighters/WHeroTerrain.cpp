@@ -122,10 +122,8 @@ WTreasure* WHero::checkCollisionTreasure() {
     if (!f) return nullptr;
     for (const auto& treasure : f->m_treasures) {
         if (treasure &&
-            CircleRectOverLap(pos, kTreasureReach, treasure.get(), treasure->bodyRadius)) {
-            pq::logInfo("battle", "touch Treasure true");
+            CircleRectOverLap(pos, kTreasureReach, treasure.get(), treasure->bodyRadius))
             return treasure.get();
-        }
     }
     return nullptr;
 }
@@ -134,7 +132,9 @@ void WHero::pickUpTreasure() {
     BattleField* f = field();
     if (!f) return;
     WTreasure* found = checkCollisionTreasure();
+    // Logged only when the chest is taken: a hero may stand on a chest for many frames.
     if (!found || !f->m_treasurePermit) return;
+    pq::logInfo("battle", "touch Treasure true");
     pq::logInfo("battle", "zzz TurnLaunchTreasureCount = 1");
     f->m_treasurePermit = false;
     eng::Ptr<WTreasure> hold(found);

@@ -439,6 +439,28 @@ TEST_F(HudTest, AFallenFightersBadgeSpinsThenFillsTheOtherSidesSlot) {
     EXPECT_EQ(held->parent(), nullptr);
 }
 
+TEST_F(HudTest, GameOverStopsTheButtonsAndTheBannerLeadsToTheResults) {
+    rec.roomId = -4; // a battle outside the rooms: the icons stop too
+    fighters({{11, 0}, {22, 1}});
+    battle();
+    hud->setHudEnable();
+    hud->disableAllBtn();
+    EXPECT_FALSE(hud->passItem()->isEnabled());
+    EXPECT_FALSE(hud->chatItem()->isEnabled());
+    EXPECT_FALSE(hud->settingItem()->isEnabled());
+    EXPECT_FALSE(hud->isInputEnabled());
+    EXPECT_FALSE(hud->leftIcons()[0]->item()->isEnabled());
+
+    hud->showWinLose(false);
+    eng::Scene* battleScene = director.runningScene();
+    for (int i = 0; i < 60; ++i)
+        director.mainLoop();
+    EXPECT_EQ(director.runningScene(), battleScene); // the banner holds for 5 s
+    for (int i = 0; i < 60 * 5; ++i)
+        director.mainLoop();
+    EXPECT_NE(director.runningScene(), battleScene);
+}
+
 // Banners and translucency ---------------------------------------------------------------------
 
 TEST_F(HudTest, BannerSlidesInHoldsASecondAndLeaves) {

@@ -265,3 +265,38 @@ TEST_F(BattleLoadingTest, ABoxThatOutlivesItsSceneReachesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattleLoadingTest, ACrossServerRoomNamesEachSidesServer) {
+    struct Case {
+        std::vector<std::string> servers;
+        int firstCamp;
+        std::string left, right;
+    };
+    const Case cases[] = {
+        {{"North", "North"}, 0, "North", "North"},
+        {{"North", "South"}, 0, "North", "South"},
+        // The first seat on the right side: the names change sides.
+        {{"North", "South"}, 1, "South", "North"},
+    };
+    for (const Case& c : cases) {
+        RoomMakePairOk pair =
+            pairing({{101, c.firstCamp, "Ada"}, {201, 1 - c.firstCamp, "Bo"}}, 101);
+        pair.roomId = -3;
+        pair.serverNames = c.servers;
+        start(pair);
+        frames(1);
+        std::vector<eng::Label*> labels;
+        for (const auto& child : loading->children())
+            if (auto* label = dynamic_cast<eng::Label*>(child.get());
+                label && label->position().y == 200)
+                labels.push_back(label);
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_EQ(labels[0]->string(), c.left);
+        EXPECT_EQ(labels[0]->position().x, 330);
+        EXPECT_EQ(labels[1]->string(), c.right);
+    }
+}
+
+} // namespace

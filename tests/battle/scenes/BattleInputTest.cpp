@@ -1,0 +1,298 @@
+// The own player's fingers on the battlefield: aiming and firing from the hero, a still press
+// beside it that walks while energy lasts, a second finger that cancels, the pinch's floor and
+// the locked mode after the game over; and this client's AI playing a hero the server handed it.
+#include "battle/scenes/GameFrontLayer.h"
+#include "battle/scenes/loading/PanZoomController.h"
+#include "battle/scenes/loading/WTouches.h"
+#include "battle/sim/WBUtil.h"
+#include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/WMap.h"
+#include "battle/sim/fighters/WHero.h"
+#include "core/FileData.h"
+#include "core/kvt_global.h"
+#include "engine/Director.h"
+#include "engine/FileSource.h"
+#include "engine/Scene.h"
+#include "engine/TextureCache.h"
+#include "net/GamePeer.h"
+#include "net/NetSocketConnection.h"
+#include "protocol/battle/BattleMessages.h"
+#include "spritekit/WAnimationManager.h"
+#include "spritekit/zrQoxAnimationPool.h"
+#include "spritekit/zrQoxTexturePool.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kRoom = 7;
+constexpr int kOwnId = 11, kRemoteId = 22;
+
+class RecordingLayer : public GameFrontLayer {
+public:
+    static eng::Ptr<RecordingLayer> create() {
+        return eng::Ptr<RecordingLayer>::adopt(new RecordingLayer());
+    }
+    void sendRequest(std::unique_ptr<AbstractData> message) override {
+        requests.push_back(std::move(message));
+    }
+    template <typename T>
+    std::vector<T*> sent() const {
+        std::vector<T*> out;
+        for (const auto& r : requests)
+            if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
+        return out;
+    }
+    std::vector<std::unique_ptr<AbstractData>> requests;
+};
+
+std::filesystem::path packageAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package" /
+           "assets";
+}
+
+WMap floorMap() {
+    WMap map;
+    map.pixelSize = b2Vec2(1000, 600);
+    WMap::PIXELIMG floor;
+    floor.path = "gameResources/battle/map/meadow_floor.png";
+    floor.size = b2Vec2(1000, 100);
+    floor.isBreakable = false;
+    map.pixelImages.push_back(floor);
+    return map;
+}
+
+class BattleInput : public ::testing::Test {
+protected:
+    eng::Director& director = eng::Director::instance();
+
+    void SetUp() override {
+        director.reset();
+        director.renderer().attach(nullptr);
+        eng::setFiles(std::make_shared<eng::DirectoryFileSource>(packageAssets().string()));
+        jovcommon::FileData::setResourcePath(
+            (packageAssets().parent_path() / "pelloquin.apk").string());
+        auto& pool = zrQoxAnimationPool::sharedAnimationPool();
+        pool.reset();
+        for (const char* set : {"battleBoy", "battleGirl", "battleEffect", "battleEfficients"})
+            ASSERT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
+        WKVT_GLOBAL.battleGlobal.reset();
+        // The layer's frame runs the connection's receive pump.
+        peer = std::make_unique<pqtest::GamePeer>();
+        WKVT_GLOBAL.setConnection(
+            std::make_unique<NetSocketConnection>("127.0.0.1", peer->port(), 0, 0, &services));
+        ASSERT_TRUE(peer->accept());
+        WBattleGlobal& rec = WBattleGlobal::shared();
+        rec.roomId = kRoom;
+        own = addHero(kOwnId, 0, WHero::OwnPlayer, 300);
+        remote = addHero(kRemoteId, 1, WHero::Remote, 700);
+        rec.ownHero = own.get();
+        rec.curActorId = -1;
+        rec.prevActorId = -1;
+        scene = eng::Scene::create();
+        director.runWithScene(scene);
+        director.mainLoop();
+        layer = RecordingLayer::create();
+        layer->LoadMap(floorMap());
+        scene->addChild(layer.get());
+        // The own player's turn, taking input.
+        BATTLE_CanStartCurRound turn;
+        turn.roomId = kRoom;
+        turn.currentPlayerId = kOwnId;
+        turn.randomNumbers2 = {1, 2};
+        layer->receiveMessage(std::make_unique<BATTLE_CanStartCurRound>(turn));
+        ASSERT_TRUE(framesUntil([&] {
+            return layer->m_screenState == GameFrontLayer::ScreenInput &&
+                   layer->GetCurrentHero() == own.get() && layer->m_eventQueue.empty() &&
+                   (!layer->m_currentEvent || layer->m_currentEvent->isEnd());
+        })) << "screen "
+            << layer->m_screenState << " actor " << WBattleGlobal::shared().curActorId << " queue "
+            << layer->m_eventQueue.size();
+        // The hero lands on the floor before it takes input.
+        ASSERT_TRUE(framesUntil([&] { return own->runStatus == 0 && !own->isFalling; }))
+            << "hero " << own->runStatus;
+        layer->requests.clear();
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer.reset();
+        own.reset();
+        remote.reset();
+        scene.reset();
+        director.reset();
+        eng::ReleasePool::instance().drain();
+        WKVT_GLOBAL.battleGlobal.reset();
+        WKVT_GLOBAL.setConnection(nullptr);
+        peer.reset();
+        zrQoxAnimationPool::sharedAnimationPool().reset();
+        zrQoxTexturePool::sharedTexturePool().purge();
+        eng::TextureCache::instance().reset();
+        eng::setFiles(nullptr);
+        jovcommon::FileData::setResourcePath("");
+    }
+
+    eng::Ptr<WHero> addHero(int id, int camp, int control, float x) {
+        eng::Ptr<WHero> hero = WHero::BuildHero({"weapon=weapon2a"}, 0, 1);
+        hero->playerId = id;
+        hero->roomId = kRoom;
+        hero->camp = camp;
+        hero->ctrlType = control;
+        hero->maxHp = hero->hp = 1000;
+        hero->maxEnergy = 100;
+        hero->energy = 100;
+        hero->maxAngryValue = 100;
+        hero->pos = hero->prevPos = b2Vec2(x, 102);
+        hero->setPosition(x, 102);
+        WBattleGlobal::shared().heroes.push_back(hero);
+        return hero;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            director.mainLoop();
+    }
+    bool framesUntil(const std::function<bool()>& condition, int limit = 1200) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            director.mainLoop();
+        }
+        return condition();
+    }
+    /// The own hero's body centre in view points (y down), where a press aims.
+    eng::Vec2 onHero() const {
+        eng::Vec2 centre = own->anchorPointInPoints();
+        centre.y += own->contentSize().height / 2;
+        eng::Vec2 world = own->convertToWorldSpace(centre);
+        return director.convertToUI(world);
+    }
+    void finger(eng::TouchPhase phase, int id, eng::Vec2 view) {
+        director.queueTouchInView(phase, id, view);
+        director.mainLoop();
+    }
+
+    std::unique_ptr<pqtest::GamePeer> peer;
+    pqtest::CountingServices services;
+    eng::Ptr<eng::Scene> scene;
+    eng::Ptr<RecordingLayer> layer;
+    eng::Ptr<WHero> own, remote;
+};
+
+TEST_F(BattleInput, ADragFromTheHeroFiresWithEveryHerosPlace) {
+    const eng::Vec2 start = onHero();
+    finger(eng::TouchPhase::Began, 1, start);
+    EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchAim);
+    for (int i = 1; i <= 8; ++i)
+        finger(eng::TouchPhase::Moved, 1, start + eng::Vec2(-10.f * i, 6.f * i));
+    finger(eng::TouchPhase::Ended, 1, start + eng::Vec2(-80, 48));
+    EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchIdle);
+
+    ASSERT_EQ(layer->sent<BATTLE_Shoot>().size(), 1u);
+    const BATTLE_Shoot& shot = *layer->sent<BATTLE_Shoot>()[0];
+    EXPECT_EQ(shot.roomId, kRoom);
+    EXPECT_EQ(shot.playerId, kOwnId);
+    EXPECT_EQ(shot.velocityX, WBUtil::floatToInt(own->shootVelocity.x));
+    EXPECT_EQ(shot.pointY, WBUtil::floatToInt(own->shootPos.y));
+    EXPECT_EQ(shot.count, 2);
+    EXPECT_EQ(shot.playerIds, (std::vector<int32_t>{kOwnId, kRemoteId}));
+    EXPECT_EQ(shot.curPositionX[1], WBUtil::floatToInt(remote->pos.x));
+    // The own numbers go first, and the replay waits for the shot.
+    ASSERT_EQ(layer->sent<BATTLE_SendPlayerBattleAttribute>().size(), 1u);
+    EXPECT_EQ(layer->sent<BATTLE_SendPlayerBattleAttribute>()[0]->hp, 1000);
+    EXPECT_FALSE(layer->m_acceptServerMessage);
+}
+
+TEST_F(BattleInput, AReleaseCloseToThePressOrASecondFingerFiresNothing) {
+    const eng::Vec2 start = onHero();
+    finger(eng::TouchPhase::Began, 1, start);
+    finger(eng::TouchPhase::Moved, 1, start + eng::Vec2(3, 3));
+    finger(eng::TouchPhase::Ended, 1, start + eng::Vec2(3, 3)); // 4.2 points away
+    frames(2);
+    EXPECT_TRUE(layer->sent<BATTLE_Shoot>().empty());
+
+    finger(eng::TouchPhase::Began, 1, start);
+    finger(eng::TouchPhase::Moved, 1, start + eng::Vec2(-60, 40));
+    finger(eng::TouchPhase::Began, 2, eng::Vec2(800, 100));
+    frames(1);
+    EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchIdle);
+    finger(eng::TouchPhase::Ended, 1, start + eng::Vec2(-60, 40));
+    finger(eng::TouchPhase::Ended, 2, eng::Vec2(800, 100));
+    frames(2);
+    EXPECT_TRUE(layer->sent<BATTLE_Shoot>().empty());
+    EXPECT_FALSE(own->isTouchControl);
+}
+
+TEST_F(BattleInput, AStillPressBesideTheHeroWalksEachFrameWhileEnergyLasts) {
+    const eng::Vec2 beside = onHero() + eng::Vec2(-120, 0);
+    finger(eng::TouchPhase::Began, 1, beside);
+    // A quarter of a second of a still press is not yet a walk; a third is.
+    frames(15);
+    EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchIdle);
+    EXPECT_TRUE(layer->sent<BATTLE_PlayerMove>().empty());
+    frames(5);
+    EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchWalk);
+    frames(5);
+    std::vector<BATTLE_PlayerMove*> moves = layer->sent<BATTLE_PlayerMove>();
+    ASSERT_GE(moves.size(), 4u);
+    EXPECT_EQ(moves[0]->directions, std::vector<uint8_t>{1}); // to the left
+    EXPECT_EQ(moves[0]->stepCount, 1);
+    EXPECT_EQ(moves[0]->playerId, kOwnId);
+
+    own->energy = 0;
+    const size_t before = layer->sent<BATTLE_PlayerMove>().size();
+    frames(5);
+    EXPECT_EQ(layer->sent<BATTLE_PlayerMove>().size(), before);
+    finger(eng::TouchPhase::Ended, 1, beside);
+    frames(1);
+    EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchIdle);
+}
+
+TEST_F(BattleInput, PinchStopsAtItsFloorAndTheLockedModeIgnoresFingers) {
+    layer->m_camera->m_zoomOutLimit = 0.3f;
+    layer->setScale(0.8f);
+    finger(eng::TouchPhase::Began, 1, eng::Vec2(300, 300));
+    finger(eng::TouchPhase::Began, 2, eng::Vec2(700, 300));
+    frames(2);
+    EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchZoom);
+    for (int i = 1; i <= 10; ++i) {
+        director.queueTouchInView(eng::TouchPhase::Moved, 1, eng::Vec2(300 + 18.f * i, 300));
+        finger(eng::TouchPhase::Moved, 2, eng::Vec2(700 - 18.f * i, 300));
+    }
+    EXPECT_FLOAT_EQ(layer->scale(), 0.65f);
+    finger(eng::TouchPhase::Ended, 1, eng::Vec2(480, 300));
+    finger(eng::TouchPhase::Ended, 2, eng::Vec2(520, 300));
+    frames(2);
+
+    layer->m_touchMode = GameFrontLayer::TouchLocked;
+    finger(eng::TouchPhase::Began, 1, onHero());
+    finger(eng::TouchPhase::Moved, 1, onHero() + eng::Vec2(-80, 40));
+    finger(eng::TouchPhase::Ended, 1, onHero() + eng::Vec2(-80, 40));
+    EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchLocked);
+    EXPECT_TRUE(layer->sent<BATTLE_Shoot>().empty());
+    EXPECT_FALSE(own->isTouchControl);
+}
+
+TEST_F(BattleInput, AnAiHeroEndsItsTurnWithOneShotLikeAPlayersButKeepsTheMessageGate) {
+    own->ctrlType = WHero::ClientAi;
+    own->aiIndex = 1;
+    own->buildAiCombination();
+    ASSERT_TRUE(framesUntil([&] { return !layer->sent<BATTLE_Shoot>().empty(); }, 1800));
+    const BATTLE_Shoot& shot = *layer->sent<BATTLE_Shoot>()[0];
+    EXPECT_EQ(shot.playerId, kOwnId);
+    EXPECT_EQ(shot.playerIds, (std::vector<int32_t>{kOwnId, kRemoteId}));
+    // Aimed at the one opponent, on its right: a facing to the right, from the hero's right.
+    EXPECT_EQ(shot.facing, 1);
+    EXPECT_GT(WBUtil::intToFloat(shot.pointX), own->pos.x);
+    EXPECT_GT(WBUtil::intToFloat(shot.velocityX), 0);
+    EXPECT_EQ(layer->m_aiStep, 0);
+    EXPECT_TRUE(layer->sent<BATTLE_SendPlayerBattleAttribute>().empty());
+    for (BATTLE_SkillEquip* use : layer->sent<BATTLE_SkillEquip>()) {
+        EXPECT_EQ(use->count, 1);
+        EXPECT_EQ(use->roomId, kRoom);
+    }
+}
+
+} // namespace
