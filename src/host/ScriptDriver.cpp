@@ -187,6 +187,13 @@ bool ScriptDriver::ownTurnOpen() const {
            layer->m_touchMode == GameFrontLayer::TouchIdle && bar && bar->isInputEnabled();
 }
 
+bool ScriptDriver::rivalTurn() const {
+    auto* layer = dynamic_cast<GameFrontLayer*>(runningBattle());
+    if (!layer || layer->m_gameOver) return false;
+    WHero* current = layer->GetCurrentHero();
+    return current && current != layer->ownHero();
+}
+
 int ScriptDriver::battleRound() const {
     BattleField* field = runningBattle();
     return field ? field->m_roundNumber : -1;
@@ -570,10 +577,11 @@ bool ScriptDriver::run(const std::string& raw) {
              << battleRound() << ")\n";
         return false;
     }
-    if (command == "wait-own-turn") {
+    if (command == "wait-own-turn" || command == "wait-rival-turn") {
+        const bool own = command == "wait-own-turn";
         for (int i = 0; i < 10; ++i)
-            if (waitUntil([&] { return ownTurnOpen(); })) return true;
-        err_ << "line " << lineNumber_ << ": wait-own-turn timed out (round " << battleRound()
+            if (waitUntil([&] { return own ? ownTurnOpen() : rivalTurn(); })) return true;
+        err_ << "line " << lineNumber_ << ": " << command << " timed out (round " << battleRound()
              << ")\n";
         return false;
     }

@@ -40,6 +40,7 @@
 ///   wait-own-turn        run until the battle waits for the local player's input: the own
 ///                        hero's turn, standing, the heads-up display open to touches (as long
 ///                        as wait-round waits: the turns before take real time)
+///   wait-rival-turn      run until the battle's turn is another fighter's (as long as well)
 ///   aim DX DY [FILE.png] the own hero's slingshot: press on the hero's body, pull the finger
 ///                        DX DY points away in steps, release (the shot leaves the other way);
 ///                        with FILE, a shot of the drawn aim just before the release
@@ -92,6 +93,8 @@ private:
     bool ownHeroCentre(float& x, float& y) const;
     /// Whether the battle waits for the local player's touches.
     bool ownTurnOpen() const;
+    /// Whether the battle's turn is another fighter's than the own hero.
+    bool rivalTurn() const;
     bool waitScene(int tag);
     bool waitText(const std::string& text);
     bool waitNode(const std::string& name);
