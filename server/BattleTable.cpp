@@ -163,8 +163,8 @@ void BattleTable::handBots(Battle& battle, BattleOutlet& out) {
     for (const Fighter& f : battle.fighters)
         if (f.setup.bot && !f.lost) {
             control.playerIds.push_back(f.setup.playerId);
-            // Stronger bots play a better combination.
-            control.aiLevels.push_back(std::clamp(f.setup.level / 10 + 1, 1, 3));
+            // Stronger bots play another of the three built-in item combinations.
+            control.aiLevels.push_back(std::clamp(f.setup.level / 10, 0, 2));
         }
     control.count = static_cast<int32_t>(control.playerIds.size());
     if (control.count > 0 && battle.aiHost != 0) out.send(battle.aiHost, control);
@@ -377,7 +377,7 @@ void BattleTable::tick(BattleOutlet& out, int64_t nowMs) {
                 if (!f.setup.bot && !f.lost && !f.loaded) slow.push_back(f.setup.playerId);
             logWarn("battle", "room ", roomId, ": ", slow.size(), " players did not load in time");
             for (int32_t id : slow)
-                dropPlayer(battle, id, out, nowMs);
+                dropPlayer(battle, id, out, nowMs, true);
             if (!battle.over && !battle.started) start(battle, out, nowMs);
         } else if (battle.started && nowMs >= battle.turnDeadline) {
             logInfo("battle", "room ", roomId, ": the turn of ", battle.actor, " timed out");
@@ -734,14 +734,18 @@ void BattleTable::revive(Battle& battle, BattleOutlet& out) {
 // ---------------------------------------------------------------------------------------------
 // Leaving
 
-void BattleTable::dropPlayer(Battle& battle, int32_t playerId, BattleOutlet& out, int64_t nowMs) {
+void BattleTable::dropPlayer(Battle& battle, int32_t playerId, BattleOutlet& out, int64_t nowMs,
+                             bool toHall) {
     Fighter* f = fighterIn(battle, playerId);
     if (!f || f->lost || f->setup.bot) return;
     f->lost = true;
     BATTLE_PlayerLose lose;
     lose.roomId = battle.setup.roomId;
     lose.playerId = playerId;
+    // One too slow to load learns it too: its loading screen then offers the way to the hall.
+    if (toHall && !battle.started) out.send(playerId, lose);
     toAll(battle, lose, out);
+    if (toHall) out.leftForHall(battle.setup.roomId, playerId);
     logInfo("battle", "room ", battle.setup.roomId, ": ", playerId, " left the battle");
     const std::vector<int32_t> left = humans(battle);
     if (left.empty()) {
@@ -775,7 +779,7 @@ BattleRefusal BattleTable::quit(int32_t sender, const BATTLE_QuitBattle& request
     BattleRefusal refusal;
     Battle* battle = battleFor(request.roomId, sender, refusal);
     if (!battle) return refusal;
-    dropPlayer(*battle, sender, out, nowMs);
+    dropPlayer(*battle, sender, out, nowMs, true);
     sweep();
     return BattleRefusal::None;
 }
@@ -783,7 +787,7 @@ BattleRefusal BattleTable::quit(int32_t sender, const BATTLE_QuitBattle& request
 void BattleTable::leave(int32_t playerId, BattleOutlet& out, int64_t nowMs) {
     std::lock_guard guard(lock_);
     for (auto& [roomId, battle] : battles_)
-        if (!battle.over) dropPlayer(battle, playerId, out, nowMs);
+        if (!battle.over) dropPlayer(battle, playerId, out, nowMs, false);
     sweep();
 }
 

@@ -65,6 +65,8 @@ public:
     virtual void ended(int32_t roomId) = 0;
     /// The language a player reads the result in.
     virtual std::string language(int32_t playerId) = 0;
+    /// A player left the battle for the room hall: it leaves the room as well.
+    virtual void leftForHall(int32_t roomId, int32_t playerId) = 0;
 };
 
 /// Why a request was not taken; the handler answers it with an error reply.
@@ -197,7 +199,10 @@ private:
     void changeAnger(Battle& battle, Fighter& fighter, int32_t anger, BattleOutlet& out);
     void kill(Battle& battle, std::vector<int32_t> dead, int32_t killer, BattleOutlet& out);
     void revive(Battle& battle, BattleOutlet& out);
-    void dropPlayer(Battle& battle, int32_t playerId, BattleOutlet& out, int64_t nowMs);
+    /// `toHall`: the player's client goes on to the room hall (quit, or too slow to load and
+    /// told so); a lost connection keeps the seat for the room's own leaving.
+    void dropPlayer(Battle& battle, int32_t playerId, BattleOutlet& out, int64_t nowMs,
+                    bool toHall);
     /// The winning camp when the battle is decided, else nothing.
     std::optional<int32_t> decided(const Battle& battle) const;
     /// Ends the battle when it is decided; true when it ended.

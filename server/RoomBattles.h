@@ -10,6 +10,9 @@ class Session;
 
 /// The room's battle is over: it can be paired again, and its players must ready up anew.
 void endRoomBattle(GameServer& server, int32_t roomId);
+/// A player left the room's battle for the room hall (quit, or dropped while loading): the
+/// player leaves the room too, and its other players hear the room.
+void leaveRoomOf(GameServer& server, int32_t roomId, int32_t playerId);
 /// Answers a player coming back from a battle with the room (60/6); false when the player is
 /// in no such room.
 bool sendRoomBack(Session& session, int32_t roomId);

@@ -80,6 +80,9 @@ public:
     }
 
     void ended(int32_t roomId) override { endRoomBattle(server_, roomId); }
+    void leftForHall(int32_t roomId, int32_t playerId) override {
+        leaveRoomOf(server_, roomId, playerId);
+    }
 
     std::string language(int32_t playerId) override {
         std::string found;

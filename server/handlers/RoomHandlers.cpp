@@ -379,6 +379,27 @@ void endRoomBattle(GameServer& server, int32_t roomId) {
         if (seat.playerId > 0 && seat.playerId != room->ownerId) seat.ready = false;
 }
 
+void leaveRoomOf(GameServer& server, int32_t roomId, int32_t playerId) {
+    Rooms& all = rooms(server);
+    std::lock_guard guard(all.lock);
+    Room* room = all.find(roomId);
+    const int seat = room ? room->seatOf(playerId) : -1;
+    if (seat < 0) return;
+    room->seats[static_cast<size_t>(seat)] = Seat{};
+    if (room->ownerId == playerId)
+        for (const Seat& s : room->seats)
+            if (s.playerId > 0) {
+                room->ownerId = s.playerId;
+                break;
+            }
+    RoomEnterRoomOk update = record(*room);
+    server.forEachSession([&](Session& other) {
+        const int32_t id = other.presence().playerId;
+        if (id > 0 && room->seatOf(id) >= 0) other.push(update);
+    });
+    all.dropEmpty();
+}
+
 bool sendRoomBack(Session& session, int32_t roomId) {
     Rooms& all = rooms(session.server());
     std::lock_guard guard(all.lock);

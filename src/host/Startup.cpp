@@ -1,5 +1,7 @@
 #include "host/Startup.h"
 
+#include "core/GameStateHooks.h"
+#include "core/kvt_global.h"
 #include "engine/FileSource.h"
 #include "engine/UserSettings.h"
 #include "host/LocalServer.h"
@@ -32,6 +34,9 @@ std::unique_ptr<eng::Application> startApplication(HostOptions& options, std::st
 
 void stopServices() {
     if (LocalServerLauncher* launcher = localServerLauncher()) launcher->stop();
+    // The battle record may still hold fighters, whose figures give their textures back to the
+    // engine's caches: let them go while those caches exist, not among the process's statics.
+    WKVT_GLOBAL.battleGlobal.reset();
 }
 
 } // namespace pq

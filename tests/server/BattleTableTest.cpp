@@ -23,6 +23,7 @@ public:
     }
     void ended(int32_t roomId) override { endedRooms.push_back(roomId); }
     std::string language(int32_t) override { return "en"; }
+    void leftForHall(int32_t, int32_t playerId) override { toHall.push_back(playerId); }
 
     /// How many messages of (main, sub) a player got.
     size_t count(int32_t playerId, int sub) const {
@@ -40,6 +41,7 @@ public:
     std::map<int32_t, std::vector<Sent>> got;
     std::map<int32_t, std::pair<int32_t, int32_t>> awarded;
     std::vector<int32_t> endedRooms;
+    std::vector<int32_t> toHall;
 };
 
 constexpr int32_t kRoom = 500;
@@ -199,6 +201,7 @@ TEST_F(BattleTableTest, TheBotsGoToTheNextPlayerWhenTheirPlayerLeaves) {
     EXPECT_EQ(out.count(2, 1), 0u);
     table.leave(1, out, 0);
     EXPECT_EQ(out.count(2, 32), 1u);
+    EXPECT_TRUE(out.toHall.empty()) << "a lost link leaves the room through the room itself";
     EXPECT_EQ(out.count(2, 1), 1u) << "the bot is the other player's now";
     EXPECT_TRUE(table.has(kRoom));
     // The bot's damage is now taken from player 2 only, in the bot's turn.

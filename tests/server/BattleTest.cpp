@@ -355,6 +355,27 @@ TEST_F(LocalServerBattle, APlayerWhoLeavesLosesAndTheOtherWins) {
     EXPECT_EQ(over->expGained[bert], 0);
 }
 
+TEST_F(LocalServerBattle, AQuitterGoesToTheHallAndLeavesTheRoom) {
+    pairTwo();
+    loadAll();
+    const size_t before = clients[0]->count();
+    auto quit = std::make_unique<BATTLE_QuitBattle>();
+    quit->roomId = roomId;
+    quit->playerId = ids[1];
+    post(*clients[1], std::move(quit));
+    ASSERT_NE(waitFor<BATTLE_PlayerLose>(*clients[0], before), nullptr);
+    auto* over = waitFor<BATTLE_GameOver>(*clients[0], before);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->winnerCamp, 0);
+    // Back in the room, the quitter's seat is free: the room can be played again.
+    auto back = std::make_unique<BATTLE_BackToRoom>();
+    back->roomId = roomId;
+    auto* room = dynamic_cast<RoomEnterRoomOk*>(clients[0]->ask(std::move(back), 60, 6));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->playerIds[0], ids[0]);
+    EXPECT_EQ(room->playerIds[3], 0);
+}
+
 TEST_F(LocalServerBattle, ATurnWithoutReportsEndsWhenItsTimeIsUp) {
     // A journey's seed sets the turn's time limit.
     startSeeded(R"({"battle": {"turnSeconds": 12}})");
