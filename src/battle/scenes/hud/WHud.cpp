@@ -96,6 +96,11 @@ eng::Ptr<eng::MenuItemSprite> button(const char* normal, const char* pressed, co
     return item;
 }
 
+/// A HUD built without its menu has no buttons; every switch of one checks for it.
+void enable(eng::MenuItem* item, bool on) {
+    if (item) item->setEnabled(on);
+}
+
 /// The rectangle of a node from its position, size and anchor.
 eng::Rect frameOf(const eng::Node* node) {
     const eng::Size s = node->contentSize();
@@ -220,9 +225,9 @@ bool WHud::init() {
     addChild(round_, 0, 0);
     roundSliding_ = false;
     inputEnabled_ = false;
-    fly_->setEnabled(false);
-    pass_->setEnabled(false);
-    triangle_->setEnabled(false);
+    enable(fly_, false);
+    enable(pass_, false);
+    enable(triangle_, false);
 
     bar_->setPosition(eng::Vec2(0, -2 * bar_->contentSize().height));
     bar_->setClosed(true);
@@ -395,7 +400,7 @@ void WHud::updateHud() {
     if (WBNotScaleLayer* over = overlay()) over->updateBlood();
     updateIconBlood();
     WHero* own = ownHero();
-    if (own && fly_ && (own->energy < kFlyEnergy || own->isGravity)) fly_->setEnabled(false);
+    if (own && fly_ && (own->energy < kFlyEnergy || own->isGravity)) enable(fly_, false);
     if (own && angerFill_ && own->maxAngryValue > 0) {
         angerFill_->setPercentage(static_cast<float>(own->angryValue) * 100 * kGaugeShare /
                                   static_cast<float>(own->maxAngryValue));
@@ -468,18 +473,18 @@ void WHud::PassRun() {
 void WHud::setHudEnable() {
     if (WBNotScaleLayer* over = overlay()) over->showFingerLeft(true);
     WHero* own = ownHero();
-    fly_->setEnabled(own && own->flyCooldown <= 0 && !own->isGravity);
-    pass_->setEnabled(true);
-    triangle_->setEnabled(true);
+    enable(fly_, own && own->flyCooldown <= 0 && !own->isGravity);
+    enable(pass_, true);
+    enable(triangle_, true);
     openBar();
     inputEnabled_ = true;
 }
 
 void WHud::disableHud() {
     if (WBNotScaleLayer* over = overlay()) over->showFingerLeft(false);
-    fly_->setEnabled(false);
-    pass_->setEnabled(false);
-    triangle_->setEnabled(false);
+    enable(fly_, false);
+    enable(pass_, false);
+    enable(triangle_, false);
     if (bar_) bar_->disableHud();
     closeBar();
     barState_ = kBarDisabled;
@@ -487,11 +492,11 @@ void WHud::disableHud() {
 }
 
 void WHud::disableAllBtn() {
-    fly_->setEnabled(false);
-    pass_->setEnabled(false);
-    triangle_->setEnabled(false);
+    enable(fly_, false);
+    enable(pass_, false);
+    enable(triangle_, false);
     if (setting_) setting_->setEnabled(false);
-    chat_->setEnabled(false);
+    enable(chat_, false);
     closeBar();
     if (record().roomId < 0)
         for (auto* list : {&leftIcons_, &rightIcons_})
@@ -528,7 +533,7 @@ void WHud::forceOpenBar() {
     openBar();
     barState_ = kept;
     forcedOpen_ = true;
-    triangle_->setEnabled(false);
+    enable(triangle_, false);
 }
 
 void WHud::resetForceOpenBar() {
@@ -536,11 +541,11 @@ void WHud::resetForceOpenBar() {
     switch (barState_) {
     case kBarClosed:
         closeBar();
-        triangle_->setEnabled(true);
+        enable(triangle_, true);
         break;
     case kBarOpen:
         openBar();
-        triangle_->setEnabled(true);
+        enable(triangle_, true);
         break;
     default: disableHud(); break;
     }
@@ -623,7 +628,7 @@ void WHud::_onFly() {
     own->energy = std::max(0.0f, own->energy - kFlyEnergy);
     updateHud();
     closeBar();
-    triangle_->setEnabled(false);
+    enable(triangle_, false);
     if (bar_) bar_->disableHud();
     auto message = std::make_unique<BATTLE_UseFly>();
     message->roomId = record().roomId;
@@ -631,7 +636,7 @@ void WHud::_onFly() {
     message->playerId = own->playerId;
     sendToServer(std::move(message));
     if (WBNotScaleLayer* over = overlay()) over->pushItemIcon(own, "fly_player_1.png");
-    fly_->setEnabled(false);
+    enable(fly_, false);
 }
 
 void WHud::_onChat() {
@@ -645,7 +650,7 @@ void WHud::_onFace() {
     if (!panel) return;
     panel->setScene(scene_);
     addChild(panel, 0, 0);
-    face_->setEnabled(false);
+    enable(face_, false);
 }
 
 void WHud::_onSetting() {

@@ -1,7 +1,12 @@
 // The flight arithmetic every shell shares: the fixed step, leaving the map, turning, the
-// height label and the homing search.
+// height label, the homing search and the crater cut.
 #include "battle/sim/shells/ShellFlight.h"
+#include "battle/sim/WBMemoryImage.h"
+#include "battle/sim/WBPixelByte.h"
+#include "battle/sim/WBPixelSprite.h"
 #include "battle/sim/WMover.h"
+#include "engine/Texture.h"
+#include "spritekit/WImage.h"
 
 #include <gtest/gtest.h>
 
@@ -102,4 +107,52 @@ TEST(ShellFlight, HomingPicksTheFirstOfTheNearestWithinReach) {
     const b2Vec2 v = wb::homingVelocity(from, b2Vec2(30, 40));
     EXPECT_FLOAT_EQ(v.x, 12);
     EXPECT_FLOAT_EQ(v.y, 16);
+}
+
+TEST(ShellFlight, ACraterCutsTheMapAndThePiecesItMeetsWithItsMaskAndBurn) {
+    WBPixelByte map;
+    ASSERT_TRUE(
+        map.initWithCells(0, 0, 20, 10, std::vector<uint8_t>(200, WBPixelByte::kBreakable)));
+    WImage picture(10, 10);
+    for (size_t i = 0; i < picture.pixels().size(); i += 4) {
+        picture.pixels()[i + 1] = 200; // green rock
+        picture.pixels()[i + 3] = 255;
+    }
+    eng::Ptr<WBPixelSprite> near = WBPixelSprite::createWithPicture(picture);
+    eng::Ptr<WBPixelSprite> far = WBPixelSprite::createWithPicture(picture);
+    near->setBreakable(true);
+    far->setBreakable(true);
+    far->setPosition(eng::Vec2(100, 0));
+    // A plus-shaped mask; the burn is red where the mask keeps the rock.
+    CraterMask mask;
+    mask.width = mask.height = 3;
+    mask.bytes = {0, 1, 0, 1, 1, 1, 0, 1, 0};
+    WImage burn(3, 3);
+    for (int i : {0, 2, 6, 8}) {
+        burn.pixels()[size_t(i) * 4] = 255;
+        burn.pixels()[size_t(i) * 4 + 3] = 255;
+    }
+    const std::vector<WBPixelSprite*> pieces = {near.get(), far.get()};
+
+    // The point is truncated to (5, 5): the mask's top-left at column 4, row int(10 - 5 - 1).
+    EXPECT_TRUE(wb::cutCrater(&map, pieces, &burn, &mask, b2Vec2(5.7f, 5.2f), 30.9f));
+    for (auto [c, r] : {std::pair{5, 4}, {4, 5}, {5, 5}, {6, 5}, {5, 6}})
+        EXPECT_EQ(map.cell(c, r), 0);
+    EXPECT_EQ(map.cell(4, 4), WBPixelByte::kBreakable);
+    EXPECT_EQ(map.cell(7, 5), WBPixelByte::kBreakable);
+
+    const std::vector<uint8_t>& p = near->getImg()->pixels32();
+    auto px = [&](int x, int y) { return &p[(size_t(y) * 10 + size_t(x)) * 4]; };
+    EXPECT_EQ(px(5, 5)[3], 0);
+    EXPECT_GT(px(4, 4)[0], 200); // burnt at the rim
+    EXPECT_EQ(px(4, 4)[3], 255);
+    EXPECT_EQ(px(7, 5)[0], 0); // untouched
+    // The cut has gone to the texture at once, and the far piece is as it was.
+    ASSERT_TRUE(near->texture() && near->texture()->cpuImage());
+    EXPECT_EQ(near->texture()->cpuImage()->pixel(5, 5)[3], 0);
+    EXPECT_FALSE(near->isDirty());
+    EXPECT_EQ(far->getImg()->pixels32()[(5 * 10 + 5) * 4 + 3], 255);
+
+    // A blast off every piece changes no picture.
+    EXPECT_FALSE(wb::cutCrater(&map, pieces, &burn, &mask, b2Vec2(300, 5), 30));
 }

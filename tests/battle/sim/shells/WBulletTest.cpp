@@ -349,6 +349,29 @@ TEST_F(WBulletTest, GuardSkillsOfTheHitHero) {
     }
 }
 
+TEST_F(WBulletTest, AMonstersShellBlastsWideHurtsForNothingAndReportsNothing) {
+    eng::Ptr<WShootPet> monster = WShootPet::buildPet(nullptr);
+    monster->craterMask = squareMask(3);
+    monster->burnImage = std::make_unique<WImage>(3, 3);
+    const int before = solidCells();
+    eng::Ptr<WBullet> shell = WBullet::buildGuaiBullet(b2Vec2(300, 45), b2Vec2(0, -3), field.get(),
+                                                       monster.get(), 900, 10, false);
+    field->addChild(shell.get(), 0, WBullet::kTag);
+    EXPECT_FLOAT_EQ(shell->blastRadius, 300);
+    flyUntilBlast(*shell);
+    ASSERT_FALSE(shell->isFlying());
+    // Its own crater, 9 cells at most; both heroes within 300 take a hurt of 0 from nobody.
+    EXPECT_GT(before - solidCells(), 0);
+    EXPECT_LE(before - solidCells(), 9);
+    for (WHero* hero : {shooter, target}) {
+        ASSERT_EQ(hurts(*hero).size(), 1u);
+        EXPECT_EQ(hurts(*hero)[0].attackerId, 0);
+        EXPECT_EQ(hurts(*hero)[0].damage, 0);
+        EXPECT_EQ(hurts(*hero)[0].labelKind, 0);
+    }
+    EXPECT_TRUE(field->sent.empty());
+}
+
 TEST_F(WBulletTest, OnlyTheFirstShellOfAShotTellsHowHighItFlies) {
     eng::Director& director = eng::Director::instance();
     director.reset();
