@@ -215,30 +215,28 @@ void WChara::processWeaponSkill(const WBWeaponSkill* skill) {
 
 void WChara::beShootedInWeaponSkill(const WChara& shooter) {
     if (shooter.battleId == battleId || isDead) return;
+    // Any hit washes off what lasted; only a lasting skill leaves something new.
+    clearWeaponSkill();
     switch (shooter.skillType) {
     case EffectBurn:
-        clearWeaponSkill();
         effectType = EffectBurn;
         burnDamage = shooter.giveBurnDamage;
         burnTurns = shooter.giveBurnTurns + 1;
         showWeaponSkillEffect("butn");
         break;
     case EffectFatigue:
-        clearWeaponSkill();
         effectType = EffectFatigue;
         fatigueValue = shooter.giveFatigueValue;
         fatigueTurns = shooter.giveFatigueTurns + 1;
         showWeaponSkillEffect("fatigue");
         break;
     case EffectGravity:
-        clearWeaponSkill();
         effectType = EffectGravity;
         gravityTurns = shooter.giveGravityTurns + 1;
         isGravity = 1;
         showWeaponSkillEffect("gravity");
         break;
     case EffectSeal:
-        clearWeaponSkill();
         effectType = EffectSeal;
         sealFlag = shooter.giveSeal;
         sealTurns = shooter.giveSealTurns + 1;

@@ -385,7 +385,7 @@ TEST_F(CharaTest, FatigueGravityAndSealTickTheirOwnWay) {
     EXPECT_EQ(shooter->giveSealTurns, 0);
 }
 
-TEST_F(CharaTest, ASkilledHitSparesTheShooterTheDeadAndPlainShots) {
+TEST_F(CharaTest, AHitSparesTheShooterAndTheDeadAndWashesOffWhatLasted) {
     auto shooter = TestChara::make();
     shooter->battleId = 1;
     shooter->processWeaponSkill(skill(4, 0, 50, 1).get());
@@ -398,16 +398,19 @@ TEST_F(CharaTest, ASkilledHitSparesTheShooterTheDeadAndPlainShots) {
     dead->beShootedInWeaponSkill(*shooter);
     EXPECT_EQ(dead->effectType, WChara::EffectNone);
 
-    // A shot without a lasting skill leaves a running effect alone.
+    // A shot without a lasting skill ends a running effect and the hold, and leaves nothing.
     auto burning = TestChara::make();
     burning->battleId = 3;
     burning->beShootedInWeaponSkill(*shooter);
+    ASSERT_EQ(burning->effectType, WChara::EffectBurn);
+    burning->isHeld = 1;
     auto plain = TestChara::make();
     plain->battleId = 4;
     plain->processWeaponSkill(skill(9, 0, 5000, 1).get());
     burning->beShootedInWeaponSkill(*plain);
-    EXPECT_EQ(burning->effectType, WChara::EffectBurn);
-    EXPECT_EQ(burning->burnDamage, 50);
+    EXPECT_EQ(burning->effectType, WChara::EffectNone);
+    EXPECT_EQ(burning->burnDamage, 0);
+    EXPECT_EQ(burning->isHeld, 0);
 }
 
 TEST_F(CharaTest, LastTargetIsTheFirstPlayerElseTheLastMonsterWithItsId) {
