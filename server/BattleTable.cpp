@@ -621,7 +621,11 @@ BattleRefusal BattleTable::hurt(int32_t sender, const BATTLE_Hurt& request, Batt
                         out);
     }
     update.count = static_cast<int32_t>(update.playerIds.size());
-    if (update.count > 0) toAll(*battle, update, out);
+    if (update.count > 0) {
+        toAll(*battle, update, out);
+        logInfo("battle", "room ", battle->setup.roomId, ": ", request.playerId, " hurts ",
+                update.count, " fighters");
+    }
     if (hitRival) {
         ++attacker->hits;
         if (!attacker->dead && attacker->hp > 0)

@@ -8,7 +8,9 @@
 ///
 /// The table is shared by every session and locked inside; it reaches the players, the store
 /// and the rooms through a `BattleOutlet`, called while the lock is held, so that every player
-/// hears a battle's messages in the order they were decided.
+/// hears a battle's messages in the order they were decided. The outlet takes the sessions', the
+/// store's and the rooms' locks inside the table's, so none of those may call the table while
+/// holding its own.
 #include "base/Random.h"
 #include "protocol/battle/BattleMessages.h"
 #include "server/GameData.h"

@@ -579,11 +579,12 @@ void registerRoomHandlers(HandlerRegistry& registry) {
                 return session.refuse(request, ErrorCode::Refused, "Not everyone is ready.");
             room->inBattle = true;
             paired = *room;
-            battleTable(session.server())
-                .open(battleSetup(paired, session.data()), pq::clock().nowMs());
             for (const Seat& s : room->seats)
                 if (s.playerId > 0) members.push_back(s.playerId);
         }
+        // Outside the rooms' lock: a battle that ends frees its room under the table's lock.
+        battleTable(session.server())
+            .open(battleSetup(paired, session.data()), pq::clock().nowMs());
         auto toMembers = [&](auto&& send) {
             session.server().forEachSession([&](Session& other) {
                 const int32_t id = other.presence().playerId;
@@ -618,6 +619,9 @@ void registerRoomHandlers(HandlerRegistry& registry) {
             invitation.battleMode = room->battleMode;
             invitation.inviterName = session.presence().actorName;
         }
+        // A battle's screens take no invitations.
+        if (battleTable(session.server()).battleOf(request.playerId) != 0)
+            return session.refuse(request, ErrorCode::Refused, "That player is in a battle.");
         bool delivered = false;
         session.server().forEachSession([&](Session& other) {
             if (other.presence().playerId != request.playerId) return;

@@ -1,6 +1,10 @@
 #include "host/ScriptDriver.h"
 
 #include "base/Clock.h"
+#include "battle/scenes/GameFrontLayer.h"
+#include "battle/sim/BattleDigest.h"
+#include "battle/sim/BattleField.h"
+#include "battle/sim/WBEvent.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Label.h"
@@ -28,10 +32,11 @@
 namespace pq {
 
 namespace {
-/// How much faster than real time a scripted run may go, and the lead it may take at once.
-constexpr int64_t kMaxSpeedup = 20;
+/// The lead a scripted run may take on real time at once.
 constexpr int64_t kPacingSlackMs = 2000;
 constexpr int kHoldFrames = 2;
+/// Frames between the taps of `tap-until-scene`.
+constexpr int kTapInterval = 60;
 constexpr int kDragSteps = 10;
 // The fingers of a pinch (apart from the one finger of taps and drags) and their start distance.
 constexpr int kPinchFingers[2] = {6, 7};
@@ -122,23 +127,71 @@ double percentile(std::vector<double> values, double p) {
 void ScriptDriver::frame() {
     eng::Director& director = eng::Director::instance();
     if (auto* manual = dynamic_cast<ManualClock*>(&clock())) {
-        // The virtual clock runs as fast as the processor allows, but never more than
-        // kMaxSpeedup times faster than real time: the server's replies take real time, and a
-        // clock that raced ahead would let the connection's time-outs fire before they come.
+        // The virtual clock runs as fast as the processor allows, but never more than `pace`
+        // times (20 unless set) faster than real time: the server's replies take real time,
+        // and a clock that raced ahead would let the connection's time-outs fire before they
+        // come.
         static const SystemClock real;
         if (realStartMs_ < 0) {
             realStartMs_ = real.nowMs();
             virtualStartMs_ = manual->nowMs();
         }
         int64_t ahead = (manual->nowMs() - virtualStartMs_) -
-                        (real.nowMs() - realStartMs_) * kMaxSpeedup - kPacingSlackMs;
+                        (real.nowMs() - realStartMs_) * maxSpeedup_ - kPacingSlackMs;
         if (ahead > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(ahead / kMaxSpeedup + 1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(ahead / maxSpeedup_ + 1));
         manual->advance(int64_t(std::lround(director.animationInterval() * 1000)));
     }
     director.mainLoop();
     if (!director.renderer().rasterizing() || !director.renderer().context())
         frameMs_.push_back(director.lastUpdateMs() + director.lastDrawMs());
+    recordDigest();
+}
+
+namespace {
+
+/// The battle layer of the running scene (a child of the battle scene), or null.
+BattleField* runningBattle() {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->children())
+        if (child->tag() == BattleField::kLayerTag)
+            if (auto* field = dynamic_cast<BattleField*>(child.get())) return field;
+    return nullptr;
+}
+
+} // namespace
+
+int ScriptDriver::battleRound() const {
+    BattleField* field = runningBattle();
+    return field ? field->m_roundNumber : -1;
+}
+
+void ScriptDriver::recordDigest() {
+    if (digestFile_.empty()) return;
+    BattleField* field = runningBattle();
+    if (!field) {
+        digestTurn_ = 0;
+        pendingTurn_ = nullptr;
+        return;
+    }
+    // A turn starts when the layer plays its next-turn event, which it takes only after the
+    // turn before has played out on this client: the state then is the one every client must
+    // hold at the end of the turn before. The layer plays the event in the frame after it was
+    // queued, so the frame in which a queued one has gone is the frame it was played in.
+    const WBEvent* queued = nullptr;
+    for (const auto& event : field->m_eventQueue)
+        if (event && event->type == GameFrontLayer::NextRound) {
+            queued = event.get();
+            break;
+        }
+    if (pendingTurn_ && queued != pendingTurn_) {
+        ++digestTurn_;
+        std::ofstream out(digestFile_, std::ios::app);
+        out << "turn " << digestTurn_ << ": " << BattleDigest::of(*field).line(field->m_roundNumber)
+            << "\n";
+    }
+    pendingTurn_ = queued;
 }
 
 bool ScriptDriver::tap(float x, float y) {
@@ -432,6 +485,52 @@ bool ScriptDriver::run(const std::string& raw) {
     if (command == "wait-text") return waitText(unquote(rest));
     if (command == "wait-node") return waitNode(unquote(rest));
     if (command == "wait-gone") return waitGone(unquote(rest));
+    if (command == "pace") {
+        int64_t n;
+        if (!(args >> n) || n < 1) return bad("pace needs a speed-up of 1 or more");
+        maxSpeedup_ = n;
+        // The pacing measures from here on.
+        realStartMs_ = -1;
+        return true;
+    }
+    if (command == "digest") {
+        if (rest.empty()) return bad("digest needs a file");
+        digestFile_ = unquote(rest);
+        return true;
+    }
+    if (command == "tap-until-scene") {
+        float x, y;
+        int tag;
+        if (!(args >> x >> y >> tag)) return bad("tap-until-scene needs X Y TAG");
+        eng::Director& d = eng::Director::instance();
+        int sinceTap = kTapInterval;
+        auto arrived = [&] {
+            if (d.runningScene() && d.runningScene()->tag() == tag) return true;
+            if (++sinceTap >= kTapInterval) {
+                sinceTap = 0;
+                tap(x, y);
+            }
+            return false;
+        };
+        if (waitUntil(arrived)) return true;
+        err_ << "line " << lineNumber_ << ": tap-until-scene " << tag << " timed out\n";
+        return false;
+    }
+    if (command == "wait-real") {
+        int seconds;
+        if (!(args >> seconds) || seconds < 0) return bad("wait-real needs seconds");
+        waitRealMs_ = int64_t(seconds) * 1000;
+        return true;
+    }
+    if (command == "wait-round") {
+        int round;
+        if (!(args >> round)) return bad("wait-round needs a round");
+        for (int i = 0; i < 10; ++i)
+            if (waitUntil([&] { return battleRound() >= round; })) return true;
+        err_ << "line " << lineNumber_ << ": wait-round " << round << " timed out (round "
+             << battleRound() << ")\n";
+        return false;
+    }
     if (command == "shot") {
         if (rest.empty()) return bad("shot needs a file");
         return shot(unquote(rest));

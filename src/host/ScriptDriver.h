@@ -27,6 +27,16 @@
 ///   pack broken BYTES    the same with an entry the client must refuse to unpack
 ///   pack cut BYTES       the next pack transfer breaks off after BYTES bytes
 ///   pack rate BYTES      packs go out at BYTES a second (0: at full speed)
+///   pace N               the virtual clock may run at most N times faster than real time
+///                        (20 unless set), so two clients can play one battle at different paces
+///   digest FILE          from now on, each turn of a battle appends to FILE, as the turn
+///                        starts, the battle's digest as the turn before left it (one line a turn)
+///   wait-round N         run until the battle's round counter reaches N (turns take real time:
+///                        this wait lasts ten times as long as the others)
+///   tap-until-scene X Y TAG  tap (X, Y) once a second until the running scene's tag is TAG (a
+///                        start that another client's readiness decides)
+///   wait-real SECONDS    from now on every wait lasts at least SECONDS real seconds (10 unless
+///                        set), for steps that wait on another client
 ///
 /// The server commands need the local server of this process (no `--directory`).
 /// Blank lines and lines starting with '#' are skipped. Input goes through the real touch
@@ -82,6 +92,10 @@ private:
     bool serverCommand(const std::string& what, const std::string& action,
                        const std::string& value);
     bool packCommand(const std::string& action, long long bytes);
+    /// The battle's round counter now, -1 outside a battle.
+    int battleRound() const;
+    /// Appends the digest line when a turn begins.
+    void recordDigest();
 
     std::ostream& out_;
     std::ostream& err_;
@@ -95,6 +109,11 @@ private:
     int64_t realStartMs_ = -1;
     int64_t virtualStartMs_ = 0;
     int lineNumber_ = 0;
+    int64_t maxSpeedup_ = 20;
+    std::string digestFile_;
+    int digestTurn_ = 0;
+    /// The battle's queued next-turn event seen at the end of the last frame (not owned).
+    const void* pendingTurn_ = nullptr;
 };
 
 /// The tool's whole run: options, headless context, application, script.

@@ -1,5 +1,7 @@
 #include "rooms/InvitePopups.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "base/Random.h"
 #include "core/ClientTexts.h"
@@ -102,6 +104,7 @@ void InvitationPopup::InitData() {
     countdownLabel_->setAnchorPoint(eng::Vec2(0, 0.5f));
     countdownLabel_->setPosition(eng::Vec2(40, size.height / 2));
     addChild(countdownLabel_, 1);
+    placeSentence();
     onTimer(0);
 }
 
@@ -119,22 +122,34 @@ void InvitationPopup::onTimer(float) {
 void InvitationPopup::showSentence(const std::string& sentence, bool centredForJapanese) {
     if (sentence_) sentence_->removeFromParent(true);
     const eng::Size size = contentSize();
-    const pq::Size window = WUtil::GetWindowSizeInPixels();
-    const std::string& language = WKVT_GLOBAL.language;
-    if (centredForJapanese && language == "ja") {
+    centred_ = centredForJapanese && WKVT_GLOBAL.language == "ja";
+    if (centred_) {
         sentence_ = eng::Label::create(sentence, kFont, fontSize(32),
                                        eng::Size(size.width - 300, 0), eng::TextAlign::Center);
         sentence_->setAnchorPoint(eng::Vec2(0.5f, 1));
-        sentence_->setPosition(eng::Vec2(size.width / 2, size.height / 2 + 50));
     } else {
         sentence_ = eng::Label::create(sentence, kFont, fontSize(32), eng::Size(size.width / 2, 0),
                                        eng::TextAlign::Left);
         sentence_->setAnchorPoint(eng::Vec2(0, 1));
-        const float drop = language == "en" ? 60 : 100;
-        sentence_->setPosition(eng::Vec2(window.width / 2.0f - 300, window.height / 2.0f - drop));
     }
     sentence_->setColor(kTextColour);
     addChild(sentence_, 1);
+    placeSentence();
+}
+
+void InvitationPopup::placeSentence() {
+    if (!sentence_) return;
+    const eng::Size size = contentSize();
+    const pq::Size window = WUtil::GetWindowSizeInPixels();
+    float top = size.height / 2 + 50;
+    float x = size.width / 2;
+    if (!centred_) {
+        top = window.height / 2.0f - (WKVT_GLOBAL.language == "en" ? 60 : 100);
+        x = window.width / 2.0f - 300;
+    }
+    // The sentence starts under the title ribbon, whatever the window's height.
+    if (title() && title()->isVisible()) top = std::min(top, title()->position().y - 10);
+    sentence_->setPosition(eng::Vec2(x, top));
 }
 
 void InvitationPopup::onClickGlobalMenu(eng::MenuItem* item) {

@@ -56,10 +56,12 @@ protected:
 
 private:
     void onTimer(float);
+    void placeSentence();
 
     int countdown_ = kCountdownSeconds;
     eng::Ptr<eng::Label> countdownLabel_;
     eng::Ptr<eng::Label> sentence_;
+    bool centred_ = false;
 };
 
 /// A room invitation (60/22); accepting enters the room (60/5), which the running screen opens

@@ -130,14 +130,21 @@ eng::Ptr<GameFrontLayer> GameFrontLayer::create() {
 }
 
 GameFrontLayer::GameFrontLayer() {
+    // The tracker takes the fingers only while the battle is on stage (see onEnter): enabled
+    // here, it would swallow every touch of the loading scene that builds the battle.
     m_touches = eng::make<WTouches>();
-    m_touches->EnableTouch(-128);
     scheduleUpdate();
     m_roundNumber = 1;
     m_acceptServerMessage = true;
 }
 
 GameFrontLayer::~GameFrontLayer() {
+    // The record may keep its heroes for the result screens: none may point at a freed layer.
+    for (const eng::Ptr<WHero>& hero : m_heroes) {
+        if (!hero) continue;
+        if (hero->layer == this) hero->layer = nullptr;
+        if (hero->pet && hero->pet->layer == this) hero->pet->layer = nullptr;
+    }
     removeAllChildren(true);
     unscheduleUpdate();
     if (m_touches) m_touches->DisableTouch();
@@ -233,6 +240,7 @@ void GameFrontLayer::BuildHero() {
 
 void GameFrontLayer::onEnter() {
     GameFrontLayerInterFace::onEnter();
+    m_touches->EnableTouch(kTouchPriority);
     m_touchMode = TouchIdle;
     m_pressTime = 0;
     playSound(kRoundSound);
@@ -263,6 +271,7 @@ void GameFrontLayer::onEnter() {
 }
 
 void GameFrontLayer::onExit() {
+    m_touches->DisableTouch();
     unregisterMessages();
     ClearEventQueue();
     m_currentEvent.reset();

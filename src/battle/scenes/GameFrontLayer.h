@@ -114,6 +114,8 @@ public:
     using RebornPayload = std::unique_ptr<BATTLE_PlayerReborn>;
     using PlayerLostPayload = std::vector<int>;
 
+    /// The touch tracker's priority: before the menus of the battle.
+    static constexpr int kTouchPriority = -128;
     /// Seconds without a current hero before the turn is reported ended.
     static constexpr float kWatchdogSeconds = 3.0f;
     /// `m_watchdogTime` while the watchdog does not run.

@@ -218,6 +218,18 @@ TEST_F(BattleLayer, EnteringBuildsTheFieldAndAsksForTheTreasures) {
     ASSERT_EQ(layer->sent<BOSSMAPBATTLE_GetTreasureInfo>().size(), 1u);
     EXPECT_EQ(layer->sent<BOSSMAPBATTLE_GetTreasureInfo>()[0]->roomId, kRoom);
     EXPECT_GT(layer->m_defaultScale, layer->m_camera->m_zoomOutLimit);
+    NetSocketConnection& connection = *WKVT_GLOBAL.getConnection();
+    for (auto [main, sub] : {std::pair{70, 12}, {70, 54}, {71, 64}, {71, 16}})
+        EXPECT_TRUE(connection.getIsRegisterProtocolProcesser(&GameFrontLayer::OnNetWork,
+                                                              layer.get(), main, sub))
+            << main << "/" << sub;
+
+    // Leaving the stage without a game over ends the battle in the record.
+    layer->removeFromParent();
+    frames(1);
+    EXPECT_FALSE(
+        connection.getIsRegisterProtocolProcesser(&GameFrontLayer::OnNetWork, layer.get(), 70, 12));
+    EXPECT_TRUE(record().heroes.empty());
 }
 
 TEST_F(BattleLayer, OwnTurnStartsAndItsShotEndsInTheTurnReport) {
@@ -484,6 +496,13 @@ TEST_F(BattleLayer, RelayedFactsBecomeTheLayersEvents) {
     EXPECT_EQ(layer->m_screenState, GameFrontLayer::ScreenResultZoom);
     EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchLocked);
     pq::setClientTexts(nullptr);
+    // After a game over leaving keeps the record for the result screens.
+    layer->removeFromParent();
+    frames(1);
+    EXPECT_EQ(record().heroes.size(), 2u);
+    layer.reset();
+    frames(1);
+    EXPECT_EQ(own->layer, nullptr) << "the kept heroes forget the freed layer";
 }
 
 TEST(BattleHandshake, DueAfterThirtySecondsOfUpdatesAndThenAgain) {

@@ -1,6 +1,6 @@
 #include "battle/scenes/hud/WBadge.h"
 
-#include "battle/scenes/hud/WHud.h"
+#include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WHero.h"
 #include "engine/Actions.h"
 #include "engine/InstantActions.h"
@@ -13,33 +13,45 @@ constexpr unsigned kBlinks = 2;
 constexpr float kTurnTime = 1.0f;
 constexpr int kBlinkTag = 7301;
 
-/// The HUD of the scene the node stands in: a sibling of the node's layer.
-WHud* hudNear(eng::Node* node) {
+} // namespace
+
+WBadgeHud* WBadgeHud::nearLayerOf(eng::Node* node) {
     eng::Node* layer = node ? node->parent() : nullptr;
     eng::Node* scene = layer ? layer->parent() : nullptr;
     if (!scene) return nullptr;
-    for (const auto& child : scene->children())
-        if (auto* hud = dynamic_cast<WHud*>(child.get())) return hud;
+    for (const auto& sibling : scene->children())
+        for (const auto& child : sibling->children())
+            if (auto* display = dynamic_cast<WBadgeHud*>(child.get())) return display;
     return nullptr;
+}
+
+namespace {
+
+template <typename Display>
+eng::Ptr<Display> buildRows(eng::Ptr<Display> hud, int fighters) {
+    const size_t slots = fighters == 2 ? 2 : 3;
+    const float xs[3] = {90, 124, 158};
+    for (size_t i = 0; i < slots; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            eng::Ptr<eng::Sprite> slot = eng::Sprite::create(WBadgeHud::kEmpty);
+            if (!slot) slot = eng::Sprite::create();
+            slot->setScale(kSlotScale);
+            slot->setPosition(eng::Vec2(side ? xs[i] : -xs[i], 0));
+            hud->addChild(slot, 0, 0);
+            hud->rowFor(side).push_back(slot);
+        }
+    }
+    return hud;
 }
 
 } // namespace
 
 eng::Ptr<WBadgeHud> WBadgeHud::badgeHudWithCamp(int fighters) {
-    auto hud = eng::Ptr<WBadgeHud>::adopt(new WBadgeHud());
-    const size_t slots = fighters == 2 ? 2 : 3;
-    const float xs[3] = {90, 124, 158};
-    for (size_t i = 0; i < slots; ++i) {
-        for (int side = 0; side < 2; ++side) {
-            eng::Ptr<eng::Sprite> slot = eng::Sprite::create(kEmpty);
-            if (!slot) slot = eng::Sprite::create();
-            slot->setScale(kSlotScale);
-            slot->setPosition(eng::Vec2(side ? xs[i] : -xs[i], 0));
-            hud->addChild(slot, 0, 0);
-            (side ? hud->right_ : hud->left_).push_back(slot);
-        }
-    }
-    return hud;
+    return buildRows(eng::Ptr<WBadgeHud>::adopt(new WBadgeHud()), fighters);
+}
+
+eng::Ptr<WBossBadgeHud> WBossBadgeHud::badgeHudWithCamp(int fighters) {
+    return buildRows(eng::Ptr<WBossBadgeHud>::adopt(new WBossBadgeHud()), fighters);
 }
 
 void WBadgeHud::sendReadyGetBadge(int rightRow) {
@@ -82,9 +94,26 @@ void WBadge::onEnter() {
                                      eng::CallFunc::create([self] { self->_onEnd(); })}));
 }
 
+std::optional<int> WBadge::fallenCamp() const {
+    if (!hero_) return std::nullopt;
+    return hero_->camp;
+}
+
 void WBadge::_onEnd() {
     // The fallen fighter's camp 0 means the right side earned it.
-    if (hero_)
-        if (WHud* hud = hudNear(this)) hud->sendGetBadge(hero_->camp == 0 ? 1 : 0);
+    if (std::optional<int> camp = fallenCamp())
+        if (WBadgeHud* display = WBadgeHud::nearLayerOf(this))
+            display->sendGetBadge(*camp == 0 ? 1 : 0);
     removeFromParent(true);
+}
+
+eng::Ptr<WBossBadge> WBossBadge::badgeWithHero(WChara* fighter) {
+    auto badge = eng::Ptr<WBossBadge>::adopt(new WBossBadge());
+    badge->fighter_ = fighter;
+    return badge;
+}
+
+std::optional<int> WBossBadge::fallenCamp() const {
+    if (!fighter_) return std::nullopt;
+    return fighter_->camp;
 }

@@ -1,6 +1,5 @@
 #include "battle/scenes/hud/WHud.h"
 
-#include "base/Format.h"
 #include "base/Log.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayer.h"
@@ -744,7 +743,10 @@ void WHud::runTranslucency() {
     }
 
     const float scale = eng::Director::instance().contentScaleFactor();
-    hud::Cover cover;
+    // Kept between passes: a drag runs one a frame, which should not allocate.
+    hud::Cover& cover = cover_;
+    cover.discs.clear();
+    cover.dots.clear();
     for (const auto& hero : record().heroes) {
         const eng::Vec2 world = hero->parent()
                                     ? hero->parent()->convertToWorldSpace(hero->position())
@@ -757,7 +759,7 @@ void WHud::runTranslucency() {
     WHero* current = currentHero();
     if (current && current == ownHero() && current->getIsShowPoint() && current->runStatus == 0 &&
         current->pointCount >= 1) {
-        pq::logDebug("hud", Format("lpHero->getIsShowPoint() -> %d", current->getIsShowPoint()));
+        pq::logDebug("hud", "lpHero->getIsShowPoint() -> ", current->getIsShowPoint() ? 1 : 0);
         for (int i = 0; i + 1 < current->pointCount && i < WHero::kPointCount; ++i) {
             const eng::Sprite* dot = current->pointSprites[i].get();
             if (!dot) continue;

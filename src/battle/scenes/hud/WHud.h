@@ -6,6 +6,7 @@
 /// battle events and requests, counts the turn down and passes it when time runs out, fades
 /// whatever lies over a fighter or the own aim, and at the end shows the win or lose banner
 /// and moves on to the result scene.
+#include "battle/scenes/hud/HudPieces.h"
 #include "engine/Layer.h"
 
 #include <memory>
@@ -198,4 +199,5 @@ private:
     bool inputEnabled_ = false;
     bool opacityReset_ = false;
     eng::Ptr<WDialog> bigSkillHint_;
+    hud::Cover cover_;
 };

@@ -15,13 +15,20 @@ eng::Ptr<WCharacter> digit(WAnimationNode* strip, eng::Vec2 at) {
 } // namespace
 
 eng::Ptr<WHudTime> WHudTime::node() {
-    auto timer = eng::Ptr<WHudTime>::adopt(new WHudTime());
-    return timer;
+    return eng::Ptr<WHudTime>::adopt(new WHudTime(false, true));
 }
 
-WHudTime::WHudTime() {
-    eng::Ptr<WAnimationNode> strip = WCharacter::AnimationWithFile(
-        WKVT_GLOBAL.getLocalResFile(kDigitStrip), 10, kDigitWidth, kDigitHeight, 0, 0, 0);
+eng::Ptr<WBossHudTime> WBossHudTime::node() {
+    return eng::Ptr<WBossHudTime>::adopt(new WBossHudTime());
+}
+
+WHudTime::WHudTime(bool pingPong, bool opaqueLastSeconds) : opaqueLastSeconds_(opaqueLastSeconds) {
+    const std::string sheet = WKVT_GLOBAL.getLocalResFile(kDigitStrip);
+    // Frames 0 to 9 show the digits either way; the ping-pong cut adds them backwards after.
+    eng::Ptr<WAnimationNode> strip =
+        pingPong
+            ? WCharacter::AnimationWithFileCircle(sheet, 10, kDigitWidth, kDigitHeight, 0, 0, 0)
+            : WCharacter::AnimationWithFile(sheet, 10, kDigitWidth, kDigitHeight, 0, 0, 0);
     units_ = digit(strip, eng::Vec2(24, 0));
     tens_ = digit(strip, eng::Vec2(-24, 0));
     addChild(units_, 0, 0);
@@ -34,7 +41,7 @@ void WHudTime::setTime(int t) {
     units_->setDisplayFrameWithAnimationName(0, static_cast<size_t>(t % 10));
     tens_->setDisplayFrameWithAnimationName(0, static_cast<size_t>(t / 10));
     // The last seconds always show, whatever lies beneath.
-    if (t <= 3) setOpacity(255);
+    if (opaqueLastSeconds_ && t <= 3) setOpacity(255);
 }
 
 void WHudTime::setOpacity(uint8_t opacity) {

@@ -1,6 +1,7 @@
 #pragma once
 /// The turn timer of the HUD: the seconds left as two large digits cut from one digit strip.
-/// A time of three seconds or less is always drawn opaque, however the HUD faded it.
+/// A time of three seconds or less is always drawn opaque, however the HUD faded it. The
+/// boss-map HUD's timer (`WBossHudTime`) cuts the strip there and back and leaves the opacity.
 #include "engine/Node.h"
 #include "spritekit/WCharacter.h"
 
@@ -24,10 +25,20 @@ public:
     std::string describe() const override { return "WHudTime"; }
 
 protected:
-    WHudTime();
+    WHudTime(bool pingPong, bool opaqueLastSeconds);
 
 private:
+    bool opaqueLastSeconds_;
     eng::Ptr<WCharacter> units_;
     eng::Ptr<WCharacter> tens_;
     int time_ = 0;
+};
+
+class WBossHudTime : public WHudTime {
+public:
+    static eng::Ptr<WBossHudTime> node();
+    std::string describe() const override { return "WBossHudTime"; }
+
+private:
+    WBossHudTime() : WHudTime(true, false) {}
 };

@@ -1,6 +1,7 @@
 #pragma once
 /// A short emote bubble over a fighter: it pops up, plays its animation once, shrinks away
-/// and leaves the overlay (which then forgets it, whoever removed it).
+/// and leaves the overlay (which then forgets it, whoever removed it). Boss-map characters show
+/// the same emotes.
 #include "spritekit/zrQoxSprite.h"
 
 class WBFace : public zrQoxSprite {
@@ -20,3 +21,5 @@ private:
     eng::Node* fighter_ = nullptr;
     bool leaving_ = false;
 };
+
+using WBBossFace = WBFace;

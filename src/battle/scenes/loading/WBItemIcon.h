@@ -1,6 +1,7 @@
 #pragma once
 /// The row of item and skill icons a fighter used this turn, shown over the fighter. Each icon
-/// may carry a grey version, which the row shows instead once the big skill is used.
+/// may carry a grey version, which the row shows instead once the big skill is used. Boss-map
+/// characters have the same rows.
 #include "engine/Sprite.h"
 
 #include <vector>
@@ -27,3 +28,5 @@ private:
     std::vector<eng::Ptr<eng::Sprite>> greys_;
     eng::Node* fighter_ = nullptr;
 };
+
+using WBBossItemIcon = WBItemIcon;

@@ -7,6 +7,7 @@
 #include "battle/scenes/hud/WPlayerIcon.h"
 #include "battle/scenes/hud/WRound.h"
 #include "battle/sim/WMap.h"
+#include "core/WGameCmUtil.h"
 #include "engine/Image.h"
 #include "engine/MenuItem.h"
 #include "engine/ProgressTimer.h"
@@ -32,7 +33,12 @@ eng::Rect box(const eng::Node* node, const eng::Node* hud) {
                      std::abs(b.y - a.y));
 }
 
-TEST_F(HudTest, PartsStandApartOverABattlefield) {
+class HudLook : public HudTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HudLook, PartsStandApartOverABattlefield) {
+    const std::string language = GetParam();
+    WKVT_GLOBAL.language = language;
+    WGameCmUtil::lockLanguage(language);
     std::optional<WMap> map = WMap::GetMapFromResource("meadow");
     ASSERT_TRUE(map);
     ASSERT_GE(map->points.size(), 4u);
@@ -107,6 +113,12 @@ TEST_F(HudTest, PartsStandApartOverABattlefield) {
             EXPECT_TRUE(apart) << parts[i].name << " meets " << parts[j].name;
         }
 
+    // The banners slide in over the rest; they are shown as they stop.
+    hud->setIsYourTurn(true);
+    hud->setIsRoundSliding(true);
+    for (int i = 0; i < 24; ++i)
+        director.mainLoop();
+    EXPECT_TRUE(hud->yourTurnBanner()->isVisible());
     useGL();
     director.mainLoop();
     eng::Image image = director.renderer().readPixels();
@@ -115,7 +127,10 @@ TEST_F(HudTest, PartsStandApartOverABattlefield) {
     const char* folder = std::getenv("PQ_SHOT_DIR");
     if (!folder || !*folder) return;
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(image.savePng((std::filesystem::path(folder) / "battle_hud.png").string()));
+    EXPECT_TRUE(image.savePng(
+        (std::filesystem::path(folder) / ("battle_hud_" + language + ".png")).string()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, HudLook, ::testing::Values("en", "zh-Hans"));
 
 } // namespace

@@ -44,6 +44,24 @@ TEST_F(HudTest, TimerShowsWholeSecondsAndKeepsOutOfRangeValues) {
     EXPECT_EQ(timer->tensDigit()->opacity(), 255);
 }
 
+TEST_F(HudTest, BossTimerShowsTheSameDigitsAndKeepsItsFading) {
+    eng::Ptr<WBossHudTime> timer = WBossHudTime::node();
+    eng::Ptr<WHudTime> plain = WHudTime::node();
+    for (int t : {7, 42, 90}) {
+        timer->setTime(t);
+        plain->setTime(t);
+        EXPECT_EQ(timer->unitsDigit()->displayFrame()->rect(),
+                  plain->unitsDigit()->displayFrame()->rect())
+            << t;
+        EXPECT_EQ(timer->tensDigit()->displayFrame()->rect(),
+                  plain->tensDigit()->displayFrame()->rect())
+            << t;
+    }
+    timer->setOpacity(50);
+    timer->setTime(3);
+    EXPECT_EQ(timer->unitsDigit()->opacity(), 50);
+}
+
 TEST_F(HudTest, ShownSecondsRoundUpAndStopAtZero) {
     const std::pair<float, int> cases[] = {{20.0f, 21}, {19.99f, 20}, {4.5f, 5},
                                            {0.01f, 1},  {0.0f, 0},    {-1.0f, 0}};
@@ -398,6 +416,27 @@ TEST_F(HudTest, BadgeRowsCountUpToTheirSlots) {
     }
     EXPECT_EQ(rows->count(1), 2); // the third kill finds the row full
     EXPECT_EQ(rows->count(0), 0);
+}
+
+TEST_F(HudTest, AFallenFightersBadgeSpinsThenFillsTheOtherSidesSlot) {
+    rec.battleType = 2;
+    fighters({{11, 0}, {22, 1}});
+    battle();
+    ASSERT_TRUE(hud->badges());
+    WHero* fallen = rec.heroes[1].get(); // camp 1: the left row earns it
+    hud->sendReadyGetBadge(0);
+    WBadge* badge = overlay->heroShowbadge(fallen);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->position().y, fallen->position().y + 100);
+    eng::Ptr<WBadge> held(badge);
+    for (int i = 0; i < 100; ++i)
+        director.mainLoop();
+    EXPECT_EQ(hud->badges()->count(0), 0); // still spinning after 1.6 s
+    for (int i = 0; i < 40; ++i)
+        director.mainLoop();
+    EXPECT_EQ(hud->badges()->count(0), 1);
+    EXPECT_EQ(hud->badges()->count(1), 0);
+    EXPECT_EQ(held->parent(), nullptr);
 }
 
 // Banners and translucency ---------------------------------------------------------------------

@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Two real clients play one battle through one local server and must agree on every turn.
+
+The game server runs alone (pelloquin-server). Each client (pelloquin-drive with its script)
+reaches it through a relay of its own that holds back what the server sends by a delay of its
+own, and runs its virtual clock at a pace of its own (the script's `pace` line), so the two see
+the same messages at different frames. Each client writes the battle digest at every turn's end
+(the script's `digest` line); the run passes when both clients finished their scripts and wrote
+the same lines, at least the number of turns asked for.
+
+    agreement.py --server BIN --drive BIN --work DIR --seed FILE \\
+                 --script A.txt --script B.txt [--delay-ms 0 --delay-ms 120]
+                 [--pace 20 --pace 4] [--turns N]
+
+Scripts write @DIGEST@ where their client's digest file goes and @PACE@ where its pace goes.
+"""
+
+import argparse
+import asyncio
+import http.server
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import threading
+import time
+import urllib.request
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def wait_for_port(port, seconds=30):
+    end = time.time() + seconds
+    while time.time() < end:
+        try:
+            with socket.create_connection(("127.0.0.1", port), timeout=0.5):
+                return True
+        except OSError:
+            time.sleep(0.1)
+    return False
+
+
+class Relay:
+    """A TCP relay to the game server that delivers the server's bytes `delay` seconds late,
+    in order (client to server goes straight through)."""
+
+    def __init__(self, listen_port, target_port, delay):
+        self.listen_port, self.target_port, self.delay = listen_port, target_port, delay
+
+    async def pipe(self, reader, writer, delay):
+        queue = asyncio.Queue()
+
+        async def deliver():
+            while True:
+                due, data = await queue.get()
+                if data is None:
+                    break
+                wait = due - time.monotonic()
+                if wait > 0:
+                    await asyncio.sleep(wait)
+                writer.write(data)
+                await writer.drain()
+            writer.close()
+
+        task = asyncio.create_task(deliver())
+        try:
+            while True:
+                data = await reader.read(65536)
+                if not data:
+                    break
+                await queue.put((time.monotonic() + delay, data))
+        except (ConnectionError, OSError):
+            pass
+        await queue.put((0, None))
+        try:
+            await task
+        except (ConnectionError, OSError):
+            pass
+
+    async def session(self, client_reader, client_writer):
+        try:
+            server_reader, server_writer = await asyncio.open_connection("127.0.0.1",
+                                                                         self.target_port)
+        except OSError:
+            client_writer.close()
+            return
+        await asyncio.gather(self.pipe(client_reader, server_writer, 0),
+                             self.pipe(server_reader, client_writer, self.delay))
+
+    def start(self):
+        loop = asyncio.new_event_loop()
+
+        async def serve():
+            server = await asyncio.start_server(self.session, "127.0.0.1", self.listen_port)
+            async with server:
+                await server.serve_forever()
+
+        threading.Thread(target=lambda: loop.run_until_complete(serve()), daemon=True).start()
+
+
+def directory_relay(listen_port, server_http_port, game_port):
+    """An address directory in front of the server's: the same answers, but the game port it
+    names is the client's relay."""
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            url = "http://127.0.0.1:%d%s" % (server_http_port, self.path)
+            try:
+                with urllib.request.urlopen(url, timeout=10) as reply:
+                    body, status = reply.read(), reply.status
+                    kind = reply.headers.get("Content-Type", "text/plain")
+            except Exception as error:  # the client sees a failed lookup, as it would
+                self.send_error(502, str(error))
+                return
+            if self.path == "/" or self.path.startswith("/?"):
+                fields = body.decode("utf-8").split(",")
+                if len(fields) > 2:
+                    fields[2] = str(game_port)
+                body = ",".join(fields).encode("utf-8")
+            self.send_response(status)
+            self.send_header("Content-Type", kind)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def log_message(self, *args):
+            pass
+
+    httpd = http.server.ThreadingHTTPServer(("127.0.0.1", listen_port), Handler)
+    threading.Thread(target=httpd.serve_forever, daemon=True).start()
+    return httpd
+
+
+def only_missing_pictures(path):
+    """Whether a client's run failed only for the pictures it missed, which the journeys
+    report; what this harness checks is agreement."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        lines = f.read().splitlines()
+    script_errors = [l for l in lines if l.startswith("line ")]
+    return not script_errors and bool(lines) and lines[-1].startswith("missing resources:")
+
+
+def compare(paths, turns):
+    """The first disagreement, or None when every client wrote the same lines."""
+    lines = []
+    for path in paths:
+        try:
+            with open(path, encoding="utf-8") as f:
+                lines.append([l.rstrip("\n") for l in f if l.strip()])
+        except OSError:
+            return "no digest written by %s" % path
+    # A client that reached its last turn first may leave before the other writes it.
+    for i, (a, b) in enumerate(zip(*lines)):
+        if a != b:
+            return "turn %d differs:\n  A %s\n  B %s" % (i + 1, a, b)
+    common = min(len(lines[0]), len(lines[1]))
+    if common < turns:
+        return "only %d turns were seen by both, %d asked for" % (common, turns)
+    return None
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--server", required=True)
+    ap.add_argument("--drive", required=True)
+    ap.add_argument("--work", required=True)
+    ap.add_argument("--seed")
+    ap.add_argument("--script", action="append", required=True)
+    ap.add_argument("--delay-ms", action="append", type=int)
+    ap.add_argument("--pace", action="append", type=int)
+    ap.add_argument("--turns", type=int, default=3)
+    ap.add_argument("--timeout", type=int, default=900)
+    args = ap.parse_args()
+    if len(args.script) != 2:
+        ap.error("two scripts, one a client")
+    delays = (args.delay_ms or [0, 0]) + [0, 0]
+    paces = (args.pace or [20, 20]) + [20, 20]
+
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    http_port, game_port = free_port(), free_port()
+    server_cmd = [args.server, "--data-dir", os.path.join(args.work, "server"),
+                  "--http-port", str(http_port), "--game-port", str(game_port)]
+    if args.seed:
+        server_cmd += ["--seed", args.seed]
+    server_log = open(os.path.join(args.work, "server.log"), "w")
+    server = subprocess.Popen(server_cmd, stdout=server_log, stderr=subprocess.STDOUT)
+    clients = []
+    try:
+        if not (wait_for_port(http_port) and wait_for_port(game_port)):
+            print("the server did not come up; see", server_log.name)
+            return 1
+        digests = []
+        for i, script in enumerate(args.script):
+            name = "AB"[i]
+            relay_port, directory_port = free_port(), free_port()
+            Relay(relay_port, game_port, delays[i] / 1000.0).start()
+            directory_relay(directory_port, http_port, relay_port)
+            digest = os.path.join(args.work, "digest-%s.txt" % name)
+            digests.append(digest)
+            with open(script, encoding="utf-8") as f:
+                text = f.read().replace("@DIGEST@", digest).replace("@PACE@", str(paces[i]))
+            own_script = os.path.join(args.work, "script-%s.txt" % name)
+            with open(own_script, "w", encoding="utf-8") as f:
+                f.write(text)
+            log = open(os.path.join(args.work, "client-%s.log" % name), "w")
+            env = dict(os.environ, PQ_HEADLESS="1", SDL_AUDIODRIVER="dummy")
+            clients.append((name, log, subprocess.Popen(
+                [args.drive, own_script, "--directory", "127.0.0.1:%d" % directory_port,
+                 "--data-dir", os.path.join(args.work, "client-" + name)],
+                stdout=log, stderr=subprocess.STDOUT, env=env)))
+        failed = False
+        end = time.time() + args.timeout
+        for name, log, client in clients:
+            try:
+                code = client.wait(max(1, end - time.time()))
+            except subprocess.TimeoutExpired:
+                client.kill()
+                code = "timed out"
+            if code != 0 and not only_missing_pictures(log.name):
+                print("client %s: %s; see %s" % (name, code, log.name))
+                failed = True
+        problem = compare(digests, args.turns)
+        if problem:
+            print(problem)
+            failed = True
+        if not failed:
+            print("the clients agree on every turn both saw")
+        return 1 if failed else 0
+    finally:
+        for _, _, client in clients:
+            if client.poll() is None:
+                client.kill()
+        server.terminate()
+        try:
+            server.wait(10)
+        except subprocess.TimeoutExpired:
+            server.kill()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
