@@ -212,6 +212,34 @@ TEST_F(RenderTest, ManySpritesOfOneTextureTakeOneDrawCall) {
     EXPECT_EQ(director.renderer().frameStats().quads, 2000);
 }
 
+TEST_F(RenderTest, InterleavedPiecesBatchByTextureYetKeepTheirOverlaps) {
+    // Three look-alike widgets side by side, each a red card under a blue badge: the pieces come
+    // red, blue, red, blue..., yet they take one draw call per texture, badges still on top.
+    auto red = solid(60, 60, kRed);
+    auto blue = solid(20, 20, kBlue);
+    for (int i = 0; i < 3; ++i) {
+        auto widget = Node::create();
+        widget->setPosition(150.0f + 200.0f * float(i), 200);
+        widget->addChild(Sprite::createWithTexture(red));
+        auto badge = Sprite::createWithTexture(blue);
+        badge->setPosition(20, 20);
+        widget->addChild(badge);
+        scene->addChild(widget);
+    }
+    // A red card laid over the last badge may not join the cards drawn before that badge.
+    auto cover = Sprite::createWithTexture(red);
+    cover->setPosition(590, 250);
+    scene->addChild(cover);
+    Image shot = shoot();
+    EXPECT_EQ(director.renderer().frameStats().drawCalls, 3);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(pixelAt(shot, 170 + 200 * i, 220), kBlue) << "badge " << i;
+        EXPECT_EQ(pixelAt(shot, 135 + 200 * i, 185), kRed) << "card " << i;
+    }
+    EXPECT_EQ(pixelAt(shot, 565, 225), kRed) << "the cover stays over the badge";
+    EXPECT_EQ(pixelAt(shot, 575, 213), kBlue) << "the badge's uncovered part";
+}
+
 TEST_F(RenderTest, SubImageUploadChangesTheShownPixels) {
     auto texture = Texture::createFromPixels(4, 4, {});
     texture->setSmooth(false);
