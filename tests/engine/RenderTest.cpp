@@ -240,6 +240,40 @@ TEST_F(RenderTest, InterleavedPiecesBatchByTextureYetKeepTheirOverlaps) {
     EXPECT_EQ(pixelAt(shot, 575, 213), kBlue) << "the badge's uncovered part";
 }
 
+TEST_F(RenderTest, ClippedUprightPiecesShareADrawCallAndStayInTheirClips) {
+    // Two windows side by side, each clipping a picture of one texture (one flipped): cut to
+    // their clips, both go in one draw call; a turned picture still needs the scissor.
+    auto red = solid(100, 100, kRed);
+    for (int i = 0; i < 2; ++i) {
+        auto window = ClippingNode::create(Rect(0, 0, 40, 40));
+        window->setPosition(100.0f + 200.0f * float(i), 100);
+        auto picture = Sprite::createWithTexture(red);
+        picture->setFlipX(i == 1);
+        window->addChild(picture);
+        scene->addChild(window);
+    }
+    Image shot = shoot();
+    EXPECT_EQ(director.renderer().frameStats().drawCalls, 1);
+    for (int i = 0; i < 2; ++i) {
+        const int left = 100 + 200 * i;
+        EXPECT_EQ(pixelAt(shot, left + 2, 102), kRed) << i;
+        EXPECT_EQ(pixelAt(shot, left + 38, 138), kRed) << i;
+        EXPECT_EQ(pixelAt(shot, left - 2, 120), kBlack) << i;
+        EXPECT_EQ(pixelAt(shot, left + 42, 120), kBlack) << i;
+        EXPECT_EQ(pixelAt(shot, left + 20, 142), kBlack) << i;
+    }
+    auto turned = ClippingNode::create(Rect(0, 0, 40, 40));
+    turned->setPosition(600, 100);
+    auto tilted = Sprite::createWithTexture(red);
+    tilted->setRotation(30);
+    turned->addChild(tilted);
+    scene->addChild(turned);
+    shot = shoot();
+    EXPECT_EQ(director.renderer().frameStats().drawCalls, 2);
+    EXPECT_EQ(pixelAt(shot, 620, 120), kRed);
+    EXPECT_EQ(pixelAt(shot, 645, 120), kBlack);
+}
+
 TEST_F(RenderTest, SubImageUploadChangesTheShownPixels) {
     auto texture = Texture::createFromPixels(4, 4, {});
     texture->setSmooth(false);
