@@ -313,6 +313,7 @@ void BM_BattleFrames(benchmark::State& state) {
         if (log.stuck) break;
     }
     report(state, log);
+    state.counters["peak_rss_mib"] = peakRssMiB();
     release();
 }
 BENCHMARK(BM_BattleFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
