@@ -165,8 +165,16 @@ void WHero::endCurrentEvent() {
 // Playing -------------------------------------------------------------------------------------
 
 void WHero::ProcessMessage() {
-    fighter::playQueue(eventQueue, curEvent, runStatus, Reborn, Hurt,
-                       [this](WBEvent& e) { startEvent(e); });
+    // A walk ends its event at every step so that further walks can join it; a shot or a fly
+    // queued behind it still waits for the steps already asked. A client that replays a walk
+    // gets its steps in one burst and would otherwise shoot from where the walk was cut off.
+    const auto waitsForSteps = [this](const WBEvent& next) {
+        return (runStatus == MoveLeft || runStatus == MoveRight) && moveSteps > 0 &&
+               (next.type == Shoot || next.type == Fly);
+    };
+    fighter::playQueue(
+        eventQueue, curEvent, runStatus, Reborn, Hurt, [this](WBEvent& e) { startEvent(e); },
+        waitsForSteps);
 }
 
 void WHero::SetLeftRight(int value) {
