@@ -106,6 +106,14 @@ public:
     void popClip();
     bool clipping() const { return !clips_.empty(); }
 
+    /// Stencil masking, for nodes that draw a mask and then what it lets through:
+    /// `beginStencilMask` clears the stencil and, without touching the colours, writes 1 where
+    /// the following submissions have an alpha above 0; `beginStencilTest` draws the following
+    /// submissions only where the stencil holds 1; `endStencil` returns to plain drawing.
+    void beginStencilMask();
+    void beginStencilTest();
+    void endStencil();
+
     /// For nodes that call GL themselves: flushes the batch and loads `transform` (node to
     /// world) as the model-view matrix; returns false when nothing is to be drawn now.
     bool beginCustom(const Transform& transform);

@@ -47,6 +47,8 @@ constexpr int kSelfLostNotice = 45;
 constexpr int kShellTag = 2;
 /// The defensive weapon skill whose halo blinks.
 constexpr int kBlinkingDefence = 19;
+// The glow's blink action, found again by this tag while it runs.
+constexpr int kGlowBlinkTag = 0x61;
 constexpr int kHitOtherEffect = 3;
 /// The battle type of badge battles.
 constexpr int kBadgeBattle = 2;
@@ -326,11 +328,14 @@ void GameFrontLayer::upkeepHeroes() {
         if (!hero || hero->isPlayerLose || hero->isDead) continue;
         hero->updatePetPosition();
         if (hero->defenceType == kBlinkingDefence && m_glow) {
-            // One blink at a time: a new one replaces the running one.
-            m_glow->stopAllActions();
-            eng::Ptr<eng::Sequence> blink =
-                eng::Sequence::create({eng::FadeOut::create(1.0f), eng::FadeIn::create(1.0f)});
-            m_glow->runAction(eng::Repeat::create(blink.get(), 3).get());
+            // One blink at a time: a blink starts only when none is running.
+            if (!m_glow->actionByTag(kGlowBlinkTag)) {
+                eng::Ptr<eng::Sequence> blink =
+                    eng::Sequence::create({eng::FadeOut::create(1.0f), eng::FadeIn::create(1.0f)});
+                eng::Ptr<eng::Repeat> blinks = eng::Repeat::create(blink.get(), 3);
+                blinks->setTag(kGlowBlinkTag);
+                m_glow->runAction(blinks.get());
+            }
         }
         if (hero->isHitOther && !isShellFlying(*this)) {
             hero->isHitOther = 0;
@@ -658,12 +663,15 @@ void GameFrontLayer::handleEvent(WBEvent& event) {
     case PetShoot:
     case PetPlane: {
         WHero* hero = GetCurrentHero();
-        if (!hero || hero->isDead)
+        if (!hero || hero->isDead) {
+            // No attack follows; the turn goes on as after one.
             event.End();
-        else
+            SendEventToQueue(std::make_unique<WBEvent>(TurnStartCamera, WBEvent::Main));
+        } else {
             m_screenState = code == PetMelee   ? ScreenPetMelee
                             : code == PetShoot ? ScreenPetShoot
                                                : ScreenPetPlane;
+        }
         break;
     }
     case ToInput:

@@ -248,7 +248,13 @@ void GameFrontLayer::processScrean() {
     case ScreenPetShoot:
     case ScreenPetPlane: {
         WPet* pet = GetCurrentPet();
-        if (!pet) return;
+        if (!pet) {
+            // The pet is gone: its attack is over before it began.
+            EndCurrentMsg();
+            SendEventToQueue(std::make_unique<WBEvent>(TurnStartCamera, WBEvent::Main));
+            m_screenState = ScreenIdle;
+            return;
+        }
         pet->SendMsgToPet(m_screenState == ScreenPetMelee   ? kMeleePetOrder
                           : m_screenState == ScreenPetShoot ? kShootingPetOrder
                                                             : kPlanePetOrder);
@@ -356,7 +362,9 @@ WHero* GameFrontLayer::getFirstShootedHero() const {
 
 bool GameFrontLayer::isPetAttack() const {
     WHero* hero = GetCurrentHero();
-    if (!hero || !hero->isHavePet()) return false;
+    // Only a pet on the battlefield attacks: a pet of an unknown type is never built, and a
+    // dead owner's pet has left the field; either would hold the turn for ever.
+    if (!hero || !hero->isHavePet() || !hero->pet || !hero->pet->parent()) return false;
     WHero* target = getFirstShootedHero();
     if (!target || target->isFrozen || target->isOutOfScene) return false;
     const int threshold = record().lastNumber2(0) % 10000;

@@ -12,6 +12,7 @@
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
 #include "battle/sim/fighters/WHero.h"
+#include "battle/sim/fighters/WPet.h"
 #include "core/ClientTexts.h"
 #include "core/FileData.h"
 #include "core/WNotifyManager.h"
@@ -365,6 +366,15 @@ TEST_F(BattleLayer, EventsThatEndAtOncePlayInOneFrame) {
     EXPECT_EQ(layer->m_eventQueue.size(), 1u) << "the pass waits for the shot";
 }
 
+TEST_F(BattleLayer, TheGlowOfABlinkingDefenceFadesOutAndInOnceEveryTwoSeconds) {
+    own->defenceType = 19;
+    frames(30);
+    // Half way through the first fade-out: a blink restarted every frame would never fade.
+    EXPECT_LT(layer->m_glow->opacity(), 200);
+    frames(90);
+    EXPECT_GT(layer->m_glow->opacity(), 200);
+}
+
 TEST_F(BattleLayer, MessagesAPeerGotWrongChangeNothing) {
     startTurn(turnOf(kRemoteId, 0, 0, 0, {}, {}));
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -568,6 +578,9 @@ TEST_F(BattleLayer, ATurnEndsWithTheVerdictsFaceOrThePetsAttack) {
     own->petKind = 1;
     own->petType = 1; // a plane pet
     own->petValueA = 3456;
+    own->buildPet();
+    ASSERT_TRUE(own->pet);
+    layer->addChild(own->pet.get(), 1);
     EXPECT_FALSE(layer->isPetAttack()) << "nobody was hit";
     rec.shotHeroes = {own, remote};
     EXPECT_EQ(layer->getFirstShootedHero(), remote.get()) << "the first hit of another camp";
@@ -578,6 +591,20 @@ TEST_F(BattleLayer, ATurnEndsWithTheVerdictsFaceOrThePetsAttack) {
     remote->isFrozen = true;
     EXPECT_FALSE(layer->isPetAttack()) << "a frozen target is left alone";
     remote->isFrozen = false;
+    // A pet that has left the field (its owner died) does not attack, nor does a pet type
+    // that was never built.
+    own->pet->removeFromParent(false);
+    EXPECT_FALSE(layer->isPetAttack());
+    layer->addChild(own->pet.get(), 1);
+    {
+        eng::Ptr<WPet> kept = own->pet;
+        own->petType = 7;
+        own->pet = nullptr;
+        own->buildPet();
+        EXPECT_FALSE(layer->isPetAttack());
+        own->petType = 1;
+        own->pet = kept;
+    }
 
     // A shot that hit the pet's target: the pet's attack comes first, replay held meanwhile.
     layer->m_shotFired = true;

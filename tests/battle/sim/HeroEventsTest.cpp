@@ -346,3 +346,23 @@ TEST_F(HeroTest, ATutorialHeroActsOnTheTutorialLayerAndNeverLeavesTheField) {
     EXPECT_TRUE(h->isOnGround);
     EXPECT_NEAR(h->pos.y, 100, 3);
 }
+
+TEST_F(HeroEvents, ADizzyHerosBigSkillShootsWithoutItsEffectAndCutIn) {
+    h->bigSkillKind = 0;
+    h->angryValue = 100;
+    h->SendMsgBIGSKILL();
+    frames(1);
+    h->dizzyFlag = 1;
+    h->SendMsgShoot(wb::add(h->pos, b2Vec2(0, 60)), b2Vec2(8, 30), 1);
+    frames(1);
+    EXPECT_EQ(h->getAnimationStatus(), WHero::AnimBigStart);
+    int volleys = 0, last = shellCount(field->node.get());
+    for (int frame = 0; frame < 600 && h->getRunStatus() != WHero::Normal; ++frame) {
+        frames(1);
+        const int now = shellCount(field->node.get());
+        if (now > last) ++volleys;
+        last = std::max(last, now);
+    }
+    EXPECT_EQ(volleys, 7);
+    EXPECT_EQ(h->getRunStatus(), WHero::Normal);
+}

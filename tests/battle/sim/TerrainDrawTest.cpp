@@ -1,7 +1,9 @@
 // A built map drawn by the engine, before and after blasts: the cut reaches the screen. The
-// frame after the blasts is kept as battle-terrain.png in the build folder, to be looked at.
+// frame after the blasts is kept as battle-terrain.png in the build folder, to be looked at
+// (battle-terrain-stencil.png for the stencil terrain).
 #include "battle/sim/BattleUtil.h"
 #include "battle/sim/WBPixelSprite.h"
+#include "battle/sim/WBPixelSpriteStencil.h"
 #include "battle/sim/WMap.h"
 #include "engine/FileSource.h"
 #include "spritekit/WImage.h"
@@ -88,6 +90,57 @@ TEST_F(TerrainDraw, CratersShowOnScreen) {
         EXPECT_NEAR(now[1], sky.g, 2);
         EXPECT_NEAR(now[2], sky.b, 2);
     }
+}
+
+TEST_F(TerrainDraw, TheStencilTerrainShowsItsCutsThroughItsOwnByteMap) {
+    useGL();
+    if (!director.renderer().drawing()) GTEST_SKIP() << "no headless GL";
+    WMap map;
+    map.pixelSize = b2Vec2(1000, 600);
+    WMap::PIXELIMG floor;
+    floor.path = "gameResources/battle/map/meadow_floor.png";
+    floor.size = b2Vec2(1000, 100);
+    map.pixelImages.push_back(floor);
+    eng::Ptr<eng::Scene> scene = stage();
+    const eng::Color4B sky{20, 40, 200, 255};
+    eng::Ptr<eng::Sprite> back = eng::Sprite::createWithTexture(solid(960, 640, sky).get());
+    back->setAnchorPoint({0, 0});
+    scene->addChild(back.get());
+    eng::Ptr<WBPixelSpriteStencil> terrain = WBPixelSpriteStencil::create(map);
+    ASSERT_TRUE(terrain);
+    scene->addChild(terrain.get());
+    const WBPixelByte& cells = terrain->byteMap();
+    auto solidAt = [&](float x, float y) {
+        const b2Vec2 c = cells.toMap(b2Vec2(x, y));
+        return cells.cell(int(c.x), int(c.y)) != WBPixelByte::kEmpty;
+    };
+    ASSERT_TRUE(solidAt(500, 80));
+    ASSERT_TRUE(solidAt(100, 50));
+
+    std::unique_ptr<WImage> burn;
+    std::unique_ptr<CraterMask> mask;
+    BattleUtil::getCircleImg("gameResources/battle/explode/weapon42b.png", burn, mask);
+    ASSERT_TRUE(burn && mask);
+    terrain->setBreakCircleImage(burn.get(), mask.get());
+    const eng::Image before = shoot();
+    EXPECT_TRUE(terrain->drawBreaken(500, 80));
+    EXPECT_FALSE(terrain->drawBreaken(500, 400)) << "a cut in the sky";
+    EXPECT_EQ(terrain->markCount(), 1u);
+    EXPECT_FALSE(solidAt(500, 80));
+    const eng::Image after = shoot();
+    after.savePng((bin.parent_path() / "battle-terrain-stencil.png").string());
+
+    // Screen rows grow downwards from the window's top.
+    const uint8_t* crater = after.pixel(500, 640 - 80);
+    EXPECT_NEAR(crater[0], sky.r, 2);
+    EXPECT_NEAR(crater[1], sky.g, 2);
+    EXPECT_NEAR(crater[2], sky.b, 2);
+    const uint8_t* was = before.pixel(500, 640 - 80);
+    EXPECT_FALSE(std::abs(was[2] - sky.b) <= 2 && std::abs(was[0] - sky.r) <= 2) << "ground";
+    const uint8_t* groundBefore = before.pixel(100, 640 - 50);
+    const uint8_t* groundAfter = after.pixel(100, 640 - 50);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(groundBefore[k], groundAfter[k]) << "untouched ground stays";
 }
 
 } // namespace

@@ -400,9 +400,11 @@ void WHud::updateHud() {
     updateIconBlood();
     WHero* own = ownHero();
     if (own && fly_ && (own->energy < kFlyEnergy || own->isGravity)) enable(fly_, false);
-    if (own && angerFill_ && own->maxAngryValue > 0) {
-        angerFill_->setPercentage(static_cast<float>(own->angryValue) * 100 * kGaugeShare /
-                                  static_cast<float>(own->maxAngryValue));
+    if (own && angerFill_) {
+        angerFill_->setPercentage(own->maxAngryValue > 0
+                                      ? static_cast<float>(own->angryValue) * 100 * kGaugeShare /
+                                            static_cast<float>(own->maxAngryValue)
+                                      : 0);
     }
     if (own && bigSkillReady_ && !bigSkillReady_->isVisible() && own->ctrlType == 0 &&
         own->angryValue >= own->maxAngryValue) {

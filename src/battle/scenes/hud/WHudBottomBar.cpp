@@ -146,11 +146,15 @@ bool WHudBottomBar::propUsable(const WBItemSkill& record, float energy, bool sea
 void WHudBottomBar::updateHud() {
     WHero* own = ownHero();
     if (!own) return;
-    if (hpBar_ && own->maxHp > 0)
-        hpBar_->setPercentage(static_cast<float>(own->hp) * 100 / static_cast<float>(own->maxHp));
+    // A fighter without a maximum shows empty bars.
+    if (hpBar_)
+        hpBar_->setPercentage(own->maxHp > 0 ? static_cast<float>(own->hp) * 100 /
+                                                   static_cast<float>(own->maxHp)
+                                             : 0);
     hpLabel_->setString(fraction(own->hp, own->maxHp));
-    if (energyBar_ && own->maxEnergy > 0)
-        energyBar_->setPercentage(own->energy * 100 / static_cast<float>(own->maxEnergy));
+    if (energyBar_)
+        energyBar_->setPercentage(
+            own->maxEnergy > 0 ? own->energy * 100 / static_cast<float>(own->maxEnergy) : 0);
     energyLabel_->setString(fraction(static_cast<int>(own->energy), own->maxEnergy));
 
     const WBattleGlobal& rec = WBattleGlobal::shared();

@@ -41,7 +41,7 @@ WPlayerIcon::WPlayerIcon(WHero* hero) : hero_(hero) {
         picture("battle_hud_playericon.png"), [this](eng::MenuItem*) { _onClick(); });
     if (!item_) return;
     itemSize_ = item_->contentSize();
-    const bool own = ownSide(hero_);
+    const bool own = ownSide(hero_.get());
 
     background_ = pq::plistPicture(
         picture(own ? "battle_hud_playericon_bgblue.png" : "battle_hud_playericon_bgred.png"));

@@ -5,6 +5,7 @@
 /// to the HUD's menu.
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "engine/WeakPtr.h"
 
 class WHero;
 class ProgressTimerRGBA;
@@ -33,7 +34,7 @@ public:
     void setBlood(float percent);
     virtual void _onClick();
 
-    WHero* hero() const { return hero_; }
+    WHero* hero() const { return hero_.get(); }
     int battleId() const { return battleId_; }
     eng::MenuItemSprite* item() const { return item_.get(); }
     ProgressTimerRGBA* bloodBar() const { return blood_.get(); }
@@ -48,7 +49,8 @@ public:
 private:
     float portraitY() const;
 
-    WHero* hero_;
+    /// Null once the fighter is gone.
+    eng::WeakPtr<WHero> hero_;
     int battleId_ = 0;
     eng::Ptr<eng::MenuItemSprite> item_;
     eng::Size itemSize_;

@@ -12,13 +12,13 @@ public:
     void onEnter() override;
     void update(float dt) override;
 
-    void setFighter(eng::Node* fighter) { fighter_ = fighter; }
-    eng::Node* fighter() const { return fighter_; }
+    void setFighter(eng::Node* fighter) { m_fighter = fighter; }
+    eng::Node* fighter() const { return m_fighter; }
     std::string describe() const override { return "WBFace"; }
 
 private:
     WBFace() = default;
-    eng::Node* fighter_ = nullptr;
+    eng::Node* m_fighter = nullptr;
     bool leaving_ = false;
 };
 

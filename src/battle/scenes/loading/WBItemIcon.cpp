@@ -9,8 +9,8 @@ eng::Ptr<WBItemIcon> WBItemIcon::node() {
 
 void WBItemIcon::pushItemIcon(eng::Sprite* icon, eng::Sprite* grey) {
     if (!icon) return;
-    icons_.emplace_back(icon);
-    greys_.emplace_back(grey);
+    m_icons.emplace_back(icon);
+    m_greyIcons.emplace_back(grey);
     addChild(icon, 0, 0);
     if (grey) {
         grey->setVisible(false);
@@ -18,39 +18,39 @@ void WBItemIcon::pushItemIcon(eng::Sprite* icon, eng::Sprite* grey) {
     }
     const float spacing = 4 * eng::Director::instance().contentScaleFactor();
     float total = 0;
-    for (const auto& i : icons_)
+    for (const auto& i : m_icons)
         total += i->contentSize().width + spacing;
     float x = -total / 2;
-    for (size_t k = 0; k < icons_.size(); ++k) {
-        for (eng::Sprite* s : {icons_[k].get(), greys_[k].get()}) {
+    for (size_t k = 0; k < m_icons.size(); ++k) {
+        for (eng::Sprite* s : {m_icons[k].get(), m_greyIcons[k].get()}) {
             if (!s) continue;
             s->setAnchorPoint(eng::Vec2(0, 0));
             s->setPosition(eng::Vec2(x, 0));
         }
-        x += icons_[k]->contentSize().width + spacing;
+        x += m_icons[k]->contentSize().width + spacing;
     }
     setVisible(true);
 }
 
 void WBItemIcon::useIcon() {
-    for (size_t k = 0; k < icons_.size(); ++k) {
-        icons_[k]->setVisible(true);
-        if (greys_[k]) greys_[k]->setVisible(false);
+    for (size_t k = 0; k < m_icons.size(); ++k) {
+        m_icons[k]->setVisible(true);
+        if (m_greyIcons[k]) m_greyIcons[k]->setVisible(false);
     }
 }
 
 void WBItemIcon::useNotIcon() {
-    for (size_t k = 0; k < icons_.size(); ++k) {
-        if (!greys_[k]) continue;
-        greys_[k]->setVisible(true);
-        icons_[k]->setVisible(false);
+    for (size_t k = 0; k < m_icons.size(); ++k) {
+        if (!m_greyIcons[k]) continue;
+        m_greyIcons[k]->setVisible(true);
+        m_icons[k]->setVisible(false);
     }
 }
 
 void WBItemIcon::clearAllItems() {
     setVisible(false);
-    icons_.clear();
-    greys_.clear();
+    m_icons.clear();
+    m_greyIcons.clear();
     removeAllChildren(true);
 }
 

@@ -16,17 +16,17 @@ public:
     void clearAllItems();
     void setOpacity(uint8_t opacity) override;
 
-    void setFighter(eng::Node* fighter) { fighter_ = fighter; }
-    eng::Node* fighter() const { return fighter_; }
-    const std::vector<eng::Ptr<eng::Sprite>>& icons() const { return icons_; }
-    const std::vector<eng::Ptr<eng::Sprite>>& greyIcons() const { return greys_; }
+    void setFighter(eng::Node* fighter) { m_fighter = fighter; }
+    eng::Node* fighter() const { return m_fighter; }
+    const std::vector<eng::Ptr<eng::Sprite>>& icons() const { return m_icons; }
+    const std::vector<eng::Ptr<eng::Sprite>>& greyIcons() const { return m_greyIcons; }
     std::string describe() const override { return "WBItemIcon"; }
 
 private:
     WBItemIcon() = default;
-    std::vector<eng::Ptr<eng::Sprite>> icons_;
-    std::vector<eng::Ptr<eng::Sprite>> greys_;
-    eng::Node* fighter_ = nullptr;
+    std::vector<eng::Ptr<eng::Sprite>> m_icons;
+    std::vector<eng::Ptr<eng::Sprite>> m_greyIcons;
+    eng::Node* m_fighter = nullptr;
 };
 
 using WBBossItemIcon = WBItemIcon;

@@ -294,6 +294,7 @@ void WBNotScaleLayer::heroShowFirstKill(WHero* hero) {
                                 eng::FadeIn::create(0.3f)}),
             eng::FadeOut::create(0.3f)};
         if (side == 0) steps.push_back(eng::CallFunc::create([self] { self->_onFirstKillEnd(); }));
+        steps.push_back(eng::RemoveSelf::create());
         light->runAction(eng::Sequence::create(std::move(steps)));
     }
 }

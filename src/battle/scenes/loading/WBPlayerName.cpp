@@ -41,50 +41,45 @@ eng::Ptr<WBPlayerName> WBPlayerName::create(WHero* hero) {
     return plate;
 }
 
-WBPlayerName::WBPlayerName(WHero* hero) : hero_(hero) {}
+WBPlayerName::WBPlayerName(WHero* hero) : m_hero(hero) {}
 
 WBPlayerName::~WBPlayerName() = default;
 
 WBPlayerName::TagLine WBPlayerName::tagLineFor(const std::string& tag) {
     TagLine line;
     const size_t open = tag.find('[');
-    if (open == std::string::npos) {
+    const size_t close = open == std::string::npos ? open : tag.find(']', open);
+    // A tag without a complete "[type]" is shown as it stands, as a plain tag.
+    if (close == std::string::npos) {
         line.text = "[" + tag + "]";
         return line;
     }
     line.typed = true;
-    const size_t close = tag.find(']');
-    // The type is the number between the brackets; a tag without its closing bracket names
-    // no type and no text.
-    if (close != std::string::npos && close > open) {
-        line.type = std::atoi(tag.substr(open + 1, close - open - 1).c_str());
-        line.text = "[     " + WUtil::getLimitedString(tag.substr(close + 1), kTagWidth) + "]";
-    } else {
-        line.text = "[     ]";
-    }
+    line.type = std::atoi(tag.substr(open + 1, close - open - 1).c_str());
+    line.text = "[     " + WUtil::getLimitedString(tag.substr(close + 1), kTagWidth) + "]";
     return line;
 }
 
 void WBPlayerName::build() {
-    if (!hero_) return;
+    if (!m_hero) return;
     const WHero* own = WBattleGlobal::shared().ownHero;
-    const bool ally = own && hero_->camp == own->camp;
+    const bool ally = own && m_hero->camp == own->camp;
 
     if (eng::Ptr<eng::Sprite> badge = zrQoxPlistSprite::spriteWithSpriteFrameName(rankPicture(
-            "gameResources/ui/Rebirth/reincarnation_rank_back%d.png", hero_->rebirthRank))) {
+            "gameResources/ui/Rebirth/reincarnation_rank_back%d.png", m_hero->rebirthRank))) {
         badge->setPosition(eng::Vec2(-50, -2));
         addChild(badge, 0, 0);
     }
     auto* level = new WBNum(
-        rankPicture("gameResources/ui/Rebirth/reincarnation_rank_num%d.png", hero_->rebirthRank),
+        rankPicture("gameResources/ui/Rebirth/reincarnation_rank_num%d.png", m_hero->rebirthRank),
         10, 23, 29, 0, 0);
-    level->setNum(hero_->gradeValue);
+    level->setNum(m_hero->gradeValue);
     level->setPosition(eng::Vec2(-50, 8));
     addChild(level, 0, 0);
 
     const eng::Color3B colour = ally ? kAlly : kEnemy;
-    addChild(plateLabel(hero_->accountName, colour, eng::Vec2(-4, -1), eng::Vec2(0, 0)), 0, 0);
-    name_ = plateLabel(hero_->accountName, colour, eng::Vec2(-5, 0), eng::Vec2(0, 0));
+    addChild(plateLabel(m_hero->accountName, colour, eng::Vec2(-4, -1), eng::Vec2(0, 0)), 0, 0);
+    name_ = plateLabel(m_hero->accountName, colour, eng::Vec2(-5, 0), eng::Vec2(0, 0));
     addChild(name_, 0, 0);
 
     if (eng::Ptr<eng::Sprite> back = zrQoxPlistSprite::spriteWithSpriteFrameName(
@@ -93,20 +88,20 @@ void WBPlayerName::build() {
         back->setPosition(eng::Vec2(-5, -18));
         addChild(back, 0, 0);
     }
-    blood_ = eng::ProgressTimer::create(
+    m_bloodBar = eng::ProgressTimer::create(
         ally ? "gameResources/battle/hud/battle_hud_battleblood_blue.png"
              : "gameResources/battle/hud/battle_hud_battleblood_red.png");
-    if (blood_) {
-        blood_->setType(eng::ProgressTimer::Type::Bar);
-        blood_->setBarDirection(eng::ProgressTimer::BarDirection::LeftToRight);
-        blood_->setPercentage(100);
-        blood_->setAnchorPoint(eng::Vec2(0, 0));
-        blood_->setPosition(eng::Vec2(-5, -18));
-        addChild(blood_, 0, 0);
+    if (m_bloodBar) {
+        m_bloodBar->setType(eng::ProgressTimer::Type::Bar);
+        m_bloodBar->setBarDirection(eng::ProgressTimer::BarDirection::LeftToRight);
+        m_bloodBar->setPercentage(100);
+        m_bloodBar->setAnchorPoint(eng::Vec2(0, 0));
+        m_bloodBar->setPosition(eng::Vec2(-5, -18));
+        addChild(m_bloodBar, 0, 0);
     }
 
-    if (hero_->name.empty()) return;
-    const TagLine line = tagLineFor(hero_->name);
+    if (m_hero->name.empty()) return;
+    const TagLine line = tagLineFor(m_hero->name);
     addChild(plateLabel(line.text, kShadow, eng::Vec2(20, -55), eng::Vec2(0.5f, 0)), 0, 0);
     tag_ = plateLabel(line.text, line.typed ? kTagTyped : kTagPlain, eng::Vec2(19, -55),
                       eng::Vec2(0.5f, 0));
@@ -116,17 +111,17 @@ void WBPlayerName::build() {
 }
 
 void WBPlayerName::setLoadingPercent(float percent) {
-    if (blood_) blood_->setPercentage(percent);
+    if (m_bloodBar) m_bloodBar->setPercentage(percent);
 }
 
 eng::Sprite* WBPlayerName::LoadTypePng(int type) {
     if (type < 1 || type > 5 || !tag_) return nullptr;
     const std::string name = "gameResources/ui/property/property_" + std::to_string(type) + ".png";
-    typeIcon_ = eng::Sprite::create(WUtil::GetAllFilePath(name));
-    if (!typeIcon_) return nullptr;
-    typeIcon_->setAnchorPoint(eng::Vec2(0, 0));
-    typeIcon_->setPosition(eng::Vec2(7, 0));
-    typeIcon_->setVisible(false);
-    tag_->addChild(typeIcon_, 0, 0);
-    return typeIcon_.get();
+    m_typeIcon = eng::Sprite::create(WUtil::GetAllFilePath(name));
+    if (!m_typeIcon) return nullptr;
+    m_typeIcon->setAnchorPoint(eng::Vec2(0, 0));
+    m_typeIcon->setPosition(eng::Vec2(7, 0));
+    m_typeIcon->setVisible(false);
+    tag_->addChild(m_typeIcon, 0, 0);
+    return m_typeIcon.get();
 }

@@ -4,6 +4,7 @@
 /// The overlay keeps it at a constant size on screen while the battlefield zooms.
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/WeakPtr.h"
 
 #include <string>
 
@@ -32,20 +33,21 @@ public:
     };
     static TagLine tagLineFor(const std::string& tag);
 
-    WHero* hero() const { return hero_; }
-    eng::ProgressTimer* bloodBar() const { return blood_.get(); }
+    WHero* hero() const { return m_hero.get(); }
+    eng::ProgressTimer* bloodBar() const { return m_bloodBar.get(); }
     eng::Label* nameLabel() const { return name_.get(); }
     eng::Label* tagLabel() const { return tag_.get(); }
-    eng::Sprite* typeIcon() const { return typeIcon_.get(); }
+    eng::Sprite* typeIcon() const { return m_typeIcon.get(); }
     std::string describe() const override { return "WBPlayerName"; }
 
 private:
     explicit WBPlayerName(WHero* hero);
     void build();
 
-    WHero* hero_;
-    eng::Ptr<eng::ProgressTimer> blood_;
+    /// Null once the fighter is gone.
+    eng::WeakPtr<WHero> m_hero;
+    eng::Ptr<eng::ProgressTimer> m_bloodBar;
     eng::Ptr<eng::Label> name_;
     eng::Ptr<eng::Label> tag_;
-    eng::Ptr<eng::Sprite> typeIcon_;
+    eng::Ptr<eng::Sprite> m_typeIcon;
 };

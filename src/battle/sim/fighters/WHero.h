@@ -181,6 +181,8 @@ public:
     void ProcessStatus();
     void SetLeftRight(int value);
     void ShowSpecialEffect(int n);
+    /// Frozen or dizzy heroes (and heroes without an effect sprite) show no effects.
+    bool effectsSuppressed() const;
     void st_normal();
     void st_move();
     void st_hurt();

@@ -275,7 +275,14 @@ void WHero::startEvent(WBEvent& e) {
 
     case Shoot: {
         if (isBigSkill) {
-            ShowSpecialEffect(EffectBigSkill);
+            // A frozen or dizzy hero shows no effects, so no cut-in can follow one: its big
+            // skill goes straight to the shooting animation.
+            if (effectsSuppressed()) {
+                isCgDone = true;
+                onStartBigSkillShoot();
+            } else {
+                ShowSpecialEffect(EffectBigSkill);
+            }
         } else {
             setAnimation(AnimAttackStart);
             playOnce();
@@ -610,8 +617,12 @@ void WHero::st_flash() {
     }
 }
 
+bool WHero::effectsSuppressed() const {
+    return isFrozen || dizzyFlag > 0 || !effectSprite;
+}
+
 void WHero::ShowSpecialEffect(int n) {
-    if (isFrozen || dizzyFlag > 0 || n < 0 || n >= EffectCount || !effectSprite) return;
+    if (effectsSuppressed() || n < 0 || n >= EffectCount || !effectSprite) return;
     effectSprite->setAnimation(n);
     if (n == EffectFrozenHold || n == EffectDizzy || n == EffectBlasting)
         effectSprite->playRepeat();

@@ -357,7 +357,12 @@ void WPetBody::hitAndShowEffect() {
 
 void WPetBody::actinCallFunc() {
     eng::Node* enemy = target();
-    if (!enemy) return;
+    if (!enemy) {
+        // Nobody to shoot at (a death emptied the hit list): the attack's shots are spent
+        // without a shell, so the pet finishes instead of waiting for them.
+        shotsLeft = 0;
+        return;
+    }
     eng::Vec2 start = shellStart();
     eng::Vec2 direction = unitVector(shellAim() - start);
     launchShell(toB2(start), toB2(direction));

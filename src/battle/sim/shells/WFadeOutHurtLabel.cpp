@@ -2,6 +2,7 @@
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/InstantActions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "spritekit/zrQoxPlistSprite.h"
@@ -69,6 +70,10 @@ eng::Ptr<WFadeOutHurtLabel> WFadeOutHurtLabel::LabelWithString(b2Vec2 point, int
     label->setContentSizeInPixels(eng::Size(cursor, height));
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     label->setPositionInPixels(eng::Vec2(point.x, point.y));
-    label->runAction(eng::MoveBy::create(kSeconds, eng::Vec2(0, kRise * scale)).get());
+    // Once risen and faded the number is gone for good, so it leaves its parent.
+    label->runAction(
+        eng::Sequence::create(
+            {eng::MoveBy::create(kSeconds, eng::Vec2(0, kRise * scale)), eng::RemoveSelf::create()})
+            .get());
     return label;
 }

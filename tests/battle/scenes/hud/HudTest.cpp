@@ -171,6 +171,19 @@ TEST_F(HudTest, BarCopiesTheLoadoutAndRefreshesFromTheHero) {
     EXPECT_FLOAT_EQ(bar->hpBar()->percentage(), 25);
     EXPECT_EQ(bar->hpLabel()->string(), "250/1000");
     EXPECT_EQ(bar->energyLabel()->string(), "39/100");
+    // Without maximums (a short pairing) the bars are empty, not left as they were.
+    own()->maxHp = 0;
+    own()->maxEnergy = 0;
+    own()->maxAngryValue = 0;
+    own()->angryValue = 30;
+    hud->updateHud();
+    EXPECT_FLOAT_EQ(bar->hpBar()->percentage(), 0);
+    EXPECT_FLOAT_EQ(bar->energyBar()->percentage(), 0);
+    EXPECT_FLOAT_EQ(hud->angerFill()->percentage(), 0);
+    own()->maxHp = 1000;
+    own()->maxEnergy = 100;
+    own()->maxAngryValue = 100;
+    own()->angryValue = 0;
     EXPECT_FALSE(hud->flyItem()->isEnabled());
 
     own()->energy = 40;

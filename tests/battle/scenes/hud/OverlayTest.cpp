@@ -3,6 +3,7 @@
 // bob, item rows with grey versions, and the plates' tag lines.
 #include "HudFixture.h"
 
+#include "battle/scenes/hud/WPlayerIcon.h"
 #include "battle/scenes/loading/WBFace.h"
 #include "battle/scenes/loading/WBItemIcon.h"
 #include "battle/scenes/loading/WBPlayerName.h"
@@ -129,7 +130,9 @@ TEST_F(HudTest, TagLinesNameTheirTypeInBrackets) {
         {"Hero", "[Hero]", 0, false},
         {"[3]Sam", "[     Sam]", 3, true},
         {"[9]Sam", "[     Sam]", 9, true},
-        {"[2", "[     ]", 0, true}, // no closing bracket
+        // Without its closing bracket a tag is plain.
+        {"[2", "[[2]", 0, false},
+        {"Sam]x[", "[Sam]x[]", 0, false},
     };
     for (const Case& c : cases) {
         const WBPlayerName::TagLine line = WBPlayerName::tagLineFor(c.tag);
@@ -155,6 +158,37 @@ TEST_F(HudTest, PlatesColourTheirSideAndShowTypeIcons) {
     rec.heroes[1]->hp = 400;
     overlay->updateBlood();
     EXPECT_FLOAT_EQ(overlay->names()[1]->bloodBar()->percentage(), 40);
+}
+
+TEST_F(HudTest, TheFirstKillLightsLeaveTheOverlayWhenTheyHaveFaded) {
+    fighters({{11, 0, 400, 300}, {22, 1, 900, 250}});
+    battle();
+    const size_t before = overlay->children().size();
+    overlay->heroShowFirstKill(rec.heroes[1].get());
+    const size_t shown = overlay->children().size();
+    ASSERT_EQ(shown, before + 3) << "the figure and two lights";
+    for (int i = 0; i < 120; ++i)
+        director.mainLoop();
+    EXPECT_TRUE(overlay->isFirstKillDone());
+    // Only the hidden first-kill figure stays; both lights are gone.
+    EXPECT_EQ(overlay->children().size(), before + 1);
+}
+
+TEST_F(HudTest, PlatesAndIconsOfAFighterThatIsGoneReadNoFighter) {
+    fighters({{11, 0, 400, 300}, {22, 1, 900, 250}});
+    battle();
+    eng::Ptr<WHero> gone = rec.heroes[1];
+    std::erase(rec.heroes, gone);
+    std::erase(layer->m_heroes, gone);
+    gone->removeFromParent();
+    gone = nullptr;
+    director.mainLoop();
+    EXPECT_EQ(overlay->names()[1]->hero(), nullptr);
+    for (const auto* icons : {&hud->leftIcons(), &hud->rightIcons()})
+        for (const auto& icon : *icons)
+            if (icon->battleId() == 22) EXPECT_EQ(icon->hero(), nullptr);
+    overlay->update(1.0f / 60);
+    hud->updateHud();
 }
 
 } // namespace

@@ -203,4 +203,28 @@ TEST_F(PetTest, ATargetThatLeavesTheFieldEndsTheAttackWithoutAHit) {
     EXPECT_EQ(record.shotHeroes.size(), 1u);
 }
 
+TEST_F(PetTest, WithoutATargetEveryPetComesHomeAndIsDone) {
+    // A death between the shot and the pet's attack empties the list of hit heroes.
+    record.shotHeroes.clear();
+    {
+        WShootPet* pet = givePet<WShootPet>();
+        pet->shotsLeft = 3;
+        pet->SendMsgToPet(WPetBody::Shoot);
+        ASSERT_GE(untilDone(pet), 0) << "shooting pet";
+        EXPECT_EQ(petShells(), 0);
+    }
+    {
+        WAttackPet* pet = givePet<WAttackPet>();
+        pet->SendMsgToPet(WPetBody::Vanish);
+        ASSERT_GE(untilDone(pet), 0) << "melee pet";
+        EXPECT_TRUE(pet->followsOwner);
+    }
+    {
+        WPlanePet* pet = givePet<WPlanePet>();
+        pet->SendMsgToPet(WPetBody::Fly);
+        ASSERT_GE(untilDone(pet), 0) << "plane pet";
+    }
+    EXPECT_TRUE(hurts(*enemy).empty());
+}
+
 } // namespace
