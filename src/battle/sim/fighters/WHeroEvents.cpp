@@ -165,12 +165,14 @@ void WHero::endCurrentEvent() {
 // Playing -------------------------------------------------------------------------------------
 
 void WHero::ProcessMessage() {
-    // A walk ends its event at every step so that further walks can join it; a shot or a fly
-    // queued behind it still waits for the steps already asked. A client that replays a walk
-    // gets its steps in one burst and would otherwise shoot from where the walk was cut off.
+    // A walk ends its event at every step so that further walks can join it; what is queued
+    // behind it (an item, a shot, a fly) still waits for the steps already asked. A client that
+    // replays a walk gets its steps in one burst and would otherwise act from where the walk
+    // was cut off. A hit, a death or a reborn does not wait.
     const auto waitsForSteps = [this](const WBEvent& next) {
-        return (runStatus == MoveLeft || runStatus == MoveRight) && moveSteps > 0 &&
-               (next.type == Shoot || next.type == Fly);
+        if ((runStatus != MoveLeft && runStatus != MoveRight) || moveSteps <= 0) return false;
+        return next.type != MoveLeft && next.type != MoveRight && next.type != Hurt &&
+               next.type != Death && next.type != Reborn;
     };
     fighter::playQueue(
         eventQueue, curEvent, runStatus, Reborn, Hurt, [this](WBEvent& e) { startEvent(e); },
