@@ -6,6 +6,7 @@
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WBossHero.h"
+#include "engine/Ref.h"
 
 #include "engine/Node.h"
 #include "protocol/battle/BattleMessages.h"
@@ -85,6 +86,9 @@ protected:
         record.numberList2.clear();
         record.bossHeroes.clear();
         record.guais.clear();
+        // Nodes taken off their parent wait in the release pool for the frame's end; without a
+        // frame here, the test lets them go itself.
+        eng::ReleasePool::instance().drain();
     }
 };
 

@@ -169,8 +169,9 @@ RewardCard::~RewardCard() {
 }
 
 void RewardCard::build(const BATTLE_GameOver& m) {
-    touches_ = new WTouches();
-    touchesHold_ = eng::Ptr<eng::Ref>(touches_);
+    eng::Ptr<WTouches> touches = eng::make<WTouches>();
+    touches_ = touches.get();
+    touchesHold_ = touches;
     touches_->EnableTouch(kTouchPriority);
 
     // Only the card columns the message really holds become cards.

@@ -134,7 +134,8 @@ TEST_F(RewardCardsTest, AfterTheHoldTheRoomAnswersAndTheScreenGoesBack) {
         EXPECT_EQ(opened[0], std::make_pair(std::string(c.entry), c.tag));
         EXPECT_EQ(WKVT_GLOBAL.account.enterRoomReply->playerIds.size(), 2u) << "the new room kept";
         EXPECT_TRUE(record().heroes.empty()) << "the battle ended";
-        auto quits = of<RoomQuitRoom>(sentDecoded());
+        auto later = sentDecoded();
+        auto quits = of<RoomQuitRoom>(later);
         if (c.tutorial) {
             ASSERT_EQ(quits.size(), 1u);
             EXPECT_EQ(quits[0]->roomId, 31);
