@@ -40,6 +40,8 @@ GameApplication::GameApplication(const eng::LaunchOptions& options)
 GameApplication::~GameApplication() {
     // The connection's threads end here, while everything they use is still alive.
     WKVT_GLOBAL.setConnection(nullptr);
+    // The battle record outlives the application: its fighters go while the engine is there.
+    if (WKVT_GLOBAL.battleGlobal) WKVT_GLOBAL.battleGlobal->releaseNodes();
     if (serviceTicker_ && eng::Director::alive())
         eng::Director::instance().scheduler().unscheduleAll(serviceTicker_.get());
     serviceTicker_.reset();

@@ -28,6 +28,9 @@ public:
     /// Seconds left of the current turn, counted down by the battle's heads-up display.
     virtual float remainingTurnTime() const = 0;
     virtual void setRemainingTurnTime(float seconds) = 0;
+    /// Lets go of the fighters and other nodes the record still holds (after a battle whose
+    /// screens were not left, as when the application ends on the result screen).
+    virtual void releaseNodes() {}
 };
 
 /// The feature-tutorial hints (the tutorials' `OptionalTeach`): one hint node per type, 0 to 5.

@@ -2,9 +2,11 @@
 
 #include "base/Clock.h"
 #include "battle/scenes/GameFrontLayer.h"
+#include "battle/scenes/hud/WHud.h"
 #include "battle/sim/BattleDigest.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/WBEvent.h"
+#include "battle/sim/fighters/WHero.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Label.h"
@@ -162,6 +164,36 @@ BattleField* runningBattle() {
 
 } // namespace
 
+bool ScriptDriver::ownHeroCentre(float& x, float& y) const {
+    auto* layer = dynamic_cast<GameFrontLayer*>(runningBattle());
+    WHero* own = layer ? layer->ownHero() : nullptr;
+    if (!own) return false;
+    // Where the hero takes a press for its slingshot: half its height above its anchor.
+    eng::Vec2 local = own->anchorPointInPoints();
+    local.y += own->contentSize().height / 2;
+    const eng::Vec2 world = own->convertToWorldSpace(local);
+    x = world.x;
+    y = world.y;
+    return true;
+}
+
+bool ScriptDriver::ownTurnOpen() const {
+    auto* layer = dynamic_cast<GameFrontLayer*>(runningBattle());
+    if (!layer || layer->m_gameOver) return false;
+    WHero* own = layer->ownHero();
+    WHud* bar = layer->hud();
+    return own && layer->GetCurrentHero() == own && own->getRunStatus() == 0 &&
+           layer->m_screenState == GameFrontLayer::ScreenInput &&
+           layer->m_touchMode == GameFrontLayer::TouchIdle && bar && bar->isInputEnabled();
+}
+
+bool ScriptDriver::rivalTurn() const {
+    auto* layer = dynamic_cast<GameFrontLayer*>(runningBattle());
+    if (!layer || layer->m_gameOver) return false;
+    WHero* current = layer->GetCurrentHero();
+    return current && current != layer->ownHero();
+}
+
 int ScriptDriver::battleRound() const {
     BattleField* field = runningBattle();
     return field ? field->m_roundNumber : -1;
@@ -206,7 +238,7 @@ bool ScriptDriver::tap(float x, float y) {
     return true;
 }
 
-bool ScriptDriver::drag(float x1, float y1, float x2, float y2) {
+bool ScriptDriver::drag(float x1, float y1, float x2, float y2, const std::string& beforeRelease) {
     eng::Director& d = eng::Director::instance();
     d.queueTouchInView(eng::TouchPhase::Began, 0, eng::Vec2(x1, kDesignHeight - y1));
     frame();
@@ -216,7 +248,21 @@ bool ScriptDriver::drag(float x1, float y1, float x2, float y2) {
         d.queueTouchInView(eng::TouchPhase::Moved, 0, eng::Vec2(x, kDesignHeight - y));
         frame();
     }
+    const bool shown = beforeRelease.empty() || shot(beforeRelease);
     d.queueTouchInView(eng::TouchPhase::Ended, 0, eng::Vec2(x2, kDesignHeight - y2));
+    for (int i = 0; i < kHoldFrames; ++i)
+        frame();
+    return shown;
+}
+
+bool ScriptDriver::hold(float x, float y, int frames) {
+    eng::Director& d = eng::Director::instance();
+    eng::Vec2 view(x, kDesignHeight - y);
+    d.queueTouchInView(eng::TouchPhase::Began, 0, view);
+    frame();
+    for (int i = 0; i < frames; ++i)
+        frame();
+    d.queueTouchInView(eng::TouchPhase::Ended, 0, view);
     for (int i = 0; i < kHoldFrames; ++i)
         frame();
     return true;
@@ -530,6 +576,30 @@ bool ScriptDriver::run(const std::string& raw) {
         err_ << "line " << lineNumber_ << ": wait-round " << round << " timed out (round "
              << battleRound() << ")\n";
         return false;
+    }
+    if (command == "wait-own-turn" || command == "wait-rival-turn") {
+        const bool own = command == "wait-own-turn";
+        for (int i = 0; i < 10; ++i)
+            if (waitUntil([&] { return own ? ownTurnOpen() : rivalTurn(); })) return true;
+        err_ << "line " << lineNumber_ << ": " << command << " timed out (round " << battleRound()
+             << ")\n";
+        return false;
+    }
+    if (command == "aim" || command == "hold-hero") {
+        float dx, dy;
+        int frames = 0;
+        if (!(args >> dx >> dy) || (command == "hold-hero" && (!(args >> frames) || frames < 0)))
+            return bad(command == "aim" ? "aim needs DX DY" : "hold-hero needs DX DY FRAMES");
+        float x, y;
+        if (!ownHeroCentre(x, y)) {
+            err_ << "line " << lineNumber_ << ": " << command
+                 << " needs the own hero in a battle\n";
+            return false;
+        }
+        std::string file;
+        if (command == "aim") args >> file;
+        return command == "aim" ? drag(x, y, x + dx, y + dy, unquote(file))
+                                : hold(x + dx, y + dy, frames);
     }
     if (command == "shot") {
         if (rest.empty()) return bad("shot needs a file");

@@ -37,6 +37,14 @@
 ///                        start that another client's readiness decides)
 ///   wait-real SECONDS    from now on every wait lasts at least SECONDS real seconds (10 unless
 ///                        set), for steps that wait on another client
+///   wait-own-turn        run until the battle waits for the local player's input: the own
+///                        hero's turn, standing, the heads-up display open to touches (as long
+///                        as wait-round waits: the turns before take real time)
+///   wait-rival-turn      run until the battle's turn is another fighter's (as long as well)
+///   aim DX DY [FILE.png] the own hero's slingshot: press on the hero's body, pull the finger
+///                        DX DY points away in steps, release (the shot leaves the other way);
+///                        with FILE, a shot of the drawn aim just before the release
+///   hold-hero DX DY N    press DX DY points from the own hero's body, hold N frames, release
 ///
 /// The server commands need the local server of this process (no `--directory`).
 /// Blank lines and lines starting with '#' are skipped. Input goes through the real touch
@@ -76,8 +84,17 @@ public:
 
 private:
     bool tap(float x, float y);
-    bool drag(float x1, float y1, float x2, float y2);
+    /// With `beforeRelease`, a shot of the frame before the finger lifts.
+    bool drag(float x1, float y1, float x2, float y2, const std::string& beforeRelease = {});
     bool pinch(float x, float y, float spread);
+    /// Press at (x, y), hold for `frames` frames, release.
+    bool hold(float x, float y, int frames);
+    /// The own hero's body centre on the screen (design points, y up); false outside a battle.
+    bool ownHeroCentre(float& x, float& y) const;
+    /// Whether the battle waits for the local player's touches.
+    bool ownTurnOpen() const;
+    /// Whether the battle's turn is another fighter's than the own hero.
+    bool rivalTurn() const;
     bool waitScene(int tag);
     bool waitText(const std::string& text);
     bool waitNode(const std::string& name);

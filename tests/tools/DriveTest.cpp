@@ -138,6 +138,16 @@ TEST_F(DriveTest, FailsOnTimeoutsUnknownCommandsMissingTextAndMissingResources) 
     EXPECT_NE(err.str().find("no/such/picture.png"), std::string::npos);
 }
 
+TEST_F(DriveTest, HeroCommandsRefuseToRunOutsideABattle) {
+    for (const char* line : {"aim 120 -80\n", "hold-hero 120 0 30\n"}) {
+        err.str("");
+        EXPECT_NE(script(line), 0) << line;
+        EXPECT_NE(err.str().find("needs the own hero in a battle"), std::string::npos) << err.str();
+    }
+    EXPECT_NE(script("hold-hero 120 0\n"), 0);
+    EXPECT_NE(err.str().find("hold-hero needs DX DY FRAMES"), std::string::npos) << err.str();
+}
+
 TEST_F(DriveTest, PinchHoldsTwoFingersOverFramesWhileTheyMoveApart) {
     FingerWatch::most = 0;
     EXPECT_EQ(script("pinch 300 300 80\n"), 0) << err.str();

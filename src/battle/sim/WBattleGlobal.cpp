@@ -229,6 +229,15 @@ void WBattleGlobal::end() {
     ownHero = nullptr;
 }
 
+void WBattleGlobal::releaseNodes() {
+    end();
+    endBossMap();
+    tips = nullptr;
+    shotHeroes.clear();
+    shotGuais.clear();
+    reserveGuais.clear();
+}
+
 void WBattleGlobal::endBossMap() {
     guais.clear();
     bossHeroes.clear();

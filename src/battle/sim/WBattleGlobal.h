@@ -51,6 +51,7 @@ public:
     // pq::BattleStateRecord
     float remainingTurnTime() const override { return turnTime; }
     void setRemainingTurnTime(float seconds) override { turnTime = seconds; }
+    void releaseNodes() override;
 
     // Preparing a battle.
     /// Player-versus-player: empties the fighters and per-battle lists, zeroes the cursors,

@@ -3,6 +3,8 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 
+#include <cmath>
+
 eng::Ptr<WFadeOutLabel> WFadeOutLabel::node() {
     eng::Ptr<WFadeOutLabel> label = eng::Ptr<WFadeOutLabel>::adopt(new WFadeOutLabel);
     label->init();
@@ -22,6 +24,24 @@ eng::Ptr<WFadeOutLabel> WFadeOutLabel::LabelWithString(b2Vec2 point, std::string
 void WFadeOutLabel::showAt(eng::Node* parent, b2Vec2 at, std::string_view text, float rise) {
     if (!parent) return;
     eng::Ptr<WFadeOutLabel> label = LabelWithString(b2Vec2(at.x, at.y + rise), text);
+    // Several names for one fighter in one turn (a prop and a skill) would be drawn over each
+    // other: each new one starts above the ones still rising from the same point.
+    const float scale = eng::Director::instance().contentScaleFactor();
+    float y = at.y + rise;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto& child : parent->children()) {
+            auto* other = dynamic_cast<WFadeOutLabel*>(child.get());
+            if (!other) continue;
+            const eng::Vec2 p = other->positionInPixels();
+            const float height = other->contentSize().height * scale;
+            if (std::fabs(p.x - at.x) < 1 && p.y + height > y && p.y < y + height) {
+                y = p.y + height;
+                moved = true;
+            }
+        }
+    }
+    label->setPositionInPixels(eng::Vec2(at.x, y));
     parent->addChild(label.get(), 0, 0);
 }
 

@@ -69,4 +69,23 @@ TEST_F(LabelsTest, ATextLabelRisesFadesAndRemovesItselfAfterTwoSeconds) {
     EXPECT_TRUE(scene->children().empty());
 }
 
+TEST_F(LabelsTest, TextLabelsShownTogetherOverOneFighterStackInsteadOfOverlapping) {
+    eng::Ptr<eng::Scene> scene = stage();
+    WFadeOutLabel::showAt(scene.get(), b2Vec2(200, 300), "Double shot", 12);
+    WFadeOutLabel::showAt(scene.get(), b2Vec2(200, 300), "Frost shell", 12);
+    WFadeOutLabel::showAt(scene.get(), b2Vec2(500, 300), "Triple shot", 12);
+    ASSERT_EQ(scene->children().size(), 3u);
+    const eng::Node* first = scene->children()[0].get();
+    const eng::Node* second = scene->children()[1].get();
+    const float height = first->contentSize().height;
+    ASSERT_GT(height, 0);
+    EXPECT_FLOAT_EQ(first->positionInPixels().y, 312);
+    EXPECT_FLOAT_EQ(second->positionInPixels().y, 312 + height);
+    // Another fighter's name keeps its own place.
+    EXPECT_FLOAT_EQ(scene->children()[2]->positionInPixels().y, 312);
+    frames(30);
+    // Both rise at the same pace and stay apart.
+    EXPECT_NEAR(second->positionInPixels().y - first->positionInPixels().y, height, 1e-3);
+}
+
 } // namespace
