@@ -277,7 +277,8 @@ TEST_F(BattleLoadingTest, AGoToBattleBeforeTheFightersAreBuiltWaitsForTheLoading
     deliver(props);
     ASSERT_TRUE(stepsTo(WBattleLoading::kDone));
     EXPECT_FALSE(loading->hasKeptGotoBattle());
-    EXPECT_EQ(of<BATTLE_FinishLoading>(sentDecoded()).size(), 1u) << "finished before the switch";
+    auto sentAtTheEnd = sentDecoded();
+    EXPECT_EQ(of<BATTLE_FinishLoading>(sentAtTheEnd).size(), 1u) << "finished before the switch";
     EXPECT_EQ(record().curActorId, 201);
     EXPECT_EQ(record().windLevel, 6);
 }
