@@ -146,7 +146,8 @@ def only_missing_pictures(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         lines = f.read().splitlines()
     script_errors = [l for l in lines if l.startswith("line ")]
-    return not script_errors and bool(lines) and lines[-1].startswith("missing resources:")
+    # The client logs its exit (analytics, clean-up) after the missing pictures' line.
+    return not script_errors and any(l.startswith("missing resources:") for l in lines)
 
 
 def compare(paths, turns):
