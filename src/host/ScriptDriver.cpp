@@ -140,8 +140,15 @@ void ScriptDriver::frame() {
         }
         int64_t ahead = (manual->nowMs() - virtualStartMs_) -
                         (real.nowMs() - realStartMs_) * maxSpeedup_ - kPacingSlackMs;
-        if (ahead > 0)
+        if (ahead > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(ahead / maxSpeedup_ + 1));
+        } else if (ahead < -kPacingSlackMs) {
+            // Slow frames earn no credit: a clock that fell behind would later race far more
+            // than `pace` times faster than real time until it caught up, and a wait for the
+            // server's threads would time out in a few real milliseconds.
+            realStartMs_ = real.nowMs();
+            virtualStartMs_ = manual->nowMs();
+        }
         manual->advance(int64_t(std::lround(director.animationInterval() * 1000)));
     }
     director.mainLoop();

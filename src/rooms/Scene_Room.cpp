@@ -975,8 +975,9 @@ bool Scene_Room::OnReceiveCallback(AbstractData* message) {
         return true;
     }
     if (auto* paired = dynamic_cast<RoomMakePairOk*>(message)) {
-        message->autoDelete = false;
-        pairing_.reset(paired);
+        // The loading scene, which opens before this returns, takes a copy: the message itself
+        // stays the frame's until the handler is done with it.
+        pairing_ = std::make_unique<RoomMakePairOk>(*paired);
         EnableAllButton(false);
         EnableButton(StartButton, false);
         RemoveCountDown();
