@@ -4,6 +4,7 @@
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WTouches.h"
+#include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBUtil.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
@@ -279,6 +280,11 @@ TEST_F(BattleInput, AnAiHeroEndsItsTurnWithOneShotLikeAPlayersButKeepsTheMessage
     own->ctrlType = WHero::ClientAi;
     own->aiIndex = 1;
     own->buildAiCombination();
+    // This loadout names props this battle has no record of; only the known one may be used.
+    auto power = std::make_unique<WBItemSkill>();
+    power->id = 3;
+    power->subtype = WBItemSkill::PropStrongerShot;
+    WBattleGlobal::shared().itemSkills.push_back(std::move(power));
     ASSERT_TRUE(framesUntil([&] { return !layer->sent<BATTLE_Shoot>().empty(); }, 1800));
     const BATTLE_Shoot& shot = *layer->sent<BATTLE_Shoot>()[0];
     EXPECT_EQ(shot.playerId, kOwnId);
@@ -292,6 +298,7 @@ TEST_F(BattleInput, AnAiHeroEndsItsTurnWithOneShotLikeAPlayersButKeepsTheMessage
     for (BATTLE_SkillEquip* use : layer->sent<BATTLE_SkillEquip>()) {
         EXPECT_EQ(use->count, 1);
         EXPECT_EQ(use->roomId, kRoom);
+        EXPECT_EQ(use->skillIds, (std::vector<int32_t>{3}));
     }
 }
 
