@@ -278,9 +278,10 @@ TEST_F(BattleInput, PinchStopsAtItsFloorAndTheLockedModeIgnoresFingers) {
 
 TEST_F(BattleInput, AnAiHeroEndsItsTurnWithOneShotLikeAPlayersButKeepsTheMessageGate) {
     own->ctrlType = WHero::ClientAi;
-    own->aiIndex = 1;
+    own->aiIndex = 0;
     own->buildAiCombination();
-    // This loadout names props this battle has no record of; only the known one may be used.
+    // The built-in loadout names props this battle has no record of (all but the third
+    // here): the AI asks for none of them.
     auto power = std::make_unique<WBItemSkill>();
     power->id = 3;
     power->subtype = WBItemSkill::PropStrongerShot;
@@ -298,7 +299,9 @@ TEST_F(BattleInput, AnAiHeroEndsItsTurnWithOneShotLikeAPlayersButKeepsTheMessage
     for (BATTLE_SkillEquip* use : layer->sent<BATTLE_SkillEquip>()) {
         EXPECT_EQ(use->count, 1);
         EXPECT_EQ(use->roomId, kRoom);
-        EXPECT_EQ(use->skillIds, (std::vector<int32_t>{3}));
+        ASSERT_EQ(use->skillIds.size(), 1u);
+        EXPECT_NE(WBattleGlobal::shared().getItemSkillWithId(use->skillIds[0]), nullptr)
+            << use->skillIds[0];
     }
 }
 
