@@ -14,6 +14,10 @@ namespace {
 // uint16 indices address at most this many vertices in one draw call.
 constexpr size_t kMaxBatchVertices = 65536;
 constexpr size_t kInitialQuads = 4096;
+// A submission may join an earlier batch past at most this many later ones, comparing its box
+// with at most this many boxes; beyond that it starts a batch of its own.
+constexpr size_t kMaxPendingBatches = 32;
+constexpr size_t kMaxBoxComparisons = 512;
 
 bool gContextReady = false;
 std::vector<unsigned>& pendingNames() {
@@ -23,8 +27,10 @@ std::vector<unsigned>& pendingNames() {
 } // namespace
 
 Renderer::Renderer() {
-    vertices_.reserve(kInitialQuads * 4);
-    indices_.reserve(kInitialQuads * 6);
+    batches_.reserve(kMaxPendingBatches);
+    batches_.emplace_back();
+    batches_[0].vertices.reserve(kInitialQuads * 4);
+    batches_[0].indices.reserve(kInitialQuads * 6);
     clips_.reserve(16);
 }
 
@@ -77,9 +83,12 @@ void Renderer::beginFrame(Color4B clear) {
     last_ = current_;
     current_ = FrameStats{};
     clips_.clear();
-    vertices_.clear();
-    indices_.clear();
-    batchOpen_ = false;
+    for (size_t i = 0; i < openBatches_; ++i) {
+        batches_[i].vertices.clear();
+        batches_[i].indices.clear();
+        batches_[i].boxes.clear();
+    }
+    openBatches_ = 0;
     if (!context_) return;
     gContextReady = context_->makeCurrent();
     deletePendingNames();
@@ -129,17 +138,120 @@ void Renderer::endFrame() {
     }
 }
 
+int Renderer::joinableBatch(Texture* texture, BlendFunc blend, const Scissor& scissor,
+                            const Box& box, size_t count) const {
+    size_t comparisons = 0;
+    for (size_t i = openBatches_; i-- > 0;) {
+        const Batch& batch = batches_[i];
+        if (batch.texture == texture && batch.blend == blend && batch.scissor == scissor)
+            return batch.vertices.size() + count <= kMaxBatchVertices ? int(i) : -1;
+        if (!batch.bounds.overlaps(box)) continue;
+        comparisons += batch.boxes.size();
+        if (comparisons > kMaxBoxComparisons) return -1;
+        for (const Box& other : batch.boxes)
+            if (other.overlaps(box)) return -1;
+    }
+    return -1;
+}
+
+Renderer::Scissor Renderer::currentScissor() const {
+    Scissor scissor;
+    if (clips_.empty()) return scissor;
+    Rect box = designToWindow(clips_.back());
+    scissor.on = true;
+    scissor.x0 = int(std::floor(box.minX() + 0.5f));
+    scissor.y0 = int(std::floor(box.minY() + 0.5f));
+    scissor.x1 = std::max(scissor.x0, int(std::floor(box.maxX() + 0.5f)));
+    scissor.y1 = std::max(scissor.y0, int(std::floor(box.maxY() + 0.5f)));
+    return scissor;
+}
+
+bool Renderer::clipQuads(Texture* texture, BlendFunc blend, const Scissor& scissor,
+                         const Vertex* vertices, size_t count) {
+    for (size_t q = 0; q + 3 < count; q += 4) {
+        const Vertex* v = vertices + q;
+        const bool upright = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[2].x &&
+                             v[1].x == v[3].x && v[0].v == v[1].v && v[2].v == v[3].v &&
+                             v[0].u == v[2].u && v[1].u == v[3].u;
+        bool oneColour = true;
+        for (int k = 1; k < 4; ++k)
+            oneColour = oneColour && v[k].r == v[0].r && v[k].g == v[0].g && v[k].b == v[0].b &&
+                        v[k].a == v[0].a;
+        if (!upright || !oneColour) return false;
+    }
+    // The box's edges lie on pixel edges, so a pixel centre is inside the cut quad exactly when
+    // it is inside both the quad and the scissor box; the texture follows the same affine map.
+    const float sx = viewport_.size.width / kDesignWidth,
+                sy = viewport_.size.height / kDesignHeight;
+    const float left = (float(scissor.x0) - viewport_.minX()) / sx;
+    const float right = (float(scissor.x1) - viewport_.minX()) / sx;
+    const float bottom = (float(scissor.y0) - viewport_.minY()) / sy;
+    const float top = (float(scissor.y1) - viewport_.minY()) / sy;
+    const Scissor none;
+    for (size_t q = 0; q + 3 < count; q += 4) {
+        Vertex cut[4] = {vertices[q], vertices[q + 1], vertices[q + 2], vertices[q + 3]};
+        // Along x: vertices 0 and 2 at one end, 1 and 3 at the other.
+        const float xa = cut[0].x, xb = cut[1].x, ua = cut[0].u, ub = cut[1].u;
+        const float lo = std::max(std::min(xa, xb), left), hi = std::min(std::max(xa, xb), right);
+        const float ya = cut[0].y, yb = cut[2].y, va = cut[0].v, vb = cut[2].v;
+        const float low = std::max(std::min(ya, yb), bottom);
+        const float high = std::min(std::max(ya, yb), top);
+        if (!(lo < hi) || !(low < high)) continue;
+        const float nxa = xa < xb ? lo : hi, nxb = xa < xb ? hi : lo;
+        const float nya = ya < yb ? low : high, nyb = ya < yb ? high : low;
+        const float nua = ua + (ub - ua) * (nxa - xa) / (xb - xa);
+        const float nub = ua + (ub - ua) * (nxb - xa) / (xb - xa);
+        const float nva = va + (vb - va) * (nya - ya) / (yb - ya);
+        const float nvb = va + (vb - va) * (nyb - ya) / (yb - ya);
+        cut[0].x = cut[2].x = nxa;
+        cut[1].x = cut[3].x = nxb;
+        cut[0].u = cut[2].u = nua;
+        cut[1].u = cut[3].u = nub;
+        cut[0].y = cut[1].y = nya;
+        cut[2].y = cut[3].y = nyb;
+        cut[0].v = cut[1].v = nva;
+        cut[2].v = cut[3].v = nvb;
+        submit(texture, blend, none, cut, 4, true);
+    }
+    return true;
+}
+
 void Renderer::append(Texture* texture, BlendFunc blend, const Vertex* vertices, size_t count,
                       bool quads) {
     if (count == 0) return;
-    if (batchOpen_ && (texture != batchTexture_ || !(blend == batchBlend_) ||
-                       vertices_.size() + count > kMaxBatchVertices))
-        flush();
-    batchOpen_ = true;
-    batchTexture_ = texture;
-    batchBlend_ = blend;
-    auto base = uint16_t(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    const Scissor scissor = currentScissor();
+    if (scissor.on && quads && clipQuads(texture, blend, scissor, vertices, count)) return;
+    submit(texture, blend, scissor, vertices, count, quads);
+}
+
+void Renderer::submit(Texture* texture, BlendFunc blend, const Scissor& scissor,
+                      const Vertex* vertices, size_t count, bool quads) {
+    Box box{vertices[0].x, vertices[0].y, vertices[0].x, vertices[0].y};
+    for (size_t k = 1; k < count; ++k) {
+        box.minX = std::min(box.minX, vertices[k].x);
+        box.maxX = std::max(box.maxX, vertices[k].x);
+        box.minY = std::min(box.minY, vertices[k].y);
+        box.maxY = std::max(box.maxY, vertices[k].y);
+    }
+    int target = joinableBatch(texture, blend, scissor, box, count);
+    if (target < 0) {
+        if (openBatches_ == kMaxPendingBatches) flush();
+        if (openBatches_ == batches_.size()) batches_.emplace_back();
+        Batch& fresh = batches_[openBatches_];
+        fresh.texture = texture;
+        fresh.blend = blend;
+        fresh.scissor = scissor;
+        fresh.bounds = box;
+        target = int(openBatches_++);
+    }
+    Batch& batch = batches_[size_t(target)];
+    batch.bounds.minX = std::min(batch.bounds.minX, box.minX);
+    batch.bounds.maxX = std::max(batch.bounds.maxX, box.maxX);
+    batch.bounds.minY = std::min(batch.bounds.minY, box.minY);
+    batch.bounds.maxY = std::max(batch.bounds.maxY, box.maxY);
+    batch.boxes.push_back(box);
+    auto base = uint16_t(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), vertices, vertices + count);
     if (quads) {
         for (size_t q = 0; q < count / 4; ++q) {
             auto i = uint16_t(base + q * 4);
@@ -149,12 +261,12 @@ void Renderer::append(Texture* texture, BlendFunc blend, const Vertex* vertices,
                                      uint16_t(i + 2),
                                      uint16_t(i + 1),
                                      uint16_t(i + 3)};
-            indices_.insert(indices_.end(), six, six + 6);
+            batch.indices.insert(batch.indices.end(), six, six + 6);
         }
         current_.quads += int(count / 4);
     } else {
         for (size_t k = 0; k < count; ++k)
-            indices_.push_back(uint16_t(base + k));
+            batch.indices.push_back(uint16_t(base + k));
     }
     current_.vertices += int(count);
 }
@@ -169,32 +281,39 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, size_t co
 }
 
 void Renderer::flush() {
-    if (!batchOpen_) return;
-    batchOpen_ = false;
+    for (size_t i = 0; i < openBatches_; ++i)
+        drawBatch(batches_[i]);
+    openBatches_ = 0;
+}
+
+void Renderer::drawBatch(Batch& batch) {
     ++current_.drawCalls;
-    if (drawing() && !indices_.empty()) {
-        if (batchTexture_) {
+    if (drawing() && !batch.indices.empty()) {
+        setScissor(batch.scissor);
+        if (batch.texture) {
             if (!textureEnabled_) {
                 glEnable(GL_TEXTURE_2D);
                 glEnableClientState(GL_TEXTURE_COORD_ARRAY);
                 textureEnabled_ = true;
             }
-            glBindTexture(GL_TEXTURE_2D, batchTexture_->bindName());
+            glBindTexture(GL_TEXTURE_2D, batch.texture->bindName());
         } else if (textureEnabled_) {
             glDisable(GL_TEXTURE_2D);
             glDisableClientState(GL_TEXTURE_COORD_ARRAY);
             textureEnabled_ = false;
         }
-        glBlendFunc(batchBlend_.src, batchBlend_.dst);
-        const auto* base = reinterpret_cast<const uint8_t*>(vertices_.data());
+        glBlendFunc(batch.blend.src, batch.blend.dst);
+        const auto* base = reinterpret_cast<const uint8_t*>(batch.vertices.data());
         glVertexPointer(2, GL_FLOAT, sizeof(Vertex), base + offsetof(Vertex, x));
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base + offsetof(Vertex, r));
         if (textureEnabled_)
             glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), base + offsetof(Vertex, u));
-        glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_SHORT,
+                       batch.indices.data());
     }
-    vertices_.clear();
-    indices_.clear();
+    batch.vertices.clear();
+    batch.indices.clear();
+    batch.boxes.clear();
 }
 
 namespace {
@@ -208,6 +327,7 @@ bool Renderer::beginUntextured(Color4B color, const Transform& transform) {
     flush();
     ++current_.drawCalls;
     if (!drawing()) return false;
+    applyScissor();
     glDisable(GL_TEXTURE_2D);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
@@ -247,28 +367,25 @@ void Renderer::drawPoints(const Vec2* points, size_t count, float size, Color4B 
 }
 
 void Renderer::applyScissor() {
-    if (clips_.empty()) {
+    setScissor(currentScissor());
+}
+
+void Renderer::setScissor(const Scissor& scissor) {
+    if (!scissor.on) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    Rect box = designToWindow(clips_.back());
     glEnable(GL_SCISSOR_TEST);
-    auto x0 = GLint(std::floor(box.minX() + 0.5f)), y0 = GLint(std::floor(box.minY() + 0.5f));
-    auto x1 = GLint(std::floor(box.maxX() + 0.5f)), y1 = GLint(std::floor(box.maxY() + 0.5f));
-    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
 }
 
 void Renderer::pushClip(const Rect& world) {
-    flush();
     Rect clip = clips_.empty() ? world : clips_.back().intersection(world);
     clips_.push_back(clip);
-    if (drawing()) applyScissor();
 }
 
 void Renderer::popClip() {
-    flush();
     if (!clips_.empty()) clips_.pop_back();
-    if (drawing()) applyScissor();
 }
 
 void Renderer::beginStencilMask() {
@@ -305,6 +422,7 @@ void Renderer::endStencil() {
 bool Renderer::beginCustom(const Transform& transform) {
     flush();
     if (!drawing()) return false;
+    applyScissor();
     loadTransform(transform);
     return true;
 }

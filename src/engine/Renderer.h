@@ -1,7 +1,10 @@
 #pragma once
 /// The one GL ES 1 renderer, for the window and for headless runs. Nodes hand it textured quads
 /// and triangles in world coordinates (design points); it transforms nothing itself and batches
-/// consecutive submissions that share texture, blend function and clip into one draw call.
+/// submissions that share texture, blend function and clip into one draw call. A submission
+/// may join a batch begun before others of other textures when it overlaps none of them: its
+/// pixels then come out the same, and interleaved pieces of look-alike widgets (fighters, name
+/// plates, icons) cost a draw call per texture instead of one per piece.
 /// Without a context, or with rasterising switched off, every submission still runs through
 /// the batcher (so the CPU cost and the draw-call count stay the same) but nothing reaches GL.
 ///
@@ -101,7 +104,8 @@ public:
     void drawPoints(const Vec2* points, size_t count, float size, Color4B color,
                     const Transform& transform);
 
-    /// Clipping: the scissor box of a world rectangle, intersected with the enclosing clips.
+    /// Clipping: the scissor box of a world rectangle, intersected with the enclosing clips. A
+    /// clip does not end the pending batches: each batch keeps the scissor it was made under.
     void pushClip(const Rect& world);
     void popClip();
     bool clipping() const { return !clips_.empty(); }
@@ -120,7 +124,7 @@ public:
     /// Restores the renderer's GL state after custom drawing.
     void endCustom();
 
-    /// Sends the pending batch to GL.
+    /// Sends the pending batches to GL, in order.
     void flush();
 
     /// The design area as it is on the drawable now (reads GL; empty without a context).
@@ -147,11 +151,51 @@ private:
     int windowWidth_ = 960, windowHeight_ = 640;
     Rect viewport_{0, 0, 960, 640};
 
-    std::vector<Vertex> vertices_;
-    std::vector<uint16_t> indices_;
-    Texture* batchTexture_ = nullptr;
-    BlendFunc batchBlend_ = BlendFunc::premultiplied();
-    bool batchOpen_ = false;
+    /// A box in world coordinates. Boxes that only touch do not overlap: the rasteriser gives
+    /// a pixel centre on a shared edge to one side only.
+    struct Box {
+        float minX, minY, maxX, maxY;
+        bool overlaps(const Box& o) const {
+            return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
+        }
+    };
+    /// A scissor box in window pixels, when on.
+    struct Scissor {
+        bool on = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool operator==(const Scissor&) const = default;
+    };
+    /// One pending draw call: the submissions of one texture, blend and scissor, in order.
+    struct Batch {
+        Texture* texture = nullptr;
+        BlendFunc blend = BlendFunc::premultiplied();
+        Scissor scissor;
+        std::vector<Vertex> vertices;
+        std::vector<uint16_t> indices;
+        /// Each submission's box, and the box of them all.
+        std::vector<Box> boxes;
+        Box bounds{};
+    };
+    /// The batch a submission joins: the latest pending one of its texture and blend that no
+    /// submission after it overlaps (drawing the two in either order gives the same pixels),
+    /// else a new one; -1 when a new one is needed.
+    int joinableBatch(Texture* texture, BlendFunc blend, const Scissor& scissor, const Box& box,
+                      size_t count) const;
+    void submit(Texture* texture, BlendFunc blend, const Scissor& scissor, const Vertex* vertices,
+                size_t count, bool quads);
+    /// Under a clip, upright quads of one colour are cut to the scissor box here, so that they
+    /// need no scissor and batch with the rest; false (nothing done) when one of them is not.
+    bool clipQuads(Texture* texture, BlendFunc blend, const Scissor& scissor,
+                   const Vertex* vertices, size_t count);
+    /// The scissor box of the innermost clip (off without clips).
+    Scissor currentScissor() const;
+    void setScissor(const Scissor& scissor);
+    void drawBatch(Batch& batch);
+
+    /// Pending batches in drawing order; the first `openBatches_` are in use (the rest keep
+    /// their storage for the next frames).
+    std::vector<Batch> batches_;
+    size_t openBatches_ = 0;
 
     std::vector<Rect> clips_;
     FrameStats current_, last_;

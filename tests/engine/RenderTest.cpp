@@ -212,6 +212,68 @@ TEST_F(RenderTest, ManySpritesOfOneTextureTakeOneDrawCall) {
     EXPECT_EQ(director.renderer().frameStats().quads, 2000);
 }
 
+TEST_F(RenderTest, InterleavedPiecesBatchByTextureYetKeepTheirOverlaps) {
+    // Three look-alike widgets side by side, each a red card under a blue badge: the pieces come
+    // red, blue, red, blue..., yet they take one draw call per texture, badges still on top.
+    auto red = solid(60, 60, kRed);
+    auto blue = solid(20, 20, kBlue);
+    for (int i = 0; i < 3; ++i) {
+        auto widget = Node::create();
+        widget->setPosition(150.0f + 200.0f * float(i), 200);
+        widget->addChild(Sprite::createWithTexture(red));
+        auto badge = Sprite::createWithTexture(blue);
+        badge->setPosition(20, 20);
+        widget->addChild(badge);
+        scene->addChild(widget);
+    }
+    // A red card laid over the last badge may not join the cards drawn before that badge.
+    auto cover = Sprite::createWithTexture(red);
+    cover->setPosition(590, 250);
+    scene->addChild(cover);
+    Image shot = shoot();
+    EXPECT_EQ(director.renderer().frameStats().drawCalls, 3);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(pixelAt(shot, 170 + 200 * i, 220), kBlue) << "badge " << i;
+        EXPECT_EQ(pixelAt(shot, 135 + 200 * i, 185), kRed) << "card " << i;
+    }
+    EXPECT_EQ(pixelAt(shot, 565, 225), kRed) << "the cover stays over the badge";
+    EXPECT_EQ(pixelAt(shot, 575, 213), kBlue) << "the badge's uncovered part";
+}
+
+TEST_F(RenderTest, ClippedUprightPiecesShareADrawCallAndStayInTheirClips) {
+    // Two windows side by side, each clipping a picture of one texture (one flipped): cut to
+    // their clips, both go in one draw call; a turned picture still needs the scissor.
+    auto red = solid(100, 100, kRed);
+    for (int i = 0; i < 2; ++i) {
+        auto window = ClippingNode::create(Rect(0, 0, 40, 40));
+        window->setPosition(100.0f + 200.0f * float(i), 100);
+        auto picture = Sprite::createWithTexture(red);
+        picture->setFlipX(i == 1);
+        window->addChild(picture);
+        scene->addChild(window);
+    }
+    Image shot = shoot();
+    EXPECT_EQ(director.renderer().frameStats().drawCalls, 1);
+    for (int i = 0; i < 2; ++i) {
+        const int left = 100 + 200 * i;
+        EXPECT_EQ(pixelAt(shot, left + 2, 102), kRed) << i;
+        EXPECT_EQ(pixelAt(shot, left + 38, 138), kRed) << i;
+        EXPECT_EQ(pixelAt(shot, left - 2, 120), kBlack) << i;
+        EXPECT_EQ(pixelAt(shot, left + 42, 120), kBlack) << i;
+        EXPECT_EQ(pixelAt(shot, left + 20, 142), kBlack) << i;
+    }
+    auto turned = ClippingNode::create(Rect(0, 0, 40, 40));
+    turned->setPosition(600, 100);
+    auto tilted = Sprite::createWithTexture(red);
+    tilted->setRotation(30);
+    turned->addChild(tilted);
+    scene->addChild(turned);
+    shot = shoot();
+    EXPECT_EQ(director.renderer().frameStats().drawCalls, 2);
+    EXPECT_EQ(pixelAt(shot, 620, 120), kRed);
+    EXPECT_EQ(pixelAt(shot, 645, 120), kBlack);
+}
+
 TEST_F(RenderTest, SubImageUploadChangesTheShownPixels) {
     auto texture = Texture::createFromPixels(4, 4, {});
     texture->setSmooth(false);

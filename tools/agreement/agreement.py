@@ -10,7 +10,10 @@ the same lines, at least the number of turns asked for.
 
     agreement.py --server BIN --drive BIN --work DIR --seed FILE \\
                  --script A.txt --script B.txt [--delay-ms 0 --delay-ms 120]
-                 [--pace 20 --pace 4] [--turns N]
+                 [--pace 20 --pace 4] [--turns N] [--battle-seed N]
+
+--battle-seed gives the server's battle numbers (wind, turn numbers) another seed than the
+store's, so that many runs with different seeds play different battles.
 
 Scripts write @DIGEST@ where their client's digest file goes and @PACE@ where its pace goes.
 """
@@ -18,6 +21,7 @@ Scripts write @DIGEST@ where their client's digest file goes and @PACE@ where it
 import argparse
 import asyncio
 import http.server
+import json
 import os
 import shutil
 import socket
@@ -175,6 +179,7 @@ def main():
     ap.add_argument("--pace", action="append", type=int)
     ap.add_argument("--turns", type=int, default=3)
     ap.add_argument("--timeout", type=int, default=900)
+    ap.add_argument("--battle-seed", type=int)
     args = ap.parse_args()
     if len(args.script) != 2:
         ap.error("two scripts, one a client")
@@ -186,8 +191,18 @@ def main():
     http_port, game_port = free_port(), free_port()
     server_cmd = [args.server, "--data-dir", os.path.join(args.work, "server"),
                   "--http-port", str(http_port), "--game-port", str(game_port)]
-    if args.seed:
-        server_cmd += ["--seed", args.seed]
+    seed_file = args.seed
+    if args.battle_seed is not None:
+        state = {}
+        if args.seed:
+            with open(args.seed, encoding="utf-8") as f:
+                state = json.load(f)
+        state.setdefault("battle", {})["seed"] = args.battle_seed
+        seed_file = os.path.join(args.work, "seed.json")
+        with open(seed_file, "w", encoding="utf-8") as f:
+            json.dump(state, f)
+    if seed_file:
+        server_cmd += ["--seed", seed_file]
     server_log = open(os.path.join(args.work, "server.log"), "w")
     server = subprocess.Popen(server_cmd, stdout=server_log, stderr=subprocess.STDOUT)
     clients = []

@@ -79,13 +79,6 @@ bool isShellFlying(const eng::Node& layer) {
 
 } // namespace
 
-int GameFrontLayer::m_aiWait = 0;
-int GameFrontLayer::m_aiWalkFrames = 0;
-int GameFrontLayer::m_aiSubStep = 0;
-int GameFrontLayer::m_aiCombination = 0;
-float GameFrontLayer::m_aiTimer = 0;
-int GameFrontLayer::m_aiEntry = 0;
-
 const char* GameFrontLayer::eventName(int code) {
     switch (code) {
     case MovePlayer: return "EVENT_MOVE_PLAYER";

@@ -253,14 +253,17 @@ public:
     /// the tutorials live above the battle); unfilled, no finger is made.
     static std::function<eng::Ptr<eng::Node>(int action, b2Vec2 direction)>& fingerFactory();
 
-    // The client AI's state: one for the whole run, shared by every layer and AI hero (only one
-    // hero acts at a time). Defined with the AI.
-    static int m_aiWait;
-    static int m_aiWalkFrames;
-    static int m_aiSubStep;
-    static int m_aiCombination;
-    static float m_aiTimer;
-    static int m_aiEntry;
+    // The client AI's memory besides its step: the layer's own, cleared at every turn start so
+    // that a turn cut short by the timer leaves nothing (a combination index, a half-walked
+    // wait) to the next AI hero.
+    bool m_aiWaitDrawn = false;
+    int m_aiWait = 0;
+    int m_aiWalkFrames = 0;
+    int m_aiSubStep = 0;
+    int m_aiCombination = 0;
+    float m_aiTimer = 0;
+    int m_aiEntry = 0;
+    void resetAi();
 
 protected:
     GameFrontLayer();

@@ -139,9 +139,6 @@ private:
     std::vector<AiCombination> lists_[3];
 };
 
-// Whether the first wait of the program's run was drawn; the rest of the memory is the layer's.
-bool g_waitDrawn = false;
-
 } // namespace
 
 void GameFrontLayer::AICtrl() {
@@ -149,16 +146,28 @@ void GameFrontLayer::AICtrl() {
     if (!hero) return;
     LayerAiHost host(*this, *hero);
     if (host.self() < 0) return;
-    ClientAi::State state{g_waitDrawn,     m_aiWait,  m_aiWalkFrames, m_aiSubStep,
+    ClientAi::State state{m_aiWaitDrawn,   m_aiWait,  m_aiWalkFrames, m_aiSubStep,
                           m_aiCombination, m_aiTimer, m_aiEntry};
     ClientAi::tick(m_aiStep, state, host, ClientAiRules::kPlayerVsPlayer, pq::random());
-    g_waitDrawn = state.waitDrawn;
+    m_aiWaitDrawn = state.waitDrawn;
     m_aiWait = state.wait;
     m_aiWalkFrames = state.walkFrames;
     m_aiSubStep = state.subStep;
     m_aiCombination = state.combination;
     m_aiTimer = state.timer;
     m_aiEntry = state.entry;
+}
+
+void GameFrontLayer::resetAi() {
+    m_aiStep = 0;
+    const ClientAi::State fresh;
+    m_aiWaitDrawn = fresh.waitDrawn;
+    m_aiWait = fresh.wait;
+    m_aiWalkFrames = fresh.walkFrames;
+    m_aiSubStep = fresh.subStep;
+    m_aiCombination = fresh.combination;
+    m_aiTimer = fresh.timer;
+    m_aiEntry = fresh.entry;
 }
 
 WHero* GameFrontLayer::getDistanceLessVsHero(WHero* hero) const {

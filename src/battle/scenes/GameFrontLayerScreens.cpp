@@ -54,6 +54,7 @@ void GameFrontLayer::startNewRound() {
     WBNotScaleLayer* over = overlay();
     if (h) h->resetAllHudOpacity();
     m_acceptServerMessage = true;
+    resetAi();
 
     if (WHero* old = GetOldHero()) {
         if (!old->isFrozen && !old->dizzyFlag) old->SendMsgNormal();

@@ -31,11 +31,6 @@ int draw(pq::Random48& random, int modulo) {
 
 } // namespace
 
-ClientAi::State& ClientAi::shared() {
-    static State state;
-    return state;
-}
-
 int ClientAi::nearestOpponent(const std::vector<AiFighter>& all, int self) {
     if (!validSelf(all, self)) return -1;
     int best = -1;
@@ -286,7 +281,10 @@ void ClientAi::shot(int& step, State& state, ClientAiHost& host, const ClientAiR
         // A second failure keeps the drawn power.
         ballistic::solvePower(n, s, t, accel, power);
     }
-    if (power > kMaxPower) return;
+    // A shot too strong either way, or one no finite solve gave, is not fired.
+    if (!std::isfinite(power) || std::fabs(power) > kMaxPower || !std::isfinite(n.x) ||
+        !std::isfinite(n.y))
+        return;
 
     host.shoot(s, b2Vec2(n.x * power, n.y * power), facing);
     step = Decide;

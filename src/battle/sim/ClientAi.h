@@ -105,8 +105,8 @@ public:
         BigSkill = 6
     };
 
-    /// The AI's memory besides the layer's step: one for the program's run, shared by every
-    /// layer and fighter (only one fighter acts at a time), never cleared between turns.
+    /// The AI's memory besides the layer's step. Each layer keeps its own and clears it, with
+    /// the step, at every turn start.
     struct State {
         bool waitDrawn = false;
         int wait = 0;
@@ -116,9 +116,9 @@ public:
         float timer = 0;
         int entry = 0;
     };
-    static State& shared();
 
-    /// Shots stronger than this are not fired; the AI draws again in the next frame.
+    /// Shots stronger than this, forwards or backwards, are not fired; the AI draws again in the
+    /// next frame.
     static constexpr float kMaxPower = 30.0f;
 
     /// One frame of the AI for the acting fighter. `step` is the layer's AI step.

@@ -16,11 +16,13 @@ using EventQueue = std::deque<std::unique_ptr<WBEvent>>;
 /// queued reborn, or a hurt queued behind a running hurt, ends the current event so that the
 /// queued one starts next frame. Otherwise the ended event is dropped, the next one becomes
 /// current, `runStatus` takes its code and `start` plays it; an event that ends as it starts
-/// lets the next one start in the same frame.
-template <typename Start>
+/// lets the next one start in the same frame. `holds(next)` keeps a queued event waiting though
+/// the current one has ended (the fighter's state still owes something to the event before).
+template <typename Start, typename Holds>
 void playQueue(EventQueue& queue, std::unique_ptr<WBEvent>& current, int& runStatus, int rebornCode,
-               int hurtCode, Start&& start) {
+               int hurtCode, Start&& start, Holds&& holds) {
     while (!queue.empty()) {
+        if (queue.front() && holds(*queue.front())) return;
         if (current && !current->isEnd()) {
             const int next = queue.front()->type;
             if (next == rebornCode || (next == hurtCode && current->type == hurtCode))

@@ -10,7 +10,7 @@
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WShopCharacter.h"
 #include "battle/sim/shells/WFadeOutLabel.h"
-#include "protocol/battle/BattleMessages.h"
+#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/WImage.h"
 
@@ -264,12 +264,21 @@ void WChara::updateWeaponSkillPerRound() {
         if (burnTurns > 0 && ctrlType != CtrlRemote) {
             const int damage = burnDamage;
             SendMsgHurt(0, damage, 0);
-            auto report = std::make_unique<BATTLE_Hurt>();
+            // The burning character reports its own damage in the boss-map family, in the
+            // columns of its side.
+            auto report = std::make_unique<BOSSMAPBATTLE_Hurt>();
             report->roomId = roomId;
-            report->playerId = battleId;
-            report->count = 1;
-            report->playerIds = {battleId};
-            report->hurtvalue = {damage};
+            report->charaType = isPlayer() ? 0 : 1;
+            report->charaId = battleId;
+            if (isPlayer()) {
+                report->playerCount = 1;
+                report->setPlayerIds({battleId});
+                report->setHurtvalue({damage});
+            } else {
+                report->guaiCount = 1;
+                report->setGuaiBattleIds({battleId});
+                report->setGuaiHurtvalue({damage});
+            }
             if (layer)
                 layer->sendRequest(std::move(report));
             else

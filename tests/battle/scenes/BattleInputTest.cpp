@@ -305,4 +305,33 @@ TEST_F(BattleInput, AnAiHeroEndsItsTurnWithOneShotLikeAPlayersButKeepsTheMessage
     }
 }
 
+TEST_F(BattleInput, TheAiMemoryIsTheLayersAndATurnStartClearsIt) {
+    // An AI turn cut short by the timer in the middle of a combination.
+    layer->m_aiStep = 3;
+    layer->m_aiWaitDrawn = true;
+    layer->m_aiSubStep = 2;
+    layer->m_aiCombination = 5;
+    layer->m_aiEntry = 3;
+    layer->m_aiTimer = 0.7f;
+    layer->m_aiWalkFrames = 12;
+    EXPECT_EQ(RecordingLayer::create()->m_aiCombination, 0); // another layer keeps its own
+
+    BATTLE_CanStartCurRound turn;
+    turn.roomId = kRoom;
+    turn.currentPlayerId = kRemoteId;
+    turn.randomNumbers2 = {1, 2};
+    layer->receiveMessage(std::make_unique<BATTLE_CanStartCurRound>(turn));
+    ASSERT_TRUE(framesUntil([&] {
+        return layer->GetCurrentHero() == remote.get() && layer->m_eventQueue.empty() &&
+               (!layer->m_currentEvent || layer->m_currentEvent->isEnd());
+    }));
+    EXPECT_EQ(layer->m_aiStep, 0);
+    EXPECT_FALSE(layer->m_aiWaitDrawn);
+    EXPECT_EQ(layer->m_aiSubStep, 0);
+    EXPECT_EQ(layer->m_aiCombination, 0);
+    EXPECT_EQ(layer->m_aiEntry, 0);
+    EXPECT_EQ(layer->m_aiTimer, 0);
+    EXPECT_EQ(layer->m_aiWalkFrames, 0);
+}
+
 } // namespace

@@ -190,6 +190,9 @@ protected:
             if (auto* t = dynamic_cast<T*>(m.get())) out.push_back(t);
         return out;
     }
+    /// The pointers point into the list: a list that is gone at the end of the line is refused.
+    template <typename T>
+    static std::vector<T*> of(std::vector<std::unique_ptr<AbstractData>>&&) = delete;
 };
 
 } // namespace battletest

@@ -6,9 +6,10 @@
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WBossHero.h"
+#include "engine/Ref.h"
 
 #include "engine/Node.h"
-#include "protocol/battle/BattleMessages.h"
+#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,9 @@ protected:
         record.numberList2.clear();
         record.bossHeroes.clear();
         record.guais.clear();
+        // Nodes taken off their parent wait in the release pool for the frame's end; without a
+        // frame here, the test lets them go itself.
+        eng::ReleasePool::instance().drain();
     }
 };
 
@@ -313,15 +317,18 @@ TEST_F(CharaTest, ABurnOfTwoTurnsHurtsOnTwoTicksAndEndsOnTheThird) {
     target->updateWeaponSkillPerRound();
     target->updateWeaponSkillPerRound();
     EXPECT_EQ(target->hurts, (std::vector<std::vector<int>>{{0, 120, 0}, {0, 120, 0}}));
-    // Each burn is reported as a hurt of the burning character by itself.
+    // Each burn is reported in the boss-map family as a hurt of the burning monster by itself.
     ASSERT_EQ(field.sent.size(), 2u);
-    auto* report = dynamic_cast<BATTLE_Hurt*>(field.sent[1].get());
+    auto* report = dynamic_cast<BOSSMAPBATTLE_Hurt*>(field.sent[1].get());
     ASSERT_TRUE(report);
     EXPECT_EQ(report->roomId, 55);
-    EXPECT_EQ(report->playerId, 2);
-    EXPECT_EQ(report->count, 1);
-    EXPECT_EQ(report->playerIds, std::vector<int32_t>{2});
-    EXPECT_EQ(report->hurtvalue, std::vector<int32_t>{120});
+    EXPECT_EQ(report->charaType, 1);
+    EXPECT_EQ(report->charaId, 2);
+    EXPECT_EQ(report->playerCount, 0);
+    EXPECT_TRUE(report->playerIds.empty());
+    EXPECT_EQ(report->guaiCount, 1);
+    EXPECT_EQ(report->guaiBattleIds, std::vector<int32_t>{2});
+    EXPECT_EQ(report->guaiHurtvalue, std::vector<int32_t>{120});
     EXPECT_EQ(target->effectType, WChara::EffectBurn);
     target->updateWeaponSkillPerRound();
     EXPECT_EQ(target->hurts.size(), 2u);
@@ -338,6 +345,21 @@ TEST_F(CharaTest, ABurnOfTwoTurnsHurtsOnTwoTicksAndEndsOnTheThird) {
     EXPECT_TRUE(remote->hurts.empty());
     EXPECT_EQ(field.sent.size(), 2u);
     EXPECT_EQ(remote->burnTurns, 2);
+
+    // A burning hero fills the hero columns.
+    auto hero = TestChara::make();
+    hero->battleId = 4;
+    hero->layer = &field;
+    hero->beShootedInWeaponSkill(*shooter);
+    hero->updateWeaponSkillPerRound();
+    ASSERT_EQ(field.sent.size(), 3u);
+    auto* own = dynamic_cast<BOSSMAPBATTLE_Hurt*>(field.sent[2].get());
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->charaType, 0);
+    EXPECT_EQ(own->playerCount, 1);
+    EXPECT_EQ(own->playerIds, std::vector<int32_t>{4});
+    EXPECT_EQ(own->hurtvalue, std::vector<int32_t>{120});
+    EXPECT_EQ(own->guaiCount, 0);
 }
 
 TEST_F(CharaTest, FatigueGravityAndSealTickTheirOwnWay) {

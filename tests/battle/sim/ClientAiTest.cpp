@@ -103,6 +103,7 @@ public:
     int lvl = 0, life = 1000, maxLife = 1000, angry = 0, maxAngry = 100;
     bool seal = false, flag = true;
     b2Vec2 prev{100, 100};
+    b2Vec2 accel{0.01f, -0.16f};
     std::vector<AiCombination> lists[3];
     int slots[3][4] = {{}, {2, 3, 4, -1}, {10, 10, 17, -1}};
     int counts[3][4] = {{}, {1, 1, 1, -1}, {1, 0, 1, -1}};
@@ -145,7 +146,7 @@ public:
     void setSlotCount(int row, int slot, int count) override { counts[row][slot] = count; }
     float frameTime() const override { return 1.0f / 60; }
     float layerScale() const override { return 1; }
-    b2Vec2 shellAcceleration() const override { return {0.01f, -0.16f}; }
+    b2Vec2 shellAcceleration() const override { return accel; }
     void walk(int flag) override { log += "walk" + std::to_string(flag) + " "; }
     void useItem(int item) override { log += "item" + std::to_string(item) + " "; }
     void useBigSkill() override { log += "big "; }
@@ -320,6 +321,23 @@ TEST_F(ClientAiTest, NoShotWhileMovingWithoutOpponentOrBeyondTheStrongestShot) {
     frames(5);
     EXPECT_EQ(host.log, "");
     EXPECT_EQ(step, ClientAi::Shot);
+}
+
+TEST_F(ClientAiTest, NoShotOnAStrongBackwardsSolveOrANonFiniteAim) {
+    // A gale towards the target solves every drawn angle with a power far below -30; air
+    // that is not a number leaves no finite direction.
+    host.all.resize(2);
+    const b2Vec2 winds[] = {{1000, -0.16f}, {NAN, -0.16f}};
+    for (b2Vec2 wind : winds) {
+        host.accel = wind;
+        for (uint64_t seed = 1; seed < 20; ++seed) {
+            pq::Random48 draws(seed);
+            step = ClientAi::Shot;
+            ClientAi::tick(step, state, host, ClientAiRules::kPlayerVsPlayer, draws);
+            EXPECT_EQ(host.log, "") << wind.x << " " << seed;
+            EXPECT_EQ(step, ClientAi::Shot);
+        }
+    }
 }
 
 TEST_F(ClientAiTest, ATargetExactlyAboveShootsToTheLeft) {

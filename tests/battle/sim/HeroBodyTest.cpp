@@ -12,6 +12,9 @@
 #include "protocol/room/RoomMessages.h"
 #include "spritekit/WImage.h"
 
+#include <algorithm>
+#include <bit>
+
 using herotest::HeroTest;
 
 namespace {
@@ -250,5 +253,32 @@ TEST_F(HeroTest, OnABuiltMapEveryFighterComesToRestOnTheGround) {
         const b2Vec2 over = cells.toMap(b2Vec2(h->pos.x, h->pos.y + 4));
         EXPECT_NE(cells.cell(int(under.x), int(under.y)), WBPixelByte::kEmpty);
         EXPECT_EQ(cells.cell(int(over.x), int(over.y)), WBPixelByte::kEmpty);
+    }
+}
+
+// Clients play different numbers of idle frames and idle events in a turn, so a hero at rest
+// must stay where it is, to the bit, however often it is told to stand.
+TEST_F(HeroTest, AStandingHeroKeepsItsRestPointThroughIdleEventsAndFrames) {
+    field->terrain(1000, 600, [](int x, int y) { return y < 100 + std::max(0, x - 600) / 2; });
+    struct Case {
+        float x, y;
+        const char* ground;
+    };
+    for (const Case& c :
+         {Case{200, 300, "flat"}, Case{300, 99, "flat, placed in it"}, Case{800, 300, "slope"}}) {
+        SCOPED_TRACE(c.ground);
+        auto h = hero(c.x, c.y);
+        frames(60);
+        ASSERT_FALSE(h->isFalling);
+        const b2Vec2 rest = h->pos;
+        for (int round = 1; round <= 6; ++round) {
+            h->SendMsgNormal();
+            frames(round);
+            EXPECT_EQ(std::bit_cast<uint32_t>(h->pos.y), std::bit_cast<uint32_t>(rest.y))
+                << "after idle event " << round << ": " << h->pos.y << " vs " << rest.y;
+            EXPECT_EQ(std::bit_cast<uint32_t>(h->pos.x), std::bit_cast<uint32_t>(rest.x));
+            EXPECT_FALSE(h->isFalling);
+        }
+        h->removeFromParent();
     }
 }

@@ -165,6 +165,40 @@ TEST_F(HeroEvents, AHeroPushedOutLeftIsPutBackInsideAndCountsAsDead) {
     EXPECT_EQ(field->sent<BATTLE_OutOfScene>()[0]->currentPlayerId, h->playerId);
 }
 
+// The acting client walks a step a frame; a client that replays the walk gets all the steps
+// at once, with the shot right behind them. Both must shoot from the same place.
+TEST_F(HeroEvents, AShotWaitsForTheStepsOfAWalkQueuedBeforeIt) {
+    for (bool withItem : {false, true}) {
+        SCOPED_TRACE(withItem ? "an item between the walk and the shot" : "the shot right behind");
+        field->node->removeAllChildren();
+        h = hero(300, 100);
+        auto replayed = hero(600, 100);
+        frames(5);
+        const b2Vec2 fromH = h->pos, fromReplayed = replayed->pos;
+        constexpr int kSteps = 6;
+        for (int step = 0; step < kSteps; ++step) {
+            h->SendMsgMove(h->pos, 2, 1);
+            frames(1);
+        }
+        for (int step = 0; step < kSteps; ++step)
+            replayed->SendMsgMove(fromReplayed, 2, 1);
+        if (withItem) {
+            h->SendMsgUseItem(2, 0);
+            replayed->SendMsgUseItem(2, 0);
+        }
+        h->SendMsgShoot(wb::add(h->pos, b2Vec2(0, 60)), b2Vec2(8, 8), 1);
+        replayed->SendMsgShoot(wb::add(replayed->pos, b2Vec2(0, 60)), b2Vec2(8, 8), 1);
+        for (int frame = 0; frame < 30 && replayed->getRunStatus() != WHero::Shoot; ++frame)
+            frames(1);
+        ASSERT_EQ(replayed->getRunStatus(), WHero::Shoot);
+        ASSERT_EQ(h->getRunStatus(), WHero::Shoot);
+        EXPECT_EQ(replayed->moveSteps, 0);
+        EXPECT_FLOAT_EQ(replayed->pos.x - fromReplayed.x, h->pos.x - fromH.x);
+        EXPECT_FLOAT_EQ(replayed->pos.y, h->pos.y);
+        EXPECT_GT(h->pos.x - fromH.x, 3 * (kSteps - 2));
+    }
+}
+
 TEST_F(HeroEvents, AShotOfThreeVolleysWindsUpBeforeEach) {
     h->attackTimes = 3;
     h->SendMsgShoot(wb::add(h->pos, b2Vec2(0, 60)), b2Vec2(8, 8), 1);

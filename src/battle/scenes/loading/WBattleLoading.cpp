@@ -373,6 +373,10 @@ void WBattleLoading::step() {
         return advanceTo(kSendPositions);
     }
     case kSendPositions:
+        if (!WMap::GetMapFromResource(record().mapName)) {
+            pq::logWarn(kArea, "battle map ", record().mapName, " cannot be read");
+            return stopWithBox(kFailedNotice);
+        }
         sendPositionsInMap();
         m_percent += 2;
         sendPercent();
@@ -392,7 +396,7 @@ void WBattleLoading::step() {
         sendPercent();
         return advanceTo(kFinishLoading);
     case kFinishLoading: {
-        makeBattleScene();
+        if (!makeBattleScene()) return;
         auto finish = std::make_unique<BATTLE_FinishLoading>();
         std::tie(finish->roomId, finish->playerId) = ownIds();
         send(std::move(finish), true);
@@ -401,10 +405,15 @@ void WBattleLoading::step() {
         return advanceTo(kWaitGotoBattle);
     }
     case kHandOver: return handOver();
+    case kWaitGotoBattle:
+        if (m_gotoBattle) {
+            std::unique_ptr<BATTLE_GotoBattle> kept = std::move(m_gotoBattle);
+            applyGotoBattle(*kept);
+        }
+        return;
     case kWaitPositions:
     case kWaitSkills:
     case kWaitProps:
-    case kWaitGotoBattle:
     case kSelfLost: return;
     default: unscheduleUpdate(); return;
     }
@@ -429,6 +438,11 @@ void WBattleLoading::buildNextFighter() {
     report->percent = m_percent;
     send(std::move(report), false);
     if (m_buildIndex < count) return;
+    if (!battle.ownHero) {
+        // The pairing seats this client nowhere: there is no battle to load for it.
+        pq::logWarn(kArea, "own player ", ownPlayerId(), " is in no seat of the pairing");
+        return stopWithBox(kFailedNotice);
+    }
     if (m_aiControl) {
         std::unique_ptr<BATTLE_AIControlCommon> kept = std::move(m_aiControl);
         applyAiControl(*kept);
@@ -468,14 +482,18 @@ void WBattleLoading::sendPositionsInMap() {
     send(std::move(positions), true);
 }
 
-void WBattleLoading::makeBattleScene() {
-    if (m_battleScene) return;
-    m_battleScene = BattleScene::scene();
-    if (std::optional<WMap> map = WMap::GetMapFromResource(record().mapName))
-        m_battleScene->LoadingResource(*map);
-    else
+bool WBattleLoading::makeBattleScene() {
+    if (m_battleScene) return true;
+    std::optional<WMap> map = WMap::GetMapFromResource(record().mapName);
+    if (!map) {
         pq::logWarn(kArea, "battle map ", record().mapName, " cannot be read for the battle");
+        stopWithBox(kFailedNotice);
+        return false;
+    }
+    m_battleScene = BattleScene::scene();
+    m_battleScene->LoadingResource(*map);
     keepFiguresOnPlates();
+    return true;
 }
 
 void WBattleLoading::keepFiguresOnPlates() {
@@ -524,8 +542,8 @@ void WBattleLoading::handOver() {
         m_netStep = kSelfLost;
         return showBox(kOwnLostNotice);
     }
+    if (!makeBattleScene()) return;
     advanceTo(kDone);
-    if (!m_battleScene) makeBattleScene();
     eng::Ptr<BattleScene> battle = std::move(m_battleScene);
     returnFigures();
     if (GameFrontLayer* layer = battle->m_battleLayer) {
@@ -592,8 +610,14 @@ void WBattleLoading::onMessage(std::unique_ptr<AbstractData>& message) {
     }
     if (auto* go = dynamic_cast<BATTLE_GotoBattle*>(message.get())) {
         errorLog().Log("BATTLE_GotoBattle");
-        battle.applyGotoBattle(*go);
-        return moveForward(kHandOver);
+        if (m_netStep < kWaitGotoBattle) {
+            // Early: the fighters, the map or the battle scene may not exist yet. The loading
+            // acts on it once it has finished and waits for it.
+            (void)message.release();
+            m_gotoBattle.reset(go);
+            return;
+        }
+        return applyGotoBattle(*go);
     }
     if (auto* lost = dynamic_cast<BATTLE_PlayerLose*>(message.get())) {
         errorLog().Log("BATTLE_PlayerLose");
@@ -625,6 +649,11 @@ void WBattleLoading::onMessage(std::unique_ptr<AbstractData>& message) {
     // The echoes of the scene's own requests need nothing.
 }
 
+void WBattleLoading::applyGotoBattle(const BATTLE_GotoBattle& message) {
+    record().applyGotoBattle(message);
+    moveForward(kHandOver);
+}
+
 void WBattleLoading::applyAiControl(const BATTLE_AIControlCommon& message) {
     const size_t listed = std::min(size_t(std::max(0, message.count)), message.playerIds.size());
     for (size_t i = 0; i < listed; ++i) {
@@ -641,6 +670,12 @@ void WBattleLoading::showBox(int notice) {
     WNotifyManager::shareNotifyManager()->SendNotifyToShow(WNotify::GetNotifyString(notice),
                                                            WNotifyManager::kMessageBox,
                                                            &WBattleLoading::onSelfLost, this);
+}
+
+void WBattleLoading::stopWithBox(int notice) {
+    if (m_netStep == kSelfLost) return;
+    m_netStep = kSelfLost;
+    showBox(notice);
 }
 
 void WBattleLoading::onSelfLost(void* user, int, int, int) {

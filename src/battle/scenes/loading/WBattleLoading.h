@@ -21,6 +21,7 @@ class BattleScene;
 class WHero;
 class ProtocolReader;
 struct BATTLE_AIControlCommon;
+struct BATTLE_GotoBattle;
 
 class WBattleLoading : public eng::Scene {
 public:
@@ -83,6 +84,7 @@ public:
     const std::vector<eng::Ptr<eng::Node>>& rightNames() const { return m_rightNames; }
     BattleScene* battleScene() const { return m_battleScene.get(); }
     bool hasKeptAiControl() const { return m_aiControl != nullptr; }
+    bool hasKeptGotoBattle() const { return m_gotoBattle != nullptr; }
 
     eng::Node* tipLabel() const { return tipLabel_; }
 
@@ -104,7 +106,8 @@ private:
     void buildNextFighter();
     void attachFigure(WHero& hero);
     void sendPositionsInMap();
-    void makeBattleScene();
+    /// False, after the failure box, when the battle map cannot be read.
+    bool makeBattleScene();
     void keepFiguresOnPlates();
     void returnFigures();
     void handOver();
@@ -114,6 +117,9 @@ private:
     void onMessage(std::unique_ptr<AbstractData>& message);
     void applyAiControl(const BATTLE_AIControlCommon& message);
     void showBox(int notice);
+    /// Stops the loading at the box of `notice`; its button leads back.
+    void stopWithBox(int notice);
+    void applyGotoBattle(const BATTLE_GotoBattle& message);
     void registerHandlers(bool on);
 
     float m_shakeTime = kFirstShakeTime;
@@ -122,6 +128,8 @@ private:
     bool m_isGameOver = false;
     std::vector<int> m_lostPlayerIds;
     std::unique_ptr<BATTLE_AIControlCommon> m_aiControl;
+    /// A go-to-battle message that came before the loading waited for it.
+    std::unique_ptr<BATTLE_GotoBattle> m_gotoBattle;
     int m_netStep = kBuildFighters;
     int m_buildIndex = 0;
     int m_leftCount = 0;

@@ -1,5 +1,7 @@
 #include "battle/scenes/result/ResultRules.h"
 
+#include <algorithm>
+
 namespace pq::result {
 
 namespace {
@@ -54,9 +56,11 @@ PointCounted countOnePoint(ExpCount& count) {
     ++count.counter;
     if (count.counter < count.requirement) return out;
     out.reachedRequirement = true;
+    // Every level reached starts the new level's counter from nothing; only the first shows
+    // the label.
+    count.counter = 0;
     if (count.levelUpPending) {
         count.levelUpPending = false;
-        count.counter = 0;
         out.showLevelUp = true;
     }
     count.requirement = count.nextRequirement;
@@ -65,7 +69,7 @@ PointCounted countOnePoint(ExpCount& count) {
 
 float barPercent(int counter, int requirement) {
     if (requirement <= 0) return 0;
-    return float(counter) * 100.0f / float(requirement);
+    return std::clamp(float(counter) * 100.0f / float(requirement), 0.0f, 100.0f);
 }
 
 float secondsPerPoint(int gain) {

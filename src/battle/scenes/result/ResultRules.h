@@ -57,7 +57,8 @@ struct PointCounted {
 };
 PointCounted countOnePoint(ExpCount& count);
 
-/// The bar's percent for a counter against a requirement (0 for a requirement of 0 or less).
+/// The bar's percent for a counter against a requirement, never beyond 0..100 (0 for a
+/// requirement of 0 or less).
 float barPercent(int counter, int requirement);
 
 /// Seconds a row waits between two points: the gain spread over 3 s.

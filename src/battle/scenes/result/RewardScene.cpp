@@ -8,6 +8,7 @@
 #include "battle/scenes/result/ResultScene.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
+#include "core/ClientTexts.h"
 #include "core/WErrorlog.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
@@ -36,6 +37,7 @@
 namespace {
 
 constexpr const char* kArea = "reward";
+constexpr const char* kNoRoomKey = "E_BATTLE_NO_ROOM_BACK";
 constexpr int kPageId = 7;
 constexpr const char* kBackground = "gameResources/battle/reward/battle_reward_bg";
 constexpr const char* kTitle = "gameResources/battle/settlement/battle_sett_title.png";
@@ -169,8 +171,9 @@ RewardCard::~RewardCard() {
 }
 
 void RewardCard::build(const BATTLE_GameOver& m) {
-    touches_ = new WTouches();
-    touchesHold_ = eng::Ptr<eng::Ref>(touches_);
+    eng::Ptr<WTouches> touches = eng::make<WTouches>();
+    touches_ = touches.get();
+    touchesHold_ = touches;
     touches_->EnableTouch(kTouchPriority);
 
     // Only the card columns the message really holds become cards.
@@ -463,10 +466,25 @@ void RewardLayer::OnNetWork(ProtocolReader* reader, void* layer) {
     hold->onRoomReply(*reader);
 }
 
+void RewardLayer::onNoRoom(void*, int, int, int) {
+    WBattleGlobal::shared().end();
+    if (WKVT_GLOBAL.teachRunning)
+        pq::navigation().island.open(pq::SceneTag::Island);
+    else
+        pq::navigation().hall.open(pq::SceneTag::Untagged);
+}
+
 void RewardLayer::onRoomReply(ProtocolReader& reader) {
+    if (leaving_) return;
     if (reader.status == kErrorStatus) {
         WKVT_GLOBAL.getErrorLog()->Log("RewardLayer::errorProtocol:mainType:" + itoa(reader.main) +
                                        "subType:" + itoa(reader.sub));
+        // No room to go back to: say so, and the box's button leaves for the hall rather than
+        // leave the player waiting here for ever.
+        leaving_ = true;
+        WNotifyManager::shareNotifyManager()->SendNotifyToShow(lookupClientText(kNoRoomKey),
+                                                               WNotifyManager::kMessageBox,
+                                                               &RewardLayer::onNoRoom, nullptr);
         return;
     }
     auto room = std::make_unique<RoomEnterRoomOk>();
@@ -478,6 +496,7 @@ void RewardLayer::onRoomReply(ProtocolReader& reader) {
     const auto seat = std::find(room->playerIds.begin(), room->playerIds.end(), ownRole);
     const int seatIndex = seat == room->playerIds.end() ? -1 : int(seat - room->playerIds.begin());
     g.account.enterRoomReply = std::move(room);
+    leaving_ = true;
     WBattleGlobal::shared().end();
     if (g.teachRunning) {
         auto quit = std::make_unique<RoomQuitRoom>();

@@ -148,6 +148,9 @@ public:
 
     /// The room's reply (60/6) after the request to go back.
     static void OnNetWork(ProtocolReader* reader, void* layer);
+    /// The button of the box after an error reply to the room request: the battle ends and
+    /// the player goes to the hall (the island while the tutorial runs).
+    static void onNoRoom(void* user, int button, int extra1, int extra2);
 
     void onEnter() override;
     void onExit() override;
@@ -174,4 +177,6 @@ private:
     /// The board state of a screen that has no cards to show.
     int noBoardState_ = RewardCard::kAllTurned;
     bool registered_ = false;
+    /// Set once a reply decided where the screen goes; later replies change nothing.
+    bool leaving_ = false;
 };

@@ -165,8 +165,18 @@ void WHero::endCurrentEvent() {
 // Playing -------------------------------------------------------------------------------------
 
 void WHero::ProcessMessage() {
-    fighter::playQueue(eventQueue, curEvent, runStatus, Reborn, Hurt,
-                       [this](WBEvent& e) { startEvent(e); });
+    // A walk ends its event at every step so that further walks can join it; what is queued
+    // behind it (an item, a shot, a fly) still waits for the steps already asked. A client that
+    // replays a walk gets its steps in one burst and would otherwise act from where the walk
+    // was cut off. A hit, a death or a reborn does not wait.
+    const auto waitsForSteps = [this](const WBEvent& next) {
+        if ((runStatus != MoveLeft && runStatus != MoveRight) || moveSteps <= 0) return false;
+        return next.type != MoveLeft && next.type != MoveRight && next.type != Hurt &&
+               next.type != Death && next.type != Reborn;
+    };
+    fighter::playQueue(
+        eventQueue, curEvent, runStatus, Reborn, Hurt, [this](WBEvent& e) { startEvent(e); },
+        waitsForSteps);
 }
 
 void WHero::SetLeftRight(int value) {

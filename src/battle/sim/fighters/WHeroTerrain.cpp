@@ -23,11 +23,30 @@ constexpr float kOutMargin = 100;
 constexpr float kTreasureReach = 80;
 constexpr int kSoundTreasure = 11;
 
+bool standsOnTerrain(const WHero& hero, const BattleField* f) {
+    // Only a body at rest: a walking frame, a push or a fall under way moves as the test says.
+    if (!hero.isOnGround || !f || !f->m_byteMap) return false;
+    if (hero.velocity.x != 0 || hero.velocity.y != 0 || hero.accel.x != 0 || hero.accel.y != 0)
+        return false;
+    const WBPixelByte& map = *f->m_byteMap;
+    const b2Vec2 at = map.toMap(hero.pos);
+    return at.x >= 0 && at.y >= 0 && map.cell(int(at.x), int(at.y)) != WBPixelByte::kEmpty;
+}
+
 } // namespace
 
 WHero::CollisionStep WHero::checkCollision() {
     if (!isFalling) return {};
     BattleField* f = field();
+    if (standsOnTerrain(*this, f)) {
+        // Told to fall while it stands: the point test would sink it one sample into the rock
+        // and the next fall would lift it back out, so every idle event would move it a pixel.
+        // Where it stands is its rest point for as long as the ground under it holds.
+        isFalling = false;
+        isOnGround = true;
+        accel.SetZero();
+        return {static_cast<int>(pos.x), static_cast<int>(pos.y), false};
+    }
     if (f) accel = wb::add(accel, f->m_bodyGravity);
     updatePostion();
 

@@ -261,6 +261,64 @@ TEST_F(BattleLoadingTest, AnErrorReplyShowsTheFailureBoxAndLoadingGoesOn) {
     EXPECT_TRUE(stepsTo(WBattleLoading::kWaitPositions)) << "the step is not changed";
 }
 
+TEST_F(BattleLoadingTest, AGoToBattleBeforeTheFightersAreBuiltWaitsForTheLoading) {
+    connect();
+    start(pairing({{101, 0, "Ada"}, {201, 1, "Bo"}}, 101));
+    frames(1);
+    ASSERT_EQ(loading->netStep(), WBattleLoading::kBuildFighters);
+    BATTLE_GotoBattle go;
+    go.wind = 6;
+    go.currentPlayerId = 201;
+    deliver(go);
+    EXPECT_TRUE(loading->hasKeptGotoBattle());
+    ASSERT_TRUE(stepsTo(WBattleLoading::kWaitPositions)) << "the exchange goes on";
+    EXPECT_NE(record().curActorId, 201) << "not acted on yet";
+
+    BATTLE_PostionsForPlayers places;
+    places.count = 0;
+    deliver(places);
+    PlayerGetSkillListOk skills;
+    skillRows(skills, 7);
+    deliver(skills);
+    ASSERT_TRUE(stepsTo(WBattleLoading::kWaitProps));
+    EXPECT_TRUE(loading->hasKeptGotoBattle());
+    PlayerGetPropListOk props;
+    skillRows(props, 9);
+    deliver(props);
+    ASSERT_TRUE(stepsTo(WBattleLoading::kDone));
+    EXPECT_FALSE(loading->hasKeptGotoBattle());
+    auto sentAtTheEnd = sentDecoded();
+    EXPECT_EQ(of<BATTLE_FinishLoading>(sentAtTheEnd).size(), 1u) << "finished before the switch";
+    EXPECT_EQ(record().curActorId, 201);
+    EXPECT_EQ(record().windLevel, 6);
+}
+
+TEST_F(BattleLoadingTest, NoOwnSeatOrNoMapStopsAtTheFailureBox) {
+    struct Case {
+        const char* what;
+        int self;
+        const char* map;
+    } cases[] = {{"own id in no seat", 999, "meadow"}, {"missing map", 101, "nowhere"}};
+    for (const Case& c : cases) {
+        RoomMakePairOk pair = pairing({{101, 0, "Ada"}, {201, 1, "Bo"}}, c.self);
+        pair.battleMap = c.map;
+        const int boxes = shown(WNotify::GetNotifyString(46));
+        start(pair);
+        ASSERT_TRUE(stepsTo(WBattleLoading::kSelfLost)) << c.what;
+        EXPECT_EQ(shown(WNotify::GetNotifyString(46)), boxes + 1) << c.what;
+        frames(3);
+        EXPECT_EQ(loading->netStep(), WBattleLoading::kSelfLost) << c.what;
+        EXPECT_EQ(loading->battleScene(), nullptr) << c.what;
+        const size_t before = opened.size();
+        WBattleLoading::onSelfLost(loading.get(), 2, 0, 0);
+        ASSERT_EQ(opened.size(), before + 1) << c.what;
+        EXPECT_EQ(opened.back(), std::make_pair(std::string("hall"), 0)) << c.what;
+        director.runWithScene(eng::Scene::create());
+        loading = nullptr;
+        frames(1);
+    }
+}
+
 TEST_F(BattleLoadingTest, ABoxThatOutlivesItsSceneReachesNothing) {
     WKVT_GLOBAL.teachRunning = true;
     start(pairing({{101, 0, "Ada"}, {201, 1, "Bo"}}, 101));

@@ -10,13 +10,13 @@ namespace {
 class QuitDialogTest : public BattleScreensTest {
 protected:
     eng::Ptr<eng::Scene> scene;
-    WBQuit* dialog = nullptr;
+    // Held, so that the dialog can still be asked where it is after it has left the scene.
+    eng::Ptr<WBQuit> dialog;
 
     void open() {
         scene = stage();
-        eng::Ptr<WBQuit> made = WBQuit::create();
-        dialog = made.get();
-        scene->addChild(made);
+        dialog = WBQuit::create();
+        scene->addChild(dialog);
         frames(30);
     }
 };
@@ -78,7 +78,8 @@ TEST_F(QuitDialogTest, ContinueLeavesTheBattleAloneAndADeadFighterGetsNoWarning)
     dialog->_onContinue(nullptr);
     frames(30);
     EXPECT_EQ(dialog->parent(), nullptr);
-    EXPECT_TRUE(of<BATTLE_QuitBattle>(sentDecoded()).empty());
+    auto sent = sentDecoded();
+    EXPECT_TRUE(of<BATTLE_QuitBattle>(sent).empty());
     EXPECT_TRUE(opened.empty());
 }
 

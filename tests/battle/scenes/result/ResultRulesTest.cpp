@@ -70,12 +70,16 @@ TEST(ResultRules, ALevelUpRestartsTheCounterOnceAndTakesTheNextRequirement) {
     EXPECT_EQ(count.remainingGain, 28);
     for (int i = 0; i < 19; ++i)
         EXPECT_FALSE(countOnePoint(count).reachedRequirement);
-    // A second level in one battle is reached, but the label came already.
+    // A second level in one battle is reached, but the label came already; the counter still
+    // restarts, so the next point neither reaches the requirement again nor overfills the bar.
     PointCounted again = countOnePoint(count);
     EXPECT_TRUE(again.reachedRequirement);
     EXPECT_FALSE(again.showLevelUp);
-    EXPECT_EQ(count.counter, 20);
+    EXPECT_EQ(count.counter, 0);
+    EXPECT_FALSE(countOnePoint(count).reachedRequirement);
+    EXPECT_EQ(count.counter, 1);
     EXPECT_FLOAT_EQ(barPercent(5, 20), 25);
+    EXPECT_FLOAT_EQ(barPercent(25, 20), 100) << "never beyond full";
     EXPECT_EQ(barPercent(5, 0), 0) << "a requirement of nothing shows an empty bar";
     EXPECT_FLOAT_EQ(secondsPerPoint(30), 0.1f);
     EXPECT_FLOAT_EQ(secondsPerPoint(0), 3.0f);

@@ -106,6 +106,11 @@ TEST_F(ResultScreenTest, TheOwnLevelUpAtFiftyGivesOneRebirthHint) {
     seconds(3.5f);
     EXPECT_TRUE(WKVT_GLOBAL.account.levelUpPending);
     EXPECT_EQ(shown(lookupClientText("E_REBIRTH_LEVEL_UP_NORMAL_TIPS")), 1);
+    // The first point passes 10, the 21st the next 20; the last nine count anew.
+    ListSettle* own = layer->leftGroup()[0].get();
+    ASSERT_TRUE(own->finished());
+    EXPECT_EQ(own->count().counter, 9);
+    EXPECT_FLOAT_EQ(own->bar()->percentage(), 45);
 }
 
 TEST_F(ResultScreenTest, TheRoadOutFollowsTheChallengeFlagAndTheCardCount) {

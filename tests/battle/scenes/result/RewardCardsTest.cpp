@@ -2,7 +2,9 @@
 
 #include "base/Random.h"
 #include "battle/scenes/result/RewardScene.h"
+#include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
+#include "protocol/ErrorProtocol.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "ui/WBNum.h"
@@ -134,7 +136,8 @@ TEST_F(RewardCardsTest, AfterTheHoldTheRoomAnswersAndTheScreenGoesBack) {
         EXPECT_EQ(opened[0], std::make_pair(std::string(c.entry), c.tag));
         EXPECT_EQ(WKVT_GLOBAL.account.enterRoomReply->playerIds.size(), 2u) << "the new room kept";
         EXPECT_TRUE(record().heroes.empty()) << "the battle ended";
-        auto quits = of<RoomQuitRoom>(sentDecoded());
+        auto later = sentDecoded();
+        auto quits = of<RoomQuitRoom>(later);
         if (c.tutorial) {
             ASSERT_EQ(quits.size(), 1u);
             EXPECT_EQ(quits[0]->roomId, 31);
@@ -143,6 +146,31 @@ TEST_F(RewardCardsTest, AfterTheHoldTheRoomAnswersAndTheScreenGoesBack) {
             EXPECT_TRUE(quits.empty());
         }
     }
+}
+
+TEST_F(RewardCardsTest, AnErrorReplyToTheRoomRequestLeavesForTheHallThroughABox) {
+    connect();
+    show(gameOver(0, 8));
+    seconds(5.8f);
+    ASSERT_EQ(board->state(), RewardCard::kAskedRoom);
+    ErrorProtocol error;
+    error.main = RoomEnterRoomOk::kMain;
+    error.sub = RoomEnterRoomOk::kSub;
+    error.status = kErrorStatus;
+    serve({error.peerDataToBytes()});
+    const std::string& text = lookupClientText("E_BATTLE_NO_ROOM_BACK");
+    ASSERT_FALSE(text.empty());
+    ASSERT_TRUE(framesUntil([&] { return shown(text) == 1; }));
+    // A room reply that comes late takes the player nowhere else.
+    RoomEnterRoomOk reply;
+    reply.roomId = 31;
+    serve({reply.peerDataToBytes()});
+    frames(3);
+    EXPECT_TRUE(opened.empty()) << "the box waits for its button";
+    RewardLayer::onNoRoom(nullptr, 2, 0, 0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], std::make_pair(std::string("hall"), 0));
+    EXPECT_TRUE(record().heroes.empty()) << "the battle ended";
 }
 
 } // namespace
