@@ -346,6 +346,14 @@ void BattleTable::nextTurn(Battle& battle, BattleOutlet& out, int64_t nowMs) {
     battle.turnReported.clear();
     battle.turnDeadline = nowMs + int64_t(rules_.turnSeconds) * 1000;
     toAll(battle, turn, out);
+    // The clients' battle screens listen from the first turn on, so the anger the fighters
+    // start with comes with the first change of turn.
+    if (!battle.startAngerGiven) {
+        battle.startAngerGiven = true;
+        for (Fighter& f : battle.fighters)
+            if (!f.lost && !f.dead && f.setup.startAnger > 0)
+                changeAnger(battle, f, f.anger + f.setup.startAnger, out);
+    }
 }
 
 BattleRefusal BattleTable::endTurn(int32_t sender, const BATTLE_EndCurRound& request,
@@ -829,15 +837,16 @@ void BattleTable::finish(Battle& battle, int32_t winner, BattleOutlet& out) {
         const Fighter& f = battle.fighters[i];
         const bool won = f.setup.camp == winner;
         over.playerIds.push_back(f.setup.playerId);
-        over.percentValues.push_back(f.shots > 0 ? f.hits * 100 / f.shots : 0);
-        over.statValues1.push_back(f.damage);
-        over.statValues2.push_back(f.kills);
-        over.statValues3.push_back(f.shots);
         const int32_t exp =
             f.lost ? 0 : (won ? rules_.winExp : rules_.loseExp) + f.kills * rules_.expPerKill;
         const std::vector<int32_t>& golds = won ? rules_.winGold : rules_.loseGold;
         const int32_t gold = golds[static_cast<size_t>(battle.numbers.lrand48()) % golds.size()];
         over.cardCounts.push_back(gold);
+        // The result rows: hit rate, damage dealt, kills and the gold this battle brought.
+        over.percentValues.push_back(f.shots > 0 ? f.hits * 100 / f.shots : 0);
+        over.statValues1.push_back(f.damage);
+        over.statValues2.push_back(f.kills);
+        over.statValues3.push_back(f.lost ? 0 : gold);
         ExpBar bar{0, 100, 100};
         if (!f.setup.bot && !f.lost) bar = out.award(f.setup.playerId, exp, gold);
         over.expGained.push_back(exp);

@@ -35,6 +35,8 @@ struct BattleFighterSetup {
     bool bot = false;
     int32_t maxHp = 1000;
     int32_t maxAnger = 100;
+    /// The anger it starts the battle with, given with the first change of turn.
+    int32_t startAnger = 0;
 };
 
 struct BattleSetup {
@@ -173,6 +175,7 @@ private:
         int64_t turnDeadline = 0;
         std::set<int32_t> turnReported;
         bool firstKillDone = false;
+        bool startAngerGiven = false;
         std::map<int32_t, int32_t> campKills;
     };
 

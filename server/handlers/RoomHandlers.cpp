@@ -44,6 +44,8 @@ struct Seat {
     int32_t sex = 0;
     bool ready = false;
     int32_t vipLevel = 0;
+    /// The anger the player's fighter starts a battle with.
+    int32_t startAnger = 0;
     Avatar avatar;
 };
 
@@ -166,6 +168,7 @@ Seat playerSeat(Session& session) {
         seat.level = actor->value("level", 1);
         seat.sex = actor->value("sex", 0);
         seat.vipLevel = actor->value("vipLevel", 0);
+        seat.startAnger = actor->value("anger", 0);
         seat.avatar = avatarOf(*actor, session.data());
     }
     return seat;
@@ -305,6 +308,7 @@ BattleSetup battleSetup(const Room& room, const GameData& data) {
         one.bot = f.bot;
         one.maxHp = fighterHp(data.battle, f.seat.level);
         one.maxAnger = data.battle.anger;
+        one.startAnger = f.seat.startAnger;
         setup.fighters.push_back(one);
     }
     return setup;

@@ -330,6 +330,15 @@ TEST_F(LocalServerBattle, ActionsReachTheOtherClientAndHurtsLowerHitPointsToADea
     ASSERT_TRUE(actor.has_value());
     EXPECT_GT(over->expGained[at], over->expGained[1 - at]);
     EXPECT_EQ((*actor)["exp"].get<int>(), over->exp[at] + over->expGained[at]);
+    // The rows' statistics: damage dealt, kills, and the gold the battle brought.
+    EXPECT_EQ(over->statValues1[at], full);
+    EXPECT_EQ(over->statValues1[1 - at], 0);
+    EXPECT_EQ(over->statValues2[at], 1);
+    EXPECT_EQ(over->statValues2[1 - at], 0);
+    for (size_t i : {at, 1 - at}) {
+        EXPECT_GT(over->statValues3[i], 0);
+        EXPECT_EQ(over->statValues3[i], over->cardCounts[i]);
+    }
 
     // The room is free again: coming back answers the room, and it can be paired again.
     auto back = std::make_unique<BATTLE_BackToRoom>();
@@ -353,6 +362,7 @@ TEST_F(LocalServerBattle, APlayerWhoLeavesLosesAndTheOtherWins) {
     const size_t bert = over->playerIds[0] == ids[1] ? 0 : 1;
     EXPECT_EQ(over->cardChoices[bert], -1) << "who left opens no card";
     EXPECT_EQ(over->expGained[bert], 0);
+    EXPECT_EQ(over->statValues3[bert], 0) << "nor any gold";
 }
 
 TEST_F(LocalServerBattle, AQuitterGoesToTheHallAndLeavesTheRoom) {
@@ -394,6 +404,27 @@ TEST_F(LocalServerBattle, ATurnWithoutReportsEndsWhenItsTimeIsUp) {
     endTurn(first);
     clients[0]->pumpFor(300);
     EXPECT_EQ(clients[0]->indexOf(70, 12, after), -1);
+}
+
+TEST_F(LocalServerBattle, ASeededAngerComesWithTheFirstChangeOfTurn) {
+    startSeeded(R"({"accounts": [{"account": "dev-a", "password": "dev-a", "guest": true,
+                    "actors": [{"name": "Anna", "anger": 100}]}]})");
+    pairTwo();
+    loadAll();
+    Client& bert = *clients[1];
+    const size_t before = bert.count();
+    endTurn(latest<BATTLE_GotoBattle>(bert)->currentPlayerId);
+    auto* anger = waitFor<BATTLE_ChangeAngryValue>(bert, before);
+    ASSERT_NE(anger, nullptr);
+    EXPECT_EQ(anger->playerId, ids[0]);
+    EXPECT_EQ(anger->angryValue, 100);
+    EXPECT_GT(bert.indexOf(70, 17, before), bert.indexOf(70, 12, before));
+    // Only once, and only for the fighter that was given one.
+    const size_t later = bert.count();
+    endTurn(latest<BATTLE_CanStartCurRound>(bert)->currentPlayerId);
+    ASSERT_NE(waitFor<BATTLE_CanStartCurRound>(bert, later), nullptr);
+    bert.pumpFor(100);
+    EXPECT_EQ(bert.indexOf(70, 17, later), -1);
 }
 
 TEST_F(LocalServerBattle, ALonePlayersRivalsArePlayedByItsOwnClient) {

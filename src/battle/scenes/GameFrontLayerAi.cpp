@@ -83,6 +83,9 @@ public:
         return lists_[list == 2 ? 2 : 1];
     }
     int findSlot(int row, int itemId) const override {
+        // The built-in loadouts may name props and skills this battle has no record of: the
+        // fighter cannot use those, so the AI passes them over rather than asking for them.
+        if (!WBattleGlobal::shared().getItemSkillWithId(itemId)) return -1;
         for (int k = 0; k < 4; ++k)
             if (slot(row, k).itemId == itemId) return k;
         return -1;

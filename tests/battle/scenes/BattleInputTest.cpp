@@ -4,6 +4,7 @@
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WTouches.h"
+#include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBUtil.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
@@ -277,8 +278,14 @@ TEST_F(BattleInput, PinchStopsAtItsFloorAndTheLockedModeIgnoresFingers) {
 
 TEST_F(BattleInput, AnAiHeroEndsItsTurnWithOneShotLikeAPlayersButKeepsTheMessageGate) {
     own->ctrlType = WHero::ClientAi;
-    own->aiIndex = 1;
+    own->aiIndex = 0;
     own->buildAiCombination();
+    // The built-in loadout names props this battle has no record of (all but the third
+    // here): the AI asks for none of them.
+    auto power = std::make_unique<WBItemSkill>();
+    power->id = 3;
+    power->subtype = WBItemSkill::PropStrongerShot;
+    WBattleGlobal::shared().itemSkills.push_back(std::move(power));
     ASSERT_TRUE(framesUntil([&] { return !layer->sent<BATTLE_Shoot>().empty(); }, 1800));
     const BATTLE_Shoot& shot = *layer->sent<BATTLE_Shoot>()[0];
     EXPECT_EQ(shot.playerId, kOwnId);
@@ -292,6 +299,9 @@ TEST_F(BattleInput, AnAiHeroEndsItsTurnWithOneShotLikeAPlayersButKeepsTheMessage
     for (BATTLE_SkillEquip* use : layer->sent<BATTLE_SkillEquip>()) {
         EXPECT_EQ(use->count, 1);
         EXPECT_EQ(use->roomId, kRoom);
+        ASSERT_EQ(use->skillIds.size(), 1u);
+        EXPECT_NE(WBattleGlobal::shared().getItemSkillWithId(use->skillIds[0]), nullptr)
+            << use->skillIds[0];
     }
 }
 

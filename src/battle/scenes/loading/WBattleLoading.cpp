@@ -59,6 +59,8 @@ constexpr eng::Vec2 kVersusAt{488, 335};
 constexpr const char* kEffectSet = "shopEfficients";
 constexpr float kEffectDelay = 0.1f;
 constexpr int kPlateTag = 1;
+// A figure stands on its plate's name line, above the level badge and the name.
+constexpr eng::Vec2 kFigureOnPlate{0, 24};
 constexpr eng::Vec2 kServerLeftAt{330, 200}, kServerRightAt{630, 200};
 constexpr int kMixedBattleType = 3;
 constexpr int kQualifyingBattleType = 4;
@@ -458,6 +460,7 @@ void WBattleLoading::attachFigure(WHero& hero) {
     if (right) figure->setFlipX(true);
     if (size_t(count) < side.size()) {
         if (figure->parent()) figure->removeFromParent(false);
+        figure->setPosition(kFigureOnPlate);
         side[size_t(count)]->addChild(figure);
         figureHolders_[hero.playerId] = side[size_t(count)].get();
     }
@@ -512,7 +515,7 @@ void WBattleLoading::keepFiguresOnPlates() {
         lent.flipX = figure->isFlipX();
         const bool flip = hero->camp != 0 && pairing().battleType != kMixedBattleType;
         if (figure->parent()) figure->removeFromParent(false);
-        figure->setPosition(0, 0);
+        figure->setPosition(kFigureOnPlate);
         figure->setScale(1);
         figure->setFlipX(flip);
         holder->second->addChild(figure);

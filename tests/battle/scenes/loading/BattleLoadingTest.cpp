@@ -12,6 +12,8 @@
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/system/SystemMessages.h"
 
+#include <algorithm>
+
 using battletest::BattleScreensTest;
 using battletest::Seat;
 using uitest::find;
@@ -200,6 +202,14 @@ TEST_F(BattleLoadingTest, EveryoneForThemselvesAlternatesThePlatesAndMirrorsNoFi
         WHero* hero = record().heroWithId(int(i) + 1);
         EXPECT_EQ(hero->portrait->parent(), holder) << "figures in seat order";
         EXPECT_FALSE(hero->portrait->isFlipX());
+        // The figure's feet stand on the plate, not behind its name.
+        float nameTop = 0;
+        for (const eng::Ptr<eng::Node>& child : plate(holder)->children())
+            if (auto* name = dynamic_cast<eng::Label*>(child.get()))
+                nameTop = std::max(nameTop, (name->position().y + name->contentSize().height) *
+                                                WBattleLoadingPlayerName::kScale);
+        EXPECT_GT(nameTop, 0);
+        EXPECT_GE(hero->portrait->position().y, nameTop) << i;
     }
 }
 
