@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace shelltest {
@@ -133,6 +134,16 @@ protected:
         field->m_heroes.push_back(hero);
         record.heroes.push_back(hero);
         return hero.get();
+    }
+
+    /// Solid ground 40 high over the whole field (again whole after craters).
+    void flatGround() { field->setGround(400, 200, 40); }
+    /// Flat ground and two rivals standing on it: hero 1 of camp 0 at `x1`, hero 2 of camp 1
+    /// at `x2`.
+    std::pair<WHero*, WHero*> rivalsOnGround(float x1, float x2) {
+        flatGround();
+        WHero* first = addHero(1, 0, x1, 41);
+        return {first, addHero(2, 1, x2, 41)};
     }
 
     /// The hurt events queued on a hero: (attacker, damage, label kind) each.

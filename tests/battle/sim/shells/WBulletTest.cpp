@@ -12,6 +12,7 @@
 #include "ShellFixture.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace shelltest {
 namespace {
@@ -25,9 +26,7 @@ protected:
 
     void SetUp() override {
         ShellTest::SetUp();
-        field->setGround(400, 200, 40);
-        shooter = addHero(1, 0, 20, 41);
-        target = addHero(2, 1, 110, 41);
+        std::tie(shooter, target) = rivalsOnGround(20, 110);
         record.numberList2 = {8, 5};
     }
 
@@ -158,7 +157,7 @@ TEST_F(WBulletTest, FreezingShellsProtectedHeroesAndRemoteShooters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        field->setGround(400, 200, 40);
+        flatGround();
         field->sent.clear();
         target->eventQueue.clear();
         target->treasureTurn = c.protectedTurn ? field->m_roundNumber : 0;
@@ -235,7 +234,7 @@ TEST_F(WBulletTest, ADirectHitOnAHeroThatResistsLeavesTheGroundWhole) {
     target->setPositionInPixels(eng::Vec2(300, 45));
     for (int threshold : {8, 9}) {
         SCOPED_TRACE(threshold);
-        field->setGround(400, 200, 40);
+        flatGround();
         target->buryThreshold = threshold;
         const int before = solidCells();
         // Level flight at y 45 (gravity cancelled once), into the target's body.
@@ -329,7 +328,7 @@ TEST_F(WBulletTest, GuardSkillsOfTheHitHero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        field->setGround(400, 200, 40);
+        flatGround();
         field->sent.clear();
         target->eventQueue.clear();
         target->clearWeaponSkill_s();

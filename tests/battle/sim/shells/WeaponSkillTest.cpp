@@ -5,6 +5,8 @@
 
 #include "ShellFixture.h"
 
+#include <tuple>
+
 namespace shelltest {
 namespace {
 
@@ -24,9 +26,7 @@ protected:
     WHero* enemy = nullptr;
     void SetUp() override {
         ShellTest::SetUp();
-        field->setGround(400, 200, 40);
-        hero = addHero(1, 0, 200, 41);
-        enemy = addHero(2, 1, 300, 41);
+        std::tie(hero, enemy) = rivalsOnGround(200, 300);
     }
 };
 
