@@ -371,6 +371,29 @@ TEST_F(WBulletTest, AMonstersShellBlastsWideHurtsForNothingAndReportsNothing) {
     EXPECT_TRUE(field->sent.empty());
 }
 
+TEST_F(WBulletTest, AMonstersGuidedShellNeitherHomesNorHurtsTheTutorialMonster) {
+    // The tutorial monster fires from inside its own rectangles, 90 from a hero: a hero's
+    // guided shell would home on that hero from frame 30 and burst on the rectangles at once.
+    eng::Ptr<WShootPet> monster = WShootPet::buildPet(nullptr);
+    monster->hp = 5000;
+    monster->rects = {eng::Rect(-20, -20, 40, 40)};
+    monster->setPositionInPixels(eng::Vec2(200, 150));
+    field->addChild(monster.get(), 0, 0);
+    record.teachMonster = monster;
+    record.isTeach = true;
+    eng::Ptr<WBullet> shell = WBullet::buildGuaiBullet(b2Vec2(200, 150), b2Vec2(0, 0.16f),
+                                                       field.get(), monster.get(), 900, 10, false);
+    shell->shellKind = WBullet::Guided;
+    field->addChild(shell.get(), 0, WBullet::kTag);
+    for (int i = 0; i < 32; ++i)
+        shell->update(kFrame);
+    EXPECT_TRUE(shell->isFlying());
+    EXPECT_FALSE(shell->isHoming);
+    EXPECT_EQ(shell->homingTarget, nullptr);
+    EXPECT_EQ(monster->hp, 5000);
+    EXPECT_TRUE(monster->eventQueue.empty());
+}
+
 TEST_F(WBulletTest, OnlyTheFirstShellOfAShotTellsHowHighItFlies) {
     eng::Director& director = eng::Director::instance();
     director.reset();
