@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -76,6 +77,23 @@ TEST(Crater, UnbreakableCellsAndMissingPairsStay) {
     EXPECT_FALSE(map.drawBreaken(1.5f, 1.5f));
     map.setBreakCircleImage(&wrongSize, &mask);
     EXPECT_FALSE(map.drawBreaken(1.5f, 1.5f));
+    EXPECT_EQ(map.digest(), before);
+}
+
+TEST(Crater, ARoundCraterClearsTheBreakableCellsOfItsDisc) {
+    // Map point (2.5, 2.5) is battlefield (2.5, 2.5) on this 5 x 5 map; radius 1 takes the
+    // centre cell and its four side neighbours, never the 2.
+    WBPixelByte map = filled(5, 5, "11111 11211 11111 11111 11111");
+    EXPECT_TRUE(map.drawRoundBreaken(2.5f, 2.5f, 1));
+    EXPECT_EQ(rows(map), "11111\n11211\n10001\n11011\n11111\n");
+    // A disc over the corner cuts only what is inside; one beside the map or a bad point cuts
+    // nothing.
+    EXPECT_TRUE(map.drawRoundBreaken(0, 5, 2));
+    EXPECT_EQ(rows(map), "00111\n01211\n10001\n11011\n11111\n");
+    const uint64_t before = map.digest();
+    EXPECT_FALSE(map.drawRoundBreaken(-10, 2, 3));
+    EXPECT_FALSE(map.drawRoundBreaken(NAN, 2, 3));
+    EXPECT_FALSE(map.drawRoundBreaken(2, 2, -1));
     EXPECT_EQ(map.digest(), before);
 }
 

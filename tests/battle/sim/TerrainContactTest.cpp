@@ -36,6 +36,25 @@ struct PointCase {
     bool stuck;
 };
 
+TEST(TerrainContact, AMotionStepAddsTheAccelerationBeforeMoving) {
+    WMover body;
+    body.accel = b2Vec2(0, -0.16f);
+    body.updatePostion();
+    EXPECT_FLOAT_EQ(body.velocity.y, -0.16f);
+    EXPECT_FLOAT_EQ(body.pos.y, -0.16f);
+    body.updatePostion();
+    EXPECT_FLOAT_EQ(body.prevPos.y, -0.16f);
+    EXPECT_FLOAT_EQ(body.pos.y, -0.48f);
+    // Half a frame: half the acceleration, then half the new velocity.
+    WMover half;
+    half.accel = b2Vec2(0, -0.16f);
+    half.velocity = b2Vec2(2, 0);
+    half.updatePostion(0.5f);
+    EXPECT_FLOAT_EQ(half.velocity.y, -0.08f);
+    EXPECT_FLOAT_EQ(half.pos.x, 1);
+    EXPECT_FLOAT_EQ(half.pos.y, -0.04f);
+}
+
 TEST(TerrainContact, PointBodyTable) {
     const PointCase cases[] = {
         // Straight down: first solid sample at row 10.5, contact one sample further in.

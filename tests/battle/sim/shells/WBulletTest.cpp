@@ -45,6 +45,18 @@ protected:
         }
         return frames;
     }
+    /// A tutorial battle whose monster (any character with hit rectangles serves) has 5000
+    /// points and a 40 x 40 rectangle round `at`.
+    eng::Ptr<WShootPet> tutorialMonster(eng::Vec2 at) {
+        eng::Ptr<WShootPet> monster = WShootPet::buildPet(nullptr);
+        monster->hp = 5000;
+        monster->rects = {eng::Rect(-20, -20, 40, 40)};
+        monster->setPositionInPixels(at);
+        field->addChild(monster.get(), 0, 0);
+        record.teachMonster = monster;
+        record.isTeach = true;
+        return monster;
+    }
     int solidCells() const {
         int n = 0;
         for (uint8_t c : field->m_byteMap->cells())
@@ -374,13 +386,7 @@ TEST_F(WBulletTest, AMonstersShellBlastsWideHurtsForNothingAndReportsNothing) {
 TEST_F(WBulletTest, AMonstersGuidedShellNeitherHomesNorHurtsTheTutorialMonster) {
     // The tutorial monster fires from inside its own rectangles, 90 from a hero: a hero's
     // guided shell would home on that hero from frame 30 and burst on the rectangles at once.
-    eng::Ptr<WShootPet> monster = WShootPet::buildPet(nullptr);
-    monster->hp = 5000;
-    monster->rects = {eng::Rect(-20, -20, 40, 40)};
-    monster->setPositionInPixels(eng::Vec2(200, 150));
-    field->addChild(monster.get(), 0, 0);
-    record.teachMonster = monster;
-    record.isTeach = true;
+    eng::Ptr<WShootPet> monster = tutorialMonster(eng::Vec2(200, 150));
     eng::Ptr<WBullet> shell = WBullet::buildGuaiBullet(b2Vec2(200, 150), b2Vec2(0, 0.16f),
                                                        field.get(), monster.get(), 900, 10, false);
     shell->shellKind = WBullet::Guided;
@@ -429,15 +435,8 @@ TEST_F(WBulletTest, OnlyTheFirstShellOfAShotTellsHowHighItFlies) {
 }
 
 TEST_F(WBulletTest, InATutorialBattleTheMonstersRectanglesStopTheShell) {
-    // Any character with hit rectangles serves as the tutorial monster here.
-    eng::Ptr<WShootPet> monster = WShootPet::buildPet(nullptr);
+    eng::Ptr<WShootPet> monster = tutorialMonster(eng::Vec2(200, 100));
     monster->battleId = 9;
-    monster->hp = 5000;
-    monster->rects = {eng::Rect(-20, -20, 40, 40)};
-    monster->setPositionInPixels(eng::Vec2(200, 100));
-    field->addChild(monster.get(), 0, 0);
-    record.teachMonster = monster;
-    record.isTeach = true;
 
     // At x 146 the rectangle (180..220) is 34 away: beyond the blast radius of 30; at x 151 it
     // is 29 away and the shell bursts where it is.
