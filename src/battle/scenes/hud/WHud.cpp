@@ -366,8 +366,9 @@ void WHud::countDown(float dt) {
     WBattleGlobal& rec = record();
     float t = rec.turnTime - dt;
     if (WHero* hero = currentHero()) {
-        // A turn its hero cannot play passes at once.
-        const bool turnTaken = hero->treeFlag != 0 || hero->dizzyFlag != 0;
+        // A turn its hero cannot play passes at once. A rooted hero (tree) only cannot walk:
+        // it still aims and fires, so its turn runs on.
+        const bool turnTaken = hero->dizzyFlag != 0;
         const bool deadOut = hero->isDead && rec.battleType != kBadgeBattle;
         if (t < kForcedPassBelow && (hero->isFrozen || turnTaken || deadOut)) t = -1;
     }
