@@ -672,4 +672,23 @@ TEST_F(BattleLayer, APetAttackEndsWhenThePetReportsOrHasLeftTheField) {
     }
 }
 
+TEST_F(BattleLayer, ARevivalFallsInAFreeColumnOrFromASpawnPointOnADugOutMap) {
+    // The floor spans x 0..1000 at y 0..100: columns drawn beyond it have nothing below them.
+    for (int i = 0; i < 20; ++i) {
+        const b2Vec2 at = layer->getRebornPosition();
+        EXPECT_EQ(at.y, 600 - 100);
+        EXPECT_GE(at.x, 250);
+        EXPECT_LT(at.x, 1000 + 50) << "a probe of radius 50 still touches the floor's edge";
+    }
+    // No terrain at all: the search gives up and revives at one of the map's spawn points.
+    WMap bare = smallMap();
+    bare.pixelImages.clear();
+    bare.points = {b2Vec2(420, 260)};
+    eng::Ptr<RecordingLayer> empty = RecordingLayer::create();
+    empty->initMap(bare);
+    const b2Vec2 spawn = empty->getRebornPosition();
+    EXPECT_EQ(spawn.x, 420);
+    EXPECT_EQ(spawn.y, 260);
+}
+
 } // namespace
