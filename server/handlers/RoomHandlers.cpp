@@ -285,9 +285,13 @@ std::vector<Fighter> fightersOf(const Room& room, const GameData& data) {
 }
 
 /// The battle map of the room's map choice.
-std::string mapName(const Room& room, const GameData& data) {
+const MapData& roomMap(const Room& room, const GameData& data) {
     const size_t index = static_cast<size_t>(std::max(room.mapId, 1) - 1) % data.maps.size();
-    return data.maps[index].name;
+    return data.maps[index];
+}
+
+std::string mapName(const Room& room, const GameData& data) {
+    return roomMap(room, data).name;
 }
 
 int32_t fighterHp(const BattleRules& rules, int32_t level) {
@@ -299,6 +303,7 @@ BattleSetup battleSetup(const Room& room, const GameData& data) {
     setup.roomId = room.id;
     setup.battleType = room.battleMode;
     setup.mapName = mapName(room, data);
+    setup.chestPoints = roomMap(room, data).chests;
     for (const Fighter& f : fightersOf(room, data)) {
         BattleFighterSetup one;
         one.playerId = f.seat.playerId;
