@@ -237,13 +237,11 @@ void BattleTable::handBots(Battle& battle, BattleOutlet& out) {
 
 BattleRefusal BattleTable::startLoading(int32_t sender, const BATTLE_StartLoading& request,
                                         BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    fighterIn(*battle, sender)->loading = true;
-    if (sender == battle->aiHost) handBots(*battle, out);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        fighterIn(battle, sender)->loading = true;
+        if (sender == battle.aiHost) handBots(battle, out);
+        return BattleRefusal::None;
+    });
 }
 
 BattleRefusal BattleTable::loadingPercent(int32_t sender, const BATTLE_LoadingPercent& request,
@@ -278,39 +276,35 @@ void BattleTable::placeFighters(Battle& battle, const BATTLE_PositionsInMap& poi
 
 BattleRefusal BattleTable::positionsInMap(int32_t sender, const BATTLE_PositionsInMap& request,
                                           BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    if (pq::rowsPresent(request.pointCount,
-                        std::min(request.pointXs.size(), request.pointYs.size())) == 0)
-        return BattleRefusal::Malformed;
-    // Every client names the same map's points; the first list places everyone for all.
-    if (!battle->placed) placeFighters(*battle, request);
-    BATTLE_PostionsForPlayers places;
-    places.roomId = battle->setup.roomId;
-    for (const Fighter& f : battle->fighters) {
-        places.playerIds.push_back(f.setup.playerId);
-        places.xs.push_back(f.x);
-        places.ys.push_back(f.y);
-    }
-    places.count = static_cast<int32_t>(places.playerIds.size());
-    out.send(sender, places);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        if (pq::rowsPresent(request.pointCount,
+                            std::min(request.pointXs.size(), request.pointYs.size())) == 0)
+            return BattleRefusal::Malformed;
+        // Every client names the same map's points; the first list places everyone for all.
+        if (!battle.placed) placeFighters(battle, request);
+        BATTLE_PostionsForPlayers places;
+        places.roomId = battle.setup.roomId;
+        for (const Fighter& f : battle.fighters) {
+            places.playerIds.push_back(f.setup.playerId);
+            places.xs.push_back(f.x);
+            places.ys.push_back(f.y);
+        }
+        places.count = static_cast<int32_t>(places.playerIds.size());
+        out.send(sender, places);
+        return BattleRefusal::None;
+    });
 }
 
 BattleRefusal BattleTable::finishLoading(int32_t sender, const BATTLE_FinishLoading& request,
                                          BattleOutlet& out, int64_t nowMs) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    fighterIn(*battle, sender)->loaded = true;
-    const bool everyone =
-        std::all_of(battle->fighters.begin(), battle->fighters.end(),
-                    [](const Fighter& f) { return f.setup.bot || f.lost || f.loaded; });
-    if (everyone && !battle->started) start(*battle, out, nowMs);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        fighterIn(battle, sender)->loaded = true;
+        const bool everyone =
+            std::all_of(battle.fighters.begin(), battle.fighters.end(),
+                        [](const Fighter& f) { return f.setup.bot || f.lost || f.loaded; });
+        if (everyone && !battle.started) start(battle, out, nowMs);
+        return BattleRefusal::None;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -422,21 +416,19 @@ void BattleTable::nextTurn(Battle& battle, BattleOutlet& out, int64_t nowMs) {
 
 BattleRefusal BattleTable::endTurn(int32_t sender, const BATTLE_EndCurRound& request,
                                    BattleOutlet& out, int64_t nowMs) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    // A report of an earlier turn (a late one, after a time-out) changes nothing.
-    if (!battle->started ||
-        (request.currentPlayerId != battle->actor && request.currentPlayerId != -1))
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        // A report of an earlier turn (a late one, after a time-out) changes nothing.
+        if (!battle.started ||
+            (request.currentPlayerId != battle.actor && request.currentPlayerId != -1))
+            return BattleRefusal::None;
+        battle.turnReported.insert(sender);
+        const std::vector<int32_t> everyone = humans(battle);
+        if (std::all_of(everyone.begin(), everyone.end(),
+                        [&](int32_t id) { return battle.turnReported.count(id) > 0; }))
+            nextTurn(battle, out, nowMs);
+        sweep();
         return BattleRefusal::None;
-    battle->turnReported.insert(sender);
-    const std::vector<int32_t> everyone = humans(*battle);
-    if (std::all_of(everyone.begin(), everyone.end(),
-                    [&](int32_t id) { return battle->turnReported.count(id) > 0; }))
-        nextTurn(*battle, out, nowMs);
-    sweep();
-    return BattleRefusal::None;
+    });
 }
 
 void BattleTable::tick(BattleOutlet& out, int64_t nowMs) {
@@ -568,31 +560,29 @@ BattleRefusal BattleTable::fly(int32_t sender, const BATTLE_Fly& request, Battle
                });
 }
 
+template <typename Relay, typename Request, typename Fill>
+BattleRefusal BattleTable::relayAction(int32_t sender, const Request& request, Acting when,
+                                       BattleOutlet& out, Fill fill) {
+    return act(request.roomId, sender, request.playerId, when, [&](Battle& battle, Fighter&) {
+        auto relay = relayOf<Relay>(request, sender);
+        fill(relay);
+        toAll(battle, relay, out, sender);
+        return BattleRefusal::None;
+    });
+}
+
 BattleRefusal BattleTable::pass(int32_t sender, const BATTLE_Pass& request, BattleOutlet& out) {
-    return act(request.roomId, sender, request.playerId, Acting::InTurn,
-               [&](Battle& battle, Fighter&) {
-                   toAll(battle, relayOf<BATTLE_OtherPass>(request, sender), out, sender);
-                   return BattleRefusal::None;
-               });
+    return relayAction<BATTLE_OtherPass>(sender, request, Acting::InTurn, out, [](auto&) {});
 }
 
 BattleRefusal BattleTable::face(int32_t sender, const BATTLE_UsingFace& request,
                                 BattleOutlet& out) {
-    return act(request.roomId, sender, request.playerId, Acting::Anytime,
-               [&](Battle& battle, Fighter&) {
-                   auto relay = relayOf<BATTLE_OtherUsingFace>(request, sender);
-                   relay.faceId = request.faceId;
-                   toAll(battle, relay, out, sender);
-                   return BattleRefusal::None;
-               });
+    return relayAction<BATTLE_OtherUsingFace>(sender, request, Acting::Anytime, out,
+                                              [&](auto& relay) { relay.faceId = request.faceId; });
 }
 
 BattleRefusal BattleTable::useFly(int32_t sender, const BATTLE_UseFly& request, BattleOutlet& out) {
-    return act(request.roomId, sender, request.playerId, Acting::Anytime,
-               [&](Battle& battle, Fighter&) {
-                   toAll(battle, relayOf<BATTLE_OtherUseFly>(request, sender), out, sender);
-                   return BattleRefusal::None;
-               });
+    return relayAction<BATTLE_OtherUseFly>(sender, request, Acting::Anytime, out, [](auto&) {});
 }
 
 BattleRefusal BattleTable::frozen(int32_t sender, const BATTLE_BeFrozen& request) {
@@ -820,24 +810,22 @@ BattleRefusal BattleTable::outOfScene(int32_t sender, const BATTLE_OutOfScene& r
 }
 
 BattleRefusal BattleTable::rebornPosition(int32_t sender, const BATTLE_RebornPosition& request) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    const size_t n = rowsOf(request.count, request.playerIds.size(), request.curPositionX.size(),
-                            request.curPositionY.size());
-    if (n == 0 || !allFinite(request.curPositionX, n) || !allFinite(request.curPositionY, n))
-        return BattleRefusal::Malformed;
-    for (size_t i = 0; i < n; ++i) {
-        Fighter* f = fighterIn(*battle, request.playerIds[i]);
-        if (!f) return BattleRefusal::Malformed;
-        if (!controls(*battle, sender, f->setup.playerId)) return BattleRefusal::NotYours;
-        if (!f->dead) continue;
-        f->rebornAsked = true;
-        f->rebornX = request.curPositionX[i];
-        f->rebornY = request.curPositionY[i];
-    }
-    return BattleRefusal::None;
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        const size_t n = rowsOf(request.count, request.playerIds.size(),
+                                request.curPositionX.size(), request.curPositionY.size());
+        if (n == 0 || !allFinite(request.curPositionX, n) || !allFinite(request.curPositionY, n))
+            return BattleRefusal::Malformed;
+        for (size_t i = 0; i < n; ++i) {
+            Fighter* f = fighterIn(battle, request.playerIds[i]);
+            if (!f) return BattleRefusal::Malformed;
+            if (!controls(battle, sender, f->setup.playerId)) return BattleRefusal::NotYours;
+            if (!f->dead) continue;
+            f->rebornAsked = true;
+            f->rebornX = request.curPositionX[i];
+            f->rebornY = request.curPositionY[i];
+        }
+        return BattleRefusal::None;
+    });
 }
 
 void BattleTable::revive(Battle& battle, BattleOutlet& out) {
@@ -905,13 +893,11 @@ void BattleTable::dropPlayer(Battle& battle, int32_t playerId, BattleOutlet& out
 
 BattleRefusal BattleTable::quit(int32_t sender, const BATTLE_QuitBattle& request, BattleOutlet& out,
                                 int64_t nowMs) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    dropPlayer(*battle, sender, out, nowMs, true);
-    sweep();
-    return BattleRefusal::None;
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        dropPlayer(battle, sender, out, nowMs, true);
+        sweep();
+        return BattleRefusal::None;
+    });
 }
 
 void BattleTable::leave(int32_t playerId, BattleOutlet& out, int64_t nowMs) {

@@ -211,6 +211,11 @@ private:
     /// the battle of `roomId`, once the sender fights there and its client plays the fighter.
     template <typename Body>
     BattleRefusal act(int32_t roomId, int32_t sender, int32_t playerId, Acting when, Body body);
+    /// An action that the other clients get as it came, in the relay `Relay`, which `fill`
+    /// completes.
+    template <typename Relay, typename Request, typename Fill>
+    BattleRefusal relayAction(int32_t sender, const Request& request, Acting when,
+                              BattleOutlet& out, Fill fill);
     /// Sends to one player; from the start of the battle until the player's battle screen
     /// listens, the message is held back for it (its loading screen would drop it).
     template <typename Message>
