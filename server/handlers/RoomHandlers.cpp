@@ -194,13 +194,14 @@ RoomEnterRoomOk record(const Room& room) {
         // The owner has no ready button: the room counts the owner as ready.
         out.ready.push_back(s.playerId != 0 && (s.ready || s.playerId == room.ownerId));
         out.sexes.push_back(s.sex);
-        for (const std::string* part :
-             {&s.avatar.head, &s.avatar.face, &s.avatar.body, &s.avatar.weapon})
-            out.equipmentResources.push_back(*part);
+        // The seats draw the avatar from "key=value" part texts, as the battle does.
+        const std::array<std::string, 5> parts = avatarDescriptions(s.avatar);
+        out.equipmentResources.insert(out.equipmentResources.end(), parts.begin(),
+                                      parts.begin() + 4);
         out.weaponProficiency.push_back(0);
         out.strengthenLevel.push_back(0);
         out.vipLevel.push_back(s.vipLevel);
-        out.wingResources.push_back(s.avatar.wing.empty() ? "null" : s.avatar.wing);
+        out.wingResources.push_back(s.avatar.wing.empty() ? "null" : parts[4]);
         out.titles.push_back("");
         out.qualifyingTier.push_back(0);
         for (int skill = 0; skill < 2; ++skill) {

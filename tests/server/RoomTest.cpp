@@ -151,7 +151,11 @@ TEST_F(LocalServerRooms, BotRoomsAreNamedInThePlayersLanguageAndBotsWearAnOutfit
     auto* room = dynamic_cast<RoomEnterRoomOk*>(clients[0]->ask(std::move(enter), 60, 6));
     ASSERT_NE(room, nullptr);
     ASSERT_EQ(room->equipmentResources.size(), 24u);
-    EXPECT_FALSE(room->equipmentResources[0].empty());
+    // As "key=value" texts, in head, face, body, weapon order: the avatar reads no other form.
+    const char* keys[] = {"bhead=", "bface=", "bbody=", "weapon="};
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(room->equipmentResources[k].rfind(keys[k], 0), 0u) << room->equipmentResources[k];
+    EXPECT_NE(room->equipmentResources[0], "bhead=null") << "the bot wears a head";
     EXPECT_EQ(room->wingResources[0], "null");
 }
 
