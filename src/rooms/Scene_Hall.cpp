@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Random.h"
 #include "core/ClientTexts.h"
 #include "core/GameStateHooks.h"
 #include "core/WMusic.h"
@@ -18,6 +19,7 @@
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
+#include "rooms/InvitePopups.h"
 #include "rooms/RoomPlayer.h"
 #include "rooms/RoomPopups.h"
 #include "rooms/RoomRules.h"
@@ -578,6 +580,17 @@ bool Scene_Hall::OnReceiveCallback(AbstractData* message) {
     }
     if (message->sub == RoomBeInvite::kSub) WKVT_GLOBAL.OnReceiveInviteCallback(message);
     return true;
+}
+
+void Scene_Hall::updateIsShowInviteDialog(float) {
+    const auto& island = WKVT_GLOBAL.islandState;
+    const int maxLevel = island ? island->inviteMaxLevel : 0;
+    const int chance = island ? island->hallInviteChance : 0;
+    if (!robotInvite_.step(ownLevel(), maxLevel, chance,
+                           [] { return static_cast<int>(pq::random().lrand48() % 100); }))
+        return;
+    if (eng::Scene* running = eng::Director::instance().runningScene())
+        running->addChild(RobotInviteLayer::node(), kInviteZOrder);
 }
 
 void Scene_Hall::onClickGlobalMenu(eng::MenuItem* item) {

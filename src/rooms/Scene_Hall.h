@@ -4,6 +4,7 @@
 /// the room.
 #include "engine/MenuItem.h"
 #include "engine/WeakPtr.h"
+#include "rooms/RoomRules.h"
 #include "tutorial/guide/TeachStepNodes.h"
 #include "ui/Layer_Frame.h"
 
@@ -129,6 +130,8 @@ public:
     static bool isInitInnerMode();
     /// The chain of the creation and search popups: called by a popup's OK.
     void onPopWinFinish(UI_PushSceneFrame* popup);
+    /// The simulated invitation's step; nothing schedules it, so the hall never shows one alone.
+    void updateIsShowInviteDialog(float dt);
     std::string describe() const override { return "Scene_Hall"; }
 
 private:
@@ -144,4 +147,5 @@ private:
     eng::Ptr<UI_RoomListMenu> list_;
     eng::WeakPtr<eng::Node> onlinePlayers_;
     TeachStepNodes teach_;
+    pq::rooms::HallInviteTrigger robotInvite_;
 };
