@@ -491,6 +491,12 @@ void registerRoomHandlers(HandlerRegistry& registry) {
         std::lock_guard guard(all.lock);
         Room* room = all.find(request.roomId);
         if (!room) return session.refuse(request, ErrorCode::NotFound, "There is no such room.");
+        // A room without a password asks for none: the search answers with the room itself.
+        if (room->password == "-1") {
+            if (!enter(session, all, *room))
+                session.refuse(request, ErrorCode::Refused, "This room is full.");
+            return;
+        }
         RoomSelectRoomOk found;
         found.roomId = room->id;
         found.password = room->password;

@@ -89,9 +89,12 @@ TEST_F(LocalServerRooms, OwnerRightsReadyAndKick) {
     RoomEnterRoomOk* made = create(1, 1, 2);
     ASSERT_NE(made, nullptr);
     const int32_t roomId = made->roomId;
-    auto enter = std::make_unique<RoomEnterRoom>();
-    enter->roomId = roomId;
-    ASSERT_NE(clients[1]->ask(std::move(enter), 60, 6), nullptr);
+    // A search of a room without a password enters it at once.
+    auto search = std::make_unique<RoomSelectRoom>();
+    search->roomId = roomId;
+    auto* entered = dynamic_cast<RoomEnterRoomOk*>(clients[1]->ask(std::move(search), 60, 6));
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(entered->playerIds[3], ids[1]);
 
     // Only the owner starts, changes the map or kicks.
     auto start = std::make_unique<RoomMakePair>();
