@@ -410,5 +410,7 @@ void SettlementLayer::leave() {
         next = pq::navigation().qualifying(pq::SceneTag::Untagged);
         break;
     }
+    // A road to a screen this client cannot open would leave the player here for good.
+    if (!next) next = pq::navigation().hall(pq::SceneTag::Untagged);
     if (next) zrQoxDirector::sharedDirector()->replaceScene(next.get());
 }

@@ -164,6 +164,15 @@ TEST_F(ResultScreenTest, TheRoadOutFollowsTheChallengeFlagAndTheCardCount) {
     }
 }
 
+TEST_F(ResultScreenTest, ARoadToAScreenThisClientLacksLeadsToTheHall) {
+    pq::navigation().qualifying.clear();
+    buildFighters(pairing({{101, 0, "Ada"}, {201, 1, "Bo"}}, 101));
+    show(gameOver(1, -1, 20));
+    seconds(2.3f);
+    ASSERT_EQ(opened.size(), 1u) << "the player is not left on the results";
+    EXPECT_EQ(opened[0].first, "hall");
+}
+
 TEST_F(ResultScreenTest, AFighterTheRecordDoesNotKnowGetsNoRow) {
     buildFighters(pairing({{101, 0, "Ada"}, {201, 1, "Bo"}}, 101));
     auto message = gameOver(0, 8);
