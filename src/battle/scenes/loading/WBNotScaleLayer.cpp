@@ -75,6 +75,8 @@ bool WBNotScaleLayer::init() {
     addChild(m_currentMarker, 0, 0);
     for (const auto& hero : record().heroes) {
         eng::Ptr<WBPlayerName> plate = WBPlayerName::create(hero.get());
+        // Under the fighter from the first frame on, not piled up in the corner.
+        placePlate(*plate, *hero, 1);
         addChild(plate, 0, 0);
         m_names.push_back(plate);
         eng::Ptr<WBItemIcon> row = WBItemIcon::node();
@@ -102,6 +104,11 @@ eng::Vec2 WBNotScaleLayer::clampFace(eng::Vec2 at, eng::Size size, eng::Vec2 bot
     else if (at.y >= topRight.y - size.height)
         at.y = topRight.y - size.height - 1;
     return at;
+}
+
+void WBNotScaleLayer::placePlate(WBPlayerName& plate, const WHero& hero, float keep) {
+    plate.setPosition(eng::Vec2(hero.position().x, hero.position().y - 50 / contentScale()));
+    plate.setScale(keep);
 }
 
 void WBNotScaleLayer::update(float dt) {
@@ -132,8 +139,7 @@ void WBNotScaleLayer::update(float dt) {
             plate->setVisible(false);
         else if (!plate->isVisible() && (visible || ownCamp(hero)))
             plate->setVisible(true);
-        plate->setPosition(eng::Vec2(hero->position().x, hero->position().y - 50 / s));
-        plate->setScale(keep);
+        placePlate(*plate, *hero, keep);
     }
     for (const auto& row : m_itemRows) {
         if (!row->isVisible()) continue;

@@ -65,6 +65,8 @@ protected:
 private:
     bool init();
     WBItemIcon* rowOf(WHero* hero) const;
+    /// Puts a plate under its fighter, at a constant size on screen for the zoom `keep` undoes.
+    static void placePlate(WBPlayerName& plate, const WHero& hero, float keep);
     eng::Vec2 ownHeroPoint() const;
     static bool walkingHintsOn();
 
