@@ -20,9 +20,9 @@ class TextAtlas {
 
 public:
     /// The side of a page in pixels.
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageSize = 512;
     /// Pictures larger than this keep a texture of their own.
-    static constexpr int kMaxWidth = 512, kMaxHeight = 128;
+    static constexpr int kMaxWidth = 256, kMaxHeight = 64;
     /// Transparent pixels around each picture, so that filtering never reaches a neighbour.
     static constexpr int kPadding = 1;
 
