@@ -10,6 +10,7 @@
 /// base. UI thread only.
 #include "battle/scenes/GameFrontLayerInterFace.h"
 #include "battle/sim/BossField.h"
+#include "battle/sim/ClientAi.h"
 #include "battle/sim/WMap.h"
 
 #include <box2d/b2_math.h>
@@ -187,6 +188,8 @@ public:
                     bool fixed) override;
     void setPendingTalk(const std::string& text) override { m_pendingTalk = text; }
     void setSpring(b2Vec2 point) override;
+    void setLastBounceTarget(b2Vec2 point) override { m_spring.target = point; }
+    bool bossGameOver() const override { return m_gameOver; }
     bool centerOnPoint(b2Vec2 point, float factor) override;
     bool zoomToScaleAndPoint(float scale, b2Vec2 point, float rate) override;
     float defaultScale() const override { return m_defaultScale; }
@@ -263,7 +266,7 @@ public:
     WBossHero* getRandVsHero(WBossHero* hero) const;
     /// Clears the AI's memory besides its step (at every turn start, so that a turn cut short
     /// leaves nothing to the next AI hero).
-    void resetAi();
+    void resetAi() { m_aiState = {}; }
 
     // The twins' power-up (the beam reached boss 3-1) ---------------------------------------
     void getPowerAnimCallBack();
@@ -307,13 +310,7 @@ public:
 
     // The client AI's state: its step, and the rest cleared at every turn start.
     int m_aiStep = 0;
-    int m_aiWait = 0;
-    bool m_aiWaitDrawn = false;
-    int m_aiWalkFrames = 0;
-    int m_aiSubStep = 0;
-    int m_aiCombination = 0;
-    float m_aiTimer = 0;
-    int m_aiEntry = 0;
+    ClientAi::State m_aiState;
 
 protected:
     explicit BossGameFrontLayer(bool hosted);

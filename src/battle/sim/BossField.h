@@ -134,6 +134,8 @@ public:
     virtual bool isPetAttack() const = 0;
     /// The round counter (raised at every new whole round).
     virtual int roundNumber() const = 0;
+    /// The battle's game over has been played.
+    virtual bool bossGameOver() const = 0;
     /// A child of the layer by tag (tag 1001 is boss 4's tornado), or null.
     virtual eng::Node* childByTag(int tag) const = 0;
 
@@ -161,6 +163,8 @@ public:
     virtual void setPendingTalk(const std::string& text) = 0;
     /// The camera bounce at a point (not restarted for the point it already bounces at).
     virtual void setSpring(b2Vec2 point) = 0;
+    /// Makes `point` the last bounce's point without bouncing (a shell that passes through).
+    virtual void setLastBounceTarget(b2Vec2 point) = 0;
     /// Camera steps: centre a layer point (speed factor; true on arrival), and one step towards
     /// a scale and point (true on arrival).
     virtual bool centerOnPoint(b2Vec2 point, float factor) = 0;
