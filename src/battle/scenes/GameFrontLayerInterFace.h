@@ -65,10 +65,7 @@ public:
     /// layer when it comes back to the foreground, the graphics context may be lost).
     void resume() override;
 
-    /// Story speech bubbles: the boss map speaks through them; nothing here.
-    virtual void storyTalk() {}
-    virtual void storyTalk2() {}
-    /// Remove the first / second story bubble, when there is one.
+    /// Remove the first / second story bubble (the boss map's speech), when there is one.
     void storyTalkDisappear();
     void storyTalkDisappear2();
 

@@ -76,6 +76,9 @@ public:
     /// Builds seat `i` of the kept pairing into `heroes` (at most one body a call; nothing
     /// beyond the player count).
     void buildHero(const RoomMakePairOk& pair, int i);
+    /// Builds player `i` of the kept boss pairing into `bossHeroes` (at most one body a call;
+    /// nothing beyond the player count).
+    void buildHeroInBossMap(const BossmapRoomMakePairOk& pair, int i);
     /// The tutorial fighter from the player's own information reply.
     void buildHeroInTeach(const PlayerGetPlayerInfoOk& info);
 
