@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,9 @@ public:
     /// Set while a pet attack ends the turn (the second turn flag).
     bool m_secondTurn = false;
     bool m_hosted = false;
+    /// The shell the camera follows and how long it has flown.
+    eng::Node* m_followedShell = nullptr;
+    float m_followTime = 0;
 
     // The client AI's state: its step, and the rest cleared at every turn start.
     int m_aiStep = 0;
@@ -333,6 +337,9 @@ private:
     void queuePetAttack(const WBossHero& hero);
     void showTurnFace(WBossHero& hero);
     void advancePowerCycle();
+    /// The mean position of the living melee monsters with a battle id (only the unfrozen ones
+    /// when asked); none when there is no such monster.
+    std::optional<b2Vec2> meanMeleePosition(bool unfrozenOnly) const;
     void placeRemotes(const std::vector<int32_t>& ids, const std::vector<int32_t>& xs,
                       const std::vector<int32_t>& ys, int32_t count, bool heroes, bool anyControl);
     /// Fills a shot or fly request's position lists.

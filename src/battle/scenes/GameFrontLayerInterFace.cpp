@@ -18,9 +18,12 @@
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WCharacter.h"
 #include "spritekit/WImage.h"
+#include "spritekit/zrQoxPlistSprite.h"
+#include "core/kvt_global.h"
 #include "ui/UiState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 GameFrontLayerInterFace::GameFrontLayerInterFace() {
@@ -135,6 +138,58 @@ void GameFrontLayerInterFace::unregisterMessages() {
         for (const _MainSubTypeId& r : registrations_)
             connection->unregisterProtocolProcesser(r.handler, r.user, r.main, r.sub);
     registrations_.clear();
+}
+
+size_t GameFrontLayerInterFace::checkedCount(int32_t count, std::initializer_list<size_t> columns) {
+    size_t n = static_cast<size_t>(std::max(count, 0));
+    for (size_t column : columns)
+        n = std::min(n, column);
+    return n;
+}
+
+bool GameFrontLayerInterFace::isSanePoint(b2Vec2 point) {
+    constexpr float kFarthest = 1.0e6f;
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::fabs(point.x) < kFarthest &&
+           std::fabs(point.y) < kFarthest;
+}
+
+// The own hero's marks -----------------------------------------------------------------------
+
+namespace {
+constexpr const char* kDarkPoint = "gameResources/battle/hud/hud_point_1.png";
+constexpr const char* kLightPoint = "gameResources/battle/hud/hud_point_3.png";
+constexpr const char* kGlowPicture = "gameResources/battle/hud/battle_hud_Photosphere.png";
+constexpr float kGlowRaise = 30;
+} // namespace
+
+void GameFrontLayerInterFace::makeAimDots(eng::Node& fighter,
+                                          std::span<eng::Ptr<eng::Sprite>> dots, bool darkMap) {
+    for (eng::Ptr<eng::Sprite>& dot : dots) {
+        dot = zrQoxPlistSprite::spriteWithSpriteFrameName(darkMap ? kDarkPoint : kLightPoint);
+        if (!dot) continue;
+        dot->setPositionInPixels(eng::Vec2(-3000, -3000));
+        dot->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        dot->setVisible(false);
+        fighter.addChild(dot.get());
+    }
+}
+
+void GameFrontLayerInterFace::attachGlow(eng::Node* own) {
+    m_glow = WCharacter::node();
+    const std::string glowFile = WKVT_GLOBAL.getLocalResFile(kGlowPicture);
+    m_glow->AddAnimationToDict(
+        0, WCharacter::AnimationWithFileCircle(glowFile, 4, 166, 166, 0, 0, 0.4f).get());
+    m_glow->setAnimation(0);
+    m_glow->PlayRepeat();
+    if (!own) return;
+    placeGlow(own);
+    own->addChild(m_glow.get(), -2);
+}
+
+void GameFrontLayerInterFace::placeGlow(eng::Node* own) {
+    if (!m_glow || !own) return;
+    const eng::Vec2 anchor = own->anchorPointInPixels();
+    m_glow->setPositionInPixels(eng::Vec2(anchor.x, anchor.y + kGlowRaise));
 }
 
 // Camera -------------------------------------------------------------------------------------
@@ -252,7 +307,7 @@ int GameFrontLayerInterFace::drawTreasureRow(const std::vector<TreasureInfo>& so
     return lastFree;
 }
 
-void GameFrontLayerInterFace::topUpTreasures() {
+void GameFrontLayerInterFace::topUpTreasures(bool stopWhenFull) {
     BubbleSort(m_treasureTable);
     const int wanted = m_treasureTarget - static_cast<int>(m_treasures.size());
     if (wanted <= 0 || m_treasureTable.empty() || m_treasurePoints.empty()) return;
@@ -282,6 +337,7 @@ void GameFrontLayerInterFace::topUpTreasures() {
         const size_t count = m_treasurePoints.size();
         const auto offset = static_cast<size_t>(std::max(numberAt(cursor), 0));
         b2Vec2 point = m_treasurePoints[offset % count];
+        bool found = false;
         for (size_t j = 0; j < count; ++j) {
             const b2Vec2 candidate = m_treasurePoints[(j + offset) % count];
             const bool taken =
@@ -291,9 +347,11 @@ void GameFrontLayerInterFace::topUpTreasures() {
                 });
             if (!taken) {
                 point = candidate;
+                found = true;
                 break;
             }
         }
+        if (!found && stopWhenFull) return;
         chest->setPositionInPixels(eng::Vec2(point.x, point.y));
         m_treasures.push_back(chest);
         addChild(chest.get());

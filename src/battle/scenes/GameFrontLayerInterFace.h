@@ -14,6 +14,7 @@
 
 #include <box2d/b2_math.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -27,6 +28,9 @@ class PanZoomController;
 class WCharacter;
 class WMap;
 struct BOSSMAPBATTLE_GetTreasureInfoOk;
+namespace eng {
+class Sprite;
+}
 namespace eng {
 class Scene;
 }
@@ -86,6 +90,23 @@ public:
     void registerMessages(ProtocolHandler handler, int main, std::initializer_list<int> subs);
     void unregisterMessages();
 
+    /// How many entries of a counted list really came: the peer's count, cut to the shortest of
+    /// the columns it counts (never negative).
+    static size_t checkedCount(int32_t count, std::initializer_list<size_t> columns);
+    /// A peer's point is taken only when both coordinates are finite and within a million
+    /// pixels (anything beyond would overflow the integer casts of the terrain walks).
+    static bool isSanePoint(b2Vec2 point);
+
+    // The own hero's marks ---------------------------------------------------------------
+    /// Fills a fighter's aim dots: a dark dot on light maps and a light one on dark maps, each
+    /// a hidden child of the fighter, parked far outside the field.
+    static void makeAimDots(eng::Node& fighter, std::span<eng::Ptr<eng::Sprite>> dots,
+                            bool darkMap);
+    /// Builds the glow animation and puts it under `own` (nothing without an own fighter).
+    void attachGlow(eng::Node* own);
+    /// Keeps the glow 30 points above the own fighter's anchor.
+    void placeGlow(eng::Node* own);
+
     // Camera -----------------------------------------------------------------------------
     /// One glide of the camera towards a layer point; true once within 1.5 pixels.
     bool cameraStep(b2Vec2 point, float factor);
@@ -115,8 +136,10 @@ public:
     /// The server's table and points replace the kept ones; the map is topped up to 4 chests.
     void applyTreasureReply(const BOSSMAPBATTLE_GetTreasureInfoOk& reply);
     /// Tops the chests on the map up to `m_treasureTarget`: kinds drawn by weight with the turn's
-    /// second number list from its cursor, each placed on the first free point.
-    void topUpTreasures();
+    /// second number list from its cursor, each placed on the first free point. With every
+    /// point taken a chest goes to the turn's offset point, or, when `stopWhenFull`, the top-up
+    /// stops there.
+    void topUpTreasures(bool stopWhenFull = false);
     /// The row a server number draws from the weight-sorted table, passing over kinds already on
     /// the map; -1 for an empty table.
     static int drawTreasureRow(const std::vector<TreasureInfo>& sorted,

@@ -140,6 +140,8 @@ public:
     std::vector<std::unique_ptr<WBItemSkill>> itemSkills;
     std::vector<eng::Ptr<WHero>> shotHeroes;
     std::vector<eng::Ptr<WChara>> shotGuais;
+    /// Boss maps: the camps of every character the turn's shells hit.
+    std::vector<int> shotCamps;
     int roomId = 0;
     int battleType = 0;
     std::string mapName;

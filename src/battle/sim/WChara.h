@@ -89,6 +89,12 @@ public:
     /// ends the running event at once; otherwise nothing is taken while the running event goes
     /// on; an event that ends as it starts lets the next one start in the same step.
     void processEventQueue();
+    /// Keeps a queued event waiting though the running one has ended (the character still owes
+    /// something to the event before, as the steps of a walk); nothing here.
+    virtual bool holdsNext(const WBEvent& next) const {
+        (void)next;
+        return false;
+    }
     /// Plays a newly taken event (runStatus already holds its type).
     virtual void startEvent(WBEvent& event) { (void)event; }
 
@@ -186,9 +192,11 @@ public:
     int angryValue = 0;
     float energy = 0;
     bool isCritical = false;
-    float attackMultiple = 0;
-    int attackTimes = 0;
-    int bulletNum = 0;
+    float attackMultiple = 1.0f;
+    int attackTimes = 1;
+    int bulletNum = 1;
+    /// The first shell of a volley shows the height label; the others do not.
+    bool isHeightLabelShown = false;
     int bulletKind = BulletPlain;
     bool isBigSkill = false;
     bool isFly = false, isSkillFly = false;

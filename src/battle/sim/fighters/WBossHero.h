@@ -110,13 +110,17 @@ public:
     static eng::Ptr<WBossHero> BuildHero(const std::vector<std::string>& parts, int sex,
                                          int attackStyle);
 
+    /// The role id of the player logged in on this client (-1 before the log-in).
+    static int loggedInRoleId();
+
     // Frame and turn.
     void update(float dt) override;
     void onEnter() override;
     void draw(eng::Renderer& renderer) override;
     void PropertyRoundClear() override;
     void setPlayerLose();
-    /// The boss-map side of the layer, or null (tests, tools, a plain field).
+    /// The layer the hero acts on, and its boss-map side (null on a plain field: tests, tools).
+    BattleField* field() const { return layer; }
     BossField* bossField() const;
 
     // The character base's producers.
@@ -146,6 +150,7 @@ public:
 
     // Event playing.
     void startEvent(WBEvent& event) override;
+    bool holdsNext(const WBEvent& next) const override;
     void ProcessStatus();
     void SetLeftRight(int value);
     void ShowSpecialEffect(int n);
@@ -187,6 +192,7 @@ public:
 
     // Fields of the player-versus-player hero that the character base lacks.
     CAICombination aiCombination;
+    int aiIndex = 0;
     bool aiFlag = false;
     bool isShield = false;
     bool isPlayerLose = false;
@@ -196,16 +202,23 @@ public:
     bool isOnGround = false;
     bool isFalling = true;
     float idleTimer = 0;
-    /// The trajectory preview.
+    /// The trajectory preview: the dots (children of the hero made by the layer), the path and
+    /// the dots' flow along it.
     std::array<eng::Ptr<eng::Sprite>, kPointCount> pointSprites;
+    std::array<b2Vec2, kPointCount> pathPoints{};
     std::array<b2Vec2, kPointCount> dotPoints{};
+    std::array<b2Vec2, kPointCount> dotSteps{};
     int pointCount = 0;
+    int pointTick = 0;
     bool isShowPoint = false;
     bool isTouchControl = false;
     b2Vec2 lastTouch{-1, -1};
     float moveTimer = 0;
     int moveSteps = 0;
     b2Vec2 flyStart{0, 0};
+    float flyTimer = 0;
+    /// The rage badge, shown while the bar is full.
+    eng::Ptr<zrQoxSprite> angrySprite;
     eng::Ptr<eng::Action> blinkAction;
     bool isCgDone = true;
     /// The level shown on the name plate (the AI's level).
@@ -230,5 +243,6 @@ private:
     void sendRebornPosition();
     void pickUpTreasure();
     void twinBossStoryMove(int attackerId);
+    void refreshHud();
     void sendRequest(std::unique_ptr<AbstractData> message);
 };
