@@ -1,6 +1,7 @@
 // The boss-map layer's life cycle, its frame, its internal events and the character lookups.
 #include "battle/scenes/BossGameFrontLayer.h"
 
+#include "base/Format.h"
 #include "base/Log.h"
 #include "battle/bosses/WBossGuai.h"
 #include "battle/scenes/BossBattleScene.h"
@@ -113,7 +114,7 @@ BossGameFrontLayer::BossGameFrontLayer(bool hosted)
     const float csf = eng::Director::instance().contentScaleFactor();
     for (eng::Ptr<eng::Node>* slot : {&m_storyBubble, &m_storyBubble2}) {
         eng::Ptr<WDialog> bubble = WDialog::node();
-        bubble->pushString(pq::Format("%d", 0));
+        bubble->pushString(Format("%d", 0));
         bubble->setDialogPosition(eng::Vec2(240 / csf, 160 / csf));
         bubble->autoAdaptDialog(false, false);
         bubble->setVisible(false);

@@ -30,8 +30,6 @@ constexpr int kShellFlying = 0, kShellExploding = 1;
 constexpr int kMeleePetOrder = 18, kShootingPetOrder = 4, kPlanePetOrder = 24;
 constexpr int kPetAttackOver = 22;
 constexpr int kMeleePet = 0, kPlanePet = 1, kShootingPet = 2;
-/// The boss map whose bosses 1 and 2-1 count their summons.
-constexpr int kSummoningMode = 2;
 /// Seconds every camera state waits before it moves.
 constexpr float kCameraPause = 1.0f;
 
@@ -226,22 +224,8 @@ void BossGameFrontLayer::advancePowerCycle() {
 }
 
 void BossGameFrontLayer::bossStartProcess(WChara* character) {
-    if (record().battleMode != kSummoningMode || !character) return;
-    WBossGuai* boss = asGuai(character);
-    if (!boss || (character != getBoss1() && character != getBoss2_1())) return;
-    const int previous = boss->summonCounter;
-    boss->summonCounter -= 1;
-    if (previous < 2) {
-        const bool wantsMore = character == getBoss1()
-                                   ? getMeleeGuaiCount() < 8 || getRangedGuaiCount() <= 3
-                                   : getMeleeGuaiCount() <= 11;
-        if (wantsMore) {
-            boss->summonCounter = 2;
-            boss->summonFlag = true;
-        }
-    }
-    boss->preTargetId = 0;
-    boss->SendMsgNormal();
+    // The summoning bosses count their turns themselves.
+    if (WBossGuai* boss = asGuai(character)) boss->onTurnStart();
 }
 
 // The screen states --------------------------------------------------------------------------
@@ -383,13 +367,13 @@ void BossGameFrontLayer::processScrean() {
         m_ownTurnCamera = false;
         if (auto* morphing = asGuai(getBoss2_1()); morphing && current == morphing &&
                                                    morphing->hp < morphing->maxHp * 0.45 &&
-                                                   !morphing->hasTransformed) {
-            morphing->hasTransformed = true;
+                                                   !morphing->formChanged) {
+            morphing->formChanged = true;
             morphing->SendMsgTransform();
             auto change = std::make_unique<BOSSMAPBATTLE_BossChange>();
             change->roomId = record().roomId;
             change->charaId = morphing->battleId;
-            change->guaiId = morphing->reserveBattleId;
+            change->guaiId = morphing->transformReserveId();
             change->transformId = morphing->getTransFormId();
             sendRequest(std::move(change));
         }
@@ -415,7 +399,7 @@ void BossGameFrontLayer::processScrean() {
                 monster->isFrozen)
                 continue;
             if (monster->ctrlType == WChara::CtrlAi) monster->AiCtrl();
-            if (monster->isMeleeActing) acting = true;
+            if (monster->isActing) acting = true;
         }
         if (!acting) {
             EndCurrentMsg();
