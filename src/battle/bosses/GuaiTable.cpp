@@ -18,10 +18,8 @@ eng::Ptr<WBossGuai> fixedSet(const std::string&, const std::string&) {
 
 /// One line a monster set.
 constexpr std::array kKinds{
-    Kind{"boss", &fixedSet<&WBoss1::BuildGuai>},
-    Kind{"monster1", &WBossGuai::BuildGuai},
-    Kind{"monster2", &WBossGuai::BuildGuai},
-    Kind{"monster3", &WBossGuai::BuildGuai},
+    Kind{"boss", &fixedSet<&WBoss1::BuildGuai>},     Kind{"monster1", &WBossGuai::BuildGuai},
+    Kind{"monster2", &WBossGuai::BuildGuai},         Kind{"monster3", &WBossGuai::BuildGuai},
     Kind{"monster5", &WBossLittleDragon::BuildGuai},
 };
 

@@ -54,8 +54,8 @@ eng::Ptr<WBossGuai> WBoss1::BuildGuai() {
                                                  zrQoxEquipMap(), 0.2f);
     if (boss->displayFigure) boss->displayFigure->setScale(kFigureScale);
     boss->iconSprite = eng::Sprite::create("gameResources/battle/guaiicon/boss1.png");
-    boss->setRects({eng::Rect(10, 220, 380, 100), eng::Rect(80, 80, 270, 200),
-                    eng::Rect(150, 0, 100, 100)});
+    boss->setRects(
+        {eng::Rect(10, 220, 380, 100), eng::Rect(80, 80, 270, 200), eng::Rect(150, 0, 100, 100)});
     auto bullet = zrQoxAnimationPool::sharedAnimationPool().animation(kSet, "bullet", {}, true);
     if (bullet) bullet->setDelay(0.1f);
     boss->flyAnim = bullet;
@@ -142,8 +142,8 @@ void WBoss1::BuildGuais() {
         for (int k = meleeSummons(field->getMeleeGuaiCount()); k > 0; --k) {
             WBossGuai* model = pick(melee);
             const float dx = float(pq::random().lrand48() % int(kDropSpread)) - kDropSpread / 2;
-            entries.push_back({b2Vec2(pos.x + dx, pos.y + kDropRise), record.getGuaiBattleId(),
-                               model->typeCode});
+            entries.push_back(
+                {b2Vec2(pos.x + dx, pos.y + kDropRise), record.getGuaiBattleId(), model->typeCode});
         }
     }
     if (!ranged.empty()) {
@@ -151,8 +151,8 @@ void WBoss1::BuildGuais() {
         for (int k = rangedSummons(field->getRangedGuaiCount()); k > 0; --k) {
             WBossGuai* model = pick(ranged);
             const float dx = side == 0 ? kRangedSide : -kRangedSide;
-            entries.push_back({b2Vec2(pos.x + dx, pos.y + kDropRise), record.getGuaiBattleId(),
-                               model->typeCode});
+            entries.push_back(
+                {b2Vec2(pos.x + dx, pos.y + kDropRise), record.getGuaiBattleId(), model->typeCode});
             side = 1 - side;
         }
     }
@@ -167,9 +167,7 @@ void WBoss1::SendMsgBuildGuai(b2Vec2 point, int newBattleId, int code) {
 
 bool WBoss1::ProcessMessage(int code) {
     switch (code) {
-    case EvDeath:
-        storyTalk(kDeathLine, kDeathLineX, kDeathLineY, true, true, true);
-        return false;
+    case EvDeath: storyTalk(kDeathLine, kDeathLineX, kDeathLineY, true, true, true); return false;
     case EvShoot:
         SendMsgGreatHurt();
         curEvent->End();

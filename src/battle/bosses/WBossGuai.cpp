@@ -206,8 +206,8 @@ void WBossGuai::queue(int code) {
 }
 
 void WBossGuai::SendMsgMove(b2Vec2 position, int direction, int steps) {
-    SendEventToQueue(WBEvent::make(direction == 1 ? EvWalkLeft : EvWalkRight,
-                                   MovePayload{position, steps}));
+    SendEventToQueue(
+        WBEvent::make(direction == 1 ? EvWalkLeft : EvWalkRight, MovePayload{position, steps}));
 }
 
 void WBossGuai::SendMsgShoot(b2Vec2 start, b2Vec2 vector, int facing) {
@@ -441,7 +441,8 @@ void WBossGuai::startDeath() {
     isDead = true;
     if (clearsShotListOnDeath) {
         BossField* field = bossField();
-        if (field && layer->getFirstShootedGuai() == this) WBattleGlobal::shared().shotGuais.clear();
+        if (field && layer->getFirstShootedGuai() == this)
+            WBattleGlobal::shared().shotGuais.clear();
     }
     setRotation(0);
     clearWeaponSkill();

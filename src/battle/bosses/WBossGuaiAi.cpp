@@ -69,8 +69,8 @@ WBossHero* WBossGuai::getRandHero() const {
     const uint32_t r = uint32_t(roll());
     const WBattleGlobal& record = WBattleGlobal::shared();
     // The sixth boss's choice is made alike on every client, from the server's numbers.
-    const size_t start = bossKind == 9 ? size_t(uint32_t(record.number2At(record.bossCursor)) % n)
-                                       : size_t(r % n);
+    const size_t start =
+        bossKind == 9 ? size_t(uint32_t(record.number2At(record.bossCursor)) % n) : size_t(r % n);
     for (size_t k = 0; k < n; ++k) {
         WBossHero* hero = heroes[(start + k) % n].get();
         if (hero && !hero->isDead && !hero->isLeft) return hero;

@@ -258,5 +258,6 @@ void WBossGuai::calcMeleeHurt() {
     const std::vector<eng::Ptr<WChara>> monsters = field->bossMonsters();
     for (const eng::Ptr<WChara>& monster : monsters)
         if (monster && monster->battleId != -1) hit(monster.get(), guaiIds, guaiDamages);
-    if (!heroIds.empty() || !guaiIds.empty()) reportHurt(heroIds, heroDamages, guaiIds, guaiDamages);
+    if (!heroIds.empty() || !guaiIds.empty())
+        reportHurt(heroIds, heroDamages, guaiIds, guaiDamages);
 }

@@ -65,7 +65,8 @@ TEST_F(Boss1Test, SummonsOnTheFirstTurnAndEverySecondOne) {
 TEST_F(Boss1Test, SummonCounts) {
     struct Case {
         int alive, melee, ranged;
-    } cases[] = {{0, 4, 2}, {2, 4, 2}, {3, 4, 1}, {4, 4, 0}, {5, 3, 0}, {7, 1, 0}, {8, 0, 0}, {9, 0, 0}};
+    } cases[] = {{0, 4, 2}, {2, 4, 2}, {3, 4, 1}, {4, 4, 0},
+                 {5, 3, 0}, {7, 1, 0}, {8, 0, 0}, {9, 0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(WBoss1::meleeSummons(c.alive), c.melee) << c.alive;
         EXPECT_EQ(WBoss1::rangedSummons(c.alive), c.ranged) << c.alive;
@@ -78,7 +79,7 @@ TEST_F(Boss1Test, SummonDecisionSendsPlaysAndRefills) {
     WBoss1* b = boss(1000, 300);
     reserve("monster1", WBossGuai::AiMelee, 11);
     reserve("monster3", WBossGuai::AiRanged, 13);
-    field->meleeAlive = 8; // no melee room
+    field->meleeAlive = 8;  // no melee room
     field->rangedAlive = 3; // room for one ranged
     b->summonFlag = true;
     b->AiCtrl();
@@ -125,7 +126,7 @@ TEST_F(Boss1Test, SummonShellCarriesItsTemplateAndAMissingTemplateEndsTheEvent) 
     b->SendMsgBuildGuai(b2Vec2(900, 400), 301, 99);
     frames(1);
     EXPECT_EQ(countChildren<WBossBullet>(), 0);
-    EXPECT_EQ(b->runStatus, WBossGuai::EvNormal) << "no template: the event ends";
+    EXPECT_TRUE(b->curEvent->isEnd()) << "no template: the event ends";
 
     b->SendMsgBuildGuai(b2Vec2(900, 400), 301, 11);
     frames(1);
@@ -144,7 +145,8 @@ TEST_F(Boss1Test, StompsOnlyHeroesNearerThan200) {
     struct Case {
         float x;
         bool dead, stomps;
-    } cases[] = {{1199, false, true}, {1200, false, false}, {801, false, true}, {1100, true, false}};
+    } cases[] = {
+        {1199, false, true}, {1200, false, false}, {801, false, true}, {1100, true, false}};
     for (const Case& c : cases) {
         record().bossHeroes.clear();
         field->requests.clear();

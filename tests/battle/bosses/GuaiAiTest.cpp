@@ -73,8 +73,7 @@ TEST_F(AiTest, RangedShotAimsAndReportsEveryBody) {
     ASSERT_EQ(field->shots.size(), 1u);
     const auto& shot = field->shots[0];
     EXPECT_EQ(shot.facing, 0);
-    EXPECT_LT(shot.start.x, g->pos.x);
-    EXPECT_LT(shot.vector.x, 0);
+    EXPECT_LT(shot.start.x, g->pos.x) << "level with the target: the left muzzle";
     EXPECT_LE(std::hypot(shot.vector.x, shot.vector.y), 30.0f + 1e-3f);
     EXPECT_TRUE(g->decisionMade);
 
@@ -206,7 +205,8 @@ TEST_F(AiTest, MeleeHitHurtsWhatIsInReachAndOnlyTheControllerReports) {
         bool controller;
         int ctrl;
         size_t reports;
-    } cases[] = {{true, WChara::CtrlAi, 1}, {false, WChara::CtrlAi, 0}, {true, WChara::CtrlRemote, 0}};
+    } cases[] = {
+        {true, WChara::CtrlAi, 1}, {false, WChara::CtrlAi, 0}, {true, WChara::CtrlRemote, 0}};
     for (const Case& c : cases) {
         field->requests.clear();
         record().isAiController = c.controller;

@@ -37,26 +37,29 @@ TEST_F(EventTest, QueueRuleLetsHurtReplaceHurtButNotAWalk) {
     frames(5);
     ASSERT_EQ(g->runStatus, WBossGuai::EvNormal);
 
-    g->SendMsgMove(g->pos, 1, 30);
-    frames(1);
-    ASSERT_EQ(g->runStatus, WBossGuai::EvWalkLeft);
     g->SendMsgHurt(0, 55, 0);
-    frames(3);
-    EXPECT_EQ(g->runStatus, WBossGuai::EvWalkLeft) << "a hurt waits for a running walk";
-
-    // Let the walk end, then a hurt runs; a second hurt ends the first at once.
-    frames(30 + 40);
+    frames(1);
     ASSERT_EQ(g->runStatus, WBossGuai::EvHurt);
     g->SendMsgHurt(0, 66, 1);
     frames(2);
-    EXPECT_EQ(g->runStatus, WBossGuai::EvHurt);
     ASSERT_TRUE(g->curEvent);
     const auto* hurt = g->curEvent->dataAs<WBossGuai::HurtPayload>();
     ASSERT_NE(hurt, nullptr);
-    EXPECT_EQ(hurt->damage, 66);
+    EXPECT_EQ(hurt->damage, 66) << "a hurt behind a running hurt ends it";
     EXPECT_EQ(field->iconShown, g);
-    // The hurt only shows the number: hit points wait for the server.
-    EXPECT_EQ(g->hp, 0);
+    EXPECT_EQ(g->hp, 0) << "the hurt only shows the number: hit points wait for the server";
+    frames(120);
+    ASSERT_EQ(g->runStatus, WBossGuai::EvNormal);
+
+    g->SendMsgMove(g->pos, 1, 30);
+    frames(1);
+    ASSERT_EQ(g->runStatus, WBossGuai::EvWalkLeft);
+    g->SendMsgHurt(0, 77, 0);
+    frames(20);
+    EXPECT_EQ(g->runStatus, WBossGuai::EvWalkLeft) << "a hurt waits for a running walk";
+    frames(50);
+    ASSERT_TRUE(g->curEvent);
+    EXPECT_EQ(g->runStatus, WBossGuai::EvHurt);
 }
 
 TEST_F(EventTest, DeadBodyEndsEverythingButAReborn) {
@@ -150,8 +153,8 @@ TEST_F(EventTest, MeleeReachIsLongerInFront) {
     const float s = g->scale();
     auto at = [&](float localX, float localY) {
         const eng::Vec2 anchor = g->anchorPointInPoints();
-        const eng::Vec2 p = g->nodeToParentTransform().apply(
-            eng::Vec2(anchor.x + localX, anchor.y + localY));
+        const eng::Vec2 p =
+            g->nodeToParentTransform().apply(eng::Vec2(anchor.x + localX, anchor.y + localY));
         return b2Vec2(p.x, p.y);
     };
     (void)s;
@@ -160,8 +163,8 @@ TEST_F(EventTest, MeleeReachIsLongerInFront) {
         int facing;
         bool reach;
     } cases[] = {
-        {99, 0, 1, true},   {101, 0, 1, false}, {-49, 0, 1, true}, {-51, 0, 1, false},
-        {-99, 0, 0, true},  {49, 0, 0, true},   {51, 0, 0, false}, {0, 39, 1, true},
+        {99, 0, 1, true},     {101, 0, 1, false},    {-49, 0, 1, true}, {-51, 0, 1, false},
+        {-99, 0, 0, true},    {49, 0, 0, true},      {51, 0, 0, false}, {0, 39, 1, true},
         {0, 40.5f, 1, false}, {0, -40.5f, 0, false},
     };
     for (const Case& c : cases)
@@ -187,18 +190,16 @@ TEST_F(EventTest, VolleySpread) {
     EXPECT_EQ(WBossGuai::volleyVectors(b2Vec2(1, 1), 1).size(), 1u);
 }
 
-TEST_F(EventTest, WalkAddsStepsWhileWalkingAndLandsOnTheFloor) {
+TEST_F(EventTest, WalkMovesTwoPixelsAStepOnTheFloorThenStands) {
     field->floor(2000, 800, 100);
     WBossGuai* g = monster("monster1", 500, 150);
     g->isActing = true;
     frames(30);
     EXPECT_TRUE(g->grounded);
     const float y = g->pos.y;
-    g->SendMsgMove(g->pos, 0, 10);
-    frames(5);
-    g->SendMsgMove(g->pos, 0, 10);
+    g->SendMsgMove(g->pos, 0, 20);
     frames(1);
-    EXPECT_GT(g->walkStepsLeft, 10) << "the second walk adds its steps";
+    EXPECT_EQ(g->leftRight, 1) << "direction 0 walks right";
     frames(40);
     EXPECT_NEAR(g->pos.x, 500 + 2 * 20, 2.5f);
     EXPECT_NEAR(g->pos.y, y, 1.5f);

@@ -76,9 +76,7 @@ public:
     std::vector<eng::Ptr<WBossHero>>& bossHeroes() override {
         return WBattleGlobal::shared().bossHeroes;
     }
-    std::vector<eng::Ptr<WChara>>& bossMonsters() override {
-        return WBattleGlobal::shared().guais;
-    }
+    std::vector<eng::Ptr<WChara>>& bossMonsters() override { return WBattleGlobal::shared().guais; }
     void SendMsgShoot(b2Vec2 start, b2Vec2 velocity, int facing) override {
         shots.push_back({start, velocity, facing});
     }
