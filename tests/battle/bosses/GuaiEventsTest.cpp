@@ -3,6 +3,7 @@
 #include "GuaiFixture.h"
 
 #include "battle/bosses/WBoss1.h"
+#include "battle/sim/shells/WBossBullet.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,14 @@ TEST_F(EventTest, OrdinaryMonsterLeavesWithItsIceAndABossStays) {
         EXPECT_NE(left.get(), keep.get());
     ASSERT_EQ(field->namesDeleted.size(), 1u);
 
+    // Held by nothing but the field and the record, the body still finishes the step in which
+    // it leaves (the sanitizer builds watch this).
+    WBossGuai* alone = monster("monster2", 700, 300, 101);
+    alone->anchored = true;
+    alone->SendMsgDeath();
+    frames(60);
+    EXPECT_TRUE(record().guais.empty());
+
     WBoss1* boss = monster<WBoss1>("boss", 900, 300, 7);
     record().shotGuais.push_back(eng::Ptr<WChara>(boss));
     boss->SendMsgDeath();
@@ -206,6 +215,34 @@ TEST_F(EventTest, WalkMovesTwoPixelsAStepOnTheFloorThenStands) {
     frames(35);
     EXPECT_FALSE(g->isActing) << "the walk ends half a second after its last step";
     EXPECT_EQ(g->runStatus, WBossGuai::EvNormal);
+}
+
+TEST_F(EventTest, ShotFiresItsVolleysThenEndsTheAction) {
+    WBossGuai* g = monster("monster1", 500, 300);
+    g->anchored = true;
+    g->isActing = true;
+    record().numberList1 = {5, 6};
+    auto shells = [&] {
+        std::vector<WBossBullet*> out;
+        for (eng::Node* child : field->node->children())
+            if (auto* shell = dynamic_cast<WBossBullet*>(child)) out.push_back(shell);
+        return out;
+    };
+    g->SendMsgShoot(b2Vec2(480, 340), b2Vec2(-4, 6), 0);
+    frames(1);
+    // Two shots a turn of three shells each, as a boss's skill would set after the reset.
+    g->attackTimes = 2;
+    g->bulletNum = 3;
+    for (int k = 0; k < 120 && g->runStatus != WBossGuai::EvNormal; ++k)
+        frames(1);
+    EXPECT_EQ(g->runStatus, WBossGuai::EvNormal);
+    EXPECT_FALSE(g->isActing);
+    EXPECT_EQ(g->leftRight, 0);
+    const auto fired = shells();
+    ASSERT_EQ(fired.size(), 6u) << "two volleys of three";
+    for (WBossBullet* shell : fired)
+        EXPECT_TRUE(shell->sparesMonsters);
+    EXPECT_EQ(g->numberCursor, 0) << "six shells over a list of two wrap back to 0";
 }
 
 TEST_F(EventTest, FlightOffTheFieldComesBackAndBlinks) {
