@@ -306,6 +306,25 @@ TEST_F(ClientAiTest, TheShotLandsOnTheTargetPlusTheAimError) {
     }
 }
 
+TEST_F(ClientAiTest, OnBossMapsTheShotErrsLessOftenAndByLess) {
+    // Level 0: an error in 81 of 100 draws, of 20 to 319 points to the right.
+    for (uint64_t seed = 1; seed < 40; ++seed) {
+        pq::Random48 peek(seed);
+        int r = peek.lrand48() % 100;
+        int error = r <= 80 ? peek.lrand48() % 300 + 20 : 0;
+        Host h;
+        h.all.resize(2);
+        ClientAi::State s;
+        s.waitDrawn = true;
+        int st = ClientAi::Shot;
+        pq::Random48 draws(seed);
+        ClientAi::tick(st, s, h, ClientAiRules::kBossMap, draws);
+        ASSERT_EQ(h.log, "shot ") << seed;
+        float x = landing(h.shotStart, h.shotVelocity, h.shellAcceleration(), 100);
+        EXPECT_NEAR(x, 600 + error, 12) << seed;
+    }
+}
+
 TEST_F(ClientAiTest, NoShotWhileMovingWithoutOpponentOrBeyondTheStrongestShot) {
     step = ClientAi::Shot;
     host.prev = {100, 99.3f}; // still falling
