@@ -38,5 +38,5 @@ protected:
 
 private:
     void stomp();
-    void shootSummon(b2Vec2 point, int battleId, int typeCode);
+    void shootSummon(const SummonEntry& entry, WBossGuai& model);
 };

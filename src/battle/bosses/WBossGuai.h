@@ -116,11 +116,14 @@ public:
     /// A generic monster of a monster set ("monster1" to "monster3", ...) with its animations,
     /// shell looks, hit circle, melee reach and HUD icon; the part map is the weapon name.
     static eng::Ptr<WBossGuai> BuildGuai(const std::string& setName, const std::string& partMap);
-    /// A new monster of this one's kind (found by its set name in the monster table) with the
-    /// given battle id and this one's pairing values, stats and summon list. Null when the set
-    /// has no builder.
-    eng::Ptr<WBossGuai> Clone(int battleId) const;
+    /// A new monster of the model's kind (found by its set name in the monster table) with the
+    /// given battle id and the model's pairing values, stats and summon list. Null without a
+    /// model or when the set has no builder.
     static eng::Ptr<WBossGuai> Clone(const WBossGuai* model, int battleId);
+    /// The same for this monster as a template (summon shells, the tornado).
+    eng::Ptr<WChara> Clone(int newBattleId) override;
+    /// A skill value (the bosses' skill damages).
+    int skillDamageAt(size_t index) const override { return skillValue(index); }
     void setIwco_name(std::string set) { setName = std::move(set); }
     /// 1 turns the body right (not mirrored), anything else left (mirrored).
     void SetLeftRight(int facing);
@@ -153,6 +156,21 @@ public:
     /// The layer calls it on every client when this monster's own turn begins (the summon
     /// countdown of the summoning bosses); nothing here.
     virtual void onTurnStart() {}
+    /// Also at turn starts: this monster's own turn (with whether a whole new round began) and
+    /// another character's turn.
+    virtual void onOwnTurnStart(bool newWholeRound) { (void)newWholeRound; }
+    virtual void onOtherTurnStart() {}
+    /// The twins' power cycle.
+    virtual void SendMsgPowerUp() {}
+    virtual void SendMsgPowerDown() {}
+    virtual void SendMsgGettingPower(bool on) { (void)on; }
+    /// The sixth boss behind its tide shield (a longer turn, no pet attacks).
+    virtual bool isInShieldState() const { return false; }
+    /// The fifth boss in the air (its story lines are shown higher).
+    virtual bool isAirborne() const { return false; }
+    /// The transforming boss: its reserve form's battle id and the form id it sends.
+    virtual int transformReserveId() const { return -1; }
+    virtual int getTransFormId() const { return 0; }
 
     // The frame.
     void update(float dt) override;
@@ -203,6 +221,10 @@ public:
     void calcMeleeHurt();
     /// Melee damage against one target.
     int getHurt(const WChara* target);
+    /// The launch vectors of one volley of `shells` shells around `vector` (the spread).
+    static std::vector<b2Vec2> volleyVectors(b2Vec2 vector, int shells);
+    /// The melee walk towards a target: steps (2 px each) and direction (1 left, 0 right).
+    static int walkSteps(int fromX, int targetX, int typeCode, int& direction);
     /// Whether a point of the layer lies in this body's melee reach when it faces `facing`.
     bool inMeleeReach(b2Vec2 layerPoint, int facing) const;
 
@@ -246,10 +268,16 @@ public:
     /// The part map text of the set: in practice the weapon name.
     std::string partMap;
     bool formChanged = false;
+    /// Shot modifiers beyond the character's: shells fly with the second look; -1, or 0 / 1
+    /// given to every shell as its terrain flag (0: the burst cuts no crater).
+    bool specialShell = false;
+    int terrainOverride = -1;
     /// No gravity, no terrain test: the body stays where it is placed.
     bool anchored = false;
     bool decisionMade = false;
     int meleeWidth = 0, meleeHeight = 0;
+    /// Index into the shell number list; reset by each shot.
+    int numberCursor = 0;
     b2Vec2 shotPoint{0, 0};
     b2Vec2 launchVector{0, 0};
     bool grounded = false;
@@ -271,6 +299,8 @@ public:
     /// Bosses keep the list of monsters hit this round when they die.
     bool clearsShotListOnDeath = true;
 
+    /// The first entry of the reserve list with that type code (the summon templates), or null.
+    static WBossGuai* reserveOfType(int code);
     /// Skill value `i`, 0 when the pairing gave fewer.
     int skillValue(size_t i) const { return i < skillValues.size() ? skillValues[i] : 0; }
     bool isBoss() const { return bossKind != -1; }
@@ -283,15 +313,24 @@ protected:
                              const std::string& partMap);
     /// Copies the model's identity, pairing values and stats into a fresh body.
     void copyFrom(const WBossGuai& model, int battleId);
+    /// The intake's step for a newly taken event: a dead body ends it (unless it is a reborn),
+    /// then the hook, then the common table.
+    void startEvent(WBEvent& event) override;
     /// Plays one code of the common table on arrival.
     void startCommonEvent(WBEvent& event);
     void startWalk(WBEvent& event);
     void startShoot(WBEvent& event);
     void startFly(WBEvent& event);
     void startHurt(WBEvent& event);
-    void startFreeze();
+    void startFreeze(WBEvent& event);
     void startReborn(WBEvent& event);
     void startDeath();
+    /// Ends the running event and queues the normal one.
+    void endAndQueueNormal();
+    /// The crater pair of a weapon's burn picture, or the plain one when it is missing.
+    static void loadCrater(WBossGuai& guai, const std::string& weaponB);
+    /// A shell look of the weapon from the shell effects set (0.1 s a frame).
+    static eng::Ptr<zrQoxAnimation> shellLook(const std::string& weapon, const char* name);
     /// Removes a dead ordinary monster from the field (name plate, monster list, ice, node)
     /// at the end of the frame.
     void leaveField();

@@ -21,7 +21,8 @@ public:
     bool ProcessStatusPre() override;
     /// The hop step of one frame.
     void move();
-    /// Where a hop towards a target at `target` ends when it starts at `from`.
+    /// Where a hop towards a target at `target` ends when it starts at `from`: along the
+    /// straight line, at most `kMaxHop` px.
     static b2Vec2 hopDestination(b2Vec2 from, b2Vec2 target);
 
     b2Vec2 hopTarget{0, 0};
