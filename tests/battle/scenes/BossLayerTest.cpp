@@ -83,7 +83,8 @@ public:
     void SendMsgShoot(b2Vec2 start, b2Vec2, int facing) override {
         ++shots;
         lastFacing = facing;
-        if (auto* field = dynamic_cast<eng::Node*>(layer)) field->addChild(FakeShell::create(start, 8).get());
+        if (auto* field = dynamic_cast<eng::Node*>(layer))
+            field->addChild(FakeShell::create(start, 8).get());
     }
     void SendMsgNormal() override { ++normals; }
     void SendMsgDeath() override { ++deaths; }
@@ -136,7 +137,8 @@ public:
     void sendRequest(std::unique_ptr<AbstractData> message) override {
         requests.push_back(std::move(message));
     }
-    template <typename T> std::vector<T*> sent() const {
+    template <typename T>
+    std::vector<T*> sent() const {
         std::vector<T*> out;
         for (const auto& r : requests)
             if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
@@ -180,7 +182,8 @@ BOSSMAPBATTLE_CanStartCurRound turnOf(int kind, int id, int wind, int roundFlag,
     return turn;
 }
 
-template <typename T> std::unique_ptr<AbstractData> message(T value) {
+template <typename T>
+std::unique_ptr<AbstractData> message(T value) {
     return std::make_unique<T>(std::move(value));
 }
 
@@ -295,9 +298,10 @@ protected:
     /// Starts a turn as the server does and waits until the actor takes input.
     void startTurn(const BOSSMAPBATTLE_CanStartCurRound& turn) {
         layer->receiveMessage(message(turn));
-        ASSERT_TRUE(framesUntil(
-            [&] { return layer->m_screenState == Layer::ScreenInput && settled(); }))
-            << "screen state " << layer->m_screenState;
+        ASSERT_TRUE(framesUntil([&] {
+            return layer->m_screenState == Layer::ScreenInput && settled();
+        })) << "screen state "
+            << layer->m_screenState;
     }
     bool waitsForNextTurn(int limit = 3000) {
         return framesUntil([&] { return layer->m_screenState == Layer::ScreenWaitNextTurn; },
@@ -337,8 +341,7 @@ TEST_F(BossLayer, EnteringBuildsTheFieldRegistersAndAsksForTheTreasures) {
 
     layer->removeFromParent();
     frames(1);
-    EXPECT_FALSE(
-        connection.getIsRegisterProtocolProcesser(&Layer::OnNetWork, layer.get(), 71, 12));
+    EXPECT_FALSE(connection.getIsRegisterProtocolProcesser(&Layer::OnNetWork, layer.get(), 71, 12));
     EXPECT_TRUE(record().bossHeroes.empty()) << "leaving without a game over ends the battle";
 }
 
@@ -415,9 +418,9 @@ TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsFlyCooldownRunsDown) {
 TEST_F(BossLayer, EventsThatEndAtOncePlayInOneFrameAndTheSecondQueueAlwaysDrains) {
     layer->m_currentEvent.reset();
     layer->m_eventQueue.clear();
-    layer->SendMsgNormal();                                 // ends at once
-    layer->SendMsgZoomToTarget(999);                        // nobody: ends at once
-    layer->SendMsgUpdateAngryValue(1, kMonsterId, 250);     // second queue
+    layer->SendMsgNormal();                             // ends at once
+    layer->SendMsgZoomToTarget(999);                    // nobody: ends at once
+    layer->SendMsgUpdateAngryValue(1, kMonsterId, 250); // second queue
     layer->SendEventToQueue(std::make_unique<WBEvent>(BossField::EvReturnCamera, WBEvent::Main));
     layer->SendMsgUpdateAngryValue(0, kOwnId, 40);
     layer->SendMsgPassRound();
@@ -566,7 +569,7 @@ TEST_F(BossLayer, DeathsTheGameOverAndTheSettlementComeOnArrival) {
     EXPECT_TRUE(layer->m_gameOver);
     EXPECT_EQ(hud->layer, layer.get());
     EXPECT_TRUE(framesUntil([&] { return layer->m_screenState == Layer::ScreenZoomedOut; }));
-    EXPECT_EQ(layer->m_touchMode, Layer::TouchLocked);
+    EXPECT_EQ(layer->m_touchMode, Layer::FingersLocked);
 }
 
 TEST_F(BossLayer, TheWorldBossPushWinsAWorldBossBattle) {
