@@ -490,8 +490,9 @@ void WBossBullet::calcHurt(b2Vec2 point) {
         if (reports) {
             heroDamages.push_back(damage);
             heroIds.push_back(hero->battleId);
-            if (shooter->isPlayer()) hero->beShootedInWeaponSkill(*shooter);
         }
+        // Every client puts the shooter's lasting effect on the hero, as it plays the hurt.
+        if (shooter && shooter->isPlayer()) hero->beShootedInWeaponSkill(*shooter);
         record.shotCamps.push_back(hero->camp);
         if (shellKind == Normal || shellKind == Guided)
             hurtWithShooter(hero, damage);

@@ -103,11 +103,18 @@ TEST_F(WBossBulletTest, TheTwinsShieldIsHurtButNeverReported) {
 
 TEST_F(WBossBulletTest, ARemoteShootersBlastIsPlayedButNotReported) {
     shooter->ctrlType = WChara::CtrlRemote;
+    shooter->skillType = WChara::EffectBurn;
+    shooter->giveBurnDamage = 30;
+    shooter->giveBurnTurns = 2;
     TestMonster* enemy = addMonster(50, 1, 300, 45);
+    WBossHero* other = addHero(2, 1, 310, 41);
     eng::Ptr<WBossBullet> shell = fire(shooter, b2Vec2(300, 70), b2Vec2(0, -3));
     fly(*shell);
     EXPECT_EQ(enemy->hurts.size(), 1u);
     EXPECT_TRUE(field->requests<BOSSMAPBATTLE_Hurt>().empty());
+    // The burn it carries reaches the hero on this client too, as on the shooter's.
+    EXPECT_EQ(other->effectType, WChara::EffectBurn);
+    EXPECT_EQ(other->burnDamage, 30);
 }
 
 TEST_F(WBossBulletTest, AMonstersShellThatSparesMonstersHurtsOnlyHeroes) {
