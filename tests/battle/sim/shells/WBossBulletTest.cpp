@@ -6,6 +6,8 @@
 
 #include "BossFixture.h"
 
+#include <cmath>
+
 namespace bosstest {
 namespace {
 
@@ -202,6 +204,31 @@ TEST_F(WBossBulletTest, MonsterShellsFlyThroughTheTerrainWhenTheFirstMonsterIsAT
         EXPECT_EQ(shell->isFlying(), through) << kind;
         EXPECT_EQ(shell->flightMode == WBossBullet::Straight, through) << kind;
     }
+}
+
+TEST_F(WBossBulletTest, AGuidedShellTurnsAtItsThirtiethFrameTowardsTheNearestEnemyInReach) {
+    struct Case {
+        float enemyX;
+        bool homes;
+    } cases[] = {{700, true}, {900, false}};
+    for (const Case& c : cases) {
+        record.guais.clear();
+        record.bossHeroes.resize(1);
+        addHero(2, 0, 640, 400); // an ally nearer still is never a target
+        TestMonster* enemy = addMonster(50, 1, c.enemyX, 380);
+        eng::Ptr<WBossBullet> shell = fire(shooter, b2Vec2(300, 300), b2Vec2(8, 3));
+        shell->shellKind = WBossBullet::Guided;
+        field->m_shellGravity = b2Vec2(0, 0);
+        for (int frame = 0; frame < 29; ++frame)
+            shell->update(kFrame);
+        EXPECT_EQ(shell->flightMode, WBossBullet::Ballistic);
+        shell->update(kFrame); // frame 30 looks from (532, 387)
+        EXPECT_EQ(shell->flightMode == WBossBullet::Homing, c.homes) << c.enemyX;
+        if (!c.homes) continue;
+        EXPECT_EQ(shell->homingTarget, enemy);
+        EXPECT_NEAR(std::hypot(shell->velocity.x, shell->velocity.y), 20, 1e-3);
+    }
+    field->m_shellGravity = b2Vec2(0, -0.16f);
 }
 
 TEST_F(WBossBulletTest, GravityFreeShellsThatMissUpwardsAreRemovedAboveTheMap) {
