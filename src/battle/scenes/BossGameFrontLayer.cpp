@@ -840,7 +840,7 @@ void BossGameFrontLayer::handleBuildGuai(const WBEvent& event) {
         if (auto* summoner = dynamic_cast<WBossGuai*>(charaOf(WChara::Monster, m.charaId))) {
             const size_t n =
                 countedEntries(m.count, {m.guaiBattleIds.size(), m.guaiKinds.size(),
-                                       m.guaiCurPositionX.size(), m.guaiCurPositionY.size()});
+                                         m.guaiCurPositionX.size(), m.guaiCurPositionY.size()});
             for (size_t j = 0; j < n; ++j) {
                 const b2Vec2 at(pq::intToFloat(m.guaiCurPositionX[j]),
                                 pq::intToFloat(m.guaiCurPositionY[j]));
