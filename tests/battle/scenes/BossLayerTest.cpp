@@ -9,6 +9,7 @@
 #include "battle/scenes/boss/BossHudView.h"
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WBBackGroundLayer.h"
+#include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/sim/BallisticAim.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -736,6 +737,17 @@ TEST_F(BossLayer, TheSceneBuildsOnceAndStacksItsLayers) {
     EXPECT_EQ(scene->m_middleground, nullptr);
     EXPECT_EQ(scene->m_battleLayer->m_scene, scene.get());
     EXPECT_EQ(scene->m_background->followLayer(), scene->m_battleLayer);
+    ASSERT_TRUE(scene->m_overlay);
+    // Drawing order: background, both dimming layers, battlefield, overlay.
+    const auto& kids = scene->children();
+    const auto at = [&](const eng::Node* node) {
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (kids[i].get() == node) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_LT(at(scene->m_background), at(scene->m_dimLayer));
+    EXPECT_LT(at(scene->m_dimLayer2), at(scene->m_battleLayer));
+    EXPECT_LT(at(scene->m_battleLayer), at(scene->m_overlay));
     const size_t children = scene->childCount();
     scene->LoadingResource(bossMap());
     EXPECT_EQ(scene->childCount(), children) << "a second load builds nothing";
