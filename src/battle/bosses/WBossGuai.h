@@ -320,6 +320,8 @@ protected:
     void startCommonEvent(WBEvent& event);
     void startWalk(WBEvent& event);
     void startShoot(WBEvent& event);
+    /// A shot or flight without finite points ends at once (and the action with it).
+    bool refuseShot(WBEvent& event);
     void startFly(WBEvent& event);
     void startHurt(WBEvent& event);
     void startFreeze(WBEvent& event);
