@@ -301,6 +301,8 @@ public:
 
     /// The first entry of the reserve list with that type code (the summon templates), or null.
     static WBossGuai* reserveOfType(int code);
+    /// The one filter of the heroes a monster may choose: present, neither dead nor gone.
+    static bool inPlay(const WChara* chara) { return chara && !chara->isDead && !chara->isLeft; }
     /// Skill value `i`, 0 when the pairing gave fewer.
     int skillValue(size_t i) const { return i < skillValues.size() ? skillValues[i] : 0; }
     bool isBoss() const { return bossKind != -1; }
