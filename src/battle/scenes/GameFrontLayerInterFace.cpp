@@ -143,7 +143,8 @@ void GameFrontLayerInterFace::unregisterMessages() {
     registrations_.clear();
 }
 
-size_t GameFrontLayerInterFace::countedEntries(int32_t count, std::initializer_list<size_t> columns) {
+size_t GameFrontLayerInterFace::countedEntries(int32_t count,
+                                               std::initializer_list<size_t> columns) {
     size_t n = static_cast<size_t>(std::max(count, 0));
     for (size_t column : columns)
         n = std::min(n, column);
