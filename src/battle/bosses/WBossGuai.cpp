@@ -335,8 +335,10 @@ void WBossGuai::startCommonEvent(WBEvent& event) {
         return;
     }
     default:
-        // Use item, big skill, transform and every code no hook took.
-        event.End();
+        // Use item, big skill, transform and every code no hook took end at once; the normal
+        // event after them puts the run status back to 0, where the decisions run again (else
+        // a monster that was sent one would hold its turn or the melee phase for ever).
+        endAndQueueNormal();
         return;
     }
 }
@@ -439,6 +441,8 @@ void WBossGuai::startDeath() {
     setAnimation(AnimDie1);
     playOnce();
     isDead = true;
+    // A dead monster acts no more: the melee phase does not wait for it.
+    isActing = false;
     if (clearsShotListOnDeath) {
         BossField* field = bossField();
         if (field && layer->getFirstShootedGuai() == this)

@@ -98,10 +98,17 @@ TEST_F(EventTest, HooksTakeCodesOverAndUnknownCodesEnd) {
     frames(3);
     EXPECT_EQ(g->runStatus, 30) << "code 29 is unknown and ended; 30 stays until its owner ends it";
     EXPECT_GE(g->ownSteps, 3);
-    EXPECT_EQ(g->eventQueue.size(), 1u);
+    EXPECT_EQ(g->eventQueue.size(), 2u) << "the unknown code left a normal event behind";
     g->curEvent->End();
     frames(1);
     EXPECT_EQ(g->runStatus, WBossGuai::EvNormal);
+
+    // Codes the body ends at once leave it where its decisions run again.
+    for (int code : {int(WBossGuai::EvUseItem), int(WBossGuai::EvBigSkill), 99}) {
+        g->SendEventToQueue(std::make_unique<WBEvent>(code, WBEvent::Main));
+        frames(2);
+        EXPECT_EQ(g->runStatus, WBossGuai::EvNormal) << code;
+    }
 }
 
 TEST_F(EventTest, OrdinaryMonsterLeavesWithItsIceAndABossStays) {
