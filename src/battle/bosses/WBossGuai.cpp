@@ -454,7 +454,10 @@ void WBossGuai::startDeath() {
 }
 
 void WBossGuai::st_death() {
-    if (getAnimationStatus() != AnimDie1 || !isCurrentAnimationDone()) return;
+    const int shown = getAnimationStatus();
+    if (shown == AnimDie2) return;
+    // A set without the first death animation goes on to lying at once.
+    if (shown == AnimDie1 && !isCurrentAnimationDone()) return;
     setAnimation(AnimDie2);
     playRepeat();
     if (!isBoss()) leaveField();

@@ -253,6 +253,26 @@ TEST_F(EventTest, ShotFiresItsVolleysThenEndsTheAction) {
     EXPECT_EQ(g->numberCursor, 0) << "six shells over a list of two wrap back to 0";
 }
 
+TEST_F(EventTest, SetsWithoutShotOrDeathAnimationsStillShootAndLeave) {
+    WBossGuai* g = monster("monster1", 500, 300);
+    g->anchored = true;
+    for (int id : {WBossGuai::AnimRanged1, WBossGuai::AnimRanged2, WBossGuai::AnimRanged3,
+                   WBossGuai::AnimDie1})
+        g->deleteAnimationFromDict(id);
+    g->isActing = true;
+    g->SendMsgShoot(b2Vec2(480, 340), b2Vec2(-4, 6), 0);
+    frames(3);
+    EXPECT_FALSE(g->isActing);
+    EXPECT_EQ(g->runStatus, WBossGuai::EvNormal);
+    int shells = 0;
+    for (eng::Node* child : field->node->children())
+        if (dynamic_cast<WBossBullet*>(child)) ++shells;
+    EXPECT_EQ(shells, 1);
+    g->SendMsgDeath();
+    frames(3);
+    EXPECT_TRUE(record().guais.empty());
+}
+
 TEST_F(EventTest, RelayedNonsenseEndsOrIsBounded) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
