@@ -885,7 +885,7 @@ void BossGameFrontLayer::showPlayerLost(const std::vector<int>& ids) {
             [](void*, int, int, int) { BossGameFrontLayer::onSelfLost(); }, nullptr);
         return;
     }
-    std::string notice = lookupClientText("E_NOTIFYSHOW_PLAYER");
+    std::string notice = lookupClientText("E_NOTIFYSHOW_PLAYER") + " ";
     BossHudView* h = hud();
     bool first = true;
     for (int id : ids) {
@@ -900,6 +900,6 @@ void BossGameFrontLayer::showPlayerLost(const std::vector<int>& ids) {
         notice += hero->name;
         first = false;
     }
-    notice += lookupClientText("E_NOTIFYSHOW_LOGINOUT");
+    notice += " " + lookupClientText("E_NOTIFYSHOW_LOGINOUT");
     if (!first) notices.SendNotifyToShow(notice, WNotifyManager::kFadingText);
 }
