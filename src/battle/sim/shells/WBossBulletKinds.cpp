@@ -132,8 +132,10 @@ void WBossBulletSandColumn2::update(float) {
     checkCollisionMap();
     if (pos.x < kSummonX && summonPending) {
         summonTornado();
-        removeSelf();
+        return removeSelf();
     }
+    // A column that slides away from the summoning line would hold the turn for ever.
+    if (wb::isOutOfMap(pos, fieldWidth())) removeSelf();
 }
 
 WChara* WBossBulletSandColumn2::summonTornado() {
@@ -214,7 +216,7 @@ void WBossBulletGreatExplode::hurtHeroes(const std::vector<WChara*>& heroes) {
             ids.push_back(hero->battleId);
             damages.push_back(baseDamage);
         }
-        record.winCamps.push_back(hero->camp);
+        record.shotCamps.push_back(hero->camp);
         hurtWithShooter(hero, baseDamage);
         if (shooter && hero->camp != shooter->camp) shooter->preTargetId = hero->battleId;
     }
