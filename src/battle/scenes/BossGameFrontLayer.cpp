@@ -506,6 +506,11 @@ void BossGameFrontLayer::pushName(WChara* character) {
     if (WBBossNotScaleLayer* over = overlay(); over && character) over->pushName(character);
 }
 
+void BossGameFrontLayer::pushItemIcon(WChara* character, const std::string& icon) {
+    if (WBBossNotScaleLayer* over = overlay(); over && character)
+        over->pushItemIcon(character, icon);
+}
+
 void BossGameFrontLayer::deleteName(WChara* character) {
     if (WBBossNotScaleLayer* over = overlay(); over && character) over->deleteName(character);
 }

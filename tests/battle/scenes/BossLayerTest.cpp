@@ -389,6 +389,24 @@ TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsFlyCooldownRunsDown) {
     EXPECT_FALSE(layer->sent<BOSSMAPBATTLE_SendPlayerBattleAttribute>().empty());
 }
 
+TEST_F(BossLayer, AHeroHandedToThisClientsAiShootsAtAnOpponentLikeAPlayer) {
+    mate->ctrlType = WChara::CtrlAi;
+    mate->camp = 1; // the AI aims only at heroes of another camp
+    mate->aiFlag = true;
+    startTurn(turnOf(WChara::Player, kMateId, 0, 0, {3, 4}, {50, 60}));
+    ASSERT_TRUE(framesUntil([&] { return !layer->sent<BOSSMAPBATTLE_Shoot>().empty(); }, 3000));
+    const auto shots = layer->sent<BOSSMAPBATTLE_Shoot>();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->charaType, WChara::Player);
+    EXPECT_EQ(shots[0]->charaId, kMateId);
+    EXPECT_EQ(shots[0]->count, 2) << "every hero's position goes with the shot";
+    EXPECT_EQ(shots[0]->guaiCount, 1);
+    EXPECT_TRUE(layer->m_acceptServerMessage) << "the AI's shot leaves the replay gate alone";
+    EXPECT_EQ(layer->m_aiStep, 0);
+    frames(30);
+    EXPECT_EQ(layer->sent<BOSSMAPBATTLE_Shoot>().size(), 1u) << "one shot a turn";
+}
+
 TEST_F(BossLayer, EventsThatEndAtOncePlayInOneFrameAndTheSecondQueueAlwaysDrains) {
     layer->m_currentEvent.reset();
     layer->m_eventQueue.clear();
