@@ -313,6 +313,16 @@ TEST_F(BossLayer, EnteringBuildsTheFieldRegistersAndAsksForTheTreasures) {
             connection.getIsRegisterProtocolProcesser(&Layer::OnNetWork, layer.get(), main, sub))
             << main << "/" << sub;
 
+    // The tutorial's host of its monster gets neither touch tracker nor story bubbles, and
+    // leaves the battle record alone.
+    eng::Ptr<Layer> host = Layer::create(true);
+    EXPECT_FALSE(host->m_touches);
+    EXPECT_FALSE(host->m_storyBubble || host->m_storyBubble2);
+    battle->addChild(host.get());
+    frames(1);
+    host->removeFromParent();
+    EXPECT_EQ(record().bossHeroes.size(), 2u);
+
     layer->removeFromParent();
     frames(1);
     EXPECT_FALSE(connection.getIsRegisterProtocolProcesser(&Layer::OnNetWork, layer.get(), 71, 12));
