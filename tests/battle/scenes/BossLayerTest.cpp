@@ -17,6 +17,7 @@
 #include "battle/sim/WMover.h"
 #include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WBossHero.h"
+#include "battle/sim/fighters/WPet.h"
 #include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
@@ -415,6 +416,63 @@ TEST_F(BossLayer, AHeroHandedToThisClientsAiShootsAtAnOpponentLikeAPlayer) {
     EXPECT_EQ(layer->m_aiStep, 0);
     frames(30);
     EXPECT_EQ(layer->sent<BOSSMAPBATTLE_Shoot>().size(), 1u) << "one shot a turn";
+}
+
+TEST_F(BossLayer, TheEndOfAnActionDecidesBetweenInputThePetAndTheTurnReport) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 0, {6}, {20000}));
+    WBattleGlobal& rec = record();
+    const auto decide = [&] {
+        layer->m_eventQueue.clear();
+        layer->checkNextRound();
+        return layer->m_eventQueue.empty() ? -1 : layer->m_eventQueue.back()->type;
+    };
+    const auto lastHeroEvent = [&] {
+        return own->eventQueue.empty() ? -1 : own->eventQueue.back()->type;
+    };
+    // Nothing was fired (a walk, an item): back to input with the timer.
+    layer->m_shotFired = layer->m_secondTurn = false;
+    EXPECT_EQ(decide(), BossField::EvNormal);
+    EXPECT_TRUE(hud->timerVisible);
+
+    // A shot that hit nobody: the turn report and the fail verdict.
+    layer->m_shotFired = true;
+    EXPECT_EQ(decide(), BossField::EvEndOfTurn);
+    EXPECT_EQ(lastHeroEvent(), WBossHero::Fail);
+    EXPECT_FALSE(layer->m_shotFired);
+    // A shot that hit only the other camp: the sure-win verdict.
+    rec.shotCamps = {1};
+    layer->m_shotFired = true;
+    EXPECT_EQ(decide(), BossField::EvEndOfTurn);
+    EXPECT_EQ(lastHeroEvent(), WBossHero::SureWin);
+
+    // A pet whose chance reaches the last number of list 2 mod 10000 (0) attacks the first hit
+    // monster, by its kind; the attack's end comes back here with the second flag set.
+    own->petKind = 1;
+    own->petValueA = 0;
+    rec.shotGuais = {monster};
+    for (auto [kind, event] : {std::pair{0, BossField::EvPetMelee},
+                               {1, BossField::EvPetPlane},
+                               {2, BossField::EvPetShoot}}) {
+        own->petType = kind;
+        own->buildPet();
+        ASSERT_TRUE(own->pet) << kind;
+        layer->addChild(own->pet.get());
+        layer->m_shotFired = true;
+        layer->m_secondTurn = false;
+        EXPECT_TRUE(layer->isPetAttack()) << kind;
+        EXPECT_EQ(decide(), event) << kind;
+        EXPECT_TRUE(layer->m_secondTurn);
+        EXPECT_FALSE(layer->m_acceptServerMessage) << "the replay waits for the pet";
+        EXPECT_EQ(decide(), BossField::EvEndOfTurn) << "after the pet the turn is reported";
+        own->pet->removeFromParent();
+    }
+    // No attack on a frozen target, nor while its chance is below the number.
+    layer->addChild(own->pet.get());
+    monster->isFrozen = true;
+    EXPECT_FALSE(layer->isPetAttack());
+    monster->isFrozen = false;
+    rec.numberList2 = {9999};
+    EXPECT_FALSE(layer->isPetAttack());
 }
 
 TEST_F(BossLayer, EventsThatEndAtOncePlayInOneFrameAndTheSecondQueueAlwaysDrains) {
