@@ -386,7 +386,7 @@ TEST_F(BossLayer, TheMonsterPhaseRunsTheMeleeMonstersUntilNoneActs) {
     EXPECT_GT(monster->normals, normals);
 }
 
-TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsFlyCooldownRunsDown) {
+TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsShotHoldsTheReplayUntilTheReport) {
     own->flyCooldown = 2;
     startTurn(turnOf(WChara::Player, kOwnId, -8, 0, {}, {}));
     EXPECT_EQ(record().windLevel, -6) << "wind -8 is stored as -6";
@@ -398,6 +398,30 @@ TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsFlyCooldownRunsDown) {
     EXPECT_FLOAT_EQ(record().turnTime, 20) << "a hero's turn lasts 20 s";
     // The attributes go out at every turn start.
     EXPECT_FALSE(layer->sent<BOSSMAPBATTLE_SendPlayerBattleAttribute>().empty());
+
+    // The own hero fires: the replay waits for the shot; hit points still come at once.
+    layer->SendMsgShoot(own->pos + b2Vec2(40, 60), b2Vec2(4, 4), 1);
+    frames(1);
+    EXPECT_FALSE(layer->m_acceptServerMessage);
+    EXPECT_FALSE(hud->timerVisible);
+    BOSSMAPBATTLE_UpdateHP hp;
+    hp.guaiCount = 1;
+    hp.guaiBattleIds = {kMonsterId};
+    hp.guaiHps = {4000};
+    layer->receiveMessage(message(hp));
+    EXPECT_EQ(monster->hp, 4000);
+    BOSSMAPBATTLE_OtherNearAttack later;
+    later.charaType = WChara::Monster;
+    later.charaId = kMonsterId;
+    layer->receiveMessage(message(later));
+    frames(2);
+    EXPECT_EQ(layer->m_serverQueue.size(), 1u) << "nothing more is replayed during the shot";
+    ASSERT_TRUE(waitsForNextTurn()) << "screen state " << layer->m_screenState;
+    const auto reports = layer->sent<BOSSMAPBATTLE_EndCurRound>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->charaId, kOwnId);
+    frames(2);
+    EXPECT_TRUE(layer->m_serverQueue.empty()) << "the reported turn lets the relay through";
 }
 
 TEST_F(BossLayer, AHeroHandedToThisClientsAiShootsAtAnOpponentLikeAPlayer) {
