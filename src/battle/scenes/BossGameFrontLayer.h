@@ -136,6 +136,8 @@ public:
     void disableHud() override;
     eng::Node* hudNode() const override;
     void SendMsgCenterToHero() override;
+    /// An item or skill icon (a picture name) over a character's plate, on the overlay.
+    void pushCharaItemIcon(WChara* character, const std::string& icon) override;
     WChara* getFirstShootedGuai() const override;
     WBossHero* getCurrentBossHero() const override { return getCurrentHero(); }
 
