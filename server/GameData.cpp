@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <variant>
 
 namespace pq::server {
@@ -138,6 +139,39 @@ void loadItems(GameData& data, const json& list) {
         item.crit = j.value("crit", 0);
         if (!data.items.emplace(item.id, item).second)
             throw std::runtime_error("items.json: item " + std::to_string(item.id) + " twice");
+    }
+}
+
+void loadShop(GameData& data, const json& list) {
+    std::set<int32_t> optionIds;
+    for (const auto& j : list) {
+        ShopOffer offer;
+        offer.itemId = j.at("item").get<int32_t>();
+        if (data.item(offer.itemId) == nullptr)
+            throw std::runtime_error("shop.json names item " + std::to_string(offer.itemId) +
+                                     " that items.json lacks");
+        offer.tab = j.at("tab").get<int32_t>();
+        offer.isNew = j.value("new", false);
+        offer.discount = j.value("discount", 0);
+        offer.promotion = j.value("promotion", 0);
+        offer.limit = j.value("limit", 0);
+        offer.gives = j.value("gives", "");
+        offer.givesCount = j.value("givesCount", 0);
+        offer.doubleExp = j.value("doubleExp", false);
+        for (const auto& o : j.at("options")) {
+            ShopOption option;
+            option.id = o.at("id").get<int32_t>();
+            if (!optionIds.insert(option.id).second)
+                throw std::runtime_error("shop.json: option " + std::to_string(option.id) +
+                                         " twice");
+            option.currency = o.value("currency", 1);
+            option.price = o.value("price", 0);
+            option.fullPrice = o.value("fullPrice", option.price);
+            option.days = o.value("days", -1);
+            option.count = o.value("count", -1);
+            offer.options.push_back(option);
+        }
+        data.shop.push_back(std::move(offer));
     }
 }
 
@@ -381,6 +415,7 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
     GameData data;
     try {
         loadItems(data, readJson(dir / "items.json"));
+        loadShop(data, readJson(dir / "shop.json"));
         loadTasks(data, readJson(dir / "tasks.json"));
         loadTexts(data, readJson(dir / "texts.json"));
         loadSmsCodes(data, readJson(dir / "smscodes.json"));

@@ -84,6 +84,34 @@ struct Reward {
     int32_t itemId = 0;
 };
 
+/// One way to buy a shop offer: its id (unique in the shop), the currency (0 diamonds, 1 gold,
+/// 3 medals, -1 free), the price and the undiscounted price, a day limit (-1 permanent) and a
+/// count (-1 none).
+struct ShopOption {
+    int32_t id = 0;
+    int32_t currency = 1;
+    int32_t price = 0;
+    int32_t fullPrice = 0;
+    int32_t days = -1;
+    int32_t count = -1;
+};
+
+/// An item on a shop tab with its ways to buy. `gives` names an actor value that a purchase
+/// raises by `count` instead of handing over the item (the gold pack); `limit` is how often one
+/// actor may buy it (0: without end); `doubleExp` marks the double-experience card.
+struct ShopOffer {
+    int32_t itemId = 0;
+    int32_t tab = 0;
+    bool isNew = false;
+    int32_t discount = 0;
+    int32_t promotion = 0;
+    int32_t limit = 0;
+    std::string gives;
+    int32_t givesCount = 0;
+    bool doubleExp = false;
+    std::vector<ShopOption> options;
+};
+
 struct TaskData {
     int32_t id = 0;
     LocalizedText name;
@@ -206,6 +234,8 @@ public:
     nlohmann::json newActor;
     LevelTable levels;
     std::map<int32_t, ItemData> items;
+    /// The shop, in the order its tabs list it.
+    std::vector<ShopOffer> shop;
     std::vector<SmsCode> smsCodes;
     std::map<int32_t, TaskData> tasks;
     /// The novice task that stands for the new-player tutorial, and the step a new actor's

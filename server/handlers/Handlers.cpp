@@ -11,6 +11,7 @@ void registerFriendHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
+void registerShopHandlers(HandlerRegistry& registry);
 void registerMapHandlers(HandlerRegistry& registry);
 void registerSquareHandlers(HandlerRegistry& registry);
 void registerStrengthenHandlers(HandlerRegistry& registry);
@@ -27,6 +28,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerFriendHandlers(registry);
     registerMailHandlers(registry);
     registerPlayerHandlers(registry);
+    registerShopHandlers(registry);
     registerRoomHandlers(registry);
     registerMapHandlers(registry);
     registerSquareHandlers(registry);

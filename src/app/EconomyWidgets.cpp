@@ -1,6 +1,8 @@
 #include "app/EconomyWidgets.h"
 
 #include "economy/ledgementPrice.h"
+#include "economy/shop/Shop_Buy.h"
+#include "ui/Navigation.h"
 #include "ui/RadioMenuItems.h"
 
 namespace pq {
@@ -10,6 +12,16 @@ void fillEconomyWidgets() {
         auto former = ledgementPrice::node();
         former->setPrice(fullPrice);
         return former;
+    });
+    navigation().buyDialog.fill([](const BuyDialogRequest& request) -> eng::Ptr<eng::Node> {
+        auto dialog = Shop_Buy::node();
+        dialog->buyMode = request.buyMode;
+        dialog->itemId = request.itemId;
+        dialog->shopKind = request.shopKind;
+        dialog->setIconPath(request.iconPath);
+        // The request's own callback guards its caller; the dialog calls it while it runs.
+        if (request.bought) dialog->registerBuySuccessCallback(request.bought, dialog->lifeline());
+        return dialog;
     });
 }
 
