@@ -152,7 +152,7 @@ void loadShop(GameData& data, const json& list) {
                                      " that items.json lacks");
         offer.tab = j.at("tab").get<int32_t>();
         offer.isNew = j.value("new", false);
-        offer.discount = j.value("discount", 0);
+        offer.discount = j.value("discount", 100);
         offer.promotion = j.value("promotion", 0);
         offer.limit = j.value("limit", 0);
         offer.gives = j.value("gives", "");

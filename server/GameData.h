@@ -103,7 +103,8 @@ struct ShopOffer {
     int32_t itemId = 0;
     int32_t tab = 0;
     bool isNew = false;
-    int32_t discount = 0;
+    /// The price in per cent of the full one; 100 is no discount.
+    int32_t discount = 100;
     int32_t promotion = 0;
     int32_t limit = 0;
     std::string gives;

@@ -77,7 +77,8 @@ void fillRows(TrateGetShopListOk& list, const std::vector<const ShopOffer*>& off
         list.flags7.push_back(static_cast<uint8_t>(item.kind));
         list.flags8.push_back(static_cast<uint8_t>(item.subkind));
         list.column9.push_back(0);
-        list.itemLevels.push_back(item.level);
+        // Only worn things show a level.
+        list.itemLevels.push_back(item.kind >= 0 && item.kind <= 4 ? item.level : 0);
         list.marks11.push_back(false);
         list.column12.push_back(0);
         list.column13.push_back("");

@@ -1,7 +1,9 @@
 #include "app/EconomyWidgets.h"
 
 #include "economy/ledgementPrice.h"
+#include "economy/shop/Scene_Shop.h"
 #include "economy/shop/Shop_Buy.h"
+#include "engine/Scene.h"
 #include "ui/Navigation.h"
 #include "ui/RadioMenuItems.h"
 
@@ -13,6 +15,8 @@ void fillEconomyWidgets() {
         former->setPrice(fullPrice);
         return former;
     });
+    navigation().shop.fill([](int tag) { return Scene_Shop::scene(tag); });
+    navigation().shopPopup.fill([]() -> eng::Ptr<eng::Node> { return Scene_Shop::node(); });
     navigation().buyDialog.fill([](const BuyDialogRequest& request) -> eng::Ptr<eng::Node> {
         auto dialog = Shop_Buy::node();
         dialog->buyMode = request.buyMode;
