@@ -1,6 +1,7 @@
 // The buying rules as tables: which price options a reply holds, when the discount note shows,
 // which request a shop kind sends, what a purchase reply means and which balance it changes.
 #include "economy/shop/ShopRules.h"
+#include "economy/shop/Scene_Shop.h"
 #include "protocol/trate/TrateMessages.h"
 
 #include <gtest/gtest.h>
@@ -153,4 +154,59 @@ TEST(ItemCellRules, EquipmentKindsPromotionPicturesAndStones) {
     // A negative grade shows the plain stone; above 5 shows nothing.
     EXPECT_EQ(stoneMarks(-1, 6, 5).size(), 2u);
     EXPECT_STREQ(stoneMarks(-1, 6, 5)[1].picture, "gameResources/ui/property/property_stone6.png");
+}
+
+TEST(WornPreview, AnItemReplacesThePartItWouldTakeAndMovesTheTotal) {
+    using pq::shop::WornParts;
+    struct Case {
+        const char* name;
+        WornParts before;
+        int kind, subkind, itemId, hp;
+        bool changed;
+        int total, left, right;
+    };
+    const WornParts worn{10, 20, 30, 0, 0, 0, 5, 1000, 0};
+    const Case cases[] = {
+        {"a face replaces the face", worn, 3, 0, 229, 50, true, 1030, 0, 0},
+        {"a weapon has no HP to preview", worn, 0, 0, 1, 99, false, 1000, 0, 0},
+        {"a first ring fills the left slot", worn, 2, 3, 501, 40, true, 1040, 40, 0},
+        {"with the left worn the right fills",
+         {0, 0, 0, 0, 40, 0, 0, 1040, 501},
+         2,
+         3,
+         502,
+         25,
+         true,
+         1065,
+         40,
+         25},
+        {"with both worn the left is replaced",
+         {0, 0, 0, 0, 40, 25, 0, 1065, 501},
+         2,
+         3,
+         503,
+         10,
+         true,
+         1035,
+         10,
+         25},
+        {"the worn ring itself changes nothing",
+         {0, 0, 0, 0, 40, 25, 0, 1065, 501},
+         2,
+         3,
+         501,
+         40,
+         false,
+         1065,
+         40,
+         25},
+    };
+    for (const Case& c : cases) {
+        WornParts parts = c.before;
+        EXPECT_EQ(pq::shop::previewHp(parts, c.kind, c.subkind, c.itemId, c.hp), c.changed)
+            << c.name;
+        EXPECT_EQ(parts.totalHp, c.total) << c.name;
+        EXPECT_EQ(parts.leftRing, c.left) << c.name;
+        EXPECT_EQ(parts.rightRing, c.right) << c.name;
+    }
 }
