@@ -86,6 +86,16 @@ void BossTable::open(const BossBattleSetup& setup, int64_t nowMs) {
         battle.monsters.push_back(monster);
         battle.nextId = std::max(battle.nextId, m.battleId + 1);
     }
+    // The world boss stands with what its hall has left of it.
+    if (setup.worldBossHall >= 0) {
+        WorldBoss& hall = worldBosses_[setup.worldBossHall];
+        for (Monster& m : battle.monsters)
+            if (m.data.boss) {
+                if (hall.hpMax == 0) hall.hpMax = hall.hp = m.maxHp;
+                m.maxHp = hall.hpMax;
+                m.hp = hall.hp;
+            }
+    }
     for (int32_t id : setup.idPool) {
         battle.granted.insert(id);
         battle.nextId = std::max(battle.nextId, id + 1);
