@@ -84,6 +84,8 @@ public:
     void RefreshRoomList(float dt);
     /// Rebuilds the rows so that there is one for each room of the list.
     void UpdateRoomList(const RoomGetRoomListOk& list);
+    /// The clipped scroll menu that holds the rows.
+    void InitRoomList();
     int rowCount() const { return static_cast<int>(rows_.size()); }
     /// Joins the room of the chosen row (its password confirmed).
     void onPasswordOk();
@@ -137,6 +139,9 @@ public:
 private:
     Scene_Hall() = default;
     void OnClickHallButton(eng::MenuItem* item);
+    /// The create, search and quick-game buttons, with the quick-game hint for beginners.
+    void Init_HallButtonList();
+    void Init_RoomList();
     void openPopup(eng::Ptr<UI_PushSceneFrame> popup, int tag);
     void Init_TopMenu();
     void onSelectTop(eng::MenuItem* item);

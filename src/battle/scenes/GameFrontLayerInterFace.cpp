@@ -48,6 +48,7 @@ void GameFrontLayerInterFace::initMap(const WMap& map) {
     m_camera->m_zoomInLimit = kZoomInLimit;
 
     std::copy(std::begin(map.bgColour), std::end(map.bgColour), std::begin(m_mapColour));
+    m_spawnPoints = map.points;
     BattleUtil::getCircleImg(kAltCraterPicture, m_altCraterBurn, m_altCraterMask);
 
     m_terrainPieces.clear();
@@ -167,7 +168,8 @@ void GameFrontLayerInterFace::showBigSkillCutIn(WShopCharacter* portrait,
         if (done) done();
         return;
     }
-    hud->addChild(cutIn.get());
+    // Full screen: above every button and icon of the heads-up display.
+    hud->addChild(cutIn.get(), kCutInZOrder);
 }
 
 void GameFrontLayerInterFace::zoomStep(float target, float frameTime) {

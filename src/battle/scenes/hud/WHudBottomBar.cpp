@@ -112,7 +112,9 @@ void WHudBottomBar::SetItemPos(int kind, int index, eng::Vec2 position) {
     if (index < 0 || index >= kSlots) return;
     WBItem& slot = kind == 0 ? skills_[index] : props_[index];
     const WHero* own = ownHero();
-    if (own) slot = own->itemSlots[kind == 0 ? kSlots + index : index];
+    // The loadout's first row holds the repeatable records the bar calls skills, the second row
+    // the ones spent by a use, which it calls props.
+    if (own) slot = own->itemSlots[kind == 0 ? index : kSlots + index];
     if (slot.state == WBItem::kUsable) {
         slot.clearImg();
         const WBItemSkill* record = WBattleGlobal::shared().getItemSkillWithId(slot.itemId);
@@ -171,7 +173,7 @@ void WHudBottomBar::updateHud() {
     if (!WHud::tutorialHintsOn() || own->hp > kFloodHintHp) return;
     bool hasFlood = false;
     for (int i = 0; i < kSlots; ++i) {
-        if (own->itemSlots[i].itemId != kFloodItemId) continue;
+        if (own->itemSlots[kSlots + i].itemId != kFloodItemId) continue;
         hasFlood = true;
         if (floodHint_ || !floodHintAllowed_) continue;
         const float s = eng::Director::instance().contentScaleFactor();
@@ -286,15 +288,12 @@ void WHudBottomBar::slideTo(float y) {
 void WHudBottomBar::showTutorialFinger(bool show) {
     if (!WHud::tutorialHintsOn()) return;
     if (floodHint_) floodHint_->setVisible(show);
-    // The battle layer puts its two drag fingers on the own hero, the first one first.
+    // The battle layer's two drag hints on the own hero: the bar shows the one the hero faces.
+    GameFrontLayer* layer = owner_ ? owner_->frontLayer() : nullptr;
     const WHero* own = ownHero();
-    if (!own) return;
-    eng::Node* fingers[2] = {nullptr, nullptr};
-    int found = 0;
-    for (const auto& child : own->children())
-        if (found < 2 && child->describe() == "WFinger") fingers[found++] = child.get();
-    eng::Node* first = fingers[0];
-    eng::Node* second = fingers[1];
+    if (!layer || !own) return;
+    eng::Node* first = layer->m_tutorialFinger.get();
+    eng::Node* second = layer->m_tutorialFinger2.get();
     if (!show) {
         // The drag hint that is showing goes with the bar.
         if (first && first->isVisible())
