@@ -147,13 +147,11 @@ int32_t BossTable::controller(int32_t roomId) const {
 }
 
 BossTable::Battle* BossTable::find(int32_t roomId) {
-    auto it = battles_.find(roomId);
-    return it == battles_.end() || it->second.over ? nullptr : &it->second;
+    return runningBattle(battles_, roomId);
 }
 
 const BossTable::Battle* BossTable::find(int32_t roomId) const {
-    auto it = battles_.find(roomId);
-    return it == battles_.end() || it->second.over ? nullptr : &it->second;
+    return runningBattle(battles_, roomId);
 }
 
 BossTable::Hero* BossTable::heroIn(Battle& battle, int32_t playerId) {

@@ -215,14 +215,7 @@ void BossTable::changeAnger(Battle& battle, Hero& hero, int32_t anger, BossOutle
 void BossTable::heal(Battle& battle, std::vector<Hero*> heroes, int32_t amount, BossOutlet& out) {
     BOSSMAPBATTLE_UpdateHP update;
     update.roomId = battle.setup.roomId;
-    for (Hero* h : heroes) {
-        if (h->dead || h->lost) continue;
-        h->hp = std::min(h->setup.maxHp, h->hp + std::max(0, amount));
-        update.playerIds.push_back(h->setup.playerId);
-        update.hps.push_back(h->hp);
-    }
-    update.count = static_cast<int32_t>(update.playerIds.size());
-    if (update.count > 0) toAll(battle, update, out);
+    if (healInto(update, heroes, amount)) toAll(battle, update, out);
 }
 
 void BossTable::applyHurt(Battle& battle, Hero* shooter, BOSSMAPBATTLE_UpdateHP& update,
