@@ -9,6 +9,8 @@
 #include "battle/sim/fighters/WHero.h"
 #include "protocol/battle/BattleMessages.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<AiFighter> fightersOf(const std::vector<eng::Ptr<WHero>>& heroes) {
@@ -71,6 +73,21 @@ public:
     bool aiFlag() const override { return hero_.aiFlag; }
     b2Vec2 bodyPos() const override { return hero_.pos; }
     b2Vec2 bodyPrevPos() const override { return hero_.prevPos; }
+    bool walkPending() const override {
+        auto walksThisHero = [&](const std::unique_ptr<WBEvent>& event) {
+            if (!event || event->isEnd() || event->type != GameFrontLayer::MovePlayer) return false;
+            const auto* move = event->dataAs<GameFrontLayer::MovePayload>();
+            return move && move->playerId == hero_.playerId;
+        };
+        auto heroWalk = [](const std::unique_ptr<WBEvent>& event) {
+            return event && !event->isEnd() &&
+                   (event->type == WHero::MoveLeft || event->type == WHero::MoveRight);
+        };
+        return walksThisHero(layer_.m_currentEvent) ||
+               std::any_of(layer_.m_eventQueue.begin(), layer_.m_eventQueue.end(), walksThisHero) ||
+               heroWalk(hero_.curEvent) ||
+               std::any_of(hero_.eventQueue.begin(), hero_.eventQueue.end(), heroWalk);
+    }
     eng::Vec2 anchorInPoints() const override { return hero_.anchorPointInPixels(); }
     eng::Vec2 nodePosition() const override { return hero_.positionInPixels(); }
     eng::Transform nodeToParent() const override { return hero_.nodeToParentTransform(); }
