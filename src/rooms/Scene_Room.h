@@ -185,7 +185,8 @@ public:
     void _onClickButton(eng::MenuItem* item) { onClickButton(item); }
     void _onClickSeat(eng::MenuItem* item) { onClickSeat(item); }
 
-    const RoomEnterRoomOk* room() const;
+    /// The room record the room's parts read; a derived room gives its own.
+    virtual const RoomEnterRoomOk* room() const;
     UI_RoomSeat* seat(int index) const;
     eng::MenuItem* button(int tag) const;
     RoomCountDown* countDown() const { return countDown_.get(); }

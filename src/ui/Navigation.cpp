@@ -127,6 +127,8 @@ void Navigation::clearAll() {
     for (PanelEntry* e : {&rankings, &firstRecharge, &weibo, &titles, &giftCode})
         e->clear();
     rebirth.clear();
+    worldBossSettlement.clear();
+    bossLoading.clear();
     inviteCode.clear();
     teachRewards.clear();
     levelUpPopup.clear();

@@ -182,6 +182,11 @@ struct Navigation {
     /// level-up popup gates cleared and, after a finished battle (`fromResult`), its top tab 1
     /// selected and its return-from-battle flag set.
     NavEntry<eng::Ptr<eng::Scene>(bool fromResult)> challengeAfterBattle{"challengeAfterBattle"};
+    /// The world-boss result of a won world-boss fight.
+    ScreenEntry worldBossSettlement{"worldBossSettlement", 171};
+    /// The boss-map loading scene: takes the pairing reply (18/25, or the world boss's 97/6) into
+    /// the battle state record and replaces the running scene.
+    NavEntry<void(std::unique_ptr<AbstractData> pairing)> bossLoading{"bossLoading"};
 
     /// Empties every entry (tests).
     void clearAll();
