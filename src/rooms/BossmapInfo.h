@@ -7,8 +7,8 @@
 /// one chosen.
 #include "engine/MenuItem.h"
 #include "rooms/BossmapRules.h"
+#include "rooms/Room_Map.h"
 #include "ui/Layer_Frame.h"
-#include "ui/UI_PushSceneFrame.h"
 
 #include <string>
 #include <vector>
@@ -80,20 +80,20 @@ private:
     eng::Ptr<eng::Label> label_;
 };
 
-class BassMap_SelectMap : public UI_PushSceneFrame {
+class BassMap_SelectMap : public Room_Map {
 public:
     static eng::Ptr<BassMap_SelectMap> node();
     void InitData() override;
     void InitProtocol() override;
     bool OnReceiveCallback(AbstractData* message) override;
+    using Room_Map::buildList;
     virtual void buildList(const BossmapRoomSendBossMapList& list);
     /// The chosen entry: the gate of the selection screen that holds the popup, with that
     /// screen's row of the map, then the difficulty popup over it. A map missing from that list,
     /// or a popup not held by that screen, is refused as closed.
-    virtual void onOk(eng::MenuItem* item);
+    void onOk(eng::MenuItem* item) override;
     std::string describe() const override { return "BassMap_SelectMap"; }
 
 private:
     BassMap_SelectMap() = default;
-    eng::Ptr<WuiScrollMenu> list_;
 };

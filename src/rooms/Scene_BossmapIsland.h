@@ -11,6 +11,7 @@
 
 namespace eng {
 class MenuItemSprite;
+class Scene;
 } // namespace eng
 
 class Scene_BossmapIsland : public Layer_Frame {

@@ -108,10 +108,14 @@ public:
     void onClickButton(eng::MenuItem* item) { ClickButton(item); }
     std::string describe() const override { return "RoomOwnerFunc"; }
 
-private:
+protected:
     RoomOwnerFunc() = default;
     void close();
+    int seat() const { return seat_; }
+    int32_t playerId() const { return playerId_; }
+    bool kickRefused() const { return kickRefused_; }
 
+private:
     int seat_ = -1;
     int32_t playerId_ = -1;
     bool kickRefused_ = false;

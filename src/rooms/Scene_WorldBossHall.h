@@ -51,7 +51,7 @@ public:
     void onEnter() override;
     void onExit() override;
     bool OnReceiveCallback(AbstractData* message) override;
-    void update(float dt);
+    void update(float dt) override;
 
     void onPrevious();
     void onNext();
