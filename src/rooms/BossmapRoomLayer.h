@@ -50,6 +50,7 @@ public:
     bool isOwner() const override;
     /// The change-difficulty button (global button 2); disabled for players who do not own the
     /// room.
+    using Scene_Room::init_MapButton;
     virtual void init_MapButton();
 
     /// The kept boss-map room record, or null.
