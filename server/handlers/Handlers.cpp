@@ -12,6 +12,7 @@ void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
 void registerMapHandlers(HandlerRegistry& registry);
+void registerBossmapRoomHandlers(HandlerRegistry& registry);
 void registerSquareHandlers(HandlerRegistry& registry);
 void registerStrengthenHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
@@ -29,6 +30,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerPlayerHandlers(registry);
     registerRoomHandlers(registry);
     registerMapHandlers(registry);
+    registerBossmapRoomHandlers(registry);
     registerSquareHandlers(registry);
     registerStrengthenHandlers(registry);
     registerSystemHandlers(registry);
