@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "server/BattleTable.h"
+#include "server/GameData.h"
 
 namespace pq::server {
 namespace {
@@ -15,8 +16,53 @@ constexpr int32_t kNumber2Range = 100000;
 constexpr int32_t kCriticalOdds = 5;
 /// The most messages held back for a battle screen that has not come up.
 constexpr size_t kMostHeld = 2000;
+/// A battle's chests need this many kinds and places: the clients keep four on the map.
+constexpr size_t kLeastChests = 4;
 
 } // namespace
+
+uint64_t battleSeed(int32_t seed, int32_t roomId, int32_t count) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(seed)) << 16) ^
+           (static_cast<uint64_t>(static_cast<uint32_t>(roomId)) * 7919u) ^
+           (static_cast<uint64_t>(count) * 104729u) ^ 0x330EULL;
+}
+
+const BattleItemData* itemOf(const BattleRules& rules, int32_t id) {
+    for (const std::vector<BattleItemData>* list : {&rules.skills, &rules.props})
+        for (const BattleItemData& item : *list)
+            if (item.id == id) return &item;
+    return nullptr;
+}
+
+const TreasureData* chestOf(const BattleRules& rules, int32_t id) {
+    for (const TreasureData& chest : rules.treasures)
+        if (chest.id == id) return &chest;
+    return nullptr;
+}
+
+std::optional<BOSSMAPBATTLE_GetTreasureInfoOk>
+chestTable(const BattleRules& rules, const std::vector<std::pair<int32_t, int32_t>>& points,
+           const std::string& language) {
+    if (rules.treasures.size() < kLeastChests || points.size() < kLeastChests) return std::nullopt;
+    BOSSMAPBATTLE_GetTreasureInfoOk table;
+    for (const TreasureData& chest : rules.treasures) {
+        table.treasureIds.push_back(chest.id);
+        // Every opening is reported, so that the server adds what is its own to add.
+        table.codes1.push_back(1);
+        table.codes2.push_back(chest.effect);
+        table.names.push_back(chest.name.in(language));
+        table.icons.push_back(chest.icon);
+        table.values1.push_back(chest.value);
+        table.values2.push_back(-1);
+        table.values3.push_back(1);
+        table.weights.push_back(chest.weight);
+    }
+    for (const auto& [x, y] : points) {
+        table.positionXs.push_back(x);
+        table.positionYs.push_back(y);
+    }
+    return table;
+}
 
 TurnNumbers TurnNumbers::draw(Random48& r) {
     TurnNumbers turn;

@@ -8,18 +8,45 @@
 #include "protocol/Columns.h"
 #include "protocol/Message.h"
 #include "protocol/battle/FloatBits.h"
+#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace pq::server {
 
 class BattleOutlet;
+struct BattleRules;
+struct BattleItemData;
+struct TreasureData;
+
+/// What opening a chest does on the server.
+inline constexpr int32_t kChestHeals = 1;
+inline constexpr int32_t kChestAngers = 5;
+/// Skills that heal: their subtype says whom.
+inline constexpr int32_t kHealsSelf = 0;
+inline constexpr int32_t kHealsTeam = 1;
+
+/// The state of a battle's numbers: the same room, the same count of battles before and the same
+/// rules draw the same numbers.
+uint64_t battleSeed(int32_t seed, int32_t roomId, int32_t count);
+/// The skill or prop of that id, or null.
+const BattleItemData* itemOf(const BattleRules& rules, int32_t id);
+/// The chest kind of that id, or null.
+const TreasureData* chestOf(const BattleRules& rules, int32_t id);
+/// The chest table of a battle on a map with these chest points, in a reader's language;
+/// nothing for a battle without chests (too few kinds or places).
+std::optional<BOSSMAPBATTLE_GetTreasureInfoOk>
+chestTable(const BattleRules& rules, const std::vector<std::pair<int32_t, int32_t>>& points,
+           const std::string& language);
 
 /// The shared values of one turn: the same for every client, drawn from the battle's numbers.
 struct TurnNumbers {

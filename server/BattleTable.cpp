@@ -15,22 +15,6 @@ constexpr int32_t kResurrection = 2;
 constexpr int32_t kEveryoneForHimself = 3;
 /// Battlefield coordinates beyond this are no place on a map.
 constexpr int32_t kFieldLimit = 100000;
-/// A battle's chests need this many kinds and places: the clients keep four on the map.
-constexpr size_t kLeastChests = 4;
-/// What opening a chest does on the server.
-constexpr int32_t kChestHeals = 1;
-constexpr int32_t kChestAngers = 5;
-/// Skills that heal: their subtype says whom.
-constexpr int32_t kHealsSelf = 0;
-constexpr int32_t kHealsTeam = 1;
-
-const BattleItemData* itemOf(const BattleRules& rules, int32_t id) {
-    for (const std::vector<BattleItemData>* list : {&rules.skills, &rules.props})
-        for (const BattleItemData& item : *list)
-            if (item.id == id) return &item;
-    return nullptr;
-}
-
 } // namespace
 
 void BattleTable::open(const BattleSetup& setup, int64_t nowMs) {
@@ -50,9 +34,7 @@ void BattleTable::open(const BattleSetup& setup, int64_t nowMs) {
     }
     // The same room, the same count of battles before and the same rules draw the same numbers.
     const int32_t count = battleCount_[setup.roomId]++;
-    battle.numbers.seed48((static_cast<uint64_t>(static_cast<uint32_t>(rules_.seed)) << 16) ^
-                          (static_cast<uint64_t>(static_cast<uint32_t>(setup.roomId)) * 7919u) ^
-                          (static_cast<uint64_t>(count) * 104729u) ^ 0x330EULL);
+    battle.numbers.seed48(battleSeed(rules_.seed, setup.roomId, count));
     battle.loadingDeadline = nowMs + int64_t(rules_.loadingSeconds) * 1000;
     logInfo("battle", "room ", setup.roomId, ": battle of ", setup.fighters.size(), " fighters on ",
             setup.mapName);
@@ -550,29 +532,9 @@ BattleRefusal BattleTable::treasureTable(int32_t sender,
     Battle* battle = battleFor(request.roomId, sender, refusal);
     if (battle) {
         battle->listening.insert(sender);
-        const auto& points = battle->setup.chestPoints;
         // A battle without chests is never answered: the screen then keeps its map bare.
-        if (rules_.treasures.size() >= kLeastChests && points.size() >= kLeastChests) {
-            const std::string language = out.language(sender);
-            BOSSMAPBATTLE_GetTreasureInfoOk table;
-            for (const TreasureData& chest : rules_.treasures) {
-                table.treasureIds.push_back(chest.id);
-                // Every opening is reported, so that the server adds what is its own to add.
-                table.codes1.push_back(1);
-                table.codes2.push_back(chest.effect);
-                table.names.push_back(chest.name.in(language));
-                table.icons.push_back(chest.icon);
-                table.values1.push_back(chest.value);
-                table.values2.push_back(-1);
-                table.values3.push_back(1);
-                table.weights.push_back(chest.weight);
-            }
-            for (const auto& [x, y] : points) {
-                table.positionXs.push_back(x);
-                table.positionYs.push_back(y);
-            }
-            out.send(sender, table);
-        }
+        if (auto table = chestTable(rules_, battle->setup.chestPoints, out.language(sender)))
+            out.send(sender, *table);
     }
     // What came while the screen loaded follows in the order it was decided, also the end of
     // a battle that is over by now.
@@ -582,35 +544,33 @@ BattleRefusal BattleTable::treasureTable(int32_t sender,
 BattleRefusal BattleTable::treasureContact(int32_t sender,
                                            const BOSSMAPBATTLE_TreasureContact& request,
                                            BattleOutlet& out) {
-    return act(
-        request.roomId, sender, request.charaId, Acting::Anytime, [&](Battle& battle, Fighter& f) {
-            const size_t n = pq::rowsPresent(request.count, request.treasureIds.size());
-            if (n == 0 || !battle.started) return BattleRefusal::Malformed;
-            // The clients open one chest a turn; a report beyond it is not believed.
-            if (f.dead || f.lost || f.chestTurn == battle.turnNumber) {
-                logWarn("battle", "room ", battle.setup.roomId, ": ", f.setup.playerId,
-                        " cannot open another chest now");
-                return BattleRefusal::None;
-            }
-            auto chest =
-                std::find_if(rules_.treasures.begin(), rules_.treasures.end(),
-                             [&](const TreasureData& t) { return t.id == request.treasureIds[0]; });
-            if (chest == rules_.treasures.end()) {
-                // The opening itself the clients have shown already; only the server's
-                // part is missing.
-                logWarn("battle", "room ", battle.setup.roomId, ": ", f.setup.playerId,
-                        " opened chest ", request.treasureIds[0], ", which is no kind");
-                return BattleRefusal::None;
-            }
-            f.chestTurn = battle.turnNumber;
-            if (chest->effect == kChestHeals) heal(battle, {&f}, chest->value, out);
-            if (chest->effect == kChestAngers)
-                changeAnger(battle, f,
-                            f.anger + int32_t(int64_t(f.setup.maxAnger) *
-                                              std::clamp(chest->value, 0, 100) / 100),
-                            out);
-            return BattleRefusal::None;
-        });
+    return act(request.roomId, sender, request.charaId, Acting::Anytime,
+               [&](Battle& battle, Fighter& f) {
+                   const size_t n = pq::rowsPresent(request.count, request.treasureIds.size());
+                   if (n == 0 || !battle.started) return BattleRefusal::Malformed;
+                   // The clients open one chest a turn; a report beyond it is not believed.
+                   if (f.dead || f.lost || f.chestTurn == battle.turnNumber) {
+                       logWarn("battle", "room ", battle.setup.roomId, ": ", f.setup.playerId,
+                               " cannot open another chest now");
+                       return BattleRefusal::None;
+                   }
+                   const TreasureData* chest = chestOf(rules_, request.treasureIds[0]);
+                   if (!chest) {
+                       // The opening itself the clients have shown already; only the server's
+                       // part is missing.
+                       logWarn("battle", "room ", battle.setup.roomId, ": ", f.setup.playerId,
+                               " opened chest ", request.treasureIds[0], ", which is no kind");
+                       return BattleRefusal::None;
+                   }
+                   f.chestTurn = battle.turnNumber;
+                   if (chest->effect == kChestHeals) heal(battle, {&f}, chest->value, out);
+                   if (chest->effect == kChestAngers)
+                       changeAnger(battle, f,
+                                   f.anger + int32_t(int64_t(f.setup.maxAnger) *
+                                                     std::clamp(chest->value, 0, 100) / 100),
+                                   out);
+                   return BattleRefusal::None;
+               });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -39,13 +39,17 @@ struct WorldBossStanding {
     /// Highest damage first: name and damage.
     std::vector<std::pair<std::string, int32_t>> ranking;
     int32_t ownDamage = 0;
+    /// Seconds until the player may fight again.
+    int32_t coolDownSeconds = 0;
 };
 WorldBossStanding worldBossStanding(GameServer& server, int32_t hallId, int32_t playerId);
 
-/// Fills the start reply of a world-boss battle for one player in hall `hallId` and opens the
-/// battle; false when the hall's boss is beaten or the player is unknown.
-bool startWorldBossBattle(GameServer& server, int32_t playerId, int32_t hallId,
-                          WorldBossHallStartOk& reply);
+/// Fills the start reply of a world-boss battle for the session's player in hall `hallId` (0 or
+/// more) and opens the battle; false when the hall's boss is beaten, the player cools down or
+/// is unknown.
+bool startWorldBossBattle(Session& session, int32_t hallId, WorldBossHallStartOk& reply);
+/// Lets the player fight the hall's boss again at once (the paid acceleration).
+void clearWorldBossCoolDown(GameServer& server, int32_t hallId, int32_t playerId);
 
 /// What the battle asks of the rooms; each hook may stay empty.
 struct BossRoomHooks {

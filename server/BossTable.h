@@ -37,8 +37,8 @@ struct BossMonsterSetup {
 
 struct BossBattleSetup {
     int32_t roomId = 0;
-    /// 0 a boss map; otherwise the world boss's hall, whose hit points the battle shares.
-    int32_t worldBossHall = 0;
+    /// -1 a boss map; otherwise the world boss's hall, whose hit points the battle shares.
+    int32_t worldBossHall = -1;
     const BossMapData* map = nullptr;
     int32_t difficulty = 1;
     /// In seat order; every hero is camp 0 and played by its own client.
@@ -88,50 +88,49 @@ public:
 
     // Loading.
     BattleRefusal startLoading(int32_t sender, const BOSSMAPBATTLE_StartLoading& request,
-                               BattleOutlet& out);
+                               BossOutlet& out);
     BattleRefusal loadingPercent(int32_t sender, const BOSSMAPBATTLE_LoadingPercent& request,
-                                 BattleOutlet& out);
+                                 BossOutlet& out);
     BattleRefusal finishLoading(int32_t sender, const BOSSMAPBATTLE_FinishLoading& request,
-                                BattleOutlet& out, int64_t nowMs);
+                                BossOutlet& out, int64_t nowMs);
     /// The sender's battle screen listens: the chest table, then what was held back for it.
     BattleRefusal treasureTable(int32_t sender, const BOSSMAPBATTLE_GetTreasureInfo& request,
-                                BattleOutlet& out);
+                                BossOutlet& out);
     BattleRefusal treasureContact(int32_t sender, const BOSSMAPBATTLE_TreasureContact& request,
-                                  BattleOutlet& out);
+                                  BossOutlet& out);
 
     // The turn and what its actors do.
-    BattleRefusal endTurn(int32_t sender, const BOSSMAPBATTLE_EndCurRound& request,
-                          BattleOutlet& out, int64_t nowMs);
-    BattleRefusal move(int32_t sender, const BOSSMAPBATTLE_PlayerMove& request, BattleOutlet& out);
+    BattleRefusal endTurn(int32_t sender, const BOSSMAPBATTLE_EndCurRound& request, BossOutlet& out,
+                          int64_t nowMs);
+    BattleRefusal move(int32_t sender, const BOSSMAPBATTLE_PlayerMove& request, BossOutlet& out);
     BattleRefusal useItems(int32_t sender, const BOSSMAPBATTLE_SkillEquip& request,
-                           BattleOutlet& out);
-    BattleRefusal bigSkill(int32_t sender, const BOSSMAPBATTLE_BigSkill& request,
-                           BattleOutlet& out);
-    BattleRefusal shoot(int32_t sender, const BOSSMAPBATTLE_Shoot& request, BattleOutlet& out);
-    BattleRefusal fly(int32_t sender, const BOSSMAPBATTLE_Fly& request, BattleOutlet& out);
-    BattleRefusal pass(int32_t sender, const BOSSMAPBATTLE_Pass& request, BattleOutlet& out);
-    BattleRefusal face(int32_t sender, const BOSSMAPBATTLE_UsingFace& request, BattleOutlet& out);
-    BattleRefusal useFly(int32_t sender, const BOSSMAPBATTLE_UseFly& request, BattleOutlet& out);
+                           BossOutlet& out);
+    BattleRefusal bigSkill(int32_t sender, const BOSSMAPBATTLE_BigSkill& request, BossOutlet& out);
+    BattleRefusal shoot(int32_t sender, const BOSSMAPBATTLE_Shoot& request, BossOutlet& out);
+    BattleRefusal fly(int32_t sender, const BOSSMAPBATTLE_Fly& request, BossOutlet& out);
+    BattleRefusal pass(int32_t sender, const BOSSMAPBATTLE_Pass& request, BossOutlet& out);
+    BattleRefusal face(int32_t sender, const BOSSMAPBATTLE_UsingFace& request, BossOutlet& out);
+    BattleRefusal useFly(int32_t sender, const BOSSMAPBATTLE_UseFly& request, BossOutlet& out);
     BattleRefusal nearAttack(int32_t sender, const BOSSMAPBATTLE_NearAttack& request,
-                             BattleOutlet& out);
+                             BossOutlet& out);
     BattleRefusal changePosition(int32_t sender, const BOSSMAPBATTLE_ChangePosition& request,
-                                 BattleOutlet& out);
+                                 BossOutlet& out);
 
     // Monsters that come and go.
     BattleRefusal buildMonsters(int32_t sender, const BOSSMAPBATTLE_BuildGuai& request,
-                                BattleOutlet& out);
+                                BossOutlet& out);
     BattleRefusal requestIds(int32_t sender, const BOSSMAPBATTLE_RequestGuaiBattleId& request,
-                             BattleOutlet& out);
+                             BossOutlet& out);
     BattleRefusal bossChange(int32_t sender, const BOSSMAPBATTLE_BossChange& request,
-                             BattleOutlet& out);
+                             BossOutlet& out);
     BattleRefusal killMonsters(int32_t sender, const BOSSMAPBATTLE_KillGuai& request,
-                               BattleOutlet& out, int64_t nowMs);
+                               BossOutlet& out, int64_t nowMs);
 
     // Hit points and deaths.
-    BattleRefusal hurt(int32_t sender, const BOSSMAPBATTLE_Hurt& request, BattleOutlet& out,
+    BattleRefusal hurt(int32_t sender, const BOSSMAPBATTLE_Hurt& request, BossOutlet& out,
                        int64_t nowMs);
     BattleRefusal outOfScene(int32_t sender, const BOSSMAPBATTLE_OutOfScene& request,
-                             BattleOutlet& out, int64_t nowMs);
+                             BossOutlet& out, int64_t nowMs);
 
     // After the battle and leaving.
     /// A paid egg: the player's next reward for the map's price.
@@ -245,31 +244,30 @@ private:
     /// Passes an action on to the other clients as it came.
     template <typename Relay, typename Request>
     BattleRefusal relay(int32_t sender, const Request& request, int32_t kind, int32_t id,
-                        BattleOutlet& out);
+                        BossOutlet& out);
     template <typename Message>
-    void deliver(Battle& battle, int32_t playerId, const Message& message, BattleOutlet& out);
+    void deliver(Battle& battle, int32_t playerId, const Message& message, BossOutlet& out);
     template <typename Message>
-    void toAll(Battle& battle, const Message& message, BattleOutlet& out, int32_t except = 0);
+    void toAll(Battle& battle, const Message& message, BossOutlet& out, int32_t except = 0);
 
-    void handControl(Battle& battle, BattleOutlet& out);
-    void start(Battle& battle, BattleOutlet& out, int64_t nowMs);
+    void handControl(Battle& battle, BossOutlet& out);
+    void start(Battle& battle, BossOutlet& out, int64_t nowMs);
     /// The turns of a round: each standing hero, each standing boss and ranged monster, and the
     /// monster phase when a melee monster stands.
     std::vector<Turn> roundOf(const Battle& battle) const;
     bool canAct(const Battle& battle, const Turn& turn) const;
-    void nextTurn(Battle& battle, BattleOutlet& out, int64_t nowMs);
-    void changeAnger(Battle& battle, Hero& hero, int32_t anger, BattleOutlet& out);
-    void heal(Battle& battle, std::vector<Hero*> heroes, int32_t amount, BattleOutlet& out);
+    void nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs);
+    void changeAnger(Battle& battle, Hero& hero, int32_t anger, BossOutlet& out);
+    void heal(Battle& battle, std::vector<Hero*> heroes, int32_t amount, BossOutlet& out);
     /// Sends the new hit points and the deaths of a blast, and sees whether it decided the end.
     void applyHurt(Battle& battle, Hero* shooter, BOSSMAPBATTLE_UpdateHP& update,
-                   BOSSMAPBATTLE_SomeOneDead& deaths, BattleOutlet& out);
+                   BOSSMAPBATTLE_SomeOneDead& deaths, BossOutlet& out);
     /// True when the battle is won (no boss stands), false when lost (no hero stands or the
     /// rounds are over), nothing while it goes on.
     std::optional<bool> verdict(const Battle& battle) const;
-    void finish(Battle& battle, bool won, BattleOutlet& out, int64_t nowMs);
-    void finishWorldBoss(Battle& battle, bool won, BattleOutlet& out, int64_t nowMs);
-    void dropPlayer(Battle& battle, int32_t playerId, BattleOutlet& out, int64_t nowMs,
-                    bool toHall);
+    void finish(Battle& battle, bool won, BossOutlet& out, int64_t nowMs);
+    void finishWorldBoss(Battle& battle, bool won, BossOutlet& out, int64_t nowMs);
+    void dropPlayer(Battle& battle, int32_t playerId, BossOutlet& out, int64_t nowMs, bool toHall);
     void sweep();
 
     BattleRules rules_;

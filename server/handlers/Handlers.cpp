@@ -4,6 +4,7 @@ namespace pq::server {
 
 void registerAccountHandlers(HandlerRegistry& registry);
 void registerBattleHandlers(HandlerRegistry& registry);
+void registerBossBattleHandlers(HandlerRegistry& registry);
 void registerBulletinHandlers(HandlerRegistry& registry);
 void registerChatHandlers(HandlerRegistry& registry);
 void registerErrorHandlers(HandlerRegistry& registry);
@@ -22,6 +23,7 @@ void registerWeddingHandlers(HandlerRegistry& registry);
 void registerAllHandlers(HandlerRegistry& registry) {
     registerAccountHandlers(registry);
     registerBattleHandlers(registry);
+    registerBossBattleHandlers(registry);
     registerBulletinHandlers(registry);
     registerChatHandlers(registry);
     registerErrorHandlers(registry);
