@@ -14,6 +14,7 @@ void registerPlayerHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
 void registerMapHandlers(HandlerRegistry& registry);
 void registerBossmapRoomHandlers(HandlerRegistry& registry);
+void registerWorldBossHallHandlers(HandlerRegistry& registry);
 void registerSquareHandlers(HandlerRegistry& registry);
 void registerStrengthenHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
@@ -33,6 +34,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerRoomHandlers(registry);
     registerMapHandlers(registry);
     registerBossmapRoomHandlers(registry);
+    registerWorldBossHallHandlers(registry);
     registerSquareHandlers(registry);
     registerStrengthenHandlers(registry);
     registerSystemHandlers(registry);
