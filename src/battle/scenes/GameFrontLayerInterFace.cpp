@@ -51,6 +51,7 @@ void GameFrontLayerInterFace::initMap(const WMap& map) {
     m_camera->m_zoomInLimit = kZoomInLimit;
 
     std::copy(std::begin(map.bgColour), std::end(map.bgColour), std::begin(m_mapColour));
+    m_spawnPoints = map.points;
     BattleUtil::getCircleImg(kAltCraterPicture, m_altCraterBurn, m_altCraterMask);
 
     m_terrainPieces.clear();
