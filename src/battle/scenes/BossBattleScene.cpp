@@ -1,39 +1,12 @@
 #include "battle/scenes/BossBattleScene.h"
 
+#include "battle/scenes/BattleSceneFrame.h"
 #include "battle/scenes/BossGameFrontLayer.h"
 #include "battle/scenes/boss/BossHudView.h"
 #include "battle/scenes/loading/WBBackGroundLayer.h"
-#include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
-#include "core/TalkingDataInterface.h"
-#include "core/UMengInterface.h"
 #include "core/WMusic.h"
-#include "core/WUtil.h"
 #include "engine/Layer.h"
-#include "engine/SpriteFrame.h"
-#include "engine/TextureCache.h"
-#include "net/NetSocketConnection.h"
-#include "protocol/system/SystemMessages.h"
-#include "ui/UiState.h"
-#include "ui/WErrShowLayer.h"
-
-namespace {
-
-void purgeUnusedPictures() {
-    eng::SpriteFrameCache::instance().removeUnusedSpriteFrames();
-    eng::TextureCache::instance().removeUnusedTextures();
-}
-
-eng::Ptr<eng::LayerColor> dimmingLayer() {
-    const pq::Size window = WUtil::GetWindowSizeInPixels();
-    eng::Ptr<eng::LayerColor> dim = eng::LayerColor::create(
-        eng::Color4B{0, 0, 0, BattleScene::kDimOpacity}, window.width, window.height);
-    dim->setPosition(0, 0);
-    dim->setVisible(false);
-    return dim;
-}
-
-} // namespace
 
 std::function<eng::Ptr<eng::Node>()>& BossBattleScene::hudFactory() {
     static std::function<eng::Ptr<eng::Node>()> factory;
@@ -49,17 +22,12 @@ BossBattleScene::BossBattleScene() = default;
 
 BossBattleScene::~BossBattleScene() {
     unscheduleUpdate();
-    purgeUnusedPictures();
+    battlescene::purgeUnusedPictures();
 }
 
 eng::Ptr<BossBattleScene> BossBattleScene::scene() {
     eng::Ptr<BossBattleScene> scene = eng::Ptr<BossBattleScene>::adopt(new BossBattleScene());
-    scene->setPosition(0, 0);
-    scene->setAnchorPoint(eng::Vec2(0, 0));
-    scene->addChild(WErrShowLayer::node().get(), kNoticeZOrder);
-    const pq::Size window = WUtil::GetWindowSizeInPixels();
-    scene->setScaleX(window.width / static_cast<float>(WUtil::kDesignWidth));
-    scene->setScaleY(window.height / static_cast<float>(WUtil::kDesignHeight));
+    battlescene::fitToWindow(*scene, kNoticeZOrder);
     return scene;
 }
 
@@ -79,7 +47,7 @@ void BossBattleScene::LoadingMap(const WMap& map) {
     m_middleground = nullptr;
 
     for (eng::LayerColor** slot : {&m_dimLayer, &m_dimLayer2}) {
-        eng::Ptr<eng::LayerColor> dim = dimmingLayer();
+        eng::Ptr<eng::LayerColor> dim = battlescene::dimmingLayer(BattleScene::kDimOpacity);
         addChild(dim.get());
         *slot = dim.get();
     }
@@ -119,11 +87,7 @@ void BossBattleScene::SetHudLayer() {
 }
 
 void BossBattleScene::sendBattleShakeHands() {
-    NetSocketConnection* connection = pq::ui::connection();
-    if (!connection) return;
-    auto shake = std::make_unique<SystemBattleShakeHands>();
-    shake->roomId = WBattleGlobal::shared().roomId;
-    connection->send(std::move(shake), true);
+    battlescene::sendHandshake();
 }
 
 void BossBattleScene::update(float dt) {
@@ -135,14 +99,12 @@ void BossBattleScene::onEnter() {
     eng::Scene::onEnter();
     sendBattleShakeHands();
     WMusic::shareMusic().PlayBackGroundMusic(kBattleMusic);
-    UMengInterface::shareUMengInterface()->beginEvent(kPlayTimeEvent);
-    TalkingDataInterface::shareTalkingDataInterface()->beginEvent(kPlayTimeEvent);
+    battlescene::beginPlayTime(kPlayTimeEvent);
 }
 
 void BossBattleScene::onExit() {
     eng::Scene::onExit();
     WMusic::shareMusic().StopBackGroundMusic();
-    purgeUnusedPictures();
-    UMengInterface::shareUMengInterface()->endEvent(kPlayTimeEvent);
-    TalkingDataInterface::shareTalkingDataInterface()->endEvent(kPlayTimeEvent);
+    battlescene::purgeUnusedPictures();
+    battlescene::endPlayTime(kPlayTimeEvent);
 }

@@ -21,6 +21,7 @@
 #include "engine/Director.h"
 #include "net/NetSocketConnection.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
+#include "protocol/worldbosshall/WorldBossHallMessages.h"
 #include "spritekit/WCharacter.h"
 #include "spritekit/zrQoxAudio.h"
 #include "ui/UiState.h"
@@ -103,10 +104,11 @@ eng::Ptr<BossGameFrontLayer> BossGameFrontLayer::create(bool hosted) {
     return eng::Ptr<BossGameFrontLayer>::adopt(new BossGameFrontLayer(hosted));
 }
 
-BossGameFrontLayer::BossGameFrontLayer(bool hosted)
-    : m_hosted(hosted || WKVT_GLOBAL.teachRunning) {
+BossGameFrontLayer::BossGameFrontLayer(bool hosted) : m_hosted(hosted || WKVT_GLOBAL.teachRunning) {
     m_acceptServerMessage = true;
     if (m_hosted) return;
+    // A world-boss result kept from an earlier fight must not decide this one's road.
+    WKVT_GLOBAL.worldBossSettlement.reset();
     // The tracker takes the fingers only while the battle is on stage (see onEnter): enabled
     // here, it would swallow every touch of the loading scene that builds the battle.
     m_touches = eng::make<WTouches>();
@@ -178,7 +180,7 @@ void BossGameFrontLayer::onEnter() {
     GameFrontLayerInterFace::onEnter();
     if (m_hosted) return;
     if (m_touches) m_touches->EnableTouch(kTouchPriority);
-    m_touchMode = TouchIdle;
+    m_touchMode = FingersIdle;
     m_pressTime = 0;
     m_currentEvent.reset();
     startNewRound();
@@ -246,8 +248,8 @@ void BossGameFrontLayer::update(float dt) {
 
 void BossGameFrontLayer::SendMsgMoverPlayer(int charaKind, int battleId, b2Vec2 position,
                                             int directionFlag, int steps) {
-    SendEventToQueue(WBEvent::make(
-        EvMove, MovePayload{position, charaKind, battleId, directionFlag, steps}));
+    SendEventToQueue(
+        WBEvent::make(EvMove, MovePayload{position, charaKind, battleId, directionFlag, steps}));
 }
 
 void BossGameFrontLayer::SendMsgDeath(int charaKind, int battleId) {
@@ -581,9 +583,9 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
     case EvMove: {
         if (const MovePayload* move = event.dataAs<MovePayload>()) {
             WChara* chara = charaOf(move->charaKind, move->battleId);
-            const bool mayWalk = chara && (!chara->isPlayer() || (chara->runStatus >= 0 &&
-                                                                  chara->runStatus <= 2 &&
-                                                                  !chara->isHeld));
+            const bool mayWalk =
+                chara && (!chara->isPlayer() ||
+                          (chara->runStatus >= 0 && chara->runStatus <= 2 && !chara->isHeld));
             if (mayWalk) chara->SendMsgMove(move->position, move->directionFlag, move->steps);
         }
         event.End();
@@ -704,9 +706,9 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
         if (const RebornPayload* reborn = event.dataAs<RebornPayload>(); reborn && *reborn) {
             const BOSSMAPBATTLE_PlayerReborn& m = **reborn;
             const auto revive = [&](int kind, const std::vector<int32_t>& ids,
-                                    const std::vector<int32_t>& xs,
-                                    const std::vector<int32_t>& ys, int32_t count) {
-                const size_t n = checkedCount(count, {ids.size(), xs.size(), ys.size()});
+                                    const std::vector<int32_t>& xs, const std::vector<int32_t>& ys,
+                                    int32_t count) {
+                const size_t n = countedEntries(count, {ids.size(), xs.size(), ys.size()});
                 for (size_t i = 0; i < n; ++i) {
                     const b2Vec2 at(pq::intToFloat(xs[i]), pq::intToFloat(ys[i]));
                     if (!isSanePoint(at)) {
@@ -748,7 +750,7 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
         break;
     case EvNormal:
         m_screenState = ScreenInput;
-        m_touchMode = TouchIdle;
+        m_touchMode = FingersIdle;
         event.End();
         break;
     case EvReturnCamera:
@@ -760,7 +762,7 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
     case EvCentreOnActor: m_screenState = ScreenCentreOnActor; break;
     case EvZoomOut:
         m_screenState = ScreenZoomedOut;
-        m_touchMode = TouchLocked;
+        m_touchMode = FingersLocked;
         break;
     case EvBossCamera:
         m_screenState = ScreenBossCamera;
@@ -836,9 +838,9 @@ void BossGameFrontLayer::handleBuildGuai(const WBEvent& event) {
     if (payload && *payload && (*payload)->charaType == WChara::Monster) {
         const BOSSMAPBATTLE_BuildGuai& m = **payload;
         if (auto* summoner = dynamic_cast<WBossGuai*>(charaOf(WChara::Monster, m.charaId))) {
-            const size_t n = checkedCount(m.count, {m.guaiBattleIds.size(), m.guaiKinds.size(),
-                                                    m.guaiCurPositionX.size(),
-                                                    m.guaiCurPositionY.size()});
+            const size_t n =
+                countedEntries(m.count, {m.guaiBattleIds.size(), m.guaiKinds.size(),
+                                         m.guaiCurPositionX.size(), m.guaiCurPositionY.size()});
             for (size_t j = 0; j < n; ++j) {
                 const b2Vec2 at(pq::intToFloat(m.guaiCurPositionX[j]),
                                 pq::intToFloat(m.guaiCurPositionY[j]));
@@ -862,8 +864,8 @@ void BossGameFrontLayer::handleGameOver() {
     zrQoxAudio::stopAllEffects();
     const BOSSMAPBATTLE_GameOver* result = record().getBossSettlement();
     const WBossHero* own = ownHero();
-    // The boss-map result names the winning side by its loss flag (0: the players won).
-    const bool won = m_worldBossWon || (result && own && result->lost == 0);
+    // The boss-map result's third value names the winning camp.
+    const bool won = m_worldBossWon || (result && own && result->lost == own->camp);
     if (BossHudView* h = hud()) {
         h->setBattleLayer(this);
         h->showWinLose(won);

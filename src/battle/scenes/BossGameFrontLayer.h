@@ -61,16 +61,6 @@ public:
         ScreenCentrePause = 20,
     };
 
-    /// Touch modes of the local player's fingers.
-    enum TouchMode : int {
-        TouchIdle = 0,
-        TouchZoom = 1,
-        TouchScroll = 2,
-        TouchWalk = 3,
-        TouchAim = 4,
-        TouchLocked = 5,
-    };
-
     // Payloads of the internal events.
     struct MovePayload {
         b2Vec2 position{0, 0};
@@ -285,7 +275,7 @@ public:
     eng::Ptr<WTouches> m_touches;
     bool m_hudTookTouch = false;
     float m_frameTime = 0;
-    int m_touchMode = TouchIdle;
+    int m_touchMode = FingersIdle;
     float m_pressTime = 0;
     b2Vec2 m_pressPoint{0, 0}, m_scrollPoint{0, 0}, m_aimStart{0, 0};
     b2Vec2 m_aimCharaPos{0, 0};

@@ -8,7 +8,6 @@
 #include "battle/sim/WBUtil.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
-#include "engine/Director.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 
 #include <cmath>
@@ -36,15 +35,10 @@ bool samePoint(b2Vec2 a, b2Vec2 b) {
     return a.x == b.x && a.y == b.y;
 }
 
-/// A touch's point in the battlefield's space (where the camera's scroll works).
-eng::Vec2 scrollPoint(const eng::Node& layer, const eng::Touch* touch) {
-    if (!touch) return eng::Vec2();
-    return layer.convertTouchToNodeSpace(touch) * eng::Director::instance().contentScaleFactor();
-}
-
 } // namespace
 
-template <typename Request> void BossGameFrontLayer::fillPositionLists(Request& request) const {
+template <typename Request>
+void BossGameFrontLayer::fillPositionLists(Request& request) const {
     const WBattleGlobal& rec = WBattleGlobal::shared();
     for (const eng::Ptr<WBossHero>& hero : rec.bossHeroes) {
         if (!hero) continue;
@@ -109,7 +103,7 @@ void BossGameFrontLayer::fireOwnShot(WBossHero& hero) {
 
 void BossGameFrontLayer::checkTouch() {
     WChara* current = GetCurrentChara();
-    if (m_touchMode != TouchIdle || !m_touches || !current) return;
+    if (m_touchMode != FingersIdle || !m_touches || !current) return;
     WBossHero* own = ownHero();
     WBossHero* hero = current == own ? own : nullptr;
     BossHudView* bar = hud();
@@ -123,34 +117,28 @@ void BossGameFrontLayer::checkTouch() {
         m_hudTookTouch = true;
 
     if (first == WTouches::Held && second == WTouches::Held) {
-        if (m_camera) {
-            m_camera->StopScrollUpdate();
-            m_camera->beginZoom(m_touches->getPoint(0), m_touches->getPoint(1));
-        }
-        m_touchMode = TouchZoom;
+        beginPinch(*m_touches);
+        m_touchMode = FingersZoom;
     } else if (first == WTouches::Held && !m_hudTookTouch) {
         if (distance(point, m_pressPoint) < kStillDistance) {
             if (hero && hero->runStatus == 0 && hero->TouchCheckBeginMove(touch) != 0) {
                 m_pressTime += m_frameTime;
                 if (m_pressTime > kWalkDelay) {
                     m_pressTime = 0;
-                    m_touchMode = TouchWalk;
+                    m_touchMode = FingersWalk;
                 }
             }
         } else {
             m_pressTime = 0;
-            m_touchMode = TouchScroll;
-            if (m_camera) {
-                m_camera->recordScrollPoint(touch);
-                m_camera->beginScroll(scrollPoint(*this, touch));
-            }
+            m_touchMode = FingersScroll;
+            beginScrollAt(*m_touches, 0);
             m_scrollPoint = point;
         }
     } else if (first == WTouches::Pressed && !m_hudTookTouch) {
         m_pressPoint = point;
         if (hero && hero->runStatus == 0 && hero->TouchCheckBeginControl(touch)) {
             hero->TouchControlStart();
-            m_touchMode = TouchAim;
+            m_touchMode = FingersAim;
             m_aimStart = point;
             m_aimCharaPos = hero->pos;
             m_barWasOpen = bar && bar->isBarOpen();
@@ -160,7 +148,7 @@ void BossGameFrontLayer::checkTouch() {
         m_pressTime = 0;
         m_hudTookTouch = false;
     }
-    if (m_touchMode != TouchIdle && m_touchMode != TouchScroll && m_camera)
+    if (m_touchMode != FingersIdle && m_touchMode != FingersScroll && m_camera)
         m_camera->StopScrollUpdate();
 }
 
@@ -174,17 +162,14 @@ void BossGameFrontLayer::processTouch() {
     const auto fullOpacity = [bar] {
         if (bar) bar->setAllIntersectHudOpacity();
     };
-    const auto beginScrollAt = [&](int k) {
-        if (m_camera) {
-            m_camera->recordScrollPoint(m_touches->getTouch(k));
-            m_camera->beginScroll(scrollPoint(*this, m_touches->getTouch(k)));
-        }
-        m_touchMode = TouchScroll;
+    const auto scrollFrom = [&](int k) {
+        beginScrollAt(*m_touches, k);
+        m_touchMode = FingersScroll;
         m_scrollPoint = toB2(m_touches->getPoint(k));
     };
 
     switch (m_touchMode) {
-    case TouchZoom:
+    case FingersZoom:
         if (bothHeld) {
             if (m_camera) m_camera->moveZoom(m_touches->getPoint(0), m_touches->getPoint(1));
             if (scale() < kSmallestPinchScale) setScale(kSmallestPinchScale);
@@ -192,20 +177,17 @@ void BossGameFrontLayer::processTouch() {
         }
         if (m_camera) m_camera->endZoom(m_touches->getPoint(0), m_touches->getPoint(1));
         if (first == WTouches::Held || second == WTouches::Held) {
-            beginScrollAt(first == WTouches::Held ? 0 : 1);
+            scrollFrom(first == WTouches::Held ? 0 : 1);
         } else {
             fullOpacity();
-            m_touchMode = TouchIdle;
+            m_touchMode = FingersIdle;
         }
         return;
 
-    case TouchScroll:
+    case FingersScroll:
         if (bothHeld) {
-            m_touchMode = TouchZoom;
-            if (m_camera) {
-                m_camera->StopScrollUpdate();
-                m_camera->beginZoom(m_touches->getPoint(0), m_touches->getPoint(1));
-            }
+            m_touchMode = FingersZoom;
+            beginPinch(*m_touches);
             return;
         }
         for (int k : {0, 1}) {
@@ -213,26 +195,19 @@ void BossGameFrontLayer::processTouch() {
             const b2Vec2 at = toB2(m_touches->getPoint(k));
             if (status != WTouches::Held || samePoint(at, m_scrollPoint)) continue;
             m_scrollPoint = at;
-            if (m_camera) {
-                m_camera->recordScrollPoint(m_touches->getTouch(k));
-                m_camera->moveScroll(scrollPoint(*this, m_touches->getTouch(k)));
-            }
+            moveScrollAt(*m_touches, k);
             return;
         }
-        if (first == WTouches::Released) {
-            m_touchMode = TouchIdle;
-            if (m_camera) {
-                m_camera->recordScrollPoint(m_touches->getTouch(0));
-                m_camera->endScroll(scrollPoint(*this, m_touches->getTouch(0)));
-            }
-            if (hero) fullOpacity();
-        } else if (second == WTouches::Released) {
-            m_touchMode = TouchIdle;
-            if (m_camera) m_camera->endScroll(scrollPoint(*this, m_touches->getTouch(1)));
+        for (int k : {0, 1}) {
+            if ((k == 0 ? first : second) != WTouches::Released) continue;
+            m_touchMode = FingersIdle;
+            endScrollAt(*m_touches, k);
+            if (k == 0 && hero) fullOpacity();
+            return;
         }
         return;
 
-    case TouchWalk:
+    case FingersWalk:
         if (first == WTouches::Held) {
             const int beside = hero ? hero->TouchCheckBeginMove(m_touches->getTouch(0)) : 0;
             const bool mayWalk =
@@ -240,21 +215,21 @@ void BossGameFrontLayer::processTouch() {
             // A hero without energy left stands and sends nothing.
             if (mayWalk && hero->energy > 0) walkOwnHero(*hero, beside == -1 ? 1 : 0);
         } else if (first == WTouches::Released) {
-            m_touchMode = TouchIdle;
+            m_touchMode = FingersIdle;
             fullOpacity();
         }
         return;
 
-    case TouchAim:
+    case FingersAim:
         if (bothHeld) {
             // A second finger cancels the shot.
-            m_touchMode = TouchIdle;
+            m_touchMode = FingersIdle;
             if (hero) hero->TouchControlEnd(true);
             fullOpacity();
         } else if (first == WTouches::Held) {
             if (hero && hero->runStatus == 0) hero->TouchControl(m_touches->getTouch(0));
         } else if (first == WTouches::Released) {
-            m_touchMode = TouchIdle;
+            m_touchMode = FingersIdle;
             if (!hero) return;
             hero->TouchControlEnd(false);
             const b2Vec2 release = toB2(m_touches->getPoint(0));

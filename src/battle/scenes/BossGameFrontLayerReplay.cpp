@@ -68,11 +68,10 @@ void BossGameFrontLayer::OnNetWork(ProtocolReader* reader, void* user) {
 
 void BossGameFrontLayer::receiveMessage(std::unique_ptr<AbstractData> message) {
     if (!message) return;
-    const bool immediate =
-        message->main == kWorldBossMain ||
-        (message->main == kBossMain &&
-         std::find(std::begin(kImmediateSubs), std::end(kImmediateSubs), message->sub) !=
-             std::end(kImmediateSubs));
+    const bool immediate = message->main == kWorldBossMain ||
+                           (message->main == kBossMain &&
+                            std::find(std::begin(kImmediateSubs), std::end(kImmediateSubs),
+                                      message->sub) != std::end(kImmediateSubs));
     if (!immediate) {
         m_serverQueue.push_back(std::move(message));
         return;
@@ -98,7 +97,7 @@ void BossGameFrontLayer::placeRemotes(const std::vector<int32_t>& ids,
                                       const std::vector<int32_t>& xs,
                                       const std::vector<int32_t>& ys, int32_t count, bool heroes,
                                       bool anyControl) {
-    const size_t n = checkedCount(count, {ids.size(), xs.size(), ys.size()});
+    const size_t n = countedEntries(count, {ids.size(), xs.size(), ys.size()});
     for (size_t i = 0; i < n; ++i) {
         const b2Vec2 at(pq::intToFloat(xs[i]), pq::intToFloat(ys[i]));
         if (!isSanePoint(at)) {
@@ -114,10 +113,7 @@ void BossGameFrontLayer::placeRemotes(const std::vector<int32_t>& ids,
         chara->pos = chara->prevPos = at;
         chara->setPositionInPixels(eng::Vec2(at.x, at.y));
         chara->velocity = b2Vec2(0, 0);
-        if (heroes && anyControl) {
-            if (auto* hero = dynamic_cast<WBossHero*>(chara)) hero->isPositionChanged = true;
-            record().addChangePositionHero(ids[i]);
-        }
+        if (heroes && anyControl) record().addChangePositionHero(ids[i]);
     }
 }
 
@@ -165,7 +161,7 @@ void BossGameFrontLayer::processProtocolEvent(AbstractData* message) {
         name = "BOSSMAPBATTLE_AIControlCommon";
         const auto handOver = [&](int kind, const std::vector<int32_t>& ids, int32_t count,
                                   auto levelAt) {
-            const size_t n = checkedCount(count, {ids.size()});
+            const size_t n = countedEntries(count, {ids.size()});
             for (size_t i = 0; i < n; ++i) {
                 WChara* chara = charaOf(kind, ids[i]);
                 if (!chara) continue;
@@ -188,7 +184,7 @@ void BossGameFrontLayer::processProtocolEvent(AbstractData* message) {
         name = "BOSSMAPBATTLE_OtherPlayerMove";
         const b2Vec2 at(m->xFloat(), m->yFloat());
         // One direction byte a step: the steps the bytes do not carry did not come.
-        const size_t steps = checkedCount(m->stepCount, {m->directions.size()});
+        const size_t steps = countedEntries(m->stepCount, {m->directions.size()});
         if (!isSanePoint(at) || steps == 0) {
             pq::logWarn("bossbattle", "move of ", m->charaId, " dropped");
         } else if (WChara* chara = remoteCharaOf(m->charaType, m->charaId)) {
@@ -201,7 +197,7 @@ void BossGameFrontLayer::processProtocolEvent(AbstractData* message) {
                                         [](int32_t id) { return id > kMaxItemId; });
         WChara* chara = valid ? remoteCharaOf(m->charaType, m->charaId) : nullptr;
         if (!valid) pq::logWarn("bossbattle", "skill list of ", m->charaId, " dropped");
-        const size_t n = checkedCount(m->count, {m->skillIds.size()});
+        const size_t n = countedEntries(m->count, {m->skillIds.size()});
         for (size_t k = 0; chara && k < n; ++k)
             if (rec.getItemSkillWithId(m->skillIds[k]))
                 SendMsgUseSkill(chara->charaType, chara->battleId, m->skillIds[k]);
@@ -258,13 +254,13 @@ void BossGameFrontLayer::processProtocolEvent(AbstractData* message) {
     } else if (auto* m = dynamic_cast<BOSSMAPBATTLE_UpdateHP*>(message)) {
         name = "BOSSMAPBATTLE_UpdateHP";
         bool lastHeroHurt = false;
-        const size_t n = checkedCount(m->count, {m->playerIds.size(), m->hps.size()});
+        const size_t n = countedEntries(m->count, {m->playerIds.size(), m->hps.size()});
         for (size_t i = 0; i < n; ++i)
             if (WBossHero* hero = heroWithId(m->playerIds[i])) {
                 lastHeroHurt = m->hps[i] < hero->hp;
                 hero->hp = m->hps[i];
             }
-        const size_t k = checkedCount(m->guaiCount, {m->guaiBattleIds.size(), m->guaiHps.size()});
+        const size_t k = countedEntries(m->guaiCount, {m->guaiBattleIds.size(), m->guaiHps.size()});
         for (size_t i = 0; i < k; ++i)
             if (WChara* monster = charaOf(WChara::Monster, m->guaiBattleIds[i]))
                 monster->hp = m->guaiHps[i];
@@ -272,14 +268,14 @@ void BossGameFrontLayer::processProtocolEvent(AbstractData* message) {
         if (lastHeroHurt) castBoss3Skill();
     } else if (auto* m = dynamic_cast<BOSSMAPBATTLE_SomeOneDead*>(message)) {
         name = "BOSSMAPBATTLE_SomeOneDead";
-        const size_t n = checkedCount(m->count, {m->playerIds.size()});
+        const size_t n = countedEntries(m->count, {m->playerIds.size()});
         for (size_t i = 0; i < n; ++i)
             if (WBossHero* hero = heroWithId(m->playerIds[i])) {
                 SendMsgDeath(WChara::Player, hero->battleId);
                 hero->hp = 0;
                 speakDeathTaunts();
             }
-        const size_t k = checkedCount(m->guaiCount, {m->guaiBattleIds.size()});
+        const size_t k = countedEntries(m->guaiCount, {m->guaiBattleIds.size()});
         for (size_t i = 0; i < k; ++i)
             if (WChara* monster = charaOf(WChara::Monster, m->guaiBattleIds[i])) {
                 SendMsgDeath(WChara::Monster, monster->battleId);
@@ -288,8 +284,7 @@ void BossGameFrontLayer::processProtocolEvent(AbstractData* message) {
         updateHud();
     } else if (auto* m = dynamic_cast<BOSSMAPBATTLE_PlayerLose*>(message)) {
         name = "BOSSMAPBATTLE_PlayerLose";
-        if (const WBossHero* own = ownHero(); own && own->battleId == m->playerId)
-            EndCurrentMsg();
+        if (const WBossHero* own = ownHero(); own && own->battleId == m->playerId) EndCurrentMsg();
         SendMsgPlayerLost({m->playerId});
     } else if (auto* m = dynamic_cast<BOSSMAPBATTLE_PlayerReborn*>(message)) {
         name = "BOSSMAPBATTLE_PlayerReborn";

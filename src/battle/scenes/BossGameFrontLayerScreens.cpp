@@ -14,10 +14,10 @@
 #include "battle/sim/fighters/WPet.h"
 #include "core/WMusic.h"
 #include "core/kvt_global.h"
-#include "ui/Navigation.h"
 #include "engine/Layer.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
+#include "ui/Navigation.h"
 
 #include <cmath>
 
@@ -573,7 +573,8 @@ WBossHero* BossGameFrontLayer::getWillDieInGreateExplode() const {
             }
         if (!boss) return nullptr;
         for (const eng::Ptr<WBossHero>& hero : record().bossHeroes)
-            if (hero && std::fabs(hero->pos.x - boss->pos.x) <= 200) return alive(*hero) ? hero.get() : nullptr;
+            if (hero && std::fabs(hero->pos.x - boss->pos.x) <= 200)
+                return alive(*hero) ? hero.get() : nullptr;
         return nullptr;
     }
     if (m_greatExplodeMode == 2)
@@ -623,9 +624,10 @@ void BossGameFrontLayer::SendPlayerBattleAttribute() {
     report->hpMax = own->maxHp;
     report->energyMax = own->maxEnergy;
     report->angryMax = own->maxAngryValue;
-    report->attack = own->combatAttributes[0];
-    report->defence = own->combatAttributes[3];
-    report->value11 = own->combatAttributes[1];
+    // Three of the five combat values the pairing gave the hero, in the server's order.
+    report->attack = own->damageReduction;
+    report->defence = own->buryThreshold;
+    report->value11 = own->penetration;
     sendRequest(std::move(report));
 }
 

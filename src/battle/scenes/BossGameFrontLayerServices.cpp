@@ -78,12 +78,9 @@ struct ClosingLine {
     float x, y, airborneY;
 };
 constexpr ClosingLine kClosingLines[] = {
-    {1, false, "E_STORYTALK_1_6", 500, 344, 344},
-    {2, true, "E_STORYTALK_2_7", 1220, 864, 864},
-    {3, true, "E_STORYTALK_2_7", 1220, 864, 864},
-    {4, false, "E_STORYTALK_3_13", 1223, 580, 580},
-    {7, false, "E_STORYTALK_4_7", 1109, 540, 540},
-    {8, false, "E_STORYTALK_5_10", 788, 345, 655},
+    {1, false, "E_STORYTALK_1_6", 500, 344, 344},  {2, true, "E_STORYTALK_2_7", 1220, 864, 864},
+    {3, true, "E_STORYTALK_2_7", 1220, 864, 864},  {4, false, "E_STORYTALK_3_13", 1223, 580, 580},
+    {7, false, "E_STORYTALK_4_7", 1109, 540, 540}, {8, false, "E_STORYTALK_5_10", 788, 345, 655},
     {9, false, "E_STORYTALK_6_9", 1050, 600, 600},
 };
 
@@ -91,8 +88,8 @@ constexpr ClosingLine kClosingLines[] = {
 
 // Story bubbles --------------------------------------------------------------------------------
 
-void BossGameFrontLayer::talk(bool second, const std::string& text, float x, float y,
-                              bool layoutA, bool layoutB, bool fixed) {
+void BossGameFrontLayer::talk(bool second, const std::string& text, float x, float y, bool layoutA,
+                              bool layoutB, bool fixed) {
     if (m_hosted) return;
     second ? storyTalkDisappear2() : storyTalkDisappear();
     (second ? m_bubbleTime2 : m_bubbleTime) = kBubbleTime;
@@ -157,8 +154,8 @@ void BossGameFrontLayer::speakOpeningLines() {
     // Boss 5 says one more line when it is nearly beaten.
     if (current == getBoss5() && m_firstTalkPending2 && boss->hp <= boss->maxHp * 0.1) {
         m_firstTalkPending2 = false;
-        storyTalk(lookupClientText("E_STORYTALK_5_6"), 788, boss->isAirborne() ? 655 : 345,
-                  false, true, true);
+        storyTalk(lookupClientText("E_STORYTALK_5_6"), 788, boss->isAirborne() ? 655 : 345, false,
+                  true, true);
     }
 }
 
@@ -182,8 +179,7 @@ bool BossGameFrontLayer::getStartSpeedPowerWithSpeedNormal(b2Vec2 direction, b2V
     return ballistic::solvePower(direction, start, target, m_shellGravity + m_wind, power);
 }
 
-bool BossGameFrontLayer::getStartSpeedNormal(b2Vec2 start, b2Vec2 target,
-                                             b2Vec2& direction) const {
+bool BossGameFrontLayer::getStartSpeedNormal(b2Vec2 start, b2Vec2 target, b2Vec2& direction) const {
     const int divisor = static_cast<int>(pq::random().lrand48() % 2) + 2;
     direction = ballistic::aimDirection(start, target, m_shellGravity + m_wind, divisor);
     return true;
@@ -252,15 +248,14 @@ void BossGameFrontLayer::castBoss31Skill_PowerUp(bool on) {
         const char* looks[3] = {"boss3Efficient2", "boss3Efficient6", "boss3Efficient6"};
         for (size_t i = 0; i < m_powerEffects.size(); ++i) {
             m_powerEffects[i] = zrQoxSprite::node();
-            WAnimationManagerQox::addAnimationToCharater(kEffectSet, looks[i],
-                                                         m_powerEffects[i].get(), 0,
-                                                         zrQoxEquipMap{}, kEffectDelay);
+            WAnimationManagerQox::addAnimationToCharater(
+                kEffectSet, looks[i], m_powerEffects[i].get(), 0, zrQoxEquipMap{}, kEffectDelay);
             m_powerEffects[i]->setVisible(false);
             addChild(m_powerEffects[i].get());
         }
         const eng::Vec2 anchor = anchorPoint();
-        m_powerEffects[0]->setPosition(eng::Vec2(anchor.x * contentSize().width,
-                                                 anchor.y * contentSize().height * 1.5f));
+        m_powerEffects[0]->setPosition(
+            eng::Vec2(anchor.x * contentSize().width, anchor.y * contentSize().height * 1.5f));
     }
     for (WChara* twin : {getBoss31(), getBoss32()})
         if (auto* boss = dynamic_cast<WBossGuai*>(twin)) boss->SendMsgGettingPower(false);
@@ -296,8 +291,9 @@ void BossGameFrontLayer::castBoss31Skill_PowerUp(bool on) {
         eng::Ptr<eng::MoveTo> move = eng::MoveTo::create(kBeamSeconds, to);
         if (i == 1) {
             eng::Ptr<BossGameFrontLayer> self(this);
-            beam.runAction(eng::Sequence::create(
-                               {move, eng::CallFunc::create([self] { self->getPowerAnimCallBack(); })})
+            beam.runAction(eng::Sequence::create({move, eng::CallFunc::create([self] {
+                                                      self->getPowerAnimCallBack();
+                                                  })})
                                .get());
         } else {
             beam.runAction(move.get());
@@ -380,7 +376,8 @@ void BossGameFrontLayer::castBoss32Skill_ChangePos(const std::vector<WBossHero*>
     const int64_t n = static_cast<int64_t>(rec.numberList2.size());
     for (size_t i = 0; i < heroes.size(); ++i)
         if (heroes[i])
-            heroes[i]->SendMsgChangePos(getRandPosition(rec.number2At(static_cast<int64_t>(i) % n)));
+            heroes[i]->SendMsgChangePos(
+                getRandPosition(rec.number2At(static_cast<int64_t>(i) % n)));
 }
 
 // Camera services -------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "battle/scenes/hud/WBigSkillCg.h"
 #include "battle/scenes/loading/PanZoomController.h"
+#include "battle/scenes/loading/WTouches.h"
 #include "battle/sim/BattleUtil.h"
 #include "battle/sim/CraterMask.h"
 #include "battle/sim/WBPixelByte.h"
@@ -11,6 +12,8 @@
 #include "battle/sim/WMap.h"
 #include "battle/sim/WMemoryPixelByte.h"
 #include "battle/sim/WTreasure.h"
+#include "core/kvt_global.h"
+#include "engine/Director.h"
 #include "net/AbstractData.h"
 #include "net/NetSocketConnection.h"
 #include "net/ProtocolReader.h"
@@ -19,7 +22,6 @@
 #include "spritekit/WCharacter.h"
 #include "spritekit/WImage.h"
 #include "spritekit/zrQoxPlistSprite.h"
-#include "core/kvt_global.h"
 #include "ui/UiState.h"
 
 #include <algorithm>
@@ -141,7 +143,8 @@ void GameFrontLayerInterFace::unregisterMessages() {
     registrations_.clear();
 }
 
-size_t GameFrontLayerInterFace::checkedCount(int32_t count, std::initializer_list<size_t> columns) {
+size_t GameFrontLayerInterFace::countedEntries(int32_t count,
+                                               std::initializer_list<size_t> columns) {
     size_t n = static_cast<size_t>(std::max(count, 0));
     for (size_t column : columns)
         n = std::min(n, column);
@@ -163,8 +166,8 @@ constexpr const char* kGlowPicture = "gameResources/battle/hud/battle_hud_Photos
 constexpr float kGlowRaise = 30;
 } // namespace
 
-void GameFrontLayerInterFace::makeAimDots(eng::Node& fighter,
-                                          std::span<eng::Ptr<eng::Sprite>> dots, bool darkMap) {
+void GameFrontLayerInterFace::makeAimDots(eng::Node& fighter, std::span<eng::Ptr<eng::Sprite>> dots,
+                                          bool darkMap) {
     for (eng::Ptr<eng::Sprite>& dot : dots) {
         dot = zrQoxPlistSprite::spriteWithSpriteFrameName(darkMap ? kDarkPoint : kLightPoint);
         if (!dot) continue;
@@ -194,6 +197,35 @@ void GameFrontLayerInterFace::placeGlow(eng::Node* own) {
 }
 
 // Camera -------------------------------------------------------------------------------------
+
+eng::Vec2 GameFrontLayerInterFace::touchInField(const eng::Touch* touch) const {
+    if (!touch) return eng::Vec2();
+    return convertTouchToNodeSpace(touch) * eng::Director::instance().contentScaleFactor();
+}
+
+void GameFrontLayerInterFace::beginPinch(const WTouches& touches) {
+    if (!m_camera) return;
+    m_camera->StopScrollUpdate();
+    m_camera->beginZoom(touches.getPoint(0), touches.getPoint(1));
+}
+
+void GameFrontLayerInterFace::beginScrollAt(const WTouches& touches, int k) {
+    if (!m_camera) return;
+    m_camera->recordScrollPoint(touches.getTouch(k));
+    m_camera->beginScroll(touchInField(touches.getTouch(k)));
+}
+
+void GameFrontLayerInterFace::moveScrollAt(const WTouches& touches, int k) {
+    if (!m_camera) return;
+    m_camera->recordScrollPoint(touches.getTouch(k));
+    m_camera->moveScroll(touchInField(touches.getTouch(k)));
+}
+
+void GameFrontLayerInterFace::endScrollAt(const WTouches& touches, int k) {
+    if (!m_camera) return;
+    m_camera->recordScrollPoint(touches.getTouch(k));
+    m_camera->endScroll(touchInField(touches.getTouch(k)));
+}
 
 bool GameFrontLayerInterFace::cameraStep(b2Vec2 point, float factor) {
     if (!m_camera) return true;

@@ -25,12 +25,14 @@
 
 class AbstractData;
 class PanZoomController;
+class WTouches;
 class WCharacter;
 class WMap;
 struct BOSSMAPBATTLE_GetTreasureInfoOk;
 namespace eng {
 class Sprite;
-}
+class Touch;
+} // namespace eng
 namespace eng {
 class Scene;
 }
@@ -92,7 +94,7 @@ public:
 
     /// How many entries of a counted list really came: the peer's count, cut to the shortest of
     /// the columns it counts (never negative).
-    static size_t checkedCount(int32_t count, std::initializer_list<size_t> columns);
+    static size_t countedEntries(int32_t count, std::initializer_list<size_t> columns);
     /// A peer's point is taken only when both coordinates are finite and within a million
     /// pixels (anything beyond would overflow the integer casts of the terrain walks).
     static bool isSanePoint(b2Vec2 point);
@@ -108,6 +110,23 @@ public:
     void placeGlow(eng::Node* own);
 
     // Camera -----------------------------------------------------------------------------
+    /// The touch modes of the local player's fingers on a battlefield.
+    enum FingerMode : int {
+        FingersIdle = 0,
+        FingersZoom = 1,
+        FingersScroll = 2,
+        FingersWalk = 3,
+        FingersAim = 4,
+        FingersLocked = 5,
+    };
+    /// A touch's point in the battlefield's space (where the camera's scroll works).
+    eng::Vec2 touchInField(const eng::Touch* touch) const;
+    /// The camera's gestures for finger `k` of a tracker: a pinch of both fingers begins, a
+    /// scroll begins, moves or ends at the finger (each recording the touch first).
+    void beginPinch(const WTouches& touches);
+    void beginScrollAt(const WTouches& touches, int k);
+    void moveScrollAt(const WTouches& touches, int k);
+    void endScrollAt(const WTouches& touches, int k);
     /// One glide of the camera towards a layer point; true once within 1.5 pixels.
     bool cameraStep(b2Vec2 point, float factor);
     /// One zoom step towards `scale`: scale += 2 x (target - scale) x frame time.

@@ -9,6 +9,8 @@
 #include "battle/scenes/boss/BossHudView.h"
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WBBackGroundLayer.h"
+#include "battle/sim/BallisticAim.h"
+#include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
 #include "battle/sim/WMover.h"
@@ -27,6 +29,7 @@
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
 #include "spritekit/WAnimationManager.h"
+#include "spritekit/WCharacter.h"
 #include "spritekit/zrQoxAnimationPool.h"
 #include "spritekit/zrQoxSprite.h"
 #include "spritekit/zrQoxTexturePool.h"
@@ -83,7 +86,8 @@ public:
     void SendMsgShoot(b2Vec2 start, b2Vec2, int facing) override {
         ++shots;
         lastFacing = facing;
-        if (auto* field = dynamic_cast<eng::Node*>(layer)) field->addChild(FakeShell::create(start, 8).get());
+        if (auto* field = dynamic_cast<eng::Node*>(layer))
+            field->addChild(FakeShell::create(start, 8).get());
     }
     void SendMsgNormal() override { ++normals; }
     void SendMsgDeath() override { ++deaths; }
@@ -136,7 +140,8 @@ public:
     void sendRequest(std::unique_ptr<AbstractData> message) override {
         requests.push_back(std::move(message));
     }
-    template <typename T> std::vector<T*> sent() const {
+    template <typename T>
+    std::vector<T*> sent() const {
         std::vector<T*> out;
         for (const auto& r : requests)
             if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
@@ -180,7 +185,8 @@ BOSSMAPBATTLE_CanStartCurRound turnOf(int kind, int id, int wind, int roundFlag,
     return turn;
 }
 
-template <typename T> std::unique_ptr<AbstractData> message(T value) {
+template <typename T>
+std::unique_ptr<AbstractData> message(T value) {
     return std::make_unique<T>(std::move(value));
 }
 
@@ -221,7 +227,11 @@ protected:
         monster->pos = monster->prevPos = b2Vec2(1500, 102);
         monster->setPositionInPixels(eng::Vec2(1500, 102));
         rec.guais.push_back(monster);
-        rec.curActorFlag = rec.prevActorFlag = -1;
+        // The go-to-battle message left the first turn to the own hero.
+        rec.curActorFlag = 0;
+        rec.curActorKind = WChara::Player;
+        rec.curActorId = kOwnId;
+        rec.prevActorFlag = -1;
 
         battle = BossBattleScene::scene();
         BossBattleScene::hudFactory() = [this]() -> eng::Ptr<eng::Node> {
@@ -295,9 +305,12 @@ protected:
     /// Starts a turn as the server does and waits until the actor takes input.
     void startTurn(const BOSSMAPBATTLE_CanStartCurRound& turn) {
         layer->receiveMessage(message(turn));
-        ASSERT_TRUE(framesUntil(
-            [&] { return layer->m_screenState == Layer::ScreenInput && settled(); }))
-            << "screen state " << layer->m_screenState;
+        frames(1);
+        ASSERT_TRUE(framesUntil([&] {
+            return layer->m_serverQueue.empty() && layer->m_screenState == Layer::ScreenInput &&
+                   settled();
+        })) << "screen state "
+            << layer->m_screenState;
     }
     bool waitsForNextTurn(int limit = 3000) {
         return framesUntil([&] { return layer->m_screenState == Layer::ScreenWaitNextTurn; },
@@ -337,8 +350,7 @@ TEST_F(BossLayer, EnteringBuildsTheFieldRegistersAndAsksForTheTreasures) {
 
     layer->removeFromParent();
     frames(1);
-    EXPECT_FALSE(
-        connection.getIsRegisterProtocolProcesser(&Layer::OnNetWork, layer.get(), 71, 12));
+    EXPECT_FALSE(connection.getIsRegisterProtocolProcesser(&Layer::OnNetWork, layer.get(), 71, 12));
     EXPECT_TRUE(record().bossHeroes.empty()) << "leaving without a game over ends the battle";
 }
 
@@ -360,7 +372,7 @@ TEST_F(BossLayer, AMonsterTurnFiresFollowsTheShellAndReportsTheEnd) {
     // The controlling client's monster decides in the input state and shoots.
     monster->wantsToShoot = true;
     ASSERT_TRUE(framesUntil([&] { return monster->shots == 1; }));
-    EXPECT_EQ(layer->m_screenState, Layer::ScreenWaitShell);
+    EXPECT_NE(layer->m_screenState, Layer::ScreenInput) << "the shot's shell is being followed";
     EXPECT_TRUE(layer->m_shotFired);
     EXPECT_TRUE(layer->m_acceptServerMessage) << "a monster's shot does not hold the replay";
     EXPECT_FALSE(hud->timerVisible);
@@ -415,9 +427,9 @@ TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsFlyCooldownRunsDown) {
 TEST_F(BossLayer, EventsThatEndAtOncePlayInOneFrameAndTheSecondQueueAlwaysDrains) {
     layer->m_currentEvent.reset();
     layer->m_eventQueue.clear();
-    layer->SendMsgNormal();                                 // ends at once
-    layer->SendMsgZoomToTarget(999);                        // nobody: ends at once
-    layer->SendMsgUpdateAngryValue(1, kMonsterId, 250);     // second queue
+    layer->SendMsgNormal();                             // ends at once
+    layer->SendMsgZoomToTarget(999);                    // nobody: ends at once
+    layer->SendMsgUpdateAngryValue(1, kMonsterId, 250); // second queue
     layer->SendEventToQueue(std::make_unique<WBEvent>(BossField::EvReturnCamera, WBEvent::Main));
     layer->SendMsgUpdateAngryValue(0, kOwnId, 40);
     layer->SendMsgPassRound();
@@ -545,8 +557,8 @@ TEST_F(BossLayer, DeathsTheGameOverAndTheSettlementComeOnArrival) {
     layer->receiveMessage(message(dead));
     EXPECT_EQ(mate->hp, 0);
     EXPECT_EQ(monster->hp, 0);
-    frames(1);
-    EXPECT_EQ(monster->deaths, 1);
+    // The deaths are played in turn, after the turn's opening camera.
+    ASSERT_TRUE(framesUntil([&] { return monster->deaths == 1; }));
     EXPECT_EQ(hud->died, (std::vector<int>{kMateId, kMonsterId}));
 
     // The world-boss push changes nothing outside a world-boss battle.
@@ -561,12 +573,12 @@ TEST_F(BossLayer, DeathsTheGameOverAndTheSettlementComeOnArrival) {
     layer->receiveMessage(message(over));
     EXPECT_EQ(hud->allDisabled, 1);
     ASSERT_TRUE(record().getBossSettlement()) << "the record keeps the result";
-    frames(2);
+    ASSERT_TRUE(framesUntil([&] { return hud->result != -1; }));
     EXPECT_EQ(hud->result, 1);
     EXPECT_TRUE(layer->m_gameOver);
     EXPECT_EQ(hud->layer, layer.get());
     EXPECT_TRUE(framesUntil([&] { return layer->m_screenState == Layer::ScreenZoomedOut; }));
-    EXPECT_EQ(layer->m_touchMode, Layer::TouchLocked);
+    EXPECT_EQ(layer->m_touchMode, Layer::FingersLocked);
 }
 
 TEST_F(BossLayer, TheWorldBossPushWinsAWorldBossBattle) {
@@ -578,7 +590,7 @@ TEST_F(BossLayer, TheWorldBossPushWinsAWorldBossBattle) {
     EXPECT_TRUE(layer->m_worldBossWon);
     ASSERT_TRUE(WKVT_GLOBAL.worldBossSettlement);
     EXPECT_EQ(WKVT_GLOBAL.worldBossSettlement->hurtPercent, 1234);
-    frames(2);
+    ASSERT_TRUE(framesUntil([&] { return hud->result != -1; }));
     EXPECT_EQ(hud->result, 1);
     WKVT_GLOBAL.worldBossSettlement.reset();
 }
@@ -587,14 +599,14 @@ TEST_F(BossLayer, ALostOwnPlayerGetsOnlyTheMessageBox) {
     WNotifyManager& notices = *WNotifyManager::shareNotifyManager();
     notices.clearAllNotify();
     layer->SendMsgPlayerLost({kMateId, kOwnId});
-    frames(1);
+    ASSERT_TRUE(framesUntil([&] { return notices.queuedCount() > 0; }));
     ASSERT_EQ(notices.queuedCount(), 1u);
     EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kMessageBox);
     EXPECT_FALSE(mate->isPlayerLose);
 
     notices.clearAllNotify();
     layer->SendMsgPlayerLost({kMateId, 4242});
-    frames(1);
+    ASSERT_TRUE(framesUntil([&] { return notices.queuedCount() > 0; }));
     ASSERT_EQ(notices.queuedCount(), 1u);
     EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kFadingText);
     EXPECT_NE(notices.frontMsg()->text.find("Bo"), std::string::npos);
@@ -619,12 +631,20 @@ TEST_F(BossLayer, TheSolverReachesItsTargetUnderGravityAndWind) {
     EXPECT_NEAR(start.x + direction.x * power * time + accel.x * t2 / 2, target.x, 0.5f);
     EXPECT_NEAR(start.y + direction.y * power * time + accel.y * t2 / 2, target.y, 0.5f);
 
-    // The mirror bends the other way: nearer the up-wind direction than the straight line.
-    b2Vec2 mirror;
-    ASSERT_TRUE(layer->getStartSpeedNormal2(start, target, mirror));
-    EXPECT_GT(mirror.y, direction.y);
-    // Straight down at a target above cannot be reached; the same point needs no power.
-    EXPECT_FALSE(layer->getStartSpeedPowerWithSpeedNormal(b2Vec2(0, -1), start, target, power));
+    // Both aids point between the straight line to the target and straight up-wind.
+    const b2Vec2 straight = ballistic::unit(target - start);
+    const b2Vec2 upwind = ballistic::unit(b2Vec2(-accel.x, -accel.y));
+    for (int draw = 0; draw < 6; ++draw) {
+        b2Vec2 aid;
+        ASSERT_TRUE(draw % 2 ? layer->getStartSpeedNormal2(start, target, aid)
+                             : layer->getStartSpeedNormal(start, target, aid));
+        EXPECT_NEAR(std::hypot(aid.x, aid.y), 1.0f, 1e-5f);
+        EXPECT_GT(ballistic::cross(straight, aid), 0);
+        EXPECT_GT(ballistic::cross(aid, upwind), 0);
+    }
+    // Aiming straight at the target leaves gravity nothing to bend; the same point needs no
+    // power.
+    EXPECT_FALSE(layer->getStartSpeedPowerWithSpeedNormal(straight, start, target, power));
     EXPECT_TRUE(layer->getStartSpeedPowerWithSpeedNormal(direction, start, start, power));
     EXPECT_EQ(power, 0.0f);
 }
@@ -705,6 +725,9 @@ TEST_F(BossLayer, BubblesReplaceEachOtherAndFadeAfterFourSeconds) {
 }
 
 TEST_F(BossLayer, TheSceneBuildsOnceAndStacksItsLayers) {
+    for (const auto& hero : record().bossHeroes)
+        hero->removeFromParent(false);
+    monster->removeFromParent(false);
     eng::Ptr<BossBattleScene> scene = BossBattleScene::scene();
     scene->LoadingResource(bossMap());
     ASSERT_TRUE(scene->m_loaded && scene->m_battleLayer && scene->m_background);

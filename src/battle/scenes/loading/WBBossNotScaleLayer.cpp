@@ -10,6 +10,10 @@
 #include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "engine/Director.h"
+#include "protocol/Columns.h"
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -67,7 +71,19 @@ bool WBBossNotScaleLayer::init() {
 
 void WBBossNotScaleLayer::addPlate(WChara* chara) {
     if (!chara) return;
-    eng::Ptr<WBBossPlayerName> plate = WBBossPlayerName::create(chara);
+    // The character's level and rebirth rank as the kept pairing lists them by battle id.
+    int level = 0, rank = 0;
+    if (const BossmapRoomMakePairOk* pair = record().bossPairOk.get()) {
+        const bool player = chara->isPlayer();
+        const auto& ids = player ? pair->playerIds : pair->guaiBattleIds;
+        const auto at = std::find(ids.begin(), ids.end(), chara->battleId);
+        if (at != ids.end()) {
+            const auto i = int64_t(at - ids.begin());
+            level = pq::columnAt(player ? pair->levels : pair->guaiLevels, i);
+            rank = player ? pq::columnAt(pair->rebirthRanks, i) : 0;
+        }
+    }
+    eng::Ptr<WBBossPlayerName> plate = WBBossPlayerName::create(chara, level, rank);
     addChild(plate, 0, 0);
     m_names.push_back(plate);
 }

@@ -45,6 +45,8 @@ WBBossPlayerName::WBBossPlayerName(WChara* chara) : m_chara(chara) {}
 WBBossPlayerName::~WBBossPlayerName() = default;
 
 void WBBossPlayerName::build(int level, int rebirthRank) {
+    level_ = level;
+    rebirthRank_ = rebirthRank;
     WChara* chara = m_chara.get();
     if (!chara) return;
     if (eng::Ptr<eng::Sprite> badge = eng::Sprite::create(Format(kRankBack, rebirthRank))) {

@@ -26,6 +26,8 @@ public:
     WChara* chara() const { return m_chara.get(); }
     eng::ProgressTimer* bloodBar() const { return m_bloodBar.get(); }
     eng::Label* nameLabel() const { return name_.get(); }
+    int level() const { return level_; }
+    int rebirthRank() const { return rebirthRank_; }
     std::string describe() const override { return "WBBossPlayerName"; }
 
     /// Names are red for a non-zero camp unless every seat fights for itself.
@@ -38,4 +40,6 @@ private:
     eng::WeakPtr<WChara> m_chara;
     eng::Ptr<eng::ProgressTimer> m_bloodBar;
     eng::Ptr<eng::Label> name_;
+    int level_ = 0;
+    int rebirthRank_ = 0;
 };

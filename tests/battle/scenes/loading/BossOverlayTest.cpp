@@ -8,6 +8,7 @@
 #include "battle/scenes/loading/WBItemIcon.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "engine/ProgressTimer.h"
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
 
 using battletest::BattleScreensTest;
 
@@ -59,6 +60,13 @@ protected:
         record().bossHeroes = {own, Hero::make(WChara::Player, 8, 0, 300)};
         record().ownBossHero = own.get();
         record().guais = {Monster::make(WChara::Monster, 7, 1, 600)};
+        auto pair = std::make_unique<BossmapRoomMakePairOk>();
+        pair->playerIds = {8, 7};
+        pair->levels = {13, 12};
+        pair->rebirthRanks = {0, 2};
+        pair->guaiBattleIds = {7};
+        pair->guaiLevels = {30};
+        record().bossPairOk = std::move(pair);
         scene = stage();
         field = eng::Node::create();
         scene->addChild(field);
@@ -78,6 +86,7 @@ protected:
         record().ownBossHero = nullptr;
         record().bossHeroes.clear();
         record().guais.clear();
+        record().bossPairOk.reset();
         BattleScreensTest::TearDown();
     }
     WChara* monster() { return record().guais[0].get(); }
@@ -88,6 +97,11 @@ TEST_F(BossOverlayTest, PlayersAndMonstersHavePlatesThatKeepTheirSizeAndFollowTh
     ASSERT_EQ(overlay->itemRows().size(), 2u) << "rows for the players only";
     EXPECT_EQ(overlay->names()[2]->nameLabel()->color(), WBBossPlayerName::kRed);
     EXPECT_EQ(overlay->names()[0]->nameLabel()->color(), WBBossPlayerName::kBlue);
+    // Level and rank by battle id and kind, as the pairing lists them.
+    EXPECT_EQ(overlay->names()[0]->level(), 12);
+    EXPECT_EQ(overlay->names()[0]->rebirthRank(), 2);
+    EXPECT_EQ(overlay->names()[2]->level(), 30);
+    EXPECT_EQ(overlay->names()[2]->rebirthRank(), 0);
 
     field->setScale(0.5f);
     field->setPosition(-40, 10);
