@@ -128,7 +128,6 @@ void Navigation::clearAll() {
         e->clear();
     rebirth.clear();
     worldBossSettlement.clear();
-    bossLoading.clear();
     inviteCode.clear();
     teachRewards.clear();
     levelUpPopup.clear();
@@ -141,6 +140,7 @@ void Navigation::clearAll() {
     skillPropSetting.clear();
     onlinePlayers.clear();
     pvpLoading.clear();
+    bossLoading.clear();
     challengeAfterBattle.clear();
 }
 

@@ -30,6 +30,8 @@ namespace eng {
 class Node;
 }
 
+class BossField;
+
 class BattleField {
 public:
     /// The node tag of every battle layer.
@@ -53,6 +55,8 @@ public:
 
     /// The layer's node: the parent of the terrain pieces, fighters, pets, shells and chests.
     virtual eng::Node* fieldNode() = 0;
+    /// The boss-map layer's services to its bodies; null on every other layer.
+    virtual BossField* bossField() { return nullptr; }
 
     // The operations bodies call on their layer.
     /// Bodies and skills that changed what the heads-up display shows.
@@ -67,7 +71,8 @@ public:
     /// A monster flying asks the camera to follow it; nothing here.
     virtual void SendMsgCenterToChara() {}
     /// A revival point: a free column between x 250 and 1550 with terrain below, 100 pixels
-    /// under the top of the map. A local random choice; the reviving client reports it.
+    /// under the top of the map. A local random choice; the reviving client reports it. A map
+    /// dug out so far that no draw finds one gives one of its spawn points.
     virtual b2Vec2 getRebornPosition();
     /// A fighter's big skill: the layer shows the cut-in with the fighter's figure over the
     /// battle and calls `done` when it has ended; a layer without a heads-up display fires at once.
@@ -96,6 +101,8 @@ public:
     /// A tutorial layer's step (0 elsewhere), and its power hint, shown when a shell hits the
     /// tutorial monster at the step that asks for it.
     virtual int teachStep() const { return 0; }
+    /// A tutorial layer moves on to `step` (the tutorial monster's fly landed); nothing elsewhere.
+    virtual void setTeachStep(int step) { (void)step; }
     virtual void showTeachPowerHint() {}
 
     /// Queues an internal event: channel 0 to `m_eventQueue`, else `m_eventQueue2`.
@@ -130,10 +137,9 @@ public:
     b2Vec2 m_shellGravity{0.0f, -0.16f};
     b2Vec2 m_bodyGravity{0.0f, -1.0f};
     b2Vec2 m_wind{0.0f, 0.0f};
-    /// Player-versus-player and tutorial fighters; the boss-map players; the boss-map monsters.
+    /// Player-versus-player and tutorial fighters (the boss-map lists are the battle record's,
+    /// reached through `bossField()`).
     std::vector<eng::Ptr<WHero>> m_heroes;
-    std::vector<eng::Ptr<WBossHero>> m_bossHeroes;
-    std::vector<eng::Ptr<WChara>> m_monsters;
     std::vector<eng::Ptr<WBPixelSprite>> m_terrainPieces;
     std::unique_ptr<WBPixelByte> m_byteMap;
     uint8_t m_mapColour[3] = {0, 0, 0};
@@ -145,6 +151,8 @@ public:
     bool m_treasurePermit = true;
     std::vector<eng::Ptr<WTreasure>> m_treasures;
     std::vector<b2Vec2> m_treasurePoints;
+    /// The map's spawn points: where a revival goes when no column of the map is free.
+    std::vector<b2Vec2> m_spawnPoints;
     std::vector<TreasureInfo> m_treasureTable;
     std::deque<std::unique_ptr<WBEvent>> m_eventQueue;
     std::deque<std::unique_ptr<WBEvent>> m_eventQueue2;

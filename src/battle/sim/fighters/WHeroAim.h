@@ -5,6 +5,7 @@
 #include <box2d/b2_math.h>
 
 #include <array>
+#include <cstdint>
 
 namespace heroaim {
 
@@ -28,9 +29,10 @@ struct Drag {
     /// 1 face right, 0 face left, -1 keep the facing.
     int facing = -1;
 };
-Drag dragShot(b2Vec2 centre, b2Vec2 touch);
+/// `maxPower` is the power of a full pull (the tutorial monster pulls harder than a hero).
+Drag dragShot(b2Vec2 centre, b2Vec2 touch, float maxPower = kMaxPower);
 /// The power of a drag of that length.
-float powerFor(float length);
+float powerFor(float length, float maxPower = kMaxPower);
 
 /// The dots of the predicted path from `start` with `velocity` under `accel` a frame, all in the
 /// hero's node space: 60 steps, every second one a dot unless it lies closer than 2 units (after
@@ -42,7 +44,9 @@ int previewDots(b2Vec2 start, b2Vec2 velocity, b2Vec2 accel, float layerScale,
 /// counter-clockwise shell after shell, the others clockwise. Its length is the velocity's.
 b2Vec2 fanDirection(b2Vec2 velocity, int count, int i);
 
-/// `v` turned counter-clockwise (battlefield orientation) by `degrees`.
-b2Vec2 rotate(b2Vec2 v, float degrees);
+/// `v` turned counter-clockwise (battlefield orientation) by `steps` fan steps (negative:
+/// clockwise), with fixed constants rather than the maths library, so that every client turns
+/// a fan alike; 45 steps are a full turn.
+b2Vec2 turnBySteps(b2Vec2 v, int64_t steps);
 
 } // namespace heroaim

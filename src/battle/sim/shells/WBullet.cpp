@@ -26,8 +26,6 @@ namespace {
 constexpr const char* kLog = "battle";
 /// A shell's direct-hit probe on heroes and treasures.
 constexpr float kProbeRadius = 2.0f;
-/// The height label stands at this height in the HUD.
-constexpr float kHeightLabelY = 625.0f;
 
 bool isOut(const WHero& hero) {
     return hero.isDead || hero.isPlayerLose;
@@ -185,9 +183,10 @@ void WBullet::checkCollision() {
 }
 
 void WBullet::hitTeachMonster(b2Vec2& sum, int& hits) {
+    // Only a hero's shell hurts the tutorial monster; the monster's own shells pass it.
     WChara* monster = WBattleGlobal::shared().teachMonster.get();
-    if (!monster) return;
-    const int damage = shooter ? shooter->attack : baseDamage;
+    if (!monster || !shooter) return;
+    const int damage = shooter->attack;
     for (const eng::Rect& rect : monster->rects) {
         if (!wb::discMeetsRects(pos, blastRadius, parent(), *monster,
                                 std::span<const eng::Rect>(&rect, 1)))
@@ -273,7 +272,8 @@ void WBullet::checkIsReduceBury(WHero* hero) {
 }
 
 void WBullet::checkChangeToTrack() {
-    if (!(isHomingAllowed || shellKind == Guided) || isHoming ||
+    // Homing picks a hero of another camp than the shooter's: a monster's shell never homes.
+    if (!shooter || !(isHomingAllowed || shellKind == Guided) || isHoming ||
         frameCounter < float(wb::kShellFrameLimit))
         return;
     const auto& heroes = WBattleGlobal::shared().heroes;
@@ -283,7 +283,7 @@ void WBullet::checkChangeToTrack() {
         wb::HomingCandidate candidate;
         if (hero) {
             candidate.pos = hero->pos;
-            candidate.eligible = !isOut(*hero) && (!shooter || hero->camp != shooter->camp);
+            candidate.eligible = !isOut(*hero) && hero->camp != shooter->camp;
         }
         candidates.push_back(candidate);
     }
@@ -386,22 +386,6 @@ void WBullet::presentFlight() {
 }
 
 void WBullet::placeHeightLabel() {
-    if (!heightLabel) return;
-    eng::Node* field = layer->fieldNode();
-    if (!field) return;
-    eng::Director& director = eng::Director::instance();
-    const float scale = director.contentScaleFactor();
-    const eng::Size window = director.winSize();
-    const float top =
-        field->convertToNodeSpace(director.convertToGL(eng::Vec2(window.width, 0))).y * scale;
-    const float left =
-        field->convertToNodeSpace(director.convertToGL(eng::Vec2(0, window.height))).x * scale;
-    const int tens = wb::heightAboveScreen(top, pos.y);
-    if (tens > 0) {
-        heightLabel->setString(Format(WKVT_GLOBAL.getClientText("E_BOMBOUT_HIGHT"), tens));
-        heightLabel->setPositionInPixels(
-            eng::Vec2(float(wb::heightLabelX(pos.x, left)), kHeightLabelY));
-    } else {
-        heightLabel->setPositionInPixels(eng::Vec2(-100, -100));
-    }
+    eng::Node* field = heightLabel ? layer->fieldNode() : nullptr;
+    if (field) wb::placeHeightLabel(*heightLabel, *field, pos);
 }
