@@ -13,6 +13,8 @@ void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
 void registerMapHandlers(HandlerRegistry& registry);
+void registerBossmapRoomHandlers(HandlerRegistry& registry);
+void registerWorldBossHallHandlers(HandlerRegistry& registry);
 void registerSquareHandlers(HandlerRegistry& registry);
 void registerStrengthenHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
@@ -31,6 +33,8 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerPlayerHandlers(registry);
     registerRoomHandlers(registry);
     registerMapHandlers(registry);
+    registerBossmapRoomHandlers(registry);
+    registerWorldBossHallHandlers(registry);
     registerSquareHandlers(registry);
     registerStrengthenHandlers(registry);
     registerSystemHandlers(registry);

@@ -127,6 +127,7 @@ void Navigation::clearAll() {
     for (PanelEntry* e : {&rankings, &firstRecharge, &weibo, &titles, &giftCode})
         e->clear();
     rebirth.clear();
+    worldBossSettlement.clear();
     inviteCode.clear();
     teachRewards.clear();
     levelUpPopup.clear();
@@ -139,6 +140,7 @@ void Navigation::clearAll() {
     skillPropSetting.clear();
     onlinePlayers.clear();
     pvpLoading.clear();
+    bossLoading.clear();
     challengeAfterBattle.clear();
 }
 
