@@ -321,8 +321,13 @@ TEST_F(BossTableTest, SummonsTakeHandedOutIdsAndTheirTemplatesHitPoints) {
     EXPECT_FALSE(table.monster(kRoom, fresh[1]));
     EXPECT_EQ(summon(kAnna, boss, {fresh[0]}, {kImpType}), BattleRefusal::None);
     EXPECT_EQ(table.monster(kRoom, fresh[0])->hp, 400);
+    // An entry without its type is incomplete: nothing comes, and its id stays to be used.
+    EXPECT_EQ(summon(kAnna, boss, {setup.idPool[2]}, {}), BattleRefusal::None);
+    EXPECT_FALSE(table.monster(kRoom, setup.idPool[2]));
+    EXPECT_EQ(summon(kAnna, boss, {setup.idPool[2]}, {kImpType}), BattleRefusal::None);
+    EXPECT_TRUE(table.monster(kRoom, setup.idPool[2]));
     // Relayed to the others only; only the controller summons.
-    EXPECT_EQ(out.count(kBert, 50), 2u);
+    EXPECT_EQ(out.count(kBert, 50), 4u);
     EXPECT_EQ(out.count(kAnna, 50), 0u);
     EXPECT_EQ(summon(kBert, boss, {setup.idPool[1]}, {kImpType}), BattleRefusal::NotYours);
     // From the next round on the new ranged monster has its turn.
