@@ -360,6 +360,8 @@ void BossTable::nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs) {
     ++battle.turnNumber;
     battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000, kTurnGraceMs);
     toAll(battle, turn, out);
+    logInfo(kLog, "room ", battle.setup.roomId, ": turn ", battle.turnNumber, " (round ",
+            battle.roundNumber, ") of ", battle.turn.kind, "/", battle.turn.id);
 }
 
 BattleRefusal BossTable::endTurn(int32_t sender, const BOSSMAPBATTLE_EndCurRound& request,

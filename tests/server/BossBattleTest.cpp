@@ -332,3 +332,23 @@ TEST_F(LocalServerBossBattle, ABattleFromLoadingToTheEggs) {
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->playerId, ids[0]);
 }
+
+TEST_F(LocalServerBossBattle, ATurnNobodyEndsRunsOut) {
+    pair(1);
+    toAll([&](int32_t id) {
+        auto finish = std::make_unique<BOSSMAPBATTLE_FinishLoading>();
+        finish->roomId = roomId;
+        finish->playerId = id;
+        return finish;
+    });
+    ASSERT_NE(waitFor<BOSSMAPBATTLE_GotoBattle>(*clients[1]), nullptr);
+    toAll([&](int32_t) {
+        auto ask = std::make_unique<BOSSMAPBATTLE_GetTreasureInfo>();
+        ask->roomId = roomId;
+        return ask;
+    });
+    clock.advance(41000);
+    auto* turn = waitFor<BOSSMAPBATTLE_CanStartCurRound>(*clients[1]);
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->currentCharaId, ids[1]);
+}
