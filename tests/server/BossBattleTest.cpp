@@ -352,3 +352,56 @@ TEST_F(LocalServerBossBattle, ATurnNobodyEndsRunsOut) {
     ASSERT_NE(turn, nullptr);
     EXPECT_EQ(turn->currentCharaId, ids[1]);
 }
+
+TEST_F(LocalServerBossBattle, ALostBattleLeadsBackToItsRoom) {
+    Client& anna = join("dev-a", "Anna");
+    anna.listen({{18, 6}, {18, 24}, {18, 26}});
+    auto create = std::make_unique<BossmapRoomCreateRoom>();
+    create->bossmapId = 1;
+    create->password = "-1";
+    create->difficulty = 1;
+    auto* room = dynamic_cast<BossmapRoomEnterRoomOk*>(anna.ask(std::move(create), 18, 6));
+    ASSERT_NE(room, nullptr);
+    roomId = room->roomId;
+    auto start = std::make_unique<BossmapRoomMakePair>();
+    start->roomId = roomId;
+    post(anna, std::move(start));
+    auto* paired = dynamic_cast<BossmapRoomMakePairOk*>(anna.waitFor(18, 25));
+    ASSERT_NE(paired, nullptr);
+    const int32_t boss = monstersOf(*paired).front().id;
+    auto load = std::make_unique<BOSSMAPBATTLE_StartLoading>();
+    load->roomId = roomId;
+    post(anna, std::move(load));
+    auto finish = std::make_unique<BOSSMAPBATTLE_FinishLoading>();
+    finish->roomId = roomId;
+    post(anna, std::move(finish));
+    ASSERT_NE(waitFor<BOSSMAPBATTLE_GotoBattle>(anna), nullptr);
+    auto ask = std::make_unique<BOSSMAPBATTLE_GetTreasureInfo>();
+    ask->roomId = roomId;
+    post(anna, std::move(ask));
+
+    // Anna's client plays the boss too: the boss's blow fells her.
+    auto blow = std::make_unique<BOSSMAPBATTLE_Hurt>();
+    blow->roomId = roomId;
+    blow->charaType = 1;
+    blow->charaId = boss;
+    blow->playerCount = 1;
+    blow->playerIds = {ids[0]};
+    blow->hurtvalue = {1000000};
+    post(anna, std::move(blow));
+    ASSERT_NE(waitFor<BOSSMAPBATTLE_SomeOneDead>(anna), nullptr);
+    endTurn();
+    auto* over = waitFor<BOSSMAPBATTLE_GameOver>(anna);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->lost, 1);
+    EXPECT_EQ(over->rewardCount, 0);
+
+    const size_t before = anna.count();
+    auto back = std::make_unique<BOSSMAPBATTLE_BackToRoom>();
+    back->roomId = roomId;
+    post(anna, std::move(back));
+    auto* again = dynamic_cast<BossmapRoomEnterRoomOk*>(anna.waitFor(18, 6, before));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isError());
+    EXPECT_EQ(again->roomId, roomId);
+}
