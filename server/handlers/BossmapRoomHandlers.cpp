@@ -195,10 +195,10 @@ BossmapRoomEnterRoomOk record(PlayerStore& store, const Room& room, const GameDa
     out.ownerId = room.ownerId;
     out.seatCount = kSeats;
     out.difficulty = room.difficulty;
-    if (const BossMapData* map = roomMap(data, room.mapId)) {
-        out.value14 = map->title.in(language);
-        out.bossmapName = bossNameOf(*map, language);
-    }
+    // The room's title is the map's name with the difficulty; the text before it stays empty,
+    // since both stand on one line.
+    if (const BossMapData* map = roomMap(data, room.mapId))
+        out.bossmapName = map->title.in(language);
     for (int i = 0; i < kSeats; ++i) {
         const Seat& s = room.seats[static_cast<size_t>(i)];
         const bool taken = s.playerId > 0;

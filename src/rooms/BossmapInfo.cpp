@@ -52,36 +52,51 @@ eng::Ptr<eng::MenuItemSprite> rewardIcon(const std::string& path) {
 
 } // namespace
 
+void pq::rooms::buildMapPanel(Layer_Frame* popup, eng::MenuItem::Callback onClose) {
+    if (auto background = pq::plistSprite("gameResources/ui/map/Map_BG.png")) {
+        background->setAnchorPoint(eng::Vec2(0, 0));
+        popup->addChild(background, -1);
+        popup->setContentSize(background->contentSize());
+    }
+    popup->setPositionAtAnchor(true);
+    popup->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    popup->setPosition(eng::Vec2(480, 320));
+    const eng::Size size = popup->contentSize();
+    addCloseButton(popup, eng::Vec2(size.width - 5, size.height - 5), std::move(onClose));
+}
+
+void pq::rooms::addCloseButton(eng::Node* parent, eng::Vec2 at, eng::MenuItem::Callback onClose) {
+    auto closer = pq::stemItem(pq::kCloseStem, true, std::move(onClose));
+    if (!closer) return;
+    pq::enlargeCloseForJapanese(closer.get());
+    auto menu = eng::Menu::create({closer});
+    menu->setPosition(eng::Vec2(0, 0));
+    closer->setPosition(at);
+    parent->addChild(menu, 5);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Difficulty popup
 
 eng::Ptr<BossmapInfo> BossmapInfo::node() {
-    return eng::Ptr<BossmapInfo>::adopt(new BossmapInfo());
+    auto popup = eng::Ptr<BossmapInfo>::adopt(new BossmapInfo());
+    // Before it enters, so that its own buttons come before its swallowing.
+    popup->setIsTouchEnabled(true, true);
+    return popup;
 }
 
 void BossmapInfo::onEnter() {
     if (!built_) {
-        if (auto background = pq::plistSprite("gameResources/ui/map/Map_BG.png")) {
-            background->setAnchorPoint(eng::Vec2(0, 0));
-            addChild(background, -1);
-            setContentSize(background->contentSize());
-        }
-        setPositionAtAnchor(true);
-        setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        setPosition(eng::Vec2(480, 320));
-        auto closer = pq::stemItem(pq::kCloseStem, true, [this](eng::MenuItem*) {
+        pq::rooms::buildMapPanel(this, [this](eng::MenuItem*) {
             WMusic::shareMusic().PlaySound(kButtonSound);
             close();
         });
-        if (closer)
-            addGlobalItem(closer.get(), 0, contentSize().width - 5, contentSize().height - 5);
         built_ = true;
         auto info = std::make_unique<BossmapRoomGetRoomInfo>();
         info->bossmapId = mapId_;
         Send(std::move(info), true, true);
     }
     Layer_Frame::onEnter();
-    setIsTouchEnabled(true, true);
 }
 
 void BossmapInfo::InitProtocol() {
@@ -115,9 +130,7 @@ void BossmapInfo::fill(const std::string& title, std::vector<std::string> reward
     description_->setPosition(eng::Vec2(w / 2, h / 2 + 150));
     addChild(description_, 1);
     if (!ok_) {
-        ok_ = pq::plistItem(
-            "gameResources/ui/common/button_ok.png", "gameResources/ui/common/button_sel.png",
-            "gameResources/ui/common/button_not.png", [this](eng::MenuItem*) { onConfirmClick(); });
+        ok_ = pq::stemItem(pq::kOkStem, true, [this](eng::MenuItem*) { onConfirmClick(); });
         if (ok_) {
             auto menu = eng::Menu::create({ok_});
             menu->setPosition(eng::Vec2(w / 2 + 280, 92));

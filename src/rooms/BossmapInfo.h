@@ -22,6 +22,14 @@ class WuiScrollMenu;
 struct BossmapRoomSendBossMapList;
 struct BossmapRoomSendBossmapItems;
 
+namespace pq::rooms {
+/// The frame of the boss-map popups: the map panel's picture (its size is the popup's), centred
+/// on the screen, with the close button in its top right corner.
+void buildMapPanel(Layer_Frame* popup, eng::MenuItem::Callback onClose);
+/// The common close button in a menu of its own at a place of the parent (enlarged in Japanese).
+void addCloseButton(eng::Node* parent, eng::Vec2 at, eng::MenuItem::Callback onClose);
+} // namespace pq::rooms
+
 class BossmapInfo : public Layer_Frame {
 public:
     enum Context : int { CreateRoom = 0, ChangeDifficulty = 1 };

@@ -169,7 +169,7 @@ void Scene_SelectBossmap::onEnter() {
     built_ = true;
     Layer_Frame::onEnter();
     Send(std::make_unique<BossmapRoomGetBossmapItems>(), true, true);
-    setIsTouchEnabled(true, true);
+    // The card row takes the screen's touches itself.
     WUtil::setFPS();
     schedule(&Scene_SelectBossmap::levelUpCheck);
 }

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "protocol/Columns.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
+#include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/WorldBossHallListLayer.h"
 #include "ui/Navigation.h"
@@ -171,11 +172,8 @@ void Scene_WorldBossHall::initial() {
         return picture.get();
     };
     put(ui("world_boss_title.png"), eng::Vec2(W / 2, H - 50));
-    auto close = pq::stemItem(pq::kCloseStem, true, [this](eng::MenuItem*) { onClose(); });
-    if (close) {
-        addGlobalItem(close.get(), 0, W - 60, H - 44);
-        pq::enlargeCloseForJapanese(close.get());
-    }
+    pq::rooms::addCloseButton(this, eng::Vec2(W - 60, H - 44),
+                              [this](eng::MenuItem*) { onClose(); });
     put(ui("world_boss_bg2.png"), eng::Vec2(W / 2 + 250, H / 2 + 200));
     const bool pt = language == "pt";
     const float headScale = language == "ja" ? 0.9f : pt ? 0.8f : 1.0f;

@@ -266,3 +266,13 @@ TEST_F(BossmapScreensTest, TheWorldBossHallEndsTheLoadingOnARefusedStartAndCount
     hall->onNext();
     EXPECT_EQ(lastNotice(), "only one");
 }
+
+TEST_F(BossmapScreensTest, TheDifficultyPopupClosesByItsButton) {
+    auto popup = BossmapInfo::node();
+    popup->setMapId(1);
+    scene->addChild(popup, 1, BossmapInfo::kTag);
+    frames(2);
+    tap(855, 585);
+    frames(2);
+    EXPECT_EQ(scene->childByTag(BossmapInfo::kTag), nullptr);
+}
