@@ -405,3 +405,51 @@ TEST_F(LocalServerBossBattle, ALostBattleLeadsBackToItsRoom) {
     EXPECT_FALSE(again->isError());
     EXPECT_EQ(again->roomId, roomId);
 }
+
+TEST_F(LocalServerBossBattle, TheWorldBossFallsForEveryoneInItsHall) {
+    Client& anna = join("dev-a", "Anna");
+    anna.listen({{97, 4}, {97, 6}, {97, 7}, {97, 11}});
+    auto fight = std::make_unique<WorldBossHallStart>();
+    auto* start = dynamic_cast<WorldBossHallStartOk*>(anna.ask(std::move(fight), 97, 6));
+    ASSERT_NE(start, nullptr);
+    ASSERT_FALSE(start->isError());
+    EXPECT_EQ(start->battleType, 5);
+    roomId = start->roomId;
+    const int32_t boss = start->guaiBattleIds.at(0);
+    const int32_t hp = start->guaiHp.at(0);
+    auto load = std::make_unique<BOSSMAPBATTLE_StartLoading>();
+    load->roomId = roomId;
+    post(anna, std::move(load));
+    auto finish = std::make_unique<BOSSMAPBATTLE_FinishLoading>();
+    finish->roomId = roomId;
+    post(anna, std::move(finish));
+    ASSERT_NE(waitFor<BOSSMAPBATTLE_GotoBattle>(anna), nullptr);
+    auto ask = std::make_unique<BOSSMAPBATTLE_GetTreasureInfo>();
+    ask->roomId = roomId;
+    post(anna, std::move(ask));
+
+    auto blow = std::make_unique<BOSSMAPBATTLE_Hurt>();
+    blow->roomId = roomId;
+    blow->charaId = ids[0];
+    blow->guaiCount = 1;
+    blow->guaiBattleIds = {boss};
+    blow->guaiHurtvalue = {hp + 1};
+    post(anna, std::move(blow));
+    endTurn();
+    auto* result = waitFor<WorldBossHallSendSettlementInfo>(anna);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->won);
+    EXPECT_TRUE(result->lastKill);
+    EXPECT_EQ(result->hurtPercent, 10000);
+    EXPECT_EQ(countOf(anna, 71, 27), 0u); // the hall's result instead
+
+    auto* hall = dynamic_cast<WorldBossHallGetRoomStateOk*>(
+        anna.ask(std::make_unique<WorldBossHallGetRoomState>(), 97, 4));
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->bossHp, 0);
+    EXPECT_EQ(hall->rankPlayerName, (std::vector<std::string>{"Anna"}));
+    EXPECT_EQ(hall->rankHurt, (std::vector<int32_t>{hp}));
+    // A beaten boss is fought no more.
+    AbstractData* again = anna.ask(std::make_unique<WorldBossHallStart>(), 97, 7);
+    EXPECT_NE(again, nullptr);
+}
