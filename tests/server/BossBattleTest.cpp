@@ -406,7 +406,7 @@ TEST_F(LocalServerBossBattle, ALostBattleLeadsBackToItsRoom) {
     EXPECT_EQ(again->roomId, roomId);
 }
 
-TEST_F(LocalServerBossBattle, TheWorldBossFallsForEveryoneInItsHall) {
+TEST_F(LocalServerBossBattle, TheWorldBossIsFoughtThroughItsHall) {
     Client& anna = join("dev-a", "Anna");
     anna.listen({{97, 4}, {97, 6}, {97, 7}, {97, 11}});
     auto fight = std::make_unique<WorldBossHallStart>();
