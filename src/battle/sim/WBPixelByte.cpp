@@ -357,6 +357,27 @@ bool WBPixelByte::drawBreaken(float x, float y, float) {
     return true;
 }
 
+bool WBPixelByte::drawRoundBreaken(float x, float y, int radius) {
+    if (radius < 0 || !std::isfinite(x) || !std::isfinite(y) || cells_.empty()) return false;
+    const b2Vec2 centre = toMap(b2Vec2(x, y));
+    const float r = float(radius);
+    // Only the rows and columns the disc covers are visited, clamped to the map.
+    const float firstRow = std::max(0.0f, std::floor(centre.y - r));
+    const float lastRow = std::min(float(height_ - 1), std::floor(centre.y + r));
+    const float firstColumn = std::max(0.0f, std::floor(centre.x - r));
+    const float lastColumn = std::min(float(width_ - 1), std::floor(centre.x + r));
+    if (firstRow > lastRow || firstColumn > lastColumn) return false;
+    for (int row = int(firstRow); row <= int(lastRow); ++row) {
+        uint8_t* line = cells_.data() + size_t(row) * size_t(width_);
+        const float dy = float(row) + 0.5f - centre.y;
+        for (int column = int(firstColumn); column <= int(lastColumn); ++column) {
+            const float dx = float(column) + 0.5f - centre.x;
+            if (dx * dx + dy * dy <= r * r && line[column] < kUnbreakable) line[column] = kEmpty;
+        }
+    }
+    return true;
+}
+
 uint64_t WBPixelByte::digest() const {
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](uint64_t v) {

@@ -70,6 +70,9 @@ public:
     /// Cuts the current mask centred on battlefield point (x, y): breakable cells under the mask
     /// become empty. False when there is no mask or it misses the map. `radius` is not used.
     bool drawBreaken(float x, float y, float radius = 0);
+    /// Cuts a round crater without a mask: breakable cells whose centre lies within `radius`
+    /// of battlefield point (x, y) become empty. False when the disc misses the map.
+    bool drawRoundBreaken(float x, float y, int radius);
 
     // Cell predicates on map coordinates (truncated); a cell outside the map is empty.
     /// 0 for a solid cell inside the map whose eight neighbours are solid; 1 otherwise.

@@ -5,6 +5,7 @@
 #include "battle/sim/BattleUtil.h"
 #include "battle/sim/CraterMask.h"
 #include "battle/sim/WBFighterRules.h"
+#include "battle/sim/WBLastingEffect.h"
 #include "battle/sim/WBWeaponSkill.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
@@ -21,15 +22,6 @@ constexpr float kEffectDelay = 0.1f;
 /// Events that end as they start may chain; a chain this long means two events keep queueing
 /// each other, and the rest waits for the next frame.
 constexpr int kMaxStartsPerStep = 64;
-
-/// Counts a turn off a lasting effect's counter; true when it just ran out. A negative counter
-/// is put back to 0.
-bool tickDown(int& counter) {
-    if (counter < 0) counter = 0;
-    if (counter == 0) return false;
-    --counter;
-    return counter == 0;
-}
 
 } // namespace
 
@@ -259,48 +251,31 @@ void WChara::showWeaponSkillEffect(std::string_view effectName) {
 
 void WChara::updateWeaponSkillPerRound() {
     clearWeaponSkill_s();
-    switch (effectType) {
-    case EffectBurn:
-        if (tickDown(burnTurns)) clearWeaponSkill();
-        if (burnTurns > 0 && ctrlType != CtrlRemote) {
-            const int damage = burnDamage;
-            SendMsgHurt(0, damage, 0);
-            // The burning character reports its own damage in the boss-map family, in the
-            // columns of its side.
-            auto report = std::make_unique<BOSSMAPBATTLE_Hurt>();
-            report->roomId = roomId;
-            report->charaType = isPlayer() ? 0 : 1;
-            report->charaId = battleId;
-            if (isPlayer()) {
-                report->playerCount = 1;
-                report->setPlayerIds({battleId});
-                report->setHurtvalue({damage});
-            } else {
-                report->guaiCount = 1;
-                report->setGuaiBattleIds({battleId});
-                report->setGuaiHurtvalue({damage});
-            }
-            if (layer)
-                layer->sendRequest(std::move(report));
-            else
-                pq::logWarn(kArea, "character ", battleId, " on no battlefield: burn not reported");
+    const auto burn = [this](int damage) {
+        if (ctrlType == CtrlRemote) return;
+        SendMsgHurt(0, damage, 0);
+        // The burning character reports its own damage in the boss-map family, in the columns
+        // of its side.
+        auto report = std::make_unique<BOSSMAPBATTLE_Hurt>();
+        report->roomId = roomId;
+        report->charaType = isPlayer() ? 0 : 1;
+        report->charaId = battleId;
+        if (isPlayer()) {
+            report->playerCount = 1;
+            report->setPlayerIds({battleId});
+            report->setHurtvalue({damage});
+        } else {
+            report->guaiCount = 1;
+            report->setGuaiBattleIds({battleId});
+            report->setGuaiHurtvalue({damage});
         }
-        break;
-    case EffectFatigue:
-        if (tickDown(fatigueTurns)) clearWeaponSkill();
-        if (fatigueTurns > 0) angryValue -= fatigueValue;
-        break;
-    case EffectGravity:
-        if (tickDown(gravityTurns)) clearWeaponSkill();
-        isGravity = gravityTurns > 0 ? 1 : 0;
-        if (isGravity) flyCooldown = 1;
-        break;
-    case EffectSeal:
-        if (tickDown(sealTurns)) clearWeaponSkill();
-        sealFlag = sealTurns > 0 ? 1 : 0;
-        break;
-    default: break;
-    }
+        if (layer)
+            layer->sendRequest(std::move(report));
+        else
+            pq::logWarn(kArea, "character ", battleId, " on no battlefield: burn not reported");
+    };
+    // Fatigue wears down a character's rage on the boss maps.
+    fighter::tickSharedLastingEffect(*this, burn, [this](int value) { angryValue -= value; });
 }
 
 void WChara::clearWeaponSkill() {
@@ -319,16 +294,5 @@ void WChara::clearWeaponSkill() {
 }
 
 void WChara::clearWeaponSkill_s() {
-    skillDamageFactor = 1.0f;
-    skillDamageBonus = 0;
-    skillCritical = 0;
-    skillLifeFactor = 0;
-    skillAttackFactor = 1.0f;
-    skillExtraTimes = 0;
-    skillHoming = 0;
-    skillSpecial = 0;
-    skillType = -1;
-    giveBurnDamage = giveBurnTurns = 0;
-    giveFatigueValue = giveFatigueTurns = 0;
-    giveSeal = giveSealTurns = 0;
+    fighter::resetShotSkill(*this);
 }

@@ -157,3 +157,29 @@ std::optional<WMap> WMap::parseText(std::string_view xml) {
     }
     return map;
 }
+
+namespace {
+
+std::string plainText(const char (&field)[WMap::kPlainPathSize]) {
+    return std::string(field, strnlen(field, WMap::kPlainPathSize));
+}
+
+} // namespace
+
+void WMap::initMapWithData(WMap& map, std::span<const BGIMG_STRUCT> bgList,
+                           std::span<const BGIMG_STRUCT> midList,
+                           std::span<const PIXELIMG_STRUCT> pixelList) {
+    for (const BGIMG_STRUCT& bg : bgList)
+        map.bgImages.push_back({plainText(bg.path), b2Vec2(bg.x, bg.y)});
+    for (const BGIMG_STRUCT& mid : midList)
+        map.midImages.push_back({plainText(mid.path), b2Vec2(mid.x, mid.y)});
+    for (const PIXELIMG_STRUCT& piece : pixelList) {
+        PIXELIMG record;
+        record.path = plainText(piece.path);
+        record.pixelFile = plainText(piece.pixelFile);
+        record.pos = b2Vec2(piece.x, piece.y);
+        record.isBreakable = piece.breakType != 1;
+        if (!record.pixelFile.empty()) record.size = b2Vec2(piece.w, piece.h);
+        map.pixelImages.push_back(std::move(record));
+    }
+}

@@ -6,6 +6,7 @@
 /// picture name that could leave the map folder gives no map.
 #include <box2d/b2_math.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,6 +34,29 @@ public:
         /// From "w", "h" when there is a pixel file, else (0, 0): the picture keeps its size.
         b2Vec2 size{0, 0};
     };
+
+    /// Plain forms of the two records, for building a map in code: the path as a fixed-size,
+    /// zero-terminated text (a path that fills the field is cut at its end), and the numbers.
+    static constexpr size_t kPlainPathSize = 128;
+    struct BGIMG_STRUCT {
+        char path[kPlainPathSize] = {};
+        float x = 0, y = 0;
+    };
+    struct PIXELIMG_STRUCT {
+        char path[kPlainPathSize] = {};
+        /// Empty for a piece whose picture's alpha decides.
+        char pixelFile[kPlainPathSize] = {};
+        float x = 0, y = 0;
+        /// 1 unbreakable; anything else breakable.
+        int breakType = 0;
+        /// Used only with a pixel file.
+        float w = 0, h = 0;
+    };
+    /// Appends the records of the plain forms to the map's far-background, middle-background
+    /// and terrain lists, in the order given.
+    static void initMapWithData(WMap& map, std::span<const BGIMG_STRUCT> bgList,
+                                std::span<const BGIMG_STRUCT> midList,
+                                std::span<const PIXELIMG_STRUCT> pixelList);
 
     std::vector<BGIMG> bgImages;
     int bgParallax = 4;

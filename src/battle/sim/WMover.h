@@ -17,6 +17,16 @@ public:
         pos.x += velocity.x;
         pos.y += velocity.y;
     }
+    /// The same step stretched by `factor` (a fraction or a multiple of one frame): velocity +=
+    /// accel x factor, prevPos = pos, pos += velocity x factor. The battle itself always steps
+    /// whole frames.
+    void updatePostion(float factor) {
+        velocity.x += accel.x * factor;
+        velocity.y += accel.y * factor;
+        prevPos = pos;
+        pos.x += velocity.x * factor;
+        pos.y += velocity.y * factor;
+    }
 
     b2Vec2 prevPos{0, 0};
     b2Vec2 pos{0, 0};

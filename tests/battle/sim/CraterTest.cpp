@@ -1,4 +1,5 @@
 // Craters in the byte map and in a piece's picture, and the byte map built from pieces.
+#include "ByteMapCells.h"
 #include "battle/sim/WBMemoryImage.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WMemoryPixelByte.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -28,15 +30,6 @@ std::string rows(const WBPixelByte& map) {
     return out;
 }
 
-WBPixelByte filled(int w, int h, const std::string& layout) {
-    std::vector<uint8_t> cells;
-    for (char c : layout)
-        if (c >= '0' && c <= '2') cells.push_back(uint8_t(c - '0'));
-    WBPixelByte map;
-    EXPECT_TRUE(map.initWithCells(0, 0, w, h, std::move(cells)));
-    return map;
-}
-
 TEST(Crater, ByteMapTable) {
     const CraterMask mask = plusMask();
     const WImage burn(3, 3);
@@ -56,7 +49,7 @@ TEST(Crater, ByteMapTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WBPixelByte map = filled(5, 5, "11111 11111 11111 11121 11111");
+        WBPixelByte map = bytemaps::fromRows("11111 11111 11111 11121 11111");
         map.setBreakCircleImage(&burn, &mask);
         EXPECT_EQ(map.drawBreaken(c.x, c.y, 40), c.cuts);
         EXPECT_EQ(rows(map), c.after);
@@ -66,7 +59,7 @@ TEST(Crater, ByteMapTable) {
 TEST(Crater, UnbreakableCellsAndMissingPairsStay) {
     const CraterMask mask = plusMask();
     const WImage burn(3, 3), wrongSize(4, 3);
-    WBPixelByte map = filled(3, 3, "222 212 222");
+    WBPixelByte map = bytemaps::fromRows("222 212 222");
     map.setBreakCircleImage(&burn, &mask);
     EXPECT_TRUE(map.drawBreaken(1.5f, 1.5f));
     EXPECT_EQ(rows(map), "222\n202\n222\n");
@@ -79,12 +72,29 @@ TEST(Crater, UnbreakableCellsAndMissingPairsStay) {
     EXPECT_EQ(map.digest(), before);
 }
 
+TEST(Crater, ARoundCraterClearsTheBreakableCellsOfItsDisc) {
+    // Map point (2.5, 2.5) is battlefield (2.5, 2.5) on this 5 x 5 map; radius 1 takes the
+    // centre cell and its four side neighbours, never the 2.
+    WBPixelByte map = bytemaps::fromRows("11111 11211 11111 11111 11111");
+    EXPECT_TRUE(map.drawRoundBreaken(2.5f, 2.5f, 1));
+    EXPECT_EQ(rows(map), "11111\n11211\n10001\n11011\n11111\n");
+    // A disc over the corner cuts only what is inside; one beside the map or a bad point cuts
+    // nothing.
+    EXPECT_TRUE(map.drawRoundBreaken(0, 5, 2));
+    EXPECT_EQ(rows(map), "00111\n01211\n10001\n11011\n11111\n");
+    const uint64_t before = map.digest();
+    EXPECT_FALSE(map.drawRoundBreaken(-10, 2, 3));
+    EXPECT_FALSE(map.drawRoundBreaken(NAN, 2, 3));
+    EXPECT_FALSE(map.drawRoundBreaken(2, 2, -1));
+    EXPECT_EQ(map.digest(), before);
+}
+
 TEST(Crater, PictureMaskSelectsByColour) {
     CraterMask mask;
     mask.width = 2, mask.height = 1, mask.bytesPerCell = 4;
     mask.bytes = {0, 0, 0, 255, 0, 9, 0, 0}; // black opaque keeps, any colour cuts
     const WImage burn(2, 1);
-    WBPixelByte map = filled(2, 1, "11");
+    WBPixelByte map = bytemaps::fromRows("11");
     map.setBreakCircleImage(&burn, &mask);
     EXPECT_TRUE(map.drawBreaken(1, 0.5f));
     EXPECT_EQ(rows(map), "10\n");
@@ -93,8 +103,8 @@ TEST(Crater, PictureMaskSelectsByColour) {
 TEST(Crater, DigestFollowsTheCells) {
     const CraterMask mask = plusMask();
     const WImage burn(3, 3);
-    WBPixelByte a = filled(5, 5, "11111 11111 11111 11121 11111");
-    WBPixelByte b = filled(5, 5, "11111 11111 11111 11121 11111");
+    WBPixelByte a = bytemaps::fromRows("11111 11111 11111 11121 11111");
+    WBPixelByte b = bytemaps::fromRows("11111 11111 11111 11121 11111");
     EXPECT_EQ(a.digest(), b.digest());
     a.setBreakCircleImage(&burn, &mask);
     a.drawBreaken(2, 3);

@@ -98,6 +98,29 @@ TEST(HeroAim, FanShellsEightDegreesApart) {
     }
 }
 
+TEST(HeroAim, FanTurnsComeFromFixedConstants) {
+    // Whole turns give the aimed direction back bit for bit, and a turn one way is the exact
+    // mirror of the same turn the other way: no maths-library rounding enters a shared shot.
+    const b2Vec2 aim(7.25f, 3.5f);
+    for (int64_t turns : {45, -45, 90}) {
+        const b2Vec2 back = heroaim::turnBySteps(aim, turns);
+        EXPECT_EQ(back.x, aim.x) << turns;
+        EXPECT_EQ(back.y, aim.y) << turns;
+    }
+    const b2Vec2 flat(10, 0);
+    for (int steps = 1; steps < 45; ++steps) {
+        const b2Vec2 up = heroaim::turnBySteps(flat, steps),
+                     down = heroaim::turnBySteps(flat, -steps);
+        EXPECT_EQ(up.x, down.x) << steps;
+        EXPECT_EQ(up.y, -down.y) << steps;
+    }
+    // The 91 shells of a fan span two full turns: the one a full turn past the aim flies
+    // exactly as aimed.
+    const b2Vec2 round = heroaim::fanDirection(aim, 91, 89);
+    EXPECT_EQ(round.x, aim.x);
+    EXPECT_EQ(round.y, aim.y);
+}
+
 using herotest::HeroTest;
 
 TEST_F(HeroTest, ADragAimsTheHeroAndShowsItsPath) {

@@ -30,6 +30,17 @@ protected:
         h = hero(300, 100);
         frames(5);
     }
+    /// Plays the hero's shot to its end (10 s at most); how many times new shells appeared.
+    int volleysUntilTheShotEnds() {
+        int volleys = 0, last = shellCount(field->node.get());
+        for (int frame = 0; frame < 600 && h->getRunStatus() != WHero::Normal; ++frame) {
+            frames(1);
+            const int now = shellCount(field->node.get());
+            if (now > last) ++volleys;
+            last = std::max(last, now);
+        }
+        return volleys;
+    }
     eng::Ptr<WHero> h;
 };
 
@@ -229,14 +240,7 @@ TEST_F(HeroEvents, TheFirstBigSkillFiresSevenShellsOneAfterAnother) {
 
     h->SendMsgShoot(wb::add(h->pos, b2Vec2(0, 60)), b2Vec2(8, 30), 1);
     frames(1);
-    int volleys = 0, last = shellCount(field->node.get());
-    for (int frame = 0; frame < 600 && h->getRunStatus() != WHero::Normal; ++frame) {
-        frames(1);
-        const int now = shellCount(field->node.get());
-        if (now > last) ++volleys;
-        last = std::max(last, now);
-    }
-    EXPECT_EQ(volleys, 7);
+    EXPECT_EQ(volleysUntilTheShotEnds(), 7);
     // The cut-in played once, and the follow-through of the big skill ended the shot.
     EXPECT_TRUE(h->isCgDone);
     EXPECT_FALSE(h->isBigSkill);
@@ -365,13 +369,6 @@ TEST_F(HeroEvents, ADizzyHerosBigSkillShootsWithoutItsEffectAndCutIn) {
     h->SendMsgShoot(wb::add(h->pos, b2Vec2(0, 60)), b2Vec2(8, 30), 1);
     frames(1);
     EXPECT_EQ(h->getAnimationStatus(), WHero::AnimBigStart);
-    int volleys = 0, last = shellCount(field->node.get());
-    for (int frame = 0; frame < 600 && h->getRunStatus() != WHero::Normal; ++frame) {
-        frames(1);
-        const int now = shellCount(field->node.get());
-        if (now > last) ++volleys;
-        last = std::max(last, now);
-    }
-    EXPECT_EQ(volleys, 7);
+    EXPECT_EQ(volleysUntilTheShotEnds(), 7);
     EXPECT_EQ(h->getRunStatus(), WHero::Normal);
 }

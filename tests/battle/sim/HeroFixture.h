@@ -2,6 +2,7 @@
 // A small battlefield for heroes: a node on stage holding a byte map of given cells, the
 // built package's animation sets, a fresh battle record, and a record of what the hero asked
 // of its layer (requests sent, turns ended, messages ended).
+#include "ByteMapCells.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -51,13 +52,8 @@ public:
     /// Cells of `width` x `height` pixels (origin 0, 0), solid where `solid(x, y)` says so
     /// (battlefield coordinates, y up).
     void terrain(int width, int height, const std::function<bool(int, int)>& solid) {
-        std::vector<uint8_t> cells(size_t(width) * size_t(height), WBPixelByte::kEmpty);
-        for (int row = 0; row < height; ++row)
-            for (int x = 0; x < width; ++x)
-                if (solid(x, height - row))
-                    cells[size_t(row) * size_t(width) + size_t(x)] = WBPixelByte::kBreakable;
-        m_byteMap = std::make_unique<WBPixelByte>();
-        m_byteMap->initWithCells(0, 0, width, height, std::move(cells));
+        m_byteMap = std::make_unique<WBPixelByte>(bytemaps::cellsBy(
+            width, height, [&](int x, int row) { return solid(x, height - row); }));
     }
 
     eng::Ptr<eng::Node> node;

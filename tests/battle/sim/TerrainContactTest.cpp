@@ -3,6 +3,8 @@
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WMover.h"
 
+#include "ByteMapCells.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,13 +13,7 @@ namespace {
 
 // 100 x 20 cells at the origin; rows 10 and below are solid, so the ground's top is y = 10.
 WBPixelByte flatGround(uint8_t value = WBPixelByte::kBreakable) {
-    std::vector<uint8_t> cells(100 * 20, 0);
-    for (int row = 10; row < 20; ++row)
-        for (int column = 0; column < 100; ++column)
-            cells[row * 100 + column] = value;
-    WBPixelByte map;
-    EXPECT_TRUE(map.initWithCells(0, 0, 100, 20, std::move(cells)));
-    return map;
+    return bytemaps::cellsBy(100, 20, [value](int, int row) { return row >= 10 ? value : 0; });
 }
 
 WMover pointFrom(b2Vec2 from, b2Vec2 to) {
@@ -35,6 +31,25 @@ struct PointCase {
     b2Vec2 point, tangent;
     bool stuck;
 };
+
+TEST(TerrainContact, AMotionStepAddsTheAccelerationBeforeMoving) {
+    WMover body;
+    body.accel = b2Vec2(0, -0.16f);
+    body.updatePostion();
+    EXPECT_FLOAT_EQ(body.velocity.y, -0.16f);
+    EXPECT_FLOAT_EQ(body.pos.y, -0.16f);
+    body.updatePostion();
+    EXPECT_FLOAT_EQ(body.prevPos.y, -0.16f);
+    EXPECT_FLOAT_EQ(body.pos.y, -0.48f);
+    // Half a frame: half the acceleration, then half the new velocity.
+    WMover half;
+    half.accel = b2Vec2(0, -0.16f);
+    half.velocity = b2Vec2(2, 0);
+    half.updatePostion(0.5f);
+    EXPECT_FLOAT_EQ(half.velocity.y, -0.08f);
+    EXPECT_FLOAT_EQ(half.pos.x, 1);
+    EXPECT_FLOAT_EQ(half.pos.y, -0.04f);
+}
 
 TEST(TerrainContact, PointBodyTable) {
     const PointCase cases[] = {
@@ -112,10 +127,7 @@ TEST(TerrainContact, LastStepIsKeptOnlyWithoutBackStep) {
 // A lone solid cell has no edge neighbours: both contour walks stop at once, their averages
 // are equal and the tangent is the zero vector rather than NaN.
 TEST(TerrainContact, LonePixelGivesZeroTangent) {
-    std::vector<uint8_t> cells(9 * 9, 0);
-    cells[4 * 9 + 4] = 1;
-    WBPixelByte map;
-    ASSERT_TRUE(map.initWithCells(0, 0, 9, 9, std::move(cells)));
+    WBPixelByte map = bytemaps::cellsBy(9, 9, [](int c, int r) { return c == 4 && r == 4; });
     WMover mover = pointFrom({4.5f, 8.5f}, {4.5f, 1.5f});
     b2Vec2 point, tangent;
     ASSERT_TRUE(map.CheckCollisionPoint(mover, &point, &tangent, nullptr, false));
@@ -130,12 +142,7 @@ TEST(TerrainContact, LonePixelGivesZeroTangent) {
 // close the contour: the right one after two points in round 3, the left one after three in
 // round 4; neither adds the start again.
 TEST(TerrainContact, ContourWalksStopWhereTheyBegan) {
-    std::vector<uint8_t> cells(7 * 7, 0);
-    for (int r = 2; r <= 4; ++r)
-        for (int c = 2; c <= 4; ++c)
-            cells[r * 7 + c] = 1;
-    WBPixelByte map;
-    ASSERT_TRUE(map.initWithCells(0, 0, 7, 7, std::move(cells)));
+    WBPixelByte map = bytemaps::fromRows("....... ....... ..111.. ..111.. ..111.. ....... .......");
     b2Vec2 avgL, avgR;
     map.GetTwoOutSidePointAroundPoint2(32, {3.5f, 2.5f}, avgL, avgR);
     const std::vector<b2Vec2> left = {{3.5f, 2.5f}, {2.5f, 3.5f}, {3.5f, 4.5f}, {4.5f, 3.5f}};

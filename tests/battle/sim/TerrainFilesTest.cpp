@@ -64,6 +64,37 @@ TEST(TerrainFiles, MapFileIsRead) {
     EXPECT_EQ(map->points[1].y, 650);
 }
 
+TEST(TerrainFiles, AMapBuiltInCodeAppendsItsPlainRecords) {
+    WMap map;
+    map.bgImages.push_back({"kept.png", b2Vec2(0, 0)});
+    WMap::BGIMG_STRUCT far;
+    std::strcpy(far.path, "far.png");
+    far.x = 3;
+    // A path that fills its whole field is cut at the field's end, not read past it.
+    WMap::BGIMG_STRUCT mid;
+    std::memset(mid.path, 'm', sizeof mid.path);
+    WMap::PIXELIMG_STRUCT pieces[2];
+    std::strcpy(pieces[0].path, "ground.png");
+    std::strcpy(pieces[0].pixelFile, "ground.pix");
+    pieces[0].w = 600;
+    pieces[0].h = 200;
+    std::strcpy(pieces[1].path, "rock.png");
+    pieces[1].breakType = 1;
+    pieces[1].w = 50; // no pixel file: the picture keeps its size
+    WMap::initMapWithData(map, std::span(&far, 1), std::span(&mid, 1), pieces);
+    ASSERT_EQ(map.bgImages.size(), 2u);
+    EXPECT_EQ(map.bgImages[1].path, "far.png");
+    EXPECT_EQ(map.bgImages[1].pos.x, 3);
+    ASSERT_EQ(map.midImages.size(), 1u);
+    EXPECT_EQ(map.midImages[0].path, std::string(WMap::kPlainPathSize, 'm'));
+    ASSERT_EQ(map.pixelImages.size(), 2u);
+    EXPECT_EQ(map.pixelImages[0].pixelFile, "ground.pix");
+    EXPECT_TRUE(map.pixelImages[0].isBreakable);
+    EXPECT_EQ(map.pixelImages[0].size.x, 600);
+    EXPECT_FALSE(map.pixelImages[1].isBreakable);
+    EXPECT_EQ(map.pixelImages[1].size.x, 0);
+}
+
 TEST(TerrainFiles, BadMapFilesAreRefused) {
     auto without = [](std::string_view cut) {
         std::string xml = kGoodMap;

@@ -197,6 +197,8 @@ public:
     bool isShield = false;
     bool isPlayerLose = false;
     bool isOutOfScene = false;
+    /// Set by the layer when the server moved the hero by force.
+    bool isPositionChanged = false;
     b2Vec2 shootPos{0, 0};
     b2Vec2 shootVelocity{0, 0};
     bool isOnGround = false;

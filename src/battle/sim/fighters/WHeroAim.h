@@ -5,6 +5,7 @@
 #include <box2d/b2_math.h>
 
 #include <array>
+#include <cstdint>
 
 namespace heroaim {
 
@@ -42,7 +43,9 @@ int previewDots(b2Vec2 start, b2Vec2 velocity, b2Vec2 accel, float layerScale,
 /// counter-clockwise shell after shell, the others clockwise. Its length is the velocity's.
 b2Vec2 fanDirection(b2Vec2 velocity, int count, int i);
 
-/// `v` turned counter-clockwise (battlefield orientation) by `degrees`.
-b2Vec2 rotate(b2Vec2 v, float degrees);
+/// `v` turned counter-clockwise (battlefield orientation) by `steps` fan steps (negative:
+/// clockwise), with fixed constants rather than the maths library, so that every client turns
+/// a fan alike; 45 steps are a full turn.
+b2Vec2 turnBySteps(b2Vec2 v, int64_t steps);
 
 } // namespace heroaim

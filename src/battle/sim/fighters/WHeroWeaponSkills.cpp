@@ -3,6 +3,7 @@
 // per-turn tick of those effects. Whether a skill fires is decided by the turn's shared second
 // number list, so every client fires the same skills.
 #include "battle/sim/BattleField.h"
+#include "battle/sim/WBLastingEffect.h"
 #include "battle/sim/WBWeaponSkill.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
@@ -80,15 +81,6 @@ void showLastingEffect(WHero& hero, int type) {
     hero.weaponSkillSprite->setPosition(hero.anchorPointInPoints());
     hero.weaponSkillSprite->playRepeat();
     hero.addChild(hero.weaponSkillSprite.get(), 1, 0);
-}
-
-// One turn off a lasting effect; the effect ends when its counter reaches 0.
-void tick(WHero& hero, int& turns) {
-    if (turns > 0) {
-        --turns;
-        if (turns == 0) hero.clearWeaponSkill();
-    }
-    if (turns < 0) turns = 0;
 }
 
 // A damaging effect's hurt of this turn, reported unless a remote player's client does it.
@@ -351,30 +343,19 @@ void WHero::beShootedInWeaponSkill(WHero* shooter) {
 
 void WHero::updateWeaponSkillPerRound() {
     clearWeaponSkill_s();
+    const auto hurt = [this](int damage) { tickDamage(*this, damage); };
+    // Fatigue changes a hero's energy in player-versus-player battles.
+    if (fighter::tickSharedLastingEffect(*this, hurt,
+                                         [this](int value) { energy += float(value); }))
+        return;
     switch (effectType) {
-    case SkillBurn:
-        tick(*this, burnTurns);
-        if (burnTurns > 0) tickDamage(*this, burnDamage);
-        break;
-    case SkillFatigue:
-        tick(*this, fatigueTurns);
-        if (fatigueTurns > 0) energy += float(fatigueValue);
-        break;
-    case SkillGravity:
-        tick(*this, gravityTurns);
-        isGravity = gravityTurns >= 1;
-        if (isGravity) flyCooldown = 1;
-        break;
-    case SkillSeal: tick(*this, sealTurns); break;
-    case SkillTree: tick(*this, treeTurns); break;
-    case SkillDizzy: tick(*this, dizzyTurns); break;
+    case SkillTree: fighter::tickLastingTurns(*this, treeTurns); break;
+    case SkillDizzy: fighter::tickLastingTurns(*this, dizzyTurns); break;
     case SkillPoison:
-        tick(*this, poisonTurns);
-        if (poisonTurns > 0) tickDamage(*this, poisonDamage);
+        if (fighter::tickLastingTurns(*this, poisonTurns)) hurt(poisonDamage);
         break;
     case SkillIce:
-        tick(*this, iceTurns);
-        if (iceTurns > 0) tickDamage(*this, iceDamage);
+        if (fighter::tickLastingTurns(*this, iceTurns)) hurt(iceDamage);
         break;
     case SkillStepBack: stepBackTaken = 0; break;
     default: break;
@@ -404,17 +385,7 @@ void WHero::clearWeaponSkill() {
 }
 
 void WHero::clearWeaponSkill_s() {
-    skillDamageFactor = 1;
-    skillDamageBonus = 0;
-    skillCritical = 0;
-    skillLifeFactor = 0;
-    skillAttackFactor = 1;
-    skillExtraTimes = 0;
-    skillHoming = skillSpecial = 0;
-    skillType = -1;
-    giveBurnDamage = giveBurnTurns = 0;
-    giveFatigueValue = giveFatigueTurns = 0;
-    giveSeal = giveSealTurns = 0;
+    fighter::resetShotSkill(*this);
     defenceType = -1;
     itemFactorMark = -1;
     stepBackTaken = 0;

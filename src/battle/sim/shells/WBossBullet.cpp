@@ -492,7 +492,7 @@ void WBossBullet::calcHurt(b2Vec2 point) {
             heroIds.push_back(hero->battleId);
             if (shooter->isPlayer()) hero->beShootedInWeaponSkill(*shooter);
         }
-        record.winCamps.push_back(hero->camp);
+        record.shotCamps.push_back(hero->camp);
         if (shellKind == Normal || shellKind == Guided)
             hurtWithShooter(hero, damage);
         else if (shellKind == FreezeHeroes)
@@ -516,7 +516,7 @@ void WBossBullet::calcHurt(b2Vec2 point) {
                 monsterIds.push_back(monster->battleId);
             }
             record.shotGuais.push_back(held);
-            record.winCamps.push_back(monster->camp);
+            record.shotCamps.push_back(monster->camp);
             if (shellKind == Normal || shellKind == Guided) {
                 hurtWithShooter(monster, damage);
             } else if (shellKind == FreezeMonsters) {

@@ -214,7 +214,7 @@ void WBossBulletGreatExplode::hurtHeroes(const std::vector<WChara*>& heroes) {
             ids.push_back(hero->battleId);
             damages.push_back(baseDamage);
         }
-        record.winCamps.push_back(hero->camp);
+        record.shotCamps.push_back(hero->camp);
         hurtWithShooter(hero, baseDamage);
         if (shooter && hero->camp != shooter->camp) shooter->preTargetId = hero->battleId;
     }

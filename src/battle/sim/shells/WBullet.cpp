@@ -183,9 +183,10 @@ void WBullet::checkCollision() {
 }
 
 void WBullet::hitTeachMonster(b2Vec2& sum, int& hits) {
+    // Only a hero's shell hurts the tutorial monster; the monster's own shells pass it.
     WChara* monster = WBattleGlobal::shared().teachMonster.get();
-    if (!monster) return;
-    const int damage = shooter ? shooter->attack : baseDamage;
+    if (!monster || !shooter) return;
+    const int damage = shooter->attack;
     for (const eng::Rect& rect : monster->rects) {
         if (!wb::discMeetsRects(pos, blastRadius, parent(), *monster,
                                 std::span<const eng::Rect>(&rect, 1)))
@@ -271,7 +272,8 @@ void WBullet::checkIsReduceBury(WHero* hero) {
 }
 
 void WBullet::checkChangeToTrack() {
-    if (!(isHomingAllowed || shellKind == Guided) || isHoming ||
+    // Homing picks a hero of another camp than the shooter's: a monster's shell never homes.
+    if (!shooter || !(isHomingAllowed || shellKind == Guided) || isHoming ||
         frameCounter < float(wb::kShellFrameLimit))
         return;
     const auto& heroes = WBattleGlobal::shared().heroes;
@@ -281,7 +283,7 @@ void WBullet::checkChangeToTrack() {
         wb::HomingCandidate candidate;
         if (hero) {
             candidate.pos = hero->pos;
-            candidate.eligible = !isOut(*hero) && (!shooter || hero->camp != shooter->camp);
+            candidate.eligible = !isOut(*hero) && hero->camp != shooter->camp;
         }
         candidates.push_back(candidate);
     }

@@ -1,7 +1,7 @@
 #pragma once
 /// A damage number that floats above a hit fighter: the art of its hit kind (normal,
-/// coefficient, super-coefficient), then the digits, rising and fading over two seconds. It
-/// stays in its parent, invisible, until the parent removes it.
+/// coefficient, super-coefficient), then the digits, rising and fading over two seconds. Once
+/// faded it leaves its parent, so hits over a long battle leave no invisible labels behind.
 #include "engine/Node.h"
 
 #include <box2d/b2_math.h>

@@ -224,6 +224,7 @@ protected:
         record.reserveGuais.clear();
         record.shotGuais.clear();
         record.winCamps.clear();
+        record.shotCamps.clear();
         record.itemSkills.clear();
         record.numberList1.clear();
         record.numberList2.clear();

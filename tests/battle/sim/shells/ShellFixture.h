@@ -2,6 +2,7 @@
 // A small battlefield for the shells: a layer with a byte map of given rows, heroes placed by
 // hand (no pictures), the requests it would send kept for the test, and the battle record and
 // global flags reset around each test.
+#include "../ByteMapCells.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/CraterMask.h"
 #include "battle/sim/WBItemSkill.h"
@@ -20,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace shelltest {
@@ -44,21 +46,10 @@ public:
             if (auto* hurt = dynamic_cast<const BATTLE_Hurt*>(m.get())) out.push_back(hurt);
         return out;
     }
-    /// Rows of the byte map, top row first: '.' empty, '1' breakable, '2' unbreakable.
-    void setTerrain(const std::vector<std::string>& rows) {
-        std::vector<uint8_t> cells;
-        for (const std::string& row : rows)
-            for (char c : row)
-                cells.push_back(c == '.' ? 0 : uint8_t(c - '0'));
-        m_byteMap = std::make_unique<WBPixelByte>();
-        m_byteMap->initWithCells(0, 0, int(rows[0].size()), int(rows.size()), std::move(cells));
-    }
     /// A map `width` wide and `height` high, solid below `groundY`.
     void setGround(int width, int height, int groundY) {
-        std::vector<std::string> rows;
-        for (int r = 0; r < height; ++r)
-            rows.push_back(std::string(size_t(width), height - r <= groundY ? '1' : '.'));
-        setTerrain(rows);
+        m_byteMap = std::make_unique<WBPixelByte>(bytemaps::cellsBy(
+            width, height, [&](int, int row) { return height - row <= groundY ? 1 : 0; }));
     }
 
     std::vector<std::unique_ptr<AbstractData>> sent;
@@ -133,6 +124,16 @@ protected:
         field->m_heroes.push_back(hero);
         record.heroes.push_back(hero);
         return hero.get();
+    }
+
+    /// Solid ground 40 high over the whole field (again whole after craters).
+    void flatGround() { field->setGround(400, 200, 40); }
+    /// Flat ground and two rivals standing on it: hero 1 of camp 0 at `x1`, hero 2 of camp 1
+    /// at `x2`.
+    std::pair<WHero*, WHero*> rivalsOnGround(float x1, float x2) {
+        flatGround();
+        WHero* first = addHero(1, 0, x1, 41);
+        return {first, addHero(2, 1, x2, 41)};
     }
 
     /// The hurt events queued on a hero: (attacker, damage, label kind) each.

@@ -12,6 +12,7 @@
 #include "ShellFixture.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace shelltest {
 namespace {
@@ -25,9 +26,7 @@ protected:
 
     void SetUp() override {
         ShellTest::SetUp();
-        field->setGround(400, 200, 40);
-        shooter = addHero(1, 0, 20, 41);
-        target = addHero(2, 1, 110, 41);
+        std::tie(shooter, target) = rivalsOnGround(20, 110);
         record.numberList2 = {8, 5};
     }
 
@@ -45,6 +44,18 @@ protected:
             ++frames;
         }
         return frames;
+    }
+    /// A tutorial battle whose monster (any character with hit rectangles serves) has 5000
+    /// points and a 40 x 40 rectangle round `at`.
+    eng::Ptr<WShootPet> tutorialMonster(eng::Vec2 at) {
+        eng::Ptr<WShootPet> monster = WShootPet::buildPet(nullptr);
+        monster->hp = 5000;
+        monster->rects = {eng::Rect(-20, -20, 40, 40)};
+        monster->setPositionInPixels(at);
+        field->addChild(monster.get(), 0, 0);
+        record.teachMonster = monster;
+        record.isTeach = true;
+        return monster;
     }
     int solidCells() const {
         int n = 0;
@@ -158,7 +169,7 @@ TEST_F(WBulletTest, FreezingShellsProtectedHeroesAndRemoteShooters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        field->setGround(400, 200, 40);
+        flatGround();
         field->sent.clear();
         target->eventQueue.clear();
         target->treasureTurn = c.protectedTurn ? field->m_roundNumber : 0;
@@ -235,7 +246,7 @@ TEST_F(WBulletTest, ADirectHitOnAHeroThatResistsLeavesTheGroundWhole) {
     target->setPositionInPixels(eng::Vec2(300, 45));
     for (int threshold : {8, 9}) {
         SCOPED_TRACE(threshold);
-        field->setGround(400, 200, 40);
+        flatGround();
         target->buryThreshold = threshold;
         const int before = solidCells();
         // Level flight at y 45 (gravity cancelled once), into the target's body.
@@ -329,7 +340,7 @@ TEST_F(WBulletTest, GuardSkillsOfTheHitHero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        field->setGround(400, 200, 40);
+        flatGround();
         field->sent.clear();
         target->eventQueue.clear();
         target->clearWeaponSkill_s();
@@ -372,6 +383,23 @@ TEST_F(WBulletTest, AMonstersShellBlastsWideHurtsForNothingAndReportsNothing) {
     EXPECT_TRUE(field->sent.empty());
 }
 
+TEST_F(WBulletTest, AMonstersGuidedShellNeitherHomesNorHurtsTheTutorialMonster) {
+    // The tutorial monster fires from inside its own rectangles, 90 from a hero: a hero's
+    // guided shell would home on that hero from frame 30 and burst on the rectangles at once.
+    eng::Ptr<WShootPet> monster = tutorialMonster(eng::Vec2(200, 150));
+    eng::Ptr<WBullet> shell = WBullet::buildGuaiBullet(b2Vec2(200, 150), b2Vec2(0, 0.16f),
+                                                       field.get(), monster.get(), 900, 10, false);
+    shell->shellKind = WBullet::Guided;
+    field->addChild(shell.get(), 0, WBullet::kTag);
+    for (int i = 0; i < 32; ++i)
+        shell->update(kFrame);
+    EXPECT_TRUE(shell->isFlying());
+    EXPECT_FALSE(shell->isHoming);
+    EXPECT_EQ(shell->homingTarget, nullptr);
+    EXPECT_EQ(monster->hp, 5000);
+    EXPECT_TRUE(monster->eventQueue.empty());
+}
+
 TEST_F(WBulletTest, OnlyTheFirstShellOfAShotTellsHowHighItFlies) {
     eng::Director& director = eng::Director::instance();
     director.reset();
@@ -407,15 +435,8 @@ TEST_F(WBulletTest, OnlyTheFirstShellOfAShotTellsHowHighItFlies) {
 }
 
 TEST_F(WBulletTest, InATutorialBattleTheMonstersRectanglesStopTheShell) {
-    // Any character with hit rectangles serves as the tutorial monster here.
-    eng::Ptr<WShootPet> monster = WShootPet::buildPet(nullptr);
+    eng::Ptr<WShootPet> monster = tutorialMonster(eng::Vec2(200, 100));
     monster->battleId = 9;
-    monster->hp = 5000;
-    monster->rects = {eng::Rect(-20, -20, 40, 40)};
-    monster->setPositionInPixels(eng::Vec2(200, 100));
-    field->addChild(monster.get(), 0, 0);
-    record.teachMonster = monster;
-    record.isTeach = true;
 
     // At x 146 the rectangle (180..220) is 34 away: beyond the blast radius of 30; at x 151 it
     // is 29 away and the shell bursts where it is.

@@ -5,6 +5,8 @@
 
 #include "ShellFixture.h"
 
+#include <tuple>
+
 namespace shelltest {
 namespace {
 
@@ -24,9 +26,7 @@ protected:
     WHero* enemy = nullptr;
     void SetUp() override {
         ShellTest::SetUp();
-        field->setGround(400, 200, 40);
-        hero = addHero(1, 0, 200, 41);
-        enemy = addHero(2, 1, 300, 41);
+        std::tie(hero, enemy) = rivalsOnGround(200, 300);
     }
 };
 
@@ -193,15 +193,12 @@ TEST_F(WeaponSkillTest, AStepBackStopsAtTheDistanceAWallOrTheMapsMargin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> rows;
-        for (int r = 0; r < 200; ++r) {
-            std::string row(400, 200 - r <= 40 ? '1' : '.');
-            if (c.wallRight && 200 - r <= 70)
-                for (int x = c.wallRight - 20; x < c.wallRight; ++x)
-                    row[size_t(x)] = '1';
-            rows.push_back(row);
-        }
-        field->setTerrain(rows);
+        // Ground 40 high; the wall is 20 wide and 70 high.
+        const auto rock = [&](int x, int row) {
+            const int y = 200 - row;
+            return y <= 40 || (c.wallRight && y <= 70 && x >= c.wallRight - 20 && x < c.wallRight);
+        };
+        field->m_byteMap = std::make_unique<WBPixelByte>(bytemaps::cellsBy(400, 200, rock));
         enemy->clearWeaponSkill_s();
         enemy->pos = enemy->prevPos = b2Vec2(c.x, 41);
         enemy->velocity = b2Vec2(0, 0);
