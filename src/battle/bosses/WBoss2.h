@@ -39,7 +39,7 @@ public:
 
     /// The aimed shot at a random hero (none when the solved power is above 40).
     void shootPlayer();
-    /// After the change: the aimed shot and one monster dropped onto a random hero.
+    /// After the change: one monster thrown onto a random hero (its shell is the shot).
     void shootPlayerAndBuildGuai();
     /// Up to three monsters into the middle of the field.
     void BuildGuais();

@@ -4,8 +4,7 @@
 /// melee event's second number and play the same phase. It also holds their death with a spray
 /// of blasts and their own look of the frozen state.
 #include "battle/bosses/WBossGuai.h"
-
-class WBPreExplodes;
+#include "battle/sim/shells/WBPreExplodes.h"
 
 class WStandingBoss : public WBossGuai {
 public:
