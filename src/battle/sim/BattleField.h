@@ -100,6 +100,8 @@ public:
     /// A tutorial layer's step (0 elsewhere), and its power hint, shown when a shell hits the
     /// tutorial monster at the step that asks for it.
     virtual int teachStep() const { return 0; }
+    /// A tutorial layer moves on to `step` (the tutorial monster's fly landed); nothing elsewhere.
+    virtual void setTeachStep(int step) { (void)step; }
     virtual void showTeachPowerHint() {}
 
     /// Queues an internal event: channel 0 to `m_eventQueue`, else `m_eventQueue2`.

@@ -156,7 +156,7 @@ void touchControlStart(H& h) {
 
 /// The drag's shot and the dots of its path. `maxPower` is the power of a full pull.
 template <typename H>
-void touchControl(H& h, const eng::Touch* touch) {
+void touchControl(H& h, const eng::Touch* touch, float maxPower = heroaim::kMaxPower) {
     if (!h.isTouchControl || !touch) return;
     const eng::Vec2 view = touch->locationInView();
     if (view.x == h.lastTouch.x && view.y == h.lastTouch.y) return;
@@ -166,7 +166,7 @@ void touchControl(H& h, const eng::Touch* touch) {
     const b2Vec2 centre(world.x * heroaim::kContentScale,
                         (eng::Touch::kDesignHeight - world.y) * heroaim::kContentScale);
     const b2Vec2 finger(view.x * heroaim::kContentScale, view.y * heroaim::kContentScale);
-    const heroaim::Drag drag = heroaim::dragShot(centre, finger);
+    const heroaim::Drag drag = heroaim::dragShot(centre, finger, maxPower);
     h.shootVelocity = wb::mul(drag.direction, drag.power);
     if (drag.facing >= 0) h.SetLeftRight(drag.facing);
 

@@ -42,7 +42,7 @@ public:
     };
     /// Animation ids of the monster sprite.
     enum Anim : int {
-        AnimStand = 0,
+        AnimStandby = 0,
         AnimSureWin = 2,
         AnimMove = 4,
         AnimAttack1 = 5,
@@ -126,8 +126,9 @@ public:
     void TouchControlStart();
     void TouchControl(eng::Touch* touch);
     void TouchControlEnd(bool flag);
-    /// The launch power of a pull of `length` pixels: (clamp(length, 40, 300) - 40) / 260 x 40.
-    static float powerFor(float length);
+    /// The layer it fights on, and a no-op for the shared body steps (it has no pet).
+    BattleField* field() const { return layer; }
+    void updatePetPosition() {}
 
     // The next shot's values (reset by every shot event).
     int shotDamage = 200;
@@ -143,12 +144,19 @@ public:
     float moveTimer = 0;
     bool isOnGround = false;
     float surfaceAngle = 0;
+    bool isFalling = true;
+    float flyTimer = 0;
     int shellCursor = 0;
     bool isTouchControl = false;
+    bool isShowPoint = false;
     b2Vec2 lastTouch{-1, -1};
+    /// The aiming dots (children made by the layer), the path and their flow.
     std::array<eng::Ptr<eng::Sprite>, kPointCount> pointSprites;
+    std::array<b2Vec2, kPointCount> pathPoints{};
     std::array<b2Vec2, kPointCount> dotPoints{};
+    std::array<b2Vec2, kPointCount> dotSteps{};
     int pointCount = 0;
+    int pointTick = 0;
     eng::Ptr<eng::Action> blinkAction;
 
 private:

@@ -14,12 +14,12 @@
 
 namespace heroaim {
 
-float powerFor(float length) {
+float powerFor(float length, float maxPower) {
     return (std::clamp(length, kDragShort, kDragLong) - kDragShort) / (kDragLong - kDragShort) *
-           kMaxPower;
+           maxPower;
 }
 
-Drag dragShot(b2Vec2 centre, b2Vec2 touch) {
+Drag dragShot(b2Vec2 centre, b2Vec2 touch, float maxPower) {
     Drag drag;
     // The finger is pulled back from the hero: the shot leaves the other way.
     b2Vec2 d(centre.x - touch.x, -(centre.y - touch.y));
@@ -29,7 +29,7 @@ Drag dragShot(b2Vec2 centre, b2Vec2 touch) {
         length = 5;
     }
     drag.direction = b2Vec2(d.x / length, d.y / length);
-    drag.power = powerFor(length);
+    drag.power = powerFor(length, maxPower);
     const float h = touch.x - centre.x;
     if (h > kTurnDrag)
         drag.facing = 0;
