@@ -7,6 +7,7 @@
 #include "battle/scenes/BossBattleScene.h"
 #include "battle/scenes/boss/BossHudView.h"
 #include "battle/scenes/loading/PanZoomController.h"
+#include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/scenes/loading/WTouches.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -270,7 +271,7 @@ void BossGameFrontLayer::SendMsgFly(b2Vec2 start, b2Vec2 velocity, int facing) {
 
 void BossGameFrontLayer::SendMsgUseBigSkill() {
     SendEventToQueue(std::make_unique<WBEvent>(EvBigSkill, WBEvent::Main));
-    if (BossOverlayView* over = overlay())
+    if (WBBossNotScaleLayer* over = overlay())
         if (WChara* current = GetCurrentChara()) over->updateIconsWithBigSkill(current);
 }
 
@@ -464,9 +465,9 @@ BossHudView* BossGameFrontLayer::hud() const {
     return scene ? scene->hudView() : nullptr;
 }
 
-BossOverlayView* BossGameFrontLayer::overlay() const {
+WBBossNotScaleLayer* BossGameFrontLayer::overlay() const {
     BossBattleScene* scene = battleScene();
-    return scene ? scene->overlayView() : nullptr;
+    return scene ? scene->m_overlay : nullptr;
 }
 
 eng::Node* BossGameFrontLayer::hudNode() const {
@@ -502,11 +503,11 @@ void BossGameFrontLayer::setHudMonsterIcon(WChara* monster) {
 }
 
 void BossGameFrontLayer::pushName(WChara* character) {
-    if (BossOverlayView* over = overlay(); over && character) over->pushName(character);
+    if (WBBossNotScaleLayer* over = overlay(); over && character) over->pushName(character);
 }
 
 void BossGameFrontLayer::deleteName(WChara* character) {
-    if (BossOverlayView* over = overlay(); over && character) over->deleteName(character);
+    if (WBBossNotScaleLayer* over = overlay(); over && character) over->deleteName(character);
 }
 
 // Playing the events -------------------------------------------------------------------------
@@ -569,7 +570,7 @@ void BossGameFrontLayer::handleSkillUse(const WBEvent& event) {
     } else {
         target->SendMsgUseItem(item->kind, item->subtype);
     }
-    if (BossOverlayView* over = overlay())
+    if (WBBossNotScaleLayer* over = overlay())
         over->pushItemIcon(target, *item, repeatable && target->isPlayer());
     updateHud();
 }
@@ -577,7 +578,7 @@ void BossGameFrontLayer::handleSkillUse(const WBEvent& event) {
 void BossGameFrontLayer::handleEvent(WBEvent& event) {
     const int code = event.type;
     BossHudView* h = hud();
-    BossOverlayView* over = overlay();
+    WBBossNotScaleLayer* over = overlay();
     WChara* current = GetCurrentChara();
     switch (code) {
     case EvMove: {
@@ -840,7 +841,7 @@ void BossGameFrontLayer::handleBuildGuai(const WBEvent& event) {
         if (auto* summoner = dynamic_cast<WBossGuai*>(charaOf(WChara::Monster, m.charaId))) {
             const size_t n =
                 countedEntries(m.count, {m.guaiBattleIds.size(), m.guaiKinds.size(),
-                                       m.guaiCurPositionX.size(), m.guaiCurPositionY.size()});
+                                         m.guaiCurPositionX.size(), m.guaiCurPositionY.size()});
             for (size_t j = 0; j < n; ++j) {
                 const b2Vec2 at(pq::intToFloat(m.guaiCurPositionX[j]),
                                 pq::intToFloat(m.guaiCurPositionY[j]));

@@ -23,7 +23,7 @@
 
 class BossBattleScene;
 class BossHudView;
-class BossOverlayView;
+class WBBossNotScaleLayer;
 class WBossHero;
 class WBossPet;
 class WChara;
@@ -220,7 +220,7 @@ public:
     WBossHero* ownHero() const;
     BossBattleScene* battleScene() const;
     BossHudView* hud() const;
-    BossOverlayView* overlay() const;
+    WBBossNotScaleLayer* overlay() const;
 
     // Replay -------------------------------------------------------------------------------
     /// The handler registered with the game connection; runs inside the receive pump.

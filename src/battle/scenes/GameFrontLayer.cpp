@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "battle/scenes/BattleScene.h"
+#include "battle/scenes/GameFrontLayerActions.h"
 #include "battle/scenes/hud/WBadge.h"
 #include "battle/scenes/hud/WHud.h"
 #include "battle/scenes/loading/PanZoomController.h"
@@ -637,9 +638,9 @@ void GameFrontLayer::handleEvent(WBEvent& event) {
             for (size_t i = 0; i < n; ++i) {
                 const b2Vec2 at(message.curPositionXFloat(static_cast<int64_t>(i)),
                                 message.curPositionYFloat(static_cast<int64_t>(i)));
-                if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
+                if (!plausibleVector(at)) {
                     pq::logWarn("battle", "reborn position of ", message.playerIds[i],
-                                " is not a number");
+                                " is out of reach");
                     continue;
                 }
                 if (WHero* hero = heroWithId(message.playerIds[i])) hero->SendMsgReborn(at);

@@ -274,7 +274,8 @@ private:
     void upkeepHeroes();
     void runWatchdog(float dt);
     void followFirstShell(bool withSpring);
-    void endShot();
+    /// The pet's attack is over (or can no longer happen): back to the hero's camera.
+    void endPetAttack();
     /// Queues the pet attack of the hero's pet type (none for an unknown type).
     void queuePetAttack(const WHero& hero);
     void showTurnFace(WHero& hero);

@@ -53,6 +53,7 @@ void GameFrontLayerInterFace::initMap(const WMap& map) {
     m_camera->m_zoomInLimit = kZoomInLimit;
 
     std::copy(std::begin(map.bgColour), std::end(map.bgColour), std::begin(m_mapColour));
+    m_spawnPoints = map.points;
     BattleUtil::getCircleImg(kAltCraterPicture, m_altCraterBurn, m_altCraterMask);
 
     m_terrainPieces.clear();
@@ -142,7 +143,8 @@ void GameFrontLayerInterFace::unregisterMessages() {
     registrations_.clear();
 }
 
-size_t GameFrontLayerInterFace::countedEntries(int32_t count, std::initializer_list<size_t> columns) {
+size_t GameFrontLayerInterFace::countedEntries(int32_t count,
+                                               std::initializer_list<size_t> columns) {
     size_t n = static_cast<size_t>(std::max(count, 0));
     for (size_t column : columns)
         n = std::min(n, column);

@@ -32,7 +32,7 @@ struct BOSSMAPBATTLE_GetTreasureInfoOk;
 namespace eng {
 class Sprite;
 class Touch;
-}
+} // namespace eng
 namespace eng {
 class Scene;
 }

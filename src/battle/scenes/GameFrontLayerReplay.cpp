@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "battle/scenes/BattleScene.h"
+#include "battle/scenes/GameFrontLayerActions.h"
 #include "battle/scenes/hud/WHud.h"
 #include "battle/scenes/loading/WBNotScaleLayer.h"
 #include "battle/sim/WBItemSkill.h"
@@ -55,10 +56,6 @@ size_t checkedCount(int32_t count, std::initializer_list<size_t> columns) {
     return n;
 }
 
-bool finite(b2Vec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 } // namespace
 
 WHero* GameFrontLayer::relayedHero(int playerId, const char* what) const {
@@ -96,8 +93,8 @@ void GameFrontLayer::placeRemoteHeroes(const std::vector<int32_t>& ids,
     const size_t n = checkedCount(count, {ids.size(), xs.size(), ys.size()});
     for (size_t i = 0; i < n; ++i) {
         const b2Vec2 at(pq::intToFloat(xs[i]), pq::intToFloat(ys[i]));
-        if (!finite(at)) {
-            pq::logWarn("battle", "position of ", ids[i], " is not a number");
+        if (!plausibleVector(at)) {
+            pq::logWarn("battle", "position of ", ids[i], " is out of reach");
             continue;
         }
         WHero* hero = remoteHeroWithId(ids[i]);
@@ -157,8 +154,8 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
         const b2Vec2 at(m->xFloat(), m->yFloat());
         // One direction byte a step: the steps the bytes do not carry did not come.
         const size_t steps = checkedCount(m->stepCount, {m->directions.size()});
-        if (!finite(at)) {
-            pq::logWarn("battle", "move of ", m->playerId, " is not a number");
+        if (!plausibleVector(at)) {
+            pq::logWarn("battle", "move of ", m->playerId, " is out of reach");
         } else if (steps == 0) {
             pq::logWarn("battle", "move of ", m->playerId, " without a step");
         } else if (WHero* hero = relayedHero(m->playerId, "move")) {
@@ -191,11 +188,11 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
         const b2Vec2 velocity(m->velocityXFloat(), m->velocityYFloat());
         WHero* hero = GetCurrentHero();
         if (hero && hero->playerId == m->playerId && hero->ctrlType == WHero::Remote) {
-            if (finite(start) && finite(velocity)) {
+            if (plausibleVector(start) && plausibleVector(velocity)) {
                 SendMsgShoot(start, velocity, m->facing);
                 m_acceptServerMessage = false;
             } else {
-                pq::logWarn("battle", "shot of ", m->playerId, " is not a number");
+                pq::logWarn("battle", "shot of ", m->playerId, " is out of reach");
             }
         }
         placeRemoteHeroes(m->playerIds, m->curPositionX, m->curPositionY, m->count);
@@ -205,10 +202,10 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
         const b2Vec2 velocity(m->velocityXFloat(), m->velocityYFloat());
         WHero* hero = GetCurrentHero();
         if (hero && hero->playerId == m->playerId && hero->ctrlType == WHero::Remote) {
-            if (finite(start) && finite(velocity))
+            if (plausibleVector(start) && plausibleVector(velocity))
                 SendMsgFly(start, velocity, m->facing);
             else
-                pq::logWarn("battle", "fly of ", m->playerId, " is not a number");
+                pq::logWarn("battle", "fly of ", m->playerId, " is out of reach");
         }
         placeRemoteHeroes(m->playerIds, m->curPositionX, m->curPositionY, m->count);
     } else if (auto* m = dynamic_cast<BATTLE_GameOver*>(message)) {

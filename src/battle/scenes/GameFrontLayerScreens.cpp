@@ -249,13 +249,7 @@ void GameFrontLayer::processScrean() {
     case ScreenPetShoot:
     case ScreenPetPlane: {
         WPet* pet = GetCurrentPet();
-        if (!pet) {
-            // The pet is gone: its attack is over before it began.
-            EndCurrentMsg();
-            SendEventToQueue(std::make_unique<WBEvent>(TurnStartCamera, WBEvent::Main));
-            m_screenState = ScreenIdle;
-            return;
-        }
+        if (!pet || !pet->parent()) return endPetAttack();
         pet->SendMsgToPet(m_screenState == ScreenPetMelee   ? kMeleePetOrder
                           : m_screenState == ScreenPetShoot ? kShootingPetOrder
                                                             : kPlanePetOrder);
@@ -264,11 +258,11 @@ void GameFrontLayer::processScrean() {
     }
     case ScreenWaitPet: {
         WPet* pet = GetCurrentPet();
-        if (!pet || pet->petEventState() != kPetAttackOver) return;
-        EndCurrentMsg();
+        // A pet taken off the field mid-attack never reports its end.
+        if (!pet || !pet->parent()) return endPetAttack();
+        if (pet->petEventState() != kPetAttackOver) return;
         pet->setPetEventState(0);
-        SendEventToQueue(std::make_unique<WBEvent>(TurnStartCamera, WBEvent::Main));
-        return;
+        return endPetAttack();
     }
     case ScreenIdle: return;
     case ScreenFirstKill: {
@@ -290,6 +284,13 @@ void GameFrontLayer::processScrean() {
     }
     default: return;
     }
+}
+
+void GameFrontLayer::endPetAttack() {
+    // The camera goes back to the hero, whose turn then ends as after any attack.
+    EndCurrentMsg();
+    SendEventToQueue(std::make_unique<WBEvent>(TurnStartCamera, WBEvent::Main));
+    m_screenState = ScreenIdle;
 }
 
 void GameFrontLayer::checkBulletCount() {

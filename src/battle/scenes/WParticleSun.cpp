@@ -3,7 +3,11 @@
 #include "engine/Director.h"
 
 eng::Ptr<eng::ParticleSystem> WParticleSun::node() {
-    eng::Ptr<eng::ParticleSystem> sun = eng::ParticleSystem::create(settingsFor(kParticles));
+    return initWithTotalParticles(kParticles);
+}
+
+eng::Ptr<eng::ParticleSystem> WParticleSun::initWithTotalParticles(int particles) {
+    eng::Ptr<eng::ParticleSystem> sun = eng::ParticleSystem::create(settingsFor(particles));
     const eng::Size window = eng::Director::instance().winSize();
     sun->setPosition(eng::Vec2(window.width / 2, window.height / 2));
     return sun;

@@ -59,8 +59,8 @@ void BattleField::BubbleSort(std::vector<TreasureInfo>& table) {
 }
 
 b2Vec2 BattleField::getRebornPosition() {
-    // A map without any usable column would search for ever; after this many draws the last
-    // column drawn is used, falling from the top of the map.
+    // A map without any usable column would search for ever; after this many draws a spawn
+    // point is used (without any, the last column drawn, falling from the top of the map).
     constexpr int kMaxAttempts = 4096;
     constexpr float kProbeRadius = 50;
     const float top = fieldHeight() - 100;
@@ -77,6 +77,12 @@ b2Vec2 BattleField::getRebornPosition() {
             probe.pos = probe.prevPos = b2Vec2(x, static_cast<float>(y));
             if (m_byteMap->CheckCollisionCircle(probe, nullptr)) return b2Vec2(x, top);
         }
+    }
+    if (!m_spawnPoints.empty()) {
+        const b2Vec2 spawn =
+            m_spawnPoints[static_cast<size_t>(pq::random().lrand48()) % m_spawnPoints.size()];
+        pq::logWarn("battle", "no revival column found; reviving at a spawn point");
+        return spawn;
     }
     pq::logWarn("battle", "no revival column found; reviving at x ", x);
     return b2Vec2(x, top);

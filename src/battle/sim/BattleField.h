@@ -71,7 +71,8 @@ public:
     /// A monster flying asks the camera to follow it; nothing here.
     virtual void SendMsgCenterToChara() {}
     /// A revival point: a free column between x 250 and 1550 with terrain below, 100 pixels
-    /// under the top of the map. A local random choice; the reviving client reports it.
+    /// under the top of the map. A local random choice; the reviving client reports it. A map
+    /// dug out so far that no draw finds one gives one of its spawn points.
     virtual b2Vec2 getRebornPosition();
     /// A fighter's big skill: the layer shows the cut-in with the fighter's figure over the
     /// battle and calls `done` when it has ended; a layer without a heads-up display fires at once.
@@ -150,6 +151,8 @@ public:
     bool m_treasurePermit = true;
     std::vector<eng::Ptr<WTreasure>> m_treasures;
     std::vector<b2Vec2> m_treasurePoints;
+    /// The map's spawn points: where a revival goes when no column of the map is free.
+    std::vector<b2Vec2> m_spawnPoints;
     std::vector<TreasureInfo> m_treasureTable;
     std::deque<std::unique_ptr<WBEvent>> m_eventQueue;
     std::deque<std::unique_ptr<WBEvent>> m_eventQueue2;

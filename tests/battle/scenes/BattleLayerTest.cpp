@@ -385,8 +385,14 @@ TEST_F(BattleLayer, MessagesAPeerGotWrongChangeNothing) {
     badShot.setPointFloat(nan, 10);
     badShot.setVelocityFloat(1, 1);
     badShot.count = 5; // more than the columns hold
-    badShot.playerIds = {kRemoteId};
-    badShot.setCurPositionsFloat({nan}, {3});
+    badShot.playerIds = {kRemoteId, kRemoteId};
+    badShot.setCurPositionsFloat({nan, 3.0e9f}, {3, 3}); // the second finite but absurd
+
+    // A finite launch far beyond any shot is not flown either.
+    BATTLE_OtherFly hugeFly;
+    hugeFly.playerId = kRemoteId;
+    hugeFly.setPointFloat(10, 10);
+    hugeFly.setVelocityFloat(1.0e20f, 0);
 
     BATTLE_OtherSkillEquip badSkills;
     badSkills.playerId = kRemoteId;
@@ -412,10 +418,11 @@ TEST_F(BattleLayer, MessagesAPeerGotWrongChangeNothing) {
 
     auto reborn = std::make_unique<BATTLE_PlayerReborn>();
     reborn->count = 9;
-    reborn->playerIds = {kRemoteId};
-    reborn->setCurPositionsFloat({nan}, {5});
+    reborn->playerIds = {kRemoteId, kRemoteId};
+    reborn->setCurPositionsFloat({nan, 5}, {5, -4.0e9f});
 
     layer->receiveMessage(message(badShot));
+    layer->receiveMessage(message(hugeFly));
     layer->receiveMessage(message(badSkills));
     layer->receiveMessage(message(badHp));
     layer->receiveMessage(message(badDeath));
@@ -426,7 +433,7 @@ TEST_F(BattleLayer, MessagesAPeerGotWrongChangeNothing) {
 
     EXPECT_TRUE(layer->m_serverQueue.empty());
     EXPECT_TRUE(layer->m_acceptServerMessage) << "a shot that is not a number is not played";
-    EXPECT_EQ(layer->m_screenState, GameFrontLayer::ScreenInput);
+    EXPECT_EQ(layer->m_screenState, GameFrontLayer::ScreenInput) << "no fly is followed";
     EXPECT_EQ(remote->hp, 1000) << "the hit points without a column entry are not guessed";
     EXPECT_EQ(remote->pos.x, remoteAt.x);
     EXPECT_EQ(own->pos.x, ownAt.x);
@@ -633,6 +640,55 @@ TEST_F(BattleLayer, ATurnEndsWithTheVerdictsFaceOrThePetsAttack) {
     layer->checkNextRound();
     ASSERT_FALSE(own->eventQueue.empty());
     EXPECT_EQ(own->eventQueue.back()->type, WHero::SureWin);
+}
+
+TEST_F(BattleLayer, APetAttackEndsWhenThePetReportsOrHasLeftTheField) {
+    startTurn(turnOf(kOwnId, 0, 0, 0, {}, {}));
+    own->petKind = 1;
+    own->petType = 1;
+    own->buildPet();
+    ASSERT_TRUE(own->pet);
+    const auto backToTheHero = [&] {
+        return layer->m_screenState == GameFrontLayer::ScreenIdle && !layer->m_eventQueue.empty() &&
+               layer->m_eventQueue.back()->type == GameFrontLayer::TurnStartCamera;
+    };
+    // The pet reports its attack over.
+    layer->addChild(own->pet.get(), 1);
+    layer->m_screenState = GameFrontLayer::ScreenWaitPet;
+    layer->processScrean();
+    EXPECT_EQ(layer->m_screenState, GameFrontLayer::ScreenWaitPet) << "still attacking";
+    own->pet->setPetEventState(22);
+    layer->processScrean();
+    EXPECT_TRUE(backToTheHero());
+    EXPECT_EQ(own->pet->petEventState(), 0);
+    // A pet taken off the field before or during its attack would never report: the turn goes
+    // on without it.
+    own->pet->removeFromParent(false);
+    for (int state : {GameFrontLayer::ScreenPetPlane, GameFrontLayer::ScreenWaitPet}) {
+        layer->m_eventQueue.clear();
+        layer->m_screenState = state;
+        layer->processScrean();
+        EXPECT_TRUE(backToTheHero()) << "state " << state;
+    }
+}
+
+TEST_F(BattleLayer, ARevivalFallsInAFreeColumnOrFromASpawnPointOnADugOutMap) {
+    // The floor spans x 0..1000 at y 0..100: columns drawn beyond it have nothing below them.
+    for (int i = 0; i < 20; ++i) {
+        const b2Vec2 at = layer->getRebornPosition();
+        EXPECT_EQ(at.y, 600 - 100);
+        EXPECT_GE(at.x, 250);
+        EXPECT_LT(at.x, 1000 + 50) << "a probe of radius 50 still touches the floor's edge";
+    }
+    // No terrain at all: the search gives up and revives at one of the map's spawn points.
+    WMap bare = smallMap();
+    bare.pixelImages.clear();
+    bare.points = {b2Vec2(420, 260)};
+    eng::Ptr<RecordingLayer> empty = RecordingLayer::create();
+    empty->initMap(bare);
+    const b2Vec2 spawn = empty->getRebornPosition();
+    EXPECT_EQ(spawn.x, 420);
+    EXPECT_EQ(spawn.y, 260);
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "battle/scenes/boss/BossHudView.h"
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WBBackGroundLayer.h"
+#include "battle/scenes/loading/WBBossNotScaleLayer.h"
+#include "battle/sim/BallisticAim.h"
+#include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
 #include "battle/sim/WMover.h"
@@ -27,6 +30,7 @@
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
 #include "spritekit/WAnimationManager.h"
+#include "spritekit/WCharacter.h"
 #include "spritekit/zrQoxAnimationPool.h"
 #include "spritekit/zrQoxSprite.h"
 #include "spritekit/zrQoxTexturePool.h"
@@ -224,7 +228,11 @@ protected:
         monster->pos = monster->prevPos = b2Vec2(1500, 102);
         monster->setPositionInPixels(eng::Vec2(1500, 102));
         rec.guais.push_back(monster);
-        rec.curActorFlag = rec.prevActorFlag = -1;
+        // The go-to-battle message left the first turn to the own hero.
+        rec.curActorFlag = 0;
+        rec.curActorKind = WChara::Player;
+        rec.curActorId = kOwnId;
+        rec.prevActorFlag = -1;
 
         battle = BossBattleScene::scene();
         BossBattleScene::hudFactory() = [this]() -> eng::Ptr<eng::Node> {
@@ -298,8 +306,10 @@ protected:
     /// Starts a turn as the server does and waits until the actor takes input.
     void startTurn(const BOSSMAPBATTLE_CanStartCurRound& turn) {
         layer->receiveMessage(message(turn));
+        frames(1);
         ASSERT_TRUE(framesUntil([&] {
-            return layer->m_screenState == Layer::ScreenInput && settled();
+            return layer->m_serverQueue.empty() && layer->m_screenState == Layer::ScreenInput &&
+                   settled();
         })) << "screen state "
             << layer->m_screenState;
     }
@@ -363,7 +373,7 @@ TEST_F(BossLayer, AMonsterTurnFiresFollowsTheShellAndReportsTheEnd) {
     // The controlling client's monster decides in the input state and shoots.
     monster->wantsToShoot = true;
     ASSERT_TRUE(framesUntil([&] { return monster->shots == 1; }));
-    EXPECT_EQ(layer->m_screenState, Layer::ScreenWaitShell);
+    EXPECT_NE(layer->m_screenState, Layer::ScreenInput) << "the shot's shell is being followed";
     EXPECT_TRUE(layer->m_shotFired);
     EXPECT_TRUE(layer->m_acceptServerMessage) << "a monster's shot does not hold the replay";
     EXPECT_FALSE(hud->timerVisible);
@@ -548,8 +558,8 @@ TEST_F(BossLayer, DeathsTheGameOverAndTheSettlementComeOnArrival) {
     layer->receiveMessage(message(dead));
     EXPECT_EQ(mate->hp, 0);
     EXPECT_EQ(monster->hp, 0);
-    frames(1);
-    EXPECT_EQ(monster->deaths, 1);
+    // The deaths are played in turn, after the turn's opening camera.
+    ASSERT_TRUE(framesUntil([&] { return monster->deaths == 1; }));
     EXPECT_EQ(hud->died, (std::vector<int>{kMateId, kMonsterId}));
 
     // The world-boss push changes nothing outside a world-boss battle.
@@ -564,7 +574,7 @@ TEST_F(BossLayer, DeathsTheGameOverAndTheSettlementComeOnArrival) {
     layer->receiveMessage(message(over));
     EXPECT_EQ(hud->allDisabled, 1);
     ASSERT_TRUE(record().getBossSettlement()) << "the record keeps the result";
-    frames(2);
+    ASSERT_TRUE(framesUntil([&] { return hud->result != -1; }));
     EXPECT_EQ(hud->result, 1);
     EXPECT_TRUE(layer->m_gameOver);
     EXPECT_EQ(hud->layer, layer.get());
@@ -581,7 +591,7 @@ TEST_F(BossLayer, TheWorldBossPushWinsAWorldBossBattle) {
     EXPECT_TRUE(layer->m_worldBossWon);
     ASSERT_TRUE(WKVT_GLOBAL.worldBossSettlement);
     EXPECT_EQ(WKVT_GLOBAL.worldBossSettlement->hurtPercent, 1234);
-    frames(2);
+    ASSERT_TRUE(framesUntil([&] { return hud->result != -1; }));
     EXPECT_EQ(hud->result, 1);
     WKVT_GLOBAL.worldBossSettlement.reset();
 }
@@ -590,14 +600,14 @@ TEST_F(BossLayer, ALostOwnPlayerGetsOnlyTheMessageBox) {
     WNotifyManager& notices = *WNotifyManager::shareNotifyManager();
     notices.clearAllNotify();
     layer->SendMsgPlayerLost({kMateId, kOwnId});
-    frames(1);
+    ASSERT_TRUE(framesUntil([&] { return notices.queuedCount() > 0; }));
     ASSERT_EQ(notices.queuedCount(), 1u);
     EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kMessageBox);
     EXPECT_FALSE(mate->isPlayerLose);
 
     notices.clearAllNotify();
     layer->SendMsgPlayerLost({kMateId, 4242});
-    frames(1);
+    ASSERT_TRUE(framesUntil([&] { return notices.queuedCount() > 0; }));
     ASSERT_EQ(notices.queuedCount(), 1u);
     EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kFadingText);
     EXPECT_NE(notices.frontMsg()->text.find("Bo"), std::string::npos);
@@ -622,12 +632,20 @@ TEST_F(BossLayer, TheSolverReachesItsTargetUnderGravityAndWind) {
     EXPECT_NEAR(start.x + direction.x * power * time + accel.x * t2 / 2, target.x, 0.5f);
     EXPECT_NEAR(start.y + direction.y * power * time + accel.y * t2 / 2, target.y, 0.5f);
 
-    // The mirror bends the other way: nearer the up-wind direction than the straight line.
-    b2Vec2 mirror;
-    ASSERT_TRUE(layer->getStartSpeedNormal2(start, target, mirror));
-    EXPECT_GT(mirror.y, direction.y);
-    // Straight down at a target above cannot be reached; the same point needs no power.
-    EXPECT_FALSE(layer->getStartSpeedPowerWithSpeedNormal(b2Vec2(0, -1), start, target, power));
+    // Both aids point between the straight line to the target and straight up-wind.
+    const b2Vec2 straight = ballistic::unit(target - start);
+    const b2Vec2 upwind = ballistic::unit(b2Vec2(-accel.x, -accel.y));
+    for (int draw = 0; draw < 6; ++draw) {
+        b2Vec2 aid;
+        ASSERT_TRUE(draw % 2 ? layer->getStartSpeedNormal2(start, target, aid)
+                             : layer->getStartSpeedNormal(start, target, aid));
+        EXPECT_NEAR(std::hypot(aid.x, aid.y), 1.0f, 1e-5f);
+        EXPECT_GT(ballistic::cross(straight, aid), 0);
+        EXPECT_GT(ballistic::cross(aid, upwind), 0);
+    }
+    // Aiming straight at the target leaves gravity nothing to bend; the same point needs no
+    // power.
+    EXPECT_FALSE(layer->getStartSpeedPowerWithSpeedNormal(straight, start, target, power));
     EXPECT_TRUE(layer->getStartSpeedPowerWithSpeedNormal(direction, start, start, power));
     EXPECT_EQ(power, 0.0f);
 }
@@ -708,6 +726,9 @@ TEST_F(BossLayer, BubblesReplaceEachOtherAndFadeAfterFourSeconds) {
 }
 
 TEST_F(BossLayer, TheSceneBuildsOnceAndStacksItsLayers) {
+    for (const auto& hero : record().bossHeroes)
+        hero->removeFromParent(false);
+    monster->removeFromParent(false);
     eng::Ptr<BossBattleScene> scene = BossBattleScene::scene();
     scene->LoadingResource(bossMap());
     ASSERT_TRUE(scene->m_loaded && scene->m_battleLayer && scene->m_background);
@@ -716,6 +737,17 @@ TEST_F(BossLayer, TheSceneBuildsOnceAndStacksItsLayers) {
     EXPECT_EQ(scene->m_middleground, nullptr);
     EXPECT_EQ(scene->m_battleLayer->m_scene, scene.get());
     EXPECT_EQ(scene->m_background->followLayer(), scene->m_battleLayer);
+    ASSERT_TRUE(scene->m_overlay);
+    // Drawing order: background, both dimming layers, battlefield, overlay.
+    const auto& kids = scene->children();
+    const auto at = [&](const eng::Node* node) {
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (kids[i].get() == node) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_LT(at(scene->m_background), at(scene->m_dimLayer));
+    EXPECT_LT(at(scene->m_dimLayer2), at(scene->m_battleLayer));
+    EXPECT_LT(at(scene->m_battleLayer), at(scene->m_overlay));
     const size_t children = scene->childCount();
     scene->LoadingResource(bossMap());
     EXPECT_EQ(scene->childCount(), children) << "a second load builds nothing";

@@ -311,31 +311,35 @@ void WHud::buildCommunityWarIntro() {
     warIntro_->setVisible(false);
     addChild(warIntro_, 0, 0);
     zrQoxSprite* intro = warIntro_.get();
-    warIntro_->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(0.2f), eng::Show::create(), eng::CallFunc::create([this, intro] {
-             intro->playOnce();
-             const bool both = record().pairOk && record().pairOk->value51;
-             const eng::Size size = eng::Director::instance().winSizeInPixels();
-             const float cx = size.width / 2, cy = size.height / 2;
-             auto texts = [this](eng::Node* text) {
-                 eng::Ptr<WHud> self(this);
-                 text->runAction(eng::Sequence::create(
-                     {eng::DelayTime::create(0.5f), eng::Hide::create(),
-                      eng::CallFunc::create([self] { self->removeSocityTextCallFunc(); })}));
-             };
-             eng::Ptr<eng::Node> first =
-                 WuiHelper::addSprite(this, eng::Vec2(0.5f, 0.5f), eng::Vec2(cx, cy + 32),
-                                      "gameResources/ui/community_war/society_of_war1.png", 0, -1);
-             if (first) texts(first);
-             if (both) {
-                 eng::Ptr<eng::Node> second = WuiHelper::addSprite(
-                     this, eng::Vec2(0.5f, 0.5f), eng::Vec2(cx, cy - 44),
-                     "gameResources/ui/community_war/society_of_war2.png", 0, -1);
-                 if (first) first->setPosition(eng::Vec2(cx, cy + 30));
-                 if (second) texts(second);
-             }
-         }),
-         eng::DelayTime::create(0.3f)}));
+    // The intro is the HUD's child: its actions end with the HUD.
+    warIntro_->runAction(eng::Sequence::create({eng::DelayTime::create(0.2f), eng::Show::create(),
+                                                eng::CallFunc::create([this, intro] {
+                                                    intro->playOnce();
+                                                    callFunc();
+                                                }),
+                                                eng::DelayTime::create(0.3f)}));
+}
+
+void WHud::callFunc() {
+    const bool both = record().pairOk && record().pairOk->value51;
+    const eng::Size size = eng::Director::instance().winSizeInPixels();
+    const float cx = size.width / 2, cy = size.height / 2;
+    auto texts = [this](eng::Node* text) {
+        eng::Ptr<WHud> self(this);
+        text->runAction(eng::Sequence::create(
+            {eng::DelayTime::create(0.5f), eng::Hide::create(),
+             eng::CallFunc::create([self] { self->removeSocityTextCallFunc(); })}));
+    };
+    eng::Ptr<eng::Node> first =
+        WuiHelper::addSprite(this, eng::Vec2(0.5f, 0.5f), eng::Vec2(cx, cy + 32),
+                             "gameResources/ui/community_war/society_of_war1.png", 0, -1);
+    if (first) texts(first);
+    if (!both) return;
+    eng::Ptr<eng::Node> second =
+        WuiHelper::addSprite(this, eng::Vec2(0.5f, 0.5f), eng::Vec2(cx, cy - 44),
+                             "gameResources/ui/community_war/society_of_war2.png", 0, -1);
+    if (first) first->setPosition(eng::Vec2(cx, cy + 30));
+    if (second) texts(second);
 }
 
 void WHud::removeSocityTextCallFunc() {
@@ -366,8 +370,9 @@ void WHud::countDown(float dt) {
     WBattleGlobal& rec = record();
     float t = rec.turnTime - dt;
     if (WHero* hero = currentHero()) {
-        // A turn its hero cannot play passes at once.
-        const bool turnTaken = hero->treeFlag != 0 || hero->dizzyFlag != 0;
+        // A turn its hero cannot play passes at once. A rooted hero (tree) only cannot walk:
+        // it still aims and fires, so its turn runs on.
+        const bool turnTaken = hero->dizzyFlag != 0;
         const bool deadOut = hero->isDead && rec.battleType != kBadgeBattle;
         if (t < kForcedPassBelow && (hero->isFrozen || turnTaken || deadOut)) t = -1;
     }

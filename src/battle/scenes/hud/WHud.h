@@ -156,6 +156,8 @@ private:
     void buildIcons();
     void buildButtons();
     void buildCommunityWarIntro();
+    /// The intro's texts: the war's title, and the second line when the pairing says so.
+    void callFunc();
     void removeSocityTextCallFunc();
     void updateSocityAni();
     void updateIsYourTurn(float dt);

@@ -286,15 +286,12 @@ void WHudBottomBar::slideTo(float y) {
 void WHudBottomBar::showTutorialFinger(bool show) {
     if (!WHud::tutorialHintsOn()) return;
     if (floodHint_) floodHint_->setVisible(show);
-    // The battle layer puts its two drag fingers on the own hero, the first one first.
+    // The battle layer's two drag hints on the own hero: the bar shows the one the hero faces.
+    GameFrontLayer* layer = owner_ ? owner_->frontLayer() : nullptr;
     const WHero* own = ownHero();
-    if (!own) return;
-    eng::Node* fingers[2] = {nullptr, nullptr};
-    int found = 0;
-    for (const auto& child : own->children())
-        if (found < 2 && child->describe() == "WFinger") fingers[found++] = child.get();
-    eng::Node* first = fingers[0];
-    eng::Node* second = fingers[1];
+    if (!layer || !own) return;
+    eng::Node* first = layer->m_tutorialFinger.get();
+    eng::Node* second = layer->m_tutorialFinger2.get();
     if (!show) {
         // The drag hint that is showing goes with the bar.
         if (first && first->isVisible())

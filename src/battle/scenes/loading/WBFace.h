@@ -2,6 +2,7 @@
 /// A short emote bubble over a fighter: it pops up, plays its animation once, shrinks away
 /// and leaves the overlay (which then forgets it, whoever removed it). Boss-map characters show
 /// the same emotes.
+#include "engine/WeakPtr.h"
 #include "spritekit/zrQoxSprite.h"
 
 class WBFace : public zrQoxSprite {
@@ -13,12 +14,13 @@ public:
     void update(float dt) override;
 
     void setFighter(eng::Node* fighter) { m_fighter = fighter; }
-    eng::Node* fighter() const { return m_fighter; }
+    /// Null once the fighter is gone (a monster may leave the battle before its emote).
+    eng::Node* fighter() const { return m_fighter.get(); }
     std::string describe() const override { return "WBFace"; }
 
 private:
     WBFace() = default;
-    eng::Node* m_fighter = nullptr;
+    eng::WeakPtr<eng::Node> m_fighter;
     bool leaving_ = false;
 };
 

@@ -3,6 +3,7 @@
 /// may carry a grey version, which the row shows instead once the big skill is used. Boss-map
 /// characters have the same rows.
 #include "engine/Sprite.h"
+#include "engine/WeakPtr.h"
 
 #include <vector>
 
@@ -17,7 +18,8 @@ public:
     void setOpacity(uint8_t opacity) override;
 
     void setFighter(eng::Node* fighter) { m_fighter = fighter; }
-    eng::Node* fighter() const { return m_fighter; }
+    /// Null once the fighter is gone.
+    eng::Node* fighter() const { return m_fighter.get(); }
     const std::vector<eng::Ptr<eng::Sprite>>& icons() const { return m_icons; }
     const std::vector<eng::Ptr<eng::Sprite>>& greyIcons() const { return m_greyIcons; }
     std::string describe() const override { return "WBItemIcon"; }
@@ -26,7 +28,7 @@ private:
     WBItemIcon() = default;
     std::vector<eng::Ptr<eng::Sprite>> m_icons;
     std::vector<eng::Ptr<eng::Sprite>> m_greyIcons;
-    eng::Node* m_fighter = nullptr;
+    eng::WeakPtr<eng::Node> m_fighter;
 };
 
 using WBBossItemIcon = WBItemIcon;

@@ -4,6 +4,7 @@
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/hud/WBadge.h"
 #include "battle/scenes/hud/teach_arraw.h"
+#include "battle/scenes/loading/OverlayFrame.h"
 #include "battle/scenes/loading/WBFace.h"
 #include "battle/scenes/loading/WBItemIcon.h"
 #include "battle/scenes/loading/WBPlayerName.h"
@@ -39,18 +40,6 @@ WBattleGlobal& record() {
 bool ownCamp(const WHero* hero) {
     const WHero* own = record().ownHero;
     return own && hero->camp == own->camp;
-}
-
-/// The icon of a row: the item background with the picture on it.
-eng::Ptr<eng::Sprite> iconOn(const std::string& picture) {
-    eng::Ptr<eng::Sprite> back = eng::Sprite::create("gameResources/battleitems/itembg.png");
-    if (!back) return nullptr;
-    if (eng::Ptr<eng::Sprite> item = eng::Sprite::create(picture)) {
-        item->setAnchorPoint(eng::Vec2(0, 0));
-        item->setPosition(eng::Vec2(0, 0));
-        back->addChild(item, 0, 0);
-    }
-    return back;
 }
 
 } // namespace
@@ -105,76 +94,27 @@ eng::Vec2 WBNotScaleLayer::clampFace(eng::Vec2 at, eng::Size size, eng::Vec2 bot
 }
 
 void WBNotScaleLayer::update(float dt) {
-    const float s = contentScale();
     if (m_itemHero) {
         const bool shown = !m_itemHero->isHide;
         for (const auto& row : m_itemRows)
             row->setVisible(shown);
     }
     GameFrontLayer* layer = m_scene ? m_scene->m_battleLayer : nullptr;
-    if (layer) {
-        setPosition(layer->position());
-        setScaleX(layer->scaleX());
-        setScaleY(layer->scaleY());
-    }
-    const float zoom = scaleX();
-    const float keep = zoom == 0 ? 1 : 1 / zoom;
-
+    const float keep = overlay::follow(*this, layer);
     for (const auto& plate : m_names) {
         WHero* hero = plate->hero();
         if (!hero) continue;
-        if (hero->isPlayerLose) {
-            plate->setVisible(false);
-            continue;
-        }
-        const bool visible = !hero->isHide;
-        if (plate->isVisible() && !visible && !ownCamp(hero))
-            plate->setVisible(false);
-        else if (!plate->isVisible() && (visible || ownCamp(hero)))
-            plate->setVisible(true);
-        plate->setPosition(eng::Vec2(hero->position().x, hero->position().y - 50 / s));
-        plate->setScale(keep);
+        overlay::placePlate(*plate, hero, hero->isPlayerLose, hero->isHide != 0, ownCamp(hero),
+                            keep);
     }
-    for (const auto& row : m_itemRows) {
-        if (!row->isVisible()) continue;
-        const eng::Node* fighter = row->fighter();
-        if (!fighter) continue;
-        row->setPosition(eng::Vec2(fighter->position().x, fighter->position().y + 100 / s));
-        row->setScale(keep);
-    }
-
-    const eng::Size win = eng::Director::instance().winSize();
-    const eng::Vec2 bottomLeft = convertToNodeSpace(eng::Vec2(0, 0));
-    const eng::Vec2 topRight = convertToNodeSpace(eng::Vec2(win.width, win.height));
-    for (const auto& face : m_faces) {
-        const eng::Node* fighter = face->fighter();
-        if (!fighter) continue;
-        eng::Vec2 at = clampFace(fighter->position(), face->contentSize(), bottomLeft, topRight);
-        face->setPosition(eng::Vec2(at.x, at.y + 80 / s));
-    }
+    overlay::placeRows(m_itemRows, keep);
+    overlay::placeFaces(*this, m_faces);
 
     WHero* current = layer ? layer->GetCurrentHero() : nullptr;
     if (!current) return;
-    if (current->isDead || current->isPlayerLose || current->isHide) {
-        m_currentMarker->setVisible(false);
-        return;
-    }
-    m_currentMarker->setVisible(true);
-    if (m_markerRising) {
-        m_markerOffset += kMarkerSpeed * dt;
-        if (m_markerOffset > kMarkerRange) {
-            m_markerOffset = kMarkerRange;
-            m_markerRising = false;
-        }
-    } else {
-        m_markerOffset -= kMarkerSpeed * dt;
-        if (m_markerOffset < 0) {
-            m_markerOffset = 0;
-            m_markerRising = true;
-        }
-    }
-    m_currentMarker->setPosition(eng::Vec2(
-        current->position().x, current->position().y + (m_markerOffset + kMarkerRest) / s));
+    const bool shown = !current->isDead && !current->isPlayerLose && !current->isHide;
+    overlay::placeMarker(*m_currentMarker, shown ? current : nullptr, m_markerOffset,
+                         m_markerRising, dt);
 }
 
 // Plates and rows --------------------------------------------------------------------------------
@@ -198,7 +138,7 @@ WBItemIcon* WBNotScaleLayer::rowOf(WHero* hero) const {
 void WBNotScaleLayer::pushItemIcon(WHero* hero, const std::string& imageName) {
     m_itemHero = hero;
     if (WBItemIcon* row = rowOf(hero))
-        if (eng::Ptr<eng::Sprite> icon = iconOn("gameResources/battleitems/" + imageName))
+        if (eng::Ptr<eng::Sprite> icon = overlay::rowIcon("gameResources/battleitems/" + imageName))
             row->pushItemIcon(icon, nullptr);
 }
 
@@ -206,9 +146,9 @@ void WBNotScaleLayer::pushItemIcon(WHero* hero, const WBItemSkill& itemSkill, bo
     m_itemHero = hero;
     WBItemIcon* row = rowOf(hero);
     if (!row) return;
-    eng::Ptr<eng::Sprite> icon = iconOn("gameResources/" + itemSkill.icon);
+    eng::Ptr<eng::Sprite> icon = overlay::rowIcon("gameResources/" + itemSkill.icon);
     if (!icon) return;
-    eng::Ptr<eng::Sprite> grey = withGrey ? iconOn(itemSkill.getNotImgPath()) : nullptr;
+    eng::Ptr<eng::Sprite> grey = withGrey ? overlay::rowIcon(itemSkill.getNotImgPath()) : nullptr;
     row->pushItemIcon(icon, grey);
 }
 

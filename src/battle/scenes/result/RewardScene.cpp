@@ -182,11 +182,14 @@ void RewardCard::build(const BATTLE_GameOver& m) {
         int(std::min({m.cardNames.size(), m.cardIcons.size(), m.cardCounts.size()})));
     if (count != m.cardCount)
         pq::logWarn(kArea, "card count ", m.cardCount, " beyond its columns; ", count, " cards");
+    // The board has eight places; cards beyond them belong to no fighter and are not laid.
+    const int laid = std::min(count, int(kPlaces));
+    if (laid != count) pq::logWarn(kArea, count, " cards; the board lays ", laid);
     const int fighters = std::clamp<int>(m.count, 0, int(m.playerIds.size()));
     const bool shortText = shortTexts();
     float x = 0;
     float width = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < laid; ++i) {
         eng::Ptr<RewardOneCard> card = RewardOneCard::node();
         places_.push_back(eng::Vec2(x, 0));
         if (eng::Ptr<eng::Node> front = pq::plistSprite(kFront)) {
@@ -229,11 +232,6 @@ void RewardCard::build(const BATTLE_GameOver& m) {
         addChild(card);
         cards_.push_back(card.get());
     }
-    // A board with fewer cards keeps the gaps of the missing ones.
-    while (places_.size() < size_t(kPlaces)) {
-        places_.push_back(eng::Vec2(x, 0));
-        x = float(int(x + width + kGap));
-    }
     shuffle();
     state_ = kWaitTouch;
 }
@@ -241,11 +239,9 @@ void RewardCard::build(const BATTLE_GameOver& m) {
 void RewardCard::shuffle() {
     const size_t places = places_.size();
     std::vector<bool> taken(places, false);
-    auto draw = [places] {
-        const auto r = size_t(pq::random().lrand48());
-        // Eight places are drawn as the server's clients draw them; a larger board by modulo.
-        return places == size_t(kPlaces) ? (r & 7) : r % places;
-    };
+    // The cards are dealt over as many places as there are cards (eight on a full board),
+    // so every card finds a place and no place stays empty.
+    auto draw = [places] { return size_t(pq::random().lrand48()) % places; };
     for (RewardOneCard* card : cards_) {
         size_t place = draw();
         if (taken[place]) {

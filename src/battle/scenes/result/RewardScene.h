@@ -95,7 +95,7 @@ public:
         kHolding = 4,
         kAskedRoom = 5,
     };
-    /// The board has this many places; a message is expected to carry as many cards.
+    /// The board lays at most this many cards; a message is expected to carry as many.
     static constexpr int kPlaces = 8;
     /// Space between two cards.
     static constexpr float kGap = 5;

@@ -86,6 +86,20 @@ eng::Ptr<eng::Label> numberLabel(const std::string& text, float size, eng::Vec2 
     return label;
 }
 
+/// The fighter's name over the row. A name wider than its box runs through it as a marquee;
+/// one that fits stands still in the middle, so that it is never seen cut.
+eng::Ptr<eng::Node> nameLabel(const std::string& name, eng::Vec2 at) {
+    eng::Ptr<WuiRollLabel> roll =
+        WuiRollLabel::labelWithString(name, WuiHelper::kFont, kNameSize, kNameBox, 0, 5.0f);
+    if (roll->label()->contentSize().width > kNameBox.width) {
+        roll->setPosition(at);
+        return roll;
+    }
+    eng::Ptr<eng::Label> still = eng::Label::create(name, WuiHelper::kFont, kNameSize);
+    still->setPosition(at);
+    return still;
+}
+
 std::string barCaption(int counter, int requirement) {
     return Format("%d/%d", counter, requirement);
 }
@@ -161,10 +175,7 @@ void ListSettle::init(int index, const BATTLE_GameOver& m) {
     own_ = battleId_ == ownBattleId();
 
     const bool portuguese = WKVT_GLOBAL.language == "pt";
-    eng::Ptr<WuiRollLabel> name = WuiRollLabel::labelWithString(
-        getPlayerName(battleId_), WuiHelper::kFont, kNameSize, kNameBox, 0, 5.0f);
-    name->setPosition(portuguese ? kNameAtPt : kNameAt);
-    addChild(name);
+    addChild(nameLabel(getPlayerName(battleId_), portuguese ? kNameAtPt : kNameAt));
 
     const int gain = pq::columnAt(m.expGained, index);
     const std::string stats[] = {
@@ -399,5 +410,7 @@ void SettlementLayer::leave() {
         next = pq::navigation().qualifying(pq::SceneTag::Untagged);
         break;
     }
+    // A road to a screen this client cannot open would leave the player here for good.
+    if (!next) next = pq::navigation().hall(pq::SceneTag::Untagged);
     if (next) zrQoxDirector::sharedDirector()->replaceScene(next.get());
 }

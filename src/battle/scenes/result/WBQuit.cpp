@@ -173,17 +173,24 @@ void WBQuit::_exit2() {
     eng::Ptr<WBQuit> hold(this);
     removeFromParent(true);
     pq::Navigation& nav = pq::navigation();
+    // The player has left the battle: a screen of its kind that this client cannot open must
+    // not leave them in it, so the hall stands in.
+    bool left = true;
     switch (WBattleGlobal::shared().battleMode) {
-    case kRoomBattle: nav.hall.reset(pq::SceneTag::Untagged); return;
+    case kRoomBattle: left = nav.hall.reset(pq::SceneTag::Untagged); break;
     case kMonsterMap:
-    case kBossMap: nav.selectBossmap.reset(pq::SceneTag::SelectBossmap); return;
-    case kQualifying: nav.qualifying.open(pq::SceneTag::Untagged); return;
-    case kWorldBoss: nav.worldBossHall.open(pq::SceneTag::WorldBossHall); return;
-    case kChallenge:
-        if (eng::Ptr<eng::Scene> challenge = nav.challengeAfterBattle(false))
-            zrQoxDirector::sharedDirector()->replaceScene(challenge.get());
+    case kBossMap: left = nav.selectBossmap.reset(pq::SceneTag::SelectBossmap); break;
+    case kQualifying: left = nav.qualifying.open(pq::SceneTag::Untagged); break;
+    case kWorldBoss: left = nav.worldBossHall.open(pq::SceneTag::WorldBossHall); break;
+    case kChallenge: {
+        eng::Ptr<eng::Scene> challenge = nav.challengeAfterBattle(false);
+        if (challenge) zrQoxDirector::sharedDirector()->replaceScene(challenge.get());
         WKVT_GLOBAL.battleExitFlag = false;
-        return;
+        left = challenge != nullptr;
+        break;
+    }
     default: return;
     }
+    if (!left && WBattleGlobal::shared().battleMode != kRoomBattle)
+        nav.hall.reset(pq::SceneTag::Untagged);
 }

@@ -264,9 +264,14 @@ int WPetBody::ProcessStatusPre() {
         if (!finished(fadeOut)) return 1;
         fadeOut.reset();
         endCurrent();
+        if (!enemy) {
+            // Nobody left to strike (a death emptied the hit list): straight back home.
+            queue(Return);
+            return 1;
+        }
         followsOwner = false;
         SetLeftRight(targetFacing() == 1 ? 0 : 1);
-        if (enemy) setPositionInPixels(attackPosition());
+        setPositionInPixels(attackPosition());
         queue(Appear);
         return 1;
     case Leave:
@@ -317,6 +322,12 @@ int WPetBody::ProcessStatusPre() {
         if (!finished(flight)) return 1;
         flight.reset();
         endCurrent();
+        if (!enemy) {
+            // Nothing to drop a shell on: the attack's shot is spent and the pet flies home.
+            shotsLeft = 0;
+            queue(Return);
+            return 1;
+        }
         float side = currentFacing() != 0 ? kPlaneRise : -kPlaneRise;
         hold(departure, eng::Spawn::create({eng::MoveBy::create(kPlaneDeparture, {side, 0}),
                                             eng::FadeOut::create(kPlaneDeparture)}));
@@ -418,7 +429,9 @@ const WPetBody::Family& WPet::family() const {
 }
 
 WHero* WPet::targetHero() const {
-    return wb::firstShotEnemy(layer);
+    // A dead hero is no target: no shell is aimed at it, no strike or hit lands on it.
+    WHero* hero = wb::firstShotEnemy(layer);
+    return hero && !hero->isDead ? hero : nullptr;
 }
 
 eng::Node* WPet::target() const {

@@ -10,9 +10,12 @@
 #include "battle/scenes/hud/WHudTime.h"
 #include "battle/scenes/hud/WPlayerIcon.h"
 #include "battle/scenes/loading/WBItemIcon.h"
+#include "battle/sim/WChara.h"
+#include "battle/sim/fighters/WPet.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +101,7 @@ TEST_F(HudTest, ATurnTheHeroCannotPlayPassesAtItsFirstFrame) {
     };
     const Case cases[] = {
         {"frozen", 1, [](WHero& h) { h.isFrozen = true; }, true},
-        {"held by a tree", 1, [](WHero& h) { h.treeFlag = 1; }, true},
+        {"rooted by a tree: it may still fire", 1, [](WHero& h) { h.treeFlag = 1; }, false},
         {"dizzy", 1, [](WHero& h) { h.dizzyFlag = 1; }, true},
         {"dead", 1, [](WHero& h) { h.isDead = true; }, true},
         {"dead in a badge battle", 2, [](WHero& h) { h.isDead = true; }, false},
@@ -545,6 +548,63 @@ TEST_F(HudTest, SettingsButtonIsLeftOutOfTutorialBattles) {
     fighters({{11, 0}, {22, 1}});
     battle();
     EXPECT_EQ(hud->settingItem(), nullptr);
+    WKVT_GLOBAL.teachRunning = false;
+}
+
+TEST_F(HudTest, BossMapIconsFollowTheCampValueAndShowAMonstersPicture) {
+    fighters({{11, 1}}); // the own hero on camp 1: the boss-map icon ignores it
+    // Any battle character serves; a pet is one that needs nothing more than its owner.
+    const auto chara = [&](int type, int camp) {
+        eng::Ptr<WChara> c = WAttackPet::buildPet(rec.heroes[0].get());
+        c->charaType = type;
+        c->camp = camp;
+        c->battleId = 31;
+        return c;
+    };
+    // Which picture a sprite shows: its sheet and its place on it.
+    const auto texture = [](const eng::Sprite* sprite) {
+        if (!sprite || !sprite->texture()) return std::string();
+        const eng::Rect r = sprite->textureRect();
+        return sprite->texture()->path() + "@" + std::to_string(r.origin.x) + "," +
+               std::to_string(r.origin.y);
+    };
+    {
+        eng::Ptr<WChara> player = chara(WChara::Player, 0);
+        eng::Ptr<WChara> monster = chara(WChara::Monster, 1);
+        monster->iconSprite = eng::Sprite::create();
+        WBossPlayerIcon mine(player.get()), theirs(monster.get());
+        ASSERT_TRUE(mine.item() && theirs.item());
+        WPlayerIcon pvp(rec.heroes[0].get());
+        EXPECT_EQ(texture(pvp.background()), texture(mine.background()))
+            << "the PvP icon paints the own camp blue whatever its value";
+        EXPECT_NE(texture(mine.background()), texture(theirs.background()));
+        EXPECT_FALSE(mine.hasBossBar());
+        ASSERT_EQ(theirs.portraitHolder()->childCount(), 1u);
+        EXPECT_EQ(monster->iconSprite->parent(), theirs.portraitHolder());
+
+        // A later monster's picture replaces the first one, which leaves the holder.
+        eng::Ptr<eng::Sprite> next = eng::Sprite::create();
+        theirs.setIcon(next.get());
+        EXPECT_EQ(theirs.portraitHolder()->childCount(), 1u);
+        EXPECT_EQ(next->parent(), theirs.portraitHolder());
+        EXPECT_EQ(monster->iconSprite->parent(), nullptr);
+
+        theirs.setOutLine();
+        theirs.clearFlag();
+        EXPECT_FALSE(theirs.lostMark()->isVisible() || theirs.deadMark()->isVisible());
+        theirs.setOpacity(50);
+        EXPECT_EQ(next->opacity(), 50);
+        EXPECT_EQ(theirs.bloodBar()->getOpacity(), 100);
+        theirs.setFighter(nullptr);
+        theirs._onClick(); // no character: nothing opens, nothing breaks
+    }
+    // In the guided tutorial the icon carries the tall boss bar beside it.
+    WKVT_GLOBAL.teachRunning = true;
+    eng::Ptr<WChara> boss = chara(WChara::Monster, 1);
+    WBossPlayerIcon tutorial(boss.get());
+    EXPECT_TRUE(tutorial.hasBossBar());
+    ASSERT_TRUE(tutorial.bloodBar());
+    EXPECT_EQ(tutorial.bloodBar()->scaleY(), 3);
     WKVT_GLOBAL.teachRunning = false;
 }
 

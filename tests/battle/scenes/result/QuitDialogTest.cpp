@@ -67,6 +67,18 @@ TEST_F(QuitDialogTest, EachQuitKindSendsItsMessageAndGoesBackWhereTheBattleCameF
     }
 }
 
+TEST_F(QuitDialogTest, AQuitToAScreenThisClientLacksLeadsToTheHall) {
+    pq::navigation().worldBossHall.clear();
+    connect();
+    buildFighters(pairing({{101, 0, "Ada"}, {201, 1, "Bo"}}, 101));
+    record().battleMode = WBQuit::kWorldBoss;
+    open();
+    dialog->_onQuit(nullptr);
+    frames(30);
+    ASSERT_EQ(opened.size(), 1u) << "the player who quit is not left in the battle";
+    EXPECT_EQ(opened[0].first, "hall");
+}
+
 TEST_F(QuitDialogTest, ContinueLeavesTheBattleAloneAndADeadFighterGetsNoWarning) {
     connect();
     buildFighters(pairing({{101, 0, "Ada"}, {201, 1, "Bo"}}, 101));

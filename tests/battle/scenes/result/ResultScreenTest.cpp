@@ -7,6 +7,7 @@
 #include "core/ClientTexts.h"
 #include "engine/ProgressTimer.h"
 #include "protocol/account/AccountMessages.h"
+#include "ui/WuiRollLabel.h"
 
 using battletest::BattleScreensTest;
 using battletest::Seat;
@@ -70,6 +71,21 @@ TEST_F(ResultScreenTest, TheMixedModePutsTheWinnerAloneOnTheLeft) {
     EXPECT_EQ(layer->leftGroup()[0]->position(), eng::Vec2(210, 449));
     EXPECT_EQ(rowXs(layer->rightGroup()), (std::vector<float>{324, 444, 584, 704, 824}));
     EXPECT_EQ(find<WBFireWorks>(layer)->position(), eng::Vec2(110, 120));
+}
+
+TEST_F(ResultScreenTest, ANameThatFitsItsBoxStandsStillAndALongerOneRuns) {
+    buildFighters(pairing({{101, 0, "Ada"}, {201, 1, "Bartholomew the Tall"}}, 101));
+    show(gameOver(0, 8));
+    seconds(1.0f);
+    ListSettle* shortName = layer->leftGroup()[0].get();
+    EXPECT_EQ(find<WuiRollLabel>(shortName), nullptr);
+    auto* still = find<eng::Label>(shortName);
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(still->string(), "Ada");
+    EXPECT_EQ(still->position(), eng::Vec2(0, 38)) << "whole, over the middle of the row";
+    auto* roll = find<WuiRollLabel>(layer->rightGroup()[0].get());
+    ASSERT_NE(roll, nullptr) << "a name wider than the box runs through it";
+    EXPECT_EQ(roll->getString(), "Bartholomew the Tall");
 }
 
 TEST_F(ResultScreenTest, RowsCountTheirGainAndOnlyTheOwnFighterRaisesTheLevelUp) {
@@ -146,6 +162,15 @@ TEST_F(ResultScreenTest, TheRoadOutFollowsTheChallengeFlagAndTheCardCount) {
             EXPECT_NE(find<RewardLayer>(director.runningScene()), nullptr) << c.cards;
         }
     }
+}
+
+TEST_F(ResultScreenTest, ARoadToAScreenThisClientLacksLeadsToTheHall) {
+    pq::navigation().qualifying.clear();
+    buildFighters(pairing({{101, 0, "Ada"}, {201, 1, "Bo"}}, 101));
+    show(gameOver(1, -1, 20));
+    seconds(2.3f);
+    ASSERT_EQ(opened.size(), 1u) << "the player is not left on the results";
+    EXPECT_EQ(opened[0].first, "hall");
 }
 
 TEST_F(ResultScreenTest, AFighterTheRecordDoesNotKnowGetsNoRow) {

@@ -92,14 +92,22 @@ TEST_F(RewardCardsTest, AnOwnCardThatMayNotOpenStaysDownWithANotice) {
     EXPECT_EQ(board->card(0)->flipState(), RewardOneCard::kFaceDown);
 }
 
-TEST_F(RewardCardsTest, FewerOrMoreCardsThanPlacesAllFindAPlace) {
-    for (int cards : {5, 10}) {
+TEST_F(RewardCardsTest, FewerCardsFillTheFirstPlacesAndMoreThanEightAreNotLaid) {
+    for (auto [cards, laid] : {std::pair{5, 5}, std::pair{10, 8}}) {
         show(gameOver(0, cards));
-        ASSERT_EQ(board->cardCount(), size_t(cards));
+        ASSERT_EQ(board->cardCount(), size_t(laid)) << cards;
         std::set<float> xs;
         for (size_t i = 0; i < board->cardCount(); ++i)
             xs.insert(at(i).x);
-        EXPECT_EQ(xs.size(), size_t(cards)) << cards;
+        ASSERT_EQ(xs.size(), size_t(laid)) << "every card has a place of its own: " << cards;
+        // The places are the board's first ones, side by side: no gap is left.
+        const float step = (*xs.rbegin() - *xs.begin()) / float(laid - 1);
+        EXPECT_FLOAT_EQ(*xs.begin(), 0) << cards;
+        float expected = 0;
+        for (float x : xs) {
+            EXPECT_NEAR(x, expected, 1) << cards;
+            expected += step;
+        }
     }
 }
 

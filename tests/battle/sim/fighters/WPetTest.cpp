@@ -1,10 +1,13 @@
 // Battle pets: the phases of each kind's attack, its hits and reports, and the early ends.
 #include "battle/sim/fighters/WPet.h"
+
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/shells/ShellFixture.h"
 #include "battle/sim/shells/WPetBullet.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -222,8 +225,25 @@ TEST_F(PetTest, WithoutATargetEveryPetComesHomeAndIsDone) {
     {
         WPlanePet* pet = givePet<WPlanePet>();
         pet->SendMsgToPet(WPetBody::Fly);
-        ASSERT_GE(untilDone(pet), 0) << "plane pet";
+        int most = 0;
+        for (int frame = 0; frame < 600 && pet->getRunStatus() != WPetBody::Done; ++frame) {
+            director.mainLoop();
+            most = std::max(most, petShells());
+        }
+        ASSERT_EQ(pet->getRunStatus(), WPetBody::Done) << "plane pet";
+        EXPECT_EQ(most, 0) << "no shell dropped on nobody";
+        EXPECT_TRUE(pet->followsOwner);
     }
+    EXPECT_TRUE(hurts(*enemy).empty());
+}
+
+TEST_F(PetTest, ADeadTargetIsNoTarget) {
+    // The hit hero died before the pet's turn: no shell is aimed at it and nothing hits it.
+    enemy->isDead = true;
+    WShootPet* pet = givePet<WShootPet>();
+    pet->SendMsgToPet(WPetBody::Shoot);
+    ASSERT_GE(untilDone(pet), 0);
+    EXPECT_EQ(petShells(), 0);
     EXPECT_TRUE(hurts(*enemy).empty());
 }
 

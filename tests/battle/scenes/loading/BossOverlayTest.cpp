@@ -1,0 +1,180 @@
+// The boss-map overlay: plates for players and monsters, summoned plates, the plate and
+// marker rules on characters, rows matched by battle id, and emotes that outlive nobody.
+#include "battle/scenes/BattleScreensFixture.h"
+
+#include "battle/scenes/loading/WBBossNotScaleLayer.h"
+#include "battle/scenes/loading/WBBossPlayerName.h"
+#include "battle/scenes/loading/WBFace.h"
+#include "battle/scenes/loading/WBItemIcon.h"
+#include "battle/sim/fighters/WBossHero.h"
+#include "engine/ProgressTimer.h"
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
+
+using battletest::BattleScreensTest;
+
+namespace {
+
+/// A character with nothing but the base's state.
+template <typename Base>
+class Plain : public Base {
+public:
+    static eng::Ptr<Plain> make(int type, int id, int camp, float x) {
+        auto chara = eng::Ptr<Plain>::adopt(new Plain());
+        chara->charaType = type;
+        chara->battleId = id;
+        chara->camp = camp;
+        chara->maxHp = 400;
+        chara->hp = 100;
+        chara->name = "C" + std::to_string(id);
+        chara->setPosition(x, 200);
+        return chara;
+    }
+    void SendMsgMove(b2Vec2, int, int) override {}
+    void SendMsgShoot(b2Vec2, b2Vec2, int) override {}
+    void SendMsgFly(b2Vec2, b2Vec2, int) override {}
+    void SendMsgUseItem(int, int) override {}
+    void SendMsgDeath() override {}
+    void SendMsgHurt(int, int, int) override {}
+    void SendMsgBIGSKILL() override {}
+    void SendMsgSureWin() override {}
+    void SendMsgFail() override {}
+    void SendMsgNormal() override {}
+    void SendMsgFreeze() override {}
+    void SendMsgReborn(b2Vec2) override {}
+    void PropertyRoundClear() override {}
+};
+using Hero = Plain<WBossHero>;
+using Monster = Plain<WChara>;
+
+class BossOverlayTest : public BattleScreensTest {
+protected:
+    eng::Ptr<eng::Scene> scene;
+    eng::Ptr<eng::Node> field;
+    eng::Ptr<WBBossNotScaleLayer> overlay;
+    WChara* current = nullptr;
+
+    void SetUp() override {
+        BattleScreensTest::SetUp();
+        zrQoxAnimationPool::sharedAnimationPool().loadIWCO(WAnimationManager::kFolder, "face");
+        auto own = Hero::make(WChara::Player, 7, 0, 100);
+        record().bossHeroes = {own, Hero::make(WChara::Player, 8, 0, 300)};
+        record().ownBossHero = own.get();
+        record().guais = {Monster::make(WChara::Monster, 7, 1, 600)};
+        auto pair = std::make_unique<BossmapRoomMakePairOk>();
+        pair->playerIds = {8, 7};
+        pair->levels = {13, 12};
+        pair->rebirthRanks = {0, 2};
+        pair->guaiBattleIds = {7};
+        pair->guaiLevels = {30};
+        record().bossPairOk = std::move(pair);
+        scene = stage();
+        field = eng::Node::create();
+        scene->addChild(field);
+        for (const auto& hero : record().bossHeroes)
+            field->addChild(hero);
+        for (const auto& monster : record().guais)
+            field->addChild(monster);
+        overlay = WBBossNotScaleLayer::node();
+        overlay->setFollowedLayer(field.get());
+        overlay->setCurrentChara([this] { return current; });
+        scene->addChild(overlay);
+    }
+    void TearDown() override {
+        overlay = nullptr;
+        field = nullptr;
+        scene = nullptr;
+        record().ownBossHero = nullptr;
+        record().bossHeroes.clear();
+        record().guais.clear();
+        record().bossPairOk.reset();
+        BattleScreensTest::TearDown();
+    }
+    WChara* monster() { return record().guais[0].get(); }
+};
+
+TEST_F(BossOverlayTest, PlayersAndMonstersHavePlatesThatKeepTheirSizeAndFollowTheirRules) {
+    ASSERT_EQ(overlay->names().size(), 3u);
+    ASSERT_EQ(overlay->itemRows().size(), 2u) << "rows for the players only";
+    EXPECT_EQ(overlay->names()[2]->nameLabel()->color(), WBBossPlayerName::kRed);
+    EXPECT_EQ(overlay->names()[0]->nameLabel()->color(), WBBossPlayerName::kBlue);
+    // Level and rank by battle id and kind, as the pairing lists them.
+    EXPECT_EQ(overlay->names()[0]->level(), 12);
+    EXPECT_EQ(overlay->names()[0]->rebirthRank(), 2);
+    EXPECT_EQ(overlay->names()[2]->level(), 30);
+    EXPECT_EQ(overlay->names()[2]->rebirthRank(), 0);
+
+    field->setScale(0.5f);
+    field->setPosition(-40, 10);
+    frames(1);
+    EXPECT_EQ(overlay->position(), eng::Vec2(-40, 10));
+    EXPECT_FLOAT_EQ(overlay->names()[2]->scale(), 2.0f) << "unchanged on screen";
+    EXPECT_EQ(overlay->names()[2]->position(), eng::Vec2(600, 150));
+
+    overlay->updateBlood();
+    EXPECT_FLOAT_EQ(overlay->names()[0]->bloodBar()->percentage(), 25);
+
+    monster()->isHide = 1; // an invisible enemy hides its plate, an invisible ally keeps it
+    record().bossHeroes[1]->isHide = 1;
+    frames(1);
+    EXPECT_FALSE(overlay->names()[2]->isVisible());
+    EXPECT_TRUE(overlay->names()[1]->isVisible());
+    record().bossHeroes[0]->isDead = true;
+    frames(1);
+    EXPECT_FALSE(overlay->names()[0]->isVisible());
+}
+
+TEST_F(BossOverlayTest, SummonedPlatesComeAndGoAndAGoneCharacterShowsNothing) {
+    eng::Ptr<Monster> summoned = Monster::make(WChara::Monster, 20, 1, 700);
+    field->addChild(summoned);
+    overlay->pushName(summoned.get());
+    ASSERT_EQ(overlay->names().size(), 4u);
+    overlay->heroShowFace(summoned.get(), 3);
+    ASSERT_EQ(overlay->faces().size(), 1u);
+    overlay->deleteName(monster()); // exactly that character's plate
+    ASSERT_EQ(overlay->names().size(), 3u);
+    EXPECT_EQ(overlay->names()[2]->chara(), summoned.get());
+
+    // The summoned monster leaves the battle while its plate and emote are still up.
+    summoned->removeFromParent(true);
+    summoned = nullptr;
+    frames(2);
+    EXPECT_EQ(overlay->names()[2]->chara(), nullptr);
+    EXPECT_FALSE(overlay->names()[2]->isVisible());
+    EXPECT_EQ(overlay->faces()[0]->fighter(), nullptr);
+}
+
+TEST_F(BossOverlayTest, RowsMatchByBattleIdOrByKindAndEmotesReplaceTheirOwn) {
+    WChara* ownHero = record().bossHeroes[0].get();
+    // The monster shares the own hero's battle id: icons of skills match the id alone, plain
+    // item pictures the kind as well.
+    overlay->pushItemIcon(monster(), "item1.png");
+    EXPECT_TRUE(overlay->itemRows()[0]->icons().empty());
+    overlay->pushItemIcon(ownHero, "item1.png");
+    EXPECT_EQ(overlay->itemRows()[0]->icons().size(), 1u);
+    overlay->updateIconsWithBigSkill(monster());
+    overlay->clearAllItemIcon(monster());
+    EXPECT_EQ(overlay->itemRows()[0]->icons().size(), 1u) << "clearing matches the kind";
+    overlay->clearAllItemIcon(ownHero);
+    EXPECT_TRUE(overlay->itemRows()[0]->icons().empty());
+
+    overlay->heroShowFace(ownHero, 1);
+    overlay->heroShowFace(monster(), 2);
+    overlay->heroShowFace(ownHero, 4);
+    EXPECT_EQ(overlay->faces().size(), 2u) << "the own hero's second emote replaced its first";
+}
+
+TEST_F(BossOverlayTest, TheMarkerFollowsTheActingCharacterAndHidesWithoutOne) {
+    frames(1);
+    EXPECT_FALSE(overlay->marker()->isVisible()) << "nobody acts";
+    current = monster();
+    frames(30);
+    EXPECT_TRUE(overlay->marker()->isVisible());
+    EXPECT_FLOAT_EQ(overlay->marker()->position().x, 600);
+    EXPECT_GE(overlay->marker()->position().y, 200 + 80);
+    EXPECT_LE(overlay->marker()->position().y, 200 + 130);
+    monster()->isHide = 1;
+    frames(1);
+    EXPECT_FALSE(overlay->marker()->isVisible());
+}
+
+} // namespace
