@@ -179,11 +179,13 @@ void WBossHero::startEvent(WBEvent& e) {
         } else if (kind == 1 && sub == 2) {
             ShowSpecialEffect(EffectFrozen);
         } else if (kind == 1 && (sub == 4 || sub == 5)) {
-            // On boss maps the invisibility simply lasts the record's turns.
+            // On boss maps the invisibility simply lasts the record's turns; without the record
+            // there is nothing to last.
             if (const WBItemSkill* item =
-                    record.getItemSkillWithId(sub == 4 ? kRecordHideA : kRecordHideB))
+                    record.getItemSkillWithId(sub == 4 ? kRecordHideA : kRecordHideB)) {
                 hideRounds = item->value;
-            ShowSpecialEffect(EffectHide);
+                ShowSpecialEffect(EffectHide);
+            }
         } else {
             ShowSpecialEffect(EffectUse);
         }
@@ -259,14 +261,16 @@ void WBossHero::startEvent(WBEvent& e) {
     }
 
     case Freeze: {
-        ShowSpecialEffect(EffectFrozenHold);
         e.End();
         stopPlay();
         setAnimation(AnimStandby);
-        // Frozen again: a fresh count, and the server is not told.
-        isFrozen = true;
-        const WBItemSkill* item = record.getItemSkillWithId(kRecordFreeze);
-        frozenRounds = item ? item->value : 0;
+        // Frozen again: a fresh count, and the server is not told. Without the record that
+        // counts the turns the hero is not frozen at all.
+        if (const WBItemSkill* item = record.getItemSkillWithId(kRecordFreeze)) {
+            ShowSpecialEffect(EffectFrozenHold);
+            isFrozen = true;
+            frozenRounds = item->value;
+        }
         return;
     }
 

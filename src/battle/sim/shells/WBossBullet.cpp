@@ -386,8 +386,6 @@ WChara* WBossBullet::buildGuai() {
     clone->layer = layer;
     clone->pos = clone->prevPos = pos;
     clone->setPositionInPixels(eng::Vec2(pos.x, pos.y));
-    clone->SendMsgNormal();
-    clone->start();
     if (record.isAiController) {
         clone->aiWait = 0;
         clone->ctrlType = WChara::CtrlAi;
@@ -395,7 +393,10 @@ WChara* WBossBullet::buildGuai() {
         clone->ctrlType = WChara::CtrlRemote;
     }
     record.guais.push_back(clone);
+    // Entering the layer empties a body's queues: the idle event follows the entry.
     if (eng::Node* field = layer ? layer->fieldNode() : nullptr) field->addChild(clone.get());
+    clone->SendMsgNormal();
+    clone->start();
     if (BossField* boss = bossField()) boss->pushName(clone.get());
     return clone.get();
 }
@@ -490,8 +491,9 @@ void WBossBullet::calcHurt(b2Vec2 point) {
         if (reports) {
             heroDamages.push_back(damage);
             heroIds.push_back(hero->battleId);
-            if (shooter->isPlayer()) hero->beShootedInWeaponSkill(*shooter);
         }
+        // Every client puts the shooter's lasting effect on the hero, as it plays the hurt.
+        if (shooter && shooter->isPlayer()) hero->beShootedInWeaponSkill(*shooter);
         record.shotCamps.push_back(hero->camp);
         if (shellKind == Normal || shellKind == Guided)
             hurtWithShooter(hero, damage);

@@ -59,6 +59,11 @@ TEST_F(WBossHeroTest, AWalkingStepIsSixPixels) {
 }
 
 TEST_F(WBossHeroTest, FreezingAgainGivesAFreshCountAndNeverARequest) {
+    // Without the record that counts its turns a freeze does nothing.
+    hero->SendMsgFreeze();
+    frames(1);
+    EXPECT_FALSE(hero->isFrozen);
+
     auto freeze = std::make_unique<WBItemSkill>();
     freeze->id = 12;
     freeze->value = 3;
