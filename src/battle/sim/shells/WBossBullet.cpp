@@ -250,7 +250,7 @@ void WBossBullet::updateBulletPosition() {
 bool WBossBullet::CircleRectOverLap(b2Vec2 point, float probe, const WChara* character,
                                     float charRadius) const {
     if (!character) return false;
-    if (!character->rects.empty())
+    if (character->usesRects || !character->rects.empty())
         return wb::discMeetsRects(point, probe, parent(), *character, character->rects);
     return WBUtil::CircleOverlap(point, probe, wb::bodyCentre(*character, character->centreOffset),
                                  charRadius);

@@ -93,6 +93,16 @@ TEST_F(WBossBulletTest, FreezingKindsFreezeTheirSideAndSpareTheOther) {
     }
 }
 
+TEST_F(WBossBulletTest, AMonsterOfRectanglesWithoutAnyIsNeverHit) {
+    TestMonster* tornado = addMonster(66, 1, 300, 45);
+    tornado->usesRects = true;
+    eng::Ptr<WBossBullet> shell = fire(shooter, b2Vec2(300, 70), b2Vec2(0, -3));
+    fly(*shell);
+    EXPECT_FALSE(shell->isFlying()); // it burst on the ground, not on the tornado
+    EXPECT_TRUE(tornado->hurts.empty());
+    EXPECT_TRUE(field->requests<BOSSMAPBATTLE_Hurt>().empty());
+}
+
 TEST_F(WBossBulletTest, TheTwinsShieldIsHurtButNeverReported) {
     TestMonster* shield = addMonster(0, 1, 300, 45);
     shield->battleId = 0;
