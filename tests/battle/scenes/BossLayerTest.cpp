@@ -17,15 +17,13 @@
 #include "battle/sim/WMover.h"
 #include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WBossHero.h"
-#include "core/FileData.h"
+#include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
-#include "engine/FileSource.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
-#include "engine/TextureCache.h"
-#include "net/GamePeer.h"
+#include "hub/PackageFixture.h"
 #include "net/NetSocketConnection.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
@@ -33,12 +31,10 @@
 #include "spritekit/WCharacter.h"
 #include "spritekit/zrQoxAnimationPool.h"
 #include "spritekit/zrQoxSprite.h"
-#include "spritekit/zrQoxTexturePool.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -102,6 +98,7 @@ public:
 class FakeHud : public eng::Layer, public BossHudView {
 public:
     static eng::Ptr<FakeHud> create() { return eng::Ptr<FakeHud>::adopt(new FakeHud()); }
+    void setScene(BossBattleScene* s) override { scene = s; }
     void setBattleLayer(BossGameFrontLayer* l) override { layer = l; }
     void updateHud() override { ++updates; }
     void setTimerIsVisible(bool visible) override { timerVisible = visible; }
@@ -125,6 +122,7 @@ public:
     void setplayerLose(int id) override { lost.push_back(id); }
     void showWinLose(bool win) override { result = win ? 1 : 0; }
     void sendReadyGetBadge(int) override {}
+    BossBattleScene* scene = nullptr;
     BossGameFrontLayer* layer = nullptr;
     int updates = 0, wind = 99, round = 0, passes = 0, allDisabled = 0, result = -1;
     bool timerVisible = false, yourTurn = false, roundBanner = false, enabled = false;
@@ -153,11 +151,6 @@ public:
 private:
     RecordingLayer() : BossGameFrontLayer(false) {}
 };
-
-std::filesystem::path packageAssets() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package" /
-           "assets";
-}
 
 /// A battlefield of 2000 x 1000 pixels: one stone floor 100 pixels high.
 WMap bossMap() {
@@ -191,25 +184,16 @@ std::unique_ptr<AbstractData> message(T value) {
     return std::make_unique<T>(std::move(value));
 }
 
-class BossLayer : public ::testing::Test {
+class BossLayer : public hubtest::PackageTest {
 protected:
-    eng::Director& director = eng::Director::instance();
-
     void SetUp() override {
-        director.reset();
-        director.renderer().attach(nullptr);
-        eng::setFiles(std::make_shared<eng::DirectoryFileSource>(packageAssets().string()));
-        jovcommon::FileData::setResourcePath(
-            (packageAssets().parent_path() / "pelloquin.apk").string());
-        auto& pool = zrQoxAnimationPool::sharedAnimationPool();
-        pool.reset();
+        PackageTest::SetUp();
         for (const char* set : {"battleBoy", "battleGirl", "battleEffect", "battleEfficients"})
-            ASSERT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
+            ASSERT_TRUE(
+                zrQoxAnimationPool::sharedAnimationPool().loadIWCO(WAnimationManager::kFolder, set))
+                << set;
         WKVT_GLOBAL.battleGlobal.reset();
-        peer = std::make_unique<pqtest::GamePeer>();
-        WKVT_GLOBAL.setConnection(
-            std::make_unique<NetSocketConnection>("127.0.0.1", peer->port(), 0, 0, &services));
-        ASSERT_TRUE(peer->accept());
+        connect();
 
         WBattleGlobal& rec = record();
         rec.roomId = kRoom;
@@ -256,16 +240,9 @@ protected:
         monster.reset();
         hud.reset();
         battle.reset();
-        director.reset();
-        eng::ReleasePool::instance().drain();
         WKVT_GLOBAL.battleGlobal.reset();
-        WKVT_GLOBAL.setConnection(nullptr);
-        peer.reset();
-        zrQoxAnimationPool::sharedAnimationPool().reset();
-        zrQoxTexturePool::sharedTexturePool().purge();
-        eng::TextureCache::instance().reset();
-        eng::setFiles(nullptr);
-        jovcommon::FileData::setResourcePath("");
+        WKVT_GLOBAL.worldBossSettlement.reset();
+        PackageTest::TearDown();
     }
 
     static WBattleGlobal& record() { return WBattleGlobal::shared(); }
@@ -288,17 +265,6 @@ protected:
         return hero;
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            director.mainLoop();
-    }
-    bool framesUntil(const std::function<bool()>& condition, int limit = 1500) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            director.mainLoop();
-        }
-        return condition();
-    }
     bool settled() const {
         return layer->m_eventQueue.empty() &&
                (!layer->m_currentEvent || layer->m_currentEvent->isEnd());
@@ -318,8 +284,6 @@ protected:
                            limit);
     }
 
-    std::unique_ptr<pqtest::GamePeer> peer;
-    pqtest::CountingServices services;
     eng::Ptr<BossBattleScene> battle;
     eng::Ptr<RecordingLayer> layer;
     eng::Ptr<WBossHero> own, mate;
@@ -423,6 +387,24 @@ TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsFlyCooldownRunsDown) {
     EXPECT_FLOAT_EQ(record().turnTime, 20) << "a hero's turn lasts 20 s";
     // The attributes go out at every turn start.
     EXPECT_FALSE(layer->sent<BOSSMAPBATTLE_SendPlayerBattleAttribute>().empty());
+}
+
+TEST_F(BossLayer, AHeroHandedToThisClientsAiShootsAtAnOpponentLikeAPlayer) {
+    mate->ctrlType = WChara::CtrlAi;
+    mate->camp = 1; // the AI aims only at heroes of another camp
+    mate->aiFlag = true;
+    startTurn(turnOf(WChara::Player, kMateId, 0, 0, {3, 4}, {50, 60}));
+    ASSERT_TRUE(framesUntil([&] { return !layer->sent<BOSSMAPBATTLE_Shoot>().empty(); }, 3000));
+    const auto shots = layer->sent<BOSSMAPBATTLE_Shoot>();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->charaType, WChara::Player);
+    EXPECT_EQ(shots[0]->charaId, kMateId);
+    EXPECT_EQ(shots[0]->count, 2) << "every hero's position goes with the shot";
+    EXPECT_EQ(shots[0]->guaiCount, 1);
+    EXPECT_TRUE(layer->m_acceptServerMessage) << "the AI's shot leaves the replay gate alone";
+    EXPECT_EQ(layer->m_aiStep, 0);
+    frames(30);
+    EXPECT_EQ(layer->sent<BOSSMAPBATTLE_Shoot>().size(), 1u) << "one shot a turn";
 }
 
 TEST_F(BossLayer, EventsThatEndAtOncePlayInOneFrameAndTheSecondQueueAlwaysDrains) {
@@ -610,7 +592,7 @@ TEST_F(BossLayer, ALostOwnPlayerGetsOnlyTheMessageBox) {
     ASSERT_TRUE(framesUntil([&] { return notices.queuedCount() > 0; }));
     ASSERT_EQ(notices.queuedCount(), 1u);
     EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kFadingText);
-    EXPECT_NE(notices.frontMsg()->text.find("Bo"), std::string::npos);
+    EXPECT_EQ(notices.frontMsg()->text, "Player Bo has left the battle.");
     EXPECT_TRUE(mate->isPlayerLose);
     EXPECT_EQ(hud->lost, std::vector<int>{kMateId});
     notices.clearAllNotify();
@@ -717,8 +699,11 @@ TEST_F(BossLayer, BubblesReplaceEachOtherAndFadeAfterFourSeconds) {
     layer->storyTalk("four", 0, 0, true, true, false);
     EXPECT_FALSE(layer->m_storyBubble);
     record().curActorFlag = 0;
-    layer->storyTalk("five", 0, 0, true, true, false);
+    layer->storyTalk(lookupClientText("E_STORYTALK_1_1"), 0, 0, true, true, false);
     ASSERT_TRUE(layer->m_storyBubble);
+    layer->centerOnPoint(monster->pos + b2Vec2(0, 200), 1.0f);
+    frames(40); // the bubble pops in
+    shot("boss_bubble");
     const double dt = director.animationInterval();
     frames(static_cast<int>(4.0 / dt) + 3);
     EXPECT_FALSE(layer->m_storyBubble);
@@ -755,6 +740,7 @@ TEST_F(BossLayer, TheSceneBuildsOnceAndStacksItsLayers) {
     ASSERT_TRUE(scene->hudView());
     EXPECT_EQ(scene->m_hud->zOrder(), BossBattleScene::kHudZOrder);
     EXPECT_EQ(hud->layer, scene->m_battleLayer);
+    EXPECT_EQ(hud->scene, scene.get());
 }
 
 } // namespace
