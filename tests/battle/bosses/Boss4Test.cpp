@@ -199,6 +199,10 @@ TEST_F(Boss4Test, TheTornadoRisesFromAColumnOnlyWithItsTemplate) {
     EXPECT_EQ(raised->battleId, 51);
     EXPECT_EQ(raised->ownerId, 8);
     EXPECT_EQ(b->runStatus, WBossGuai::EvNormal);
+    // No shell meets the tornado, not even through its middle.
+    eng::Ptr<WBossBullet> shell =
+        WBossBullet::buildBullet(raised->pos, b2Vec2(1, 0), field.get(), nullptr, 10, 30);
+    EXPECT_FALSE(shell->CircleRectOverLap(raised->pos, 30, raised, 50));
 }
 
 } // namespace
