@@ -40,6 +40,8 @@ protected:
             for (int id : l.anims)
                 EXPECT_NE(g->getAnimation(id), nullptr) << l.set << " animation " << id;
             EXPECT_TRUE(g->displayFigure) << l.set;
+            // Every boss has its icon on the heads-up display (its tornado has none).
+            if (g->isBoss()) EXPECT_TRUE(g->iconSprite) << l.set;
             g->setScale(l.scale);
             bodies.push_back(g);
         }
