@@ -204,7 +204,7 @@ TEST_F(WBossHeroTest, AVolleyFiresBossMapShellsOfTheHerosDamageAndRadius) {
         EXPECT_FLOAT_EQ(shell->blastRadius, 45);
         EXPECT_EQ(shell->shellKind, WBossBullet::Guided);
         EXPECT_EQ(shell->zOrder(), 1);
-        EXPECT_EQ(shell->shooter, hero);
+        EXPECT_EQ(shell->shooter.get(), hero);
     }
 }
 
