@@ -200,17 +200,7 @@ protected:
         own = addHero(kOwnId, WChara::CtrlLocal, 300);
         mate = addHero(kMateId, WChara::CtrlRemote, 500);
         rec.ownBossHero = own.get();
-        monster = TestMonster::create();
-        monster->charaType = WChara::Monster;
-        monster->battleId = kMonsterId;
-        monster->camp = 1;
-        monster->maxHp = monster->hp = 5000;
-        monster->maxAngryValue = 100;
-        monster->aiMode = WBossGuai::AiMelee;
-        monster->ctrlType = WChara::CtrlAi;
-        monster->pos = monster->prevPos = b2Vec2(1500, 102);
-        monster->setPositionInPixels(eng::Vec2(1500, 102));
-        rec.guais.push_back(monster);
+        addMonsters(rec);
         // The go-to-battle message left the first turn to the own hero.
         rec.curActorFlag = 0;
         rec.curActorKind = WChara::Player;
@@ -227,7 +217,7 @@ protected:
         director.mainLoop();
         layer = RecordingLayer::create();
         layer->m_scene = battle.get();
-        layer->LoadMap(bossMap());
+        layer->LoadMap(battleMap());
         battle->addChild(layer.get());
     }
     void TearDown() override {
@@ -243,6 +233,24 @@ protected:
         WKVT_GLOBAL.worldBossSettlement.reset();
         PackageTest::TearDown();
     }
+
+    /// The monsters of the battle, put into the record before the layer is built: the test
+    /// monster here; a fixture of a boss puts its boss (and keeps `monster` or not).
+    virtual void addMonsters(WBattleGlobal& rec) {
+        monster = TestMonster::create();
+        monster->charaType = WChara::Monster;
+        monster->battleId = kMonsterId;
+        monster->camp = 1;
+        monster->maxHp = monster->hp = 5000;
+        monster->maxAngryValue = 100;
+        monster->aiMode = WBossGuai::AiMelee;
+        monster->ctrlType = WChara::CtrlAi;
+        monster->pos = monster->prevPos = b2Vec2(1500, 102);
+        monster->setPositionInPixels(eng::Vec2(1500, 102));
+        rec.guais.push_back(monster);
+    }
+    /// The battlefield the layer is built on.
+    virtual WMap battleMap() const { return bossMap(); }
 
     static WBattleGlobal& record() { return WBattleGlobal::shared(); }
 
