@@ -60,12 +60,7 @@ void BossTable::open(const BossBattleSetup& setup, int64_t nowMs) {
     Battle& battle = battles_[setup.roomId];
     battle.setup = setup;
     for (const BattleFighterSetup& f : setup.heroes) {
-        Hero hero;
-        hero.setup = f;
-        hero.setup.maxHp = std::max(1, f.maxHp);
-        hero.setup.maxAnger = std::max(1, f.maxAnger);
-        hero.hp = hero.setup.maxHp;
-        battle.heroes.push_back(hero);
+        battle.heroes.push_back(freshFighter<Hero>(f));
         held_.forget(f.playerId);
         eggs_.erase(f.playerId);
     }
