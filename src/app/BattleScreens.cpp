@@ -1,6 +1,7 @@
 #include "app/BattleScreens.h"
 
 #include "base/Log.h"
+#include "battle/bosses/GuaiTable.h"
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/loading/WBattleLoading.h"
 #include "battle/scenes/loading/WTips.h"
@@ -16,6 +17,7 @@ namespace pq {
 void fillBattleScreens() {
     gameStateHooks().makeBattleRecord = [] { return std::make_unique<WBattleGlobal>(); };
     WBattleGlobal::tipsFactory() = [] { return eng::Ptr<eng::Node>(WTips::node()); };
+    guai::registerFactory();
     navigation().pvpLoading.fill([](std::unique_ptr<AbstractData> pairing) {
         auto* paired = dynamic_cast<RoomMakePairOk*>(pairing.get());
         if (!paired) {

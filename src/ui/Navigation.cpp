@@ -127,6 +127,7 @@ void Navigation::clearAll() {
     for (PanelEntry* e : {&rankings, &firstRecharge, &weibo, &titles, &giftCode})
         e->clear();
     rebirth.clear();
+    worldBossSettlement.clear();
     inviteCode.clear();
     teachRewards.clear();
     levelUpPopup.clear();

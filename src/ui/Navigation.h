@@ -182,6 +182,8 @@ struct Navigation {
     /// level-up popup gates cleared and, after a finished battle (`fromResult`), its top tab 1
     /// selected and its return-from-battle flag set.
     NavEntry<eng::Ptr<eng::Scene>(bool fromResult)> challengeAfterBattle{"challengeAfterBattle"};
+    /// The world-boss result of a won world-boss fight.
+    ScreenEntry worldBossSettlement{"worldBossSettlement", 171};
 
     /// Empties every entry (tests).
     void clearAll();

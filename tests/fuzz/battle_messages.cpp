@@ -4,11 +4,16 @@
 // or ignored, never crash.
 //
 // Input: records of [kind][flags][length][length bytes of message values]. The first record is
-// the pairing's values. Each later record is a message of the battle family (flags bit 0: the
-// boss battle family the layer also listens to; bit 1: an error status) whose sub-type is
+// the pairing's values; its flags bit 2 makes the battle a boss-map battle (the boss pairing,
+// its players and monsters, the boss-map layer), whose longer pairing goes on in the records of
+// kind 0xE0 that follow it. Each later record is a message of the battle
+// family (flags bit 0: the boss battle family the player-versus-player layer also listens to,
+// or the world-boss hall's family on a boss map; bit 1: an error status) whose sub-type is
 // `kind`, or, for a kind of 0xF0 and above, a run of frames.
 #include "../net/GamePeer.h"
 #include "base/Log.h"
+#include "battle/bosses/GuaiTable.h"
+#include "battle/scenes/BossGameFrontLayer.h"
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
@@ -21,6 +26,7 @@
 #include "net/AbstractData.h"
 #include "net/NetSocketConnection.h"
 #include "net/ProtocolReader.h"
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxAnimationPool.h"
@@ -34,14 +40,31 @@
 namespace {
 
 constexpr uint8_t kBattleFamily = 70, kBossBattleFamily = 71, kRoomFamily = 60, kPairingSub = 19;
+constexpr uint8_t kBossRoomFamily = 18, kBossPairingSub = 25, kWorldBossFamily = 97;
+constexpr int kMaxMonsters = 24;
+constexpr uint8_t kPairingGoesOn = 0xE0;
 constexpr int kMaxSeats = 8;
 constexpr int kMaxFrames = 90;
 
 /// The layer with its requests dropped: there is no server to answer them.
 class QuietLayer : public GameFrontLayer {
 public:
+    static constexpr uint8_t kReplayFamily = kBattleFamily;
     static eng::Ptr<QuietLayer> create() { return eng::Ptr<QuietLayer>::adopt(new QuietLayer()); }
     void sendRequest(std::unique_ptr<AbstractData>) override {}
+};
+
+/// The boss-map layer with its requests dropped.
+class QuietBossLayer : public BossGameFrontLayer {
+public:
+    static constexpr uint8_t kReplayFamily = kBossBattleFamily;
+    static eng::Ptr<QuietBossLayer> create() {
+        return eng::Ptr<QuietBossLayer>::adopt(new QuietBossLayer());
+    }
+    void sendRequest(std::unique_ptr<AbstractData>) override {}
+
+private:
+    QuietBossLayer() : BossGameFrontLayer(false) {}
 };
 
 std::filesystem::path packageAssets() {
@@ -121,6 +144,30 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+namespace {
+
+/// Feeds the later records to a layer, frames running between them.
+template <typename Layer>
+void replay(Layer& layer, const uint8_t* data, size_t size, uint8_t altFamily) {
+    Record record;
+    int budget = kMaxFrames;
+    frames(2, budget);
+    while (nextRecord(data, size, record)) {
+        if (record.kind >= 0xF0) {
+            frames(1 + 8 * (record.kind & 0x0F), budget);
+            continue;
+        }
+        const uint8_t main = record.flags & 1 ? altFamily : Layer::kReplayFamily;
+        const uint8_t status = record.flags & 2 ? kErrorStatus : 0;
+        ProtocolReader reader(messageBytes(status, main, record.kind, record.body, record.size));
+        Layer::OnNetWork(&reader, &layer);
+        frames(1, budget);
+    }
+    frames(budget, budget);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Record record;
     if (!nextRecord(data, size, record)) return 0;
@@ -129,9 +176,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     director.reset();
     WKVT_GLOBAL.battleGlobal.reset();
     WBattleGlobal& rec = WBattleGlobal::shared();
+    const bool bossMap = record.flags & 4;
 
-    // The pairing as the room hands it over, its fighters built seat by seat.
-    {
+    eng::Ptr<eng::Scene> scene = eng::Scene::create();
+    if (bossMap) {
+        // The boss pairing as the boss room hands it over, its players and monsters built.
+        guai::registerFactory();
+        std::vector<uint8_t> values(record.body, record.body + record.size);
+        for (Record more; size >= 3 && data[0] == kPairingGoesOn && nextRecord(data, size, more);)
+            values.insert(values.end(), more.body, more.body + more.size);
+        ProtocolReader reader(
+            messageBytes(0, kBossRoomFamily, kBossPairingSub, values.data(), values.size()));
+        BossmapRoomMakePairOk pairing;
+        pairing.protocolReaderToAbstractData(&reader);
+        rec.initInBossMap(pairing);
+        rec.saveBossmapRoomMakePairOk(pairing);
+        for (int seat = 0; seat < kMaxSeats; ++seat)
+            rec.buildHeroInBossMap(pairing, seat);
+        for (int i = 0; i < kMaxMonsters; ++i)
+            rec.buildGuaiInBossMap(pairing, i);
+        director.runWithScene(scene);
+        director.mainLoop();
+        eng::Ptr<QuietBossLayer> layer = QuietBossLayer::create();
+        layer->LoadMap(smallMap());
+        scene->addChild(layer.get());
+        replay(*layer, data, size, kWorldBossFamily);
+        layer->removeFromParent();
+    } else {
+        // The pairing as the room hands it over, its fighters built seat by seat.
         ProtocolReader reader(messageBytes(0, kRoomFamily, kPairingSub, record.body, record.size));
         RoomMakePairOk pairing;
         pairing.protocolReaderToAbstractData(&reader);
@@ -139,33 +211,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rec.saveRoomMakePairOk(pairing);
         for (int seat = 0; seat < kMaxSeats; ++seat)
             rec.buildHero(pairing, seat);
+        if (!rec.ownHero && !rec.heroes.empty()) rec.ownHero = rec.heroes.front().get();
+        director.runWithScene(scene);
+        director.mainLoop();
+        eng::Ptr<QuietLayer> layer = QuietLayer::create();
+        layer->LoadMap(smallMap());
+        scene->addChild(layer.get());
+        replay(*layer, data, size, kBossBattleFamily);
+        layer->removeFromParent();
     }
-    if (!rec.ownHero && !rec.heroes.empty()) rec.ownHero = rec.heroes.front().get();
 
-    eng::Ptr<eng::Scene> scene = eng::Scene::create();
-    director.runWithScene(scene);
-    director.mainLoop();
-    eng::Ptr<QuietLayer> layer = QuietLayer::create();
-    layer->LoadMap(smallMap());
-    scene->addChild(layer.get());
-
-    int budget = kMaxFrames;
-    frames(2, budget);
-    while (nextRecord(data, size, record)) {
-        if (record.kind >= 0xF0) {
-            frames(1 + 8 * (record.kind & 0x0F), budget);
-            continue;
-        }
-        const uint8_t main = record.flags & 1 ? kBossBattleFamily : kBattleFamily;
-        const uint8_t status = record.flags & 2 ? kErrorStatus : 0;
-        ProtocolReader reader(messageBytes(status, main, record.kind, record.body, record.size));
-        GameFrontLayer::OnNetWork(&reader, layer.get());
-        frames(1, budget);
-    }
-    frames(budget, budget);
-
-    layer->removeFromParent();
-    layer.reset();
     scene.reset();
     director.reset();
     eng::ReleasePool::instance().drain();

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "battle/scenes/hud/WBigSkillCg.h"
 #include "battle/scenes/loading/PanZoomController.h"
+#include "battle/scenes/loading/WTouches.h"
 #include "battle/sim/BattleUtil.h"
 #include "battle/sim/CraterMask.h"
 #include "battle/sim/WBPixelByte.h"
@@ -11,6 +12,8 @@
 #include "battle/sim/WMap.h"
 #include "battle/sim/WMemoryPixelByte.h"
 #include "battle/sim/WTreasure.h"
+#include "core/kvt_global.h"
+#include "engine/Director.h"
 #include "net/AbstractData.h"
 #include "net/NetSocketConnection.h"
 #include "net/ProtocolReader.h"
@@ -18,9 +21,11 @@
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WCharacter.h"
 #include "spritekit/WImage.h"
+#include "spritekit/zrQoxPlistSprite.h"
 #include "ui/UiState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 GameFrontLayerInterFace::GameFrontLayerInterFace() {
@@ -138,7 +143,89 @@ void GameFrontLayerInterFace::unregisterMessages() {
     registrations_.clear();
 }
 
+size_t GameFrontLayerInterFace::countedEntries(int32_t count,
+                                               std::initializer_list<size_t> columns) {
+    size_t n = static_cast<size_t>(std::max(count, 0));
+    for (size_t column : columns)
+        n = std::min(n, column);
+    return n;
+}
+
+bool GameFrontLayerInterFace::isSanePoint(b2Vec2 point) {
+    constexpr float kFarthest = 1.0e6f;
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::fabs(point.x) < kFarthest &&
+           std::fabs(point.y) < kFarthest;
+}
+
+// The own hero's marks -----------------------------------------------------------------------
+
+namespace {
+constexpr const char* kDarkPoint = "gameResources/battle/hud/hud_point_1.png";
+constexpr const char* kLightPoint = "gameResources/battle/hud/hud_point_3.png";
+constexpr const char* kGlowPicture = "gameResources/battle/hud/battle_hud_Photosphere.png";
+constexpr float kGlowRaise = 30;
+} // namespace
+
+void GameFrontLayerInterFace::makeAimDots(eng::Node& fighter, std::span<eng::Ptr<eng::Sprite>> dots,
+                                          bool darkMap) {
+    for (eng::Ptr<eng::Sprite>& dot : dots) {
+        dot = zrQoxPlistSprite::spriteWithSpriteFrameName(darkMap ? kDarkPoint : kLightPoint);
+        if (!dot) continue;
+        dot->setPositionInPixels(eng::Vec2(-3000, -3000));
+        dot->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        dot->setVisible(false);
+        fighter.addChild(dot.get());
+    }
+}
+
+void GameFrontLayerInterFace::attachGlow(eng::Node* own) {
+    m_glow = WCharacter::node();
+    const std::string glowFile = WKVT_GLOBAL.getLocalResFile(kGlowPicture);
+    m_glow->AddAnimationToDict(
+        0, WCharacter::AnimationWithFileCircle(glowFile, 4, 166, 166, 0, 0, 0.4f).get());
+    m_glow->setAnimation(0);
+    m_glow->PlayRepeat();
+    if (!own) return;
+    placeGlow(own);
+    own->addChild(m_glow.get(), -2);
+}
+
+void GameFrontLayerInterFace::placeGlow(eng::Node* own) {
+    if (!m_glow || !own) return;
+    const eng::Vec2 anchor = own->anchorPointInPixels();
+    m_glow->setPositionInPixels(eng::Vec2(anchor.x, anchor.y + kGlowRaise));
+}
+
 // Camera -------------------------------------------------------------------------------------
+
+eng::Vec2 GameFrontLayerInterFace::touchInField(const eng::Touch* touch) const {
+    if (!touch) return eng::Vec2();
+    return convertTouchToNodeSpace(touch) * eng::Director::instance().contentScaleFactor();
+}
+
+void GameFrontLayerInterFace::beginPinch(const WTouches& touches) {
+    if (!m_camera) return;
+    m_camera->StopScrollUpdate();
+    m_camera->beginZoom(touches.getPoint(0), touches.getPoint(1));
+}
+
+void GameFrontLayerInterFace::beginScrollAt(const WTouches& touches, int k) {
+    if (!m_camera) return;
+    m_camera->recordScrollPoint(touches.getTouch(k));
+    m_camera->beginScroll(touchInField(touches.getTouch(k)));
+}
+
+void GameFrontLayerInterFace::moveScrollAt(const WTouches& touches, int k) {
+    if (!m_camera) return;
+    m_camera->recordScrollPoint(touches.getTouch(k));
+    m_camera->moveScroll(touchInField(touches.getTouch(k)));
+}
+
+void GameFrontLayerInterFace::endScrollAt(const WTouches& touches, int k) {
+    if (!m_camera) return;
+    m_camera->recordScrollPoint(touches.getTouch(k));
+    m_camera->endScroll(touchInField(touches.getTouch(k)));
+}
 
 bool GameFrontLayerInterFace::cameraStep(b2Vec2 point, float factor) {
     if (!m_camera) return true;
@@ -254,7 +341,7 @@ int GameFrontLayerInterFace::drawTreasureRow(const std::vector<TreasureInfo>& so
     return lastFree;
 }
 
-void GameFrontLayerInterFace::topUpTreasures() {
+void GameFrontLayerInterFace::topUpTreasures(bool stopWhenFull) {
     BubbleSort(m_treasureTable);
     const int wanted = m_treasureTarget - static_cast<int>(m_treasures.size());
     if (wanted <= 0 || m_treasureTable.empty() || m_treasurePoints.empty()) return;
@@ -284,6 +371,7 @@ void GameFrontLayerInterFace::topUpTreasures() {
         const size_t count = m_treasurePoints.size();
         const auto offset = static_cast<size_t>(std::max(numberAt(cursor), 0));
         b2Vec2 point = m_treasurePoints[offset % count];
+        bool found = false;
         for (size_t j = 0; j < count; ++j) {
             const b2Vec2 candidate = m_treasurePoints[(j + offset) % count];
             const bool taken =
@@ -293,9 +381,11 @@ void GameFrontLayerInterFace::topUpTreasures() {
                 });
             if (!taken) {
                 point = candidate;
+                found = true;
                 break;
             }
         }
+        if (!found && stopWhenFull) return;
         chest->setPositionInPixels(eng::Vec2(point.x, point.y));
         m_treasures.push_back(chest);
         addChild(chest.get());

@@ -14,6 +14,7 @@
 
 #include <box2d/b2_math.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -24,9 +25,14 @@
 
 class AbstractData;
 class PanZoomController;
+class WTouches;
 class WCharacter;
 class WMap;
 struct BOSSMAPBATTLE_GetTreasureInfoOk;
+namespace eng {
+class Sprite;
+class Touch;
+} // namespace eng
 namespace eng {
 class Scene;
 }
@@ -67,10 +73,7 @@ public:
     /// layer when it comes back to the foreground, the graphics context may be lost).
     void resume() override;
 
-    /// Story speech bubbles: the boss map speaks through them; nothing here.
-    virtual void storyTalk() {}
-    virtual void storyTalk2() {}
-    /// Remove the first / second story bubble, when there is one.
+    /// Remove the first / second story bubble (the boss map's speech), when there is one.
     void storyTalkDisappear();
     void storyTalkDisappear2();
 
@@ -91,7 +94,41 @@ public:
     void registerMessages(ProtocolHandler handler, int main, std::initializer_list<int> subs);
     void unregisterMessages();
 
+    /// How many entries of a counted list really came: the peer's count, cut to the shortest of
+    /// the columns it counts (never negative).
+    static size_t countedEntries(int32_t count, std::initializer_list<size_t> columns);
+    /// A peer's point is taken only when both coordinates are finite and within a million
+    /// pixels (anything beyond would overflow the integer casts of the terrain walks).
+    static bool isSanePoint(b2Vec2 point);
+
+    // The own hero's marks ---------------------------------------------------------------
+    /// Fills a fighter's aim dots: a dark dot on light maps and a light one on dark maps, each
+    /// a hidden child of the fighter, parked far outside the field.
+    static void makeAimDots(eng::Node& fighter, std::span<eng::Ptr<eng::Sprite>> dots,
+                            bool darkMap);
+    /// Builds the glow animation and puts it under `own` (nothing without an own fighter).
+    void attachGlow(eng::Node* own);
+    /// Keeps the glow 30 points above the own fighter's anchor.
+    void placeGlow(eng::Node* own);
+
     // Camera -----------------------------------------------------------------------------
+    /// The touch modes of the local player's fingers on a battlefield.
+    enum FingerMode : int {
+        FingersIdle = 0,
+        FingersZoom = 1,
+        FingersScroll = 2,
+        FingersWalk = 3,
+        FingersAim = 4,
+        FingersLocked = 5,
+    };
+    /// A touch's point in the battlefield's space (where the camera's scroll works).
+    eng::Vec2 touchInField(const eng::Touch* touch) const;
+    /// The camera's gestures for finger `k` of a tracker: a pinch of both fingers begins, a
+    /// scroll begins, moves or ends at the finger (each recording the touch first).
+    void beginPinch(const WTouches& touches);
+    void beginScrollAt(const WTouches& touches, int k);
+    void moveScrollAt(const WTouches& touches, int k);
+    void endScrollAt(const WTouches& touches, int k);
     /// One glide of the camera towards a layer point; true once within 1.5 pixels.
     bool cameraStep(b2Vec2 point, float factor);
     /// One zoom step towards `scale`: scale += 2 x (target - scale) x frame time.
@@ -120,8 +157,10 @@ public:
     /// The server's table and points replace the kept ones; the map is topped up to 4 chests.
     void applyTreasureReply(const BOSSMAPBATTLE_GetTreasureInfoOk& reply);
     /// Tops the chests on the map up to `m_treasureTarget`: kinds drawn by weight with the turn's
-    /// second number list from its cursor, each placed on the first free point.
-    void topUpTreasures();
+    /// second number list from its cursor, each placed on the first free point. With every
+    /// point taken a chest goes to the turn's offset point, or, when `stopWhenFull`, the top-up
+    /// stops there.
+    void topUpTreasures(bool stopWhenFull = false);
     /// The row a server number draws from the weight-sorted table, passing over kinds already on
     /// the map; -1 for an empty table.
     static int drawTreasureRow(const std::vector<TreasureInfo>& sorted,

@@ -30,6 +30,8 @@ namespace eng {
 class Node;
 }
 
+class BossField;
+
 class BattleField {
 public:
     /// The node tag of every battle layer.
@@ -53,6 +55,8 @@ public:
 
     /// The layer's node: the parent of the terrain pieces, fighters, pets, shells and chests.
     virtual eng::Node* fieldNode() = 0;
+    /// The boss-map layer's services to its bodies; null on every other layer.
+    virtual BossField* bossField() { return nullptr; }
 
     // The operations bodies call on their layer.
     /// Bodies and skills that changed what the heads-up display shows.
@@ -97,6 +101,8 @@ public:
     /// A tutorial layer's step (0 elsewhere), and its power hint, shown when a shell hits the
     /// tutorial monster at the step that asks for it.
     virtual int teachStep() const { return 0; }
+    /// A tutorial layer moves on to `step` (the tutorial monster's fly landed); nothing elsewhere.
+    virtual void setTeachStep(int step) { (void)step; }
     virtual void showTeachPowerHint() {}
 
     /// Queues an internal event: channel 0 to `m_eventQueue`, else `m_eventQueue2`.
@@ -131,10 +137,9 @@ public:
     b2Vec2 m_shellGravity{0.0f, -0.16f};
     b2Vec2 m_bodyGravity{0.0f, -1.0f};
     b2Vec2 m_wind{0.0f, 0.0f};
-    /// Player-versus-player and tutorial fighters; the boss-map players; the boss-map monsters.
+    /// Player-versus-player and tutorial fighters (the boss-map lists are the battle record's,
+    /// reached through `bossField()`).
     std::vector<eng::Ptr<WHero>> m_heroes;
-    std::vector<eng::Ptr<WBossHero>> m_bossHeroes;
-    std::vector<eng::Ptr<WChara>> m_monsters;
     std::vector<eng::Ptr<WBPixelSprite>> m_terrainPieces;
     std::unique_ptr<WBPixelByte> m_byteMap;
     uint8_t m_mapColour[3] = {0, 0, 0};

@@ -35,6 +35,7 @@ void WBattleGlobal::resetForBattle() {
     heroes.clear();
     shotHeroes.clear();
     shotGuais.clear();
+    shotCamps.clear();
     winCamps.clear();
     bossHeroes.clear();
     guais.clear();
@@ -235,6 +236,7 @@ void WBattleGlobal::releaseNodes() {
     tips = nullptr;
     shotHeroes.clear();
     shotGuais.clear();
+    shotCamps.clear();
     reserveGuais.clear();
 }
 

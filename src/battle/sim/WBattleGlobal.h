@@ -18,6 +18,7 @@
 #include <vector>
 
 class AbstractData;
+class GuaiFactory;
 class WHero;
 class WBossHero;
 class WChara;
@@ -63,9 +64,21 @@ public:
     void saveRoomMakePairOk(const RoomMakePairOk& pair);
     void saveBossmapRoomMakePairOk(const BossmapRoomMakePairOk& pair);
 
+    /// The monster factory (filled by the monster folder at start-up; null before).
+    static GuaiFactory*& guaiFactory();
+    /// A new monster of a monster set with its part map, or null (unknown set, no factory).
+    eng::Ptr<WChara> getGuai(const std::string& setName, const std::string& partMap) const;
+    /// Builds monster `i` of the boss pairing (at most one body a call): appended to `guais`,
+    /// and to `reserveGuais` too when it has no battle id yet. Nothing past the monster count,
+    /// for an absent monster or an unknown set.
+    void buildGuaiInBossMap(const BossmapRoomMakePairOk& pair, int i);
+
     /// Builds seat `i` of the kept pairing into `heroes` (at most one body a call; nothing
     /// beyond the player count).
     void buildHero(const RoomMakePairOk& pair, int i);
+    /// Builds player `i` of the kept boss pairing into `bossHeroes` (at most one body a call;
+    /// nothing beyond the player count).
+    void buildHeroInBossMap(const BossmapRoomMakePairOk& pair, int i);
     /// The tutorial fighter from the player's own information reply.
     void buildHeroInTeach(const PlayerGetPlayerInfoOk& info);
 
@@ -127,6 +140,8 @@ public:
     std::vector<std::unique_ptr<WBItemSkill>> itemSkills;
     std::vector<eng::Ptr<WHero>> shotHeroes;
     std::vector<eng::Ptr<WChara>> shotGuais;
+    /// Boss maps: the camps of every character the turn's shells hit.
+    std::vector<int> shotCamps;
     int roomId = 0;
     int battleType = 0;
     std::string mapName;

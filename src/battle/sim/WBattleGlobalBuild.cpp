@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "battle/sim/WBWeaponSkill.h"
 #include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/fighters/HeroPairing.h"
 #include "battle/sim/fighters/WHero.h"
 #include "core/kvt_global.h"
 #include "protocol/Columns.h"
@@ -12,29 +13,6 @@
 #include "protocol/room/RoomMessages.h"
 
 #include <algorithm>
-
-namespace {
-
-// Extra effect kinds of the pairing.
-constexpr int kBonusA = 8, kBonusB = 7, kBonusStepCost = 10;
-
-// The parts a figure wears, in the order the pairing and the player record list them.
-constexpr const char* kPartKeys[5] = {"bhead", "bface", "bbody", "weapon", "wing"};
-
-// A part is "part=resource"; a bare resource is worn as the part its column stands for, and an
-// empty text wears nothing there.
-std::vector<std::string> partTexts(const std::string* texts[5]) {
-    std::vector<std::string> parts;
-    for (int k = 0; k < 5; ++k) {
-        const std::string& text = *texts[k];
-        if (text.empty()) continue;
-        parts.push_back(
-            text.find('=') != std::string::npos ? text : std::string(kPartKeys[k]) + "=" + text);
-    }
-    return parts;
-}
-
-} // namespace
 
 void WBattleGlobal::buildHero(const RoomMakePairOk& pair, int i) {
     if (i < 0 || i >= pair.playerCount) return;
@@ -50,7 +28,7 @@ void WBattleGlobal::buildHero(const RoomMakePairOk& pair, int i) {
                       weapon = columnAt(pair.partResources4, i),
                       wing = columnAt(pair.partResources5, i);
     const std::string* texts[5] = {&head, &face, &body, &weapon, &wing};
-    const std::vector<std::string> parts = partTexts(texts);
+    const std::vector<std::string> parts = heropairing::partTexts(texts);
     eng::Ptr<WHero> hero =
         WHero::BuildHero(parts, columnAt(pair.sexes, i), columnAt(pair.attackAnimationKinds, i));
     if (!hero) return;
@@ -104,34 +82,8 @@ void WBattleGlobal::buildHero(const RoomMakePairOk& pair, int i) {
         hero->itemSlots[j].state = columnAt(pair.slotCounts, at);
     }
 
-    // The seat's extra effects follow those of the seats before it.
-    int64_t first = 0;
-    for (int seat = 0; seat < i; ++seat)
-        first += std::max(0, columnAt(pair.bonusCounts, seat));
-    const int64_t count = std::max(0, columnAt(pair.bonusCounts, i));
-    const int64_t end = std::min<int64_t>(first + count, int64_t(pair.bonusTypes.size()));
-    for (int64_t k = first; k < end; ++k) {
-        const int value = columnAt(pair.bonusValues, k);
-        switch (columnAt(pair.bonusTypes, k)) {
-        case kBonusA: hero->bonusA += value; break;
-        case kBonusB: hero->bonusB += value; break;
-        case kBonusStepCost:
-            hero->stepCost = (static_cast<float>(value) + 10000.0f) / 10000.0f;
-            break;
-        default: break;
-        }
-    }
-
-    for (size_t k = 0; k < pair.weaponSkillOwners.size(); ++k) {
-        if (pair.weaponSkillOwners[k] != hero->playerId) continue;
-        eng::Ptr<WBWeaponSkill> skill = WBWeaponSkill::node();
-        skill->name = columnAt(pair.weaponSkillNames, int64_t(k));
-        skill->type = columnAt(pair.weaponSkillTypes, int64_t(k));
-        skill->chance = columnAt(pair.weaponSkillValue1, int64_t(k));
-        skill->value1 = columnAt(pair.weaponSkillValue2, int64_t(k));
-        skill->value2 = columnAt(pair.weaponSkillValue3, int64_t(k));
-        hero->weaponSkills.push_back(skill);
-    }
+    heropairing::applyBonuses(pair, i, *hero);
+    heropairing::applyWeaponSkills(pair, hero->playerId, *hero);
 
     hero->buildPet();
     heroes.push_back(hero);
@@ -141,7 +93,7 @@ void WBattleGlobal::buildHeroInTeach(const PlayerGetPlayerInfoOk& info) {
     heroes.clear();
     const std::string* texts[5] = {&info.headResource, &info.faceResource, &info.bodyResource,
                                    &info.weaponResource, &info.wingResource};
-    const std::vector<std::string> parts = partTexts(texts);
+    const std::vector<std::string> parts = heropairing::partTexts(texts);
     const auto& actor = WKVT_GLOBAL.account.actorInfo;
     eng::Ptr<WHero> hero = WHero::BuildHero(parts, actor ? actor->sex : 0, info.value24);
     if (!hero) return;

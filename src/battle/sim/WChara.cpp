@@ -78,6 +78,7 @@ void WChara::processEventQueue() {
     const int reborn = isPlayer() ? kEventRebornPlayer : kEventRebornMonster;
     for (int started = 0; started < kMaxStartsPerStep; ++started) {
         if (eventQueue.empty()) return;
+        if (eventQueue.front() && holdsNext(*eventQueue.front())) return;
         if (curEvent && !curEvent->isEnd()) {
             const int next = eventQueue.front()->type;
             // A reborn cuts a long death short, and a new hurt replaces the running one.

@@ -89,6 +89,12 @@ public:
     /// ends the running event at once; otherwise nothing is taken while the running event goes
     /// on; an event that ends as it starts lets the next one start in the same step.
     void processEventQueue();
+    /// Keeps a queued event waiting though the running one has ended (the character still owes
+    /// something to the event before, as the steps of a walk); nothing here.
+    virtual bool holdsNext(const WBEvent& next) const {
+        (void)next;
+        return false;
+    }
     /// Plays a newly taken event (runStatus already holds its type).
     virtual void startEvent(WBEvent& event) { (void)event; }
 
@@ -117,6 +123,34 @@ public:
     void clearWeaponSkill();
     /// Resets the own weapon-skill state to its defaults.
     void clearWeaponSkill_s();
+
+    // What shells and heroes ask of a monster. The monsters answer for themselves; every other
+    // character gives the neutral answer here.
+    /// A new monster of this template's kind with that battle id (summon templates, the
+    /// tornado of the reserve list); none for a character that cannot be copied.
+    virtual eng::Ptr<WChara> Clone(int newBattleId) {
+        (void)newBattleId;
+        return nullptr;
+    }
+    /// The twin bosses: the factor on their shells' damage.
+    virtual float powerFactor() const { return 1.0f; }
+    /// The sixth boss: its phase (2 guide, 3 anger) and the mark its anger shells are judged by.
+    virtual int bossPhase() const { return 0; }
+    virtual b2Vec2 bossReferencePoint() const { return b2Vec2(0, 0); }
+    /// The sixth boss's reactions to a shell's hit in its guide and anger phases.
+    virtual void SendMsgHAISHEN_ZHIYIN() {}
+    virtual void SendMsgHAISHEN_ZHINU_FUJIA() {}
+    /// Entry `index` of the boss's skill-damage list (the fourth boss's first is the sand
+    /// column's damage); 0 when there is none.
+    virtual int skillDamageAt(size_t index) const {
+        (void)index;
+        return 0;
+    }
+    /// The tornado: the boss it belongs to, and forgetting the heroes it already hurt.
+    virtual void setOwnerId(int ownerBattleId) { (void)ownerBattleId; }
+    virtual void clearHurtedHeroId() {}
+    /// How a monster's class value places pets' points by its height (2) or its width.
+    virtual int classValue() const { return 0; }
 
     /// The loadout slot of row `row` (0 items, 1 skills), column `k`; null outside 2 x 4.
     WBItem* itemSlot(int row, int k);
@@ -158,9 +192,11 @@ public:
     int angryValue = 0;
     float energy = 0;
     bool isCritical = false;
-    float attackMultiple = 0;
-    int attackTimes = 0;
-    int bulletNum = 0;
+    float attackMultiple = 1.0f;
+    int attackTimes = 1;
+    int bulletNum = 1;
+    /// The first shell of a volley shows the height label; the others do not.
+    bool isHeightLabelShown = false;
     int bulletKind = BulletPlain;
     bool isBigSkill = false;
     bool isFly = false, isSkillFly = false;
@@ -179,6 +215,8 @@ public:
     /// Type of the event being played.
     int runStatus = 0;
     int aiLevel = 0;
+    /// Monsters: frames the AI waits before acting (0 when this client controls the monsters).
+    int aiWait = 0;
     int preTargetId = 0;
     std::vector<eng::Rect> rects;
     /// Sums of the extra effects of kinds 8 and 7.

@@ -14,9 +14,16 @@ public:
     /// The body is the rectangles (in the chest's node space), else a circle.
     static constexpr int kRectBody = 1;
     static constexpr float kBodyRadius = 20;
+    /// The picture of a chest whose row names none: the power bonus.
+    static constexpr const char* kDefaultIcon = "battleitems/power30_1.png";
+    static constexpr float kPictureScale = 2;
 
-    /// A chest showing the picture "gameResources/" + icon (a blank chest when it is missing).
+    /// A chest showing the picture "gameResources/" + icon (the power bonus for an empty name,
+    /// a blank chest when the picture is missing or the name leaves its folder), centred on
+    /// its anchor at twice its size; shells touch its one rectangle.
     static eng::Ptr<WTreasure> buildTreasure(const std::string& icon);
+    /// The picture file of an icon name; empty when the name is refused.
+    static std::string picturePath(const std::string& icon);
 
     /// Copies a row of the treasure table into the chest.
     void setInfo(const BattleField::TreasureInfo& row);

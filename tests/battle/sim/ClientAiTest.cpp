@@ -278,31 +278,38 @@ float landing(b2Vec2 start, b2Vec2 velocity, b2Vec2 accel, float height) {
 }
 
 TEST_F(ClientAiTest, TheShotLandsOnTheTargetPlusTheAimError) {
-    host.all.resize(2); // one opponent at (600, 100)
-    for (uint64_t seed = 1; seed < 40; ++seed) {
-        // Mirror the draws: aim-error chance, then (when it applies) the error, the angle.
-        pq::Random48 peek(seed);
-        int r = peek.lrand48() % 100;
-        int error = r <= 90 ? peek.lrand48() % 300 + 40 : 0;
-        int angle = 20 + peek.lrand48() % 20;
+    // Level 0: player-versus-player errs in 91 of 100 draws by 40 to 339 points, boss maps in
+    // 81 of 100 by 20 to 319, always to the right.
+    struct Rules {
+        const ClientAiRules* rules;
+        int chance, offset;
+    } kinds[] = {{&ClientAiRules::kPlayerVsPlayer, 90, 40}, {&ClientAiRules::kBossMap, 80, 20}};
+    for (const Rules& kind : kinds) {
+        for (uint64_t seed = 1; seed < 40; ++seed) {
+            // Mirror the draws: aim-error chance, then (when it applies) the error, the angle.
+            pq::Random48 peek(seed);
+            int r = peek.lrand48() % 100;
+            int error = r <= kind.chance ? peek.lrand48() % 300 + kind.offset : 0;
+            int angle = 20 + peek.lrand48() % 20;
 
-        Host h;
-        h.all.resize(2);
-        ClientAi::State s;
-        s.waitDrawn = true;
-        int st = ClientAi::Shot;
-        pq::Random48 draws(seed);
-        ClientAi::tick(st, s, h, ClientAiRules::kPlayerVsPlayer, draws);
-        ASSERT_EQ(h.log, "shot ") << seed;
-        EXPECT_EQ(st, ClientAi::Decide);
-        EXPECT_EQ(h.shotFacing, 1);
-        EXPECT_FLOAT_EQ(h.shotStart.x, 140); // the anchor's right, 60 up
-        EXPECT_FLOAT_EQ(h.shotStart.y, 160);
-        float degrees = std::atan2(h.shotVelocity.y, h.shotVelocity.x) / 0.017453292f;
-        EXPECT_NEAR(degrees, angle, 1e-3) << seed;
-        // The discrete flight lands within a few points of the continuous solution.
-        float x = landing(h.shotStart, h.shotVelocity, h.shellAcceleration(), 100);
-        EXPECT_NEAR(x, 600 + error, 12) << seed;
+            Host h;
+            h.all.resize(2); // one opponent at (600, 100)
+            ClientAi::State s;
+            s.waitDrawn = true;
+            int st = ClientAi::Shot;
+            pq::Random48 draws(seed);
+            ClientAi::tick(st, s, h, *kind.rules, draws);
+            ASSERT_EQ(h.log, "shot ") << seed;
+            EXPECT_EQ(st, ClientAi::Decide);
+            EXPECT_EQ(h.shotFacing, 1);
+            EXPECT_FLOAT_EQ(h.shotStart.x, 140); // the anchor's right, 60 up
+            EXPECT_FLOAT_EQ(h.shotStart.y, 160);
+            float degrees = std::atan2(h.shotVelocity.y, h.shotVelocity.x) / 0.017453292f;
+            EXPECT_NEAR(degrees, angle, 1e-3) << seed;
+            // The discrete flight lands within a few points of the continuous solution.
+            float x = landing(h.shotStart, h.shotVelocity, h.shellAcceleration(), 100);
+            EXPECT_NEAR(x, 600 + error, 12) << seed;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/sim/BattleField.h"
 #include "battle/sim/WBRect.h"
+#include "battle/sim/fighters/HeroSteps.h"
 #include "battle/sim/fighters/WHero.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
@@ -13,12 +14,12 @@
 
 namespace heroaim {
 
-float powerFor(float length) {
+float powerFor(float length, float maxPower) {
     return (std::clamp(length, kDragShort, kDragLong) - kDragShort) / (kDragLong - kDragShort) *
-           kMaxPower;
+           maxPower;
 }
 
-Drag dragShot(b2Vec2 centre, b2Vec2 touch) {
+Drag dragShot(b2Vec2 centre, b2Vec2 touch, float maxPower) {
     Drag drag;
     // The finger is pulled back from the hero: the shot leaves the other way.
     b2Vec2 d(centre.x - touch.x, -(centre.y - touch.y));
@@ -28,7 +29,7 @@ Drag dragShot(b2Vec2 centre, b2Vec2 touch) {
         length = 5;
     }
     drag.direction = b2Vec2(d.x / length, d.y / length);
-    drag.power = powerFor(length);
+    drag.power = powerFor(length, maxPower);
     const float h = touch.x - centre.x;
     if (h > kTurnDrag)
         drag.facing = 0;
@@ -131,127 +132,32 @@ b2Vec2 fanDirection(b2Vec2 velocity, int count, int i) {
 
 } // namespace heroaim
 
-namespace {
-
-// The hero's body centre: its anchor raised by half its height, in world points.
-eng::Vec2 bodyCentreWorld(const WHero& hero) {
-    eng::Vec2 local = hero.anchorPointInPoints();
-    local.y += hero.contentSize().height / 2;
-    return hero.convertToWorldSpace(local);
-}
-
-eng::Vec2 muzzleLocal(const WHero& hero) {
-    return eng::Vec2(hero.leftRight == 1 ? 40.0f : -40.0f, 60.0f);
-}
-
-} // namespace
-
 int WHero::TouchCheckBeginMove(eng::Touch* touch) {
-    if (!touch) return 0;
-    const float centre = bodyCentreWorld(*this).x * heroaim::kContentScale;
-    const float x = touch->location().x * heroaim::kContentScale;
-    if (std::fabs(x - centre) <= 35) return 0;
-    return x < centre ? -1 : 1;
+    return herosteps::touchBeginMove(*this, touch);
 }
 
 bool WHero::TouchCheckBeginControl(eng::Touch* touch) {
-    if (!touch) return false;
-    eng::Vec2 centre = anchorPointInPoints();
-    centre.y += contentSize().height / 2;
-    const eng::Vec2 at = convertToNodeSpace(touch->location());
-    const float dx = at.x - centre.x, dy = at.y - centre.y;
-    const float s = (parent() ? parent()->scale() : 1.0f) * scale();
-    const float r = (s != 0 ? 90 / s : 90) / heroaim::kContentScale;
-    return std::sqrt(dx * dx + dy * dy) < r;
+    return herosteps::touchBeginControl(*this, touch);
 }
 
 void WHero::TouchControlStart() {
-    isTouchControl = true;
-    lastTouch = b2Vec2(-1, -1);
-    isShowPoint = true;
-    pointTick = 0;
+    herosteps::touchControlStart(*this);
 }
 
 void WHero::TouchControl(eng::Touch* touch) {
-    if (!isTouchControl || !touch) return;
-    const eng::Vec2 view = touch->locationInView();
-    if (view.x == lastTouch.x && view.y == lastTouch.y) return;
-    lastTouch = b2Vec2(view.x, view.y);
-
-    const eng::Vec2 world = bodyCentreWorld(*this);
-    const b2Vec2 centre(world.x * heroaim::kContentScale,
-                        (eng::Touch::kDesignHeight - world.y) * heroaim::kContentScale);
-    const b2Vec2 finger(view.x * heroaim::kContentScale, view.y * heroaim::kContentScale);
-    const heroaim::Drag drag = heroaim::dragShot(centre, finger);
-    shootVelocity = wb::mul(drag.direction, drag.power);
-    if (drag.facing >= 0) SetLeftRight(drag.facing);
-
-    const eng::Vec2 muzzle = muzzleLocal(*this);
-    const eng::Transform toParent = nodeToParentTransform();
-    const eng::Vec2 anchor = anchorPointInPixels();
-    const eng::Vec2 shot = toParent.apply(eng::Vec2(muzzle.x + anchor.x, muzzle.y + anchor.y));
-    shootPos = b2Vec2(shot.x, shot.y);
-
-    // The preview runs in the hero's own space, so the battlefield's vectors are brought in.
-    const eng::Transform toNode = parentToNodeTransform();
-    b2Vec2 accel(0, 0);
-    if (BattleField* f = field()) accel = wb::add(f->m_shellGravity, f->m_wind);
-    const eng::Vec2 u = toNode.applyVector(eng::Vec2(drag.direction.x, drag.direction.y));
-    const eng::Vec2 a = toNode.applyVector(eng::Vec2(accel.x, accel.y));
-    const float layerScale = parent() ? parent()->scale() : 1.0f;
-    pointCount =
-        heroaim::previewDots(b2Vec2(muzzle.x, muzzle.y), b2Vec2(u.x * drag.power, u.y * drag.power),
-                             b2Vec2(a.x, a.y), layerScale, pathPoints);
-    for (auto& sprite : pointSprites)
-        if (sprite) sprite->setVisible(false);
-    for (int k = 0; k < pointCount; ++k)
-        dotPoints[k] = pathPoints[k];
-    for (int k = 0; k + 1 < pointCount; ++k) {
-        const b2Vec2 step((pathPoints[k + 1].x - dotPoints[k].x) / 20,
-                          (pathPoints[k + 1].y - dotPoints[k].y) / 20);
-        dotPoints[k] = wb::add(dotPoints[k], wb::mul(step, float(pointTick)));
-        dotSteps[k] = step;
-        if (pointSprites[k]) pointSprites[k]->setVisible(true);
-    }
+    herosteps::touchControl(*this, touch);
 }
 
 void WHero::TouchControlEnd(bool flag) {
     (void)flag;
-    isTouchControl = false;
-    isShowPoint = false;
-    isHeightLabelShown = false;
-    for (auto& sprite : pointSprites)
-        if (sprite) sprite->setVisible(false);
+    herosteps::touchControlEnd(*this);
 }
 
 void WHero::draw(eng::Renderer& renderer) {
     zrQoxSprite::draw(renderer);
-    if (!isShowPoint || runStatus != Normal || pointCount <= 0) return;
-    const eng::Vec2 anchor = anchorPointInPixels();
-    for (int k = 0; k + 1 < pointCount; ++k) {
-        dotPoints[k] = wb::add(dotPoints[k], dotSteps[k]);
-        if (eng::Sprite* sprite = pointSprites[k].get()) {
-            sprite->setPosition(dotPoints[k].x * heroaim::kContentScale + anchor.x,
-                                dotPoints[k].y * heroaim::kContentScale + anchor.y);
-            sprite->setScale(std::max(0.1f, float(pointCount - k + 1) / float(pointCount) / 1.5f));
-        }
-    }
-    pointTick += 1;
-    if (pointTick > 20) {
-        pointTick = 0;
-        for (int k = 0; k + 1 < pointCount; ++k)
-            dotPoints[k] = pathPoints[k];
-    }
+    herosteps::flowDots(*this);
 }
 
 int WHero::isShowAngleAnimation() const {
-    if (!angrySprite) return 0;
-    const bool shown = angrySprite->isVisible();
-    if (runStatus == Shoot || runStatus == Fly || runStatus == Death || runStatus == Hurt)
-        return shown ? -1 : 0;
-    const bool full = angryValue >= maxAngryValue;
-    if (shown && !full) return -1;
-    if (isHide && (!shown || full)) return -1;
-    if (!shown && full) return 1;
-    return 0;
+    return herosteps::rageBadge(*this);
 }

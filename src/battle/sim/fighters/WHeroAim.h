@@ -29,9 +29,10 @@ struct Drag {
     /// 1 face right, 0 face left, -1 keep the facing.
     int facing = -1;
 };
-Drag dragShot(b2Vec2 centre, b2Vec2 touch);
+/// `maxPower` is the power of a full pull (the tutorial monster pulls harder than a hero).
+Drag dragShot(b2Vec2 centre, b2Vec2 touch, float maxPower = kMaxPower);
 /// The power of a drag of that length.
-float powerFor(float length);
+float powerFor(float length, float maxPower = kMaxPower);
 
 /// The dots of the predicted path from `start` with `velocity` under `accel` a frame, all in the
 /// hero's node space: 60 steps, every second one a dot unless it lies closer than 2 units (after

@@ -9,6 +9,7 @@
 #include "battle/sim/WBRect.h"
 #include "battle/sim/WBUtil.h"
 #include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/fighters/HeroSteps.h"
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/fighters/WPet.h"
 #include "battle/sim/fighters/WShopCharacter.h"
@@ -27,10 +28,7 @@ namespace {
 constexpr int kSoundUseItem = 11, kSoundDeathOther = 17, kSoundDeathOwn = 18, kSoundFly = 26;
 // Item records read while playing events.
 constexpr int kRecordFreeze = 12, kRecordHideA = 14, kRecordHideB = 15;
-// Outside the battlefield by this margin a fighter is out.
-constexpr float kOutMargin = 100;
-constexpr float kIdleMin = 10, kIdleSpread = 20;
-constexpr float kMoveLinger = 0.5f;
+/// Pixels a walking step moves.
 constexpr float kWalkStep = 3;
 
 void playSound(int id) {
@@ -39,10 +37,6 @@ void playSound(int id) {
 
 bool guidedTutorial() {
     return WKVT_GLOBAL.teachRunning;
-}
-
-float idleSeconds() {
-    return static_cast<float>(pq::random().lrand48() % static_cast<long>(kIdleSpread)) + kIdleMin;
 }
 
 bool finite(float a, float b) {
@@ -165,14 +159,8 @@ void WHero::endCurrentEvent() {
 // Playing -------------------------------------------------------------------------------------
 
 void WHero::ProcessMessage() {
-    // A walk ends its event at every step so that further walks can join it; what is queued
-    // behind it (an item, a shot, a fly) still waits for the steps already asked. A client that
-    // replays a walk gets its steps in one burst and would otherwise act from where the walk
-    // was cut off. A hit, a death or a reborn does not wait.
     const auto waitsForSteps = [this](const WBEvent& next) {
-        if ((runStatus != MoveLeft && runStatus != MoveRight) || moveSteps <= 0) return false;
-        return next.type != MoveLeft && next.type != MoveRight && next.type != Hurt &&
-               next.type != Death && next.type != Reborn;
+        return herosteps::waitsForSteps(*this, next);
     };
     fighter::playQueue(
         eventQueue, curEvent, runStatus, Reborn, Hurt, [this](WBEvent& e) { startEvent(e); },
@@ -180,10 +168,7 @@ void WHero::ProcessMessage() {
 }
 
 void WHero::SetLeftRight(int value) {
-    const int facing = value == 1 ? 1 : 0;
-    if (facing == leftRight) return;
-    leftRight = facing;
-    setFlipX(facing == 0);
+    herosteps::setLeftRight(*this, value);
 }
 
 void WHero::sendRequest(std::unique_ptr<AbstractData> message) {
@@ -208,47 +193,10 @@ void WHero::sendRebornPosition() {
 void WHero::startEvent(WBEvent& e) {
     WBattleGlobal& record = WBattleGlobal::shared();
     switch (e.type) {
-    case Normal:
-        setAnimation(AnimStandby);
-        playRepeat();
-        idleTimer = idleSeconds();
-        isShowPoint = false;
-        e.End();
-        isFalling = true;
-        return;
+    case Normal: return herosteps::startNormal(*this, e);
 
     case MoveLeft:
-    case MoveRight: {
-        const MovePayload* move = e.dataAs<MovePayload>();
-        if (!move) return e.End();
-        if (getAnimationStatus() == AnimMove) {
-            // Already walking: turn if needed and walk on from here.
-            if (e.type == MoveLeft && leftRight == 1) {
-                leftRight = 0;
-                setFlipX(true);
-            } else if (e.type == MoveRight && leftRight == 0) {
-                leftRight = 1;
-                setFlipX(false);
-            }
-            if (isOnGround) velocity.SetZero();
-            moveSteps += move->steps;
-            moveTimer = kMoveLinger;
-            return e.End();
-        }
-        if (e.type == MoveLeft)
-            setFlipX(true);
-        else
-            SetLeftRight(1);
-        setAnimation(AnimMove);
-        playRepeat();
-        pos = prevPos = b2Vec2(move->x, move->y);
-        setPosition(move->x, move->y);
-        if (isOnGround) velocity.SetZero();
-        moveSteps = move->steps;
-        moveTimer = kMoveLinger;
-        if (e.type == MoveLeft) leftRight = 0;
-        return;
-    }
+    case MoveRight: return herosteps::startMove(*this, e);
 
     case UseItem: {
         playSound(kSoundUseItem);
@@ -289,33 +237,15 @@ void WHero::startEvent(WBEvent& e) {
             setAnimation(AnimAttackStart);
             playOnce();
         }
-        if (const ShotPayload* shot = e.dataAs<ShotPayload>()) {
-            shootPos = b2Vec2(shot->x, shot->y);
-            shootVelocity = b2Vec2(shot->vx, shot->vy);
-            SetLeftRight(shot->facing);
-        }
+        herosteps::takeShot(*this, e);
         if (!isBigSkill) CheckWeaponSkillTouchOff();
         return;
     }
 
-    case Fly: {
-        flyStart = pos;
-        setAnimation(AnimFly);
-        playRepeat();
-        if (const ShotPayload* shot = e.dataAs<ShotPayload>()) {
-            shootPos = b2Vec2(shot->x, shot->y);
-            shootVelocity = b2Vec2(shot->vx, shot->vy);
-            SetLeftRight(shot->facing);
-        }
+    case Fly:
+        herosteps::startFly(*this, e);
         playSound(kSoundFly);
-        pos = prevPos = shootPos;
-        setPosition(shootPos.x, shootPos.y);
-        WMover::rotation = 0;
-        setRotation(0);
-        velocity = shootVelocity;
-        flyTimer = 0.05f;
         return;
-    }
 
     case Death: {
         setAnimation(AnimGhost);
@@ -391,26 +321,7 @@ void WHero::startEvent(WBEvent& e) {
         return;
 
     case BigSkill: {
-        isFly = false;
-        isSkillFly = false;
-        isBigSkill = true;
-        isCgDone = false;
-        const char* icon = nullptr;
-        switch (bigSkillKind) {
-        case 1:
-            bulletNum = 1, attackMultiple = 2.5f, attackTimes = 1;
-            icon = "attract_1_1.png";
-            break;
-        case 2:
-            bulletNum = 7, attackMultiple = 0.4f, attackTimes = 1, bulletKind = 1;
-            icon = "attract_2_1.png";
-            break;
-        case 0:
-            bulletNum = 1, attackMultiple = 0.3f, attackTimes = 7;
-            icon = "attract_0_1.png";
-            break;
-        default: break;
-        }
+        const char* icon = herosteps::armBigSkill(*this);
         BattleField* f = field();
         if (icon && f && !record.isTeach) f->pushItemIcon(this, icon);
         angryValue = 0;
@@ -434,10 +345,7 @@ void WHero::startEvent(WBEvent& e) {
         playByTimes(3);
         return;
 
-    case Flash:
-        blinkAction = eng::Blink::create(1.0f, 6);
-        runAction(blinkAction.get());
-        return;
+    case Flash: return herosteps::startBlink(*this);
 
     case Reborn: {
         if (const PointPayload* point = e.dataAs<PointPayload>()) {
@@ -490,12 +398,7 @@ void WHero::ProcessStatus() {
     case Hurt: st_hurt(); break;
     case Freeze: st_freeze(); break;
     case SureWin:
-    case Fail:
-        if (isCurrentAnimationDone()) {
-            endCurrentEvent();
-            SendMsgNormal();
-        }
-        break;
+    case Fail: herosteps::endWhenAnimationDone(*this); break;
     case Flash: st_flash(); break;
     case Vertigo:
     case StepBack:
@@ -528,7 +431,7 @@ void WHero::checkOutOfScene() {
     BattleField* f = field();
     if (!f) return;
     const float width = f->fieldWidth();
-    if (!(pos.x < -kOutMargin || pos.x > width + kOutMargin || pos.y < -kOutMargin)) return;
+    if (!herosteps::outOfField(pos, width)) return;
 
     isOutOfScene = true;
     WHero* current = f ? f->GetCurrentHero() : nullptr;
@@ -557,50 +460,18 @@ void WHero::checkOutOfScene() {
 // Steps -------------------------------------------------------------------------------------
 
 void WHero::st_normal() {
-    if (getAnimationStatus() == AnimStandby) {
-        idleTimer -= frameTime;
-        if (idleTimer < 0) {
-            setAnimation(pq::random().lrand48() % 2 == 1 ? AnimFidgetWin : AnimFidgetLose);
-            playOnce();
-        }
-    } else if (isCurrentAnimationDone()) {
-        idleTimer = idleSeconds();
-        setAnimation(AnimStandby);
-        playRepeat();
-    }
-    checkCollision();
+    herosteps::stNormal(*this);
 }
 
 void WHero::st_move() {
-    isFalling = true;
-    if (moveSteps > 0) {
-        moveSteps -= 1;
-        endCurrentEvent();
-        if (energy > 0) {
-            energy = std::max(0.0f, energy - stepCost);
-            if (!guidedTutorial())
-                if (BattleField* f = field()) f->updateHud();
-            accel.x += runStatus == MoveLeft ? -kWalkStep : kWalkStep;
-            checkCollision();
-        }
-        return;
-    }
-    if (getAnimationStatus() != AnimStandby) {
-        setAnimation(AnimStandby);
-        playRepeat();
-    }
-    moveTimer -= frameTime;
-    if (moveTimer <= 0) {
-        endCurrentEvent();
-        SendMsgNormal();
-    }
+    herosteps::stMove(*this, kWalkStep, [this] {
+        if (!guidedTutorial())
+            if (BattleField* f = field()) f->updateHud();
+    });
 }
 
 void WHero::st_hurt() {
-    if (isCurrentAnimationDone()) {
-        endCurrentEvent();
-        SendMsgNormal();
-    }
+    herosteps::endWhenAnimationDone(*this);
     checkCollision();
 }
 
@@ -609,14 +480,7 @@ void WHero::st_freeze() {
 }
 
 void WHero::st_flash() {
-    if (!blinkAction || !blinkAction->isDone()) return;
-    blinkAction.reset();
-    endCurrentEvent();
-    SendMsgNormal();
-    if (BattleField* f = field()) {
-        f->SendMsgNextRound();
-        f->EndCurrentMsg();
-    }
+    herosteps::stFlash(*this);
 }
 
 bool WHero::effectsSuppressed() const {

@@ -4,6 +4,7 @@
 #include "battle/sim/WBEvent.h"
 #include "battle/sim/WBFighterRules.h"
 #include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/fighters/HeroSteps.h"
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/fighters/WHeroAim.h"
 #include "battle/sim/shells/WBullet.h"
@@ -16,15 +17,7 @@ constexpr int kSoundShoot = 13;
 } // namespace
 
 void WHero::st_shoot() {
-    const int anim = getAnimationStatus();
-    const bool windUp = anim == AnimAttackStart || anim == AnimBigStart || anim == AnimAttackNext ||
-                        anim == AnimBigNext;
-    if (windUp && isCurrentAnimationDone()) {
-        st_shoot_calc();
-    } else if ((anim == AnimAttackEnd || anim == AnimBigEnd) && isCurrentAnimationDone()) {
-        endCurrentEvent();
-        SendMsgNormal();
-    }
+    herosteps::stShoot(*this);
 }
 
 void WHero::st_shoot_calc() {
@@ -45,27 +38,7 @@ void WHero::st_shoot_calc() {
         }
         WMusic::shareMusic().PlaySound(kSoundShoot);
     };
-    if (bulletNum > 1) {
-        for (int i = 0; i < bulletNum; ++i)
-            fire(heroaim::fanDirection(shootVelocity, bulletNum, i));
-    } else {
-        fire(shootVelocity);
-    }
-
-    if (attackTimes > 1) {
-        setAnimation(isBigSkill ? AnimBigNext : AnimAttackNext);
-        playOnce();
-    } else {
-        if (isBigSkill) {
-            isBigSkill = false;
-            setAnimation(AnimBigEnd);
-        } else {
-            setAnimation(AnimAttackEnd);
-        }
-        playOnce();
-        endCurrentEvent();
-    }
-    attackTimes -= 1;
+    herosteps::fireVolley(*this, fire);
 }
 
 void WHero::onStartBigSkillShoot() {

@@ -2,14 +2,18 @@
 
 #include "base/Log.h"
 #include "battle/sim/BattleField.h"
+#include "battle/sim/BossField.h"
 #include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/shells/ShellTurn.h"
+#include "battle/sim/shells/WBossPetBullet.h"
 #include "battle/sim/shells/WPetBullet.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/InstantActions.h"
 #include "protocol/battle/BattleMessages.h"
+#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WAnimationManager.h"
 
 #include <cmath>
@@ -355,7 +359,8 @@ int WPetBody::ProcessStatusPre() {
 
 void WPetBody::hitAndShowEffect() {
     if (!target()) return;
-    int hits = petKind == Melee ? std::max(1, shotsLeft) : 1;
+    // A shell without an effect name has dealt its hit on arrival; the effect only shows.
+    const int hits = petKind == Melee ? std::max(1, shotsLeft) : isHaveEffectAnimation() ? 1 : 0;
     for (int i = 0; i < hits; ++i)
         hurtTarget(damage);
     const std::string name = effectName.empty() ? kDefaultEffect : effectName;
@@ -527,4 +532,176 @@ void WPet::launchShell(b2Vec2 start, b2Vec2 direction) {
 
 bool WPet::checkEnemyIsOutOfScreen() {
     return endAttackWhenTargetLeft();
+}
+
+// The boss-map family -------------------------------------------------------------------------
+
+WBossPet::WBossPet(WBossHero* owner, int kind) : WPetBody(kind), owner(owner) {}
+
+void WBossPet::build() {
+    if (owner) {
+        owner->initPetData(this);
+        layer = owner->layer;
+    }
+    if (dynamic_cast<WBossAttackPet*>(this))
+        petKind = Melee;
+    else if (dynamic_cast<WBossShootPet*>(this))
+        petKind = Shooting;
+    else if (dynamic_cast<WBossPlanePet*>(this))
+        petKind = Plane;
+    if (shotsPerAttack < 1) shotsPerAttack = 1;
+    buildAnimations();
+}
+
+eng::Ptr<WBossAttackPet> WBossAttackPet::buildPet(WBossHero* owner) {
+    eng::Ptr<WBossAttackPet> pet = eng::Ptr<WBossAttackPet>::adopt(new WBossAttackPet(owner));
+    pet->build();
+    return pet;
+}
+
+eng::Ptr<WBossShootPet> WBossShootPet::buildPet(WBossHero* owner) {
+    eng::Ptr<WBossShootPet> pet = eng::Ptr<WBossShootPet>::adopt(new WBossShootPet(owner));
+    pet->build();
+    return pet;
+}
+
+eng::Ptr<WBossPlanePet> WBossPlanePet::buildPet(WBossHero* owner) {
+    eng::Ptr<WBossPlanePet> pet = eng::Ptr<WBossPlanePet>::adopt(new WBossPlanePet(owner));
+    pet->build();
+    return pet;
+}
+
+const WPetBody::Family& WBossPet::family() const {
+    static const Family boss{0.5f, 0.5f, false, false, false, false, 20.0f};
+    return boss;
+}
+
+WChara* WBossPet::targetMonster() const {
+    WChara* monster = layer ? layer->getFirstShootedGuai() : nullptr;
+    if (!monster)
+        for (const auto& hit : WBattleGlobal::shared().shotGuais)
+            if (hit) {
+                monster = hit.get();
+                break;
+            }
+    // A monster that died meanwhile is no target: the pet goes home without a hit.
+    return monster && !monster->isDead && !monster->isLeft ? monster : nullptr;
+}
+
+eng::Node* WBossPet::target() const {
+    return targetMonster();
+}
+
+int WBossPet::targetFacing() const {
+    WChara* monster = targetMonster();
+    return monster ? monster->leftRight : 0;
+}
+
+eng::Node* WBossPet::ownerNode() const {
+    return owner;
+}
+
+b2Vec2 WBossPet::ownerPetPosition() const {
+    return owner ? owner->getPetPosition() : b2Vec2(positionX(), positionY());
+}
+
+void WBossPet::ownerPlacesPet() {
+    if (owner) owner->updatePetPosition();
+}
+
+int WBossPet::currentFacing() const {
+    BossField* boss = layer ? layer->bossField() : nullptr;
+    WBossHero* current = boss ? boss->getCurrentHero() : owner;
+    return current ? current->leftRight : 0;
+}
+
+void WBossPet::hurtTarget(int amount) {
+    WChara* monster = targetMonster();
+    if (!monster) return;
+    monster->SendMsgHurt(monster->battleId, amount, 0);
+    if (!owner || owner->ctrlType == WChara::CtrlRemote) return;
+    auto report = std::make_unique<BOSSMAPBATTLE_Hurt>();
+    report->roomId = WBattleGlobal::shared().roomId;
+    report->charaType = 0;
+    report->charaId = owner->battleId;
+    report->playerCount = 0;
+    report->guaiCount = 1;
+    report->guaiBattleIds = {monster->battleId};
+    report->guaiHurtvalue = {amount};
+    report->skillRate = 0;
+    if (layer) layer->sendRequest(std::move(report));
+}
+
+eng::Vec2 WBossPet::attackPosition() const {
+    WChara* monster = targetMonster();
+    if (!monster) return positionInPixels();
+    const eng::Vec2 at = monster->positionInPixels();
+    const eng::Vec2 anchor = monster->anchorPoint();
+    const eng::Size size = monster->contentSizeInPixels();
+    const bool byHeight = monster->classValue() == 2;
+    float y = byHeight ? at.y + (1 - anchor.y) * size.height - 60 : at.y + monster->radius + 20;
+    float x;
+    const bool large = isLargeSet(petSetNumber);
+    if (monster->leftRight == 1) {
+        x = large ? at.x + anchor.x * size.width + 30 : at.x + 0.3f * size.width;
+    } else if (!large) {
+        x = at.x - 0.3f * size.width;
+    } else if (byHeight && monster->bossKind == 8) {
+        x = at.x - 200;
+        y -= 60;
+    } else {
+        x = at.x - anchor.x * size.width - 30;
+    }
+    return eng::Vec2(x, y);
+}
+
+eng::Vec2 WBossPet::effectPosition() const {
+    WChara* monster = targetMonster();
+    if (!monster) return positionInPixels();
+    if (petKind == Melee) {
+        const eng::Vec2 at = attackPosition();
+        return eng::Vec2(at.x + (leftRight != 0 ? 40.0f : -40.0f), at.y);
+    }
+    const eng::Vec2 at = monster->positionInPixels();
+    const float height = monster->contentSizeInPixels().height;
+    if (monster->classValue() != 2) return eng::Vec2(at.x, at.y + 40);
+    return eng::Vec2(at.x, petKind == Plane ? at.y + height - 20 : at.y + height / 2);
+}
+
+eng::Vec2 WBossPet::planeGoal() const {
+    WChara* monster = targetMonster();
+    if (!monster) return positionInPixels();
+    const eng::Vec2 at = monster->positionInPixels();
+    const float scale = eng::Director::instance().contentScaleFactor();
+    return eng::Vec2(at.x, at.y + monster->contentSize().height + 80 / scale);
+}
+
+eng::Vec2 WBossPet::shellStart() const {
+    const eng::Vec2 at = positionInPixels();
+    return eng::Vec2(at.x, at.y + 40);
+}
+
+eng::Vec2 WBossPet::shellAim() const {
+    WChara* monster = targetMonster();
+    if (!monster) return shellStart();
+    const eng::Vec2 at = monster->positionInPixels();
+    const eng::Size size = monster->contentSizeInPixels();
+    return eng::Vec2(at.x + size.width / 2, at.y + size.height / 2);
+}
+
+eng::Vec2 WBossPet::meleeCameraPoint() const {
+    WChara* monster = targetMonster();
+    if (!monster) return positionInPixels();
+    const eng::Vec2 at = monster->positionInPixels();
+    return eng::Vec2(at.x, at.y + 0.4f * monster->contentSizeInPixels().height);
+}
+
+void WBossPet::launchShell(b2Vec2 start, b2Vec2 direction) {
+    eng::Node* field = layer ? layer->fieldNode() : nullptr;
+    if (!field) return;
+    const bool plane = petKind == Plane;
+    eng::Ptr<WBossPetBullet> shell =
+        WBossPetBullet::buildPetBullet(start, direction, layer, this, plane);
+    shell->setScale(1.0f);
+    field->addChild(shell, plane ? 3 : 0, WBossPetBullet::kTag);
 }

@@ -8,7 +8,8 @@
 ///
 /// A pet is a character body (its event queue, frame time and facing) that plays only its own
 /// phases. The player-versus-player family (`WPet`) serves heroes and targets a hero of another
-/// camp; a family says who the owner and the target are and where its points and times differ,
+/// camp, the boss-map family (`WBossPet`) serves boss-map heroes and targets a monster; a
+/// family says who the owner and the target are and where its points and times differ,
 /// the kind (melee, plane, shooting) says which phases run. Every client plays the same attack
 /// from the same inputs; only the client that acts for the owner reports the damage. UI thread
 /// only.
@@ -17,6 +18,7 @@
 #include <string>
 
 class WHero;
+class WBossHero;
 namespace eng {
 class Action;
 class Node;
@@ -224,4 +226,61 @@ public:
 
 private:
     explicit WPlanePet(WHero* owner) : WPet(owner, Plane) {}
+};
+
+/// The boss-map family: owner a boss-map hero, target the first monster hit this turn.
+class WBossPet : public WPetBody {
+public:
+    WBossHero* getOwner() const { return owner; }
+
+protected:
+    WBossPet(WBossHero* owner, int kind);
+    /// Lets the owner fill the pet's values, then builds its animations.
+    void build();
+
+    const Family& family() const override;
+    eng::Node* target() const override;
+    int targetFacing() const override;
+    bool targetOutOfScene() const override { return false; }
+    eng::Node* ownerNode() const override;
+    b2Vec2 ownerPetPosition() const override;
+    void ownerPlacesPet() override;
+    int currentFacing() const override;
+    void hurtTarget(int amount) override;
+    eng::Vec2 attackPosition() const override;
+    eng::Vec2 effectPosition() const override;
+    eng::Vec2 planeGoal() const override;
+    eng::Vec2 shellStart() const override;
+    eng::Vec2 shellAim() const override;
+    eng::Vec2 meleeCameraPoint() const override;
+    void launchShell(b2Vec2 start, b2Vec2 direction) override;
+
+private:
+    WChara* targetMonster() const;
+    WBossHero* owner; // the owner holds the pet, never the other way round
+};
+
+class WBossAttackPet : public WBossPet {
+public:
+    static eng::Ptr<WBossAttackPet> buildPet(WBossHero* owner);
+    eng::Vec2 getAttackPosition() const { return attackPosition(); }
+
+private:
+    explicit WBossAttackPet(WBossHero* owner) : WBossPet(owner, Melee) {}
+};
+
+class WBossShootPet : public WBossPet {
+public:
+    static eng::Ptr<WBossShootPet> buildPet(WBossHero* owner);
+
+private:
+    explicit WBossShootPet(WBossHero* owner) : WBossPet(owner, Shooting) {}
+};
+
+class WBossPlanePet : public WBossPet {
+public:
+    static eng::Ptr<WBossPlanePet> buildPet(WBossHero* owner);
+
+private:
+    explicit WBossPlanePet(WBossHero* owner) : WBossPet(owner, Plane) {}
 };

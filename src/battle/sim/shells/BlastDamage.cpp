@@ -48,6 +48,35 @@ int blastDamage(int baseDamage, const ShooterStats* shooter, const TargetStats& 
     return hurt;
 }
 
+int bossBlastDamage(int baseDamage, bool fixedDamage, const BossShooter* shooter,
+                    const BossTarget& target, int distance, float radius, int livingMonsters,
+                    std::span<const int32_t> numbers2) {
+    int hurt = baseDamage;
+    if (!fixedDamage) {
+        baseDamage = std::max(baseDamage, 0);
+        hurt = 0;
+        if (shooter) {
+            hurt = defendedDamage(baseDamage, shooter->stats, target.stats, numbers2);
+            hurt = int(float(hurt) * shooter->stats.attackMultiple);
+        }
+        if (target.bossKind == 1) {
+            // The first boss takes less the more of its monsters stand.
+            float share = float(12 - livingMonsters) / 12.0f;
+            if (share < 0.1f) share = 0.1f;
+            hurt = int(float(hurt) * share);
+        } else if (target.bossKind == -1 && target.specialKind == -1) {
+            hurt = distanceFalloff(hurt, distance, radius);
+        }
+        if (shooter && (shooter->bossKind == 4 || shooter->bossKind == 5)) {
+            hurt = int(float(hurt) * shooter->powerFactor);
+            if (target.isHero && target.hasShield) hurt = 0;
+        }
+        if (shooter && shooter->isHero && shooter->stats.skillType == kSkillFlatBonus)
+            hurt += shooter->stats.skillDamageBonus;
+    }
+    return hurt > kBossLeastDamage ? hurt : 1;
+}
+
 int edgeDistance(b2Vec2 point, b2Vec2 centre, float reach) {
     const float dx = point.x - centre.x, dy = point.y - centre.y;
     const float distance = std::sqrt(dx * dx + dy * dy) - reach;

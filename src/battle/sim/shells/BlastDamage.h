@@ -53,6 +53,35 @@ int distanceFalloff(int damage, int distance, float radius);
 int blastDamage(int baseDamage, const ShooterStats* shooter, const TargetStats& target,
                 int distance, float radius, std::span<const int32_t> numbers2);
 
+/// What a boss-map blast reads beyond the shared values.
+struct BossShooter {
+    ShooterStats stats;
+    /// The kind word (4 and 5 the twin bosses) and their power factor.
+    int bossKind = -1;
+    float powerFactor = 1.0f;
+    bool isHero = false;
+};
+struct BossTarget {
+    TargetStats stats;
+    /// The kind word (1 the first boss) and the second kind value (-1 an ordinary monster or
+    /// a hero); only an ordinary target takes less by distance.
+    int bossKind = -1;
+    int specialKind = -1;
+    bool isHero = false;
+    bool hasShield = false;
+};
+/// Any boss-map blast damage of this much or less becomes 1.
+inline constexpr int kBossLeastDamage = 10;
+
+/// The damage of a boss-map blast: with `fixedDamage` the base damage as it is; else defended
+/// damage without a floor, the attack factor, the first boss's share by the monsters standing
+/// ((12 - n) / 12, at least 0.1), the falloff for ordinary targets only, the twins' power factor
+/// (nothing on a shielded hero) and the flat bonus of a hero's skill. Without a shooter the
+/// base part is 0. Whatever comes out, 10 or less becomes 1.
+int bossBlastDamage(int baseDamage, bool fixedDamage, const BossShooter* shooter,
+                    const BossTarget& target, int distance, float radius, int livingMonsters,
+                    std::span<const int32_t> numbers2);
+
 /// The distance from a blast to a target's edge: |point - centre| - reach, at least 0,
 /// truncated to whole pixels.
 int edgeDistance(b2Vec2 point, b2Vec2 centre, float reach);

@@ -1,11 +1,14 @@
 #include "battle/sim/shells/ShellFlight.h"
 
+#include "base/Format.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBPixelSprite.h"
 #include "battle/sim/WBRect.h"
 #include "battle/sim/WBUtil.h"
 #include "battle/sim/WMover.h"
+#include "core/kvt_global.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
 
 #include <cmath>
@@ -15,6 +18,8 @@ namespace wb {
 namespace {
 constexpr float kDegrees = 57.29578f;
 constexpr float kLabelLeftMost = 105, kLabelRightMost = 860;
+/// The height label stands at this height in the HUD.
+constexpr float kHeightLabelY = 625.0f;
 } // namespace
 
 void shellStep(WMover& shell, b2Vec2 wind, b2Vec2 gravity, bool noGravity) {
@@ -52,6 +57,24 @@ int heightLabelX(float x, float screenLeft) {
     if (labelX <= int(kLabelLeftMost) - 1) labelX = int(kLabelLeftMost);
     if (labelX > int(kLabelRightMost)) labelX = int(kLabelRightMost);
     return labelX;
+}
+
+void placeHeightLabel(eng::Label& label, const eng::Node& field, b2Vec2 pos, bool move) {
+    eng::Director& director = eng::Director::instance();
+    const float scale = director.contentScaleFactor();
+    const eng::Size window = director.winSize();
+    const float top =
+        field.convertToNodeSpace(director.convertToGL(eng::Vec2(window.width, 0))).y * scale;
+    const float left =
+        field.convertToNodeSpace(director.convertToGL(eng::Vec2(0, window.height))).x * scale;
+    const int tens = heightAboveScreen(top, pos.y);
+    if (tens > 0) {
+        label.setString(Format(WKVT_GLOBAL.getClientText("E_BOMBOUT_HIGHT"), tens));
+        if (move)
+            label.setPositionInPixels(eng::Vec2(float(heightLabelX(pos.x, left)), kHeightLabelY));
+    } else {
+        label.setPositionInPixels(eng::Vec2(-100, -100));
+    }
 }
 
 std::optional<size_t> nearestTarget(b2Vec2 from, std::span<const HomingCandidate> candidates) {

@@ -14,6 +14,7 @@ class WBPixelSprite;
 class WImage;
 struct CraterMask;
 namespace eng {
+class Label;
 class Node;
 struct Rect;
 } // namespace eng
@@ -49,6 +50,11 @@ float flightRotation(b2Vec2 velocity, int facesFlight, float current);
 int heightAboveScreen(float screenTop, float y);
 /// The label's x: trunc(float(trunc(x)) - screenLeft), kept within 105..860.
 int heightLabelX(float x, float screenLeft);
+
+/// Places a shell's height label in the heads-up display: over the shell's x with how many tens
+/// of pixels it flies above the screen, or out of sight when it is not above. Without `move`
+/// the text changes but the label stays where it is.
+void placeHeightLabel(eng::Label& label, const eng::Node& field, b2Vec2 pos, bool move = true);
 
 /// One candidate of a homing search.
 struct HomingCandidate {

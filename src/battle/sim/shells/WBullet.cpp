@@ -26,8 +26,6 @@ namespace {
 constexpr const char* kLog = "battle";
 /// A shell's direct-hit probe on heroes and treasures.
 constexpr float kProbeRadius = 2.0f;
-/// The height label stands at this height in the HUD.
-constexpr float kHeightLabelY = 625.0f;
 
 bool isOut(const WHero& hero) {
     return hero.isDead || hero.isPlayerLose;
@@ -388,22 +386,6 @@ void WBullet::presentFlight() {
 }
 
 void WBullet::placeHeightLabel() {
-    if (!heightLabel) return;
-    eng::Node* field = layer->fieldNode();
-    if (!field) return;
-    eng::Director& director = eng::Director::instance();
-    const float scale = director.contentScaleFactor();
-    const eng::Size window = director.winSize();
-    const float top =
-        field->convertToNodeSpace(director.convertToGL(eng::Vec2(window.width, 0))).y * scale;
-    const float left =
-        field->convertToNodeSpace(director.convertToGL(eng::Vec2(0, window.height))).x * scale;
-    const int tens = wb::heightAboveScreen(top, pos.y);
-    if (tens > 0) {
-        heightLabel->setString(Format(WKVT_GLOBAL.getClientText("E_BOMBOUT_HIGHT"), tens));
-        heightLabel->setPositionInPixels(
-            eng::Vec2(float(wb::heightLabelX(pos.x, left)), kHeightLabelY));
-    } else {
-        heightLabel->setPositionInPixels(eng::Vec2(-100, -100));
-    }
+    eng::Node* field = heightLabel ? layer->fieldNode() : nullptr;
+    if (field) wb::placeHeightLabel(*heightLabel, *field, pos);
 }

@@ -1,0 +1,63 @@
+// The monster sets and the classes they build; the battle state record's monster factory.
+#include "battle/bosses/GuaiTable.h"
+
+#include "battle/bosses/WBoss1.h"
+#include "battle/bosses/WBossLittleDragon.h"
+#include "battle/sim/GuaiFactory.h"
+#include "battle/sim/WBattleGlobal.h"
+
+#include <array>
+
+namespace guai {
+namespace {
+
+template <eng::Ptr<WBossGuai> (*Build)()>
+eng::Ptr<WBossGuai> fixedSet(const std::string&, const std::string&) {
+    return Build();
+}
+
+/// One line a monster set.
+constexpr std::array kKinds{
+    Kind{"boss", &fixedSet<&WBoss1::BuildGuai>},     Kind{"monster1", &WBossGuai::BuildGuai},
+    Kind{"monster2", &WBossGuai::BuildGuai},         Kind{"monster3", &WBossGuai::BuildGuai},
+    Kind{"monster5", &WBossLittleDragon::BuildGuai},
+};
+
+class TableFactory final : public GuaiFactory {
+public:
+    eng::Ptr<WChara> getGuai(const std::string& setName, const std::string& partMap) override {
+        return make(setName, partMap);
+    }
+
+    void setPairing(WChara& chara, const GuaiPairing& values) override {
+        auto* guai = dynamic_cast<WBossGuai*>(&chara);
+        if (!guai) return;
+        guai->typeCode = values.typeCode;
+        guai->presentFlag = values.presentFlag;
+        guai->aiMode = values.aiMode;
+        guai->blastRadius = values.blastRadius;
+        guai->summonList = values.summonList;
+        guai->isSummoner = !values.summonList.empty();
+        guai->skillValues = values.skillValues;
+    }
+};
+
+} // namespace
+
+Builder builderFor(std::string_view setName) {
+    for (const Kind& kind : kKinds)
+        if (kind.setName == setName) return kind.build;
+    return nullptr;
+}
+
+eng::Ptr<WBossGuai> make(const std::string& setName, const std::string& partMap) {
+    Builder build = builderFor(setName);
+    return build ? build(setName, partMap) : nullptr;
+}
+
+void registerFactory() {
+    static TableFactory factory;
+    WBattleGlobal::guaiFactory() = &factory;
+}
+
+} // namespace guai

@@ -1,0 +1,340 @@
+#pragma once
+/// The battle layer of boss maps and of the world boss: the world of the battle (terrain,
+/// players, monsters and bosses, their pets, shells and chests) and the machine that plays it.
+/// Every client plays the same battle: the server's relayed messages become internal events
+/// (replay), the internal events are played one at a time (frame and events), the turn and camera
+/// machine runs the turns, the monster phase and the bosses' camera moves (screen states), the
+/// local player's touches drive the own hero (input), this client's AI plays the characters the
+/// server handed it, and the layer offers the monsters and bosses their services (bubbles, aim,
+/// lookups, the twins' power cycle). A sibling of the player-versus-player layer on the same
+/// base. UI thread only.
+#include "battle/scenes/GameFrontLayerInterFace.h"
+#include "battle/sim/BossField.h"
+#include "battle/sim/ClientAi.h"
+#include "battle/sim/WMap.h"
+
+#include <box2d/b2_math.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class BossBattleScene;
+class BossHudView;
+class WBBossNotScaleLayer;
+class WBossHero;
+class WBossPet;
+class WChara;
+class WDialog;
+class WTouches;
+class zrQoxSprite;
+struct BOSSMAPBATTLE_PlayerReborn;
+struct BOSSMAPBATTLE_OtherBuildGuai;
+struct BOSSMAPBATTLE_OtherChange;
+
+class BossGameFrontLayer : public GameFrontLayerInterFace, public BossField {
+public:
+    /// The screen states of the turn and camera machine.
+    enum Screen : int {
+        ScreenInput = 0,
+        ScreenWaitShell = 1,
+        ScreenWaitNextTurn = 2,
+        ScreenReturnCamera = 3,
+        ScreenFollowShells = 4,
+        ScreenFollowFlyer = 5,
+        ScreenBossCamera = 6,
+        ScreenMonsterPhaseCamera = 7,
+        ScreenMonsterPhase = 8,
+        ScreenBounce = 9,
+        ScreenCentreOnActor = 10,
+        ScreenZoomedOut = 11,
+        ScreenPetMelee = 12,
+        ScreenPetShoot = 13,
+        ScreenPetPlane = 14,
+        ScreenWaitPet = 15,
+        ScreenIdle = 16,
+        ScreenZoomToChara = 17,
+        ScreenPowerUpCamera = 18,
+        ScreenZoomOutView = 19,
+        ScreenCentrePause = 20,
+    };
+
+    // Payloads of the internal events.
+    struct MovePayload {
+        b2Vec2 position{0, 0};
+        int charaKind = 0;
+        int battleId = 0;
+        /// 1 walks to the left, 0 to the right.
+        int directionFlag = 0;
+        int steps = 0;
+    };
+    struct CharaPayload {
+        int charaKind = 0;
+        int battleId = 0;
+    };
+    struct SkillUsePayload {
+        int charaKind = 0;
+        int battleId = 0;
+        int itemId = 0;
+    };
+    /// A shot or a fly.
+    struct ShotPayload {
+        b2Vec2 start{0, 0};
+        b2Vec2 velocity{0, 0};
+        /// 1 right, 0 left; a boss's great explosions pass -99 or -100.
+        int facing = 0;
+    };
+    struct AngryPayload {
+        int charaKind = 0;
+        int value = 0;
+        int battleId = 0;
+    };
+    struct ZoomPayload {
+        int battleId = 0;
+    };
+    using RebornPayload = std::unique_ptr<BOSSMAPBATTLE_PlayerReborn>;
+    using BuildGuaiPayload = std::unique_ptr<BOSSMAPBATTLE_OtherBuildGuai>;
+    using TransformPayload = std::unique_ptr<BOSSMAPBATTLE_OtherChange>;
+    using PlayerLostPayload = std::vector<int>;
+
+    /// The facing values of a boss's great explosions.
+    static constexpr int kGreatExplodeFacing = -99, kGreatExplodeFacing2 = -100;
+    static constexpr int kTouchPriority = -128;
+    static constexpr int kBubbleZOrder = 100;
+    /// The tag of boss 4's tornado among the layer's children.
+    static constexpr int kTornadoTag = 1001;
+    /// Treasure points used until the server's table arrives.
+    static std::vector<b2Vec2> fallbackTreasurePoints();
+    /// The name each internal event is logged with.
+    static const char* eventName(int code);
+
+    /// A layer for a battle; `hosted` builds the tutorial's host of its monster, which gets
+    /// neither touch tracker, frame update nor story bubbles.
+    static eng::Ptr<BossGameFrontLayer> create(bool hosted = false);
+    ~BossGameFrontLayer() override;
+
+    // Life cycle ---------------------------------------------------------------------------
+    /// Copies the map, builds the battlefield and the characters.
+    void LoadMap(const WMap& map);
+    void BuildHero();
+    void onEnter() override;
+    void onExit() override;
+    /// The frame: buffered messages, bubbles, receive pump, events, one server message, screen,
+    /// the bosses' opening lines.
+    void update(float dt) override;
+    std::string describe() const override { return "BossGameFrontLayer"; }
+
+    // BattleField / base -------------------------------------------------------------------
+    BossField* bossField() override { return this; }
+    void updateHud() override;
+    /// Queues the end of the turn (event 9).
+    void SendMsgNextRound() override;
+    void processEvent() override;
+    void processProtocolEvent(AbstractData* message) override;
+    void disableHud() override;
+    eng::Node* hudNode() const override;
+    void SendMsgCenterToHero() override;
+    WChara* getFirstShootedGuai() const override;
+    WBossHero* getCurrentBossHero() const override { return getCurrentHero(); }
+
+    // BossField ----------------------------------------------------------------------------
+    std::vector<eng::Ptr<WBossHero>>& bossHeroes() override;
+    std::vector<eng::Ptr<WChara>>& bossMonsters() override;
+    void SendMsgShoot(b2Vec2 start, b2Vec2 velocity, int facing) override;
+    void SendMsgFly(b2Vec2 start, b2Vec2 velocity, int facing) override;
+    void SendMsgNormal() override;
+    void SendMsgZoomOut() override;
+    void SendMsgZoomToTarget(int battleId) override;
+    void SendMsgZoomOutView() override;
+    void SendMsgCentrePause() override;
+    void SendMsgBuildGuai(std::unique_ptr<BOSSMAPBATTLE_OtherBuildGuai> message) override;
+    void SendMsgPlayerGetShield() override;
+    void SendMsgPlayerLossShield() override;
+    void CurActionOver() override;
+    WChara* GetCurrentChara() const override;
+    WChara* GetOldChara() const override;
+    WBossHero* getCurrentHero() const override;
+    WChara* getCurrentGuai() const override;
+    WBossPet* GetCurrentPet() const override;
+    WChara* GetCharaById(int battleId) const override;
+    WChara* getBossOfKind(int bossKind) const override;
+    WChara* getWorldBoss1() const override;
+    int getGuaiCount() const override;
+    int getMeleeGuaiCount() const override;
+    int getRangedGuaiCount() const override;
+    bool getCurrentPetShootFace() const override;
+    bool isPetAttack() const override;
+    int roundNumber() const override { return m_roundNumber; }
+    eng::Node* childByTag(int tag) const override;
+    bool getStartSpeedPowerWithSpeedNormal(b2Vec2 direction, b2Vec2 start, b2Vec2 target,
+                                           float& power) const override;
+    bool getStartSpeedNormal(b2Vec2 start, b2Vec2 target, b2Vec2& direction) const override;
+    bool getStartSpeedNormal2(b2Vec2 start, b2Vec2 target, b2Vec2& direction) const override;
+    b2Vec2 getRandPosition(int seed) const override;
+    void storyTalk(const std::string& text, float x, float y, bool layoutA, bool layoutB,
+                   bool fixed) override;
+    void storyTalk2(const std::string& text, float x, float y, bool layoutA, bool layoutB,
+                    bool fixed) override;
+    void setPendingTalk(const std::string& text) override { m_pendingTalk = text; }
+    void setSpring(b2Vec2 point) override;
+    void setLastBounceTarget(b2Vec2 point) override { m_spring.target = point; }
+    bool bossGameOver() const override { return m_gameOver; }
+    bool centerOnPoint(b2Vec2 point, float factor) override;
+    bool zoomToScaleAndPoint(float scale, b2Vec2 point, float rate) override;
+    float defaultScale() const override { return m_defaultScale; }
+    void showTimer(bool visible) override;
+    void setHudMonsterIcon(WChara* monster) override;
+    void pushName(WChara* character) override;
+    void deleteName(WChara* character) override;
+    void castBoss3Skill() override;
+    void Boss3GettingAnim() override;
+    void castBoss31Skill_PowerUp(bool on) override;
+    void Boss3GetPowerEnd() override;
+    void showBoss3Shield(bool visible) override;
+    void castBoss32Skill_ChangePos(const std::vector<WBossHero*>& heroes) override;
+    WChara* boss3Shield() const override { return m_boss3Shield.get(); }
+
+    // Event producers (each queues one event; the layer owns it from then on) --------------
+    void SendMsgMoverPlayer(int charaKind, int battleId, b2Vec2 position, int directionFlag,
+                            int steps);
+    void SendMsgDeath(int charaKind, int battleId);
+    void SendMsgUseSkill(int charaKind, int battleId, int itemId);
+    /// Also greys the current character's item icons that the big skill replaces.
+    void SendMsgUseBigSkill();
+    void SendMsgPassRound();
+    void SendMsgUpdateAngryValue(int charaKind, int battleId, int value);
+    void SendMsgGameOver();
+    void SendMsgReborn(std::unique_ptr<BOSSMAPBATTLE_PlayerReborn> message);
+    void SendMsgPlayerLost(const std::vector<int>& ids);
+    void SendMsgTransform(std::unique_ptr<BOSSMAPBATTLE_OtherChange> message);
+
+    // Lookups ------------------------------------------------------------------------------
+    /// The character of that owner kind (0 hero, else monster) and battle id, or null.
+    WChara* charaOf(int charaKind, int battleId) const;
+    /// The same when it is played by another client (control type 1), else null.
+    WChara* remoteCharaOf(int charaKind, int battleId) const;
+    WBossHero* heroWithId(int battleId) const;
+    /// The hero of the local player, or null.
+    WBossHero* ownHero() const;
+    BossBattleScene* battleScene() const;
+    BossHudView* hud() const;
+    WBBossNotScaleLayer* overlay() const;
+
+    // Replay -------------------------------------------------------------------------------
+    /// The handler registered with the game connection; runs inside the receive pump.
+    static void OnNetWork(ProtocolReader* reader, void* layer);
+    /// Takes a decoded message as `OnNetWork` does: applied at once, or queued.
+    void receiveMessage(std::unique_ptr<AbstractData> message);
+    /// Replays the oldest message kept while the battle was loading, as if just received.
+    void processBattleListProtocol();
+
+    // Turns and screen states --------------------------------------------------------------
+    void setWindLevel();
+    /// The turn start (event 7, and once on entering the stage).
+    void startNewRound();
+    void processScrean();
+    void checkBulletCount();
+    void checkNextRound();
+    /// The summon counters of bosses 1 and 2-1 at their turn start.
+    void bossStartProcess(WChara* character);
+    /// The hero a boss's great explosion threatens, or null.
+    WBossHero* getWillDieInGreateExplode() const;
+    void SendPlayerBattleAttribute();
+    /// The road out when the own player was reported lost.
+    static void onSelfLost();
+
+    // Touch input --------------------------------------------------------------------------
+    void checkTouch();
+    void processTouch();
+
+    // Client AI for players (defined with the AI) -------------------------------------------
+    void AICtrlForPlayer();
+    WBossHero* getDistanceLessVsHero(WBossHero* hero) const;
+    WBossHero* getHpLessVsHero(WBossHero* hero) const;
+    WBossHero* getPreTargetVsHero(WBossHero* hero) const;
+    WBossHero* getRandVsHero(WBossHero* hero) const;
+    /// Clears the AI's memory besides its step (at every turn start, so that a turn cut short
+    /// leaves nothing to the next AI hero).
+    void resetAi() { m_aiState = {}; }
+
+    // The twins' power-up (the beam reached boss 3-1) ---------------------------------------
+    void getPowerAnimCallBack();
+    void BuildBoss3Shield();
+
+    // Fields -------------------------------------------------------------------------------
+    int m_greatExplodeMode = 0;
+    bool m_barWasOpen = false;
+    Spring m_spring;
+    int m_screenState = ScreenIdle;
+    bool m_ownTurnCamera = false;
+    bool m_roundBannerPending = false;
+    b2Vec2 m_cameraTarget{0, 0};
+    float m_cameraTargetScale = 1;
+    eng::Ptr<WTouches> m_touches;
+    bool m_hudTookTouch = false;
+    float m_frameTime = 0;
+    int m_touchMode = FingersIdle;
+    float m_pressTime = 0;
+    b2Vec2 m_pressPoint{0, 0}, m_scrollPoint{0, 0}, m_aimStart{0, 0};
+    b2Vec2 m_aimCharaPos{0, 0};
+    float m_defaultScale = 1;
+    float m_ownShotScale = 1;
+    b2Vec2 m_ownShotCentre{0, 0};
+    float m_stateTime = 0;
+    b2Vec2 m_zoomTarget{0, 0};
+    int m_powerUpRound = 0, m_shieldRound = 0;
+    bool m_powerUpActive = false, m_powerUpPhase = false;
+    int m_powerEndCount = 0;
+    std::array<eng::Ptr<zrQoxSprite>, 3> m_powerEffects;
+    eng::Ptr<WChara> m_boss3Shield;
+    WMap m_map;
+    bool m_worldBossWon = false;
+    // The two story bubbles are the base's `m_storyBubble` and `m_storyBubble2`.
+    bool m_firstTalkPending = false, m_firstTalkPending2 = false;
+    float m_bubbleTime = 0, m_bubbleTime2 = 0;
+    std::string m_pendingTalk;
+    /// Set while a pet attack ends the turn (the second turn flag).
+    bool m_secondTurn = false;
+    bool m_hosted = false;
+    /// The shell the camera follows and how long it has flown.
+    eng::Node* m_followedShell = nullptr;
+    float m_followTime = 0;
+
+    // The client AI's state: its step, and the rest cleared at every turn start.
+    int m_aiStep = 0;
+    ClientAi::State m_aiState;
+
+protected:
+    explicit BossGameFrontLayer(bool hosted);
+
+private:
+    void handleEvent(WBEvent& event);
+    void handleAngryValue(const WBEvent& event);
+    void handleSkillUse(const WBEvent& event);
+    void handleGameOver();
+    void handleBuildGuai(const WBEvent& event);
+    void showPlayerLost(const std::vector<int>& ids);
+    void speakOpeningLines();
+    void speakDeathTaunts();
+    void speakClosingLines();
+    /// One bubble: `second` picks the second bubble's fields.
+    void talk(bool second, const std::string& text, float x, float y, bool layoutA, bool layoutB,
+              bool fixed);
+    void followFirstShell();
+    void endShotFollow();
+    void queuePetAttack(const WBossHero& hero);
+    void showTurnFace(WBossHero& hero);
+    void advancePowerCycle();
+    /// The mean position of the living melee monsters with a battle id (only the unfrozen ones
+    /// when asked); none when there is no such monster.
+    std::optional<b2Vec2> meanMeleePosition(bool unfrozenOnly) const;
+    void placeRemotes(const std::vector<int32_t>& ids, const std::vector<int32_t>& xs,
+                      const std::vector<int32_t>& ys, int32_t count, bool heroes, bool anyControl);
+    /// Fills a shot or fly request's position lists.
+    template <typename Request>
+    void fillPositionLists(Request& request) const;
+    void fireOwnShot(WBossHero& hero);
+    void walkOwnHero(WBossHero& hero, int directionFlag);
+};

@@ -1,0 +1,460 @@
+// The boss-map hero's events: the producers that queue them, the start of each event and the
+// per-frame steps of the events that last. What differs from the player-versus-player hero is
+// the twins' shield and story move, the freezing without request, the boss-map reports and the
+// double walking step.
+#include "base/Log.h"
+#include "base/Random.h"
+#include "battle/sim/BattleField.h"
+#include "battle/sim/BossField.h"
+#include "battle/sim/WBEvent.h"
+#include "battle/sim/WBItemSkill.h"
+#include "battle/sim/WBUtil.h"
+#include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/fighters/HeroSteps.h"
+#include "battle/sim/fighters/WBossHero.h"
+#include "battle/sim/fighters/WPet.h"
+#include "battle/sim/shells/WFadeOutHurtLabel.h"
+#include "battle/sim/shells/WFadeOutLabel.h"
+#include "core/ClientTexts.h"
+#include "core/WMusic.h"
+#include "net/AbstractData.h"
+#include "protocol/bossmapbattle/BossmapBattleMessages.h"
+
+namespace {
+
+constexpr int kSoundUseItem = 11, kSoundDeathOther = 17, kSoundDeathOwn = 18, kSoundFly = 26;
+// Item records read while playing events.
+constexpr int kRecordFreeze = 12, kRecordHideA = 14, kRecordHideB = 15;
+/// The second twin boss, whose hits may move a hero.
+constexpr int kBossKindTwinB = 5;
+/// Battle type of the fights in which the dead come back.
+constexpr int kBattleTypeRevival = 2;
+
+void playSound(int id) {
+    WMusic::shareMusic().PlaySound(id);
+}
+
+template <typename Payload>
+std::unique_ptr<WBEvent> event(WBossHero::Event code, Payload payload) {
+    return WBEvent::make(code, std::move(payload));
+}
+
+std::unique_ptr<WBEvent> bare(WBossHero::Event code) {
+    return std::make_unique<WBEvent>(code, WBEvent::Main);
+}
+
+} // namespace
+
+// Producers ---------------------------------------------------------------------------------
+
+void WBossHero::SendMsgNormal() {
+    SendEventToQueue(bare(Normal));
+}
+
+void WBossHero::SendMsgMove(b2Vec2 point, int direction, int steps) {
+    if (!herosteps::finite(point)) return pq::logWarn("battle", "walk to a non-finite point");
+    SendEventToQueue(
+        event(direction == 1 ? MoveLeft : MoveRight, MovePayload{point.x, point.y, steps}));
+}
+
+void WBossHero::SendMsgUseItem(int kind, int sub) {
+    SendEventToQueue(event(UseItem, UseItemPayload{kind, sub}));
+}
+
+void WBossHero::SendMsgShoot(b2Vec2 point, b2Vec2 velocity, int facing) {
+    if (!herosteps::finite(point) || !herosteps::finite(velocity))
+        return pq::logWarn("battle", "shot with non-finite values dropped");
+    SendEventToQueue(event(Shoot, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+}
+
+void WBossHero::SendMsgFly(b2Vec2 point, b2Vec2 velocity, int facing) {
+    if (!herosteps::finite(point) || !herosteps::finite(velocity))
+        return pq::logWarn("battle", "fly with non-finite values dropped");
+    SendEventToQueue(event(Fly, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+}
+
+void WBossHero::SendMsgDeath() {
+    SendEventToQueue(bare(Death));
+}
+
+void WBossHero::SendMsgHurt(int attackerId, int damage, int labelKind) {
+    SendEventToQueue(event(Hurt, HurtPayload{0, attackerId, damage, labelKind}));
+}
+
+void WBossHero::SendMsgFreeze() {
+    SendEventToQueue(bare(Freeze));
+}
+
+void WBossHero::SendMsgBIGSKILL() {
+    SendEventToQueue(bare(BigSkill));
+}
+
+void WBossHero::SendMsgSureWin() {
+    SendEventToQueue(bare(SureWin));
+}
+
+void WBossHero::SendMsgFail() {
+    SendEventToQueue(bare(Fail));
+}
+
+void WBossHero::SendMsgReborn(b2Vec2 point) {
+    if (!herosteps::finite(point)) return pq::logWarn("battle", "reborn at a non-finite point");
+    // A dead hero's queue may hold events of its death; the reborn starts afresh.
+    if (isDead) ClearEventQueue();
+    SendEventToQueue(event(Reborn, PointPayload{point.x, point.y}));
+}
+
+void WBossHero::SendMsgChangePos(b2Vec2 point) {
+    if (!herosteps::finite(point)) return pq::logWarn("battle", "move to a non-finite point");
+    SendEventToQueue(event(ChangePos, PointPayload{point.x, point.y}));
+}
+
+void WBossHero::SendMsgGetShield() {
+    SendEventToQueue(bare(GetShield));
+}
+
+void WBossHero::SendMsgLossShield() {
+    // The shield goes at once; the event only brings the hero back to idle.
+    if (shieldSprite) shieldSprite->setVisible(false);
+    isShield = false;
+    SendEventToQueue(bare(LossShield));
+}
+
+void WBossHero::endCurrentEvent() {
+    if (curEvent) curEvent->End();
+}
+
+void WBossHero::SetLeftRight(int value) {
+    herosteps::setLeftRight(*this, value);
+}
+
+// Playing -------------------------------------------------------------------------------------
+
+void WBossHero::sendRebornPosition() {
+    if (!layer) return;
+    const b2Vec2 point = layer->getRebornPosition();
+    auto message = std::make_unique<BOSSMAPBATTLE_RebornPosition>();
+    message->roomId = WBattleGlobal::shared().roomId;
+    message->count = 1;
+    message->playerIds = {battleId};
+    message->curPositionX = {WBUtil::floatToInt(point.x)};
+    message->curPositionY = {WBUtil::floatToInt(point.y)};
+    message->guaiCount = 0;
+    sendRequest(std::move(message));
+}
+
+void WBossHero::twinBossStoryMove(int attackerId) {
+    BossField* boss = bossField();
+    WChara* current = boss ? boss->GetCurrentChara() : nullptr;
+    if (!current || current->battleId != attackerId || current->bossKind != kBossKindTwinB) return;
+    const WBattleGlobal& record = WBattleGlobal::shared();
+    // Without the turn's numbers there is nothing to draw the move from: no move.
+    const auto& numbers = record.numberList2;
+    if (numbers.empty()) return;
+    const int roll = record.lastNumber2() % 100 - 1;
+    if (roll < 0 || roll > 70) return;
+    boss->storyTalk(lookupClientText("E_STORYTALK_3_4"), 0, 0, true, true, false);
+    const size_t at = static_cast<size_t>(static_cast<unsigned>(battleId) % numbers.size());
+    SendMsgChangePos(boss->getRandPosition(numbers[at]));
+}
+
+bool WBossHero::holdsNext(const WBEvent& next) const {
+    return herosteps::waitsForSteps(*this, next);
+}
+
+void WBossHero::startEvent(WBEvent& e) {
+    WBattleGlobal& record = WBattleGlobal::shared();
+    switch (e.type) {
+    case Normal: return herosteps::startNormal(*this, e);
+
+    case MoveLeft:
+    case MoveRight: return herosteps::startMove(*this, e);
+
+    case UseItem: {
+        playSound(kSoundUseItem);
+        const UseItemPayload* use = e.dataAs<UseItemPayload>();
+        const int kind = use ? use->kind : -1, sub = use ? use->sub : -1;
+        if (kind == 1 && (sub == 0 || sub == 1)) {
+            ShowSpecialEffect(EffectBlood);
+        } else if (kind == 1 && sub == 2) {
+            ShowSpecialEffect(EffectFrozen);
+        } else if (kind == 1 && (sub == 4 || sub == 5)) {
+            // On boss maps the invisibility simply lasts the record's turns; without the record
+            // there is nothing to last.
+            if (const WBItemSkill* item =
+                    record.getItemSkillWithId(sub == 4 ? kRecordHideA : kRecordHideB)) {
+                hideRounds = item->value;
+                ShowSpecialEffect(EffectHide);
+            }
+        } else {
+            ShowSpecialEffect(EffectUse);
+        }
+        e.End();
+        SendMsgNormal();
+        return;
+    }
+
+    case Shoot:
+        if (isBigSkill) {
+            // A frozen hero shows no effects, so no cut-in can follow one: its big skill goes
+            // straight to the shooting animation.
+            if (isFrozen || !effectSprite) {
+                isCgDone = true;
+                onStartBigSkillShoot();
+            } else {
+                ShowSpecialEffect(EffectBigSkill);
+            }
+        } else {
+            setAnimation(AnimAttackStart);
+            playOnce();
+        }
+        herosteps::takeShot(*this, e);
+        return;
+
+    case Fly:
+        herosteps::startFly(*this, e);
+        playSound(kSoundFly);
+        return;
+
+    case Death: {
+        setAnimation(AnimGhost);
+        playRepeat();
+        isDead = true;
+        WMover::rotation = 0;
+        setRotation(0);
+        clearWeaponSkill();
+        BossField* boss = bossField();
+        if (!boss || !boss->bossGameOver())
+            playSound(record.ownBossHero == this ? kSoundDeathOwn : kSoundDeathOther);
+        if (pet) pet->removeFromParent();
+        if (record.battleType == kBattleTypeRevival && ctrlType != CtrlRemote) sendRebornPosition();
+        return;
+    }
+
+    case Hurt: {
+        setAnimation(AnimInjured);
+        playByTimes(2);
+        isFalling = true;
+        if (isFrozen) {
+            frozenRounds = 0;
+            isFrozen = false;
+            if (effectSprite) effectSprite->setVisible(false);
+        }
+        if (isHide) {
+            isHide = 0;
+            hideRounds = 0;
+            setOpacity(255);
+            updatePetOpacity();
+        }
+        const HurtPayload* hurt = e.dataAs<HurtPayload>();
+        if (hurt) {
+            if (eng::Node* parentNode = parent()) {
+                const float dx = static_cast<float>(pq::random().lrand48() % 50 - 25);
+                auto label = WFadeOutHurtLabel::LabelWithString(
+                    b2Vec2(position().x + dx, position().y + 12), hurt->damage, hurt->labelKind);
+                if (label) parentNode->addChild(label.get(), 1);
+            }
+        }
+        refreshHud();
+        if (hurt) twinBossStoryMove(hurt->attackerId);
+        return;
+    }
+
+    case Freeze: {
+        e.End();
+        stopPlay();
+        setAnimation(AnimStandby);
+        // Frozen again: a fresh count, and the server is not told. Without the record that
+        // counts the turns the hero is not frozen at all.
+        if (const WBItemSkill* item = record.getItemSkillWithId(kRecordFreeze)) {
+            ShowSpecialEffect(EffectFrozenHold);
+            isFrozen = true;
+            frozenRounds = item->value;
+        }
+        return;
+    }
+
+    case BigSkill: {
+        herosteps::armBigSkill(*this);
+        angryValue = 0;
+        if (layer && !record.isTeach) {
+            layer->updateHud();
+            layer->disableHud();
+        }
+        e.End();
+        if (eng::Node* parentNode = parent()) {
+            auto label = WFadeOutLabel::LabelWithString(b2Vec2(position().x, position().y + 12),
+                                                        lookupClientText("E_BATTLE_USE_BIG_SKILL"));
+            if (label) parentNode->addChild(label.get());
+        }
+        SendMsgNormal();
+        return;
+    }
+
+    case SureWin:
+    case Fail:
+        setAnimation(e.type == SureWin ? AnimFidgetWin : AnimFidgetLose);
+        playByTimes(3);
+        return;
+
+    case Flash: return herosteps::startBlink(*this);
+
+    case Reborn: {
+        if (const PointPayload* point = e.dataAs<PointPayload>()) {
+            pos = prevPos = b2Vec2(point->x, point->y);
+            setPosition(point->x, point->y);
+        }
+        velocity.SetZero();
+        SendMsgNormal();
+        e.End();
+        hp = maxHp;
+        energy = static_cast<float>(maxEnergy);
+        isDead = false;
+        refreshHud();
+        return;
+    }
+
+    case ChangePos: {
+        if (const PointPayload* point = e.dataAs<PointPayload>()) {
+            pos = prevPos = b2Vec2(point->x, point->y);
+            setPosition(point->x, point->y);
+        }
+        velocity.SetZero();
+        SendMsgNormal();
+        e.End();
+        return;
+    }
+
+    case GetShield:
+        ShowSpecialEffect(EffectShield);
+        // The hero's own animation goes on under the shield.
+        playRepeat();
+        isShield = true;
+        SendMsgNormal();
+        e.End();
+        return;
+
+    case LossShield:
+        if (shieldSprite) shieldSprite->setVisible(false);
+        isShield = false;
+        SendMsgNormal();
+        e.End();
+        return;
+
+    default: e.End(); return;
+    }
+}
+
+void WBossHero::ProcessStatus() {
+    switch (runStatus) {
+    case Normal: st_normal(); break;
+    case MoveLeft:
+    case MoveRight: st_move(); break;
+    case Shoot: st_shoot(); break;
+    case Fly: st_fly(); break;
+    case Hurt: st_hurt(); break;
+    case Freeze: st_freeze(); break;
+    case SureWin:
+    case Fail: herosteps::endWhenAnimationDone(*this); break;
+    case Flash: st_flash(); break;
+    default: break;
+    }
+
+    if (effectSprite && effectSprite->isVisible() && effectSprite->isCurrentAnimationDone()) {
+        effectSprite->setVisible(false);
+        if (runStatus == Shoot && isBigSkill && !isCgDone) {
+            isCgDone = true;
+            eng::Ptr<WBossHero> self(this);
+            auto done = [self] { self->onStartBigSkillShoot(); };
+            if (layer)
+                layer->showBigSkillCutIn(portrait.get(), done);
+            else
+                done();
+        }
+    }
+
+    checkOutOfScene();
+}
+
+void WBossHero::checkOutOfScene() {
+    WBattleGlobal& record = WBattleGlobal::shared();
+    if (runStatus == Fly || runStatus == Death || isDead || !layer) return;
+    const float width = layer->fieldWidth();
+    if (!herosteps::outOfField(pos, width)) return;
+
+    isOutOfScene = true;
+    BossField* boss = bossField();
+    WChara* current = boss ? boss->GetCurrentChara() : nullptr;
+    if (ctrlType != CtrlRemote) {
+        // A hero that falls out in the monsters' phase (no character owns the turn) is still
+        // reported, against the phase's actor (a monster, id -1).
+        auto message = std::make_unique<BOSSMAPBATTLE_OutOfScene>();
+        message->roomId = roomId;
+        message->currentCharaType = current ? current->charaType : Monster;
+        message->currentCharaId = current ? current->battleId : -1;
+        message->charaType = charaType;
+        message->charaId = battleId;
+        sendRequest(std::move(message));
+    }
+    if (current && current->charaType == charaType && current->battleId == battleId)
+        layer->SendMsgNextRound();
+    isDead = true;
+    if (record.battleType != kBattleTypeRevival) {
+        if (pos.x < 0)
+            pos.x = 60;
+        else if (pos.x >= width)
+            pos.x = width - 60;
+        if (pos.y < 0) pos.y = 100;
+        prevPos = pos;
+        velocity.SetZero();
+        setPosition(pos.x, pos.y);
+    }
+    endCurrentEvent();
+}
+
+// Steps -------------------------------------------------------------------------------------
+
+void WBossHero::st_normal() {
+    herosteps::stNormal(*this);
+}
+
+void WBossHero::st_move() {
+    herosteps::stMove(*this, float(kStepPixels), [this] { refreshHud(); });
+}
+
+void WBossHero::st_hurt() {
+    herosteps::endWhenAnimationDone(*this);
+    checkCollision();
+}
+
+void WBossHero::st_freeze() {
+    checkCollision();
+}
+
+void WBossHero::st_flash() {
+    herosteps::stFlash(*this);
+}
+
+void WBossHero::ShowSpecialEffect(int n) {
+    if (isFrozen) return;
+    if (n == EffectShield) {
+        if (!shieldSprite) return;
+        shieldSprite->setAnimation(EffectShield);
+        shieldSprite->playRepeat();
+        shieldSprite->setVisible(true);
+        return;
+    }
+    if (n < 0 || n > EffectBigSkill || !effectSprite) return;
+    effectSprite->setAnimation(n);
+    if (n == EffectFrozenHold)
+        effectSprite->playRepeat();
+    else
+        effectSprite->playOnce();
+    effectSprite->setVisible(true);
+    if (n == EffectHide) {
+        const WBossHero* own = WBattleGlobal::shared().ownBossHero;
+        setOpacity(own && own->camp == camp ? 127 : 0);
+        updatePetOpacity();
+        isHide = 1;
+    }
+}

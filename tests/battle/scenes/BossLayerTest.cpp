@@ -1,0 +1,760 @@
+// The boss-map battle layer on a small battlefield with two heroes and a test monster, driven
+// frame by frame with the server's messages handed in as the connection would: whole turns of
+// the own hero, of the monster and of the monster phase played through the layer; the replay's
+// refusals of what a peer got wrong; the events that end at once; the services the bosses call
+// (aim, drop points, bubbles, the twins' shield); the chests' top-up; the scene.
+#include "battle/bosses/WBossGuai.h"
+#include "battle/scenes/BossBattleScene.h"
+#include "battle/scenes/BossGameFrontLayer.h"
+#include "battle/scenes/boss/BossHudView.h"
+#include "battle/scenes/loading/PanZoomController.h"
+#include "battle/scenes/loading/WBBackGroundLayer.h"
+#include "battle/scenes/loading/WBBossNotScaleLayer.h"
+#include "battle/sim/BallisticAim.h"
+#include "battle/sim/WBPixelByte.h"
+#include "battle/sim/WBattleGlobal.h"
+#include "battle/sim/WMap.h"
+#include "battle/sim/WMover.h"
+#include "battle/sim/WTreasure.h"
+#include "battle/sim/fighters/WBossHero.h"
+#include "core/FileData.h"
+#include "core/WNotifyManager.h"
+#include "core/kvt_global.h"
+#include "engine/Director.h"
+#include "engine/FileSource.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/TextureCache.h"
+#include "net/GamePeer.h"
+#include "net/NetSocketConnection.h"
+#include "protocol/bossmapbattle/BossmapBattleMessages.h"
+#include "protocol/worldbosshall/WorldBossHallMessages.h"
+#include "spritekit/WAnimationManager.h"
+#include "spritekit/WCharacter.h"
+#include "spritekit/zrQoxAnimationPool.h"
+#include "spritekit/zrQoxSprite.h"
+#include "spritekit/zrQoxTexturePool.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kRoom = 9;
+constexpr int kOwnId = 11, kMateId = 12, kMonsterId = 101;
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+using Layer = BossGameFrontLayer;
+
+/// A stand-in shell: a tagged child of the layer that flies for a few frames and goes.
+class FakeShell : public zrQoxSprite, public WMover {
+public:
+    static eng::Ptr<FakeShell> create(b2Vec2 at, int frames) {
+        auto shell = eng::Ptr<FakeShell>::adopt(new FakeShell());
+        shell->pos = shell->prevPos = at;
+        shell->framesLeft = frames;
+        shell->setTag(2);
+        shell->scheduleUpdate();
+        return shell;
+    }
+    void update(float) override {
+        pos.x += 5;
+        if (--framesLeft <= 0) removeFromParent(true);
+    }
+    int framesLeft = 0;
+};
+
+/// A monster that fires one stand-in shell when it decides, and acts in the melee phase for a
+/// set number of frames.
+class TestMonster : public WBossGuai {
+public:
+    static eng::Ptr<TestMonster> create() {
+        return eng::Ptr<TestMonster>::adopt(new TestMonster());
+    }
+    void AiCtrl() override {
+        ++decisions;
+        if (isActing && actingFrames-- <= 0) isActing = false;
+        if (wantsToShoot && bossField()) {
+            wantsToShoot = false;
+            bossField()->SendMsgShoot(pos + b2Vec2(-30, 40), b2Vec2(-3, 3), 0);
+        }
+    }
+    void SendMsgShoot(b2Vec2 start, b2Vec2, int facing) override {
+        ++shots;
+        lastFacing = facing;
+        if (auto* field = dynamic_cast<eng::Node*>(layer))
+            field->addChild(FakeShell::create(start, 8).get());
+    }
+    void SendMsgNormal() override { ++normals; }
+    void SendMsgDeath() override { ++deaths; }
+    void SendMsgMove(b2Vec2, int, int) override { ++moves; }
+    int decisions = 0, shots = 0, normals = 0, deaths = 0, moves = 0, lastFacing = 0;
+    int actingFrames = 0;
+    bool wantsToShoot = false;
+};
+
+/// The heads-up display as the layer sees it, counting what it is told.
+class FakeHud : public eng::Layer, public BossHudView {
+public:
+    static eng::Ptr<FakeHud> create() { return eng::Ptr<FakeHud>::adopt(new FakeHud()); }
+    void setBattleLayer(BossGameFrontLayer* l) override { layer = l; }
+    void updateHud() override { ++updates; }
+    void setTimerIsVisible(bool visible) override { timerVisible = visible; }
+    void setGuaiIcon(WChara* monster) override { icon = monster; }
+    void setWindLevel(int level) override { wind = level; }
+    void setRoundNum(int round) override { this->round = round; }
+    void setIsYourTurn(bool slide) override { yourTurn = slide; }
+    void setIsRoundSliding(bool slide) override { roundBanner = slide; }
+    void PassRun() override { ++passes; }
+    void setHudEnable() override { enabled = true; }
+    void disableHud() override { enabled = false; }
+    void disableAllBtn() override { ++allDisabled; }
+    void resetHud() override {}
+    void resetAllHudOpacity() override {}
+    void setAllIntersectHudOpacity() override {}
+    bool isBarOpen() const override { return false; }
+    void openBar() override {}
+    void closeBar() override {}
+    bool ProcessTouch(eng::Touch*) override { return false; }
+    void setplayerDie(int, int id) override { died.push_back(id); }
+    void setplayerLose(int id) override { lost.push_back(id); }
+    void showWinLose(bool win) override { result = win ? 1 : 0; }
+    void sendReadyGetBadge(int) override {}
+    BossGameFrontLayer* layer = nullptr;
+    int updates = 0, wind = 99, round = 0, passes = 0, allDisabled = 0, result = -1;
+    bool timerVisible = false, yourTurn = false, roundBanner = false, enabled = false;
+    WChara* icon = nullptr;
+    std::vector<int> died, lost;
+};
+
+/// The layer with its requests kept instead of sent.
+class RecordingLayer : public BossGameFrontLayer {
+public:
+    static eng::Ptr<RecordingLayer> create() {
+        return eng::Ptr<RecordingLayer>::adopt(new RecordingLayer());
+    }
+    void sendRequest(std::unique_ptr<AbstractData> message) override {
+        requests.push_back(std::move(message));
+    }
+    template <typename T>
+    std::vector<T*> sent() const {
+        std::vector<T*> out;
+        for (const auto& r : requests)
+            if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
+        return out;
+    }
+    std::vector<std::unique_ptr<AbstractData>> requests;
+
+private:
+    RecordingLayer() : BossGameFrontLayer(false) {}
+};
+
+std::filesystem::path packageAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package" /
+           "assets";
+}
+
+/// A battlefield of 2000 x 1000 pixels: one stone floor 100 pixels high.
+WMap bossMap() {
+    WMap map;
+    map.pixelSize = b2Vec2(2000, 1000);
+    map.bgColour[0] = 200, map.bgColour[1] = 200, map.bgColour[2] = 200;
+    WMap::PIXELIMG floor;
+    floor.path = "gameResources/battle/map/meadow_floor.png";
+    floor.pos = b2Vec2(0, 0);
+    floor.size = b2Vec2(2000, 100);
+    floor.isBreakable = false;
+    map.pixelImages.push_back(floor);
+    return map;
+}
+
+BOSSMAPBATTLE_CanStartCurRound turnOf(int kind, int id, int wind, int roundFlag,
+                                      std::vector<int32_t> list1, std::vector<int32_t> list2) {
+    BOSSMAPBATTLE_CanStartCurRound turn;
+    turn.roomId = kRoom;
+    turn.wind = wind;
+    turn.currentCharaType = kind;
+    turn.currentCharaId = id;
+    turn.round = roundFlag;
+    turn.randomNumbers1 = std::move(list1);
+    turn.randomNumbers2 = std::move(list2);
+    return turn;
+}
+
+template <typename T>
+std::unique_ptr<AbstractData> message(T value) {
+    return std::make_unique<T>(std::move(value));
+}
+
+class BossLayer : public ::testing::Test {
+protected:
+    eng::Director& director = eng::Director::instance();
+
+    void SetUp() override {
+        director.reset();
+        director.renderer().attach(nullptr);
+        eng::setFiles(std::make_shared<eng::DirectoryFileSource>(packageAssets().string()));
+        jovcommon::FileData::setResourcePath(
+            (packageAssets().parent_path() / "pelloquin.apk").string());
+        auto& pool = zrQoxAnimationPool::sharedAnimationPool();
+        pool.reset();
+        for (const char* set : {"battleBoy", "battleGirl", "battleEffect", "battleEfficients"})
+            ASSERT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
+        WKVT_GLOBAL.battleGlobal.reset();
+        peer = std::make_unique<pqtest::GamePeer>();
+        WKVT_GLOBAL.setConnection(
+            std::make_unique<NetSocketConnection>("127.0.0.1", peer->port(), 0, 0, &services));
+        ASSERT_TRUE(peer->accept());
+
+        WBattleGlobal& rec = record();
+        rec.roomId = kRoom;
+        rec.battleMode = 1;
+        own = addHero(kOwnId, WChara::CtrlLocal, 300);
+        mate = addHero(kMateId, WChara::CtrlRemote, 500);
+        rec.ownBossHero = own.get();
+        monster = TestMonster::create();
+        monster->charaType = WChara::Monster;
+        monster->battleId = kMonsterId;
+        monster->camp = 1;
+        monster->maxHp = monster->hp = 5000;
+        monster->maxAngryValue = 100;
+        monster->aiMode = WBossGuai::AiMelee;
+        monster->ctrlType = WChara::CtrlAi;
+        monster->pos = monster->prevPos = b2Vec2(1500, 102);
+        monster->setPositionInPixels(eng::Vec2(1500, 102));
+        rec.guais.push_back(monster);
+        // The go-to-battle message left the first turn to the own hero.
+        rec.curActorFlag = 0;
+        rec.curActorKind = WChara::Player;
+        rec.curActorId = kOwnId;
+        rec.prevActorFlag = -1;
+
+        battle = BossBattleScene::scene();
+        BossBattleScene::hudFactory() = [this]() -> eng::Ptr<eng::Node> {
+            hud = FakeHud::create();
+            return hud;
+        };
+        battle->SetHudLayer();
+        director.runWithScene(battle);
+        director.mainLoop();
+        layer = RecordingLayer::create();
+        layer->m_scene = battle.get();
+        layer->LoadMap(bossMap());
+        battle->addChild(layer.get());
+    }
+    void TearDown() override {
+        BossBattleScene::hudFactory() = nullptr;
+        if (layer) layer->removeFromParent();
+        layer.reset();
+        own.reset();
+        mate.reset();
+        monster.reset();
+        hud.reset();
+        battle.reset();
+        director.reset();
+        eng::ReleasePool::instance().drain();
+        WKVT_GLOBAL.battleGlobal.reset();
+        WKVT_GLOBAL.setConnection(nullptr);
+        peer.reset();
+        zrQoxAnimationPool::sharedAnimationPool().reset();
+        zrQoxTexturePool::sharedTexturePool().purge();
+        eng::TextureCache::instance().reset();
+        eng::setFiles(nullptr);
+        jovcommon::FileData::setResourcePath("");
+    }
+
+    static WBattleGlobal& record() { return WBattleGlobal::shared(); }
+
+    eng::Ptr<WBossHero> addHero(int id, int control, float x) {
+        eng::Ptr<WBossHero> hero = WBossHero::BuildHero({"weapon=weapon2a"}, 0, 1);
+        hero->charaType = WChara::Player;
+        hero->battleId = id;
+        hero->name = id == kOwnId ? "Ada" : "Bo";
+        hero->roomId = kRoom;
+        hero->camp = 0;
+        hero->ctrlType = control;
+        hero->maxHp = hero->hp = 1000;
+        hero->maxEnergy = 100;
+        hero->energy = 100;
+        hero->maxAngryValue = 100;
+        hero->pos = hero->prevPos = b2Vec2(x, 102);
+        hero->setPositionInPixels(eng::Vec2(x, 102));
+        record().bossHeroes.push_back(hero);
+        return hero;
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            director.mainLoop();
+    }
+    bool framesUntil(const std::function<bool()>& condition, int limit = 1500) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            director.mainLoop();
+        }
+        return condition();
+    }
+    bool settled() const {
+        return layer->m_eventQueue.empty() &&
+               (!layer->m_currentEvent || layer->m_currentEvent->isEnd());
+    }
+    /// Starts a turn as the server does and waits until the actor takes input.
+    void startTurn(const BOSSMAPBATTLE_CanStartCurRound& turn) {
+        layer->receiveMessage(message(turn));
+        frames(1);
+        ASSERT_TRUE(framesUntil([&] {
+            return layer->m_serverQueue.empty() && layer->m_screenState == Layer::ScreenInput &&
+                   settled();
+        })) << "screen state "
+            << layer->m_screenState;
+    }
+    bool waitsForNextTurn(int limit = 3000) {
+        return framesUntil([&] { return layer->m_screenState == Layer::ScreenWaitNextTurn; },
+                           limit);
+    }
+
+    std::unique_ptr<pqtest::GamePeer> peer;
+    pqtest::CountingServices services;
+    eng::Ptr<BossBattleScene> battle;
+    eng::Ptr<RecordingLayer> layer;
+    eng::Ptr<WBossHero> own, mate;
+    eng::Ptr<TestMonster> monster;
+    eng::Ptr<FakeHud> hud;
+};
+
+TEST_F(BossLayer, EnteringBuildsTheFieldRegistersAndAsksForTheTreasures) {
+    EXPECT_EQ(layer->tag(), BattleField::kLayerTag);
+    EXPECT_EQ(layer->bossField(), static_cast<BossField*>(layer.get()));
+    EXPECT_EQ(own->parent(), layer.get());
+    EXPECT_EQ(monster->parent(), layer.get());
+    EXPECT_EQ(monster->layer, layer.get());
+    ASSERT_TRUE(layer->m_glow);
+    EXPECT_EQ(layer->m_glow->parent(), own.get());
+    ASSERT_TRUE(own->pointSprites[0]);
+    EXPECT_FALSE(own->pointSprites[0]->isVisible());
+    ASSERT_EQ(layer->sent<BOSSMAPBATTLE_GetTreasureInfo>().size(), 1u);
+    EXPECT_EQ(layer->sent<BOSSMAPBATTLE_GetTreasureInfo>()[0]->roomId, kRoom);
+    EXPECT_TRUE(layer->m_firstTalkPending && layer->m_firstTalkPending2);
+    EXPECT_TRUE(hud->roundBanner);
+    // The lists are the record's own: a monster added there is seen at once.
+    EXPECT_EQ(&layer->bossMonsters(), &record().guais);
+    NetSocketConnection& connection = *WKVT_GLOBAL.getConnection();
+    for (auto [main, sub] : {std::pair{71, 1}, {71, 12}, {71, 33}, {71, 68}, {97, 11}})
+        EXPECT_TRUE(
+            connection.getIsRegisterProtocolProcesser(&Layer::OnNetWork, layer.get(), main, sub))
+            << main << "/" << sub;
+
+    layer->removeFromParent();
+    frames(1);
+    EXPECT_FALSE(connection.getIsRegisterProtocolProcesser(&Layer::OnNetWork, layer.get(), 71, 12));
+    EXPECT_TRUE(record().bossHeroes.empty()) << "leaving without a game over ends the battle";
+}
+
+TEST_F(BossLayer, AMonsterTurnFiresFollowsTheShellAndReportsTheEnd) {
+    startTurn(turnOf(WChara::Monster, kMonsterId, 9, 1, {5}, {700, 3}));
+    WBattleGlobal& rec = record();
+    EXPECT_EQ(rec.windLevel, 6) << "wind 9 is stored as 6";
+    EXPECT_FLOAT_EQ(layer->m_wind.x, 0.06f);
+    EXPECT_EQ(hud->wind, 6);
+    EXPECT_EQ(layer->m_roundNumber, 1);
+    EXPECT_EQ(hud->round, 1);
+    EXPECT_EQ(rec.roundCursor, 1);
+    EXPECT_EQ(layer->GetCurrentChara(), monster.get());
+    EXPECT_EQ(layer->getCurrentGuai(), monster.get());
+    EXPECT_EQ(layer->getCurrentHero(), nullptr);
+    EXPECT_TRUE(layer->m_treasures.empty()) << "a new whole round places no chest";
+    EXPECT_EQ(layer->m_treasurePoints.size(), 8u);
+
+    // The controlling client's monster decides in the input state and shoots.
+    monster->wantsToShoot = true;
+    ASSERT_TRUE(framesUntil([&] { return monster->shots == 1; }));
+    EXPECT_NE(layer->m_screenState, Layer::ScreenInput) << "the shot's shell is being followed";
+    EXPECT_TRUE(layer->m_shotFired);
+    EXPECT_TRUE(layer->m_acceptServerMessage) << "a monster's shot does not hold the replay";
+    EXPECT_FALSE(hud->timerVisible);
+    ASSERT_TRUE(waitsForNextTurn());
+    const auto reports = layer->sent<BOSSMAPBATTLE_EndCurRound>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->roomId, kRoom);
+    EXPECT_EQ(reports[0]->charaType, 0);
+    EXPECT_EQ(reports[0]->charaId, kOwnId);
+    EXPECT_FALSE(layer->m_shotFired);
+}
+
+TEST_F(BossLayer, TheMonsterPhaseRunsTheMeleeMonstersUntilNoneActs) {
+    monster->actingFrames = 5;
+    layer->receiveMessage(message(turnOf(WChara::Monster, -1, 0, 0, {}, {})));
+    ASSERT_TRUE(framesUntil([&] { return layer->m_screenState == Layer::ScreenMonsterPhase; }))
+        << "screen state " << layer->m_screenState;
+    EXPECT_EQ(layer->GetCurrentChara(), nullptr) << "nobody owns the turn";
+    EXPECT_TRUE(monster->isActing) << "the phase started the melee monster";
+    EXPECT_FLOAT_EQ(layer->m_cameraTarget.x, 1500);
+    ASSERT_TRUE(waitsForNextTurn());
+    EXPECT_FALSE(monster->isActing);
+    EXPECT_GE(monster->decisions, 5);
+    EXPECT_EQ(layer->sent<BOSSMAPBATTLE_EndCurRound>().size(), 1u);
+
+    // A frozen melee monster keeps the camera where it was (no mean of nobody) and thaws when
+    // its rounds run out; the previous phase's monsters get their normal event.
+    monster->isFrozen = true;
+    monster->frozenRounds = 0;
+    layer->m_cameraTarget = b2Vec2(77, 88);
+    const int normals = monster->normals;
+    layer->receiveMessage(message(turnOf(WChara::Monster, -1, 0, 0, {}, {})));
+    frames(2);
+    EXPECT_FALSE(monster->isFrozen);
+    EXPECT_GT(monster->normals, normals);
+}
+
+TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsFlyCooldownRunsDown) {
+    own->flyCooldown = 2;
+    startTurn(turnOf(WChara::Player, kOwnId, -8, 0, {}, {}));
+    EXPECT_EQ(record().windLevel, -6) << "wind -8 is stored as -6";
+    EXPECT_EQ(layer->getCurrentHero(), own.get());
+    EXPECT_TRUE(hud->yourTurn);
+    EXPECT_EQ(own->flyCooldown, 1);
+    EXPECT_TRUE(hud->enabled) << "the camera's return hands the display to the player";
+    EXPECT_TRUE(hud->timerVisible);
+    EXPECT_FLOAT_EQ(record().turnTime, 20) << "a hero's turn lasts 20 s";
+    // The attributes go out at every turn start.
+    EXPECT_FALSE(layer->sent<BOSSMAPBATTLE_SendPlayerBattleAttribute>().empty());
+}
+
+TEST_F(BossLayer, EventsThatEndAtOncePlayInOneFrameAndTheSecondQueueAlwaysDrains) {
+    layer->m_currentEvent.reset();
+    layer->m_eventQueue.clear();
+    layer->SendMsgNormal();                             // ends at once
+    layer->SendMsgZoomToTarget(999);                    // nobody: ends at once
+    layer->SendMsgUpdateAngryValue(1, kMonsterId, 250); // second queue
+    layer->SendEventToQueue(std::make_unique<WBEvent>(BossField::EvReturnCamera, WBEvent::Main));
+    layer->SendMsgUpdateAngryValue(0, kOwnId, 40);
+    layer->SendMsgPassRound();
+    layer->processEvent();
+    ASSERT_TRUE(layer->m_currentEvent);
+    EXPECT_EQ(layer->m_currentEvent->type, BossField::EvReturnCamera)
+        << "the first running event holds the rest back";
+    EXPECT_EQ(layer->m_eventQueue.size(), 1u);
+    EXPECT_TRUE(layer->m_eventQueue2.empty());
+    EXPECT_EQ(monster->angryValue, 100) << "an angry value above the maximum stores the maximum";
+    EXPECT_EQ(own->angryValue, 40);
+}
+
+TEST_F(BossLayer, AGreatExplosionsFacingSetsTheCameraMode) {
+    record().curActorFlag = 0;
+    record().curActorKind = WChara::Monster;
+    record().curActorId = kMonsterId;
+    for (auto [facing, mode] : {std::pair{-99, 1}, {-100, 2}, {0, 0}, {1, 0}}) {
+        layer->m_currentEvent.reset();
+        layer->m_eventQueue.clear();
+        layer->SendMsgShoot(b2Vec2(1400, 150), b2Vec2(-2, 2), facing);
+        layer->processEvent();
+        EXPECT_EQ(layer->m_greatExplodeMode, mode) << facing;
+        EXPECT_EQ(monster->lastFacing, facing);
+    }
+}
+
+TEST_F(BossLayer, RelayedActionsOfTheWrongCharacterOrWithBadNumbersAreRefused) {
+    startTurn(turnOf(WChara::Player, kMateId, 0, 0, {1}, {2}));
+    // A shot of a character that does not own the turn fires nothing but places the remote
+    // heroes; a local hero is never moved by a relay, nor are non-finite positions taken.
+    BOSSMAPBATTLE_OtherShoot wrong;
+    wrong.charaType = WChara::Player;
+    wrong.charaId = kOwnId;
+    wrong.setPointFloat(10, 10);
+    wrong.setVelocityFloat(1, 1);
+    wrong.count = 3; // one more than the columns carry
+    wrong.playerIds = {kOwnId, kMateId};
+    wrong.setCurPositionsFloat({111, 640.5f}, {150, 160});
+    layer->receiveMessage(message(wrong));
+    frames(2);
+    EXPECT_TRUE(layer->m_acceptServerMessage);
+    EXPECT_FLOAT_EQ(mate->pos.x, 640.5f);
+    EXPECT_NE(own->pos.x, 111.0f);
+
+    BOSSMAPBATTLE_OtherShoot bad = wrong;
+    bad.charaId = kMateId;
+    bad.setVelocityFloat(kNaN, 3);
+    bad.count = 1;
+    bad.playerIds = {kMateId};
+    bad.setCurPositionsFloat({kNaN}, {160});
+    layer->receiveMessage(message(bad));
+    frames(2);
+    EXPECT_TRUE(layer->m_acceptServerMessage) << "a shot that is not a number never starts";
+    EXPECT_FLOAT_EQ(mate->pos.x, 640.5f);
+
+    // A skill list with an id above 99 is dropped whole; a walk without a step byte too.
+    const size_t queued = layer->m_eventQueue.size();
+    BOSSMAPBATTLE_OtherSkillEquip skills;
+    skills.charaType = WChara::Player;
+    skills.charaId = kMateId;
+    skills.count = 2;
+    skills.skillIds = {1, 100};
+    layer->processProtocolEvent(&skills);
+    BOSSMAPBATTLE_OtherPlayerMove walk;
+    walk.charaType = WChara::Player;
+    walk.charaId = kMateId;
+    walk.stepCount = 4;
+    walk.setPositionFloat(510, 102);
+    layer->processProtocolEvent(&walk);
+    EXPECT_EQ(layer->m_eventQueue.size(), queued);
+
+    // Counts longer than their columns are cut to the columns.
+    BOSSMAPBATTLE_UpdateHP hp;
+    hp.count = 5;
+    hp.playerIds = {kMateId, kOwnId};
+    hp.hps = {700};
+    hp.guaiCount = 2;
+    hp.guaiBattleIds = {kMonsterId};
+    hp.guaiHps = {};
+    layer->receiveMessage(message(hp));
+    EXPECT_EQ(mate->hp, 700);
+    EXPECT_EQ(own->hp, 1000);
+    EXPECT_EQ(monster->hp, 5000);
+
+    // An AI hand-over with an empty level column gives level 0.
+    BOSSMAPBATTLE_AIControlCommon ai;
+    ai.count = 1;
+    ai.playerIds = {kMateId};
+    ai.guaiCount = 7;
+    ai.guaiBattleIds = {kMonsterId};
+    ai.guaiAiLevels = {3};
+    mate->aiLevel = 9;
+    layer->processProtocolEvent(&ai);
+    EXPECT_EQ(mate->ctrlType, WChara::CtrlAi);
+    EXPECT_EQ(mate->aiLevel, 0);
+    EXPECT_EQ(monster->aiLevel, 3);
+    EXPECT_TRUE(record().isAiController);
+}
+
+TEST_F(BossLayer, ARelayedShotHoldsTheReplayAndARelayedFlyDoesNot) {
+    startTurn(turnOf(WChara::Player, kMateId, 0, 0, {1}, {2}));
+    BOSSMAPBATTLE_OtherFly fly;
+    fly.charaType = WChara::Player;
+    fly.charaId = kMateId;
+    fly.setPointFloat(mate->pos.x, mate->pos.y + 50);
+    fly.setVelocityFloat(2, 3);
+    BOSSMAPBATTLE_OtherPass pass;
+    pass.charaType = WChara::Player;
+    pass.charaId = kMateId;
+    layer->receiveMessage(message(fly));
+    layer->receiveMessage(message(pass));
+    frames(1);
+    EXPECT_TRUE(layer->m_acceptServerMessage);
+    frames(2);
+    EXPECT_EQ(hud->passes, 1) << "the pass after the fly was replayed";
+}
+
+TEST_F(BossLayer, DeathsTheGameOverAndTheSettlementComeOnArrival) {
+    BOSSMAPBATTLE_SomeOneDead dead;
+    dead.count = 2;
+    dead.playerIds = {kMateId, 4242};
+    dead.guaiCount = 1;
+    dead.guaiBattleIds = {kMonsterId};
+    layer->receiveMessage(message(dead));
+    EXPECT_EQ(mate->hp, 0);
+    EXPECT_EQ(monster->hp, 0);
+    // The deaths are played in turn, after the turn's opening camera.
+    ASSERT_TRUE(framesUntil([&] { return monster->deaths == 1; }));
+    EXPECT_EQ(hud->died, (std::vector<int>{kMateId, kMonsterId}));
+
+    // The world-boss push changes nothing outside a world-boss battle.
+    WorldBossHallSendSettlementInfo push;
+    push.won = true;
+    layer->receiveMessage(message(push));
+    EXPECT_FALSE(layer->m_worldBossWon);
+    EXPECT_EQ(hud->allDisabled, 0);
+
+    BOSSMAPBATTLE_GameOver over;
+    over.lost = 0;
+    layer->receiveMessage(message(over));
+    EXPECT_EQ(hud->allDisabled, 1);
+    ASSERT_TRUE(record().getBossSettlement()) << "the record keeps the result";
+    ASSERT_TRUE(framesUntil([&] { return hud->result != -1; }));
+    EXPECT_EQ(hud->result, 1);
+    EXPECT_TRUE(layer->m_gameOver);
+    EXPECT_EQ(hud->layer, layer.get());
+    EXPECT_TRUE(framesUntil([&] { return layer->m_screenState == Layer::ScreenZoomedOut; }));
+    EXPECT_EQ(layer->m_touchMode, Layer::FingersLocked);
+}
+
+TEST_F(BossLayer, TheWorldBossPushWinsAWorldBossBattle) {
+    record().battleMode = WBattleGlobal::kModeWorldBoss;
+    WorldBossHallSendSettlementInfo push;
+    push.hurtPercent = 1234;
+    push.won = true;
+    layer->receiveMessage(message(push));
+    EXPECT_TRUE(layer->m_worldBossWon);
+    ASSERT_TRUE(WKVT_GLOBAL.worldBossSettlement);
+    EXPECT_EQ(WKVT_GLOBAL.worldBossSettlement->hurtPercent, 1234);
+    ASSERT_TRUE(framesUntil([&] { return hud->result != -1; }));
+    EXPECT_EQ(hud->result, 1);
+    WKVT_GLOBAL.worldBossSettlement.reset();
+}
+
+TEST_F(BossLayer, ALostOwnPlayerGetsOnlyTheMessageBox) {
+    WNotifyManager& notices = *WNotifyManager::shareNotifyManager();
+    notices.clearAllNotify();
+    layer->SendMsgPlayerLost({kMateId, kOwnId});
+    ASSERT_TRUE(framesUntil([&] { return notices.queuedCount() > 0; }));
+    ASSERT_EQ(notices.queuedCount(), 1u);
+    EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kMessageBox);
+    EXPECT_FALSE(mate->isPlayerLose);
+
+    notices.clearAllNotify();
+    layer->SendMsgPlayerLost({kMateId, 4242});
+    ASSERT_TRUE(framesUntil([&] { return notices.queuedCount() > 0; }));
+    ASSERT_EQ(notices.queuedCount(), 1u);
+    EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kFadingText);
+    EXPECT_NE(notices.frontMsg()->text.find("Bo"), std::string::npos);
+    EXPECT_TRUE(mate->isPlayerLose);
+    EXPECT_EQ(hud->lost, std::vector<int>{kMateId});
+    notices.clearAllNotify();
+}
+
+TEST_F(BossLayer, TheSolverReachesItsTargetUnderGravityAndWind) {
+    layer->m_wind = b2Vec2(0.03f, 0);
+    const b2Vec2 accel = layer->m_shellGravity + layer->m_wind;
+    const b2Vec2 start(200, 300), target(900, 250);
+    b2Vec2 direction;
+    ASSERT_TRUE(layer->getStartSpeedNormal(start, target, direction));
+    EXPECT_NEAR(std::hypot(direction.x, direction.y), 1.0f, 1e-5f);
+    float power = 0;
+    ASSERT_TRUE(layer->getStartSpeedPowerWithSpeedNormal(direction, start, target, power));
+    // The continuous flight passes through the target at the solved time.
+    const float t2 = 2 * ((target.y - start.y) * direction.x - (target.x - start.x) * direction.y) /
+                     (accel.y * direction.x - accel.x * direction.y);
+    const float time = std::sqrt(t2);
+    EXPECT_NEAR(start.x + direction.x * power * time + accel.x * t2 / 2, target.x, 0.5f);
+    EXPECT_NEAR(start.y + direction.y * power * time + accel.y * t2 / 2, target.y, 0.5f);
+
+    // Both aids point between the straight line to the target and straight up-wind.
+    const b2Vec2 straight = ballistic::unit(target - start);
+    const b2Vec2 upwind = ballistic::unit(b2Vec2(-accel.x, -accel.y));
+    for (int draw = 0; draw < 6; ++draw) {
+        b2Vec2 aid;
+        ASSERT_TRUE(draw % 2 ? layer->getStartSpeedNormal2(start, target, aid)
+                             : layer->getStartSpeedNormal(start, target, aid));
+        EXPECT_NEAR(std::hypot(aid.x, aid.y), 1.0f, 1e-5f);
+        EXPECT_GT(ballistic::cross(straight, aid), 0);
+        EXPECT_GT(ballistic::cross(aid, upwind), 0);
+    }
+    // Aiming straight at the target leaves gravity nothing to bend; the same point needs no
+    // power.
+    EXPECT_FALSE(layer->getStartSpeedPowerWithSpeedNormal(straight, start, target, power));
+    EXPECT_TRUE(layer->getStartSpeedPowerWithSpeedNormal(direction, start, start, power));
+    EXPECT_EQ(power, 0.0f);
+}
+
+TEST_F(BossLayer, DropPointsLandOnTheGroundAndNeverSearchForEver) {
+    // half = 1000; x = 1000 + (seed - 1000) rem 500.
+    for (auto [seed, x] : {std::pair{1234, 1234}, {2600, 1100}, {-300, 700}, {1000, 1000}}) {
+        const b2Vec2 at = layer->getRandPosition(seed);
+        EXPECT_FLOAT_EQ(at.x, static_cast<float>(x)) << seed;
+        EXPECT_GT(at.y, 100.0f) << seed;
+        EXPECT_LT(at.y, 200.0f) << "the probe rests on the floor";
+    }
+    // A field without ground: the middle of the map, at once.
+    layer->m_byteMap.reset();
+    const b2Vec2 none = layer->getRandPosition(1234);
+    EXPECT_FLOAT_EQ(none.x, 1000);
+    EXPECT_FLOAT_EQ(none.y, 500);
+}
+
+TEST_F(BossLayer, ChestsTopUpWithinARoundOnFreePointsAndKinds) {
+    // The first turn start fills the fallback table; the server's table then asks for 4.
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 0, {0}, {1, 300, 2000}));
+    EXPECT_TRUE(layer->m_treasures.empty()) << "no target before the server's table";
+    BOSSMAPBATTLE_GetTreasureInfoOk table;
+    table.treasureIds = {12, 14, 17};
+    table.codes1 = {1, 1, 1};
+    table.codes2 = {4, 2, 5};
+    table.names = {"a", "b", "c"};
+    table.icons = {"battleitems/freeze_1.png", "battleitems/invincible_1.png",
+                   "battleitems/nvqi_1.png"};
+    table.values1 = table.values2 = table.values3 = {0, 0, 0};
+    table.weights = {100, 100, 100};
+    table.positionXs = {400, 600};
+    table.positionYs = {150, 150};
+    layer->receiveMessage(message(table));
+    EXPECT_EQ(layer->m_treasureTarget, 4);
+    ASSERT_EQ(layer->m_treasurePoints.size(), 2u);
+
+    startTurn(turnOf(WChara::Player, kMateId, 0, 0, {0}, {1, 300, 2000}));
+    // Two points: two chests of two kinds; the top-up stops when every point is taken.
+    ASSERT_EQ(layer->m_treasures.size(), 2u);
+    EXPECT_NE(layer->m_treasures[0]->kind, layer->m_treasures[1]->kind);
+    EXPECT_NE(layer->m_treasures[0]->positionInPixels().x,
+              layer->m_treasures[1]->positionInPixels().x);
+
+    // Without the turn's numbers no chest is drawn; a new whole round places none either.
+    layer->m_treasures.front()->removeFromParent(true);
+    layer->m_treasures.erase(layer->m_treasures.begin());
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 0, {0}, {}));
+    EXPECT_EQ(layer->m_treasures.size(), 1u);
+    startTurn(turnOf(WChara::Player, kMateId, 0, 1, {0}, {5, 6}));
+    EXPECT_EQ(layer->m_treasures.size(), 1u);
+}
+
+TEST_F(BossLayer, BubblesReplaceEachOtherAndFadeAfterFourSeconds) {
+    record().curActorFlag = 0;
+    record().curActorKind = WChara::Monster;
+    record().curActorId = kMonsterId;
+    layer->storyTalk("one", 500, 300, true, true, true);
+    eng::Node* first = layer->m_storyBubble.get();
+    ASSERT_TRUE(first);
+    layer->storyTalk2("two", 0, 0, true, true, true);
+    ASSERT_TRUE(layer->m_storyBubble2);
+    layer->storyTalk("three", 500, 300, true, true, true);
+    EXPECT_NE(layer->m_storyBubble.get(), first) << "a second line replaces the first bubble";
+    EXPECT_TRUE(layer->m_storyBubble2) << "the second bubble stays";
+    // Not fixed and nobody acting: nothing is shown.
+    record().curActorFlag = -1;
+    layer->storyTalk("four", 0, 0, true, true, false);
+    EXPECT_FALSE(layer->m_storyBubble);
+    record().curActorFlag = 0;
+    layer->storyTalk("five", 0, 0, true, true, false);
+    ASSERT_TRUE(layer->m_storyBubble);
+    const double dt = director.animationInterval();
+    frames(static_cast<int>(4.0 / dt) + 3);
+    EXPECT_FALSE(layer->m_storyBubble);
+    EXPECT_FALSE(layer->m_storyBubble2);
+}
+
+TEST_F(BossLayer, TheSceneBuildsOnceAndStacksItsLayers) {
+    for (const auto& hero : record().bossHeroes)
+        hero->removeFromParent(false);
+    monster->removeFromParent(false);
+    eng::Ptr<BossBattleScene> scene = BossBattleScene::scene();
+    scene->LoadingResource(bossMap());
+    ASSERT_TRUE(scene->m_loaded && scene->m_battleLayer && scene->m_background);
+    ASSERT_TRUE(scene->m_dimLayer && scene->m_dimLayer2);
+    EXPECT_FALSE(scene->m_dimLayer2->isVisible());
+    EXPECT_EQ(scene->m_middleground, nullptr);
+    EXPECT_EQ(scene->m_battleLayer->m_scene, scene.get());
+    EXPECT_EQ(scene->m_background->followLayer(), scene->m_battleLayer);
+    ASSERT_TRUE(scene->m_overlay);
+    // Drawing order: background, both dimming layers, battlefield, overlay.
+    const auto& kids = scene->children();
+    const auto at = [&](const eng::Node* node) {
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (kids[i].get() == node) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_LT(at(scene->m_background), at(scene->m_dimLayer));
+    EXPECT_LT(at(scene->m_dimLayer2), at(scene->m_battleLayer));
+    EXPECT_LT(at(scene->m_battleLayer), at(scene->m_overlay));
+    const size_t children = scene->childCount();
+    scene->LoadingResource(bossMap());
+    EXPECT_EQ(scene->childCount(), children) << "a second load builds nothing";
+    scene->SetHudLayer();
+    ASSERT_TRUE(scene->hudView());
+    EXPECT_EQ(scene->m_hud->zOrder(), BossBattleScene::kHudZOrder);
+    EXPECT_EQ(hud->layer, scene->m_battleLayer);
+}
+
+} // namespace
