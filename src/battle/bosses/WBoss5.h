@@ -234,6 +234,9 @@ protected:
 private:
     void __initAnimation();
     void __initBullet();
+    /// Creates the effect sprites (hidden) as the boss's children.
+    void initEffects();
+    bool startSummon();
     void hurtAll(const std::vector<WBossHero*>& targets, int damage, bool onlyWhenControlling);
     void say(const char* key);
     void moveTo(b2Vec2 point, void (WBoss5::*done)());

@@ -19,6 +19,7 @@
 
 class WBossHero;
 class zrQoxSprite;
+class zrQoxAnimation;
 
 class WBoss6 : public WStandingBoss {
 public:
@@ -37,7 +38,9 @@ public:
         StateMeleeDone = 34,
         KUANGBAO_YUQUN = 35,
     };
-    /// The shell the cycle fires next.
+    /// The step of the shell cycle. The decision reads it to choose (0 or 3 plain, 1 guide,
+    /// 2 anger); the shot that follows reads it after the choice's hook moved it on (1 plain,
+    /// 2 guide shell, 3 anger shell).
     enum NextSkill : int { NextPlain = 0, NextGuide = 1, NextAnger = 2, NextAfterAnger = 3 };
     /// Shell kinds as the shells read them (`bossPhase`).
     enum ShellPhase : int { PhasePlain = 0, PhaseGuide = 2, PhaseAnger = 3 };
@@ -125,7 +128,9 @@ public:
     std::vector<WBossHero*> getHeroNearPoseidonGuideX(int range) const;
     /// Marks the bubbles a living hero stands within `range` of.
     void getHeroNearBubble(int range);
-    /// The map point of a bubble's place.
+    /// One of the seven places of the bubbles, in the boss's own space.
+    static b2Vec2 bubblePlace(int place);
+    /// The map point of a bubble.
     b2Vec2 bubbleMapPoint(int bubble) const;
     /// The anger strike's share for each of `n` struck heroes.
     static int angerShare(int total, int n);
@@ -140,6 +145,8 @@ public:
     void violentAni(int index);
     void clusterOfFishViolentCallfuncN1(int slot);
     void showGuideMarks();
+    /// One bob of the guide marker up and back; repeats while the marker is shown.
+    void poseidonGuideCallfuncN1();
     void hideGuideMarks();
     void showAnger();
     void showAngerStrike(const std::vector<WBossHero*>& struck);
@@ -173,6 +180,7 @@ public:
     float m_frameTime = 0;
     float m_bubbleTime = 0, m_fishTime = 0, m_fishMark = 0, m_meleeTime = 0;
 
+    eng::Ptr<zrQoxAnimation> m_guideShellAnim;
     eng::Ptr<zrQoxSprite> m_effectSprite;
     eng::Ptr<zrQoxSprite> m_shieldSprite;
     std::array<eng::Ptr<zrQoxSprite>, kBubbles> m_bubbleSprites;
