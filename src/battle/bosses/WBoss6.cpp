@@ -586,8 +586,10 @@ void WBoss6::update(float dt) {
             const int touched = m_bubbleTouched[0] + m_bubbleTouched[1] + m_bubbleTouched[2];
             const int heroes = int(bosskit::livingHeroes(*this).size());
             if (shieldBreaks(heroes, touched)) SendMsgCHAOXI_ZHIDUN_END();
-            m_bubbleTouched = {0, 0, 0};
         }
+        // Touches count in the frame they happen: standing on a bubble while the shield cannot
+        // break yet leaves nothing behind.
+        m_bubbleTouched = {0, 0, 0};
     }
 
     if (m_bossState == StateMelee) {
