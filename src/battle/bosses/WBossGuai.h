@@ -243,6 +243,11 @@ public:
     void reportHurt(const std::vector<int32_t>& heroIds, const std::vector<int32_t>& heroDamages,
                     const std::vector<int32_t>& guaiIds = {},
                     const std::vector<int32_t>& guaiDamages = {}) const;
+    /// The same report in another actor's name (a body that deals damage for its boss).
+    void reportHurtAs(int actorId, const std::vector<int32_t>& heroIds,
+                      const std::vector<int32_t>& heroDamages,
+                      const std::vector<int32_t>& guaiIds = {},
+                      const std::vector<int32_t>& guaiDamages = {}) const;
 
     // Story lines.
     /// A bubble with a client text (by key) through the layer; nothing in the tutorial.

@@ -287,13 +287,20 @@ void WBossGuai::reportHurt(const std::vector<int32_t>& heroIds,
                            const std::vector<int32_t>& heroDamages,
                            const std::vector<int32_t>& guaiIds,
                            const std::vector<int32_t>& guaiDamages) const {
+    reportHurtAs(battleId, heroIds, heroDamages, guaiIds, guaiDamages);
+}
+
+void WBossGuai::reportHurtAs(int actorId, const std::vector<int32_t>& heroIds,
+                             const std::vector<int32_t>& heroDamages,
+                             const std::vector<int32_t>& guaiIds,
+                             const std::vector<int32_t>& guaiDamages) const {
     const WBattleGlobal& record = WBattleGlobal::shared();
     if (!record.isAiController) return;
     if (heroIds.empty() && guaiIds.empty()) return;
     auto m = std::make_unique<BOSSMAPBATTLE_Hurt>();
     m->roomId = record.roomId;
     m->charaType = kActorMonster;
-    m->charaId = battleId;
+    m->charaId = actorId;
     m->playerCount = int32_t(heroIds.size());
     m->setPlayerIds(heroIds);
     m->setHurtvalue(heroDamages);

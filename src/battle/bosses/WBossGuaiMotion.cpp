@@ -120,10 +120,14 @@ void WBossGuai::startShoot(WBEvent& event) {
 
 void WBossGuai::st_shoot() {
     const int shown = getAnimationStatus();
-    if (!isCurrentAnimationDone()) return;
-    if ((shown == AnimRanged1 || shown == AnimRanged2) && curEvent && !curEvent->isEnd()) {
-        st_shoot_calc();
-    } else if (shown == AnimRanged3 && curEvent && curEvent->isEnd() && eventQueue.empty()) {
+    const bool volleyShown = shown == AnimRanged1 || shown == AnimRanged2;
+    if (curEvent && !curEvent->isEnd()) {
+        // A set without the shot animations still fires (the sprite shows something else).
+        if (volleyShown ? isCurrentAnimationDone() : shown != AnimRanged3) st_shoot_calc();
+        return;
+    }
+    // After the last volley: normal once its animation has played.
+    if ((shown != AnimRanged3 || isCurrentAnimationDone()) && eventQueue.empty()) {
         isActing = false;
         SendMsgNormal();
     }

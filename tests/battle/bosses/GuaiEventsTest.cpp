@@ -98,10 +98,17 @@ TEST_F(EventTest, HooksTakeCodesOverAndUnknownCodesEnd) {
     frames(3);
     EXPECT_EQ(g->runStatus, 30) << "code 29 is unknown and ended; 30 stays until its owner ends it";
     EXPECT_GE(g->ownSteps, 3);
-    EXPECT_EQ(g->eventQueue.size(), 1u);
+    EXPECT_EQ(g->eventQueue.size(), 2u) << "the unknown code left a normal event behind";
     g->curEvent->End();
     frames(1);
     EXPECT_EQ(g->runStatus, WBossGuai::EvNormal);
+
+    // Codes the body ends at once leave it where its decisions run again.
+    for (int code : {int(WBossGuai::EvUseItem), int(WBossGuai::EvBigSkill), 99}) {
+        g->SendEventToQueue(std::make_unique<WBEvent>(code, WBEvent::Main));
+        frames(2);
+        EXPECT_EQ(g->runStatus, WBossGuai::EvNormal) << code;
+    }
 }
 
 TEST_F(EventTest, OrdinaryMonsterLeavesWithItsIceAndABossStays) {
@@ -244,6 +251,27 @@ TEST_F(EventTest, ShotFiresItsVolleysThenEndsTheAction) {
     for (WBossBullet* shell : fired)
         EXPECT_TRUE(shell->sparesMonsters);
     EXPECT_EQ(g->numberCursor, 0) << "six shells over a list of two wrap back to 0";
+}
+
+TEST_F(EventTest, SetsWithoutShotOrDeathAnimationsStillShootAndLeave) {
+    WBossGuai* g = monster("monster1", 500, 300);
+    g->anchored = true;
+    for (int id : {WBossGuai::AnimRanged1, WBossGuai::AnimRanged2, WBossGuai::AnimRanged3,
+                   WBossGuai::AnimDie1})
+        g->deleteAnimationFromDict(id);
+    g->isActing = true;
+    g->SendMsgShoot(b2Vec2(480, 340), b2Vec2(-4, 6), 0);
+    frames(3);
+    EXPECT_FALSE(g->isActing);
+    EXPECT_EQ(g->runStatus, WBossGuai::EvNormal);
+    int shells = 0;
+    for (eng::Node* child : field->node->children())
+        if (dynamic_cast<WBossBullet*>(child)) ++shells;
+    EXPECT_EQ(shells, 1);
+    eng::Ptr<WBossGuai> shooter(g); // its shell is still in flight
+    g->SendMsgDeath();
+    frames(3);
+    EXPECT_TRUE(record().guais.empty());
 }
 
 TEST_F(EventTest, RelayedNonsenseEndsOrIsBounded) {

@@ -250,7 +250,7 @@ void WBossBullet::updateBulletPosition() {
 bool WBossBullet::CircleRectOverLap(b2Vec2 point, float probe, const WChara* character,
                                     float charRadius) const {
     if (!character) return false;
-    if (!character->rects.empty())
+    if (character->usesRects || !character->rects.empty())
         return wb::discMeetsRects(point, probe, parent(), *character, character->rects);
     return WBUtil::CircleOverlap(point, probe, wb::bodyCentre(*character, character->centreOffset),
                                  charRadius);
@@ -273,7 +273,7 @@ bool WBossBullet::checkCollisionHero() {
     if (sparesMonsters) return false;
     for (const auto& monster : record.guais) {
         if (!monster || monster->battleId == -1 || isOut(*monster)) continue;
-        if (monster.get() == shooter) continue;
+        if (monster.get() == shooter.get()) continue;
         if (CircleRectOverLap(pos, radius, monster.get(), monster->halfRadius)) return true;
     }
     return false;
@@ -377,7 +377,7 @@ void WBossBullet::explode(b2Vec2 point) {
 }
 
 WChara* WBossBullet::buildGuai() {
-    WChara* templ = dropTemplate;
+    eng::Ptr<WChara> templ = std::move(dropTemplate);
     dropTemplate = nullptr;
     if (!templ) return nullptr;
     eng::Ptr<WChara> clone = templ->Clone(dropBattleId);

@@ -93,6 +93,16 @@ TEST_F(WBossBulletTest, FreezingKindsFreezeTheirSideAndSpareTheOther) {
     }
 }
 
+TEST_F(WBossBulletTest, AMonsterOfRectanglesWithoutAnyIsNeverHit) {
+    TestMonster* tornado = addMonster(66, 1, 300, 45);
+    tornado->usesRects = true;
+    eng::Ptr<WBossBullet> shell = fire(shooter, b2Vec2(300, 70), b2Vec2(0, -3));
+    fly(*shell);
+    EXPECT_FALSE(shell->isFlying()); // it burst on the ground, not on the tornado
+    EXPECT_TRUE(tornado->hurts.empty());
+    EXPECT_TRUE(field->requests<BOSSMAPBATTLE_Hurt>().empty());
+}
+
 TEST_F(WBossBulletTest, TheTwinsShieldIsHurtButNeverReported) {
     TestMonster* shield = addMonster(0, 1, 300, 45);
     shield->battleId = 0;
@@ -134,6 +144,22 @@ TEST_F(WBossBulletTest, AMonstersShellThatSparesMonstersHurtsOnlyHeroes) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]->charaType, 1);
     EXPECT_TRUE(reports[0]->guaiBattleIds.empty());
+}
+
+TEST_F(WBossBulletTest, AShellOutlivesTheMonsterThatFiredIt) {
+    TestMonster* monster = addMonster(60, 1, 800, 45);
+    WBossHero* hero = addHero(2, 0, 310, 41);
+    eng::Ptr<WBossBullet> shell = fire(monster, b2Vec2(300, 70), b2Vec2(0, -3));
+    // It dies and leaves the field and the record while its shell flies.
+    monster->removeFromParent();
+    record.guais.clear();
+    eng::ReleasePool::instance().drain();
+    fly(*shell);
+    ASSERT_EQ(hurts(*hero).size(), 1u);
+    EXPECT_EQ(hurts(*hero)[0].attackerId, 60);
+    const auto reports = field->requests<BOSSMAPBATTLE_Hurt>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->charaId, 60);
 }
 
 TEST_F(WBossBulletTest, APassThroughShellHurtsAsOftenAsItsHitsAllowAndFliesOn) {
@@ -225,7 +251,7 @@ TEST_F(WBossBulletTest, AGuidedShellTurnsAtItsThirtiethFrameTowardsTheNearestEne
         shell->update(kFrame); // frame 30 looks from (532, 387)
         EXPECT_EQ(shell->flightMode == WBossBullet::Homing, c.homes) << c.enemyX;
         if (!c.homes) continue;
-        EXPECT_EQ(shell->homingTarget, enemy);
+        EXPECT_EQ(shell->homingTarget.get(), enemy);
         EXPECT_NEAR(std::hypot(shell->velocity.x, shell->velocity.y), 20, 1e-3);
     }
     field->m_shellGravity = b2Vec2(0, -0.16f);
