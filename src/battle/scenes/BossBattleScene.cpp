@@ -75,6 +75,7 @@ void BossBattleScene::SetHudLayer() {
         hudView_ = nullptr;
         return;
     }
+    hudView_->setScene(this);
     hudView_->setBattleLayer(m_battleLayer);
     addChild(hud.get(), kHudZOrder);
     m_hud = hud.get();

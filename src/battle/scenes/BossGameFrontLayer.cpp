@@ -506,6 +506,11 @@ void BossGameFrontLayer::pushName(WChara* character) {
     if (WBBossNotScaleLayer* over = overlay(); over && character) over->pushName(character);
 }
 
+void BossGameFrontLayer::pushItemIcon(WChara* character, const std::string& icon) {
+    if (WBBossNotScaleLayer* over = overlay(); over && character)
+        over->pushItemIcon(character, icon);
+}
+
 void BossGameFrontLayer::deleteName(WChara* character) {
     if (WBBossNotScaleLayer* over = overlay(); over && character) over->deleteName(character);
 }
@@ -885,7 +890,7 @@ void BossGameFrontLayer::showPlayerLost(const std::vector<int>& ids) {
             [](void*, int, int, int) { BossGameFrontLayer::onSelfLost(); }, nullptr);
         return;
     }
-    std::string notice = lookupClientText("E_NOTIFYSHOW_PLAYER");
+    std::string notice = lookupClientText("E_NOTIFYSHOW_PLAYER") + " ";
     BossHudView* h = hud();
     bool first = true;
     for (int id : ids) {
@@ -900,6 +905,6 @@ void BossGameFrontLayer::showPlayerLost(const std::vector<int>& ids) {
         notice += hero->name;
         first = false;
     }
-    notice += lookupClientText("E_NOTIFYSHOW_LOGINOUT");
+    notice += " " + lookupClientText("E_NOTIFYSHOW_LOGINOUT");
     if (!first) notices.SendNotifyToShow(notice, WNotifyManager::kFadingText);
 }

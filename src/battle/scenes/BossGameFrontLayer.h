@@ -188,6 +188,8 @@ public:
     void setHudMonsterIcon(WChara* monster) override;
     void pushName(WChara* character) override;
     void deleteName(WChara* character) override;
+    void pushItemIcon(WChara* character, const std::string& icon) override;
+    using BattleField::pushItemIcon;
     void castBoss3Skill() override;
     void Boss3GettingAnim() override;
     void castBoss31Skill_PowerUp(bool on) override;

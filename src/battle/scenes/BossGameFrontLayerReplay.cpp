@@ -114,7 +114,10 @@ void BossGameFrontLayer::placeRemotes(const std::vector<int32_t>& ids,
         chara->pos = chara->prevPos = at;
         chara->setPositionInPixels(eng::Vec2(at.x, at.y));
         chara->velocity = b2Vec2(0, 0);
-        if (heroes && anyControl) record().addChangePositionHero(ids[i]);
+        if (heroes && anyControl) {
+            if (auto* hero = dynamic_cast<WBossHero*>(chara)) hero->isPositionChanged = true;
+            record().addChangePositionHero(ids[i]);
+        }
     }
 }
 

@@ -17,15 +17,14 @@
 #include "battle/sim/WMover.h"
 #include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WBossHero.h"
-#include "core/FileData.h"
+#include "battle/sim/fighters/WPet.h"
+#include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
-#include "engine/FileSource.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
-#include "engine/TextureCache.h"
-#include "net/GamePeer.h"
+#include "hub/PackageFixture.h"
 #include "net/NetSocketConnection.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
@@ -33,12 +32,10 @@
 #include "spritekit/WCharacter.h"
 #include "spritekit/zrQoxAnimationPool.h"
 #include "spritekit/zrQoxSprite.h"
-#include "spritekit/zrQoxTexturePool.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -102,6 +99,7 @@ public:
 class FakeHud : public eng::Layer, public BossHudView {
 public:
     static eng::Ptr<FakeHud> create() { return eng::Ptr<FakeHud>::adopt(new FakeHud()); }
+    void setScene(BossBattleScene* s) override { scene = s; }
     void setBattleLayer(BossGameFrontLayer* l) override { layer = l; }
     void updateHud() override { ++updates; }
     void setTimerIsVisible(bool visible) override { timerVisible = visible; }
@@ -125,6 +123,7 @@ public:
     void setplayerLose(int id) override { lost.push_back(id); }
     void showWinLose(bool win) override { result = win ? 1 : 0; }
     void sendReadyGetBadge(int) override {}
+    BossBattleScene* scene = nullptr;
     BossGameFrontLayer* layer = nullptr;
     int updates = 0, wind = 99, round = 0, passes = 0, allDisabled = 0, result = -1;
     bool timerVisible = false, yourTurn = false, roundBanner = false, enabled = false;
@@ -153,11 +152,6 @@ public:
 private:
     RecordingLayer() : BossGameFrontLayer(false) {}
 };
-
-std::filesystem::path packageAssets() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package" /
-           "assets";
-}
 
 /// A battlefield of 2000 x 1000 pixels: one stone floor 100 pixels high.
 WMap bossMap() {
@@ -191,25 +185,16 @@ std::unique_ptr<AbstractData> message(T value) {
     return std::make_unique<T>(std::move(value));
 }
 
-class BossLayer : public ::testing::Test {
+class BossLayer : public hubtest::PackageTest {
 protected:
-    eng::Director& director = eng::Director::instance();
-
     void SetUp() override {
-        director.reset();
-        director.renderer().attach(nullptr);
-        eng::setFiles(std::make_shared<eng::DirectoryFileSource>(packageAssets().string()));
-        jovcommon::FileData::setResourcePath(
-            (packageAssets().parent_path() / "pelloquin.apk").string());
-        auto& pool = zrQoxAnimationPool::sharedAnimationPool();
-        pool.reset();
+        PackageTest::SetUp();
         for (const char* set : {"battleBoy", "battleGirl", "battleEffect", "battleEfficients"})
-            ASSERT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
+            ASSERT_TRUE(
+                zrQoxAnimationPool::sharedAnimationPool().loadIWCO(WAnimationManager::kFolder, set))
+                << set;
         WKVT_GLOBAL.battleGlobal.reset();
-        peer = std::make_unique<pqtest::GamePeer>();
-        WKVT_GLOBAL.setConnection(
-            std::make_unique<NetSocketConnection>("127.0.0.1", peer->port(), 0, 0, &services));
-        ASSERT_TRUE(peer->accept());
+        connect();
 
         WBattleGlobal& rec = record();
         rec.roomId = kRoom;
@@ -256,16 +241,9 @@ protected:
         monster.reset();
         hud.reset();
         battle.reset();
-        director.reset();
-        eng::ReleasePool::instance().drain();
         WKVT_GLOBAL.battleGlobal.reset();
-        WKVT_GLOBAL.setConnection(nullptr);
-        peer.reset();
-        zrQoxAnimationPool::sharedAnimationPool().reset();
-        zrQoxTexturePool::sharedTexturePool().purge();
-        eng::TextureCache::instance().reset();
-        eng::setFiles(nullptr);
-        jovcommon::FileData::setResourcePath("");
+        WKVT_GLOBAL.worldBossSettlement.reset();
+        PackageTest::TearDown();
     }
 
     static WBattleGlobal& record() { return WBattleGlobal::shared(); }
@@ -288,17 +266,6 @@ protected:
         return hero;
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            director.mainLoop();
-    }
-    bool framesUntil(const std::function<bool()>& condition, int limit = 1500) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            director.mainLoop();
-        }
-        return condition();
-    }
     bool settled() const {
         return layer->m_eventQueue.empty() &&
                (!layer->m_currentEvent || layer->m_currentEvent->isEnd());
@@ -318,8 +285,6 @@ protected:
                            limit);
     }
 
-    std::unique_ptr<pqtest::GamePeer> peer;
-    pqtest::CountingServices services;
     eng::Ptr<BossBattleScene> battle;
     eng::Ptr<RecordingLayer> layer;
     eng::Ptr<WBossHero> own, mate;
@@ -348,6 +313,16 @@ TEST_F(BossLayer, EnteringBuildsTheFieldRegistersAndAsksForTheTreasures) {
         EXPECT_TRUE(
             connection.getIsRegisterProtocolProcesser(&Layer::OnNetWork, layer.get(), main, sub))
             << main << "/" << sub;
+
+    // The tutorial's host of its monster gets neither touch tracker nor story bubbles, and
+    // leaves the battle record alone.
+    eng::Ptr<Layer> host = Layer::create(true);
+    EXPECT_FALSE(host->m_touches);
+    EXPECT_FALSE(host->m_storyBubble || host->m_storyBubble2);
+    battle->addChild(host.get());
+    frames(1);
+    host->removeFromParent();
+    EXPECT_EQ(record().bossHeroes.size(), 2u);
 
     layer->removeFromParent();
     frames(1);
@@ -411,7 +386,7 @@ TEST_F(BossLayer, TheMonsterPhaseRunsTheMeleeMonstersUntilNoneActs) {
     EXPECT_GT(monster->normals, normals);
 }
 
-TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsFlyCooldownRunsDown) {
+TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsShotHoldsTheReplayUntilTheReport) {
     own->flyCooldown = 2;
     startTurn(turnOf(WChara::Player, kOwnId, -8, 0, {}, {}));
     EXPECT_EQ(record().windLevel, -6) << "wind -8 is stored as -6";
@@ -423,6 +398,105 @@ TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsFlyCooldownRunsDown) {
     EXPECT_FLOAT_EQ(record().turnTime, 20) << "a hero's turn lasts 20 s";
     // The attributes go out at every turn start.
     EXPECT_FALSE(layer->sent<BOSSMAPBATTLE_SendPlayerBattleAttribute>().empty());
+
+    // The own hero fires: the replay waits for the shot; hit points still come at once.
+    layer->SendMsgShoot(own->pos + b2Vec2(40, 60), b2Vec2(4, 4), 1);
+    frames(1);
+    EXPECT_FALSE(layer->m_acceptServerMessage);
+    EXPECT_FALSE(hud->timerVisible);
+    BOSSMAPBATTLE_UpdateHP hp;
+    hp.guaiCount = 1;
+    hp.guaiBattleIds = {kMonsterId};
+    hp.guaiHps = {4000};
+    layer->receiveMessage(message(hp));
+    EXPECT_EQ(monster->hp, 4000);
+    BOSSMAPBATTLE_OtherNearAttack later;
+    later.charaType = WChara::Monster;
+    later.charaId = kMonsterId;
+    layer->receiveMessage(message(later));
+    frames(2);
+    EXPECT_EQ(layer->m_serverQueue.size(), 1u) << "nothing more is replayed during the shot";
+    ASSERT_TRUE(waitsForNextTurn()) << "screen state " << layer->m_screenState;
+    const auto reports = layer->sent<BOSSMAPBATTLE_EndCurRound>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->charaId, kOwnId);
+    frames(2);
+    EXPECT_TRUE(layer->m_serverQueue.empty()) << "the reported turn lets the relay through";
+}
+
+TEST_F(BossLayer, AHeroHandedToThisClientsAiShootsAtAnOpponentLikeAPlayer) {
+    mate->ctrlType = WChara::CtrlAi;
+    mate->camp = 1; // the AI aims only at heroes of another camp
+    mate->aiFlag = true;
+    startTurn(turnOf(WChara::Player, kMateId, 0, 0, {3, 4}, {50, 60}));
+    ASSERT_TRUE(framesUntil([&] { return !layer->sent<BOSSMAPBATTLE_Shoot>().empty(); }, 3000));
+    const auto shots = layer->sent<BOSSMAPBATTLE_Shoot>();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->charaType, WChara::Player);
+    EXPECT_EQ(shots[0]->charaId, kMateId);
+    EXPECT_EQ(shots[0]->count, 2) << "every hero's position goes with the shot";
+    EXPECT_EQ(shots[0]->guaiCount, 1);
+    EXPECT_TRUE(layer->m_acceptServerMessage) << "the AI's shot leaves the replay gate alone";
+    EXPECT_EQ(layer->m_aiStep, 0);
+    frames(30);
+    EXPECT_EQ(layer->sent<BOSSMAPBATTLE_Shoot>().size(), 1u) << "one shot a turn";
+}
+
+TEST_F(BossLayer, TheEndOfAnActionDecidesBetweenInputThePetAndTheTurnReport) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 0, {6}, {20000}));
+    WBattleGlobal& rec = record();
+    const auto decide = [&] {
+        layer->m_eventQueue.clear();
+        layer->checkNextRound();
+        return layer->m_eventQueue.empty() ? -1 : layer->m_eventQueue.back()->type;
+    };
+    const auto lastHeroEvent = [&] {
+        return own->eventQueue.empty() ? -1 : own->eventQueue.back()->type;
+    };
+    // Nothing was fired (a walk, an item): back to input with the timer.
+    layer->m_shotFired = layer->m_secondTurn = false;
+    EXPECT_EQ(decide(), BossField::EvNormal);
+    EXPECT_TRUE(hud->timerVisible);
+
+    // A shot that hit nobody: the turn report and the fail verdict.
+    layer->m_shotFired = true;
+    EXPECT_EQ(decide(), BossField::EvEndOfTurn);
+    EXPECT_EQ(lastHeroEvent(), WBossHero::Fail);
+    EXPECT_FALSE(layer->m_shotFired);
+    // A shot that hit only the other camp: the sure-win verdict.
+    rec.shotCamps = {1};
+    layer->m_shotFired = true;
+    EXPECT_EQ(decide(), BossField::EvEndOfTurn);
+    EXPECT_EQ(lastHeroEvent(), WBossHero::SureWin);
+
+    // A pet whose chance reaches the last number of list 2 mod 10000 (0) attacks the first hit
+    // monster, by its kind; the attack's end comes back here with the second flag set.
+    own->petKind = 1;
+    own->petValueA = 0;
+    rec.shotGuais = {monster};
+    for (auto [kind, event] : {std::pair{0, BossField::EvPetMelee},
+                               {1, BossField::EvPetPlane},
+                               {2, BossField::EvPetShoot}}) {
+        own->petType = kind;
+        own->buildPet();
+        ASSERT_TRUE(own->pet) << kind;
+        layer->addChild(own->pet.get());
+        layer->m_shotFired = true;
+        layer->m_secondTurn = false;
+        EXPECT_TRUE(layer->isPetAttack()) << kind;
+        EXPECT_EQ(decide(), event) << kind;
+        EXPECT_TRUE(layer->m_secondTurn);
+        EXPECT_FALSE(layer->m_acceptServerMessage) << "the replay waits for the pet";
+        EXPECT_EQ(decide(), BossField::EvEndOfTurn) << "after the pet the turn is reported";
+        own->pet->removeFromParent();
+    }
+    // No attack on a frozen target, nor while its chance is below the number.
+    layer->addChild(own->pet.get());
+    monster->isFrozen = true;
+    EXPECT_FALSE(layer->isPetAttack());
+    monster->isFrozen = false;
+    rec.numberList2 = {9999};
+    EXPECT_FALSE(layer->isPetAttack());
 }
 
 TEST_F(BossLayer, EventsThatEndAtOncePlayInOneFrameAndTheSecondQueueAlwaysDrains) {
@@ -610,7 +684,7 @@ TEST_F(BossLayer, ALostOwnPlayerGetsOnlyTheMessageBox) {
     ASSERT_TRUE(framesUntil([&] { return notices.queuedCount() > 0; }));
     ASSERT_EQ(notices.queuedCount(), 1u);
     EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kFadingText);
-    EXPECT_NE(notices.frontMsg()->text.find("Bo"), std::string::npos);
+    EXPECT_EQ(notices.frontMsg()->text, "Player Bo has left the battle.");
     EXPECT_TRUE(mate->isPlayerLose);
     EXPECT_EQ(hud->lost, std::vector<int>{kMateId});
     notices.clearAllNotify();
@@ -717,8 +791,11 @@ TEST_F(BossLayer, BubblesReplaceEachOtherAndFadeAfterFourSeconds) {
     layer->storyTalk("four", 0, 0, true, true, false);
     EXPECT_FALSE(layer->m_storyBubble);
     record().curActorFlag = 0;
-    layer->storyTalk("five", 0, 0, true, true, false);
+    layer->storyTalk(lookupClientText("E_STORYTALK_1_1"), 0, 0, true, true, false);
     ASSERT_TRUE(layer->m_storyBubble);
+    layer->centerOnPoint(monster->pos + b2Vec2(0, 200), 1.0f);
+    frames(40); // the bubble pops in
+    shot("boss_bubble");
     const double dt = director.animationInterval();
     frames(static_cast<int>(4.0 / dt) + 3);
     EXPECT_FALSE(layer->m_storyBubble);
@@ -755,6 +832,7 @@ TEST_F(BossLayer, TheSceneBuildsOnceAndStacksItsLayers) {
     ASSERT_TRUE(scene->hudView());
     EXPECT_EQ(scene->m_hud->zOrder(), BossBattleScene::kHudZOrder);
     EXPECT_EQ(hud->layer, scene->m_battleLayer);
+    EXPECT_EQ(hud->scene, scene.get());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 /// What the boss-map battle layer asks of the heads-up display. The boss-map display implements
 /// it; the layer reaches it through its scene and does nothing without one (the tutorial host,
 /// tests). UI thread only.
+class BossBattleScene;
 class BossGameFrontLayer;
 class WChara;
 namespace eng {
@@ -12,7 +13,8 @@ class BossHudView {
 public:
     virtual ~BossHudView() = default;
 
-    /// The layer the display drives (pass, fly, result road).
+    /// The scene the display stands in and the layer it drives (pass, fly, result road).
+    virtual void setScene(BossBattleScene* scene) = 0;
     virtual void setBattleLayer(BossGameFrontLayer* layer) = 0;
     virtual void updateHud() = 0;
     /// Shows or hides the turn timer (the layer sets the time left before showing it).
