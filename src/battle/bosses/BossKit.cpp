@@ -7,7 +7,6 @@
 #include "battle/sim/BossField.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 
 #include <cmath>
 
@@ -21,17 +20,7 @@ void hurtHero(const WBossGuai& by, WBossHero& hero, int damage, HurtReport& repo
 }
 
 void sendHurt(const WBossGuai& by, int actorId, const HurtReport& report) {
-    const WBattleGlobal& record = WBattleGlobal::shared();
-    if (!record.isAiController || report.empty() || !by.layer) return;
-    auto m = std::make_unique<BOSSMAPBATTLE_Hurt>();
-    m->roomId = record.roomId;
-    m->charaType = WChara::Monster;
-    m->charaId = actorId;
-    m->playerCount = int32_t(report.heroIds.size());
-    m->setPlayerIds(report.heroIds);
-    m->setHurtvalue(report.damages);
-    m->guaiCount = 0;
-    by.layer->sendRequest(std::move(m));
+    by.reportHurtAs(actorId, report.heroIds, report.damages);
 }
 
 std::vector<WBossHero*> livingHeroes(const WBossGuai& by) {

@@ -202,6 +202,11 @@ void WBoss3Twin::reviveFromReserve(const SummonEntry& entry) {
 
 bool WBoss3Twin::ProcessMessage(int code) {
     switch (code) {
+    case EvDeath:
+        // Said once: the bubble stays while the twin falls (saying it every frame would only
+        // build the same bubble again).
+        storyTalk(look().deathLine, look().deathX, look().deathY, look().deathA, true, true);
+        return false;
     case EvBuildGuai: {
         const SummonEntry* entry = curEvent->dataAs<SummonEntry>();
         if (!entry || !reserveOfType(entry->typeCode)) return false;
@@ -257,7 +262,6 @@ bool WBoss3Twin::ProcessStatusPre() {
         revivalDone = false;
         return false;
     case EvDeath:
-        storyTalk(look().deathLine, look().deathX, look().deathY, look().deathA, true, true);
         if (getAnimationStatus() == AnimDie1 && isCurrentAnimationDone() && parent()) {
             sm_lastPos[size_t(twin)] = pos;
             leaveField();

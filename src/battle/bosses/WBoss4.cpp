@@ -254,7 +254,8 @@ void WBoss4::calcMeleeAttackHurt() {
 // ---- The tornado ------------------------------------------------------------------------------
 
 WBossTornado::WBossTornado() {
-    // The tornado is hit by nothing: it tests no rectangle and has none.
+    // The tornado is hit by nothing: shells test its rectangles only, and it has none.
+    usesRects = true;
     setRects({});
 }
 

@@ -93,6 +93,9 @@ eng::Ptr<WBossGuai> WWorldBoss1::BuildGuai() {
 void WWorldBoss1::update(float dt) {
     m_frameTime = dt;
     WBossGuai::update(dt);
+    // This boss's facing values name a figure that looks to the left (it stands at the right
+    // and faces the heroes with facing 1); ours looks to the right, so it is drawn mirrored.
+    setFlipX(leftRight == FaceRight);
     if (m_effectSprite && m_effectSprite->isVisible() && m_effectSprite->isCurrentAnimationDone())
         m_effectSprite->setVisible(false);
 }

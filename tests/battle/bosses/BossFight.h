@@ -7,6 +7,7 @@
 // `kFightSets` and use the same turns.
 #include "GuaiFixture.h"
 
+#include "core/ClientTexts.h"
 #include "protocol/battle/FloatBits.h"
 
 #include <algorithm>
@@ -49,11 +50,28 @@ protected:
         auto& pool = zrQoxAnimationPool::sharedAnimationPool();
         for (const char* set : kFightSets)
             ASSERT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
-        field->node->removeFromParent();
+        // The lines are looked up in the package's English texts.
+        texts = pq::loadClientTexts("en");
+        pq::setClientTexts(&texts);
+        newField();
+    }
+    void TearDown() override {
+        pq::setClientTexts(nullptr);
+        GuaiTest::TearDown();
+    }
+
+    /// A fresh field with a floor below y 250 (the old one is kept: bodies may still name it).
+    void newField() {
+        if (field) {
+            field->node->removeFromParent();
+            oldFields.push_back(std::move(field));
+        }
         auto own = std::make_unique<FightField>(2000, 800);
+        own->floor(2000, 800, 250);
         fight = own.get();
         field = std::move(own);
         scene->addChild(field->node.get());
+        shotsPlayed = buildsPlayed = 0;
         record().battleMode = 2;
         record().isAiController = true;
         record().roomId = 9;
@@ -143,12 +161,23 @@ protected:
     }
     bool said(const std::string& key) const {
         const std::string text = WKVT_GLOBAL.getClientText(key);
+        EXPECT_FALSE(text.empty()) << key << " has no text";
         for (const auto& line : field->lines)
             if (line.text == text) return true;
         return false;
     }
 
+    /// How many times a line was said.
+    int timesSaid(const std::string& key) const {
+        const std::string text = WKVT_GLOBAL.getClientText(key);
+        EXPECT_FALSE(text.empty()) << key << " has no text";
+        return int(std::count_if(field->lines.begin(), field->lines.end(),
+                                 [&](const TestField::Line& line) { return line.text == text; }));
+    }
+
+    pq::ClientTextMap texts;
     FightField* fight = nullptr;
+    std::vector<std::unique_ptr<TestField>> oldFields;
     size_t shotsPlayed = 0, buildsPlayed = 0;
 };
 

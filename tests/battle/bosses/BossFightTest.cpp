@@ -38,17 +38,8 @@ protected:
 
     /// A fresh record and field for the next fight.
     void reset() {
-        fields.push_back(std::move(field));
-        fields.back()->node->removeFromParent();
         WKVT_GLOBAL.battleGlobal.reset();
-        auto own = std::make_unique<FightField>(2000, 800);
-        fight = own.get();
-        field = std::move(own);
-        scene->addChild(field->node.get());
-        shotsPlayed = buildsPlayed = 0;
-        record().battleMode = 2;
-        record().isAiController = true;
-        record().roomId = 9;
+        newField();
     }
     WBossGuai* byId(int id) {
         for (const auto& g : record().guais)
@@ -61,7 +52,6 @@ protected:
         chara->setPosition(x, y);
     }
 
-    std::vector<std::unique_ptr<TestField>> fields;
     size_t shotsBefore = 0;
 };
 
