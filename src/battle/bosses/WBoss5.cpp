@@ -36,7 +36,7 @@ constexpr const char* kRainLine = "E_STORYTALK_5_4";
 constexpr const char* kRainLine2 = "E_STORYTALK_5_4_2";
 constexpr const char* kSummonLine = "E_STORYTALK_5_5";
 constexpr const char* kDeathLine = "E_STORYTALK_5_8";
-constexpr float kDeathSeconds = 3, kDeathGrow = 1.3f, kBlastScale = 5;
+constexpr float kDeathSeconds = 3, kDeathGrow = 1.3f, kBlastScale = 5, kBlastFrame = 0.1f;
 /// Where the fire rain starts on the map and how far the summons stand apart.
 constexpr int kRainStartX = 250;
 constexpr float kSummonSpacing = 300, kSummonRise = 100;
@@ -421,6 +421,9 @@ void WBoss5::onBossDead() {
     WStandingBoss::onBossDead();
     setScale(kBlastScale);
     SetAnimation(AnimBlasting, false);
+    // The blast's own length, so that a blast started from the death's callback ends too.
+    m_blastLeft =
+        std::max(float(getMaxFrameNumWithAnimationName(AnimBlasting)) * kBlastFrame, kBlastFrame);
     setPosition(position().x, position().y + contentSize().height);
     m_hideAfterDeath = true;
     setRotation(0);
@@ -453,7 +456,8 @@ bool WBoss5::ProcessStatusPre() {
     const bool done = isCurrentAnimationDone();
     switch (runStatus) {
     case EvDeath:
-        if (m_hideAfterDeath && done) {
+        if (m_hideAfterDeath) m_blastLeft -= frameTime;
+        if (m_hideAfterDeath && (done || m_blastLeft <= 0)) {
             setVisible(false);
             m_hideAfterDeath = false;
         }

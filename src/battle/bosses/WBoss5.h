@@ -221,6 +221,7 @@ public:
     int m_animation = 0;
     bool m_specialShown = false;
     bool m_hideAfterDeath = false;
+    float m_blastLeft = 0;
 
     eng::Ptr<zrQoxSprite> m_effectSprite;
     Boss5LightWarn m_warnBeam;

@@ -100,7 +100,9 @@ TEST_F(Boss5Test, FightsItsSevenTurnCycleAndDies) {
     frames(300);
     EXPECT_TRUE(keep->isDead);
     EXPECT_TRUE(said("E_STORYTALK_5_8"));
-    EXPECT_FALSE(keep->isVisible()) << "hidden when its death blast has played";
+    EXPECT_FALSE(keep->isVisible()) << "hidden when its death blast has played " << keep->runStatus
+                                    << " " << b->m_hideAfterDeath << " " << b->getAnimationStatus()
+                                    << " " << b->isCurrentAnimationDone();
 }
 
 TEST_F(Boss5Test, BoltsGrowWithTheTurnsAndReach128Pixels) {

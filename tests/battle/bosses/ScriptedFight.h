@@ -25,8 +25,16 @@ protected:
         auto& pool = zrQoxAnimationPool::sharedAnimationPool();
         for (const char* set : {"boss5", "boss6", "monsterEfficient"})
             ASSERT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
+        newInputField();
+    }
+
+    /// A fresh field that keeps the layer's input state, with the floor below y 250.
+    void newInputField() {
+        newField();
         field->node->removeFromParent();
+        oldFields.push_back(std::move(field));
         auto own = std::make_unique<InputField>(2000, 800);
+        own->floor(2000, 800, 250);
         input = own.get();
         fight = own.get();
         field = std::move(own);
