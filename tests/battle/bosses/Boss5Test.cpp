@@ -60,6 +60,7 @@ TEST_F(Boss5Test, FightsItsSevenTurnCycleAndDies) {
          [&] {
              EXPECT_TRUE(b->isAirborne());
              EXPECT_FLOAT_EQ(b->position().y, 700);
+             EXPECT_FLOAT_EQ(b->pos.y, 700) << "the body's point follows the flight";
          }},
         {"rains fire and calls two dragons",
          {B5::SkFireRain, B5::SkSummonCount},
