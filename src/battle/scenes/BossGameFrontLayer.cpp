@@ -506,7 +506,7 @@ void BossGameFrontLayer::pushName(WChara* character) {
     if (WBBossNotScaleLayer* over = overlay(); over && character) over->pushName(character);
 }
 
-void BossGameFrontLayer::pushItemIcon(WChara* character, const std::string& icon) {
+void BossGameFrontLayer::pushCharaItemIcon(WChara* character, const std::string& icon) {
     if (WBBossNotScaleLayer* over = overlay(); over && character)
         over->pushItemIcon(character, icon);
 }

@@ -136,6 +136,8 @@ public:
     void disableHud() override;
     eng::Node* hudNode() const override;
     void SendMsgCenterToHero() override;
+    /// An item or skill icon (a picture name) over a character's plate, on the overlay.
+    void pushCharaItemIcon(WChara* character, const std::string& icon) override;
     WChara* getFirstShootedGuai() const override;
     WBossHero* getCurrentBossHero() const override { return getCurrentHero(); }
 
@@ -188,8 +190,6 @@ public:
     void setHudMonsterIcon(WChara* monster) override;
     void pushName(WChara* character) override;
     void deleteName(WChara* character) override;
-    void pushItemIcon(WChara* character, const std::string& icon) override;
-    using BattleField::pushItemIcon;
     void castBoss3Skill() override;
     void Boss3GettingAnim() override;
     void castBoss31Skill_PowerUp(bool on) override;

@@ -179,10 +179,6 @@ public:
     /// Name plates on the overlay that does not scale with the camera.
     virtual void pushName(WChara* character) = 0;
     virtual void deleteName(WChara* character) = 0;
-    /// An item or skill icon (a picture name) over a character's plate for this turn.
-    virtual void pushItemIcon(WChara* character, const std::string& icon) {
-        (void)character, (void)icon;
-    }
 
     // The twin bosses ------------------------------------------------------------------------
     /// After a hit-point update that hurt a hero: may start the twins' power-up.

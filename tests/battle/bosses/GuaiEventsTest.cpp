@@ -268,7 +268,6 @@ TEST_F(EventTest, SetsWithoutShotOrDeathAnimationsStillShootAndLeave) {
     for (eng::Node* child : field->node->children())
         if (dynamic_cast<WBossBullet*>(child)) ++shells;
     EXPECT_EQ(shells, 1);
-    eng::Ptr<WBossGuai> shooter(g); // its shell is still in flight
     g->SendMsgDeath();
     frames(3);
     EXPECT_TRUE(record().guais.empty());
