@@ -19,20 +19,22 @@ protected:
     W* world(std::vector<int32_t> skills = {90, 60, 10, 120, 0}) {
         return boss<W>("worldboss", 1700, 300, 9, std::move(skills));
     }
-    /// The shells the boss builds during `n` frames, each as first seen.
-    std::vector<WBossBullet*> shellsDuring(int n) {
-        std::vector<WBossBullet*> shells;
+    /// The shells the boss builds during `n` frames (held, so that they can be read after they
+    /// left the field), with their velocity as first seen.
+    std::vector<eng::Ptr<WBossBullet>> shellsDuring(int n) {
+        std::vector<eng::Ptr<WBossBullet>> shells;
         for (int k = 0; k < n; ++k) {
             frames(1);
             for (WBossBullet* shell : children<WBossBullet>())
-                if (std::find(shells.begin(), shells.end(), shell) == shells.end()) {
-                    shells.push_back(shell);
+                if (std::find(shells.begin(), shells.end(), eng::Ptr<WBossBullet>(shell)) ==
+                    shells.end()) {
+                    shells.push_back(eng::Ptr<WBossBullet>(shell));
                     firstVelocity[shell] = shell->velocity;
                 }
         }
         return shells;
     }
-    std::map<WBossBullet*, b2Vec2> firstVelocity;
+    std::map<const WBossBullet*, b2Vec2> firstVelocity;
 };
 
 TEST_F(WorldBossTest, ChoosesItsAttack) {
@@ -111,11 +113,11 @@ TEST_F(WorldBossTest, ShootingAttacksFireThreeShellsAndNoMore) {
     auto shells = shellsDuring(400);
     ASSERT_EQ(shells.size(), 3u) << "the spread";
     std::vector<float> dx;
-    for (WBossBullet* shell : shells) {
+    for (const eng::Ptr<WBossBullet>& shell : shells) {
         EXPECT_EQ(shell->baseDamage, 33) << "a third of the trample each";
         EXPECT_TRUE(shell->sparesMonsters);
         EXPECT_TRUE(shell->ignoresTerrain);
-        dx.push_back(firstVelocity[shell].x - w->m_shotSpeed.x);
+        dx.push_back(firstVelocity[shell.get()].x - w->m_shotSpeed.x);
     }
     EXPECT_EQ(dx, (std::vector<float>{-1, 1, 0}));
     EXPECT_EQ(w->runStatus, WBossGuai::EvNormal);
@@ -133,10 +135,10 @@ TEST_F(WorldBossTest, ShootingAttacksFireThreeShellsAndNoMore) {
     playTurn(w, 1);
     shells = shellsDuring(400);
     ASSERT_EQ(shells.size(), 3u) << "the roar";
-    for (WBossBullet* shell : shells) {
+    for (const eng::Ptr<WBossBullet>& shell : shells) {
         EXPECT_EQ(shell->baseDamage, 60);
         EXPECT_FALSE(shell->explodesOnHit) << "roar shells fly on";
-        EXPECT_FLOAT_EQ(firstVelocity[shell].y, 0);
+        EXPECT_FLOAT_EQ(firstVelocity[shell.get()].y, 0);
     }
     EXPECT_TRUE(said("E_STORYTALK_W_1_4"));
 }
