@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace guaitest {
 namespace {
 
@@ -147,6 +149,15 @@ TEST_F(Boss5Test, ThrownHeroesLandInTheOrderReceived) {
     EXPECT_FLOAT_EQ(first->pos.x, 400);
     EXPECT_FLOAT_EQ(second->pos.x, 700);
     EXPECT_TRUE(field->sent<BOSSMAPBATTLE_Hurt>().empty()) << "a replaying copy reports nothing";
+
+    // Numbers from a peer that are not places or counts are dropped.
+    const float nan = std::nanf(""), inf = INFINITY;
+    b->SendMsgShoot(b2Vec2(nan, inf), b2Vec2(-inf, 0), B5::SkLightningWarn);
+    EXPECT_TRUE(b->m_boltTargets.empty());
+    b->SendMsgShoot(b2Vec2(0, 0), b2Vec2(0, 1e9f), B5::SkSummonCount);
+    EXPECT_EQ(b->m_summonCount, 2);
+    b->SendMsgShoot(b2Vec2(0, 0), b2Vec2(0, nan), B5::SkSummonCount);
+    EXPECT_EQ(b->m_summonCount, 0);
 }
 
 TEST_F(Boss5Test, SummonsFollowTheLivingMeleeCount) {
