@@ -222,6 +222,26 @@ TEST_F(BossLayer, TheEndOfAnActionDecidesBetweenInputThePetAndTheTurnReport) {
     EXPECT_FALSE(layer->isPetAttack());
 }
 
+TEST_F(BossLayer, AStepGoesToTheOthersOnlyWhenTheHeroTakesIt) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 0, {}, {}));
+    layer->requests.clear();
+    const auto step = [&](bool report) {
+        layer->SendMsgMoverPlayer(WChara::Player, kOwnId, own->pos, 1, 1, report);
+        layer->processEvent();
+        return layer->sent<BOSSMAPBATTLE_PlayerMove>().size();
+    };
+    ASSERT_EQ(step(true), 1u);
+    const BOSSMAPBATTLE_PlayerMove& sent = *layer->sent<BOSSMAPBATTLE_PlayerMove>()[0];
+    EXPECT_EQ(sent.charaId, kOwnId);
+    EXPECT_EQ(sent.stepCount, 1);
+    EXPECT_EQ(sent.directions, std::vector<uint8_t>{1});
+    EXPECT_EQ(sent.roomId, kRoom);
+    own->runStatus = WBossHero::Shoot; // busy: the step is dropped, and so is its report
+    EXPECT_EQ(step(true), 1u);
+    own->runStatus = WBossHero::Normal;
+    EXPECT_EQ(step(false), 1u) << "a replayed step is not sent back";
+}
+
 TEST_F(BossLayer, EventsThatEndAtOncePlayInOneFrameAndTheSecondQueueAlwaysDrains) {
     layer->m_currentEvent.reset();
     layer->m_eventQueue.clear();
