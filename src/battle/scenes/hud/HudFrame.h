@@ -8,6 +8,8 @@
 #include "battle/scenes/hud/HudPieces.h"
 #include "engine/Layer.h"
 
+#include <algorithm>
+
 class BattleIconFrame;
 class WHudTime;
 class WRound;
@@ -53,6 +55,20 @@ public:
 
     /// Seconds shown for a turn time left: whole seconds rounded up, 0 once time is out.
     static int shownFor(float secondsLeft);
+
+    /// Energy a fly costs, and the turns it keeps the fly button off.
+    static constexpr float kFlyEnergy = 50.0f;
+    static constexpr int kFlyCooldown = 2;
+    /// A fly of the own fighter: false when its cooldown runs or its energy is short, else the
+    /// cooldown starts, the fighter flies and the energy is spent.
+    template <typename Fighter>
+    static bool spendFly(Fighter& own) {
+        if (own.flyCooldown > 0 || own.energy < kFlyEnergy) return false;
+        own.flyCooldown = kFlyCooldown;
+        own.isFly = true;
+        own.energy = std::max(0.0f, own.energy - kFlyEnergy);
+        return true;
+    }
 
 protected:
     HudFrame();

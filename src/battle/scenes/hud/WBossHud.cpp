@@ -447,10 +447,7 @@ void WBossHud::_onPass() {
 
 void WBossHud::_onFly() {
     WBossHero* own = ownChara();
-    if (!own || own->flyCooldown > 0 || own->energy < kFlyEnergy) return;
-    own->flyCooldown = kFlyCooldown;
-    own->isFly = true;
-    own->energy = std::max(0.0f, own->energy - kFlyEnergy);
+    if (!own || !spendFly(*own)) return;
     updateHud();
     closeBar();
     enable(triangle_.get(), false);

@@ -39,8 +39,6 @@ public:
     static constexpr int kWorldBossMode = 5;
     /// Opacity of a covered rage gauge.
     static constexpr uint8_t kCoveredGauge = 50;
-    static constexpr float kFlyEnergy = 50.0f;
-    static constexpr int kFlyCooldown = 2;
     static constexpr int kNoticeNotYourRound = 44, kNoticeRageLow = 43;
     static constexpr const char* kMissionFolder = "gameResources/battle/bossmaptarget/";
     static constexpr const char* kNoMission = "-1";

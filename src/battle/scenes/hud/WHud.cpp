@@ -487,10 +487,7 @@ void WHud::_onPass() {
 
 void WHud::_onFly() {
     WHero* own = ownHero();
-    if (!own || own->flyCooldown > 0 || own->energy < kFlyEnergy) return;
-    own->flyCooldown = kFlyCooldown;
-    own->isFly = true;
-    own->energy = std::max(0.0f, own->energy - kFlyEnergy);
+    if (!own || !spendFly(*own)) return;
     updateHud();
     closeBar();
     enable(triangle_, false);

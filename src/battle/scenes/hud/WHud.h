@@ -43,9 +43,6 @@ public:
     /// Banner slide speed, pixels a second, and how long a banner stays in.
     static constexpr float kBannerSpeed = 3600.0f;
     static constexpr float kBannerHold = 1.0f;
-    /// Energy a fly costs, and the turns it keeps the fly button off.
-    static constexpr float kFlyEnergy = 50.0f;
-    static constexpr int kFlyCooldown = 2;
     /// Opacity of a covered rage gauge.
     static constexpr uint8_t kCoveredGauge = 80;
     static constexpr int kSoundBadge = 19;
