@@ -22,6 +22,16 @@ constexpr int32_t kResurrection = 2;
 constexpr int32_t kEveryoneForHimself = 3;
 /// Battlefield coordinates beyond this are no place on a map.
 constexpr int32_t kFieldLimit = 100000;
+/// The most messages held back for a battle screen that has not come up.
+constexpr size_t kMostUnheard = 2000;
+/// A battle's chests need this many kinds and places: the clients keep four on the map.
+constexpr size_t kLeastChests = 4;
+/// What opening a chest does on the server.
+constexpr int32_t kChestHeals = 1;
+constexpr int32_t kChestAngers = 5;
+/// Skills that heal: their subtype says whom.
+constexpr int32_t kHealsSelf = 0;
+constexpr int32_t kHealsTeam = 1;
 
 bool finite(int32_t bits) {
     return std::isfinite(pq::intToFloat(bits));
@@ -43,6 +53,13 @@ std::vector<T> firstOf(const std::vector<T>& column, size_t n) {
     return {column.begin(), column.begin() + static_cast<long>(std::min(n, column.size()))};
 }
 
+const BattleItemData* itemOf(const BattleRules& rules, int32_t id) {
+    for (const std::vector<BattleItemData>* list : {&rules.skills, &rules.props})
+        for (const BattleItemData& item : *list)
+            if (item.id == id) return &item;
+    return nullptr;
+}
+
 } // namespace
 
 void BattleTable::open(const BattleSetup& setup, int64_t nowMs) {
@@ -58,6 +75,7 @@ void BattleTable::open(const BattleSetup& setup, int64_t nowMs) {
         fighter.hp = fighter.setup.maxHp;
         battle.fighters.push_back(fighter);
         if (!f.bot && battle.aiHost == 0) battle.aiHost = f.playerId;
+        unheard_.erase(f.playerId);
     }
     // The same room, the same count of battles before and the same rules draw the same numbers.
     const int32_t count = battleCount_[setup.roomId]++;
@@ -145,10 +163,57 @@ std::vector<int32_t> BattleTable::humans(const Battle& battle) {
     return ids;
 }
 
-void BattleTable::toAll(Battle& battle, AbstractData& message, BattleOutlet& out, int32_t except) {
-    for (int32_t id : humans(battle))
-        if (id != except) out.send(id, message);
+template <typename Body>
+BattleRefusal BattleTable::act(int32_t roomId, int32_t sender, int32_t playerId, Acting when,
+                               Body body) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(roomId, sender, refusal);
+    if (!battle) return refusal;
+    Fighter* fighter = fighterIn(*battle, playerId);
+    if (!fighter) return BattleRefusal::Malformed;
+    if (!controls(*battle, sender, playerId) ||
+        (when == Acting::InTurn && playerId != battle->actor))
+        return BattleRefusal::NotYours;
+    return body(*battle, *fighter);
 }
+
+template <typename Message>
+void BattleTable::deliver(Battle& battle, int32_t playerId, const Message& message,
+                          BattleOutlet& out) {
+    if (!battle.started || battle.listening.count(playerId) > 0) {
+        Message copy = message;
+        out.send(playerId, copy);
+        return;
+    }
+    std::vector<std::shared_ptr<AbstractData>>& held = unheard_[playerId];
+    // A screen that never comes up must not make the server hoard for it.
+    if (held.size() >= kMostUnheard) {
+        logWarn("battle", "player ", playerId, " has not listened to ", held.size(), " messages");
+        return;
+    }
+    held.push_back(std::make_shared<Message>(message));
+}
+
+template <typename Message>
+void BattleTable::toAll(Battle& battle, const Message& message, BattleOutlet& out, int32_t except) {
+    for (int32_t id : humans(battle))
+        if (id != except) deliver(battle, id, message, out);
+}
+
+namespace {
+
+/// A relay of a fighter's action to the other clients: the room, the sender and the fighter.
+template <typename Relay, typename Request>
+Relay relayOf(const Request& request, int32_t sender) {
+    Relay relay;
+    relay.roomId = request.roomId;
+    if constexpr (requires { relay.senderId; }) relay.senderId = sender;
+    relay.playerId = request.playerId;
+    return relay;
+}
+
+} // namespace
 
 void BattleTable::sweep() {
     std::erase_if(battles_, [](const auto& entry) { return entry.second.over; });
@@ -167,35 +232,30 @@ void BattleTable::handBots(Battle& battle, BattleOutlet& out) {
             control.aiLevels.push_back(std::clamp(f.setup.level / 10, 0, 2));
         }
     control.count = static_cast<int32_t>(control.playerIds.size());
-    if (control.count > 0 && battle.aiHost != 0) out.send(battle.aiHost, control);
+    if (control.count > 0 && battle.aiHost != 0) deliver(battle, battle.aiHost, control, out);
 }
 
 BattleRefusal BattleTable::startLoading(int32_t sender, const BATTLE_StartLoading& request,
                                         BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    fighterIn(*battle, sender)->loading = true;
-    if (sender == battle->aiHost) handBots(*battle, out);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        fighterIn(battle, sender)->loading = true;
+        if (sender == battle.aiHost) handBots(battle, out);
+        return BattleRefusal::None;
+    });
 }
 
 BattleRefusal BattleTable::loadingPercent(int32_t sender, const BATTLE_LoadingPercent& request,
                                           BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    if (!fighterIn(*battle, request.fighterId)) return BattleRefusal::Malformed;
-    if (!controls(*battle, sender, request.fighterId)) return BattleRefusal::NotYours;
-    BATTLE_OtherLoadingPercent relay;
-    relay.roomId = request.roomId;
-    relay.senderId = sender;
-    relay.fighterId = request.fighterId;
-    relay.percent = std::clamp(request.percent, 0, 100);
-    toAll(*battle, relay, out, sender);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, request.fighterId, Acting::Anytime,
+               [&](Battle& battle, Fighter&) {
+                   BATTLE_OtherLoadingPercent relay;
+                   relay.roomId = request.roomId;
+                   relay.senderId = sender;
+                   relay.fighterId = request.fighterId;
+                   relay.percent = std::clamp(request.percent, 0, 100);
+                   toAll(battle, relay, out, sender);
+                   return BattleRefusal::None;
+               });
 }
 
 void BattleTable::placeFighters(Battle& battle, const BATTLE_PositionsInMap& points) {
@@ -216,39 +276,35 @@ void BattleTable::placeFighters(Battle& battle, const BATTLE_PositionsInMap& poi
 
 BattleRefusal BattleTable::positionsInMap(int32_t sender, const BATTLE_PositionsInMap& request,
                                           BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    if (pq::rowsPresent(request.pointCount,
-                        std::min(request.pointXs.size(), request.pointYs.size())) == 0)
-        return BattleRefusal::Malformed;
-    // Every client names the same map's points; the first list places everyone for all.
-    if (!battle->placed) placeFighters(*battle, request);
-    BATTLE_PostionsForPlayers places;
-    places.roomId = battle->setup.roomId;
-    for (const Fighter& f : battle->fighters) {
-        places.playerIds.push_back(f.setup.playerId);
-        places.xs.push_back(f.x);
-        places.ys.push_back(f.y);
-    }
-    places.count = static_cast<int32_t>(places.playerIds.size());
-    out.send(sender, places);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        if (pq::rowsPresent(request.pointCount,
+                            std::min(request.pointXs.size(), request.pointYs.size())) == 0)
+            return BattleRefusal::Malformed;
+        // Every client names the same map's points; the first list places everyone for all.
+        if (!battle.placed) placeFighters(battle, request);
+        BATTLE_PostionsForPlayers places;
+        places.roomId = battle.setup.roomId;
+        for (const Fighter& f : battle.fighters) {
+            places.playerIds.push_back(f.setup.playerId);
+            places.xs.push_back(f.x);
+            places.ys.push_back(f.y);
+        }
+        places.count = static_cast<int32_t>(places.playerIds.size());
+        out.send(sender, places);
+        return BattleRefusal::None;
+    });
 }
 
 BattleRefusal BattleTable::finishLoading(int32_t sender, const BATTLE_FinishLoading& request,
                                          BattleOutlet& out, int64_t nowMs) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    fighterIn(*battle, sender)->loaded = true;
-    const bool everyone =
-        std::all_of(battle->fighters.begin(), battle->fighters.end(),
-                    [](const Fighter& f) { return f.setup.bot || f.lost || f.loaded; });
-    if (everyone && !battle->started) start(*battle, out, nowMs);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        fighterIn(battle, sender)->loaded = true;
+        const bool everyone =
+            std::all_of(battle.fighters.begin(), battle.fighters.end(),
+                        [](const Fighter& f) { return f.setup.bot || f.lost || f.loaded; });
+        if (everyone && !battle.started) start(battle, out, nowMs);
+        return BattleRefusal::None;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -295,7 +351,9 @@ void BattleTable::start(Battle& battle, BattleOutlet& out, int64_t nowMs) {
     battle.turnNumber = 1;
     battle.turnReported.clear();
     battle.turnDeadline = nowMs + int64_t(rules_.turnSeconds) * 1000;
-    toAll(battle, go, out);
+    // The loading screens take this one; from here on each waits for its battle screen.
+    for (int32_t id : humans(battle))
+        out.send(id, go);
     logInfo("battle", "room ", battle.setup.roomId, ": battle starts, ", battle.actor, " first");
     // A side that left while the others loaded has lost already.
     checkOver(battle, out);
@@ -358,21 +416,19 @@ void BattleTable::nextTurn(Battle& battle, BattleOutlet& out, int64_t nowMs) {
 
 BattleRefusal BattleTable::endTurn(int32_t sender, const BATTLE_EndCurRound& request,
                                    BattleOutlet& out, int64_t nowMs) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    // A report of an earlier turn (a late one, after a time-out) changes nothing.
-    if (!battle->started ||
-        (request.currentPlayerId != battle->actor && request.currentPlayerId != -1))
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        // A report of an earlier turn (a late one, after a time-out) changes nothing.
+        if (!battle.started ||
+            (request.currentPlayerId != battle.actor && request.currentPlayerId != -1))
+            return BattleRefusal::None;
+        battle.turnReported.insert(sender);
+        const std::vector<int32_t> everyone = humans(battle);
+        if (std::all_of(everyone.begin(), everyone.end(),
+                        [&](int32_t id) { return battle.turnReported.count(id) > 0; }))
+            nextTurn(battle, out, nowMs);
+        sweep();
         return BattleRefusal::None;
-    battle->turnReported.insert(sender);
-    const std::vector<int32_t> everyone = humans(*battle);
-    if (std::all_of(everyone.begin(), everyone.end(),
-                    [&](int32_t id) { return battle->turnReported.count(id) > 0; }))
-        nextTurn(*battle, out, nowMs);
-    sweep();
-    return BattleRefusal::None;
+    });
 }
 
 void BattleTable::tick(BattleOutlet& out, int64_t nowMs) {
@@ -400,69 +456,60 @@ void BattleTable::tick(BattleOutlet& out, int64_t nowMs) {
 
 BattleRefusal BattleTable::move(int32_t sender, const BATTLE_PlayerMove& request,
                                 BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    if (!controls(*battle, sender, request.playerId)) return BattleRefusal::NotYours;
-    if (request.directions.empty() || !finite(request.x) || !finite(request.y))
-        return BattleRefusal::Malformed;
-    BATTLE_OtherPlayerMove relay;
-    relay.roomId = request.roomId;
-    relay.senderId = sender;
-    relay.playerId = request.playerId;
-    relay.stepCount = std::max(0, request.stepCount);
-    relay.directions = request.directions;
-    relay.x = request.x;
-    relay.y = request.y;
-    toAll(*battle, relay, out, sender);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, request.playerId, Acting::Anytime,
+               [&](Battle& battle, Fighter&) {
+                   if (request.directions.empty() || !finite(request.x) || !finite(request.y))
+                       return BattleRefusal::Malformed;
+                   auto relay = relayOf<BATTLE_OtherPlayerMove>(request, sender);
+                   relay.stepCount = std::max(0, request.stepCount);
+                   relay.directions = request.directions;
+                   relay.x = request.x;
+                   relay.y = request.y;
+                   toAll(battle, relay, out, sender);
+                   return BattleRefusal::None;
+               });
 }
 
 BattleRefusal BattleTable::useItems(int32_t sender, const BATTLE_SkillEquip& request,
                                     BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    if (!controls(*battle, sender, request.playerId)) return BattleRefusal::NotYours;
-    const size_t n = pq::rowsPresent(request.count, request.skillIds.size());
-    auto known = [&](int32_t id) {
-        auto has = [id](const std::vector<BattleItemData>& list) {
-            return std::any_of(list.begin(), list.end(),
-                               [id](const BattleItemData& item) { return item.id == id; });
-        };
-        return has(rules_.skills) || has(rules_.props);
-    };
-    if (n == 0 || !std::all_of(request.skillIds.begin(), request.skillIds.begin() + long(n), known))
-        return BattleRefusal::Malformed;
-    BATTLE_OtherSkillEquip relay;
-    relay.roomId = request.roomId;
-    relay.senderId = sender;
-    relay.playerId = request.playerId;
-    relay.count = static_cast<int32_t>(n);
-    relay.skillIds = firstOf(request.skillIds, n);
-    toAll(*battle, relay, out, sender);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, request.playerId, Acting::Anytime,
+               [&](Battle& battle, Fighter& user) {
+                   const size_t n = pq::rowsPresent(request.count, request.skillIds.size());
+                   std::vector<const BattleItemData*> items;
+                   for (size_t i = 0; i < n; ++i)
+                       if (const BattleItemData* item = itemOf(rules_, request.skillIds[i]))
+                           items.push_back(item);
+                   if (n == 0 || items.size() != n) return BattleRefusal::Malformed;
+                   auto relay = relayOf<BATTLE_OtherSkillEquip>(request, sender);
+                   relay.count = static_cast<int32_t>(n);
+                   relay.skillIds = firstOf(request.skillIds, n);
+                   toAll(battle, relay, out, sender);
+                   // The clients only show a heal: its hit points are the server's to add.
+                   for (const BattleItemData* item : items) {
+                       if (item->kind == 0 || item->value <= 0) continue;
+                       if (item->subtype == kHealsSelf) heal(battle, {&user}, item->value, out);
+                       if (item->subtype == kHealsTeam) {
+                           std::vector<Fighter*> team;
+                           for (Fighter& f : battle.fighters)
+                               if (f.setup.camp == user.setup.camp) team.push_back(&f);
+                           heal(battle, team, item->value, out);
+                       }
+                   }
+                   return BattleRefusal::None;
+               });
 }
 
 BattleRefusal BattleTable::bigSkill(int32_t sender, const BATTLE_BigSkill& request,
                                     BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    if (request.playerId != battle->actor || !controls(*battle, sender, request.playerId))
-        return BattleRefusal::NotYours;
-    Fighter* f = fighterIn(*battle, request.playerId);
-    // The gauge the client fills is the one the server sends: only a full one fires.
-    if (f->anger < f->setup.maxAnger) return BattleRefusal::Malformed;
-    BATTLE_OtherBigSkill relay;
-    relay.roomId = request.roomId;
-    relay.playerId = request.playerId;
-    toAll(*battle, relay, out, sender);
-    changeAnger(*battle, *f, 0, out);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, request.playerId, Acting::InTurn,
+               [&](Battle& battle, Fighter& f) {
+                   // The gauge the client fills is the one the server sends: only a full one
+                   // fires.
+                   if (f.anger < f.setup.maxAnger) return BattleRefusal::Malformed;
+                   toAll(battle, relayOf<BATTLE_OtherBigSkill>(request, sender), out, sender);
+                   changeAnger(battle, f, 0, out);
+                   return BattleRefusal::None;
+               });
 }
 
 namespace {
@@ -476,9 +523,7 @@ bool launchRelay(const Request& request, int32_t sender, Relay& relay) {
         !finite(request.pointY) || !allFinite(request.curPositionX, n) ||
         !allFinite(request.curPositionY, n))
         return false;
-    relay.roomId = request.roomId;
-    relay.senderId = sender;
-    relay.playerId = request.playerId;
+    relay = relayOf<Relay>(request, sender);
     relay.velocityX = request.velocityX;
     relay.velocityY = request.velocityY;
     relay.facing = request.facing;
@@ -494,76 +539,51 @@ bool launchRelay(const Request& request, int32_t sender, Relay& relay) {
 } // namespace
 
 BattleRefusal BattleTable::shoot(int32_t sender, const BATTLE_Shoot& request, BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    if (request.playerId != battle->actor || !controls(*battle, sender, request.playerId))
-        return BattleRefusal::NotYours;
-    BATTLE_OtherShoot relay;
-    if (!launchRelay(request, sender, relay)) return BattleRefusal::Malformed;
-    ++fighterIn(*battle, request.playerId)->shots;
-    toAll(*battle, relay, out, sender);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, request.playerId, Acting::InTurn,
+               [&](Battle& battle, Fighter& f) {
+                   BATTLE_OtherShoot relay;
+                   if (!launchRelay(request, sender, relay)) return BattleRefusal::Malformed;
+                   ++f.shots;
+                   f.latestShotHit = false;
+                   toAll(battle, relay, out, sender);
+                   return BattleRefusal::None;
+               });
 }
 
 BattleRefusal BattleTable::fly(int32_t sender, const BATTLE_Fly& request, BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    if (request.playerId != battle->actor || !controls(*battle, sender, request.playerId))
-        return BattleRefusal::NotYours;
-    BATTLE_OtherFly relay;
-    if (!launchRelay(request, sender, relay)) return BattleRefusal::Malformed;
-    relay.value7 = request.value6;
-    toAll(*battle, relay, out, sender);
-    return BattleRefusal::None;
+    return act(request.roomId, sender, request.playerId, Acting::InTurn,
+               [&](Battle& battle, Fighter&) {
+                   BATTLE_OtherFly relay;
+                   if (!launchRelay(request, sender, relay)) return BattleRefusal::Malformed;
+                   relay.value7 = request.value6;
+                   toAll(battle, relay, out, sender);
+                   return BattleRefusal::None;
+               });
+}
+
+template <typename Relay, typename Request, typename Fill>
+BattleRefusal BattleTable::relayAction(int32_t sender, const Request& request, Acting when,
+                                       BattleOutlet& out, Fill fill) {
+    return act(request.roomId, sender, request.playerId, when, [&](Battle& battle, Fighter&) {
+        auto relay = relayOf<Relay>(request, sender);
+        fill(relay);
+        toAll(battle, relay, out, sender);
+        return BattleRefusal::None;
+    });
 }
 
 BattleRefusal BattleTable::pass(int32_t sender, const BATTLE_Pass& request, BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    if (request.playerId != battle->actor || !controls(*battle, sender, request.playerId))
-        return BattleRefusal::NotYours;
-    BATTLE_OtherPass relay;
-    relay.roomId = request.roomId;
-    relay.senderId = sender;
-    relay.playerId = request.playerId;
-    toAll(*battle, relay, out, sender);
-    return BattleRefusal::None;
+    return relayAction<BATTLE_OtherPass>(sender, request, Acting::InTurn, out, [](auto&) {});
 }
 
 BattleRefusal BattleTable::face(int32_t sender, const BATTLE_UsingFace& request,
                                 BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    if (!controls(*battle, sender, request.playerId)) return BattleRefusal::NotYours;
-    BATTLE_OtherUsingFace relay;
-    relay.roomId = request.roomId;
-    relay.senderId = sender;
-    relay.playerId = request.playerId;
-    relay.faceId = request.faceId;
-    toAll(*battle, relay, out, sender);
-    return BattleRefusal::None;
+    return relayAction<BATTLE_OtherUsingFace>(sender, request, Acting::Anytime, out,
+                                              [&](auto& relay) { relay.faceId = request.faceId; });
 }
 
 BattleRefusal BattleTable::useFly(int32_t sender, const BATTLE_UseFly& request, BattleOutlet& out) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    if (!controls(*battle, sender, request.playerId)) return BattleRefusal::NotYours;
-    BATTLE_OtherUseFly relay;
-    relay.roomId = request.roomId;
-    relay.senderId = sender;
-    relay.playerId = request.playerId;
-    toAll(*battle, relay, out, sender);
-    return BattleRefusal::None;
+    return relayAction<BATTLE_OtherUseFly>(sender, request, Acting::Anytime, out, [](auto&) {});
 }
 
 BattleRefusal BattleTable::frozen(int32_t sender, const BATTLE_BeFrozen& request) {
@@ -571,6 +591,88 @@ BattleRefusal BattleTable::frozen(int32_t sender, const BATTLE_BeFrozen& request
     BattleRefusal refusal;
     // Every client plays the freeze and tells it; the clients count the frozen turns.
     return battleFor(request.roomId, sender, refusal) ? BattleRefusal::None : refusal;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Treasure chests
+
+BattleRefusal BattleTable::treasureTable(int32_t sender,
+                                         const BOSSMAPBATTLE_GetTreasureInfo& request,
+                                         BattleOutlet& out) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(request.roomId, sender, refusal);
+    if (battle) {
+        battle->listening.insert(sender);
+        const auto& points = battle->setup.chestPoints;
+        // A battle without chests is never answered: the screen then keeps its map bare.
+        if (rules_.treasures.size() >= kLeastChests && points.size() >= kLeastChests) {
+            const std::string language = out.language(sender);
+            BOSSMAPBATTLE_GetTreasureInfoOk table;
+            for (const TreasureData& chest : rules_.treasures) {
+                table.treasureIds.push_back(chest.id);
+                // Every opening is reported, so that the server adds what is its own to add.
+                table.codes1.push_back(1);
+                table.codes2.push_back(chest.effect);
+                table.names.push_back(chest.name.in(language));
+                table.icons.push_back(chest.icon);
+                table.values1.push_back(chest.value);
+                table.values2.push_back(-1);
+                table.values3.push_back(1);
+                table.weights.push_back(chest.weight);
+            }
+            for (const auto& [x, y] : points) {
+                table.positionXs.push_back(x);
+                table.positionYs.push_back(y);
+            }
+            out.send(sender, table);
+        }
+    }
+    // What came while the screen loaded follows in the order it was decided, also the end of
+    // a battle that is over by now.
+    auto held = unheard_.find(sender);
+    if (held != unheard_.end()) {
+        std::vector<std::shared_ptr<AbstractData>> messages = std::move(held->second);
+        unheard_.erase(held);
+        for (const std::shared_ptr<AbstractData>& message : messages)
+            out.send(sender, *message);
+        return BattleRefusal::None;
+    }
+    return refusal;
+}
+
+BattleRefusal BattleTable::treasureContact(int32_t sender,
+                                           const BOSSMAPBATTLE_TreasureContact& request,
+                                           BattleOutlet& out) {
+    return act(
+        request.roomId, sender, request.charaId, Acting::Anytime, [&](Battle& battle, Fighter& f) {
+            const size_t n = pq::rowsPresent(request.count, request.treasureIds.size());
+            if (n == 0 || !battle.started) return BattleRefusal::Malformed;
+            // The clients open one chest a turn; a report beyond it is not believed.
+            if (f.dead || f.lost || f.chestTurn == battle.turnNumber) {
+                logWarn("battle", "room ", battle.setup.roomId, ": ", f.setup.playerId,
+                        " cannot open another chest now");
+                return BattleRefusal::None;
+            }
+            auto chest =
+                std::find_if(rules_.treasures.begin(), rules_.treasures.end(),
+                             [&](const TreasureData& t) { return t.id == request.treasureIds[0]; });
+            if (chest == rules_.treasures.end()) {
+                // The opening itself the clients have shown already; only the server's
+                // part is missing.
+                logWarn("battle", "room ", battle.setup.roomId, ": ", f.setup.playerId,
+                        " opened chest ", request.treasureIds[0], ", which is no kind");
+                return BattleRefusal::None;
+            }
+            f.chestTurn = battle.turnNumber;
+            if (chest->effect == kChestHeals) heal(battle, {&f}, chest->value, out);
+            if (chest->effect == kChestAngers)
+                changeAnger(battle, f,
+                            f.anger + int32_t(int64_t(f.setup.maxAnger) *
+                                              std::clamp(chest->value, 0, 100) / 100),
+                            out);
+            return BattleRefusal::None;
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -585,6 +687,20 @@ void BattleTable::changeAnger(Battle& battle, Fighter& fighter, int32_t anger, B
     change.playerId = fighter.setup.playerId;
     change.angryValue = anger;
     toAll(battle, change, out);
+}
+
+void BattleTable::heal(Battle& battle, std::vector<Fighter*> fighters, int32_t amount,
+                       BattleOutlet& out) {
+    BATTLE_UpdateHP update;
+    update.roomId = battle.setup.roomId;
+    for (Fighter* f : fighters) {
+        if (f->dead || f->lost) continue;
+        f->hp = std::min(f->setup.maxHp, f->hp + std::max(0, amount));
+        update.playerIds.push_back(f->setup.playerId);
+        update.hps.push_back(f->hp);
+    }
+    update.count = static_cast<int32_t>(update.playerIds.size());
+    if (update.count > 0) toAll(battle, update, out);
 }
 
 BattleRefusal BattleTable::hurt(int32_t sender, const BATTLE_Hurt& request, BattleOutlet& out,
@@ -635,7 +751,8 @@ BattleRefusal BattleTable::hurt(int32_t sender, const BATTLE_Hurt& request, Batt
                 update.count, " fighters");
     }
     if (hitRival) {
-        ++attacker->hits;
+        if (!attacker->latestShotHit) ++attacker->hits;
+        attacker->latestShotHit = true;
         if (!attacker->dead && attacker->hp > 0)
             changeAnger(*battle, *attacker, attacker->anger + rules_.angerPerHit, out);
     }
@@ -673,49 +790,44 @@ void BattleTable::kill(Battle& battle, std::vector<int32_t> dead, int32_t killer
 
 BattleRefusal BattleTable::outOfScene(int32_t sender, const BATTLE_OutOfScene& request,
                                       BattleOutlet& out, int64_t) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    Fighter* fallen = fighterIn(*battle, request.playerId);
-    if (!fallen) return BattleRefusal::Malformed;
-    if (!controls(*battle, sender, request.playerId)) return BattleRefusal::NotYours;
-    if (fallen->dead || fallen->lost || !battle->started) return BattleRefusal::None;
-    fallen->hp = 0;
-    BATTLE_UpdateHP update;
-    update.roomId = battle->setup.roomId;
-    update.count = 1;
-    update.playerIds = {fallen->setup.playerId};
-    update.hps = {0};
-    toAll(*battle, update, out);
-    // Whoever fired in that turn is credited with the fall.
-    const int32_t killer =
-        fighterIn(*battle, request.currentPlayerId) ? request.currentPlayerId : request.playerId;
-    kill(*battle, {fallen->setup.playerId}, killer, out);
-    checkOver(*battle, out);
-    sweep();
-    return BattleRefusal::None;
+    return act(request.roomId, sender, request.playerId, Acting::Anytime,
+               [&](Battle& battle, Fighter& fallen) {
+                   if (fallen.dead || fallen.lost || !battle.started) return BattleRefusal::None;
+                   fallen.hp = 0;
+                   BATTLE_UpdateHP update;
+                   update.roomId = battle.setup.roomId;
+                   update.count = 1;
+                   update.playerIds = {fallen.setup.playerId};
+                   update.hps = {0};
+                   toAll(battle, update, out);
+                   // Whoever fired in that turn is credited with the fall.
+                   const int32_t killer = fighterIn(battle, request.currentPlayerId)
+                                              ? request.currentPlayerId
+                                              : request.playerId;
+                   kill(battle, {fallen.setup.playerId}, killer, out);
+                   checkOver(battle, out);
+                   sweep();
+                   return BattleRefusal::None;
+               });
 }
 
 BattleRefusal BattleTable::rebornPosition(int32_t sender, const BATTLE_RebornPosition& request) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    const size_t n = rowsOf(request.count, request.playerIds.size(), request.curPositionX.size(),
-                            request.curPositionY.size());
-    if (n == 0 || !allFinite(request.curPositionX, n) || !allFinite(request.curPositionY, n))
-        return BattleRefusal::Malformed;
-    for (size_t i = 0; i < n; ++i) {
-        Fighter* f = fighterIn(*battle, request.playerIds[i]);
-        if (!f) return BattleRefusal::Malformed;
-        if (!controls(*battle, sender, f->setup.playerId)) return BattleRefusal::NotYours;
-        if (!f->dead) continue;
-        f->rebornAsked = true;
-        f->rebornX = request.curPositionX[i];
-        f->rebornY = request.curPositionY[i];
-    }
-    return BattleRefusal::None;
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        const size_t n = rowsOf(request.count, request.playerIds.size(),
+                                request.curPositionX.size(), request.curPositionY.size());
+        if (n == 0 || !allFinite(request.curPositionX, n) || !allFinite(request.curPositionY, n))
+            return BattleRefusal::Malformed;
+        for (size_t i = 0; i < n; ++i) {
+            Fighter* f = fighterIn(battle, request.playerIds[i]);
+            if (!f) return BattleRefusal::Malformed;
+            if (!controls(battle, sender, f->setup.playerId)) return BattleRefusal::NotYours;
+            if (!f->dead) continue;
+            f->rebornAsked = true;
+            f->rebornX = request.curPositionX[i];
+            f->rebornY = request.curPositionY[i];
+        }
+        return BattleRefusal::None;
+    });
 }
 
 void BattleTable::revive(Battle& battle, BattleOutlet& out) {
@@ -783,17 +895,16 @@ void BattleTable::dropPlayer(Battle& battle, int32_t playerId, BattleOutlet& out
 
 BattleRefusal BattleTable::quit(int32_t sender, const BATTLE_QuitBattle& request, BattleOutlet& out,
                                 int64_t nowMs) {
-    std::lock_guard guard(lock_);
-    BattleRefusal refusal;
-    Battle* battle = battleFor(request.roomId, sender, refusal);
-    if (!battle) return refusal;
-    dropPlayer(*battle, sender, out, nowMs, true);
-    sweep();
-    return BattleRefusal::None;
+    return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
+        dropPlayer(battle, sender, out, nowMs, true);
+        sweep();
+        return BattleRefusal::None;
+    });
 }
 
 void BattleTable::leave(int32_t playerId, BattleOutlet& out, int64_t nowMs) {
     std::lock_guard guard(lock_);
+    unheard_.erase(playerId);
     for (auto& [roomId, battle] : battles_)
         if (!battle.over) dropPlayer(battle, playerId, out, nowMs, false);
     sweep();
@@ -870,7 +981,7 @@ void BattleTable::finish(Battle& battle, int32_t winner, BattleOutlet& out) {
     for (int32_t id : humans(battle)) {
         over.cardNames.assign(over.cardCounts.size(), rules_.cardName.in(out.language(id)));
         over.cardIcons.assign(over.cardCounts.size(), rules_.cardIcon);
-        out.send(id, over);
+        deliver(battle, id, over, out);
     }
     logInfo("battle", "room ", battle.setup.roomId, ": camp ", winner, " wins");
     out.ended(battle.setup.roomId);

@@ -13,10 +13,12 @@
 /// holding its own.
 #include "base/Random.h"
 #include "protocol/battle/BattleMessages.h"
+#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "server/GameData.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -46,6 +48,8 @@ struct BattleSetup {
     std::string mapName;
     /// In seat order.
     std::vector<BattleFighterSetup> fighters;
+    /// Where the map's treasure chests may stand; fewer than four leaves the battle without.
+    std::vector<std::pair<int32_t, int32_t>> chestPoints;
 };
 
 /// A result line of the experience bar: where the player's experience stands after a battle.
@@ -108,6 +112,15 @@ public:
     BattleRefusal useFly(int32_t sender, const BATTLE_UseFly& request, BattleOutlet& out);
     BattleRefusal frozen(int32_t sender, const BATTLE_BeFrozen& request);
 
+    // Treasure chests.
+    /// The sender's battle screen listens now: it gets the chest table (none for a battle
+    /// without chests) and then what was held back for it since the battle started.
+    BattleRefusal treasureTable(int32_t sender, const BOSSMAPBATTLE_GetTreasureInfo& request,
+                                BattleOutlet& out);
+    /// A fighter opened a chest; the hit points and anger it gives are added here.
+    BattleRefusal treasureContact(int32_t sender, const BOSSMAPBATTLE_TreasureContact& request,
+                                  BattleOutlet& out);
+
     // Hit points, deaths and revivals.
     BattleRefusal hurt(int32_t sender, const BATTLE_Hurt& request, BattleOutlet& out,
                        int64_t nowMs);
@@ -152,8 +165,12 @@ private:
         int32_t rebornY = 0;
         int32_t shots = 0;
         int32_t hits = 0;
+        /// Whether the latest shot has hit a rival yet: a volley's blasts count as one hit.
+        bool latestShotHit = false;
         int32_t damage = 0;
         int32_t kills = 0;
+        /// The turn in which the fighter last opened a chest: one a turn.
+        int32_t chestTurn = 0;
     };
     struct Battle {
         BattleSetup setup;
@@ -177,7 +194,11 @@ private:
         bool firstKillDone = false;
         bool startAngerGiven = false;
         std::map<int32_t, int32_t> campKills;
+        /// The players whose battle screen has asked for the chest table, so listens.
+        std::set<int32_t> listening;
     };
+    /// Who may send a fighter's action: its client at any time, or only in the fighter's turn.
+    enum class Acting { Anytime, InTurn };
 
     Battle* find(int32_t roomId);
     const Battle* find(int32_t roomId) const;
@@ -188,7 +209,23 @@ private:
     static bool controls(const Battle& battle, int32_t sender, int32_t playerId);
     /// The players still in the battle, and every one of them but `except`.
     static std::vector<int32_t> humans(const Battle& battle);
-    void toAll(Battle& battle, AbstractData& message, BattleOutlet& out, int32_t except = 0);
+    /// Runs `body(battle, fighter)` under the lock for an action of the fighter `playerId` in
+    /// the battle of `roomId`, once the sender fights there and its client plays the fighter.
+    template <typename Body>
+    BattleRefusal act(int32_t roomId, int32_t sender, int32_t playerId, Acting when, Body body);
+    /// An action that the other clients get as it came, in the relay `Relay`, which `fill`
+    /// completes.
+    template <typename Relay, typename Request, typename Fill>
+    BattleRefusal relayAction(int32_t sender, const Request& request, Acting when,
+                              BattleOutlet& out, Fill fill);
+    /// Sends to one player; from the start of the battle until the player's battle screen
+    /// listens, the message is held back for it (its loading screen would drop it).
+    template <typename Message>
+    void deliver(Battle& battle, int32_t playerId, const Message& message, BattleOutlet& out);
+    template <typename Message>
+    void toAll(Battle& battle, const Message& message, BattleOutlet& out, int32_t except = 0);
+    /// Adds hit points to a living fighter and tells everyone.
+    void heal(Battle& battle, std::vector<Fighter*> fighters, int32_t amount, BattleOutlet& out);
 
     void handBots(Battle& battle, BattleOutlet& out);
     void placeFighters(Battle& battle, const BATTLE_PositionsInMap& points);
@@ -219,6 +256,9 @@ private:
     std::map<int32_t, Battle> battles_;
     /// How many battles each room has had, so that each draws other numbers.
     std::map<int32_t, int32_t> battleCount_;
+    /// What each player's battle screen has not heard yet; it outlives a battle that ended
+    /// before the screen came up.
+    std::map<int32_t, std::vector<std::shared_ptr<AbstractData>>> unheard_;
 };
 
 class GameServer;

@@ -92,6 +92,8 @@ void loadMaps(GameData& data, const json& catalogue) {
             map.points.emplace_back(p.at(0).get<int32_t>(), p.at(1).get<int32_t>());
         if (map.points.size() != 6)
             throw std::runtime_error("maps.json: map " + map.name + " needs 6 spawn points");
+        for (const json& p : entry.value("chests", json::array()))
+            map.chests.emplace_back(p.at(0).get<int32_t>(), p.at(1).get<int32_t>());
         data.maps.push_back(std::move(map));
     }
     if (data.maps.empty()) throw std::runtime_error("maps.json: no maps");
@@ -231,6 +233,20 @@ BattleItemData battleItemOf(const json& j) {
     return item;
 }
 
+TreasureData treasureOf(const json& j) {
+    TreasureData chest;
+    chest.id = j.at("id").get<int32_t>();
+    chest.effect = j.at("effect").get<int32_t>();
+    chest.name = localizedOf(j.at("name"), "name", "battle.json");
+    chest.icon = j.at("icon").get<std::string>();
+    chest.value = j.value("value", 0);
+    chest.weight = j.value("weight", 1);
+    if (chest.id < 1 || chest.weight < 1)
+        throw std::runtime_error("battle.json: chest " + std::to_string(chest.id) +
+                                 " needs a positive id and weight");
+    return chest;
+}
+
 void loadBattle(GameData& data, const json& j) {
     BattleRules& b = data.battle;
     b.turnSeconds = j.at("turnSeconds").get<int32_t>();
@@ -264,6 +280,8 @@ void loadBattle(GameData& data, const json& j) {
         b.skills.push_back(battleItemOf(s));
     for (const json& p : j.at("props"))
         b.props.push_back(battleItemOf(p));
+    for (const json& t : j.value("treasures", json::array()))
+        b.treasures.push_back(treasureOf(t));
     for (const json& slot : j.at("loadout"))
         b.loadout.emplace_back(slot.at(0).get<int32_t>(), slot.at(1).get<int32_t>());
     for (const json& tip : j.at("tips"))

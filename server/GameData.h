@@ -112,6 +112,8 @@ struct MapData {
     std::string en;
     std::string zh;
     std::vector<std::pair<int32_t, int32_t>> points;
+    /// Where the battle's treasure chests may stand (pixels of the map, plain integers).
+    std::vector<std::pair<int32_t, int32_t>> chests;
 };
 
 /// A skill or prop of the battle's item lists (21/8, 21/10): the client's record of it.
@@ -127,6 +129,22 @@ struct BattleItemData {
     /// Damage factor in thousandths.
     int32_t factor = 1000;
     int32_t energyCost = 0;
+};
+
+/// A kind of treasure chest of the battles: what the clients draw and open, and what the
+/// server itself adds when a fighter opens one.
+struct TreasureData {
+    /// Tells the kinds apart; the id an opening names.
+    int32_t id = 0;
+    /// What opening it does: 0 more power, 1 hit points, 2 a turn safe from shells, 4 marks the
+    /// shell that opened it, 5 anger. Hit points and anger are the server's to add.
+    int32_t effect = 0;
+    LocalizedText name;
+    std::string icon;
+    /// Percent of power or of full anger, or hit points.
+    int32_t value = 0;
+    /// Drawing weight.
+    int32_t weight = 1;
 };
 
 /// How the server runs a player-versus-player battle: its time limits, its ends, what the
@@ -169,6 +187,8 @@ struct BattleRules {
     int32_t angerPerHurtPercent = 1;
     std::vector<BattleItemData> skills;
     std::vector<BattleItemData> props;
+    /// The chest kinds of the battles; fewer than four leaves the battles without chests.
+    std::vector<TreasureData> treasures;
     /// Eight loadout slots (four skills, then four props): item id and count; id 0 is empty.
     std::vector<std::pair<int32_t, int32_t>> loadout;
     std::vector<LocalizedText> tips;

@@ -197,6 +197,11 @@ void registerBattleHandlers(HandlerRegistry& registry) {
     });
     onBattle<BATTLE_RebornPosition>(
         registry, [](T& t, int32_t self, auto& r, O&) { return t.rebornPosition(self, r); });
+    // The chests, which the battle screen asks for once it listens.
+    onBattle<BOSSMAPBATTLE_GetTreasureInfo>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.treasureTable(self, r, o); });
+    onBattle<BOSSMAPBATTLE_TreasureContact>(
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.treasureContact(self, r, o); });
     onBattle<BATTLE_QuitBattle>(
         registry, [](T& t, int32_t self, auto& r, O& o) { return t.quit(self, r, o, now()); });
     // The attributes a client reports before its shot: hit points and anger are the server's

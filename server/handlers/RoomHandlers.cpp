@@ -194,13 +194,14 @@ RoomEnterRoomOk record(const Room& room) {
         // The owner has no ready button: the room counts the owner as ready.
         out.ready.push_back(s.playerId != 0 && (s.ready || s.playerId == room.ownerId));
         out.sexes.push_back(s.sex);
-        for (const std::string* part :
-             {&s.avatar.head, &s.avatar.face, &s.avatar.body, &s.avatar.weapon})
-            out.equipmentResources.push_back(*part);
+        // The seats draw the avatar from "key=value" part texts, as the battle does.
+        const std::array<std::string, 5> parts = avatarDescriptions(s.avatar);
+        out.equipmentResources.insert(out.equipmentResources.end(), parts.begin(),
+                                      parts.begin() + 4);
         out.weaponProficiency.push_back(0);
         out.strengthenLevel.push_back(0);
         out.vipLevel.push_back(s.vipLevel);
-        out.wingResources.push_back(s.avatar.wing.empty() ? "null" : s.avatar.wing);
+        out.wingResources.push_back(s.avatar.wing.empty() ? "null" : parts[4]);
         out.titles.push_back("");
         out.qualifyingTier.push_back(0);
         for (int skill = 0; skill < 2; ++skill) {
@@ -285,9 +286,13 @@ std::vector<Fighter> fightersOf(const Room& room, const GameData& data) {
 }
 
 /// The battle map of the room's map choice.
-std::string mapName(const Room& room, const GameData& data) {
+const MapData& roomMap(const Room& room, const GameData& data) {
     const size_t index = static_cast<size_t>(std::max(room.mapId, 1) - 1) % data.maps.size();
-    return data.maps[index].name;
+    return data.maps[index];
+}
+
+std::string mapName(const Room& room, const GameData& data) {
+    return roomMap(room, data).name;
 }
 
 int32_t fighterHp(const BattleRules& rules, int32_t level) {
@@ -299,6 +304,7 @@ BattleSetup battleSetup(const Room& room, const GameData& data) {
     setup.roomId = room.id;
     setup.battleType = room.battleMode;
     setup.mapName = mapName(room, data);
+    setup.chestPoints = roomMap(room, data).chests;
     for (const Fighter& f : fightersOf(room, data)) {
         BattleFighterSetup one;
         one.playerId = f.seat.playerId;
@@ -485,6 +491,12 @@ void registerRoomHandlers(HandlerRegistry& registry) {
         std::lock_guard guard(all.lock);
         Room* room = all.find(request.roomId);
         if (!room) return session.refuse(request, ErrorCode::NotFound, "There is no such room.");
+        // A room without a password asks for none: the search answers with the room itself.
+        if (room->password == "-1") {
+            if (!enter(session, all, *room))
+                session.refuse(request, ErrorCode::Refused, "This room is full.");
+            return;
+        }
         RoomSelectRoomOk found;
         found.roomId = room->id;
         found.password = room->password;

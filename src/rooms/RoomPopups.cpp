@@ -172,15 +172,27 @@ bool SearchRoom::OnReceiveCallback(AbstractData* message) {
     auto password = PassWord::node();
     password->setExpected(found->password);
     pq::WeakLifeline alive = lifeline();
-    password->setOkCallback([this, alive](UI_PushSceneFrame*) {
-        if (pq::alive(alive)) onOk();
+    password->setOkCallback([this, alive](UI_PushSceneFrame* sender) {
+        if (pq::alive(alive)) onPasswordOk(sender);
     });
-    password->setCloseCallback([this, alive](UI_PushSceneFrame*) {
-        if (pq::alive(alive)) onClose();
+    password->setCloseCallback([this, alive](UI_PushSceneFrame* sender) {
+        if (pq::alive(alive)) onPasswordCancel(sender);
     });
     if (eng::Scene* running = eng::Director::instance().runningScene())
         running->addChild(password, 20);
     return true;
+}
+
+void SearchRoom::InitProtocol() {
+    RegistryNetCallback(RoomSelectRoomOk::kMain, RoomSelectRoomOk::kSub);
+}
+
+void SearchRoom::onPasswordOk(UI_PushSceneFrame*) {
+    onOk();
+}
+
+void SearchRoom::onPasswordCancel(UI_PushSceneFrame*) {
+    onClose();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,6 +15,20 @@ class Label;
 class MenuItemSprite;
 } // namespace eng
 
+/// What a boss-map search popup tells its screen: the room number typed and confirmed.
+class SearchDelegate {
+public:
+    virtual ~SearchDelegate() = default;
+    virtual void onConfirmClick(int32_t roomId) = 0;
+};
+
+/// What a boss-map password popup tells its screen: the room whose password was typed right.
+class PasswordDelegate {
+public:
+    virtual ~PasswordDelegate() = default;
+    virtual void onConfirmClick(int32_t roomId) = 0;
+};
+
 /// Asks for a room number; the server answers with the room's password, which the password
 /// popup then asks for.
 class SearchRoom : public UI_PushSceneFrame {
@@ -24,9 +38,13 @@ public:
 
     static eng::Ptr<SearchRoom> node();
     void InitData() override;
-    void InitProtocol() override {}
+    void InitProtocol() override;
     bool OnReceiveCallback(AbstractData* message) override;
     void onClickGlobalMenu(eng::MenuItem* item) override;
+    /// What the password popup this one opens reports: confirmed (this popup's own OK follows,
+    /// which enters the room) or closed (this popup closes too).
+    void onPasswordOk(UI_PushSceneFrame* sender);
+    void onPasswordCancel(UI_PushSceneFrame* sender);
 
     /// The popup's one input: a label picture and a text box.
     void InitInput(const std::string& placeholder, const std::string& label, int maxLength);
@@ -51,6 +69,8 @@ public:
 
     static eng::Ptr<PassWord> node();
     void InitData() override;
+    /// The room list and the search hand it its password: it asks the server for nothing.
+    void InitProtocol() override {}
     bool OnReceiveCallback(AbstractData* message) override { return !message->isError(); }
     void onClickGlobalMenu(eng::MenuItem* item) override;
     void setExpected(std::string password) { expected_ = std::move(password); }

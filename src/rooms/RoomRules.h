@@ -81,4 +81,27 @@ bool mapLocked(const MapGetMapListOk& maps, int index, int channel);
 /// How many map rows the list can show: the count, bounded by every column it reads.
 int mapRows(const MapGetMapListOk& maps);
 
+/// The hall's simulated-invitation step, counters as they stand: a half-step counter and a
+/// tenth counter grow each call; the popup may come when the first reaches 200 exactly, and
+/// whenever the second's whole part is a multiple of 300 the first starts again and re-arms.
+struct HallInviteTrigger {
+    float halfSteps = 0;
+    float tenths = 0;
+    bool armed = true;
+    /// One call: whether the popup comes now. `draw` gives `lrand48() % 100`, asked only when
+    /// everything else lets the popup come.
+    template <typename Draw>
+    bool step(int level, int maxLevel, int chance, Draw draw) {
+        halfSteps += 0.5f;
+        const bool show = halfSteps == 200 && armed && level <= maxLevel && draw() <= chance;
+        if (show) armed = false;
+        tenths += 0.1f;
+        if (static_cast<int>(tenths) % 300 == 0) {
+            halfSteps = 0;
+            armed = true;
+        }
+        return show;
+    }
+};
+
 } // namespace pq::rooms

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "base/Random.h"
 #include "core/ClientTexts.h"
 #include "core/GameStateHooks.h"
 #include "core/WMusic.h"
@@ -18,6 +19,7 @@
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
+#include "rooms/InvitePopups.h"
 #include "rooms/RoomPlayer.h"
 #include "rooms/RoomPopups.h"
 #include "rooms/RoomRules.h"
@@ -299,15 +301,7 @@ bool UI_RoomListMenu::OnReceiveCallback(AbstractData* message) {
 void UI_RoomListMenu::UpdateRoomList(const RoomGetRoomListOk& list) {
     const size_t rows = std::min({pq::rowsPresent(list.count, list.roomIds.size()),
                                   list.roomNames.size(), list.passwords.size()});
-    if (!menu_) {
-        menu_ = WuiScrollMenu::node();
-        const eng::Size size = contentSize();
-        menu_->setContentSize(eng::Size(size.width, size.height - 8));
-        menu_->setClipContentSize(eng::Size(size.width, size.height - 8));
-        menu_->setClipPosition(eng::Vec2(0, 4));
-        menu_->setPosition(eng::Vec2(0, 4));
-        addChild(menu_, 1);
-    }
+    if (!menu_) InitRoomList();
     // One row a room of this reply: rooms that appeared get a row, rooms that went lose theirs.
     while (rows_.size() > rows) {
         rows_.back()->removeFromParent();
@@ -334,6 +328,16 @@ void UI_RoomListMenu::UpdateRoomList(const RoomGetRoomListOk& list) {
         item->SetPassWord(list.passwords[i]);
     }
     menu_->alignItemsVerticallyWithPadding(0, true);
+}
+
+void UI_RoomListMenu::InitRoomList() {
+    menu_ = WuiScrollMenu::node();
+    const eng::Size size = contentSize();
+    menu_->setContentSize(eng::Size(size.width, size.height - 8));
+    menu_->setClipContentSize(eng::Size(size.width, size.height - 8));
+    menu_->setClipPosition(eng::Vec2(0, 4));
+    menu_->setPosition(eng::Vec2(0, 4));
+    addChild(menu_, 1);
 }
 
 void UI_RoomListMenu::_OnSelectItem(eng::MenuItem* item) {
@@ -446,6 +450,21 @@ void Scene_Hall::InitData() {
         pq::logMissingHook("systemBar");
     }
 
+    Init_HallButtonList();
+    Init_RoomList();
+
+    auto back = pq::plistItem("gameResources/ui/common/return.png",
+                              "gameResources/ui/common/return_sel.png",
+                              "gameResources/ui/common/return_not.png", nullptr);
+    if (back) {
+        back->setAnchorPoint(eng::Vec2(0, 0.5f));
+        addGlobalItem(back.get(), kReturnButton, 808, 46);
+    }
+    Init_TopMenu();
+}
+
+void Scene_Hall::Init_HallButtonList() {
+    const kvt_global& g = WKVT_GLOBAL;
     if (!g.teachRunning && ownLevel() <= hintLevelLimit()) {
         if (eng::Ptr<eng::Node> hint = pq::sheetLoop(kQuickGameHint, 3, {212, 200}, 0.1f, false)) {
             hint->setPosition(eng::Vec2(832, 195));
@@ -466,23 +485,16 @@ void Scene_Hall::InitData() {
     hallMenu_->alignItemsVertically(2);
     hallMenu_->setPosition(eng::Vec2(900, 330));
     addChild(hallMenu_, 1, kHallMenuTag);
-    if (WKVT_GLOBAL.teachRunning) {
+    if (g.teachRunning) {
         if (auto* quick = dynamic_cast<eng::MenuItem*>(hallMenu_->childByTag(QuickGameButton)))
             quick->setEnabled(false);
     }
+}
 
+void Scene_Hall::Init_RoomList() {
     list_ = UI_RoomListMenu::node();
     list_->setPosition(eng::Vec2(48, 120));
     addChild(list_, 1);
-
-    auto back = pq::plistItem("gameResources/ui/common/return.png",
-                              "gameResources/ui/common/return_sel.png",
-                              "gameResources/ui/common/return_not.png", nullptr);
-    if (back) {
-        back->setAnchorPoint(eng::Vec2(0, 0.5f));
-        addGlobalItem(back.get(), kReturnButton, 808, 46);
-    }
-    Init_TopMenu();
 }
 
 void Scene_Hall::Init_TopMenu() {
@@ -578,6 +590,17 @@ bool Scene_Hall::OnReceiveCallback(AbstractData* message) {
     }
     if (message->sub == RoomBeInvite::kSub) WKVT_GLOBAL.OnReceiveInviteCallback(message);
     return true;
+}
+
+void Scene_Hall::updateIsShowInviteDialog(float) {
+    const auto& island = WKVT_GLOBAL.islandState;
+    const int maxLevel = island ? island->inviteMaxLevel : 0;
+    const int chance = island ? island->hallInviteChance : 0;
+    if (!robotInvite_.step(ownLevel(), maxLevel, chance,
+                           [] { return static_cast<int>(pq::random().lrand48() % 100); }))
+        return;
+    if (eng::Scene* running = eng::Director::instance().runningScene())
+        running->addChild(RobotInviteLayer::node(), kInviteZOrder);
 }
 
 void Scene_Hall::onClickGlobalMenu(eng::MenuItem* item) {

@@ -4,6 +4,7 @@
 /// the room.
 #include "engine/MenuItem.h"
 #include "engine/WeakPtr.h"
+#include "rooms/RoomRules.h"
 #include "tutorial/guide/TeachStepNodes.h"
 #include "ui/Layer_Frame.h"
 
@@ -83,6 +84,8 @@ public:
     void RefreshRoomList(float dt);
     /// Rebuilds the rows so that there is one for each room of the list.
     void UpdateRoomList(const RoomGetRoomListOk& list);
+    /// The clipped scroll menu that holds the rows.
+    void InitRoomList();
     int rowCount() const { return static_cast<int>(rows_.size()); }
     /// Joins the room of the chosen row (its password confirmed).
     void onPasswordOk();
@@ -129,11 +132,16 @@ public:
     static bool isInitInnerMode();
     /// The chain of the creation and search popups: called by a popup's OK.
     void onPopWinFinish(UI_PushSceneFrame* popup);
+    /// The simulated invitation's step; nothing schedules it, so the hall never shows one alone.
+    void updateIsShowInviteDialog(float dt);
     std::string describe() const override { return "Scene_Hall"; }
 
 private:
     Scene_Hall() = default;
     void OnClickHallButton(eng::MenuItem* item);
+    /// The create, search and quick-game buttons, with the quick-game hint for beginners.
+    void Init_HallButtonList();
+    void Init_RoomList();
     void openPopup(eng::Ptr<UI_PushSceneFrame> popup, int tag);
     void Init_TopMenu();
     void onSelectTop(eng::MenuItem* item);
@@ -144,4 +152,5 @@ private:
     eng::Ptr<UI_RoomListMenu> list_;
     eng::WeakPtr<eng::Node> onlinePlayers_;
     TeachStepNodes teach_;
+    pq::rooms::HallInviteTrigger robotInvite_;
 };

@@ -18,6 +18,7 @@
 #include "engine/Touch.h"
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
+#include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/map/MapMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -81,6 +82,15 @@ constexpr int kSystemBarZ = 0;
 constexpr int kSkillHintTag = 999;
 /// The guided steps of the room: the loadout button, then the start button.
 constexpr int kLoadoutStep = 9;
+
+/// The ready and start buttons' glow: eight frames the caption picture sits on, reaching past
+/// the button's own size.
+constexpr const char* kButtonGlow = "gameResources/ui/animation_button/button_6.png";
+const eng::Size kButtonGlowFrame{320, 186};
+const eng::Vec2 kButtonGlowAt{-43, -50};
+constexpr float kButtonGlowDelay = 0.2f;
+constexpr const char* kReadyCaption = "button_2_readyAni_Nor.png";
+constexpr const char* kStartCaption = "button_2_startgameAni_Nor.png";
 constexpr int kStartStep = 12;
 
 /// The guided step at the loadout button; its highlight is also the loadout hint's flash.
@@ -100,6 +110,20 @@ TeachStepLook loadoutStepLook() {
     // Over the seats, which the bubble overlaps.
     look.bubbleZ = 3;
     return look;
+}
+
+/// The animated face of the ready or start button: the glow with the caption on it, sized as
+/// the caption.
+eng::Ptr<eng::Node> animatedFace(const char* caption) {
+    eng::Ptr<eng::Node> face = pq::plistSprite(roomPicture(caption));
+    if (!face) return nullptr;
+    if (eng::Ptr<eng::Node> glow =
+            pq::sheetLoop(kButtonGlow, 8, kButtonGlowFrame, kButtonGlowDelay, false)) {
+        glow->setAnchorPoint(eng::Vec2(0, 0));
+        glow->setPosition(kButtonGlowAt);
+        face->addChild(glow, -1);
+    }
+    return face;
 }
 
 } // namespace
@@ -320,7 +344,7 @@ void RoomOwnerFunc::InitData() {
     auto make = [this](int tag, const char* label) {
         auto item =
             pq::plistItem(roomPicture("room_menuitem_1.png"), roomPicture("room_menuitem_2.png"),
-                          "", [this](eng::MenuItem* sender) { ClickButton(sender); });
+                          "", [this](eng::MenuItem* sender) { onClickButton(sender); });
         if (!item) return item;
         item->setTag(tag);
         if (auto words = pq::plistSprite(roomPicture(label))) {
@@ -368,6 +392,11 @@ void RoomOwnerFunc::ClickButton(eng::MenuItem* item) {
     if (item->tag() == KickButton) {
         if (kickRefused_) {
             fade(lookupClientText("E_ROOM_PLAYER_IS_VIP"));
+        } else if (challenge_) {
+            auto kick = std::make_unique<ChallengeQuitRoom>();
+            kick->teamId = challengeTeam_;
+            kick->seatIndex = seat_;
+            Send(std::move(kick), true, false);
         } else if (room) {
             auto kick = std::make_unique<RoomQuitRoom>();
             kick->roomId = room->roomId;
@@ -378,7 +407,10 @@ void RoomOwnerFunc::ClickButton(eng::MenuItem* item) {
         pq::ViewPlayerRequest request;
         request.playerId = playerId_;
         request.entrance = 10001;
-        request.shortcutsAllowed = false;
+        // Inside a room the view's social buttons would lead out of it.
+        const eng::Scene* scene = running();
+        const int tag = scene ? scene->tag() : 0;
+        request.shortcutsAllowed = tag != pq::SceneTag::Room && tag != pq::SceneTag::BossmapRoom;
         if (auto view = pq::navigation().viewPlayerPopup(request))
             if (eng::Scene* scene = running()) scene->addChild(view, 30);
     }
@@ -443,59 +475,14 @@ void Scene_Room::InitData() {
         if (g.teachStep == kLoadoutStep) loadoutStep_.show(this, loadoutStepLook());
     }
     const RoomEnterRoomOk* record = room();
-    const pq::Size window = WUtil::GetWindowSize();
     init_Seat(record ? record->seatCount : kSeats);
-    if (record && record->startMode == pq::rooms::RandomStart) {
-        // Where the absent second team would sit.
-        const int ad = pq::random().lrand48() % 3 + 1;
-        if (auto picture = pq::plistSprite(Format("%sui/ad/ad%d.png", "gameResources/", ad))) {
-            picture->setPosition(eng::Vec2(720, 380));
-            addChild(picture, 1);
-        }
-    }
+    init_Advertisement(record && record->startMode == pq::rooms::RandomStart);
     init_RoomButton(record && pq::rooms::ownReady(*record, ownId()));
-    if (auto sign = pq::plistSprite(roomPicture("roomId.png"))) {
-        sign->setAnchorPoint(eng::Vec2(0, 0.5f));
-        sign->setPosition(eng::Vec2(40, 603));
-        addChild(sign, 1);
-    }
-    if (record) {
-        auto number = eng::LabelAtlas::create(Format("%d", record->roomId),
-                                              roomPicture("room_number.png"), 22, 33, U'0');
-        if (number) {
-            number->setAnchorPoint(eng::Vec2(0, 0.5f));
-            number->setPosition(eng::Vec2(130, 603));
-            addChild(number, 1);
-        }
-        const char* band = record->channel == 2   ? "channel_3.png"
-                           : record->channel == 3 ? "channel_4.png"
-                                                  : "channel_2.png";
-        if ((channelSign_ = pq::plistSprite(roomPicture(band)))) {
-            channelSign_->setPosition(eng::Vec2(window.width / 2 - 70, 603));
-            addChild(channelSign_, 1);
-        }
-        const char* mode = nullptr;
-        switch (record->battleMode) {
-        case pq::rooms::Athletics: mode = "gameResources/ui/room/Competitive.png"; break;
-        case pq::rooms::Resurrection: mode = "gameResources/ui/room/Resurrection.png"; break;
-        case pq::rooms::Mixed: mode = "gameResources/ui/room/mix.png"; break;
-        case pq::rooms::Guild: mode = "gameResources/ui/community_war/community_war.png"; break;
-        default: break;
-        }
-        if (mode && (modeSign_ = pq::plistSprite(mode))) {
-            modeSign_->setAnchorPoint(eng::Vec2(1, 0.5f));
-            modeSign_->setPosition(eng::Vec2(window.width - 190, 603));
-            addChild(modeSign_, 1);
-        }
-    }
+    if (record) init_RoomID(record->roomId);
+    init_Channel();
+    init_BattleMode();
     InitSysButton();
-    auto back = pq::plistItem("gameResources/ui/common/return.png",
-                              "gameResources/ui/common/return_sel.png",
-                              "gameResources/ui/common/return_not.png", nullptr);
-    if (back) {
-        back->setAnchorPoint(eng::Vec2(0, 0.5f));
-        addGlobalItem(back.get(), kReturnButton, 808, 46);
-    }
+    InitCloseButton();
     protocolGetPlayerInfo();
     if (const auto& maps = WKVT_GLOBAL.account.mapList) {
         init_MapButton(*maps);
@@ -546,7 +533,7 @@ void Scene_Room::init_Seat(int count) {
     addChild(seatMenu_, 1);
     for (int i = 0; i < std::clamp(count, 0, kSeats); ++i) {
         auto one =
-            UI_RoomSeat::itemWithTarget([this](eng::MenuItem* sender) { onClickSeat(sender); });
+            UI_RoomSeat::itemWithTarget([this](eng::MenuItem* sender) { _onClickSeat(sender); });
         one->setTag(i);
         seatMenu_->addChild(one, 0, i);
         seats_.push_back(one);
@@ -597,12 +584,100 @@ void Scene_Room::setSeatData() {
     seatMenu_->alignItemsHorizontally(0);
 }
 
+void Scene_Room::init_Advertisement(bool show) {
+    if (!show) return;
+    const int ad = pq::random().lrand48() % 3 + 1;
+    if (auto picture = pq::plistSprite(Format("%sui/ad/ad%d.png", "gameResources/", ad))) {
+        picture->setPosition(eng::Vec2(720, 380));
+        addChild(picture, 1);
+    }
+}
+
+void Scene_Room::init_RoomID(int roomId) {
+    if (auto sign = pq::plistSprite(roomPicture("roomId.png"))) {
+        sign->setAnchorPoint(eng::Vec2(0, 0.5f));
+        sign->setPosition(eng::Vec2(40, 603));
+        addChild(sign, 1);
+    }
+    auto number =
+        eng::LabelAtlas::create(Format("%d", roomId), roomPicture("room_number.png"), 22, 33, U'0');
+    if (!number) return;
+    number->setAnchorPoint(eng::Vec2(0, 0.5f));
+    number->setPosition(eng::Vec2(130, 603));
+    addChild(number, 1);
+}
+
+void Scene_Room::init_Channel() {
+    if (!(channelSign_ = pq::plistSprite(roomPicture("channel_2.png")))) return;
+    channelSign_->setPosition(eng::Vec2(WUtil::GetWindowSize().width / 2 - 70, 603));
+    addChild(channelSign_, 1);
+    setChannelData();
+}
+
+void Scene_Room::setChannelData() {
+    const RoomEnterRoomOk* record = room();
+    eng::Node* sign = channelSign_.get();
+    if (!record || !sign) return;
+    const char* band = nullptr;
+    switch (record->channel) {
+    case 1: band = "channel_2.png"; break;
+    case 2: band = "channel_3.png"; break;
+    case 3: band = "channel_4.png"; break;
+    default: return; // keeps the picture
+    }
+    eng::Ptr<eng::Node> picture = pq::plistSprite(roomPicture(band));
+    if (!picture) return;
+    picture->setPosition(sign->position());
+    sign->removeFromParent();
+    channelSign_ = picture;
+    addChild(channelSign_, 1);
+}
+
+void Scene_Room::init_BattleMode() {
+    const RoomEnterRoomOk* record = room();
+    if (!record) return;
+    const char* mode = nullptr;
+    switch (record->battleMode) {
+    case pq::rooms::Athletics: mode = "gameResources/ui/room/Competitive.png"; break;
+    case pq::rooms::Resurrection: mode = "gameResources/ui/room/Resurrection.png"; break;
+    case pq::rooms::Mixed: mode = "gameResources/ui/room/mix.png"; break;
+    case pq::rooms::Guild: mode = "gameResources/ui/community_war/community_war.png"; break;
+    default: return;
+    }
+    if (!(modeSign_ = pq::plistSprite(mode))) return;
+    modeSign_->setAnchorPoint(eng::Vec2(1, 0.5f));
+    modeSign_->setPosition(eng::Vec2(WUtil::GetWindowSize().width - 190, 603));
+    addChild(modeSign_, 1);
+}
+
+void Scene_Room::InitCloseButton() {
+    auto back = pq::plistItem("gameResources/ui/common/return.png",
+                              "gameResources/ui/common/return_sel.png",
+                              "gameResources/ui/common/return_not.png", nullptr);
+    if (!back) return;
+    back->setAnchorPoint(eng::Vec2(0, 0.5f));
+    addGlobalItem(back.get(), kReturnButton, 808, 46);
+}
+
+void Scene_Room::setCloseButtonData(bool enabled) {
+    setSysButtonData(enabled);
+    if (eng::MenuItem* back = getGlobalMenuItemByTag(kReturnButton)) back->setEnabled(enabled);
+}
+
+void Scene_Room::setOkButton(int) {}
+
+void Scene_Room::upDateMap(int) {}
+
 void Scene_Room::retag(eng::MenuItem* item, int tag, const char* normal, const char* selected,
-                       const char* disabled) {
+                       const char* disabled, bool animated) {
     auto* sprite = dynamic_cast<eng::MenuItemSprite*>(item);
     if (!sprite) return;
     sprite->setTag(tag);
-    if (auto n = pq::plistSprite(roomPicture(normal))) sprite->setNormalImage(n.get());
+    if (animated) {
+        if (auto n = animatedFace(normal)) sprite->setNormalImage(n.get());
+    } else if (auto n = pq::plistSprite(roomPicture(normal))) {
+        sprite->setNormalImage(n.get());
+    }
     if (auto s = pq::plistSprite(roomPicture(selected))) sprite->setSelectedImage(s.get());
     if (auto d = pq::plistSprite(roomPicture(disabled))) sprite->setDisabledImage(d.get());
 }
@@ -615,9 +690,12 @@ void Scene_Room::init_RoomButton(bool ready) {
         auto item = pq::plistItem(roomPicture(std::string(stem) + "_nor.png"),
                                   roomPicture(std::string(stem) + "_sel.png"),
                                   roomPicture(std::string(stem) + "_not.png"),
-                                  [this](eng::MenuItem* sender) { onClickButton(sender); });
+                                  [this](eng::MenuItem* sender) { _onClickButton(sender); });
         if (!item) continue;
         item->setTag(tag);
+        if (tag == ReadyButton)
+            if (eng::Ptr<eng::Node> face = animatedFace(kReadyCaption))
+                item->setNormalImage(face.get());
         items.push_back(item);
     }
     buttonMenu_ = eng::Menu::create(items);
@@ -631,7 +709,7 @@ void Scene_Room::init_RoomButton(bool ready) {
                                     {CrossServerButton, "inter_service.png"}}) {
             const std::string path = roomPicture(picture);
             auto item = pq::plistItem(path, path, path,
-                                      [this](eng::MenuItem* sender) { onClickButton(sender); });
+                                      [this](eng::MenuItem* sender) { _onClickButton(sender); });
             if (!item) continue;
             item->setTag(tag);
             modes.push_back(item);
@@ -675,7 +753,7 @@ void Scene_Room::setReadyButton(bool ready) {
         EnableButton(CancelButton, true);
     } else {
         if (eng::MenuItem* item = button(CancelButton))
-            retag(item, ReadyButton, "ready_nor.png", "ready_sel.png", "ready_not.png");
+            retag(item, ReadyButton, kReadyCaption, "ready_sel.png", "ready_not.png", true);
         EnableAllButton(true);
     }
 }
@@ -695,9 +773,9 @@ void Scene_Room::setRoomButtonData() {
     if (!item) item = button(ReadyButton);
     if (item) {
         if (quickDuel)
-            retag(item, StartButton, "ready_nor.png", "ready_sel.png", "ready_not.png");
+            retag(item, StartButton, kReadyCaption, "ready_sel.png", "ready_not.png", true);
         else
-            retag(item, StartButton, "startgame_nor.png", "startgame_sel.png", "startgame_dis.png");
+            retag(item, StartButton, kStartCaption, "startgame_sel.png", "startgame_dis.png", true);
     }
     checkIsCanStart();
 }
@@ -717,7 +795,8 @@ void Scene_Room::EnableAllButton(bool enabled) {
         EnableButton(ReadyButton, enabled);
         EnableButton(CancelButton, enabled);
     }
-    if (eng::MenuItem* back = getGlobalMenuItemByTag(kReturnButton)) back->setEnabled(enabled);
+    setSysButtonData(enabled);
+    setCloseButtonData(enabled);
     setInivteButton();
 }
 
@@ -832,6 +911,7 @@ void Scene_Room::onClickButton(eng::MenuItem* item) {
         return;
     }
     case LoadoutButton:
+        hideSkillHint();
         if (WKVT_GLOBAL.teachRunning && WKVT_GLOBAL.teachStep == kLoadoutStep) {
             loadoutStep_.remove();
             WKVT_GLOBAL.teachStep = kLoadoutStep + 1;
@@ -840,6 +920,7 @@ void Scene_Room::onClickButton(eng::MenuItem* item) {
             if (eng::Scene* scene = running()) scene->addChild(loadout, 20);
         return;
     case StartButton: {
+        hideSkillHint();
         kvt_global& g = WKVT_GLOBAL;
         if (g.teachRunning && g.teachStep == kStartStep) {
             startPrompt_.removeBubble();
@@ -964,6 +1045,7 @@ bool Scene_Room::OnReceiveCallback(AbstractData* message) {
         message->autoDelete = false;
         g.account.enterRoomReply.reset(update);
         reBuildRoom();
+        upDateMap(update->mapId);
         setInivteButton();
         if (serverMenu_) showServerMode(update->serverMode);
         g.roomValue = update->serverMode;
@@ -982,6 +1064,8 @@ bool Scene_Room::OnReceiveCallback(AbstractData* message) {
         EnableButton(StartButton, false);
         RemoveCountDown();
         gameStart();
+        const auto& tasks = g.account.noviceTasks;
+        if (g.teachRunning && tasks && tasks->getEnableTeach() == -1) g.teachRunning = false;
         return true;
     }
     if (dynamic_cast<RoomMakePair*>(message)) {
@@ -1037,7 +1121,18 @@ bool Scene_Room::OnReceiveCallback(AbstractData* message) {
 
 void Scene_Room::InitSysButton() {
     if (!pq::uiHooks().systemBar) return pq::logMissingHook("systemBar");
-    if (eng::Ptr<eng::Node> bar = pq::uiHooks().systemBar()) addChild(bar, kSystemBarZ);
+    if ((systemBar_ = pq::uiHooks().systemBar())) addChild(systemBar_, kSystemBarZ);
+}
+
+void Scene_Room::setSysButtonData(bool enabled) {
+    // The bar's buttons sit in its menus, its own chat button in its global menu.
+    if (!systemBar_) return;
+    for (const auto& child : systemBar_->children()) {
+        if (!dynamic_cast<eng::Menu*>(child.get())) continue;
+        for (const auto& item : child->children())
+            if (auto* button = dynamic_cast<eng::MenuItem*>(item.get()))
+                button->setEnabled(enabled);
+    }
 }
 
 void Scene_Room::updateToShowBeginGame(float) {
@@ -1067,6 +1162,10 @@ void Scene_Room::addSkillButtonEffect() {
     bubble->setDialogPosition(eng::Vec2(50, 450));
     bubble->autoAdaptDialog(false, false);
     addChild(bubble, zOrder() + 1, kSkillHintTag);
+}
+
+void Scene_Room::hideSkillHint() {
+    if (eng::Node* bubble = childByTag(kSkillHintTag)) bubble->setVisible(false);
 }
 
 void Scene_Room::RemoveSkillButtonEffect() {

@@ -99,6 +99,13 @@ public:
         playerId_ = playerId;
         kickRefused_ = kickRefused;
     }
+    /// The team challenge's screen: a kick leaves that team instead of the room.
+    void setChallenge(int32_t teamId) {
+        challenge_ = true;
+        challengeTeam_ = teamId;
+    }
+    /// The menu's selector: it reaches a derived menu's `ClickButton`.
+    void onClickButton(eng::MenuItem* item) { ClickButton(item); }
     std::string describe() const override { return "RoomOwnerFunc"; }
 
 private:
@@ -108,6 +115,8 @@ private:
     int seat_ = -1;
     int32_t playerId_ = -1;
     bool kickRefused_ = false;
+    bool challenge_ = false;
+    int32_t challengeTeam_ = 0;
     eng::Ptr<eng::Menu> menu_;
 };
 
@@ -137,6 +146,7 @@ public:
     bool OnReceiveCallback(AbstractData* message) override;
     void onClickGlobalMenu(eng::MenuItem* item) override;
 
+    // What a room does; a derived room changes a part of it.
     virtual void reBuildRoom();
     virtual void EnableAllButton(bool enabled);
     virtual bool checkIsCanStart();
@@ -145,17 +155,35 @@ public:
     virtual void gameStart();
     virtual void init_Seat(int count);
     virtual void setSeatData();
+    /// The picture where the absent second team of a random-start room would sit.
+    virtual void init_Advertisement(bool show);
     virtual void init_RoomButton(bool ready);
     virtual void setRoomButtonData();
+    virtual void InitSysButton();
+    virtual void setSysButtonData(bool enabled);
+    virtual void InitCloseButton();
+    /// The system bar and the return button.
+    virtual void setCloseButtonData(bool enabled);
+    virtual void init_Channel();
+    virtual void setChannelData();
     virtual void init_MapButton(const MapGetMapListOk& maps);
     virtual void setMapButtonData(const MapGetMapListOk& maps);
     virtual void EnableButton(int tag, bool enabled);
     virtual void onClickSeat(eng::MenuItem* item);
+    virtual void init_RoomID(int roomId);
+    virtual void init_BattleMode();
     virtual bool isOwner() const;
     virtual void setReadyButton(bool ready);
+    /// Nothing in this room; a derived room's confirm button.
+    virtual void setOkButton(int flag);
+    /// Nothing in this room; a derived room shows the map of a room update.
+    virtual void upDateMap(int mapId);
     virtual void AddCountDown();
     virtual void RemoveCountDown();
     void onPopWinFinish(RoomCountDown* sender);
+    /// The selectors of the buttons and seats: they reach a derived room's operations.
+    void _onClickButton(eng::MenuItem* item) { onClickButton(item); }
+    void _onClickSeat(eng::MenuItem* item) { onClickSeat(item); }
 
     const RoomEnterRoomOk* room() const;
     UI_RoomSeat* seat(int index) const;
@@ -164,24 +192,27 @@ public:
     bool mapChangeAllowed() const { return mapChange_; }
     std::string describe() const override { return "Scene_Room"; }
 
-private:
+protected:
     Scene_Room() = default;
+    /// Gives a button of the row another tag and look; `animated` puts the row's button
+    /// animation under a caption picture instead of a still normal picture.
     void retag(eng::MenuItem* item, int tag, const char* normal, const char* selected,
-               const char* disabled);
+               const char* disabled, bool animated = false);
     bool serverModeShown() const;
     void showServerMode(int mode);
-    void InitSysButton();
     /// The guided tutorial's start prompt, once its step comes.
     void updateToShowBeginGame(float dt);
     /// The loadout button flashes (and, outside the tutorial, a bubble explains it) while the
     /// player's skill or prop slots are not all filled.
     void addSkillButtonEffect();
     void RemoveSkillButtonEffect();
+    /// The loadout hint's bubble goes once the player acts.
+    void hideSkillHint();
 
     std::vector<eng::Ptr<UI_RoomSeat>> seats_;
     eng::Ptr<eng::Menu> seatMenu_, buttonMenu_, serverMenu_;
     eng::Ptr<RoomCountDown> countDown_;
-    eng::Ptr<eng::Node> modeSign_, channelSign_;
+    eng::Ptr<eng::Node> modeSign_, channelSign_, systemBar_;
     /// The pairing reply until the loading scene takes it.
     std::unique_ptr<AbstractData> pairing_;
     bool mapChange_ = false;

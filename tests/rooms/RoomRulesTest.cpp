@@ -146,3 +146,20 @@ TEST(RoomRules, MapEntryAndLocks) {
     EXPECT_FALSE(mapLocked(maps, 1, 2));
     EXPECT_EQ(baseName("map4.big.png"), "map4");
 }
+
+TEST(HallInviteTrigger, ComesOnceAtItsStepAndAgainOnlyAfterTheCountersStartOver) {
+    // The calls at which the popup comes, over two rounds of the tenth counter.
+    auto firing = [](int level, int maxLevel, int chance, int draw) {
+        HallInviteTrigger trigger;
+        std::vector<int> calls;
+        for (int call = 1; call <= 4000; ++call)
+            if (trigger.step(level, maxLevel, chance, [&] { return draw; })) calls.push_back(call);
+        return calls;
+    };
+    // The half-step counter starts over on each of the ten calls in which the tenth counter's
+    // whole part is 0 (and later 300), then needs 400 calls to reach 200.
+    EXPECT_EQ(firing(5, 10, 30, 30), (std::vector<int>{409, 3409}));
+    EXPECT_EQ(firing(0, 0, 100, 0), (std::vector<int>{409, 3409})) << "a limit of 0 lets level 0";
+    EXPECT_TRUE(firing(11, 10, 30, 0).empty()) << "above the level limit";
+    EXPECT_TRUE(firing(5, 10, 30, 31).empty()) << "a draw above the chance";
+}

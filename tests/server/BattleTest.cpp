@@ -6,6 +6,7 @@
 
 #include "base/Clock.h"
 #include "protocol/battle/BattleMessages.h"
+#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "server/Actors.h"
@@ -124,6 +125,18 @@ protected:
         }
         for (auto& c : clients)
             ASSERT_NE(waitFor<BATTLE_GotoBattle>(*c), nullptr);
+        for (auto& c : clients)
+            listen(*c);
+    }
+    /// The battle screen comes up: it asks for the chest table, which a battle on a map with
+    /// chest places answers.
+    void listen(Client& c) {
+        auto ask = std::make_unique<BOSSMAPBATTLE_GetTreasureInfo>();
+        ask->roomId = roomId;
+        auto* table = dynamic_cast<BOSSMAPBATTLE_GetTreasureInfoOk*>(c.ask(std::move(ask), 71, 64));
+        ASSERT_NE(table, nullptr);
+        EXPECT_GE(table->treasureIds.size(), 4u);
+        EXPECT_GE(table->positionXs.size(), 4u);
     }
 
     Client& of(int32_t playerId) { return *clients[playerId == ids[0] ? 0 : 1]; }
@@ -469,6 +482,7 @@ TEST_F(LocalServerBattle, ALonePlayersRivalsArePlayedByItsOwnClient) {
     finish->playerId = ids[0];
     post(solo, std::move(finish));
     ASSERT_NE(waitFor<BATTLE_GotoBattle>(solo), nullptr);
+    listen(solo);
     // The client plays the bot's turn: its shot and damage are taken from it.
     int32_t current = latest<BATTLE_GotoBattle>(solo)->currentPlayerId;
     if (current != bot) {

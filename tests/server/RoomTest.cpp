@@ -89,9 +89,12 @@ TEST_F(LocalServerRooms, OwnerRightsReadyAndKick) {
     RoomEnterRoomOk* made = create(1, 1, 2);
     ASSERT_NE(made, nullptr);
     const int32_t roomId = made->roomId;
-    auto enter = std::make_unique<RoomEnterRoom>();
-    enter->roomId = roomId;
-    ASSERT_NE(clients[1]->ask(std::move(enter), 60, 6), nullptr);
+    // A search of a room without a password enters it at once.
+    auto search = std::make_unique<RoomSelectRoom>();
+    search->roomId = roomId;
+    auto* entered = dynamic_cast<RoomEnterRoomOk*>(clients[1]->ask(std::move(search), 60, 6));
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(entered->playerIds[3], ids[1]);
 
     // Only the owner starts, changes the map or kicks.
     auto start = std::make_unique<RoomMakePair>();
@@ -151,7 +154,11 @@ TEST_F(LocalServerRooms, BotRoomsAreNamedInThePlayersLanguageAndBotsWearAnOutfit
     auto* room = dynamic_cast<RoomEnterRoomOk*>(clients[0]->ask(std::move(enter), 60, 6));
     ASSERT_NE(room, nullptr);
     ASSERT_EQ(room->equipmentResources.size(), 24u);
-    EXPECT_FALSE(room->equipmentResources[0].empty());
+    // As "key=value" texts, in head, face, body, weapon order: the avatar reads no other form.
+    const char* keys[] = {"bhead=", "bface=", "bbody=", "weapon="};
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(room->equipmentResources[k].rfind(keys[k], 0), 0u) << room->equipmentResources[k];
+    EXPECT_NE(room->equipmentResources[0], "bhead=null") << "the bot wears a head";
     EXPECT_EQ(room->wingResources[0], "null");
 }
 

@@ -90,7 +90,9 @@ void BottomBarFrame::build(bool redBlood) {
 void BottomBarFrame::SetItemPos(int kind, int index, eng::Vec2 position) {
     if (index < 0 || index >= kSlots) return;
     WBItem& slot = kind == 0 ? skills_[size_t(index)] : props_[size_t(index)];
-    if (const WBItem* own = ownSlot(kind == 0 ? kSlots + index : index)) slot = *own;
+    // The loadout's first row holds the repeatable records the bar calls skills, the second row
+    // the ones spent by a use, which it calls props.
+    if (const WBItem* own = ownSlot(kind == 0 ? index : kSlots + index)) slot = *own;
     if (slot.state == WBItem::kUsable) {
         slot.clearImg();
         const WBItemSkill* record = WBattleGlobal::shared().getItemSkillWithId(slot.itemId);

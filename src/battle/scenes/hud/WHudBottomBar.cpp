@@ -53,7 +53,7 @@ void WHudBottomBar::updateHud() {
     if (!WHud::tutorialHintsOn() || own->hp > kFloodHintHp) return;
     bool hasFlood = false;
     for (int i = 0; i < kSlots; ++i) {
-        if (own->itemSlots[i].itemId != kFloodItemId) continue;
+        if (own->itemSlots[kSlots + i].itemId != kFloodItemId) continue;
         hasFlood = true;
         if (floodHint_ || !floodHintAllowed_) continue;
         const float s = eng::Director::instance().contentScaleFactor();
