@@ -135,6 +135,38 @@ std::vector<T> firstOf(const std::vector<T>& column, size_t n) {
     return {column.begin(), column.begin() + static_cast<long>(std::min(n, column.size()))};
 }
 
+/// A fighter as a battle starts with it: full hit points, every maximum at least 1.
+template <typename Fighter, typename Setup>
+Fighter freshFighter(const Setup& setup) {
+    Fighter f;
+    f.setup = setup;
+    f.setup.maxHp = std::max(1, setup.maxHp);
+    f.setup.maxAnger = std::max(1, setup.maxAnger);
+    f.hp = f.setup.maxHp;
+    return f;
+}
+
+/// The battle of a room in a table's battles, unless it is over; null otherwise.
+template <typename Battles>
+auto* runningBattle(Battles& battles, int32_t roomId) {
+    auto it = battles.find(roomId);
+    return it == battles.end() || it->second.over ? nullptr : &it->second;
+}
+
+/// Adds hit points to the living of `fighters`, never above their maximum, and lists them with
+/// their new hit points in `update`; false when nobody was healed.
+template <typename Update, typename Fighter>
+bool healInto(Update& update, const std::vector<Fighter*>& fighters, int32_t amount) {
+    for (Fighter* f : fighters) {
+        if (f->dead || f->lost) continue;
+        f->hp = std::min(f->setup.maxHp, f->hp + std::max(0, amount));
+        update.playerIds.push_back(f->setup.playerId);
+        update.hps.push_back(f->hp);
+    }
+    update.count = static_cast<int32_t>(update.playerIds.size());
+    return update.count > 0;
+}
+
 /// Takes `damage` (clamped to what there is) off `hp`; answers what was taken.
 inline int32_t takeHitPoints(int32_t& hp, int32_t damage) {
     const int32_t taken = std::clamp(damage, 0, std::max(0, hp));

@@ -23,12 +23,7 @@ void BattleTable::open(const BattleSetup& setup, int64_t nowMs) {
     Battle& battle = battles_[setup.roomId];
     battle.setup = setup;
     for (const BattleFighterSetup& f : setup.fighters) {
-        Fighter fighter;
-        fighter.setup = f;
-        fighter.setup.maxHp = std::max(1, f.maxHp);
-        fighter.setup.maxAnger = std::max(1, f.maxAnger);
-        fighter.hp = fighter.setup.maxHp;
-        battle.fighters.push_back(fighter);
+        battle.fighters.push_back(freshFighter<Fighter>(f));
         if (!f.bot && battle.aiHost == 0) battle.aiHost = f.playerId;
         held_.forget(f.playerId);
     }
@@ -71,13 +66,11 @@ int32_t BattleTable::actor(int32_t roomId) const {
 }
 
 BattleTable::Battle* BattleTable::find(int32_t roomId) {
-    auto it = battles_.find(roomId);
-    return it == battles_.end() || it->second.over ? nullptr : &it->second;
+    return runningBattle(battles_, roomId);
 }
 
 const BattleTable::Battle* BattleTable::find(int32_t roomId) const {
-    auto it = battles_.find(roomId);
-    return it == battles_.end() || it->second.over ? nullptr : &it->second;
+    return runningBattle(battles_, roomId);
 }
 
 BattleTable::Fighter* BattleTable::fighterIn(Battle& battle, int32_t playerId) {
@@ -592,14 +585,7 @@ void BattleTable::heal(Battle& battle, std::vector<Fighter*> fighters, int32_t a
                        BattleOutlet& out) {
     BATTLE_UpdateHP update;
     update.roomId = battle.setup.roomId;
-    for (Fighter* f : fighters) {
-        if (f->dead || f->lost) continue;
-        f->hp = std::min(f->setup.maxHp, f->hp + std::max(0, amount));
-        update.playerIds.push_back(f->setup.playerId);
-        update.hps.push_back(f->hp);
-    }
-    update.count = static_cast<int32_t>(update.playerIds.size());
-    if (update.count > 0) toAll(battle, update, out);
+    if (healInto(update, fighters, amount)) toAll(battle, update, out);
 }
 
 BattleRefusal BattleTable::hurt(int32_t sender, const BATTLE_Hurt& request, BattleOutlet& out,

@@ -163,6 +163,12 @@ public:
     int32_t controller(int32_t roomId) const;
 
 private:
+    /// Kinds of actor the messages name, and the id of the monster phase, in which every melee
+    /// monster acts at once.
+    static constexpr int32_t kHero = 0;
+    static constexpr int32_t kMonster = 1;
+    static constexpr int32_t kMeleePhase = -1;
+
     struct Hero {
         BattleFighterSetup setup;
         int32_t hp = 0;
@@ -278,6 +284,42 @@ private:
     std::map<int32_t, Eggs> eggs_;
     mutable std::map<int32_t, WorldBoss> worldBosses_;
 };
+
+// The table's member templates, which both of its source files use.
+
+template <typename Body>
+BattleRefusal BossTable::act(int32_t roomId, int32_t sender, int32_t kind, int32_t id, Body body) {
+    std::lock_guard guard(lock_);
+    BattleRefusal refusal;
+    Battle* battle = battleFor(roomId, sender, refusal);
+    if (!battle) return refusal;
+    const bool known = kind == kHero ? heroIn(*battle, id) != nullptr
+                                     : id == kMeleePhase || monsterIn(*battle, id) != nullptr;
+    if (!known) return BattleRefusal::Malformed;
+    if (!controls(*battle, sender, kind, id)) return BattleRefusal::NotYours;
+    return body(*battle);
+}
+
+template <typename Message>
+void BossTable::deliver(Battle& battle, int32_t playerId, const Message& message, BossOutlet& out) {
+    held_.deliver(battle.started && battle.listening.count(playerId) == 0, playerId, message, out);
+}
+
+template <typename Message>
+void BossTable::toAll(Battle& battle, const Message& message, BossOutlet& out, int32_t except) {
+    for (int32_t id : humans(battle))
+        if (id != except) deliver(battle, id, message, out);
+}
+
+template <typename Relay, typename Request>
+BattleRefusal BossTable::relay(int32_t sender, const Request& request, int32_t kind, int32_t id,
+                               BossOutlet& out) {
+    return act(request.roomId, sender, kind, id, [&](Battle& battle) {
+        // The sender plays its own copy already: it would play the relay twice.
+        toAll(battle, sameFieldsAs<Relay>(request), out, sender);
+        return BattleRefusal::None;
+    });
+}
 
 class GameServer;
 /// The boss-map battles of one server.
