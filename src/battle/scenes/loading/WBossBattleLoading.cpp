@@ -222,10 +222,15 @@ void WBossBattleLoading::sendPercent() {
         send(std::move(message), false);
     };
     for (const auto& hero : rec.bossHeroes)
-        if (hero && hero->ctrlType != WChara::CtrlRemote) report(kPlayerPlate, hero->battleId);
+        if (hero && hero->ctrlType != WChara::CtrlRemote) {
+            pq::logInfo(kArea, "zzz pHero->getPlayerId() = ", hero->battleId);
+            report(kPlayerPlate, hero->battleId);
+        }
     for (const auto& guai : rec.guais)
-        if (guai && guai->ctrlType != WChara::CtrlRemote && guai->battleId != -1)
+        if (guai && guai->ctrlType != WChara::CtrlRemote && guai->battleId != -1) {
+            pq::logInfo(kArea, "zzz lpGuai->getPlayerId() = ", guai->battleId);
             report(kMonsterPlate, guai->battleId);
+        }
 }
 
 eng::Node* WBossBattleLoading::getPlayerNameParentNode(int camp, int kind, int id) const {
