@@ -301,6 +301,8 @@ public:
 
     /// The first entry of the reserve list with that type code (the summon templates), or null.
     static WBossGuai* reserveOfType(int code);
+    /// The one filter of the heroes a monster may choose: present, neither dead nor gone.
+    static bool inPlay(const WChara* chara) { return chara && !chara->isDead && !chara->isLeft; }
     /// Skill value `i`, 0 when the pairing gave fewer.
     int skillValue(size_t i) const { return i < skillValues.size() ? skillValues[i] : 0; }
     bool isBoss() const { return bossKind != -1; }
@@ -320,6 +322,8 @@ protected:
     void startCommonEvent(WBEvent& event);
     void startWalk(WBEvent& event);
     void startShoot(WBEvent& event);
+    /// A shot or flight without finite points ends at once (and the action with it).
+    bool refuseShot(WBEvent& event);
     void startFly(WBEvent& event);
     void startHurt(WBEvent& event);
     void startFreeze(WBEvent& event);

@@ -6,6 +6,7 @@
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BossField.h"
 #include "battle/sim/WBPixelByte.h"
+#include "battle/sim/WBRect.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/shells/WBossBullet.h"
@@ -22,6 +23,9 @@ constexpr float kWalkStep = 2;
 constexpr float kStandSeconds = 0.5f;
 /// A flight this far outside the field is over.
 constexpr float kFieldMargin = 100;
+/// No walk is longer (a decision asks for at most a few hundred steps; relayed counts are not
+/// trusted further).
+constexpr int kMaxWalkSteps = 2000;
 constexpr float kDegrees = 57.29578f;
 
 } // namespace
@@ -31,7 +35,8 @@ constexpr float kDegrees = 57.29578f;
 void WBossGuai::startWalk(WBEvent& event) {
     const MovePayload* move = event.dataAs<MovePayload>();
     const bool left = event.type == EvWalkLeft;
-    const MovePayload walk = move ? *move : MovePayload{pos, 0};
+    MovePayload walk = move && wb::finite(move->point) ? *move : MovePayload{pos, 0};
+    walk.steps = std::clamp(walk.steps, 0, kMaxWalkSteps);
     const bool walking = getAnimationStatus() == AnimMove;
     if (!walking) {
         setAnimation(AnimMove);
@@ -91,7 +96,18 @@ void WBossGuai::checkCollision(bool flag) {
 
 // ---- Shooting --------------------------------------------------------------------------------
 
+bool WBossGuai::refuseShot(WBEvent& event) {
+    const ShotPayload* shot = event.dataAs<ShotPayload>();
+    if (shot && wb::finite(shot->start) && wb::finite(shot->vector)) return false;
+    // Nothing sane to fly: the action ends here.
+    event.End();
+    isActing = false;
+    SendMsgNormal();
+    return true;
+}
+
 void WBossGuai::startShoot(WBEvent& event) {
+    if (refuseShot(event)) return;
     numberCursor = 0;
     setAnimation(AnimRanged1);
     playOnce();
@@ -156,6 +172,7 @@ void WBossGuai::st_shoot_calc() {
 // ---- Flight and blink ------------------------------------------------------------------------
 
 void WBossGuai::startFly(WBEvent& event) {
+    if (refuseShot(event)) return;
     savedPosition = pos;
     setAnimation(AnimFlight);
     playRepeat();

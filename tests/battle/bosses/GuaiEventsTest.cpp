@@ -6,6 +6,7 @@
 #include "battle/sim/shells/WBossBullet.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace guaitest {
 namespace {
@@ -243,6 +244,27 @@ TEST_F(EventTest, ShotFiresItsVolleysThenEndsTheAction) {
     for (WBossBullet* shell : fired)
         EXPECT_TRUE(shell->sparesMonsters);
     EXPECT_EQ(g->numberCursor, 0) << "six shells over a list of two wrap back to 0";
+}
+
+TEST_F(EventTest, RelayedNonsenseEndsOrIsBounded) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    WBossGuai* g = monster("monster1", 500, 300);
+    g->anchored = true;
+    g->isActing = true;
+    g->SendMsgShoot(b2Vec2(nan, 0), b2Vec2(1, 1), 1);
+    g->SendMsgFly(b2Vec2(0, 0), b2Vec2(inf, 1), 1);
+    frames(2);
+    EXPECT_FALSE(g->isActing);
+    EXPECT_EQ(g->runStatus, WBossGuai::EvNormal);
+    for (eng::Node* child : field->node->children())
+        EXPECT_EQ(dynamic_cast<WBossBullet*>(child), nullptr);
+    EXPECT_FLOAT_EQ(g->pos.x, 500);
+
+    g->SendMsgMove(b2Vec2(nan, nan), 1, 1 << 30);
+    frames(1);
+    EXPECT_FLOAT_EQ(g->pos.y, 300) << "a walk from nowhere starts where the body stands";
+    EXPECT_LE(g->walkStepsLeft, 2000) << "a walk is bounded";
 }
 
 TEST_F(EventTest, FlightOffTheFieldComesBackAndBlinks) {
