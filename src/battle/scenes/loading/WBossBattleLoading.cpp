@@ -47,6 +47,7 @@ constexpr eng::Vec2 kFigureOnPlate{0, 24};
 constexpr float kFirstBossScale = 0.8f;
 constexpr int kFirstBossKind = 1;
 constexpr int kPlatedMonsterType = 2;
+constexpr int kSignZOrder = 2;
 constexpr int kAiControlled = 2;
 constexpr int kSelectBossmapTag = 100;
 constexpr int kBattleFamily = 71;
@@ -179,7 +180,8 @@ void WBossBattleLoading::addDifficulty() {
     if (m_difficulty < 1 || m_difficulty > 3) return;
     if (eng::Ptr<eng::Node> sign = pq::plistSprite(kDifficultySigns[m_difficulty - 1])) {
         sign->setPosition(kDifficultyAt);
-        addChild(sign);
+        // Above the figures that stand on the plates below it.
+        addChild(sign, kSignZOrder);
     }
 }
 
