@@ -9,57 +9,12 @@
 namespace pq::server {
 namespace {
 
-constexpr int32_t kMaxWind = 6;
-constexpr int kNumbers1 = 5;
-constexpr int kNumbers2 = 10;
-constexpr int32_t kNumber1Range = 10000;
-constexpr int32_t kNumber2Range = 100000;
-/// One turn in this many starts with an armed critical shot.
-constexpr int32_t kCriticalOdds = 5;
 /// Every battle shows eight reward cards: one a fighter, the rest stay face down.
 constexpr int32_t kRewardCards = 8;
 constexpr int32_t kResurrection = 2;
 constexpr int32_t kEveryoneForHimself = 3;
 /// Battlefield coordinates beyond this are no place on a map.
 constexpr int32_t kFieldLimit = 100000;
-/// The most messages held back for a battle screen that has not come up.
-constexpr size_t kMostUnheard = 2000;
-/// A battle's chests need this many kinds and places: the clients keep four on the map.
-constexpr size_t kLeastChests = 4;
-/// What opening a chest does on the server.
-constexpr int32_t kChestHeals = 1;
-constexpr int32_t kChestAngers = 5;
-/// Skills that heal: their subtype says whom.
-constexpr int32_t kHealsSelf = 0;
-constexpr int32_t kHealsTeam = 1;
-
-bool finite(int32_t bits) {
-    return std::isfinite(pq::intToFloat(bits));
-}
-
-bool allFinite(const std::vector<int32_t>& column, size_t n) {
-    for (size_t i = 0; i < n && i < column.size(); ++i)
-        if (!finite(column[i])) return false;
-    return true;
-}
-
-/// The rows of three parallel columns that a count announces and all of them hold.
-size_t rowsOf(int32_t count, size_t a, size_t b, size_t c) {
-    return pq::rowsPresent(count, std::min({a, b, c}));
-}
-
-template <typename T>
-std::vector<T> firstOf(const std::vector<T>& column, size_t n) {
-    return {column.begin(), column.begin() + static_cast<long>(std::min(n, column.size()))};
-}
-
-const BattleItemData* itemOf(const BattleRules& rules, int32_t id) {
-    for (const std::vector<BattleItemData>* list : {&rules.skills, &rules.props})
-        for (const BattleItemData& item : *list)
-            if (item.id == id) return &item;
-    return nullptr;
-}
-
 } // namespace
 
 void BattleTable::open(const BattleSetup& setup, int64_t nowMs) {
@@ -68,20 +23,13 @@ void BattleTable::open(const BattleSetup& setup, int64_t nowMs) {
     Battle& battle = battles_[setup.roomId];
     battle.setup = setup;
     for (const BattleFighterSetup& f : setup.fighters) {
-        Fighter fighter;
-        fighter.setup = f;
-        fighter.setup.maxHp = std::max(1, f.maxHp);
-        fighter.setup.maxAnger = std::max(1, f.maxAnger);
-        fighter.hp = fighter.setup.maxHp;
-        battle.fighters.push_back(fighter);
+        battle.fighters.push_back(freshFighter<Fighter>(f));
         if (!f.bot && battle.aiHost == 0) battle.aiHost = f.playerId;
-        unheard_.erase(f.playerId);
+        held_.forget(f.playerId);
     }
     // The same room, the same count of battles before and the same rules draw the same numbers.
     const int32_t count = battleCount_[setup.roomId]++;
-    battle.numbers.seed48((static_cast<uint64_t>(static_cast<uint32_t>(rules_.seed)) << 16) ^
-                          (static_cast<uint64_t>(static_cast<uint32_t>(setup.roomId)) * 7919u) ^
-                          (static_cast<uint64_t>(count) * 104729u) ^ 0x330EULL);
+    battle.numbers.seed48(battleSeed(rules_.seed, setup.roomId, count));
     battle.loadingDeadline = nowMs + int64_t(rules_.loadingSeconds) * 1000;
     logInfo("battle", "room ", setup.roomId, ": battle of ", setup.fighters.size(), " fighters on ",
             setup.mapName);
@@ -118,13 +66,11 @@ int32_t BattleTable::actor(int32_t roomId) const {
 }
 
 BattleTable::Battle* BattleTable::find(int32_t roomId) {
-    auto it = battles_.find(roomId);
-    return it == battles_.end() || it->second.over ? nullptr : &it->second;
+    return runningBattle(battles_, roomId);
 }
 
 const BattleTable::Battle* BattleTable::find(int32_t roomId) const {
-    auto it = battles_.find(roomId);
-    return it == battles_.end() || it->second.over ? nullptr : &it->second;
+    return runningBattle(battles_, roomId);
 }
 
 BattleTable::Fighter* BattleTable::fighterIn(Battle& battle, int32_t playerId) {
@@ -181,18 +127,7 @@ BattleRefusal BattleTable::act(int32_t roomId, int32_t sender, int32_t playerId,
 template <typename Message>
 void BattleTable::deliver(Battle& battle, int32_t playerId, const Message& message,
                           BattleOutlet& out) {
-    if (!battle.started || battle.listening.count(playerId) > 0) {
-        Message copy = message;
-        out.send(playerId, copy);
-        return;
-    }
-    std::vector<std::shared_ptr<AbstractData>>& held = unheard_[playerId];
-    // A screen that never comes up must not make the server hoard for it.
-    if (held.size() >= kMostUnheard) {
-        logWarn("battle", "player ", playerId, " has not listened to ", held.size(), " messages");
-        return;
-    }
-    held.push_back(std::make_shared<Message>(message));
+    held_.deliver(battle.started && battle.listening.count(playerId) == 0, playerId, message, out);
 }
 
 template <typename Message>
@@ -312,16 +247,8 @@ BattleRefusal BattleTable::finishLoading(int32_t sender, const BATTLE_FinishLoad
 
 template <typename TurnMessage>
 void BattleTable::drawTurn(Battle& battle, TurnMessage& turn) {
-    Random48& r = battle.numbers;
     turn.roomId = battle.setup.roomId;
-    turn.wind = r.lrand48() % (2 * kMaxWind + 1) - kMaxWind;
-    turn.critical = r.lrand48() % kCriticalOdds == 0 ? 1 : 0;
-    turn.randomNumbers1.clear();
-    turn.randomNumbers2.clear();
-    for (int i = 0; i < kNumbers1; ++i)
-        turn.randomNumbers1.push_back(r.lrand48() % kNumber1Range);
-    for (int i = 0; i < kNumbers2; ++i)
-        turn.randomNumbers2.push_back(r.lrand48() % kNumber2Range);
+    TurnNumbers::draw(battle.numbers).fill(turn);
 }
 
 void BattleTable::start(Battle& battle, BattleOutlet& out, int64_t nowMs) {
@@ -349,8 +276,7 @@ void BattleTable::start(Battle& battle, BattleOutlet& out, int64_t nowMs) {
     drawTurn(battle, go);
     go.currentPlayerId = battle.actor;
     battle.turnNumber = 1;
-    battle.turnReported.clear();
-    battle.turnDeadline = nowMs + int64_t(rules_.turnSeconds) * 1000;
+    battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000);
     // The loading screens take this one; from here on each waits for its battle screen.
     for (int32_t id : humans(battle))
         out.send(id, go);
@@ -401,8 +327,7 @@ void BattleTable::nextTurn(Battle& battle, BattleOutlet& out, int64_t nowMs) {
     turn.currentPlayerId = battle.actor;
     turn.round = newRound ? 1 : 0;
     ++battle.turnNumber;
-    battle.turnReported.clear();
-    battle.turnDeadline = nowMs + int64_t(rules_.turnSeconds) * 1000;
+    battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000);
     toAll(battle, turn, out);
     // The clients' battle screens listen from the first turn on, so the anger the fighters
     // start with comes with the first change of turn.
@@ -421,11 +346,8 @@ BattleRefusal BattleTable::endTurn(int32_t sender, const BATTLE_EndCurRound& req
         if (!battle.started ||
             (request.currentPlayerId != battle.actor && request.currentPlayerId != -1))
             return BattleRefusal::None;
-        battle.turnReported.insert(sender);
-        const std::vector<int32_t> everyone = humans(battle);
-        if (std::all_of(everyone.begin(), everyone.end(),
-                        [&](int32_t id) { return battle.turnReported.count(id) > 0; }))
-            nextTurn(battle, out, nowMs);
+        battle.barrier.report(sender, nowMs);
+        if (battle.barrier.complete(humans(battle))) nextTurn(battle, out, nowMs);
         sweep();
         return BattleRefusal::None;
     });
@@ -443,7 +365,7 @@ void BattleTable::tick(BattleOutlet& out, int64_t nowMs) {
             for (int32_t id : slow)
                 dropPlayer(battle, id, out, nowMs, true);
             if (!battle.over && !battle.started) start(battle, out, nowMs);
-        } else if (battle.started && nowMs >= battle.turnDeadline) {
+        } else if (battle.started && battle.barrier.expired(nowMs)) {
             logInfo("battle", "room ", roomId, ": the turn of ", battle.actor, " timed out");
             nextTurn(battle, out, nowMs);
         }
@@ -456,18 +378,18 @@ void BattleTable::tick(BattleOutlet& out, int64_t nowMs) {
 
 BattleRefusal BattleTable::move(int32_t sender, const BATTLE_PlayerMove& request,
                                 BattleOutlet& out) {
-    return act(request.roomId, sender, request.playerId, Acting::Anytime,
-               [&](Battle& battle, Fighter&) {
-                   if (request.directions.empty() || !finite(request.x) || !finite(request.y))
-                       return BattleRefusal::Malformed;
-                   auto relay = relayOf<BATTLE_OtherPlayerMove>(request, sender);
-                   relay.stepCount = std::max(0, request.stepCount);
-                   relay.directions = request.directions;
-                   relay.x = request.x;
-                   relay.y = request.y;
-                   toAll(battle, relay, out, sender);
-                   return BattleRefusal::None;
-               });
+    return act(
+        request.roomId, sender, request.playerId, Acting::Anytime, [&](Battle& battle, Fighter&) {
+            if (request.directions.empty() || !finiteBits(request.x) || !finiteBits(request.y))
+                return BattleRefusal::Malformed;
+            auto relay = relayOf<BATTLE_OtherPlayerMove>(request, sender);
+            relay.stepCount = std::max(0, request.stepCount);
+            relay.directions = request.directions;
+            relay.x = request.x;
+            relay.y = request.y;
+            toAll(battle, relay, out, sender);
+            return BattleRefusal::None;
+        });
 }
 
 BattleRefusal BattleTable::useItems(int32_t sender, const BATTLE_SkillEquip& request,
@@ -517,11 +439,11 @@ namespace {
 /// Relays a shot or a fly: the same launch and placement, the sender's id inserted.
 template <typename Relay, typename Request>
 bool launchRelay(const Request& request, int32_t sender, Relay& relay) {
-    const size_t n = rowsOf(request.count, request.playerIds.size(), request.curPositionX.size(),
-                            request.curPositionY.size());
-    if (!finite(request.velocityX) || !finite(request.velocityY) || !finite(request.pointX) ||
-        !finite(request.pointY) || !allFinite(request.curPositionX, n) ||
-        !allFinite(request.curPositionY, n))
+    const size_t n = rowsOf(request.count, {request.playerIds.size(), request.curPositionX.size(),
+                                            request.curPositionY.size()});
+    if (!finiteBits(request.velocityX) || !finiteBits(request.velocityY) ||
+        !finiteBits(request.pointX) || !finiteBits(request.pointY) ||
+        !allFiniteBits(request.curPositionX, n) || !allFiniteBits(request.curPositionY, n))
         return false;
     relay = relayOf<Relay>(request, sender);
     relay.velocityX = request.velocityX;
@@ -604,75 +526,45 @@ BattleRefusal BattleTable::treasureTable(int32_t sender,
     Battle* battle = battleFor(request.roomId, sender, refusal);
     if (battle) {
         battle->listening.insert(sender);
-        const auto& points = battle->setup.chestPoints;
         // A battle without chests is never answered: the screen then keeps its map bare.
-        if (rules_.treasures.size() >= kLeastChests && points.size() >= kLeastChests) {
-            const std::string language = out.language(sender);
-            BOSSMAPBATTLE_GetTreasureInfoOk table;
-            for (const TreasureData& chest : rules_.treasures) {
-                table.treasureIds.push_back(chest.id);
-                // Every opening is reported, so that the server adds what is its own to add.
-                table.codes1.push_back(1);
-                table.codes2.push_back(chest.effect);
-                table.names.push_back(chest.name.in(language));
-                table.icons.push_back(chest.icon);
-                table.values1.push_back(chest.value);
-                table.values2.push_back(-1);
-                table.values3.push_back(1);
-                table.weights.push_back(chest.weight);
-            }
-            for (const auto& [x, y] : points) {
-                table.positionXs.push_back(x);
-                table.positionYs.push_back(y);
-            }
-            out.send(sender, table);
-        }
+        if (auto table = chestTable(rules_, battle->setup.chestPoints, out.language(sender)))
+            out.send(sender, *table);
     }
     // What came while the screen loaded follows in the order it was decided, also the end of
     // a battle that is over by now.
-    auto held = unheard_.find(sender);
-    if (held != unheard_.end()) {
-        std::vector<std::shared_ptr<AbstractData>> messages = std::move(held->second);
-        unheard_.erase(held);
-        for (const std::shared_ptr<AbstractData>& message : messages)
-            out.send(sender, *message);
-        return BattleRefusal::None;
-    }
-    return refusal;
+    return held_.release(sender, out) ? BattleRefusal::None : refusal;
 }
 
 BattleRefusal BattleTable::treasureContact(int32_t sender,
                                            const BOSSMAPBATTLE_TreasureContact& request,
                                            BattleOutlet& out) {
-    return act(
-        request.roomId, sender, request.charaId, Acting::Anytime, [&](Battle& battle, Fighter& f) {
-            const size_t n = pq::rowsPresent(request.count, request.treasureIds.size());
-            if (n == 0 || !battle.started) return BattleRefusal::Malformed;
-            // The clients open one chest a turn; a report beyond it is not believed.
-            if (f.dead || f.lost || f.chestTurn == battle.turnNumber) {
-                logWarn("battle", "room ", battle.setup.roomId, ": ", f.setup.playerId,
-                        " cannot open another chest now");
-                return BattleRefusal::None;
-            }
-            auto chest =
-                std::find_if(rules_.treasures.begin(), rules_.treasures.end(),
-                             [&](const TreasureData& t) { return t.id == request.treasureIds[0]; });
-            if (chest == rules_.treasures.end()) {
-                // The opening itself the clients have shown already; only the server's
-                // part is missing.
-                logWarn("battle", "room ", battle.setup.roomId, ": ", f.setup.playerId,
-                        " opened chest ", request.treasureIds[0], ", which is no kind");
-                return BattleRefusal::None;
-            }
-            f.chestTurn = battle.turnNumber;
-            if (chest->effect == kChestHeals) heal(battle, {&f}, chest->value, out);
-            if (chest->effect == kChestAngers)
-                changeAnger(battle, f,
-                            f.anger + int32_t(int64_t(f.setup.maxAnger) *
-                                              std::clamp(chest->value, 0, 100) / 100),
-                            out);
-            return BattleRefusal::None;
-        });
+    return act(request.roomId, sender, request.charaId, Acting::Anytime,
+               [&](Battle& battle, Fighter& f) {
+                   const size_t n = pq::rowsPresent(request.count, request.treasureIds.size());
+                   if (n == 0 || !battle.started) return BattleRefusal::Malformed;
+                   // The clients open one chest a turn; a report beyond it is not believed.
+                   if (f.dead || f.lost || f.chestTurn == battle.turnNumber) {
+                       logWarn("battle", "room ", battle.setup.roomId, ": ", f.setup.playerId,
+                               " cannot open another chest now");
+                       return BattleRefusal::None;
+                   }
+                   const TreasureData* chest = chestOf(rules_, request.treasureIds[0]);
+                   if (!chest) {
+                       // The opening itself the clients have shown already; only the server's
+                       // part is missing.
+                       logWarn("battle", "room ", battle.setup.roomId, ": ", f.setup.playerId,
+                               " opened chest ", request.treasureIds[0], ", which is no kind");
+                       return BattleRefusal::None;
+                   }
+                   f.chestTurn = battle.turnNumber;
+                   if (chest->effect == kChestHeals) heal(battle, {&f}, chest->value, out);
+                   if (chest->effect == kChestAngers)
+                       changeAnger(battle, f,
+                                   f.anger + int32_t(int64_t(f.setup.maxAnger) *
+                                                     std::clamp(chest->value, 0, 100) / 100),
+                                   out);
+                   return BattleRefusal::None;
+               });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -693,14 +585,7 @@ void BattleTable::heal(Battle& battle, std::vector<Fighter*> fighters, int32_t a
                        BattleOutlet& out) {
     BATTLE_UpdateHP update;
     update.roomId = battle.setup.roomId;
-    for (Fighter* f : fighters) {
-        if (f->dead || f->lost) continue;
-        f->hp = std::min(f->setup.maxHp, f->hp + std::max(0, amount));
-        update.playerIds.push_back(f->setup.playerId);
-        update.hps.push_back(f->hp);
-    }
-    update.count = static_cast<int32_t>(update.playerIds.size());
-    if (update.count > 0) toAll(battle, update, out);
+    if (healInto(update, fighters, amount)) toAll(battle, update, out);
 }
 
 BattleRefusal BattleTable::hurt(int32_t sender, const BATTLE_Hurt& request, BattleOutlet& out,
@@ -813,9 +698,11 @@ BattleRefusal BattleTable::outOfScene(int32_t sender, const BATTLE_OutOfScene& r
 
 BattleRefusal BattleTable::rebornPosition(int32_t sender, const BATTLE_RebornPosition& request) {
     return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
-        const size_t n = rowsOf(request.count, request.playerIds.size(),
-                                request.curPositionX.size(), request.curPositionY.size());
-        if (n == 0 || !allFinite(request.curPositionX, n) || !allFinite(request.curPositionY, n))
+        const size_t n =
+            rowsOf(request.count, {request.playerIds.size(), request.curPositionX.size(),
+                                   request.curPositionY.size()});
+        if (n == 0 || !allFiniteBits(request.curPositionX, n) ||
+            !allFiniteBits(request.curPositionY, n))
             return BattleRefusal::Malformed;
         for (size_t i = 0; i < n; ++i) {
             Fighter* f = fighterIn(battle, request.playerIds[i]);
@@ -888,9 +775,7 @@ void BattleTable::dropPlayer(Battle& battle, int32_t playerId, BattleOutlet& out
     }
     // The turn goes on without the one who left: at once when it was the leaver's turn or when
     // everyone else has reported its end already.
-    const bool reported = std::all_of(
-        left.begin(), left.end(), [&](int32_t id) { return battle.turnReported.count(id) > 0; });
-    if (battle.actor == playerId || reported) nextTurn(battle, out, nowMs);
+    if (battle.actor == playerId || battle.barrier.complete(left)) nextTurn(battle, out, nowMs);
 }
 
 BattleRefusal BattleTable::quit(int32_t sender, const BATTLE_QuitBattle& request, BattleOutlet& out,
@@ -904,7 +789,7 @@ BattleRefusal BattleTable::quit(int32_t sender, const BATTLE_QuitBattle& request
 
 void BattleTable::leave(int32_t playerId, BattleOutlet& out, int64_t nowMs) {
     std::lock_guard guard(lock_);
-    unheard_.erase(playerId);
+    held_.forget(playerId);
     for (auto& [roomId, battle] : battles_)
         if (!battle.over) dropPlayer(battle, playerId, out, nowMs, false);
     sweep();

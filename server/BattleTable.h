@@ -14,6 +14,7 @@
 #include "base/Random.h"
 #include "protocol/battle/BattleMessages.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
+#include "server/BattleCommon.h"
 #include "server/GameData.h"
 
 #include <cstdint>
@@ -189,8 +190,7 @@ private:
         int actorIndex = -1;
         int round = 1;
         int32_t turnNumber = 0;
-        int64_t turnDeadline = 0;
-        std::set<int32_t> turnReported;
+        TurnBarrier barrier;
         bool firstKillDone = false;
         bool startAngerGiven = false;
         std::map<int32_t, int32_t> campKills;
@@ -256,9 +256,7 @@ private:
     std::map<int32_t, Battle> battles_;
     /// How many battles each room has had, so that each draws other numbers.
     std::map<int32_t, int32_t> battleCount_;
-    /// What each player's battle screen has not heard yet; it outlives a battle that ended
-    /// before the screen came up.
-    std::map<int32_t, std::vector<std::shared_ptr<AbstractData>>> unheard_;
+    HeldMessages held_;
 };
 
 class GameServer;

@@ -1,5 +1,7 @@
 #include "server/GameData.h"
 
+#include "server/BossMaps.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -328,6 +330,14 @@ void loadBattle(GameData& data, const json& j) {
 
 } // namespace
 
+LocalizedText localizedTextOf(const json& value, const char* name, const char* file) {
+    return localizedOf(value, name, file);
+}
+
+Reward rewardFrom(const json& entry) {
+    return rewardOf(entry);
+}
+
 int32_t LevelTable::expToNext(int32_t level) const {
     if (level >= maxLevel) return 0;
     int64_t need = int64_t(expBase) + int64_t(expPerLevel) * (std::max(level, 1) - 1);
@@ -422,6 +432,8 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         loadLevels(data, readJson(dir / "levels.json"));
         loadMaps(data, readJson(dir / "maps.json"));
         loadBattle(data, readJson(dir / "battle.json"));
+        data.bossMaps = std::make_shared<const std::vector<BossMapData>>(
+            bossMapsOf(readJson(dir / "bosses.json"), data));
         data.newActor = readJson(dir / "start.json");
         if (!data.newActor.is_object()) throw std::runtime_error("start.json must be an object");
         for (const auto& owned : data.newActor.value("items", json::array()))

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -223,6 +224,14 @@ struct BattleRules {
     std::vector<LocalizedText> tips;
 };
 
+/// A text in every language from one text or an object of texts by language code (with an
+/// English one); throws naming the field and the file.
+LocalizedText localizedTextOf(const nlohmann::json& value, const char* name, const char* file);
+/// A reward as the data files write it: name, icon, count, and a value or an item.
+Reward rewardFrom(const nlohmann::json& entry);
+
+struct BossMapData;
+
 class GameData {
 public:
     /// Reads every file of `folder`; nothing (and `error` says why) when one is missing or
@@ -260,6 +269,8 @@ public:
     /// The battle maps, in catalogue order; never empty.
     std::vector<MapData> maps;
     BattleRules battle;
+    /// The boss maps and the world boss's field (server/BossMaps.h), in file order.
+    std::shared_ptr<const std::vector<BossMapData>> bossMaps;
 
     const ItemData* item(int32_t id) const;
     /// A reply text in a language; the name itself when the data has no such text.

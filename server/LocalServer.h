@@ -46,6 +46,8 @@ public:
     int gamePort() const;
     int gamePort(const std::string& language) const;
     PlayerStore& store() { return *store_; }
+    /// The game protocol's server: what a handler reaches, for a test to call directly.
+    GameServer& game() { return *game_; }
     const GameData& data() const { return *data_; }
 
 private:

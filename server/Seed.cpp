@@ -19,7 +19,7 @@ const std::set<std::string> kActorKeys = {
     "colorsuona",   "petnum",    "hp",          "attack",        "physical",
     "rebirthRank",  "vipLevel",  "communityId", "communityName", "tutorialDone",
     "tutorialStep", "teachStep", "novice",      "items",         "friends",
-    "mails",        "anger"};
+    "mails",        "anger",     "bossmaps"};
 
 /// Checks the keys and the item ids of actor values.
 void checkActorValues(const json& values, const GameData& data, const std::string& where) {

@@ -11,6 +11,7 @@
 #include "server/HandlerRegistry.h"
 #include "server/PlayerStore.h"
 #include "server/RoomBattles.h"
+#include "server/ServerOutlet.h"
 #include "server/Session.h"
 
 #include <map>
@@ -31,92 +32,6 @@ namespace {
 
 using nlohmann::json;
 
-/// The table's way out: pushes to the connected players, results into the store. The money
-/// and level pushes of a result go out when the outlet is done, after the result itself.
-class ServerOutlet final : public BattleOutlet {
-public:
-    explicit ServerOutlet(GameServer& server) : server_(server) {}
-    ~ServerOutlet() override {
-        for (const Result& result : results_)
-            server_.forEachSession([&](Session& session) {
-                if (session.presence().playerId != result.playerId) return;
-                PlayerUpdateAttribute money;
-                money.attributeJson = attributesJson(result.actor);
-                session.push(money);
-                if (result.levels > 0) {
-                    PlayerGetPlayerInfoOk info = playerInfo(result.actor, server_.data());
-                    session.push(info);
-                }
-            });
-    }
-
-    void send(int32_t playerId, AbstractData& message) override {
-        if (playerId <= 0) return;
-        server_.forEachSession([&](Session& session) {
-            if (session.presence().playerId == playerId) session.push(message);
-        });
-    }
-
-    ExpBar award(int32_t playerId, int32_t exp, int32_t gold) override {
-        std::optional<json> found = readActorById(server_.store(), playerId);
-        if (!found) return {};
-        const GameData& data = server_.data();
-        ExpBar bar;
-        json after;
-        int levels = 0;
-        updateActor(server_.store(), found->value("name", ""), [&](json& actor) {
-            const int32_t level = actor.value("level", 1);
-            bar.before = actor.value("exp", 0);
-            bar.required = data.levels.expToNext(level);
-            bar.nextRequired = data.levels.expToNext(level + 1);
-            levels = grantExp(actor, data, exp);
-            addValue(actor, "gold", gold);
-            after = actor;
-            return true;
-        });
-        // The money and, after a level-up, the player's information follow the result.
-        if (!after.is_null()) results_.push_back({playerId, after, levels});
-        return bar;
-    }
-
-    void ended(int32_t roomId) override { endRoomBattle(server_, roomId); }
-    void leftForHall(int32_t roomId, int32_t playerId) override {
-        leaveRoomOf(server_, roomId, playerId);
-    }
-
-    std::string language(int32_t playerId) override {
-        std::string found;
-        server_.forEachSession([&](Session& session) {
-            if (session.presence().playerId == playerId) found = session.language();
-        });
-        return found;
-    }
-
-private:
-    struct Result {
-        int32_t playerId;
-        json actor;
-        int levels;
-    };
-    GameServer& server_;
-    std::vector<Result> results_;
-};
-
-/// Answers a refusal of the table with an error reply under the request's pair.
-void answer(Session& session, const AbstractData& request, BattleRefusal refusal) {
-    switch (refusal) {
-    case BattleRefusal::None: return;
-    case BattleRefusal::NoBattle:
-        return session.refuse(request, ErrorCode::NotFound, "There is no such battle.");
-    case BattleRefusal::NotFighter:
-        return session.refuse(request, ErrorCode::Refused, "You do not fight in this battle.");
-    case BattleRefusal::NotYours:
-        return session.refuse(request, ErrorCode::Refused, "That is not yours to do now.");
-    case BattleRefusal::Malformed:
-        return session.refuse(request, ErrorCode::Refused, "The request does not hold together.");
-    }
-}
-
 int64_t now() {
     return pq::clock().nowMs();
 }
@@ -124,12 +39,7 @@ int64_t now() {
 /// Registers a battle request whose table call needs only the sender and the outlet.
 template <typename Request, typename Call>
 void onBattle(HandlerRegistry& registry, Call call) {
-    registry.on<Request>([call](Session& session, Request& request) {
-        const int32_t self = session.presence().playerId;
-        if (self <= 0) return session.refuse(request, ErrorCode::Refused, "Please log in first.");
-        ServerOutlet out(session.server());
-        answer(session, request, call(battleTable(session.server()), self, request, out));
-    });
+    onBattleRequest<Request, ServerOutlet>(registry, &battleTable, call);
 }
 
 /// Fills the skill or prop list of the battle, in the reader's language.
@@ -197,11 +107,8 @@ void registerBattleHandlers(HandlerRegistry& registry) {
     });
     onBattle<BATTLE_RebornPosition>(
         registry, [](T& t, int32_t self, auto& r, O&) { return t.rebornPosition(self, r); });
-    // The chests, which the battle screen asks for once it listens.
-    onBattle<BOSSMAPBATTLE_GetTreasureInfo>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.treasureTable(self, r, o); });
-    onBattle<BOSSMAPBATTLE_TreasureContact>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.treasureContact(self, r, o); });
+    // The chests, which the battle screen asks for once it listens, come in the boss-map
+    // battle's family: its handlers serve both tables.
     onBattle<BATTLE_QuitBattle>(
         registry, [](T& t, int32_t self, auto& r, O& o) { return t.quit(self, r, o, now()); });
     // The attributes a client reports before its shot: hit points and anger are the server's

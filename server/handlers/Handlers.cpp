@@ -4,6 +4,7 @@ namespace pq::server {
 
 void registerAccountHandlers(HandlerRegistry& registry);
 void registerBattleHandlers(HandlerRegistry& registry);
+void registerBossBattleHandlers(HandlerRegistry& registry);
 void registerBulletinHandlers(HandlerRegistry& registry);
 void registerChatHandlers(HandlerRegistry& registry);
 void registerErrorHandlers(HandlerRegistry& registry);
@@ -13,6 +14,8 @@ void registerPlayerHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
 void registerShopHandlers(HandlerRegistry& registry);
 void registerMapHandlers(HandlerRegistry& registry);
+void registerBossmapRoomHandlers(HandlerRegistry& registry);
+void registerWorldBossHallHandlers(HandlerRegistry& registry);
 void registerSquareHandlers(HandlerRegistry& registry);
 void registerStrengthenHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
@@ -22,6 +25,7 @@ void registerWeddingHandlers(HandlerRegistry& registry);
 void registerAllHandlers(HandlerRegistry& registry) {
     registerAccountHandlers(registry);
     registerBattleHandlers(registry);
+    registerBossBattleHandlers(registry);
     registerBulletinHandlers(registry);
     registerChatHandlers(registry);
     registerErrorHandlers(registry);
@@ -31,6 +35,8 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerShopHandlers(registry);
     registerRoomHandlers(registry);
     registerMapHandlers(registry);
+    registerBossmapRoomHandlers(registry);
+    registerWorldBossHallHandlers(registry);
     registerSquareHandlers(registry);
     registerStrengthenHandlers(registry);
     registerSystemHandlers(registry);

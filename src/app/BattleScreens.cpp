@@ -2,11 +2,16 @@
 
 #include "base/Log.h"
 #include "battle/bosses/GuaiTable.h"
+#include "battle/scenes/BossBattleScene.h"
 #include "battle/scenes/GameFrontLayer.h"
+#include "battle/scenes/hud/WBossHud.h"
 #include "battle/scenes/loading/WBattleLoading.h"
+#include "battle/scenes/loading/WBossBattleLoading.h"
 #include "battle/scenes/loading/WTips.h"
+#include "battle/scenes/result/WorldBossSettlementScene.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "core/GameStateHooks.h"
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "tutorial/guide/WFinger.h"
 #include "ui/Navigation.h"
@@ -14,20 +19,41 @@
 
 namespace pq {
 
+namespace {
+
+/// A loading entry: the pairing reply goes into the battle state record and the loading scene
+/// replaces the running one.
+template <typename Pairing, typename Loading, typename Entry, typename Keep>
+void fillLoading(Entry& entry, const char* refusal, Keep keep) {
+    entry.fill([refusal, keep](std::unique_ptr<AbstractData> pairing) {
+        auto* paired = dynamic_cast<Pairing*>(pairing.get());
+        if (!paired) {
+            logWarn("battle", refusal);
+            return;
+        }
+        keep(*paired);
+        if (eng::Ptr<Loading> loading = Loading::scene())
+            zrQoxDirector::sharedDirector()->replaceScene(loading.get());
+    });
+}
+
+} // namespace
+
 void fillBattleScreens() {
     gameStateHooks().makeBattleRecord = [] { return std::make_unique<WBattleGlobal>(); };
     WBattleGlobal::tipsFactory() = [] { return eng::Ptr<eng::Node>(WTips::node()); };
     guai::registerFactory();
-    navigation().pvpLoading.fill([](std::unique_ptr<AbstractData> pairing) {
-        auto* paired = dynamic_cast<RoomMakePairOk*>(pairing.get());
-        if (!paired) {
-            logWarn("battle", "the loading scene was given no pairing reply");
-            return;
-        }
-        WBattleGlobal::shared().saveRoomMakePairOk(*paired);
-        if (eng::Ptr<WBattleLoading> loading = WBattleLoading::scene())
-            zrQoxDirector::sharedDirector()->replaceScene(loading.get());
-    });
+    fillLoading<RoomMakePairOk, WBattleLoading>(
+        navigation().pvpLoading, "the loading scene was given no pairing reply",
+        [](const RoomMakePairOk& pair) { WBattleGlobal::shared().saveRoomMakePairOk(pair); });
+    BossBattleScene::hudFactory() = [] { return eng::Ptr<eng::Node>(WBossHud::node()); };
+    fillLoading<BossmapRoomMakePairOk, WBossBattleLoading>(
+        navigation().bossLoading, "the boss loading scene was given no boss pairing reply",
+        [](const BossmapRoomMakePairOk& pair) {
+            WBattleGlobal::shared().saveBossmapRoomMakePairOk(pair);
+        });
+    navigation().worldBossSettlement.fill(
+        [](int tag) { return WorldBossSettlementScene::scene(tag); });
     GameFrontLayer::fingerFactory() = [](int action, b2Vec2 direction) -> eng::Ptr<eng::Node> {
         const eng::Vec2 towards(direction.x, direction.y);
         return WFinger::fingerWithActionId(action, &towards);

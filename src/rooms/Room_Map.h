@@ -63,7 +63,11 @@ public:
     int rows() const;
     std::string describe() const override { return "Room_Map"; }
 
-private:
+protected:
     Room_Map() = default;
+    /// The list that `init` made (null before).
+    WuiScrollMenu* list() const { return list_.get(); }
+
+private:
     eng::Ptr<WuiScrollMenu> list_;
 };

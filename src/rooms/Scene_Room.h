@@ -108,10 +108,14 @@ public:
     void onClickButton(eng::MenuItem* item) { ClickButton(item); }
     std::string describe() const override { return "RoomOwnerFunc"; }
 
-private:
+protected:
     RoomOwnerFunc() = default;
     void close();
+    int seat() const { return seat_; }
+    int32_t playerId() const { return playerId_; }
+    bool kickRefused() const { return kickRefused_; }
 
+private:
     int seat_ = -1;
     int32_t playerId_ = -1;
     bool kickRefused_ = false;
@@ -185,7 +189,8 @@ public:
     void _onClickButton(eng::MenuItem* item) { onClickButton(item); }
     void _onClickSeat(eng::MenuItem* item) { onClickSeat(item); }
 
-    const RoomEnterRoomOk* room() const;
+    /// The room record the room's parts read; a derived room gives its own.
+    virtual const RoomEnterRoomOk* room() const;
     UI_RoomSeat* seat(int index) const;
     eng::MenuItem* button(int tag) const;
     RoomCountDown* countDown() const { return countDown_.get(); }

@@ -140,6 +140,7 @@ void Navigation::clearAll() {
     skillPropSetting.clear();
     onlinePlayers.clear();
     pvpLoading.clear();
+    bossLoading.clear();
     challengeAfterBattle.clear();
 }
 

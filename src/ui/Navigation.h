@@ -178,6 +178,9 @@ struct Navigation {
     /// The player-versus-player loading scene: takes the pairing reply (60/19) into the battle
     /// state record and replaces the running scene.
     NavEntry<void(std::unique_ptr<AbstractData> pairing)> pvpLoading{"pvpLoading"};
+    /// The boss-map and world-boss loading scene: takes the boss pairing reply (18/25) into the
+    /// battle state record and replaces the running scene.
+    NavEntry<void(std::unique_ptr<AbstractData> pairing)> bossLoading{"bossLoading"};
     /// The three-player challenge as a battle leaves it for: its team-dissolved notice and
     /// level-up popup gates cleared and, after a finished battle (`fromResult`), its top tab 1
     /// selected and its return-from-battle flag set.

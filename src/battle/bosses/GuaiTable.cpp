@@ -2,7 +2,13 @@
 #include "battle/bosses/GuaiTable.h"
 
 #include "battle/bosses/WBoss1.h"
+#include "battle/bosses/WBoss2.h"
+#include "battle/bosses/WBoss3.h"
+#include "battle/bosses/WBoss4.h"
+#include "battle/bosses/WBoss5.h"
+#include "battle/bosses/WBoss6.h"
 #include "battle/bosses/WBossLittleDragon.h"
+#include "battle/bosses/WWorldBoss1.h"
 #include "battle/sim/GuaiFactory.h"
 #include "battle/sim/WBattleGlobal.h"
 
@@ -18,9 +24,23 @@ eng::Ptr<WBossGuai> fixedSet(const std::string&, const std::string&) {
 
 /// One line a monster set.
 constexpr std::array kKinds{
-    Kind{"boss", &fixedSet<&WBoss1::BuildGuai>},     Kind{"monster1", &WBossGuai::BuildGuai},
-    Kind{"monster2", &WBossGuai::BuildGuai},         Kind{"monster3", &WBossGuai::BuildGuai},
+    Kind{"boss", &fixedSet<&WBoss1::BuildGuai>},
+    Kind{"monster1", &WBossGuai::BuildGuai},
+    Kind{"monster2", &WBossGuai::BuildGuai},
+    Kind{"monster3", &WBossGuai::BuildGuai},
     Kind{"monster5", &WBossLittleDragon::BuildGuai},
+    Kind{"boss2-1", &fixedSet<&WBoss2_1::BuildGuai>},
+    Kind{"boss2-2", &fixedSet<&WBoss2_2::BuildGuai>},
+    Kind{"boss3-1",
+         [](const std::string&, const std::string&) { return WBoss3Twin::BuildGuai(0); }},
+    Kind{"boss3-2",
+         [](const std::string&, const std::string&) { return WBoss3Twin::BuildGuai(1); }},
+    Kind{"boss3shield", &fixedSet<&WBoss3_Shield::BuildGuai>},
+    Kind{"boss4", &fixedSet<&WBoss4::BuildGuai>},
+    Kind{"tornado", &fixedSet<&WBossTornado::BuildGuai>},
+    Kind{"boss5", &fixedSet<&WBoss5::BuildGuai>},
+    Kind{"boss6", &fixedSet<&WBoss6::BuildGuai>},
+    Kind{"worldboss", &fixedSet<&WWorldBoss1::BuildGuai>},
 };
 
 class TableFactory final : public GuaiFactory {

@@ -240,9 +240,11 @@ def collect(src):
         jobs.append(Job("propertylist", os.path.relpath(path, src.root), _digest(code_hash("plists", "jobs"), _read(path)), (run_property_lists, (path,))))
     # Battle maps: the catalogue (shared with the local server) names them, resources/maps/
     # holds their shapes and the craters.
-    map_catalogue = os.path.join(src.root, maps.CATALOGUE)
     map_code = code_hash("art", "render", "packfiles", "maps", "jobs")
-    if os.path.exists(map_catalogue):
+    for catalogue in (maps.CATALOGUE, maps.BOSS_CATALOGUE):
+        map_catalogue = os.path.join(src.root, catalogue)
+        if not os.path.exists(map_catalogue):
+            continue
         for entry in maps.read_catalogue(map_catalogue):
             source = os.path.join(src.folder("maps"), entry["name"] + ".txt")
             if not os.path.exists(source):

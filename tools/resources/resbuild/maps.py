@@ -39,6 +39,8 @@ from .errors import SourceError
 from .render import png_bytes
 
 CATALOGUE = "server/maps.json"
+# The boss maps' terrains, listed the same way beside their monsters.
+BOSS_CATALOGUE = "server/bosses.json"
 MAP_DIR = "gameResources/battle/map/"
 EXPLODE_DIR = "gameResources/battle/explode/"
 # A point stands on ground when solid cells lie at most this far below it.

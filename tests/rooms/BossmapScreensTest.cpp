@@ -1,0 +1,278 @@
+// The boss-map screens on stage: the map choice refuses a map that the selection screen does
+// not list (or that it is not held by), the hall's password popup comes above the hall, the
+// boss-map room counts down from its own record, and the world-boss hall ends the loading
+// notice on a refused start, counts its cool-down and shares damage over a boss without hit
+// points.
+#include "../ui/UiFixture.h"
+#include "rooms/BossmapHall.h"
+#include "rooms/BossmapInfo.h"
+#include "rooms/BossmapRoomLayer.h"
+#include "rooms/Scene_SelectBossmap.h"
+#include "rooms/Scene_WorldBossHall.h"
+
+#include "core/ClientTexts.h"
+#include "engine/Label.h"
+#include "protocol/account/AccountMessages.h"
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
+#include "protocol/room/RoomMessages.h"
+#include "protocol/worldbosshall/WorldBossHallMessages.h"
+#include "rooms/Room_Map.h"
+#include "ui/WuiScrollMenu.h"
+
+namespace {
+
+constexpr int32_t kSelf = 42;
+
+/// The screens' own pictures beside the kit's, as plain rectangles of their sizes.
+void addScreenPictures() {
+    static const uitest::Picture pictures[] = {
+        {"gameResources/ui/map/Map_BG.png", 760, 540},
+        {"gameResources/ui/bossmap/article_bg_nor.png", 680, 64},
+        {"gameResources/ui/bossmap/copy_of_the_hall_bg.png", 700, 300},
+        {"gameResources/ui/room/Invitation_nor.png", 170, 80},
+        {"gameResources/ui/room/skill_nor.png", 170, 80},
+        {"gameResources/ui/room/ready_nor.png", 170, 80},
+        {"gameResources/ui/world_boss/accelerate2.png", 200, 66},
+        {"gameResources/ui/world_boss/challenge_the_barriers.png", 200, 66},
+    };
+    for (const uitest::Picture& p : pictures) {
+        const std::filesystem::path file = std::filesystem::path(uitest::pictureFolder()) / p.name;
+        if (std::filesystem::exists(file)) continue;
+        std::filesystem::create_directories(file.parent_path());
+        eng::Image image(p.width, p.height);
+        image.savePng(file.string());
+    }
+}
+
+/// Ends of the loading indicator.
+struct LoadingDisplay : pq::NoticeDisplay {
+    int ended = 0;
+    void EndLoading() override { ++ended; }
+};
+
+class BossmapScreensTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        WKVT_GLOBAL.language = "en";
+        addScreenPictures();
+        texts = {{"E_ROOM_UNOPEN", "closed"},
+                 {"E_BOSSMAPROOM_UNLEVEL", "level %d"},
+                 {"E_NOCLEAR_DIFFICULTY", "clear hard"},
+                 {"E_WORLDBOSS_HURT_MYSELF", "mine %d (%.2f%%)"},
+                 {"E_WORLDBOSS_CHALLENGE", "go"},
+                 {"E_WORLDBOSSHALL_ONLYONE", "only one"}};
+        pq::setClientTexts(&texts);
+        auto me = std::make_unique<AccountRoleActorLoginOk>();
+        me->playerId = kSelf;
+        me->level = 20;
+        me->rebirthRank = 0;
+        WKVT_GLOBAL.account.actorInfo = std::move(me);
+        connect();
+        scene = stage();
+    }
+    void TearDown() override {
+        WNotifyManager::shareNotifyManager()->RegisterErrShowLayer(nullptr);
+        WKVT_GLOBAL.account.bossmapEnterReply.reset();
+        scene.reset();
+        pq::setClientTexts(nullptr);
+        UiTest::TearDown();
+    }
+    /// A selection screen on stage holding a list of these open maps.
+    eng::Ptr<Scene_SelectBossmap> selection(std::vector<int32_t> ids) {
+        auto screen = Scene_SelectBossmap::node();
+        scene->addChild(screen);
+        BossmapRoomSendBossmapItems list;
+        list.count = static_cast<int32_t>(ids.size());
+        for (int32_t id : ids) {
+            list.bossmapIds.push_back(id);
+            list.value3.push_back("map");
+            list.images.push_back("bossmap_1.png");
+            list.coldTimes.push_back(0);
+            list.open.push_back(true);
+            list.clearedDifficulties.push_back(0);
+            list.refreshPrices.push_back(10);
+            for (int k = 0; k < 4; ++k)
+                list.rewardIcons.push_back("shopitems/gold.png");
+            list.doubleModes.push_back(0);
+            list.requiredLevels.push_back(1);
+        }
+        screen->OnReceiveCallback(&list);
+        frames(1);
+        return screen;
+    }
+    /// A map choice under `parent` listing these maps; its entries by list index.
+    std::vector<eng::MenuItem*> mapChoice(eng::Node* parent, std::vector<int32_t> ids) {
+        auto popup = BassMap_SelectMap::node();
+        parent->addChild(popup, 10);
+        frames(1);
+        BossmapRoomSendBossMapList list;
+        list.count = static_cast<int32_t>(ids.size());
+        for (int32_t id : ids) {
+            list.mapIds.push_back(id);
+            list.mapNames.push_back("map");
+            list.mapImages.push_back("map1.png");
+            list.mapFiles.push_back("bossember");
+            list.value6.push_back("");
+            list.mapDescriptions.push_back("");
+            list.value8.push_back(false);
+            list.coldTimes.push_back(0);
+            list.unlocked.push_back(true);
+            list.value11.push_back(0);
+        }
+        popup->OnReceiveCallback(&list);
+        choice = popup;
+        std::vector<eng::MenuItem*> entries;
+        WuiScrollMenu* menu = uitest::find<WuiScrollMenu>(popup.get());
+        for (size_t i = 0; menu && i < ids.size(); ++i)
+            entries.push_back(dynamic_cast<eng::MenuItem*>(menu->childByTag(static_cast<int>(i))));
+        return entries;
+    }
+    std::string lastNotice() {
+        const NOTIFY_MSG* front = nullptr;
+        WNotifyManager* notices = WNotifyManager::shareNotifyManager();
+        std::string text;
+        while ((front = notices->frontMsg())) {
+            text = front->text;
+            notices->popMsg();
+        }
+        return text;
+    }
+
+    pq::ClientTextMap texts;
+    eng::Ptr<eng::Scene> scene;
+    eng::Ptr<BassMap_SelectMap> choice;
+};
+
+} // namespace
+
+TEST_F(BossmapScreensTest, TheMapChoiceOpensOnlyMapsTheSelectionScreenLists) {
+    auto screen = selection({1, 2});
+    std::vector<eng::MenuItem*> entries = mapChoice(screen.get(), {1, 99});
+    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_NE(entries[1], nullptr);
+    choice->onOk(entries[1]);
+    EXPECT_EQ(lastNotice(), "closed") << "a map the selection does not list";
+    EXPECT_EQ(screen->childByTag(BossmapInfo::kTag), nullptr);
+    choice->onOk(entries[0]);
+    auto* info = dynamic_cast<BossmapInfo*>(screen->childByTag(BossmapInfo::kTag));
+    ASSERT_NE(info, nullptr) << "a listed open map opens the difficulty popup";
+    EXPECT_EQ(info->mapId(), 1);
+
+    std::vector<eng::MenuItem*> loose = mapChoice(scene.get(), {1});
+    ASSERT_EQ(loose.size(), 1u);
+    choice->onOk(loose[0]);
+    EXPECT_EQ(lastNotice(), "closed") << "a map choice that no selection screen holds";
+}
+
+TEST_F(BossmapScreensTest, TheHallsPasswordPopupComesAboveTheHall) {
+    auto screen = selection({1});
+    screen->onBossmapHallClick();
+    auto* hall = dynamic_cast<BossmapHall*>(screen->childByTag(BossmapHall::kTag));
+    ASSERT_NE(hall, nullptr);
+    frames(1);
+    BossmapRoomGetRoomListOk rooms;
+    rooms.count = 2;
+    rooms.roomIds = {5001, 5002};
+    rooms.bossmapNames = {"ember", "frost"};
+    rooms.states = {0, 0};
+    rooms.capacities = {3, 3};
+    rooms.passwords = {"abc", "-1"};
+    rooms.playerCounts = {1, 1};
+    rooms.full = {false, false};
+    rooms.bossmapIds = {1, 1};
+    rooms.difficulties = {3, 3};
+    hall->OnReceiveCallback(&rooms);
+    WuiScrollMenu* list = hall->listMenu();
+    ASSERT_NE(list, nullptr);
+    auto* locked = dynamic_cast<eng::MenuItem*>(list->childByTag(0));
+    auto* hell = dynamic_cast<eng::MenuItem*>(list->childByTag(1));
+    ASSERT_TRUE(locked && hell);
+
+    hall->onItemClick(hell);
+    EXPECT_EQ(lastNotice(), "clear hard") << "hell needs two stars on the map";
+    EXPECT_FALSE(hall->busy());
+
+    hall->onItemClick(locked);
+    eng::Node* password = screen->childByTag(InputPasswordLayer::kTag);
+    ASSERT_NE(password, nullptr) << "a password room skips the difficulty check";
+    EXPECT_GT(password->zOrder(), hall->zOrder()) << "the popup must be seen and typed into";
+    EXPECT_EQ(password->parent(), hall->parent());
+}
+
+TEST_F(BossmapScreensTest, TheBossmapRoomCountsDownFromItsOwnRecord) {
+    // A guild room of long ago would give a longer countdown to the player-versus-player room.
+    auto pvp = std::make_unique<RoomEnterRoomOk>();
+    pvp->battleMode = 5;
+    WKVT_GLOBAL.account.enterRoomReply = std::move(pvp);
+    auto boss = std::make_unique<BossmapRoomEnterRoomOk>();
+    boss->roomId = 5001;
+    boss->ownerId = kSelf;
+    boss->seatCount = 6;
+    boss->seatOpen = {true, true, true, false, false, false};
+    boss->playerIds = {kSelf, 0, 0, 0, 0, 0};
+    boss->ready = {true, false, false, false, false, false};
+    boss->difficulty = 2;
+    boss->bossmapName = "Ember";
+    WKVT_GLOBAL.account.bossmapEnterReply = std::move(boss);
+    auto room = BossmapRoomLayer::node();
+    scene->addChild(room);
+    frames(2);
+    eng::MenuItem* start = room->button(Scene_Room::StartButton);
+    ASSERT_NE(start, nullptr) << "the owner gets the start button";
+    EXPECT_TRUE(start->isEnabled()) << "alone and ready";
+    room->onClickButton(start);
+    ASSERT_NE(room->countDown(), nullptr);
+    EXPECT_EQ(room->countDown()->seconds(), RoomCountDown::kSeconds);
+    EXPECT_FALSE(room->seat(3)->isVisible()) << "team B's seats are hidden";
+}
+
+TEST_F(BossmapScreensTest, TheWorldBossHallEndsTheLoadingOnARefusedStartAndCountsDown) {
+    LoadingDisplay display;
+    WNotifyManager::shareNotifyManager()->RegisterErrShowLayer(&display);
+    auto hall = Scene_WorldBossHall::node();
+    scene->addChild(hall);
+    frames(1);
+    auto* state = new WorldBossHallGetRoomStateOk();
+    state->hallIds = {0};
+    state->bossHpMax = 0;
+    state->myHurt = 5;
+    state->coolDown = 2;
+    state->bossResources = {"a", "b", "c", "d"};
+    state->rankPlayerName = {"Anna", "Bert"};
+    state->rankHurt = {7};
+    hall->OnReceiveCallback(state);
+    EXPECT_EQ(hall->countdown()->string(), "CD:2");
+    ASSERT_NE(hall->challengeButton(), nullptr);
+    ASSERT_NE(hall->accelerateButton(), nullptr);
+    frames(2);
+    EXPECT_TRUE(hall->accelerateButton()->isVisible()) << "cooling: accelerate in its place";
+    EXPECT_FALSE(hall->challengeButton()->isVisible());
+    ASSERT_TRUE(framesUntil([&] { return hall->challengeButton()->isEnabled(); }, 400));
+    EXPECT_TRUE(hall->challengeButton()->isVisible());
+    EXPECT_EQ(hall->countdown()->string(), "go");
+    EXPECT_FALSE(hall->accelerateButton()->isVisible());
+    bool shareShown = false;
+    for (const auto& child : hall->children())
+        if (auto* label = dynamic_cast<eng::Label*>(child.get()))
+            shareShown = shareShown || label->string() == "mine 5 (500.00%)";
+    EXPECT_TRUE(shareShown) << "a boss of no hit points divides by one";
+
+    const int before = display.ended;
+    WorldBossHallStartFail refused;
+    hall->OnReceiveCallback(&refused);
+    EXPECT_GT(display.ended, before);
+
+    hall->onNext();
+    EXPECT_EQ(lastNotice(), "only one");
+}
+
+TEST_F(BossmapScreensTest, TheDifficultyPopupClosesByItsButton) {
+    auto popup = BossmapInfo::node();
+    popup->setMapId(1);
+    scene->addChild(popup, 1, BossmapInfo::kTag);
+    frames(2);
+    tap(855, 585);
+    frames(2);
+    EXPECT_EQ(scene->childByTag(BossmapInfo::kTag), nullptr);
+}
