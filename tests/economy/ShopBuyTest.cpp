@@ -7,6 +7,7 @@
 #include "economy/shop/RechargeTipLayer.h"
 #include "economy/shop/ShopIconItem.h"
 #include "economy/shop/Shop_Buy.h"
+#include "economy/shop/Shop_Lock.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "net/PacketAssembler.h"
@@ -14,8 +15,10 @@
 #include "net/Scrambler.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/account/AccountMessages.h"
+#include "protocol/strengthen/StrengthenMessages.h"
 #include "protocol/trate/TrateMessages.h"
 #include "ui/OwnedNotice.h"
+#include "ui/RadioMenuItems.h"
 
 using namespace eng;
 
@@ -87,7 +90,9 @@ protected:
     Ptr<Scene> scene;
     pq::ClientTextMap texts = {{"E_SHOP_NOGOLD", "Not enough gold. Buy some?"},
                                {"E_SHOP_VIP_DISCOUNT", "VIP price"},
-                               {"E_EXCHANGE_MSG_PROMOT_BUY_TWICE", "%d left"}};
+                               {"E_EXCHANGE_MSG_PROMOT_BUY_TWICE", "%d left"},
+                               {"E_STRENGTHEN_CONFIRM_MSG_1", "Lock %s?"},
+                               {"E_STRENGTHEN_CONFIRM_MSG_2", "Lock %s instead of %s?"}};
 
     void SetUp() override {
         UiTest::SetUp();
@@ -95,6 +100,8 @@ protected:
             for (const char* form : {".png", "_sel.png", "_not.png"})
                 extraPicture(std::string(stem) + form, 120, 50);
         extraPicture("gameResources/ui/shop/shop_transparent.png", 400, 220);
+        for (const char* lock : {"locking_nor", "locking_sel", "locking_nor_not"})
+            extraPicture(std::string("gameResources/ui/strengthen/") + lock + ".png", 120, 50);
         pq::setClientTexts(&texts);
         WKVT_GLOBAL.account.actorInfo = std::make_unique<AccountRoleActorLoginOk>();
         connect();
@@ -277,6 +284,65 @@ TEST_F(ShopBuyTest, ShortOfGoldOffersTheGoldPackInItsPlace) {
     EXPECT_EQ(gold->itemId, pq::shop::kGoldPackItem);
     EXPECT_EQ(gold->shopKind, pq::shop::kOrdinaryShop);
     EXPECT_EQ(gold->zOrder(), 10);
+}
+
+// The skill-lock dialog ----------------------------------------------------------------------
+
+std::unique_ptr<StrengthenSendSkillList> skills(std::vector<bool> marks) {
+    auto list = std::make_unique<StrengthenSendSkillList>();
+    list->icon = "shopitems/gold.png";
+    list->skillIds = {11, 12, 13};
+    list->skillNames = {"Blast", "Freeze", "Heal"};
+    list->marks = std::move(marks);
+    return list;
+}
+
+TEST_F(ShopBuyTest, TheLockDialogAsksBeforeLockingAndClosesEitherWay) {
+    struct Case {
+        std::vector<bool> marks;
+        int chooseRow; // -1 keeps the preselected skill
+        int answer;
+        const char* asked;
+        bool locks;
+    };
+    const Case cases[] = {
+        {{false, false, false}, -1, Shop_Lock::kConfirmed, "Lock Blast?", true},
+        {{false, true, false}, 2, Shop_Lock::kConfirmed, "Lock Heal instead of Freeze?", true},
+        {{false, false, false}, 1, 3, "Lock Freeze?", false}, // cancelled
+    };
+    for (const Case& c : cases) {
+        auto dialog = Shop_Lock::node();
+        dialog->bulidList(skills(c.marks));
+        scene->addChild(dialog, 10);
+        frames(1);
+        ASSERT_EQ(dialog->options().size(), 3u);
+        if (c.chooseRow >= 0) tap(centreOf(dialog->options()[size_t(c.chooseRow)].get()));
+        frames(1);
+        ASSERT_NE(dialog->lockButton(), nullptr);
+        ASSERT_TRUE(dialog->lockButton()->isEnabled());
+        tap(centreOf(dialog->lockButton()));
+        frames(1);
+        ASSERT_EQ(queued(), 1u);
+        EXPECT_EQ(WNotifyManager::shareNotifyManager()->frontMsg()->text, c.asked);
+        dialog->lock_skill_confirm(c.answer);
+        EXPECT_EQ(dialog->parent(), nullptr);
+        auto locks = sent<StrengthenLockSkill>(flushToPeer());
+        EXPECT_EQ(locks.size(), c.locks ? 1u : 0u);
+        uitest::clearNotices();
+    }
+}
+
+TEST_F(ShopBuyTest, TheLockedSkillItselfClosesWithoutARequest) {
+    auto dialog = Shop_Lock::node();
+    dialog->bulidList(skills({false, true, false}));
+    scene->addChild(dialog, 10);
+    frames(1);
+    EXPECT_EQ(dialog->selectedSkill(), 12);
+    EXPECT_FALSE(dialog->lockButton()->isEnabled()) << "the locked skill is already locked";
+    dialog->onClickGlobalMenu(dialog->lockButton());
+    EXPECT_EQ(dialog->parent(), nullptr);
+    EXPECT_EQ(queued(), 0u);
+    EXPECT_TRUE(sent<StrengthenLockSkill>(flushToPeer()).empty());
 }
 
 } // namespace

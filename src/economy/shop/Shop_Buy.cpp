@@ -127,21 +127,25 @@ void Shop_Buy::InitData() {
         text->setPosition(Vec2(kSmsTextAt.x / scale, kSmsTextAt.y / scale));
         addChild(text, 1);
     } else {
-        Ptr<RadioGroupMenu> list = RadioGroupMenu::node();
-        const Size panelSize = panel_ ? panel_->contentSize() : Size();
-        const Size listSize(panelSize.width + kListGrowth.width,
-                            panelSize.height + kListGrowth.height);
-        list->setIsEnableClip(false);
-        list->setContentSize(listSize);
-        list->setAnchorPoint(Vec2(0.5f, 0.5f));
-        list->setPosition(panelAt);
-        list->setClipContentSize(listSize);
-        list->setClipPosition(Vec2(-listSize.width / 2, -listSize.height / 2));
-        optionMenu_ = list;
-        addChild(list, 1);
+        optionMenu_ = addOptionList(this, panel_.get(), panelAt);
     }
     InitBuyMode();
     InitBuy();
+}
+
+Ptr<eng::Menu> Shop_Buy::addOptionList(Node* dialog, Node* panel, Vec2 at) {
+    // Larger than the panel and not clipped, so that long option lines stay whole.
+    Ptr<RadioGroupMenu> list = RadioGroupMenu::node();
+    const Size panelSize = panel ? panel->contentSize() : Size();
+    const Size listSize(panelSize.width + kListGrowth.width, panelSize.height + kListGrowth.height);
+    list->setIsEnableClip(false);
+    list->setContentSize(listSize);
+    list->setAnchorPoint(Vec2(0.5f, 0.5f));
+    list->setPosition(at);
+    list->setClipContentSize(listSize);
+    list->setClipPosition(Vec2(-listSize.width / 2, -listSize.height / 2));
+    dialog->addChild(list, 1);
+    return list;
 }
 
 void Shop_Buy::InitBuyMode() {

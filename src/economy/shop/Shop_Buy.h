@@ -95,6 +95,9 @@ public:
     eng::Node* discountNote() const { return discountNote_.get(); }
     std::string describe() const override { return "Shop_Buy"; }
 
+    /// The radio list of an item dialog's options, on its panel at `at`.
+    static eng::Ptr<eng::Menu> addOptionList(eng::Node* dialog, eng::Node* panel, eng::Vec2 at);
+
 protected:
     Shop_Buy();
 
