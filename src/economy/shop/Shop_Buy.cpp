@@ -149,6 +149,9 @@ Ptr<eng::Menu> Shop_Buy::addOptionList(Node* dialog, Node* panel, Vec2 at) {
 }
 
 void Shop_Buy::InitBuyMode() {
+    // The frame's close button stays; its OK button gives way to the buy mode's own.
+    UI_PushSceneFrame::InitGlobalButton();
+    if (okButton()) okButton()->removeFromParent(true);
     const char* stem =
         buyMode == kExchange ? "gameResources/ui/shop/exchang" : "gameResources/ui/shop/buy";
     buyButton_ = pq::stemItem(stem, true, nullptr);

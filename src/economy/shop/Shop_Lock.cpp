@@ -48,6 +48,9 @@ void Shop_Lock::InitData() {
         addChild(panel_);
     }
     list_ = Shop_Buy::addOptionList(this, panel_.get(), at);
+    // The frame's close button stays; its OK button gives way to the lock button.
+    UI_PushSceneFrame::InitGlobalButton();
+    if (okButton()) okButton()->removeFromParent(true);
     lockButton_ = pq::plistItem("gameResources/ui/strengthen/locking_nor.png",
                                 "gameResources/ui/strengthen/locking_sel.png",
                                 "gameResources/ui/strengthen/locking_nor_not.png", nullptr);
