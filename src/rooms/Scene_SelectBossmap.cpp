@@ -203,13 +203,8 @@ void Scene_SelectBossmap::InitProtocol() {
 void Scene_SelectBossmap::buildStatic() {
     WuiHelper::addBackGround(this, ui("select_hurdle_bg"));
     place(this, ui("select_hurdle_title.png"), eng::Vec2(0.5f, 0.5f), eng::Vec2(480, 590), 1);
-    auto close = pq::plistItem(
-        "gameResources/ui/common/close.png", "gameResources/ui/common/close_sel.png",
-        "gameResources/ui/common/close_not.png", [this](eng::MenuItem*) { onCloseClick(); });
-    if (close) {
-        addGlobalItem(close.get(), 0, 900, 596);
-        if (WKVT_GLOBAL.language == "ja") pq::enlargeButton(close.get(), 0.5f, 0.5f);
-    }
+    pq::rooms::addCloseButton(this, eng::Vec2(900, 596),
+                              [this](eng::MenuItem*) { onCloseClick(); });
     CarouselLook look;
     look.cardLine = 320;
     look.tapBottomCut = 100;

@@ -34,6 +34,7 @@ void addScreenPictures() {
         {"gameResources/ui/room/ready_nor.png", 170, 80},
         {"gameResources/ui/world_boss/accelerate2.png", 200, 66},
         {"gameResources/ui/world_boss/challenge_the_barriers.png", 200, 66},
+        {"gameResources/ui/world_boss/the_hall_nor.png", 200, 66},
     };
     for (const uitest::Picture& p : pictures) {
         const std::filesystem::path file = std::filesystem::path(uitest::pictureFolder()) / p.name;
@@ -275,4 +276,32 @@ TEST_F(BossmapScreensTest, TheDifficultyPopupClosesByItsButton) {
     tap(855, 585);
     frames(2);
     EXPECT_EQ(scene->childByTag(BossmapInfo::kTag), nullptr);
+}
+
+TEST_F(BossmapScreensTest, TheSelectionClosesToTheIsland) {
+    int opened = 0;
+    pq::navigation().island.fill([&opened](int) {
+        ++opened;
+        return eng::Ptr<eng::Scene>();
+    });
+    auto screen = selection({1, 2});
+    frames(2);
+    tap(900, 596);
+    frames(2);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(BossmapScreensTest, TheWorldBossHallOpensItsRanking) {
+    auto hall = Scene_WorldBossHall::node();
+    scene->addChild(hall);
+    frames(1);
+    auto* state = new WorldBossHallGetRoomStateOk();
+    state->hallIds = {0};
+    state->bossHpMax = 100;
+    state->bossResources = {"a", "b", "c", "d"};
+    hall->OnReceiveCallback(state);
+    frames(2);
+    tap(586, 65);
+    frames(2);
+    EXPECT_NE(scene->childByTag(Scene_WorldBossHall::kRankingTag), nullptr);
 }
