@@ -11,6 +11,7 @@
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
+#include "protocol/task/TaskMessages.h"
 #include "rooms/RoomRules.h"
 #include "rooms/Room_Map.h"
 #include "rooms/Scene_SelectBossmap.h"
@@ -168,7 +169,20 @@ void BossmapInfo::InitBattleMode() {
     modeMenu_->alignItemsHorizontally(2);
     modeMenu_->setPosition(eng::Vec2(contentSize().width / 2, contentSize().height / 2 + 120));
     addChild(modeMenu_, 0);
-    if (WKVT_GLOBAL.teachRunning) return; // the guided player chooses for themselves
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.teachRunning) {
+        // The guided player chooses for themselves, led to the first difficulty.
+        if (g.teachStep != pq::rooms::DifficultyStep) return;
+        TeachStepLook look;
+        look.open = eng::Rect(136, 336, 142, 160);
+        look.flashSize = eng::Size(142, 160);
+        look.flashAt = eng::Vec2(206, 336);
+        look.text = "E_TEACH_BOSS_DIALOG_3";
+        look.bubbleAt = eng::Vec2(300, 380);
+        look.bubbleZ = 3;
+        guide_.show(this, look);
+        return;
+    }
     for (const auto& child : modeMenu_->children())
         if (child->tag() == difficulty_)
             if (auto* item = dynamic_cast<eng::MenuItem*>(child.get())) onSelectBattleMode(item);
@@ -186,6 +200,19 @@ void BossmapInfo::onSelectBattleMode(eng::MenuItem* chosen) {
                                                        : nullptr;
     if (description_) description_->setString(key ? lookupClientText(key) : std::string());
     displayTreasure();
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.teachRunning && g.teachStep == pq::rooms::DifficultyStep &&
+        difficulty_ == pq::rooms::Normal) {
+        TeachStepLook look;
+        look.open = eng::Rect(604, 58, 132, 66);
+        look.flashSize = eng::Size(132, 94);
+        look.flashAt = eng::Vec2(665, 88);
+        look.text = "E_TEACH_BOSS_DIALOG_4";
+        look.bubbleAt = eng::Vec2(420, 150);
+        look.bubbleZ = 3;
+        guide_.show(this, look);
+        g.teachStep = pq::rooms::CreateStep;
+    }
 }
 
 void BossmapInfo::onConfirmClick() {
@@ -202,6 +229,14 @@ void BossmapInfo::onConfirmClick() {
         create->password = "-1";
         create->difficulty = difficulty_;
         Send(std::move(create), true, true);
+        kvt_global& g = WKVT_GLOBAL;
+        if (g.teachRunning && g.teachStep == pq::rooms::CreateStep) {
+            guide_.remove();
+            g.teachRunning = false;
+            g.teachStep = pq::rooms::GuideDone;
+            if (g.account.noviceTasks)
+                g.account.noviceTasks->sendFinish(pq::rooms::kFirstBossmapTask);
+        }
         return;
     }
     if (!room) return close();

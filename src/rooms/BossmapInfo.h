@@ -8,6 +8,7 @@
 #include "engine/MenuItem.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/Room_Map.h"
+#include "tutorial/guide/TeachStepNodes.h"
 #include "ui/Layer_Frame.h"
 
 #include <string>
@@ -67,6 +68,7 @@ private:
     eng::Ptr<eng::Menu> rewardMenu_, modeMenu_;
     eng::Ptr<eng::Label> description_;
     eng::Ptr<eng::MenuItem> ok_;
+    TeachStepNodes guide_;
     bool built_ = false;
 };
 

@@ -248,6 +248,17 @@ void Scene_SelectBossmap::showList() {
     const int rows = pq::rooms::bossmapRows(*list_);
     carousel_->setCards(rows, WKVT_GLOBAL.bossmapSelection);
     carousel_->loadBossmapList();
+    const kvt_global& g = WKVT_GLOBAL;
+    if (!g.teachRunning || g.teachStep != pq::rooms::ChallengeStep) return;
+    // The guided player is led to the challenge button, with the centre card glowing.
+    TeachStepLook look;
+    look.open = eng::Rect(260, 36, 206, 66);
+    look.flashSize = eng::Size(200, 100);
+    look.flashAt = eng::Vec2(480 - 260 + 93 + 100, 320 - 203 - 50 + 50);
+    look.text = "E_TEACH_BOSS_DIALOG_2";
+    look.bubbleAt = eng::Vec2(280, 150);
+    look.bubbleZ = 3;
+    guide_.show(this, look);
 }
 
 void Scene_SelectBossmap::setButtonVisible() {
@@ -276,6 +287,11 @@ void Scene_SelectBossmap::onChallengeClick(int i) {
     if (gate != pq::rooms::Gate::Allowed) return fade(pq::rooms::gateNotice(gate, required));
     eng::Scene* scene = eng::Director::instance().runningScene();
     if (!scene) return;
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.teachRunning && g.teachStep == pq::rooms::ChallengeStep) {
+        guide_.remove();
+        g.teachStep = pq::rooms::DifficultyStep;
+    }
     auto popup = BossmapInfo::node();
     popup->setMapId(list_->bossmapIds[row]);
     popup->setStars(list_->clearedDifficulties[row]);

@@ -35,6 +35,8 @@ void addScreenPictures() {
         {"gameResources/ui/world_boss/accelerate2.png", 200, 66},
         {"gameResources/ui/world_boss/challenge_the_barriers.png", 200, 66},
         {"gameResources/ui/world_boss/the_hall_nor.png", 200, 66},
+        {"gameResources/ui/create_room/model_easy.png", 120, 48},
+        {"gameResources/ui/create_room/model_hard.png", 120, 48},
     };
     for (const uitest::Picture& p : pictures) {
         const std::filesystem::path file = std::filesystem::path(uitest::pictureFolder()) / p.name;
@@ -304,4 +306,37 @@ TEST_F(BossmapScreensTest, TheWorldBossHallOpensItsRanking) {
     tap(586, 65);
     frames(2);
     EXPECT_NE(scene->childByTag(Scene_WorldBossHall::kRankingTag), nullptr);
+}
+
+TEST_F(BossmapScreensTest, TheGuidedPlayerIsLedFromChallengeToTheFirstRoom) {
+    kvt_global& g = WKVT_GLOBAL;
+    g.teachRunning = true;
+    g.teachStep = pq::rooms::ChallengeStep;
+    auto screen = selection({1});
+    screen->onChallengeClick(0);
+    EXPECT_EQ(g.teachStep, pq::rooms::DifficultyStep);
+    auto* info = dynamic_cast<BossmapInfo*>(scene->childByTag(BossmapInfo::kTag));
+    ASSERT_NE(info, nullptr);
+    frames(1);
+    BossmapRoomSendRoomInfo reply;
+    reply.title = "Ember";
+    info->OnReceiveCallback(&reply);
+    ASSERT_NE(info->description(), nullptr);
+    EXPECT_EQ(info->description()->string(), "") << "nothing is chosen for the guided player";
+    eng::MenuItem* easy = nullptr;
+    std::function<void(eng::Node*)> look = [&](eng::Node* n) {
+        for (const auto& child : n->children()) {
+            auto* item = dynamic_cast<eng::MenuItem*>(child.get());
+            if (item && item->tag() == pq::rooms::Normal && dynamic_cast<eng::Menu*>(n))
+                easy = item;
+            look(child.get());
+        }
+    };
+    look(info);
+    ASSERT_NE(easy, nullptr);
+    info->onSelectBattleMode(easy);
+    EXPECT_EQ(g.teachStep, pq::rooms::CreateStep);
+    info->onConfirmClick();
+    EXPECT_FALSE(g.teachRunning);
+    EXPECT_EQ(g.teachStep, pq::rooms::GuideDone);
 }
