@@ -6,8 +6,9 @@
 //    percentiles and worst frame, the draw calls a frame, and how many times faster than real
 //    time (60 frames a second) the simulation runs.
 //  - BM_BattleSoftwareGL: the same battles drawn by the software GL driver at 1280 x 720, one
-//    seeded battle an iteration; the resident memory after each battle goes to stderr, the peak
-//    and the uncapped frame rate to the counters.
+//    seeded battle an iteration, 20 battles; the resident memory after each battle goes to
+//    stderr, the peak, the growth over the second half of the battles and the uncapped frame
+//    rate to the counters.
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -19,6 +20,7 @@
 #include "engine/FileSource.h"
 #include "engine/GLContext.h"
 #include "engine/Renderer.h"
+#include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "net/GamePeer.h"
 #include "net/NetSocketConnection.h"
@@ -345,8 +347,12 @@ void BM_BattleSoftwareGL(benchmark::State& state) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
         battle.stop();
         rss.push_back(rssMiB());
-        std::fprintf(stderr, "battle %2u (seed %u): rss %.1f MiB, peak %.1f MiB\n", seed, seed,
-                     rss.back(), peakRssMiB());
+        std::fprintf(stderr,
+                     "battle %2u (seed %u): rss %.1f MiB, peak %.1f MiB, textures %.1f MiB, %.0f "
+                     "fps\n",
+                     seed, seed, rss.back(), peakRssMiB(),
+                     double(eng::Texture::liveBytes()) / (1024.0 * 1024.0),
+                     double(log.cpuMs.size()) / log.wallSeconds);
         ++seed;
         if (log.stuck) break;
     }
@@ -355,9 +361,17 @@ void BM_BattleSoftwareGL(benchmark::State& state) {
     if (!rss.empty()) {
         state.counters["rss_first_mib"] = rss.front();
         state.counters["rss_last_mib"] = rss.back();
+        // Level: what the second half of the battles added.
+        state.counters["rss_growth_second_half_mib"] = rss.back() - rss[rss.size() / 2];
     }
     release();
 }
-BENCHMARK(BM_BattleSoftwareGL)->Unit(benchmark::kMillisecond)->Iterations(20);
+/// PQ_BENCH_BATTLES sets another number of drawn battles (for a quick look at the frame rate).
+int drawnBattles() {
+    const char* text = std::getenv("PQ_BENCH_BATTLES");
+    const int n = text ? std::atoi(text) : 0;
+    return n > 0 ? n : 20;
+}
+BENCHMARK(BM_BattleSoftwareGL)->Unit(benchmark::kMillisecond)->Iterations(drawnBattles());
 
 } // namespace

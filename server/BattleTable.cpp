@@ -473,6 +473,7 @@ BattleRefusal BattleTable::shoot(int32_t sender, const BATTLE_Shoot& request, Ba
                    BATTLE_OtherShoot relay;
                    if (!launchRelay(request, sender, relay)) return BattleRefusal::Malformed;
                    ++f.shots;
+                   f.latestShotHit = false;
                    toAll(battle, relay, out, sender);
                    return BattleRefusal::None;
                });
@@ -649,7 +650,8 @@ BattleRefusal BattleTable::hurt(int32_t sender, const BATTLE_Hurt& request, Batt
                 update.count, " fighters");
     }
     if (hitRival) {
-        ++attacker->hits;
+        if (!attacker->latestShotHit) ++attacker->hits;
+        attacker->latestShotHit = true;
         if (!attacker->dead && attacker->hp > 0)
             changeAnger(*battle, *attacker, attacker->anger + rules_.angerPerHit, out);
     }

@@ -166,6 +166,8 @@ private:
         int32_t rebornY = 0;
         int32_t shots = 0;
         int32_t hits = 0;
+        /// Whether the latest shot has hit a rival yet: a volley's blasts count as one hit.
+        bool latestShotHit = false;
         int32_t damage = 0;
         int32_t kills = 0;
         /// The turn in which the fighter last opened a chest: one a turn.

@@ -9,11 +9,16 @@
 #include <algorithm>
 #include <ctime>
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace eng {
 
 namespace {
 bool gAlive = false;
+/// Blocks from this size on are mapped on their own (see the constructor).
+constexpr int kLargeBlockBytes = 256 * 1024;
 
 double threadCpuMs() {
     timespec ts{};
@@ -35,6 +40,14 @@ bool Director::alive() {
 // at process exit see `alive()` false rather than a dispatcher already gone.
 Director::Director() : ime_(std::make_unique<ImeDispatcher>()) {
     gAlive = true;
+#if defined(__GLIBC__)
+    // Pictures and the driver's copies of textures are large blocks that live for a screen or
+    // a battle. By default the allocator raises its mapping threshold after the first such
+    // block is freed and then keeps later ones in the heap, where the holes a battle leaves are
+    // never returned and the next battle's blocks do not fit them: the resident size then
+    // climbs by most of a battle's pictures. A fixed threshold maps them and gives them back.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
     input_.reserve(64);
     inputWork_.reserve(64);
     touchSet_.reserve(kMaxTouches);

@@ -28,10 +28,18 @@ void Label::render() {
     Image image = renderText(text_, style_, &info);
     lines_ = info.lines;
     if (image.empty()) {
+        slot_.reset();
         setTexture(nullptr);
         setTextureRect(Rect(0, 0, 0, 0), false, info.size);
         return;
     }
+    if (TextAtlas::Slot slot = TextAtlas::instance().place(image)) {
+        setTexture(slot.texture());
+        setTextureRect(slot.rect());
+        slot_ = std::move(slot);
+        return;
+    }
+    slot_.reset();
     Ptr<Texture> texture = Texture::create(std::move(image), true);
     setTexture(texture);
     setTextureRect(Rect(0, 0, texture->contentSize().width, texture->contentSize().height));

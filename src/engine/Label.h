@@ -2,12 +2,14 @@
 /// Text labels. `Label` renders UTF-8 text in a named font and size, in one line per line feed
 /// or wrapped inside an area with left, centre or right alignment (height free when 0). Its
 /// content size is right as soon as the text is set; the empty text is a valid label of width 0.
-/// Colour tints the white glyphs; opacity is the label's own.
+/// Colour tints the white glyphs; opacity is the label's own. Small labels draw from the shared
+/// text pages, so that neighbouring labels batch; larger ones keep a texture of their own.
 ///
 /// `LabelAtlas` draws characters from a strip of equal cells: cell i shows the character
 /// `first + i`, so with first '0' the cells are "0123456789:" and so on.
 #include "engine/Font.h"
 #include "engine/Sprite.h"
+#include "engine/TextAtlas.h"
 
 #include <string>
 #include <string_view>
@@ -42,6 +44,7 @@ protected:
     std::string text_;
     TextStyle style_;
     int lines_ = 0;
+    TextAtlas::Slot slot_;
 };
 
 class LabelAtlas : public Node {

@@ -16,7 +16,7 @@ constexpr size_t kMaxBatchVertices = 65536;
 constexpr size_t kInitialQuads = 4096;
 // A submission may join an earlier batch past at most this many later ones, comparing its box
 // with at most this many boxes; beyond that it starts a batch of its own.
-constexpr size_t kMaxPendingBatches = 32;
+constexpr size_t kMaxPendingBatches = 64;
 constexpr size_t kMaxBoxComparisons = 512;
 
 bool gContextReady = false;

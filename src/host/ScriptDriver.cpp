@@ -341,6 +341,14 @@ bool ScriptDriver::waitGone(const std::string& name) {
 }
 
 bool ScriptDriver::shot(const std::string& file) {
+    // Shots land in the working folder (or the folder the driver's owner chose), so that a run
+    // leaves them where it was started and nowhere else: a plain file name only.
+    const std::filesystem::path name(file);
+    if (name.empty() || name.has_parent_path() || name.is_absolute() || name == "." ||
+        name == "..") {
+        err_ << "line " << lineNumber_ << ": a shot takes a plain file name: " << file << "\n";
+        return false;
+    }
     eng::Renderer& r = eng::Director::instance().renderer();
     if (!r.context()) {
         err_ << "line " << lineNumber_ << ": shot needs a GL context\n";
@@ -351,7 +359,8 @@ bool ScriptDriver::shot(const std::string& file) {
     eng::Image image = r.readPixels();
     r.setRasterizing(false);
     image.makeOpaque();
-    if (image.empty() || !image.savePng(file)) {
+    const std::filesystem::path target = shotFolder_.empty() ? name : shotFolder_ / name;
+    if (image.empty() || !image.savePng(target.string())) {
         err_ << "line " << lineNumber_ << ": cannot write " << file << "\n";
         return false;
     }

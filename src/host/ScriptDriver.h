@@ -51,6 +51,7 @@
 /// dispatcher; frames are rasterised only for shots. The run fails on an unknown command, a
 /// wait that times out, and, at the end, when any picture, animation or text was missing.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -72,6 +73,9 @@ public:
     void setRelauncher(Relauncher relauncher) { relaunch_ = std::move(relauncher); }
     /// The folder `pack newer` writes its packs into.
     void setWorkFolder(std::string folder) { workFolder_ = std::move(folder); }
+    /// Where shots land (the working folder by default); set by the tool that runs the driver,
+    /// never by a script.
+    void setShotFolder(std::filesystem::path folder) { shotFolder_ = std::move(folder); }
     /// Runs one command line; false ends the run (the reason went to the error stream).
     bool run(const std::string& line);
     /// Runs every line of a script; the process exit code (0 when all passed).
@@ -83,6 +87,7 @@ public:
     void frame();
 
 private:
+    std::filesystem::path shotFolder_;
     bool tap(float x, float y);
     /// With `beforeRelease`, a shot of the frame before the finger lifts.
     bool drag(float x1, float y1, float x2, float y2, const std::string& beforeRelease = {});

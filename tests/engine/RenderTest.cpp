@@ -5,6 +5,10 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "engine/TextAtlas.h"
+
+#include <string>
+#include <vector>
 
 using namespace eng;
 using enginetest::EngineTest;
@@ -272,6 +276,46 @@ TEST_F(RenderTest, ClippedUprightPiecesShareADrawCallAndStayInTheirClips) {
     EXPECT_EQ(director.renderer().frameStats().drawCalls, 2);
     EXPECT_EQ(pixelAt(shot, 620, 120), kRed);
     EXPECT_EQ(pixelAt(shot, 645, 120), kBlack);
+}
+
+TEST_F(RenderTest, LabelsShareTextPagesSoPlatesBatchAndPlacesComeBack) {
+    // Name-plate like widgets: a card, its label over it, side by side. The labels come from one
+    // text page, so the row takes a draw call for the cards and one for the labels.
+    const size_t liveBefore = TextAtlas::instance().liveCount();
+    auto card = solid(120, 40, kBlue);
+    std::vector<Ptr<Label>> labels;
+    for (int i = 0; i < 4; ++i) {
+        auto widget = Node::create();
+        widget->setPosition(130.0f + 230.0f * float(i), 320);
+        widget->addChild(Sprite::createWithTexture(card));
+        auto label = Label::create("Plate " + std::to_string(i), "Helvetica", 24);
+        widget->addChild(label);
+        labels.push_back(label);
+        scene->addChild(widget);
+    }
+    Image shot = shoot();
+    EXPECT_EQ(director.renderer().frameStats().drawCalls, 2);
+    // A label whose text changes again and again keeps one place, and its old, wider text
+    // leaves nothing behind on the screen.
+    for (int n = 0; n < 500; ++n)
+        labels[0]->setString(n % 2 ? "Plate with a longer name" : std::to_string(n));
+    labels[0]->setString(".");
+    EXPECT_EQ(TextAtlas::instance().liveCount(), liveBefore + 4);
+    EXPECT_EQ(TextAtlas::instance().pageCount(), 1u);
+    shot = shoot();
+    auto litIn = [&](int x0, int x1) {
+        int lit = 0;
+        for (int y = 305; y < 335; ++y)
+            for (int x = x0; x < x1; ++x)
+                lit += pixelAt(shot, x, y).g > 128;
+        return lit;
+    };
+    EXPECT_GT(litIn(320, 400), 30) << "the second plate's name";
+    EXPECT_EQ(litIn(60, 120), 0) << "the first plate shows only its dot";
+    scene->removeAllChildren();
+    labels.clear();
+    ReleasePool::instance().drain();
+    EXPECT_EQ(TextAtlas::instance().liveCount(), liveBefore);
 }
 
 TEST_F(RenderTest, SubImageUploadChangesTheShownPixels) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -20,6 +21,7 @@ public:
         if (auto* table = dynamic_cast<BOSSMAPBATTLE_GetTreasureInfoOk*>(&message))
             chests[playerId] = *table;
         if (auto* hp = dynamic_cast<BATTLE_UpdateHP*>(&message)) lastHp = *hp;
+        if (auto* over = dynamic_cast<BATTLE_GameOver*>(&message)) lastOver = *over;
     }
     ExpBar award(int32_t playerId, int32_t exp, int32_t gold) override {
         awarded[playerId] = {exp, gold};
@@ -45,6 +47,7 @@ public:
     std::map<int32_t, std::vector<Sent>> got;
     std::map<int32_t, BOSSMAPBATTLE_GetTreasureInfoOk> chests;
     BATTLE_UpdateHP lastHp;
+    BATTLE_GameOver lastOver;
     std::map<int32_t, std::pair<int32_t, int32_t>> awarded;
     std::vector<int32_t> endedRooms;
     std::vector<int32_t> toHall;
@@ -140,6 +143,16 @@ protected:
         h.playerIds = ids;
         h.hurtvalue = damage;
         return table.hurt(sender, h, out, 0);
+    }
+    BattleRefusal shoot(int32_t shooter) {
+        BATTLE_Shoot shot;
+        shot.roomId = kRoom;
+        shot.playerId = shooter;
+        shot.velocityX = pq::floatToInt(3.f);
+        shot.velocityY = pq::floatToInt(4.f);
+        shot.pointX = pq::floatToInt(100.f);
+        shot.pointY = pq::floatToInt(300.f);
+        return table.shoot(shooter, shot, out);
     }
     void endTurn(std::vector<int32_t> humans) {
         const int32_t now = current();
@@ -344,4 +357,27 @@ TEST_F(BattleTableTest, ABattleWithoutChestPlacesIsNeverAnsweredWithATable) {
     EXPECT_EQ(askChests(1), BattleRefusal::None);
     EXPECT_EQ(out.chests.count(1), 0u);
     EXPECT_EQ(askChests(7), BattleRefusal::NotFighter);
+}
+
+TEST_F(BattleTableTest, AVolleysBlastsCountAsOneHitOfItsShot) {
+    begin(1, {{1, 0, false}, {2, 1, false}});
+    const int32_t shooter = current();
+    const int32_t target = shooter == 1 ? 2 : 1;
+    // One shot of three shells, two of which hit: a hit rate of 100 %, not 200 %.
+    ASSERT_EQ(shoot(shooter), BattleRefusal::None);
+    ASSERT_EQ(hurt(shooter, shooter, {target}, {100}), BattleRefusal::None);
+    ASSERT_EQ(hurt(shooter, shooter, {target}, {100}), BattleRefusal::None);
+    endTurn({1, 2});
+    endTurn({1, 2});
+    // A second shot that misses, then a third that ends it.
+    ASSERT_EQ(shoot(shooter), BattleRefusal::None);
+    endTurn({1, 2});
+    endTurn({1, 2});
+    ASSERT_EQ(shoot(shooter), BattleRefusal::None);
+    ASSERT_EQ(hurt(shooter, shooter, {target}, {5000}), BattleRefusal::None);
+    ASSERT_FALSE(table.has(kRoom));
+    const auto at =
+        std::find(out.lastOver.playerIds.begin(), out.lastOver.playerIds.end(), shooter);
+    ASSERT_NE(at, out.lastOver.playerIds.end());
+    EXPECT_EQ(out.lastOver.percentValues.at(size_t(at - out.lastOver.playerIds.begin())), 200 / 3);
 }

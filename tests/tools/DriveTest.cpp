@@ -107,12 +107,20 @@ protected:
 };
 
 TEST_F(DriveTest, TapsTextWaitsForTheSceneAndTakesAShot) {
-    auto shotFile = std::filesystem::temp_directory_path() /
-                    ("pq-drive-shot-" + std::to_string(::getpid()) + ".png");
+    // Shots go into the folder the driver runs in, by plain name only.
+    const auto home = std::filesystem::current_path();
+    const std::string name = "pq-drive-shot-" + std::to_string(::getpid()) + ".png";
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    const auto shotFile = std::filesystem::temp_directory_path() / name;
     int code = script("# a journey\nframes 2\nwait-scene 3\ntap-text Start\nwait-scene 7\n"
                       "wait-text Done\nshot " +
-                      shotFile.string() + "\ntree\nstats\n");
+                      name + "\ntree\nstats\n");
+    const int escaping = script("shot ../" + name + "\n");
+    const int absolute = script("shot " + shotFile.string() + "\n");
+    std::filesystem::current_path(home);
     EXPECT_EQ(code, 0) << err.str();
+    EXPECT_NE(escaping, 0);
+    EXPECT_NE(absolute, 0);
     EXPECT_NE(out.str().find("Label \"Done\""), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("\"frames\":"), std::string::npos);
     EXPECT_NE(out.str().find("\"draw_calls\":"), std::string::npos);

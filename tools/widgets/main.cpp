@@ -255,6 +255,7 @@ int run(int argc, char** argv) {
     director.renderer().setRasterizing(false);
     // Every picture the sheet asks for must be in the package, from the first one on.
     pq::ScriptDriver driver(std::cout, std::cerr);
+    driver.setShotFolder(out);
     eng::setMissingResourceHandler([&](eng::ResourceKind kind, std::string_view name) {
         driver.noteMissing(std::string(eng::resourceKindName(kind)) + ":" + std::string(name));
     });
@@ -274,7 +275,7 @@ int run(int argc, char** argv) {
     };
     for (const char* line : kWidgetScript)
         step(line);
-    step("shot " + (out / "widgets.png").string());
+    step("shot widgets.png");
     // Notices one at a time: a question, and behind it a fading text that shows once the
     // question is answered.
     WNotifyManager& notices = *WNotifyManager::shareNotifyManager();
@@ -285,10 +286,10 @@ int run(int argc, char** argv) {
         std::string(say("Your friend Quina joined the room.", "好友Quina进入了房间。")),
         WNotifyManager::kFadingText, nullptr, nullptr);
     step("frames 30");
-    step("shot " + (out / "widgets-box.png").string());
+    step("shot widgets-box.png");
     step("tap 360 240"); // OK
     step("frames 20");
-    step("shot " + (out / "widgets-notice.png").string());
+    step("shot widgets-notice.png");
     for (const std::string& what : driver.missing())
         std::cerr << "pelloquin-widgets: missing " << what << "\n";
     if (!driver.missing().empty()) code = 1;

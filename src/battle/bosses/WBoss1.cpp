@@ -112,7 +112,7 @@ void WBoss1::AiCtrl() {
     BossField* field = bossField();
     if (!field) return;
     for (const eng::Ptr<WBossHero>& hero : field->bossHeroes()) {
-        if (!hero || hero->isDead || hero->isLeft) continue;
+        if (!inPlay(hero.get())) continue;
         if (std::fabs(hero->pos.x - pos.x) >= kStompReach) continue;
         // A boss's shot is its stomp: every client turns the shoot event into it.
         field->SendMsgShoot(b2Vec2(0, 0), b2Vec2(0, 0), -99);

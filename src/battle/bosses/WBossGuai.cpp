@@ -335,8 +335,10 @@ void WBossGuai::startCommonEvent(WBEvent& event) {
         return;
     }
     default:
-        // Use item, big skill, transform and every code no hook took.
-        event.End();
+        // Use item, big skill, transform and every code no hook took end at once; the normal
+        // event after them puts the run status back to 0, where the decisions run again (else
+        // a monster that was sent one would hold its turn or the melee phase for ever).
+        endAndQueueNormal();
         return;
     }
 }
@@ -439,6 +441,8 @@ void WBossGuai::startDeath() {
     setAnimation(AnimDie1);
     playOnce();
     isDead = true;
+    // A dead monster acts no more: the melee phase does not wait for it.
+    isActing = false;
     if (clearsShotListOnDeath) {
         BossField* field = bossField();
         if (field && layer->getFirstShootedGuai() == this)
@@ -450,7 +454,10 @@ void WBossGuai::startDeath() {
 }
 
 void WBossGuai::st_death() {
-    if (getAnimationStatus() != AnimDie1 || !isCurrentAnimationDone()) return;
+    const int shown = getAnimationStatus();
+    if (shown == AnimDie2) return;
+    // A set without the first death animation goes on to lying at once.
+    if (shown == AnimDie1 && !isCurrentAnimationDone()) return;
     setAnimation(AnimDie2);
     playRepeat();
     if (!isBoss()) leaveField();

@@ -209,6 +209,8 @@ public:
 
     // Motion, shots and melee (every client).
     virtual void checkCollision(bool flag);
+    /// Standing still on solid ground (nothing to integrate this frame).
+    bool restsOnGround() const;
     void checkCollisionInFly();
     void st_move();
     void st_flash();
@@ -243,6 +245,11 @@ public:
     void reportHurt(const std::vector<int32_t>& heroIds, const std::vector<int32_t>& heroDamages,
                     const std::vector<int32_t>& guaiIds = {},
                     const std::vector<int32_t>& guaiDamages = {}) const;
+    /// The same report in another actor's name (a body that deals damage for its boss).
+    void reportHurtAs(int actorId, const std::vector<int32_t>& heroIds,
+                      const std::vector<int32_t>& heroDamages,
+                      const std::vector<int32_t>& guaiIds = {},
+                      const std::vector<int32_t>& guaiDamages = {}) const;
 
     // Story lines.
     /// A bubble with a client text (by key) through the layer; nothing in the tutorial.
@@ -301,6 +308,8 @@ public:
 
     /// The first entry of the reserve list with that type code (the summon templates), or null.
     static WBossGuai* reserveOfType(int code);
+    /// The one filter of the heroes a monster may choose: present, neither dead nor gone.
+    static bool inPlay(const WChara* chara) { return chara && !chara->isDead && !chara->isLeft; }
     /// Skill value `i`, 0 when the pairing gave fewer.
     int skillValue(size_t i) const { return i < skillValues.size() ? skillValues[i] : 0; }
     bool isBoss() const { return bossKind != -1; }
@@ -320,6 +329,8 @@ protected:
     void startCommonEvent(WBEvent& event);
     void startWalk(WBEvent& event);
     void startShoot(WBEvent& event);
+    /// A shot or flight without finite points ends at once (and the action with it).
+    bool refuseShot(WBEvent& event);
     void startFly(WBEvent& event);
     void startHurt(WBEvent& event);
     void startFreeze(WBEvent& event);

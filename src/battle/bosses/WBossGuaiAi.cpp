@@ -73,7 +73,7 @@ WBossHero* WBossGuai::getRandHero() const {
         bossKind == 9 ? size_t(uint32_t(record.number2At(record.bossCursor)) % n) : size_t(r % n);
     for (size_t k = 0; k < n; ++k) {
         WBossHero* hero = heroes[(start + k) % n].get();
-        if (hero && !hero->isDead && !hero->isLeft) return hero;
+        if (inPlay(hero)) return hero;
     }
     return nullptr;
 }
@@ -82,7 +82,7 @@ WBossHero* WBossGuai::getCouldBeMeleeAttackHero(int side) const {
     BossField* field = bossField();
     if (!field) return nullptr;
     for (const eng::Ptr<WBossHero>& hero : field->bossHeroes()) {
-        if (!hero || hero->isDead || hero->isLeft || hero->camp == camp) continue;
+        if (!inPlay(hero.get()) || hero->camp == camp) continue;
         if (inMeleeReach(hero->pos, side == SideRight ? FaceRight : FaceLeft)) return hero.get();
     }
     return nullptr;
@@ -161,8 +161,7 @@ bool WBossGuai::meleeIfInReach() {
 }
 
 WBossHero* WBossGuai::keepWalkTarget() {
-    const bool lost =
-        !keptTarget || keptTarget->isDead || keptTarget->isHide != 0 || keptTarget->isLeft;
+    const bool lost = !inPlay(keptTarget.get()) || keptTarget->isHide != 0;
     if (lost || --targetTurnsLeft <= 0) {
         keptTarget = getRandHero();
         targetTurnsLeft = kTargetTurns;
@@ -288,13 +287,20 @@ void WBossGuai::reportHurt(const std::vector<int32_t>& heroIds,
                            const std::vector<int32_t>& heroDamages,
                            const std::vector<int32_t>& guaiIds,
                            const std::vector<int32_t>& guaiDamages) const {
+    reportHurtAs(battleId, heroIds, heroDamages, guaiIds, guaiDamages);
+}
+
+void WBossGuai::reportHurtAs(int actorId, const std::vector<int32_t>& heroIds,
+                             const std::vector<int32_t>& heroDamages,
+                             const std::vector<int32_t>& guaiIds,
+                             const std::vector<int32_t>& guaiDamages) const {
     const WBattleGlobal& record = WBattleGlobal::shared();
     if (!record.isAiController) return;
     if (heroIds.empty() && guaiIds.empty()) return;
     auto m = std::make_unique<BOSSMAPBATTLE_Hurt>();
     m->roomId = record.roomId;
     m->charaType = kActorMonster;
-    m->charaId = battleId;
+    m->charaId = actorId;
     m->playerCount = int32_t(heroIds.size());
     m->setPlayerIds(heroIds);
     m->setHurtvalue(heroDamages);

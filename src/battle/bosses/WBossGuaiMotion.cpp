@@ -6,6 +6,7 @@
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BossField.h"
 #include "battle/sim/WBPixelByte.h"
+#include "battle/sim/WBRect.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/shells/WBossBullet.h"
@@ -22,7 +23,12 @@ constexpr float kWalkStep = 2;
 constexpr float kStandSeconds = 0.5f;
 /// A flight this far outside the field is over.
 constexpr float kFieldMargin = 100;
+/// No walk is longer (a decision asks for at most a few hundred steps; relayed counts are not
+/// trusted further).
+constexpr int kMaxWalkSteps = 2000;
 constexpr float kDegrees = 57.29578f;
+/// How far above solid ground a body may rest.
+constexpr float kRestGap = 2;
 
 } // namespace
 
@@ -31,7 +37,8 @@ constexpr float kDegrees = 57.29578f;
 void WBossGuai::startWalk(WBEvent& event) {
     const MovePayload* move = event.dataAs<MovePayload>();
     const bool left = event.type == EvWalkLeft;
-    const MovePayload walk = move ? *move : MovePayload{pos, 0};
+    MovePayload walk = move && wb::finite(move->point) ? *move : MovePayload{pos, 0};
+    walk.steps = std::clamp(walk.steps, 0, kMaxWalkSteps);
     const bool walking = getAnimationStatus() == AnimMove;
     if (!walking) {
         setAnimation(AnimMove);
@@ -64,8 +71,27 @@ void WBossGuai::st_move() {
     }
 }
 
+bool WBossGuai::restsOnGround() const {
+    if (!grounded || !layer || !layer->m_byteMap) return false;
+    if (velocity.x != 0 || velocity.y != 0 || accel.x != 0 || accel.y != 0) return false;
+    const WBPixelByte& map = *layer->m_byteMap;
+    // The terrain test leaves a landed body up to two samples above the rock it stands on.
+    for (float below = 0; below <= kRestGap; ++below) {
+        const b2Vec2 at = map.toMap(b2Vec2(pos.x, pos.y - below));
+        if (map.cell(int(std::floor(at.x)), int(std::floor(at.y))) != WBPixelByte::kEmpty)
+            return true;
+    }
+    return false;
+}
+
 void WBossGuai::checkCollision(bool flag) {
     if (anchored) return;
+    // A body at rest on solid ground stays where it is: the point test would sink it one
+    // sample into the rock and lift it out again on the next frame, a pixel's jitter a frame.
+    if (restsOnGround()) {
+        accel.SetZero();
+        return;
+    }
     if (layer) accel += layer->m_bodyGravity;
     updatePostion();
     b2Vec2 rest(0, 0), surface(0, 0);
@@ -91,7 +117,18 @@ void WBossGuai::checkCollision(bool flag) {
 
 // ---- Shooting --------------------------------------------------------------------------------
 
+bool WBossGuai::refuseShot(WBEvent& event) {
+    const ShotPayload* shot = event.dataAs<ShotPayload>();
+    if (shot && wb::finite(shot->start) && wb::finite(shot->vector)) return false;
+    // Nothing sane to fly: the action ends here.
+    event.End();
+    isActing = false;
+    SendMsgNormal();
+    return true;
+}
+
 void WBossGuai::startShoot(WBEvent& event) {
+    if (refuseShot(event)) return;
     numberCursor = 0;
     setAnimation(AnimRanged1);
     playOnce();
@@ -104,10 +141,14 @@ void WBossGuai::startShoot(WBEvent& event) {
 
 void WBossGuai::st_shoot() {
     const int shown = getAnimationStatus();
-    if (!isCurrentAnimationDone()) return;
-    if ((shown == AnimRanged1 || shown == AnimRanged2) && curEvent && !curEvent->isEnd()) {
-        st_shoot_calc();
-    } else if (shown == AnimRanged3 && curEvent && curEvent->isEnd() && eventQueue.empty()) {
+    const bool volleyShown = shown == AnimRanged1 || shown == AnimRanged2;
+    if (curEvent && !curEvent->isEnd()) {
+        // A set without the shot animations still fires (the sprite shows something else).
+        if (volleyShown ? isCurrentAnimationDone() : shown != AnimRanged3) st_shoot_calc();
+        return;
+    }
+    // After the last volley: normal once its animation has played.
+    if ((shown != AnimRanged3 || isCurrentAnimationDone()) && eventQueue.empty()) {
         isActing = false;
         SendMsgNormal();
     }
@@ -156,6 +197,7 @@ void WBossGuai::st_shoot_calc() {
 // ---- Flight and blink ------------------------------------------------------------------------
 
 void WBossGuai::startFly(WBEvent& event) {
+    if (refuseShot(event)) return;
     savedPosition = pos;
     setAnimation(AnimFlight);
     playRepeat();

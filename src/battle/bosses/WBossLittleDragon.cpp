@@ -1,6 +1,7 @@
 // The little dragon: its hop towards the kept target and its bite, in mid-hop too.
 #include "battle/bosses/WBossLittleDragon.h"
 
+#include "battle/sim/WBRect.h"
 #include "battle/sim/fighters/WBossHero.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ bool WBossLittleDragon::ProcessMessage(int code) {
         playRepeat();
     }
     const MovePayload* hop = curEvent->dataAs<MovePayload>();
-    hopTarget = hop ? hop->point : pos;
+    hopTarget = hop && wb::finite(hop->point) ? hop->point : pos;
     hopDisplacement = hopTarget - pos;
     hopTimeLeft = kHopTime;
     return true;

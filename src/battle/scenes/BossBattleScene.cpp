@@ -4,16 +4,12 @@
 #include "battle/scenes/BossGameFrontLayer.h"
 #include "battle/scenes/boss/BossHudView.h"
 #include "battle/scenes/loading/WBBackGroundLayer.h"
+#include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/sim/WMap.h"
 #include "core/WMusic.h"
 #include "engine/Layer.h"
 
 std::function<eng::Ptr<eng::Node>()>& BossBattleScene::hudFactory() {
-    static std::function<eng::Ptr<eng::Node>()> factory;
-    return factory;
-}
-
-std::function<eng::Ptr<eng::Node>()>& BossBattleScene::overlayFactory() {
     static std::function<eng::Ptr<eng::Node>()> factory;
     return factory;
 }
@@ -61,16 +57,14 @@ void BossBattleScene::LoadingMap(const WMap& map) {
     m_battleLayer = layer.get();
     background->setFollowLayer(layer.get());
 
-    if (const auto& make = overlayFactory()) {
-        eng::Ptr<eng::Node> overlay = make();
-        overlayView_ = dynamic_cast<BossOverlayView*>(overlay.get());
-        if (overlay && overlayView_) {
-            overlay->setContentSize(layer->contentSize());
-            overlay->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            addChild(overlay.get());
-            m_overlay = overlay.get();
-        }
-    }
+    eng::Ptr<WBBossNotScaleLayer> overlay = WBBossNotScaleLayer::node();
+    overlay->setFollowedLayer(layer.get());
+    BossGameFrontLayer* field = layer.get();
+    overlay->setCurrentChara([field] { return field->GetCurrentChara(); });
+    overlay->setContentSize(layer->contentSize());
+    overlay->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    addChild(overlay.get());
+    m_overlay = overlay.get();
 }
 
 void BossBattleScene::SetHudLayer() {
@@ -81,6 +75,7 @@ void BossBattleScene::SetHudLayer() {
         hudView_ = nullptr;
         return;
     }
+    hudView_->setScene(this);
     hudView_->setBattleLayer(m_battleLayer);
     addChild(hud.get(), kHudZOrder);
     m_hud = hud.get();

@@ -14,8 +14,8 @@
 
 class BossGameFrontLayer;
 class BossHudView;
-class BossOverlayView;
 class WBBackGroundLayer;
+class WBBossNotScaleLayer;
 class WMap;
 namespace eng {
 class LayerColor;
@@ -29,10 +29,9 @@ public:
     static constexpr int kBattleMusic = BattleScene::kBattleMusic;
     static constexpr const char* kPlayTimeEvent = "play_boss_battle_time";
 
-    /// The display and the overlay come from the features that build them (filled by the
-    /// application); each returns a node that is a `BossHudView` / `BossOverlayView`, or null.
+    /// The display comes from the feature that builds it (filled by the application): a node
+    /// that is a `BossHudView`, or null.
     static std::function<eng::Ptr<eng::Node>()>& hudFactory();
-    static std::function<eng::Ptr<eng::Node>()>& overlayFactory();
 
     /// The scene, scaled from the 960 x 640 design to the window, with its notice layer.
     static eng::Ptr<BossBattleScene> scene();
@@ -52,7 +51,6 @@ public:
     std::string describe() const override { return "BossBattleScene"; }
 
     BossHudView* hudView() const { return hudView_; }
-    BossOverlayView* overlayView() const { return overlayView_; }
 
     // Children, owned by the node tree.
     WBBackGroundLayer* m_background = nullptr;
@@ -60,7 +58,7 @@ public:
     WBBackGroundLayer* m_middleground = nullptr;
     eng::LayerColor* m_dimLayer = nullptr;
     eng::LayerColor* m_dimLayer2 = nullptr;
-    eng::Node* m_overlay = nullptr;
+    WBBossNotScaleLayer* m_overlay = nullptr;
     BossGameFrontLayer* m_battleLayer = nullptr;
     eng::Node* m_hud = nullptr;
     bool m_loaded = false;
@@ -71,5 +69,4 @@ protected:
 
 private:
     BossHudView* hudView_ = nullptr;
-    BossOverlayView* overlayView_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "battle/scenes/BossBattleScene.h"
 #include "battle/scenes/boss/BossHudView.h"
 #include "battle/scenes/loading/PanZoomController.h"
+#include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/scenes/loading/WTouches.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -270,7 +271,7 @@ void BossGameFrontLayer::SendMsgFly(b2Vec2 start, b2Vec2 velocity, int facing) {
 
 void BossGameFrontLayer::SendMsgUseBigSkill() {
     SendEventToQueue(std::make_unique<WBEvent>(EvBigSkill, WBEvent::Main));
-    if (BossOverlayView* over = overlay())
+    if (WBBossNotScaleLayer* over = overlay())
         if (WChara* current = GetCurrentChara()) over->updateIconsWithBigSkill(current);
 }
 
@@ -464,9 +465,9 @@ BossHudView* BossGameFrontLayer::hud() const {
     return scene ? scene->hudView() : nullptr;
 }
 
-BossOverlayView* BossGameFrontLayer::overlay() const {
+WBBossNotScaleLayer* BossGameFrontLayer::overlay() const {
     BossBattleScene* scene = battleScene();
-    return scene ? scene->overlayView() : nullptr;
+    return scene ? scene->m_overlay : nullptr;
 }
 
 eng::Node* BossGameFrontLayer::hudNode() const {
@@ -502,11 +503,16 @@ void BossGameFrontLayer::setHudMonsterIcon(WChara* monster) {
 }
 
 void BossGameFrontLayer::pushName(WChara* character) {
-    if (BossOverlayView* over = overlay(); over && character) over->pushName(character);
+    if (WBBossNotScaleLayer* over = overlay(); over && character) over->pushName(character);
+}
+
+void BossGameFrontLayer::pushCharaItemIcon(WChara* character, const std::string& icon) {
+    if (WBBossNotScaleLayer* over = overlay(); over && character)
+        over->pushItemIcon(character, icon);
 }
 
 void BossGameFrontLayer::deleteName(WChara* character) {
-    if (BossOverlayView* over = overlay(); over && character) over->deleteName(character);
+    if (WBBossNotScaleLayer* over = overlay(); over && character) over->deleteName(character);
 }
 
 // Playing the events -------------------------------------------------------------------------
@@ -569,7 +575,7 @@ void BossGameFrontLayer::handleSkillUse(const WBEvent& event) {
     } else {
         target->SendMsgUseItem(item->kind, item->subtype);
     }
-    if (BossOverlayView* over = overlay())
+    if (WBBossNotScaleLayer* over = overlay())
         over->pushItemIcon(target, *item, repeatable && target->isPlayer());
     updateHud();
 }
@@ -577,7 +583,7 @@ void BossGameFrontLayer::handleSkillUse(const WBEvent& event) {
 void BossGameFrontLayer::handleEvent(WBEvent& event) {
     const int code = event.type;
     BossHudView* h = hud();
-    BossOverlayView* over = overlay();
+    WBBossNotScaleLayer* over = overlay();
     WChara* current = GetCurrentChara();
     switch (code) {
     case EvMove: {
@@ -884,7 +890,7 @@ void BossGameFrontLayer::showPlayerLost(const std::vector<int>& ids) {
             [](void*, int, int, int) { BossGameFrontLayer::onSelfLost(); }, nullptr);
         return;
     }
-    std::string notice = lookupClientText("E_NOTIFYSHOW_PLAYER");
+    std::string notice = lookupClientText("E_NOTIFYSHOW_PLAYER") + " ";
     BossHudView* h = hud();
     bool first = true;
     for (int id : ids) {
@@ -899,6 +905,6 @@ void BossGameFrontLayer::showPlayerLost(const std::vector<int>& ids) {
         notice += hero->name;
         first = false;
     }
-    notice += lookupClientText("E_NOTIFYSHOW_LOGINOUT");
+    notice += " " + lookupClientText("E_NOTIFYSHOW_LOGINOUT");
     if (!first) notices.SendNotifyToShow(notice, WNotifyManager::kFadingText);
 }

@@ -23,7 +23,7 @@
 
 class BossBattleScene;
 class BossHudView;
-class BossOverlayView;
+class WBBossNotScaleLayer;
 class WBossHero;
 class WBossPet;
 class WChara;
@@ -136,6 +136,8 @@ public:
     void disableHud() override;
     eng::Node* hudNode() const override;
     void SendMsgCenterToHero() override;
+    /// An item or skill icon (a picture name) over a character's plate, on the overlay.
+    void pushCharaItemIcon(WChara* character, const std::string& icon) override;
     WChara* getFirstShootedGuai() const override;
     WBossHero* getCurrentBossHero() const override { return getCurrentHero(); }
 
@@ -220,7 +222,7 @@ public:
     WBossHero* ownHero() const;
     BossBattleScene* battleScene() const;
     BossHudView* hud() const;
-    BossOverlayView* overlay() const;
+    WBBossNotScaleLayer* overlay() const;
 
     // Replay -------------------------------------------------------------------------------
     /// The handler registered with the game connection; runs inside the receive pump.

@@ -8,6 +8,8 @@
 #include "battle/sim/fighters/WBossHero.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isOut(const WBossHero& hero) {
@@ -32,6 +34,21 @@ void BossGameFrontLayer::AICtrlForPlayer() {
     public:
         BossLayerAiHost(BossGameFrontLayer& layer, WBossHero& hero)
             : BossHeroHost(heroesOf(), hero, &isOut, &lastTargetOf), layer_(layer) {}
+
+        // The shot waits until the steps the AI queued are walked, so that the positions it
+        // reports are where the hero ends up.
+        bool walkPending() const override {
+            const WBossHero& h = hero();
+            auto walksThisHero = [&](const std::unique_ptr<WBEvent>& event) {
+                if (!event || event->isEnd() || event->type != BossField::EvMove) return false;
+                const auto* move = event->dataAs<BossGameFrontLayer::MovePayload>();
+                return move && move->charaKind == h.charaType && move->battleId == h.battleId;
+            };
+            return walksThisHero(layer_.m_currentEvent) ||
+                   std::any_of(layer_.m_eventQueue.begin(), layer_.m_eventQueue.end(),
+                               walksThisHero) ||
+                   heroWalkPending();
+        }
 
         float frameTime() const override { return layer_.m_frameTime; }
         float layerScale() const override { return layer_.scale(); }

@@ -7,6 +7,7 @@
 #include "battle/bosses/WBossGuai.h"
 #include "battle/scenes/BossGameFrontLayer.h"
 #include "battle/scenes/boss/BossHudView.h"
+#include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "core/ClientTexts.h"
@@ -113,7 +114,10 @@ void BossGameFrontLayer::placeRemotes(const std::vector<int32_t>& ids,
         chara->pos = chara->prevPos = at;
         chara->setPositionInPixels(eng::Vec2(at.x, at.y));
         chara->velocity = b2Vec2(0, 0);
-        if (heroes && anyControl) record().addChangePositionHero(ids[i]);
+        if (heroes && anyControl) {
+            if (auto* hero = dynamic_cast<WBossHero*>(chara)) hero->isPositionChanged = true;
+            record().addChangePositionHero(ids[i]);
+        }
     }
 }
 
@@ -294,12 +298,13 @@ void BossGameFrontLayer::processProtocolEvent(AbstractData* message) {
     } else if (auto* m = dynamic_cast<BOSSMAPBATTLE_OtherUsingFace*>(message)) {
         name = "BOSSMAPBATTLE_OtherUsingFace";
         auto* hero = dynamic_cast<WBossHero*>(remoteCharaOf(WChara::Player, m->charaId));
-        if (BossOverlayView* over = overlay(); over && hero) over->heroShowFace(hero, m->faceId);
+        if (WBBossNotScaleLayer* over = overlay(); over && hero)
+            over->heroShowFace(hero, m->faceId);
     } else if (auto* m = dynamic_cast<BOSSMAPBATTLE_OtherUseFly*>(message)) {
         name = "BOSSMAPBATTLE_OtherUseFly";
         WChara* chara = remoteCharaOf(m->charaType, m->charaId);
-        if (BossOverlayView* over = overlay(); over && chara)
-            over->pushItemIconNamed(chara, kFlyIcon);
+        if (WBBossNotScaleLayer* over = overlay(); over && chara)
+            over->pushItemIcon(chara, kFlyIcon);
     } else if (auto* m = dynamic_cast<BOSSMAPBATTLE_OtherNearAttack*>(message)) {
         name = "BOSSMAPBATTLE_OtherNearAttack";
         if (m->charaType != WChara::Player)

@@ -9,6 +9,7 @@
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/boss/BossHudView.h"
 #include "battle/scenes/loading/PanZoomController.h"
+#include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WPet.h"
@@ -522,7 +523,7 @@ void BossGameFrontLayer::showTurnFace(WBossHero& hero) {
     const auto& numbers = record().numberList1;
     // The face is local decoration: with no shared number a local draw is fine.
     const int number = numbers.empty() ? pq::random().lrand48() : record().number1At(0);
-    if (BossOverlayView* over = overlay())
+    if (WBBossNotScaleLayer* over = overlay())
         over->heroShowFace(&hero, GameFrontLayer::turnFace(!hitOwnSide, number));
 }
 

@@ -90,7 +90,6 @@ constexpr ClosingLine kClosingLines[] = {
 
 void BossGameFrontLayer::talk(bool second, const std::string& text, float x, float y, bool layoutA,
                               bool layoutB, bool fixed) {
-    if (m_hosted) return;
     second ? storyTalkDisappear2() : storyTalkDisappear();
     (second ? m_bubbleTime2 : m_bubbleTime) = kBubbleTime;
     WChara* current = GetCurrentChara();

@@ -10,6 +10,8 @@
 #include "battle/sim/fighters/WHero.h"
 #include "protocol/battle/BattleMessages.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isOut(const WHero& hero) {
@@ -35,6 +37,17 @@ class LayerAiHost final : public HeroHost {
 public:
     LayerAiHost(GameFrontLayer& layer, WHero& hero)
         : HeroHost(layer.m_heroes, hero, &isOut, &lastTargetOf), layer_(layer), hero_(hero) {}
+
+    bool walkPending() const override {
+        auto walksThisHero = [&](const std::unique_ptr<WBEvent>& event) {
+            if (!event || event->isEnd() || event->type != GameFrontLayer::MovePlayer) return false;
+            const auto* move = event->dataAs<GameFrontLayer::MovePayload>();
+            return move && move->playerId == hero_.playerId;
+        };
+        return walksThisHero(layer_.m_currentEvent) ||
+               std::any_of(layer_.m_eventQueue.begin(), layer_.m_eventQueue.end(), walksThisHero) ||
+               heroWalkPending();
+    }
 
     float frameTime() const override { return layer_.m_frameTime; }
     float layerScale() const override { return layer_.scale(); }

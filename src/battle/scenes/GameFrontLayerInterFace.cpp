@@ -255,7 +255,8 @@ void GameFrontLayerInterFace::showBigSkillCutIn(WShopCharacter* portrait,
         if (done) done();
         return;
     }
-    hud->addChild(cutIn.get());
+    // Full screen: above every button and icon of the heads-up display.
+    hud->addChild(cutIn.get(), kCutInZOrder);
 }
 
 void GameFrontLayerInterFace::zoomStep(float target, float frameTime) {

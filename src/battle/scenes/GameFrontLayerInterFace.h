@@ -45,6 +45,8 @@ public:
 
     /// Zoom-in limit of every battle camera.
     static constexpr float kZoomInLimit = 1.2f;
+    /// The big-skill cut-in's place among the heads-up display's children: above them all.
+    static constexpr int kCutInZOrder = 1000;
     /// Crater pair of the shells that cut with the layer's craters.
     static constexpr const char* kAltCraterPicture = "gameResources/battle/explode/weapon42b.png";
 

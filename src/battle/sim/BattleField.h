@@ -93,6 +93,10 @@ public:
     }
     /// Shows an item or skill icon over a fighter for this turn.
     virtual void pushItemIcon(WHero* hero, const std::string& icon) { (void)hero, (void)icon; }
+    /// The same for a boss-map character (the boss-map layer shows it on its overlay).
+    virtual void pushCharaItemIcon(WChara* chara, const std::string& icon) {
+        (void)chara, (void)icon;
+    }
     /// Locks the heads-up display's buttons (a big skill was armed).
     virtual void disableHud() {}
     /// The heads-up display of the layer's scene (screen coordinates), or null; shells put their

@@ -240,7 +240,7 @@ void ClientAi::items(int& step, State& state, ClientAiHost& host, const ClientAi
 
 void ClientAi::shot(int& step, State& state, ClientAiHost& host, const ClientAiRules& rules,
                     pq::Random48& random) {
-    if (distance(host.bodyPos(), host.bodyPrevPos()) > 0.5f) return;
+    if (distance(host.bodyPos(), host.bodyPrevPos()) > 0.5f || host.walkPending()) return;
     eng::Vec2 anchor = host.anchorInPoints();
     int level = host.level();
     int target = chooseTarget(host.fighters(), host.self(), level, random);

@@ -65,6 +65,9 @@ public:
     /// `pos` and `prevPos` of the body.
     virtual b2Vec2 bodyPos() const = 0;
     virtual b2Vec2 bodyPrevPos() const = 0;
+    /// Whether walking steps the AI queued are still to be walked: the shot waits for them, so
+    /// that the positions it reports are where the fighter ends up.
+    virtual bool walkPending() const { return false; }
     /// The node: anchor in points, position in its parent, node-to-parent transform.
     virtual eng::Vec2 anchorInPoints() const = 0;
     virtual eng::Vec2 nodePosition() const = 0;

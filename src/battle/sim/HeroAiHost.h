@@ -5,9 +5,13 @@
 /// from it for its hero type and adds the actions and the physics it knows.
 #include "battle/sim/ClientAi.h"
 #include "battle/sim/WAICombination.h"
+#include "battle/sim/WBEvent.h"
 #include "battle/sim/WBItem.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "engine/Ref.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <vector>
 
@@ -95,6 +99,15 @@ public:
 
 protected:
     Hero& hero() const { return hero_; }
+    /// Whether the hero still has walking events of its own to play.
+    bool heroWalkPending() const {
+        auto walk = [](const std::unique_ptr<WBEvent>& event) {
+            return event && !event->isEnd() &&
+                   (event->type == Hero::MoveLeft || event->type == Hero::MoveRight);
+        };
+        return walk(hero_.curEvent) ||
+               std::any_of(hero_.eventQueue.begin(), hero_.eventQueue.end(), walk);
+    }
 
 private:
     static std::vector<AiCombination>

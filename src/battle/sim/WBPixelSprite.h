@@ -16,6 +16,9 @@ class WImage;
 
 class WBPixelSprite : public eng::Sprite {
 public:
+    /// The side of a drawing tile in picture pixels.
+    static constexpr int kTile = 64;
+
     /// Loads the picture (scrambled pictures restored) and scales it to `size` when that is
     /// positive and differs; anchor (0, 0). Null when the picture does not load.
     static eng::Ptr<WBPixelSprite> create(std::string_view picturePath, eng::Size size);
@@ -61,6 +64,10 @@ protected:
 
 private:
     bool adopt(const WImage& picture);
+    /// Notes which tiles a change of the picture touched hold something to draw.
+    void updateTiles(const WBPixelRect& changed);
+    /// Draws the rows of shown tiles, a quad for each run of them.
+    void drawShownTiles(eng::Renderer& renderer);
 
     std::unique_ptr<WBMemoryImage> img_;
     const WImage* burnImage_ = nullptr;
@@ -71,4 +78,9 @@ private:
     int drawCount_ = 0;
     WBPixelRect dirty_;
     std::vector<uint8_t> scratch_;
+    /// The picture in square tiles: a tile is shown when a pixel in it or next to it is not
+    /// transparent (the neighbours count because filtering reaches one pixel over). Only shown
+    /// tiles are drawn, so that a piece's open sky costs the rasteriser nothing.
+    std::vector<uint8_t> tileShown_;
+    int tileColumns_ = 0, tileRows_ = 0;
 };

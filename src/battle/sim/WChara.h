@@ -219,6 +219,8 @@ public:
     int aiWait = 0;
     int preTargetId = 0;
     std::vector<eng::Rect> rects;
+    /// Shells test the hit rectangles, not the centre circle (none at all: never hit).
+    bool usesRects = false;
     /// Sums of the extra effects of kinds 8 and 7.
     int bonusA = 0, bonusB = 0;
     /// Energy per walking step.

@@ -42,6 +42,8 @@ eng::Ptr<WTreasure> WTreasure::buildTreasure(const std::string& icon) {
 }
 
 void WTreasure::setInfo(const BattleField::TreasureInfo& row) {
+    // The row's first int names the chest on the wire too: a pick-up reports it as the id.
+    id = row.kind;
     kind = row.kind;
     codeA = row.codeA;
     itemKind = row.itemKind;

@@ -5,6 +5,7 @@
 #include "battle/bosses/WBoss1.h"
 #include "battle/sim/shells/WBossBullet.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace guaitest {
@@ -138,6 +139,40 @@ TEST_F(Boss1Test, SummonShellCarriesItsTemplateAndAMissingTemplateEndsTheEvent) 
             EXPECT_TRUE(shell->isNoDamage);
             EXPECT_NEAR(std::hypot(shell->velocity.x, shell->velocity.y), 4, 1e-4);
         }
+}
+
+TEST_F(Boss1Test, SummonedMonstersArriveWhereTheirShellsBurst) {
+    field->floor(2000, 800, 100);
+    record().battleMode = 2;
+    record().isAiController = true;
+    record().guaiIdPool = {201, 202, 203, 204, 205, 206};
+    WBoss1* b = boss(1000, 101); // standing on the floor
+    reserve("monster1", WBossGuai::AiMelee, 11);
+    reserve("monster3", WBossGuai::AiRanged, 13);
+    frames(1);
+    b->onTurnStart();
+    b->AiCtrl();
+    ASSERT_EQ(field->builds.size(), 1u);
+    // The layer's build event: the summoner builds every relayed entry.
+    const BOSSMAPBATTLE_OtherBuildGuai& m = *field->builds[0];
+    ASSERT_EQ(m.count, 6) << "four melee and two ranged";
+    for (int k = 0; k < m.count; ++k)
+        b->SendMsgBuildGuai(b2Vec2(m.guaiCurPositionXFloat(k), m.guaiCurPositionYFloat(k)),
+                            m.guaiBattleIds[size_t(k)], m.guaiKinds[size_t(k)]);
+    frames(200);
+    std::vector<int> arrived;
+    for (const eng::Ptr<WChara>& chara : record().guais) {
+        auto* g = dynamic_cast<WBossGuai*>(chara.get());
+        if (!g || g->battleId < 201) continue;
+        arrived.push_back(g->battleId);
+        EXPECT_EQ(g->ctrlType, WChara::CtrlAi);
+        EXPECT_EQ(g->parent(), field->node.get());
+        EXPECT_TRUE(g->grounded) << "dropped onto the floor (into the burst's crater)";
+        EXPECT_LT(g->pos.y, 102);
+        EXPECT_EQ(g->aiMode, g->typeCode == 11 ? WBossGuai::AiMelee : WBossGuai::AiRanged);
+    }
+    std::ranges::sort(arrived);
+    EXPECT_EQ(arrived, (std::vector<int>{201, 202, 203, 204, 205, 206}));
 }
 
 TEST_F(Boss1Test, StompsOnlyHeroesNearerThan200) {

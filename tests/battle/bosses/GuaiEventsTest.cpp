@@ -6,6 +6,7 @@
 #include "battle/sim/shells/WBossBullet.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace guaitest {
 namespace {
@@ -97,10 +98,17 @@ TEST_F(EventTest, HooksTakeCodesOverAndUnknownCodesEnd) {
     frames(3);
     EXPECT_EQ(g->runStatus, 30) << "code 29 is unknown and ended; 30 stays until its owner ends it";
     EXPECT_GE(g->ownSteps, 3);
-    EXPECT_EQ(g->eventQueue.size(), 1u);
+    EXPECT_EQ(g->eventQueue.size(), 2u) << "the unknown code left a normal event behind";
     g->curEvent->End();
     frames(1);
     EXPECT_EQ(g->runStatus, WBossGuai::EvNormal);
+
+    // Codes the body ends at once leave it where its decisions run again.
+    for (int code : {int(WBossGuai::EvUseItem), int(WBossGuai::EvBigSkill), 99}) {
+        g->SendEventToQueue(std::make_unique<WBEvent>(code, WBEvent::Main));
+        frames(2);
+        EXPECT_EQ(g->runStatus, WBossGuai::EvNormal) << code;
+    }
 }
 
 TEST_F(EventTest, OrdinaryMonsterLeavesWithItsIceAndABossStays) {
@@ -243,6 +251,47 @@ TEST_F(EventTest, ShotFiresItsVolleysThenEndsTheAction) {
     for (WBossBullet* shell : fired)
         EXPECT_TRUE(shell->sparesMonsters);
     EXPECT_EQ(g->numberCursor, 0) << "six shells over a list of two wrap back to 0";
+}
+
+TEST_F(EventTest, SetsWithoutShotOrDeathAnimationsStillShootAndLeave) {
+    WBossGuai* g = monster("monster1", 500, 300);
+    g->anchored = true;
+    for (int id : {WBossGuai::AnimRanged1, WBossGuai::AnimRanged2, WBossGuai::AnimRanged3,
+                   WBossGuai::AnimDie1})
+        g->deleteAnimationFromDict(id);
+    g->isActing = true;
+    g->SendMsgShoot(b2Vec2(480, 340), b2Vec2(-4, 6), 0);
+    frames(3);
+    EXPECT_FALSE(g->isActing);
+    EXPECT_EQ(g->runStatus, WBossGuai::EvNormal);
+    int shells = 0;
+    for (eng::Node* child : field->node->children())
+        if (dynamic_cast<WBossBullet*>(child)) ++shells;
+    EXPECT_EQ(shells, 1);
+    g->SendMsgDeath();
+    frames(3);
+    EXPECT_TRUE(record().guais.empty());
+}
+
+TEST_F(EventTest, RelayedNonsenseEndsOrIsBounded) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    WBossGuai* g = monster("monster1", 500, 300);
+    g->anchored = true;
+    g->isActing = true;
+    g->SendMsgShoot(b2Vec2(nan, 0), b2Vec2(1, 1), 1);
+    g->SendMsgFly(b2Vec2(0, 0), b2Vec2(inf, 1), 1);
+    frames(2);
+    EXPECT_FALSE(g->isActing);
+    EXPECT_EQ(g->runStatus, WBossGuai::EvNormal);
+    for (eng::Node* child : field->node->children())
+        EXPECT_EQ(dynamic_cast<WBossBullet*>(child), nullptr);
+    EXPECT_FLOAT_EQ(g->pos.x, 500);
+
+    g->SendMsgMove(b2Vec2(nan, nan), 1, 1 << 30);
+    frames(1);
+    EXPECT_FLOAT_EQ(g->pos.y, 300) << "a walk from nowhere starts where the body stands";
+    EXPECT_LE(g->walkStepsLeft, 2000) << "a walk is bounded";
 }
 
 TEST_F(EventTest, FlightOffTheFieldComesBackAndBlinks) {

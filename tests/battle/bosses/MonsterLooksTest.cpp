@@ -38,8 +38,12 @@ TEST_F(LooksTest, EverySetHasItsAnimationsAndDraws) {
         EXPECT_TRUE(g->displayFigure) << p.set;
         EXPECT_GT(g->meleeWidth, 0) << p.set;
         g->setPosition(p.x, 120);
+        g->pos = g->prevPos = b2Vec2(p.x, 120);
+        g->anchored = true;
+        g->layer = field.get();
         g->setAnimation(WBossGuai::AnimStand);
-        scene->addChild(g.get());
+        field->node->addChild(g.get());
+        g->start();
         bodies.push_back(g);
     }
     frames(2);
@@ -56,6 +60,20 @@ TEST_F(LooksTest, EverySetHasItsAnimationsAndDraws) {
             }
         EXPECT_TRUE(drawn) << p.set;
     }
+
+    // In action: a volley, a hurt with its number, the ice, a bite and the stomp's burst.
+    bodies[0]->SendMsgShoot(b2Vec2(120, 160), b2Vec2(4, 5), 1);
+    bodies[0]->bulletNum = 3;
+    bodies[1]->SendMsgHurt(0, 1234, 1);
+    bodies[2]->SendMsgFreeze();
+    bodies[3]->SendMsgMeleeAttack(0, 0);
+    bodies[4]->SendMsgShoot(b2Vec2(0, 0), b2Vec2(0, 0), -99);
+    frames(12);
+    if (const char* dir = std::getenv("PQ_SHOT_DIR"))
+        director.renderer().readPixels().savePng(
+            (std::filesystem::path(dir) / "monsters-action.png").string());
+    ASSERT_TRUE(bodies[2]->frozenSprite);
+    EXPECT_EQ(bodies[2]->frozenSprite->parent(), field->node.get());
 }
 
 } // namespace

@@ -1,330 +1,15 @@
-// The boss-map battle layer on a small battlefield with two heroes and a test monster, driven
-// frame by frame with the server's messages handed in as the connection would: whole turns of
-// the own hero, of the monster and of the monster phase played through the layer; the replay's
-// refusals of what a peer got wrong; the events that end at once; the services the bosses call
-// (aim, drop points, bubbles, the twins' shield); the chests' top-up; the scene.
-#include "battle/bosses/WBossGuai.h"
-#include "battle/scenes/BossBattleScene.h"
-#include "battle/scenes/BossGameFrontLayer.h"
-#include "battle/scenes/boss/BossHudView.h"
-#include "battle/scenes/loading/PanZoomController.h"
-#include "battle/scenes/loading/WBBackGroundLayer.h"
-#include "battle/sim/BallisticAim.h"
-#include "battle/sim/WBPixelByte.h"
-#include "battle/sim/WBattleGlobal.h"
-#include "battle/sim/WMap.h"
-#include "battle/sim/WMover.h"
-#include "battle/sim/WTreasure.h"
-#include "battle/sim/fighters/WBossHero.h"
-#include "core/FileData.h"
-#include "core/WNotifyManager.h"
-#include "core/kvt_global.h"
-#include "engine/Director.h"
-#include "engine/FileSource.h"
-#include "engine/Layer.h"
-#include "engine/Scene.h"
-#include "engine/TextureCache.h"
-#include "net/GamePeer.h"
-#include "net/NetSocketConnection.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
-#include "protocol/worldbosshall/WorldBossHallMessages.h"
-#include "spritekit/WAnimationManager.h"
-#include "spritekit/WCharacter.h"
-#include "spritekit/zrQoxAnimationPool.h"
-#include "spritekit/zrQoxSprite.h"
-#include "spritekit/zrQoxTexturePool.h"
+// The boss-map battle layer: whole turns of the own hero, of this client's AI hero, of the
+// monster and of the monster phase played through the layer; the replay's refusals of what a peer
+// got wrong; the events that end at once; the end of an action; the services the bosses call
+// (aim, drop points, bubbles); the chests' top-up; the scene.
+#include "battle/scenes/BossLayerFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-#include <limits>
-#include <memory>
-#include <vector>
-
 namespace {
 
-constexpr int kRoom = 9;
-constexpr int kOwnId = 11, kMateId = 12, kMonsterId = 101;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-using Layer = BossGameFrontLayer;
-
-/// A stand-in shell: a tagged child of the layer that flies for a few frames and goes.
-class FakeShell : public zrQoxSprite, public WMover {
-public:
-    static eng::Ptr<FakeShell> create(b2Vec2 at, int frames) {
-        auto shell = eng::Ptr<FakeShell>::adopt(new FakeShell());
-        shell->pos = shell->prevPos = at;
-        shell->framesLeft = frames;
-        shell->setTag(2);
-        shell->scheduleUpdate();
-        return shell;
-    }
-    void update(float) override {
-        pos.x += 5;
-        if (--framesLeft <= 0) removeFromParent(true);
-    }
-    int framesLeft = 0;
-};
-
-/// A monster that fires one stand-in shell when it decides, and acts in the melee phase for a
-/// set number of frames.
-class TestMonster : public WBossGuai {
-public:
-    static eng::Ptr<TestMonster> create() {
-        return eng::Ptr<TestMonster>::adopt(new TestMonster());
-    }
-    void AiCtrl() override {
-        ++decisions;
-        if (isActing && actingFrames-- <= 0) isActing = false;
-        if (wantsToShoot && bossField()) {
-            wantsToShoot = false;
-            bossField()->SendMsgShoot(pos + b2Vec2(-30, 40), b2Vec2(-3, 3), 0);
-        }
-    }
-    void SendMsgShoot(b2Vec2 start, b2Vec2, int facing) override {
-        ++shots;
-        lastFacing = facing;
-        if (auto* field = dynamic_cast<eng::Node*>(layer))
-            field->addChild(FakeShell::create(start, 8).get());
-    }
-    void SendMsgNormal() override { ++normals; }
-    void SendMsgDeath() override { ++deaths; }
-    void SendMsgMove(b2Vec2, int, int) override { ++moves; }
-    int decisions = 0, shots = 0, normals = 0, deaths = 0, moves = 0, lastFacing = 0;
-    int actingFrames = 0;
-    bool wantsToShoot = false;
-};
-
-/// The heads-up display as the layer sees it, counting what it is told.
-class FakeHud : public eng::Layer, public BossHudView {
-public:
-    static eng::Ptr<FakeHud> create() { return eng::Ptr<FakeHud>::adopt(new FakeHud()); }
-    void setBattleLayer(BossGameFrontLayer* l) override { layer = l; }
-    void updateHud() override { ++updates; }
-    void setTimerIsVisible(bool visible) override { timerVisible = visible; }
-    void setGuaiIcon(WChara* monster) override { icon = monster; }
-    void setWindLevel(int level) override { wind = level; }
-    void setRoundNum(int round) override { this->round = round; }
-    void setIsYourTurn(bool slide) override { yourTurn = slide; }
-    void setIsRoundSliding(bool slide) override { roundBanner = slide; }
-    void PassRun() override { ++passes; }
-    void setHudEnable() override { enabled = true; }
-    void disableHud() override { enabled = false; }
-    void disableAllBtn() override { ++allDisabled; }
-    void resetHud() override {}
-    void resetAllHudOpacity() override {}
-    void setAllIntersectHudOpacity() override {}
-    bool isBarOpen() const override { return false; }
-    void openBar() override {}
-    void closeBar() override {}
-    bool ProcessTouch(eng::Touch*) override { return false; }
-    void setplayerDie(int, int id) override { died.push_back(id); }
-    void setplayerLose(int id) override { lost.push_back(id); }
-    void showWinLose(bool win) override { result = win ? 1 : 0; }
-    void sendReadyGetBadge(int) override {}
-    BossGameFrontLayer* layer = nullptr;
-    int updates = 0, wind = 99, round = 0, passes = 0, allDisabled = 0, result = -1;
-    bool timerVisible = false, yourTurn = false, roundBanner = false, enabled = false;
-    WChara* icon = nullptr;
-    std::vector<int> died, lost;
-};
-
-/// The layer with its requests kept instead of sent.
-class RecordingLayer : public BossGameFrontLayer {
-public:
-    static eng::Ptr<RecordingLayer> create() {
-        return eng::Ptr<RecordingLayer>::adopt(new RecordingLayer());
-    }
-    void sendRequest(std::unique_ptr<AbstractData> message) override {
-        requests.push_back(std::move(message));
-    }
-    template <typename T>
-    std::vector<T*> sent() const {
-        std::vector<T*> out;
-        for (const auto& r : requests)
-            if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
-        return out;
-    }
-    std::vector<std::unique_ptr<AbstractData>> requests;
-
-private:
-    RecordingLayer() : BossGameFrontLayer(false) {}
-};
-
-std::filesystem::path packageAssets() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package" /
-           "assets";
-}
-
-/// A battlefield of 2000 x 1000 pixels: one stone floor 100 pixels high.
-WMap bossMap() {
-    WMap map;
-    map.pixelSize = b2Vec2(2000, 1000);
-    map.bgColour[0] = 200, map.bgColour[1] = 200, map.bgColour[2] = 200;
-    WMap::PIXELIMG floor;
-    floor.path = "gameResources/battle/map/meadow_floor.png";
-    floor.pos = b2Vec2(0, 0);
-    floor.size = b2Vec2(2000, 100);
-    floor.isBreakable = false;
-    map.pixelImages.push_back(floor);
-    return map;
-}
-
-BOSSMAPBATTLE_CanStartCurRound turnOf(int kind, int id, int wind, int roundFlag,
-                                      std::vector<int32_t> list1, std::vector<int32_t> list2) {
-    BOSSMAPBATTLE_CanStartCurRound turn;
-    turn.roomId = kRoom;
-    turn.wind = wind;
-    turn.currentCharaType = kind;
-    turn.currentCharaId = id;
-    turn.round = roundFlag;
-    turn.randomNumbers1 = std::move(list1);
-    turn.randomNumbers2 = std::move(list2);
-    return turn;
-}
-
-template <typename T>
-std::unique_ptr<AbstractData> message(T value) {
-    return std::make_unique<T>(std::move(value));
-}
-
-class BossLayer : public ::testing::Test {
-protected:
-    eng::Director& director = eng::Director::instance();
-
-    void SetUp() override {
-        director.reset();
-        director.renderer().attach(nullptr);
-        eng::setFiles(std::make_shared<eng::DirectoryFileSource>(packageAssets().string()));
-        jovcommon::FileData::setResourcePath(
-            (packageAssets().parent_path() / "pelloquin.apk").string());
-        auto& pool = zrQoxAnimationPool::sharedAnimationPool();
-        pool.reset();
-        for (const char* set : {"battleBoy", "battleGirl", "battleEffect", "battleEfficients"})
-            ASSERT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
-        WKVT_GLOBAL.battleGlobal.reset();
-        peer = std::make_unique<pqtest::GamePeer>();
-        WKVT_GLOBAL.setConnection(
-            std::make_unique<NetSocketConnection>("127.0.0.1", peer->port(), 0, 0, &services));
-        ASSERT_TRUE(peer->accept());
-
-        WBattleGlobal& rec = record();
-        rec.roomId = kRoom;
-        rec.battleMode = 1;
-        own = addHero(kOwnId, WChara::CtrlLocal, 300);
-        mate = addHero(kMateId, WChara::CtrlRemote, 500);
-        rec.ownBossHero = own.get();
-        monster = TestMonster::create();
-        monster->charaType = WChara::Monster;
-        monster->battleId = kMonsterId;
-        monster->camp = 1;
-        monster->maxHp = monster->hp = 5000;
-        monster->maxAngryValue = 100;
-        monster->aiMode = WBossGuai::AiMelee;
-        monster->ctrlType = WChara::CtrlAi;
-        monster->pos = monster->prevPos = b2Vec2(1500, 102);
-        monster->setPositionInPixels(eng::Vec2(1500, 102));
-        rec.guais.push_back(monster);
-        // The go-to-battle message left the first turn to the own hero.
-        rec.curActorFlag = 0;
-        rec.curActorKind = WChara::Player;
-        rec.curActorId = kOwnId;
-        rec.prevActorFlag = -1;
-
-        battle = BossBattleScene::scene();
-        BossBattleScene::hudFactory() = [this]() -> eng::Ptr<eng::Node> {
-            hud = FakeHud::create();
-            return hud;
-        };
-        battle->SetHudLayer();
-        director.runWithScene(battle);
-        director.mainLoop();
-        layer = RecordingLayer::create();
-        layer->m_scene = battle.get();
-        layer->LoadMap(bossMap());
-        battle->addChild(layer.get());
-    }
-    void TearDown() override {
-        BossBattleScene::hudFactory() = nullptr;
-        if (layer) layer->removeFromParent();
-        layer.reset();
-        own.reset();
-        mate.reset();
-        monster.reset();
-        hud.reset();
-        battle.reset();
-        director.reset();
-        eng::ReleasePool::instance().drain();
-        WKVT_GLOBAL.battleGlobal.reset();
-        WKVT_GLOBAL.setConnection(nullptr);
-        peer.reset();
-        zrQoxAnimationPool::sharedAnimationPool().reset();
-        zrQoxTexturePool::sharedTexturePool().purge();
-        eng::TextureCache::instance().reset();
-        eng::setFiles(nullptr);
-        jovcommon::FileData::setResourcePath("");
-    }
-
-    static WBattleGlobal& record() { return WBattleGlobal::shared(); }
-
-    eng::Ptr<WBossHero> addHero(int id, int control, float x) {
-        eng::Ptr<WBossHero> hero = WBossHero::BuildHero({"weapon=weapon2a"}, 0, 1);
-        hero->charaType = WChara::Player;
-        hero->battleId = id;
-        hero->name = id == kOwnId ? "Ada" : "Bo";
-        hero->roomId = kRoom;
-        hero->camp = 0;
-        hero->ctrlType = control;
-        hero->maxHp = hero->hp = 1000;
-        hero->maxEnergy = 100;
-        hero->energy = 100;
-        hero->maxAngryValue = 100;
-        hero->pos = hero->prevPos = b2Vec2(x, 102);
-        hero->setPositionInPixels(eng::Vec2(x, 102));
-        record().bossHeroes.push_back(hero);
-        return hero;
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            director.mainLoop();
-    }
-    bool framesUntil(const std::function<bool()>& condition, int limit = 1500) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            director.mainLoop();
-        }
-        return condition();
-    }
-    bool settled() const {
-        return layer->m_eventQueue.empty() &&
-               (!layer->m_currentEvent || layer->m_currentEvent->isEnd());
-    }
-    /// Starts a turn as the server does and waits until the actor takes input.
-    void startTurn(const BOSSMAPBATTLE_CanStartCurRound& turn) {
-        layer->receiveMessage(message(turn));
-        frames(1);
-        ASSERT_TRUE(framesUntil([&] {
-            return layer->m_serverQueue.empty() && layer->m_screenState == Layer::ScreenInput &&
-                   settled();
-        })) << "screen state "
-            << layer->m_screenState;
-    }
-    bool waitsForNextTurn(int limit = 3000) {
-        return framesUntil([&] { return layer->m_screenState == Layer::ScreenWaitNextTurn; },
-                           limit);
-    }
-
-    std::unique_ptr<pqtest::GamePeer> peer;
-    pqtest::CountingServices services;
-    eng::Ptr<BossBattleScene> battle;
-    eng::Ptr<RecordingLayer> layer;
-    eng::Ptr<WBossHero> own, mate;
-    eng::Ptr<TestMonster> monster;
-    eng::Ptr<FakeHud> hud;
-};
+using namespace bosslayertest;
+using BossLayer = BossLayerFixture;
 
 TEST_F(BossLayer, EnteringBuildsTheFieldRegistersAndAsksForTheTreasures) {
     EXPECT_EQ(layer->tag(), BattleField::kLayerTag);
@@ -347,6 +32,16 @@ TEST_F(BossLayer, EnteringBuildsTheFieldRegistersAndAsksForTheTreasures) {
         EXPECT_TRUE(
             connection.getIsRegisterProtocolProcesser(&Layer::OnNetWork, layer.get(), main, sub))
             << main << "/" << sub;
+
+    // The tutorial's host of its monster gets neither touch tracker nor story bubbles, and
+    // leaves the battle record alone.
+    eng::Ptr<Layer> host = Layer::create(true);
+    EXPECT_FALSE(host->m_touches);
+    EXPECT_FALSE(host->m_storyBubble || host->m_storyBubble2);
+    battle->addChild(host.get());
+    frames(1);
+    host->removeFromParent();
+    EXPECT_EQ(record().bossHeroes.size(), 2u);
 
     layer->removeFromParent();
     frames(1);
@@ -410,7 +105,7 @@ TEST_F(BossLayer, TheMonsterPhaseRunsTheMeleeMonstersUntilNoneActs) {
     EXPECT_GT(monster->normals, normals);
 }
 
-TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsFlyCooldownRunsDown) {
+TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsShotHoldsTheReplayUntilTheReport) {
     own->flyCooldown = 2;
     startTurn(turnOf(WChara::Player, kOwnId, -8, 0, {}, {}));
     EXPECT_EQ(record().windLevel, -6) << "wind -8 is stored as -6";
@@ -422,6 +117,105 @@ TEST_F(BossLayer, TheOwnHerosTurnTakesInputAndItsFlyCooldownRunsDown) {
     EXPECT_FLOAT_EQ(record().turnTime, 20) << "a hero's turn lasts 20 s";
     // The attributes go out at every turn start.
     EXPECT_FALSE(layer->sent<BOSSMAPBATTLE_SendPlayerBattleAttribute>().empty());
+
+    // The own hero fires: the replay waits for the shot; hit points still come at once.
+    layer->SendMsgShoot(own->pos + b2Vec2(40, 60), b2Vec2(4, 4), 1);
+    frames(1);
+    EXPECT_FALSE(layer->m_acceptServerMessage);
+    EXPECT_FALSE(hud->timerVisible);
+    BOSSMAPBATTLE_UpdateHP hp;
+    hp.guaiCount = 1;
+    hp.guaiBattleIds = {kMonsterId};
+    hp.guaiHps = {4000};
+    layer->receiveMessage(message(hp));
+    EXPECT_EQ(monster->hp, 4000);
+    BOSSMAPBATTLE_OtherNearAttack later;
+    later.charaType = WChara::Monster;
+    later.charaId = kMonsterId;
+    layer->receiveMessage(message(later));
+    frames(2);
+    EXPECT_EQ(layer->m_serverQueue.size(), 1u) << "nothing more is replayed during the shot";
+    ASSERT_TRUE(waitsForNextTurn()) << "screen state " << layer->m_screenState;
+    const auto reports = layer->sent<BOSSMAPBATTLE_EndCurRound>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->charaId, kOwnId);
+    frames(2);
+    EXPECT_TRUE(layer->m_serverQueue.empty()) << "the reported turn lets the relay through";
+}
+
+TEST_F(BossLayer, AHeroHandedToThisClientsAiShootsAtAnOpponentLikeAPlayer) {
+    mate->ctrlType = WChara::CtrlAi;
+    mate->camp = 1; // the AI aims only at heroes of another camp
+    mate->aiFlag = true;
+    startTurn(turnOf(WChara::Player, kMateId, 0, 0, {3, 4}, {50, 60}));
+    ASSERT_TRUE(framesUntil([&] { return !layer->sent<BOSSMAPBATTLE_Shoot>().empty(); }, 3000));
+    const auto shots = layer->sent<BOSSMAPBATTLE_Shoot>();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->charaType, WChara::Player);
+    EXPECT_EQ(shots[0]->charaId, kMateId);
+    EXPECT_EQ(shots[0]->count, 2) << "every hero's position goes with the shot";
+    EXPECT_EQ(shots[0]->guaiCount, 1);
+    EXPECT_TRUE(layer->m_acceptServerMessage) << "the AI's shot leaves the replay gate alone";
+    EXPECT_EQ(layer->m_aiStep, 0);
+    frames(30);
+    EXPECT_EQ(layer->sent<BOSSMAPBATTLE_Shoot>().size(), 1u) << "one shot a turn";
+}
+
+TEST_F(BossLayer, TheEndOfAnActionDecidesBetweenInputThePetAndTheTurnReport) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 0, {6}, {20000}));
+    WBattleGlobal& rec = record();
+    const auto decide = [&] {
+        layer->m_eventQueue.clear();
+        layer->checkNextRound();
+        return layer->m_eventQueue.empty() ? -1 : layer->m_eventQueue.back()->type;
+    };
+    const auto lastHeroEvent = [&] {
+        return own->eventQueue.empty() ? -1 : own->eventQueue.back()->type;
+    };
+    // Nothing was fired (a walk, an item): back to input with the timer.
+    layer->m_shotFired = layer->m_secondTurn = false;
+    EXPECT_EQ(decide(), BossField::EvNormal);
+    EXPECT_TRUE(hud->timerVisible);
+
+    // A shot that hit nobody: the turn report and the fail verdict.
+    layer->m_shotFired = true;
+    EXPECT_EQ(decide(), BossField::EvEndOfTurn);
+    EXPECT_EQ(lastHeroEvent(), WBossHero::Fail);
+    EXPECT_FALSE(layer->m_shotFired);
+    // A shot that hit only the other camp: the sure-win verdict.
+    rec.shotCamps = {1};
+    layer->m_shotFired = true;
+    EXPECT_EQ(decide(), BossField::EvEndOfTurn);
+    EXPECT_EQ(lastHeroEvent(), WBossHero::SureWin);
+
+    // A pet whose chance reaches the last number of list 2 mod 10000 (0) attacks the first hit
+    // monster, by its kind; the attack's end comes back here with the second flag set.
+    own->petKind = 1;
+    own->petValueA = 0;
+    rec.shotGuais = {monster};
+    for (auto [kind, event] : {std::pair{0, BossField::EvPetMelee},
+                               {1, BossField::EvPetPlane},
+                               {2, BossField::EvPetShoot}}) {
+        own->petType = kind;
+        own->buildPet();
+        ASSERT_TRUE(own->pet) << kind;
+        layer->addChild(own->pet.get());
+        layer->m_shotFired = true;
+        layer->m_secondTurn = false;
+        EXPECT_TRUE(layer->isPetAttack()) << kind;
+        EXPECT_EQ(decide(), event) << kind;
+        EXPECT_TRUE(layer->m_secondTurn);
+        EXPECT_FALSE(layer->m_acceptServerMessage) << "the replay waits for the pet";
+        EXPECT_EQ(decide(), BossField::EvEndOfTurn) << "after the pet the turn is reported";
+        own->pet->removeFromParent();
+    }
+    // No attack on a frozen target, nor while its chance is below the number.
+    layer->addChild(own->pet.get());
+    monster->isFrozen = true;
+    EXPECT_FALSE(layer->isPetAttack());
+    monster->isFrozen = false;
+    rec.numberList2 = {9999};
+    EXPECT_FALSE(layer->isPetAttack());
 }
 
 TEST_F(BossLayer, EventsThatEndAtOncePlayInOneFrameAndTheSecondQueueAlwaysDrains) {
@@ -609,7 +403,7 @@ TEST_F(BossLayer, ALostOwnPlayerGetsOnlyTheMessageBox) {
     ASSERT_TRUE(framesUntil([&] { return notices.queuedCount() > 0; }));
     ASSERT_EQ(notices.queuedCount(), 1u);
     EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kFadingText);
-    EXPECT_NE(notices.frontMsg()->text.find("Bo"), std::string::npos);
+    EXPECT_EQ(notices.frontMsg()->text, "Player Bo has left the battle.");
     EXPECT_TRUE(mate->isPlayerLose);
     EXPECT_EQ(hud->lost, std::vector<int>{kMateId});
     notices.clearAllNotify();
@@ -716,8 +510,11 @@ TEST_F(BossLayer, BubblesReplaceEachOtherAndFadeAfterFourSeconds) {
     layer->storyTalk("four", 0, 0, true, true, false);
     EXPECT_FALSE(layer->m_storyBubble);
     record().curActorFlag = 0;
-    layer->storyTalk("five", 0, 0, true, true, false);
+    layer->storyTalk(lookupClientText("E_STORYTALK_1_1"), 0, 0, true, true, false);
     ASSERT_TRUE(layer->m_storyBubble);
+    layer->centerOnPoint(monster->pos + b2Vec2(0, 200), 1.0f);
+    frames(40); // the bubble pops in
+    shot("boss_bubble");
     const double dt = director.animationInterval();
     frames(static_cast<int>(4.0 / dt) + 3);
     EXPECT_FALSE(layer->m_storyBubble);
@@ -736,6 +533,17 @@ TEST_F(BossLayer, TheSceneBuildsOnceAndStacksItsLayers) {
     EXPECT_EQ(scene->m_middleground, nullptr);
     EXPECT_EQ(scene->m_battleLayer->m_scene, scene.get());
     EXPECT_EQ(scene->m_background->followLayer(), scene->m_battleLayer);
+    ASSERT_TRUE(scene->m_overlay);
+    // Drawing order: background, both dimming layers, battlefield, overlay.
+    const auto& kids = scene->children();
+    const auto at = [&](const eng::Node* node) {
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (kids[i].get() == node) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_LT(at(scene->m_background), at(scene->m_dimLayer));
+    EXPECT_LT(at(scene->m_dimLayer2), at(scene->m_battleLayer));
+    EXPECT_LT(at(scene->m_battleLayer), at(scene->m_overlay));
     const size_t children = scene->childCount();
     scene->LoadingResource(bossMap());
     EXPECT_EQ(scene->childCount(), children) << "a second load builds nothing";
@@ -743,6 +551,7 @@ TEST_F(BossLayer, TheSceneBuildsOnceAndStacksItsLayers) {
     ASSERT_TRUE(scene->hudView());
     EXPECT_EQ(scene->m_hud->zOrder(), BossBattleScene::kHudZOrder);
     EXPECT_EQ(hud->layer, scene->m_battleLayer);
+    EXPECT_EQ(hud->scene, scene.get());
 }
 
 } // namespace

@@ -27,11 +27,14 @@ protected:
 };
 
 TEST_F(CutInTest, TheFigureRisesLingersAndFliesOffThenTheHeroIsCalled) {
-    eng::Ptr<WShopCharacter> figure =
+    eng::Ptr<WShopCharacter> own =
         WShopCharacter::shopCharaWithDesc({{"bhead", "bhead1"}, {"wing", "null"}}, 0);
-    ASSERT_TRUE(figure);
-    eng::Ptr<WBigSkillCg> cut = cutIn(figure.get());
+    ASSERT_TRUE(own);
+    eng::Ptr<WBigSkillCg> cut = cutIn(own.get());
     scene->addChild(cut);
+    ASSERT_TRUE(cut->portrait);
+    WShopCharacter* figure = cut->portrait.get();
+    EXPECT_NE(figure, own.get());
     EXPECT_EQ(figure->parent(), cut.get());
     EXPECT_EQ(figure->getAnimationStatus(), WShopCharacter::Standing);
     EXPECT_EQ(figure->position(), eng::Vec2(480, 120));
@@ -59,37 +62,46 @@ TEST_F(CutInTest, TheFigureRisesLingersAndFliesOffThenTheHeroIsCalled) {
     EXPECT_EQ(called, 1) << "the figure's own 3-second fade never calls again";
 }
 
-TEST_F(CutInTest, ABorrowedFigureGoesBackAsItWas) {
-    eng::Ptr<WShopCharacter> figure =
+TEST_F(CutInTest, TheFightersOwnFigureStaysWhereItIsShown) {
+    // The heads-up display's icon shows the fighter's figure all through the cut-in.
+    eng::Ptr<WShopCharacter> own =
         WShopCharacter::shopCharaWithDesc({{"bhead", "bhead1"}, {"wing", "wing2"}}, 1);
-    ASSERT_TRUE(figure && figure->wing());
+    ASSERT_TRUE(own && own->wing());
     auto icon = eng::Node::create();
     scene->addChild(icon);
-    figure->setAnimation(WShopCharacter::Beaten);
-    figure->setFlipX(true);
-    figure->eng::Sprite::setScale(0.7f);
-    figure->setPosition(eng::Vec2(12, 34));
-    icon->addChild(figure, 3, 9);
+    own->setAnimation(WShopCharacter::Beaten);
+    own->setFlipX(true);
+    own->eng::Sprite::setScale(0.7f);
+    own->setPosition(eng::Vec2(12, 34));
+    icon->addChild(own, 3, 9);
 
-    scene->addChild(cutIn(figure.get()));
-    EXPECT_EQ(figure->getAnimationStatus(), WShopCharacter::Standing);
-    EXPECT_TRUE(figure->wing()->isVisible());
-    EXPECT_FALSE(figure->isFlipX());
-    seconds(2.6);
-    ASSERT_EQ(called, 1);
-    EXPECT_EQ(figure->parent(), icon.get());
-    EXPECT_EQ(figure->zOrder(), 3);
-    EXPECT_EQ(figure->tag(), 9);
-    EXPECT_EQ(figure->position(), eng::Vec2(12, 34));
-    EXPECT_FLOAT_EQ(figure->scaleX(), 0.7f);
-    EXPECT_TRUE(figure->isFlipX());
-    EXPECT_EQ(figure->opacity(), 255);
-    EXPECT_EQ(figure->getAnimationStatus(), WShopCharacter::Beaten);
-    EXPECT_FALSE(figure->wing()->isVisible());
-    // Nothing of the cut-in's timeline is left running on it.
-    const eng::Vec2 before = figure->position();
-    seconds(1);
-    EXPECT_EQ(figure->position(), before);
+    eng::Ptr<WBigSkillCg> cut = cutIn(own.get());
+    scene->addChild(cut);
+    ASSERT_TRUE(cut->portrait && cut->portrait->wing());
+    EXPECT_EQ(cut->portrait->sex, 1);
+    EXPECT_EQ(cut->portrait->getAnimationStatus(), WShopCharacter::Standing);
+    EXPECT_TRUE(cut->portrait->wing()->isVisible());
+    for (float t : {0.5f, 2.6f}) {
+        seconds(t == 0.5f ? 0.5 : 2.1);
+        EXPECT_EQ(own->parent(), icon.get()) << t;
+        EXPECT_EQ(own->zOrder(), 3);
+        EXPECT_EQ(own->tag(), 9);
+        EXPECT_EQ(own->position(), eng::Vec2(12, 34));
+        EXPECT_FLOAT_EQ(own->scaleX(), 0.7f);
+        EXPECT_TRUE(own->isFlipX());
+        EXPECT_EQ(own->opacity(), 255);
+        EXPECT_EQ(own->getAnimationStatus(), WShopCharacter::Beaten);
+    }
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(CutInTest, AMonstersFigureIsCopiedFromItsSet) {
+    eng::Ptr<WShopCharacter> own = WShopCharacter::shopCharaForGuai("shopBoy", {});
+    ASSERT_TRUE(own);
+    eng::Ptr<WShopCharacter> copy = own->copy();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy.get(), own.get());
+    EXPECT_EQ(copy->contentSize(), own->contentSize());
 }
 
 TEST_F(CutInTest, WithoutAFigureTheScreenStillGoesBlackAndTheShotComes) {

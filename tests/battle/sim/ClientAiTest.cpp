@@ -101,7 +101,7 @@ public:
     std::vector<AiFighter> all = {fighter(0, 1000, {100, 100}), fighter(1, 1000, {600, 100}),
                                   fighter(1, 1000, {700, 100})};
     int lvl = 0, life = 1000, maxLife = 1000, angry = 0, maxAngry = 100;
-    bool seal = false, flag = true;
+    bool seal = false, flag = true, walking = false;
     b2Vec2 prev{100, 100};
     b2Vec2 accel{0.01f, -0.16f};
     std::vector<AiCombination> lists[3];
@@ -122,6 +122,7 @@ public:
     bool aiFlag() const override { return flag; }
     b2Vec2 bodyPos() const override { return all[0].pos; }
     b2Vec2 bodyPrevPos() const override { return prev; }
+    bool walkPending() const override { return walking; }
     eng::Vec2 anchorInPoints() const override { return {50, 0}; }
     eng::Vec2 nodePosition() const override { return {all[0].pos.x, all[0].pos.y}; }
     eng::Transform nodeToParent() const override {
@@ -319,6 +320,15 @@ TEST_F(ClientAiTest, NoShotWhileMovingWithoutOpponentOrBeyondTheStrongestShot) {
     frames(1);
     EXPECT_EQ(host.log, "");
     host.prev = host.all[0].pos;
+    // Standing between two of its queued steps: the positions it would report are not final.
+    host.walking = true;
+    frames(3);
+    EXPECT_EQ(host.log, "");
+    host.walking = false;
+    frames(1);
+    EXPECT_EQ(host.log, "shot ");
+    host.log.clear();
+    step = ClientAi::Shot;
     host.all[1].camp = host.all[2].camp = 0;
     frames(5);
     EXPECT_EQ(host.log, "");

@@ -10,6 +10,7 @@
 
 #include "../../engine/EngineFixture.h"
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -81,6 +82,23 @@ TEST_F(TerrainDraw, CratersShowOnScreen) {
     eng::Image after = shoot();
     after.savePng((bin.parent_path() / "battle-terrain.png").string());
 
+    // Pieces draw only the tiles that show something; the same textures drawn whole give the
+    // very same pixels, craters included.
+    for (eng::Ptr<WBPixelSprite>& piece : pieces) {
+        eng::Ptr<eng::Sprite> whole = eng::Sprite::createWithTexture(piece->texture());
+        whole->setAnchorPoint({0, 0});
+        whole->setPosition(piece->position());
+        piece->setVisible(false);
+        field->addChild(whole.get());
+    }
+    eng::Image drawnWhole = shoot();
+    ASSERT_EQ(drawnWhole.width(), after.width());
+    size_t differing = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            differing += std::memcmp(after.pixel(x, y), drawnWhole.pixel(x, y), 4) != 0;
+    EXPECT_EQ(differing, 0u);
+
     for (const b2Vec2& at : blasts) {
         auto [x, y] = screen(at);
         const uint8_t* was = before.pixel(x, y);
@@ -90,6 +108,17 @@ TEST_F(TerrainDraw, CratersShowOnScreen) {
         EXPECT_NEAR(now[1], sky.g, 2);
         EXPECT_NEAR(now[2], sky.b, 2);
     }
+}
+
+TEST_F(TerrainDraw, AClearPieceCostsNoQuads) {
+    eng::Ptr<eng::Scene> scene = stage();
+    WImage clear;
+    ASSERT_TRUE(clear.initWithBuf32(std::vector<uint8_t>(300 * 200 * 4, 0), 300, 200));
+    eng::Ptr<WBPixelSprite> piece = WBPixelSprite::createWithPicture(clear);
+    ASSERT_TRUE(piece);
+    scene->addChild(piece.get());
+    director.mainLoop();
+    EXPECT_EQ(director.renderer().frameStats().quads, 0);
 }
 
 TEST_F(TerrainDraw, TheStencilTerrainShowsItsCutsThroughItsOwnByteMap) {

@@ -95,8 +95,13 @@ class Package(unittest.TestCase):
                 for other in (base + ".png", base + "_en.png"):
                     self.assertEqual(sizes.get(other), size, f"{name} needs {other} of the same size")
             m = re.fullmatch(r"(.*)_(sel|not)((?:_en|_zh-Hans)?)", stem)
-            if m and m.group(1) + m.group(3) + ".png" in sizes:
-                self.assertEqual(sizes[m.group(1) + m.group(3) + ".png"], size, name)
+            if m:
+                # The pressed and disabled faces match the normal face of their button: the
+                # "_nor" picture when the set has one, else the plain name.
+                for base in (m.group(1) + "_nor" + m.group(3) + ".png", m.group(1) + m.group(3) + ".png"):
+                    if base in sizes:
+                        self.assertEqual(sizes[base], size, name)
+                        break
 
     def test_pressed_and_disabled_states_differ_from_normal(self):
         base = Image.open(io.BytesIO(self.read("gameResources/ui/common/button_ok_en.png")))

@@ -1,12 +1,10 @@
 #pragma once
-/// What the boss-map battle layer asks of the heads-up display and of the overlay that does not
-/// scale with the camera. The boss-map display and overlay implement these; the layer reaches
-/// them through its scene and does nothing when either is missing (the tutorial host, tests).
-/// UI thread only.
+/// What the boss-map battle layer asks of the heads-up display. The boss-map display implements
+/// it; the layer reaches it through its scene and does nothing without one (the tutorial host,
+/// tests). UI thread only.
+class BossBattleScene;
 class BossGameFrontLayer;
 class WChara;
-class WBossHero;
-class WBItemSkill;
 namespace eng {
 class Touch;
 }
@@ -15,7 +13,9 @@ class BossHudView {
 public:
     virtual ~BossHudView() = default;
 
-    /// The layer the display drives (pass, fly, result road).
+    /// The scene the display stands in (a display that needs only the layer ignores it) and the
+    /// layer it drives (pass, fly, result road).
+    virtual void setScene(BossBattleScene* scene) { (void)scene; }
     virtual void setBattleLayer(BossGameFrontLayer* layer) = 0;
     virtual void updateHud() = 0;
     /// Shows or hides the turn timer (the layer sets the time left before showing it).
@@ -46,21 +46,4 @@ public:
     virtual void showWinLose(bool win) = 0;
     /// Badge battles: the badge display readies its next badge.
     virtual void sendReadyGetBadge(int rightRow) = 0;
-};
-
-class BossOverlayView {
-public:
-    virtual ~BossOverlayView() = default;
-
-    /// Name plates.
-    virtual void pushName(WChara* character) = 0;
-    virtual void deleteName(WChara* character) = 0;
-    /// Item icons over a character: a used item or skill, or a named icon.
-    virtual void pushItemIcon(WChara* character, const WBItemSkill& item, bool repeatable) = 0;
-    virtual void pushItemIconNamed(WChara* character, const char* icon) = 0;
-    virtual void clearAllItemIcon(WChara* character) = 0;
-    /// Greys the icons a big skill replaces.
-    virtual void updateIconsWithBigSkill(WChara* character) = 0;
-    virtual void heroShowFace(WBossHero* hero, int face) = 0;
-    virtual void heroShowbadge(WChara* character) = 0;
 };

@@ -55,56 +55,13 @@ eng::Ptr<WBigSkillCg> WBigSkillCg::initWithTarget(WShopCharacter* figure,
     eng::Ptr<WBigSkillCg> cut = node();
     if (!cut) return nullptr;
     cut->callback = std::move(done);
-    if (figure) cut->borrow(figure);
-    return cut;
-}
-
-void WBigSkillCg::borrow(WShopCharacter* figure) {
-    if (eng::Node* holder = figure->parent()) {
-        Lender was;
-        was.parent = holder;
-        was.zOrder = figure->zOrder();
-        was.tag = figure->tag();
-        was.position = figure->position();
-        was.anchor = figure->anchorPoint();
-        was.scaleX = figure->scaleX();
-        was.scaleY = figure->scaleY();
-        was.rotation = figure->rotation();
-        was.flipX = figure->isFlipX();
-        was.visible = figure->isVisible();
-        was.pose = figure->getAnimationStatus();
-        was.opacity = figure->opacity();
-        lender_ = was;
-        figure->removeFromParent(true);
+    // A figure of its own: the fighter's stays on the screens that show it (the HUD's icon).
+    if (figure) cut->portrait = figure->copy();
+    if (cut->portrait) {
+        cut->portrait->setAnimation(WShopCharacter::Standing);
+        cut->addChild(cut->portrait.get());
     }
-    figure->setVisible(true);
-    figure->setFlipX(false);
-    figure->eng::Sprite::setScale(1);
-    figure->setAnimation(WShopCharacter::Standing);
-    portrait = figure;
-    addChild(figure);
-}
-
-void WBigSkillCg::giveBack() {
-    if (!portrait || !lender_) return;
-    const Lender was = *lender_;
-    lender_.reset();
-    eng::Ptr<WShopCharacter> figure = portrait;
-    figure->stopAllActions();
-    if (figure->parent() == this) figure->removeFromParent(false);
-    eng::Node* holder = was.parent.get();
-    if (!holder) return;
-    if (was.pose != zrQoxSprite::kNoAnimation) figure->setAnimation(was.pose);
-    figure->setAnchorPoint(was.anchor);
-    figure->setPosition(was.position);
-    // Plain node scales: the figure's own setters would apply the pool's factor again.
-    figure->eng::Sprite::setScaleX(was.scaleX);
-    figure->eng::Sprite::setScaleY(was.scaleY);
-    figure->setRotation(was.rotation);
-    figure->setFlipX(was.flipX);
-    figure->setVisible(was.visible);
-    figure->setOpacity(was.opacity);
-    holder->addChild(figure, was.zOrder, was.tag);
+    return cut;
 }
 
 eng::Ptr<WBigSkillCg> WBigSkillCg::initWithTarget(WChara* chara, std::function<void()> done) {
@@ -154,6 +111,5 @@ void WBigSkillCg::onEnd() {
     std::function<void()> done = std::move(callback);
     callback = nullptr;
     if (parent()) removeFromParent(true);
-    giveBack();
     if (done) done();
 }

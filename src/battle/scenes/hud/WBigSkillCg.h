@@ -1,15 +1,11 @@
 #pragma once
 /// The short full-screen cut-in of a big skill: the screen goes black, a looping effect plays in
 /// the middle, the hero's figure rises, lingers and flies off while everything fades; then the
-/// cut-in removes itself and tells the hero to fire. It swallows every touch while shown. The
-/// figure is borrowed from wherever it stands (the HUD's icon shows it too) and given back as it
-/// was when the cut-in ends.
-#include "engine/WeakPtr.h"
+/// cut-in removes itself and tells the hero to fire. It swallows every touch while shown. It shows
+/// a figure of its own made like the fighter's, which stays on the screens that show it.
 #include "ui/WuiLayer.h"
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 
 class WChara;
 class WHero;
@@ -50,19 +46,4 @@ public:
 protected:
     WBigSkillCg() = default;
     bool init();
-
-private:
-    /// Where the borrowed figure stood, and how it looked there.
-    struct Lender {
-        eng::WeakPtr<eng::Node> parent;
-        int zOrder = 0, tag = 0;
-        eng::Vec2 position, anchor;
-        float scaleX = 1, scaleY = 1, rotation = 0;
-        bool flipX = false, visible = true;
-        int pose = -1;
-        uint8_t opacity = 255;
-    };
-    void borrow(WShopCharacter* figure);
-    void giveBack();
-    std::optional<Lender> lender_;
 };

@@ -112,7 +112,9 @@ void WHudBottomBar::SetItemPos(int kind, int index, eng::Vec2 position) {
     if (index < 0 || index >= kSlots) return;
     WBItem& slot = kind == 0 ? skills_[index] : props_[index];
     const WHero* own = ownHero();
-    if (own) slot = own->itemSlots[kind == 0 ? kSlots + index : index];
+    // The loadout's first row holds the repeatable records the bar calls skills, the second row
+    // the ones spent by a use, which it calls props.
+    if (own) slot = own->itemSlots[kind == 0 ? index : kSlots + index];
     if (slot.state == WBItem::kUsable) {
         slot.clearImg();
         const WBItemSkill* record = WBattleGlobal::shared().getItemSkillWithId(slot.itemId);
@@ -171,7 +173,7 @@ void WHudBottomBar::updateHud() {
     if (!WHud::tutorialHintsOn() || own->hp > kFloodHintHp) return;
     bool hasFlood = false;
     for (int i = 0; i < kSlots; ++i) {
-        if (own->itemSlots[i].itemId != kFloodItemId) continue;
+        if (own->itemSlots[kSlots + i].itemId != kFloodItemId) continue;
         hasFlood = true;
         if (floodHint_ || !floodHintAllowed_) continue;
         const float s = eng::Director::instance().contentScaleFactor();

@@ -84,6 +84,8 @@ void WBBossNotScaleLayer::addPlate(WChara* chara) {
         }
     }
     eng::Ptr<WBBossPlayerName> plate = WBBossPlayerName::create(chara, level, rank);
+    // Under the character from the first frame on, not piled up in the corner.
+    overlay::placePlate(*plate, chara, false, false, true, 1);
     addChild(plate, 0, 0);
     m_names.push_back(plate);
 }

@@ -64,6 +64,8 @@ bool WBNotScaleLayer::init() {
     addChild(m_currentMarker, 0, 0);
     for (const auto& hero : record().heroes) {
         eng::Ptr<WBPlayerName> plate = WBPlayerName::create(hero.get());
+        // Under the fighter from the first frame on, not piled up in the corner.
+        overlay::placePlate(*plate, hero.get(), false, false, true, 1);
         addChild(plate, 0, 0);
         m_names.push_back(plate);
         eng::Ptr<WBItemIcon> row = WBItemIcon::node();

@@ -209,7 +209,9 @@ void WBossHero::st_shoot_calc() {
                 else
                     shell->specialKind = bulletKind;
             }
-            if (f && f->fieldNode()) f->fieldNode()->addChild(shell.get(), 1, WBossBullet::kTag);
+            // The shells of a fan fly above the others.
+            if (f && f->fieldNode())
+                f->fieldNode()->addChild(shell.get(), bulletNum > 1 ? 1 : 0, WBossBullet::kTag);
         }
         WMusic::shareMusic().PlaySound(kSoundShoot);
     };

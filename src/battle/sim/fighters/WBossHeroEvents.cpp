@@ -275,7 +275,8 @@ void WBossHero::startEvent(WBEvent& e) {
     }
 
     case BigSkill: {
-        herosteps::armBigSkill(*this);
+        const char* icon = herosteps::armBigSkill(*this);
+        if (icon && layer && !record.isTeach) layer->pushCharaItemIcon(this, icon);
         angryValue = 0;
         if (layer && !record.isTeach) {
             layer->updateHud();

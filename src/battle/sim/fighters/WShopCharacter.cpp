@@ -34,6 +34,7 @@ eng::Ptr<WShopCharacter> WShopCharacter::shopCharaWithDesc(zrQoxEquipMap partMap
     eng::Ptr<WShopCharacter> figure = node();
     if (!figure) return nullptr;
     figure->sex = sex;
+    figure->recipeParts_ = partMap;
     const std::string_view set = setNameFor(sex);
 
     // The figure never holds a weapon.
@@ -72,10 +73,17 @@ eng::Ptr<WShopCharacter> WShopCharacter::shopCharaForGuai(std::string_view setNa
                                                           const zrQoxEquipMap& partMap) {
     eng::Ptr<WShopCharacter> figure = node();
     if (!figure) return nullptr;
+    figure->monsterSet_ = std::string(setName);
+    figure->recipeParts_ = partMap;
     if (!WAnimationManagerQox::addAnimationToCharater(setName, "stand", figure.get(), Standing,
                                                       partMap, kFrameDelay, false))
         pq::logWarn(kArea, "no standing pose in ", setName);
     return figure;
+}
+
+eng::Ptr<WShopCharacter> WShopCharacter::copy() const {
+    if (!monsterSet_.empty()) return shopCharaForGuai(monsterSet_, recipeParts_);
+    return shopCharaWithDesc(recipeParts_, sex);
 }
 
 void WShopCharacter::setAnimation(int id) {

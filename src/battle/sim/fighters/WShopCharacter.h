@@ -6,6 +6,7 @@
 #include "spritekit/zrQoxIWCO.h"
 #include "spritekit/zrQoxSprite.h"
 
+#include <string>
 #include <string_view>
 
 class WShopCharacter : public zrQoxSprite {
@@ -26,6 +27,10 @@ public:
     static eng::Ptr<WShopCharacter> shopCharaForGuai(std::string_view setName,
                                                      const zrQoxEquipMap& partMap);
 
+    /// A second figure made the same way as this one, for a screen that shows it while this one
+    /// stays where it is (a node has one parent); none when it cannot be made.
+    eng::Ptr<WShopCharacter> copy() const;
+
     /// The pose; the wing flutters and shows for the standing pose, stops and hides otherwise.
     void setAnimation(int id);
     /// Mirrors the figure and its wing; the wing keeps the same place either way.
@@ -40,6 +45,11 @@ public:
 
     eng::Ptr<zrQoxSprite> wingSprite;
     int sex = 0;
+
+private:
+    /// How the figure was made, for `copy`: a hero's map, or a monster's set and map.
+    zrQoxEquipMap recipeParts_;
+    std::string monsterSet_;
 
 protected:
     WShopCharacter() = default;

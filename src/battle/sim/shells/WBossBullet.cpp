@@ -250,7 +250,7 @@ void WBossBullet::updateBulletPosition() {
 bool WBossBullet::CircleRectOverLap(b2Vec2 point, float probe, const WChara* character,
                                     float charRadius) const {
     if (!character) return false;
-    if (!character->rects.empty())
+    if (character->usesRects || !character->rects.empty())
         return wb::discMeetsRects(point, probe, parent(), *character, character->rects);
     return WBUtil::CircleOverlap(point, probe, wb::bodyCentre(*character, character->centreOffset),
                                  charRadius);
@@ -273,7 +273,7 @@ bool WBossBullet::checkCollisionHero() {
     if (sparesMonsters) return false;
     for (const auto& monster : record.guais) {
         if (!monster || monster->battleId == -1 || isOut(*monster)) continue;
-        if (monster.get() == shooter) continue;
+        if (monster.get() == shooter.get()) continue;
         if (CircleRectOverLap(pos, radius, monster.get(), monster->halfRadius)) return true;
     }
     return false;
@@ -377,7 +377,7 @@ void WBossBullet::explode(b2Vec2 point) {
 }
 
 WChara* WBossBullet::buildGuai() {
-    WChara* templ = dropTemplate;
+    eng::Ptr<WChara> templ = std::move(dropTemplate);
     dropTemplate = nullptr;
     if (!templ) return nullptr;
     eng::Ptr<WChara> clone = templ->Clone(dropBattleId);
@@ -386,8 +386,6 @@ WChara* WBossBullet::buildGuai() {
     clone->layer = layer;
     clone->pos = clone->prevPos = pos;
     clone->setPositionInPixels(eng::Vec2(pos.x, pos.y));
-    clone->SendMsgNormal();
-    clone->start();
     if (record.isAiController) {
         clone->aiWait = 0;
         clone->ctrlType = WChara::CtrlAi;
@@ -395,7 +393,10 @@ WChara* WBossBullet::buildGuai() {
         clone->ctrlType = WChara::CtrlRemote;
     }
     record.guais.push_back(clone);
+    // Entering the layer empties a body's queues: the idle event follows the entry.
     if (eng::Node* field = layer ? layer->fieldNode() : nullptr) field->addChild(clone.get());
+    clone->SendMsgNormal();
+    clone->start();
     if (BossField* boss = bossField()) boss->pushName(clone.get());
     return clone.get();
 }
@@ -490,8 +491,9 @@ void WBossBullet::calcHurt(b2Vec2 point) {
         if (reports) {
             heroDamages.push_back(damage);
             heroIds.push_back(hero->battleId);
-            if (shooter->isPlayer()) hero->beShootedInWeaponSkill(*shooter);
         }
+        // Every client puts the shooter's lasting effect on the hero, as it plays the hurt.
+        if (shooter && shooter->isPlayer()) hero->beShootedInWeaponSkill(*shooter);
         record.shotCamps.push_back(hero->camp);
         if (shellKind == Normal || shellKind == Guided)
             hurtWithShooter(hero, damage);

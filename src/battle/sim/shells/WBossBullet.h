@@ -88,7 +88,8 @@ public:
     bool isRemoved() const { return removed_; }
 
     BattleField* layer = nullptr;
-    WChara* shooter = nullptr;
+    /// Held: a monster that fires and dies leaves the field while its shells still fly.
+    eng::Ptr<WChara> shooter;
     int baseDamage = 0;
     float blastRadius = 0;
     int shellKind = Normal;
@@ -96,8 +97,8 @@ public:
     int specialKind = 0;
     int facesFlight = 0;
     bool isNoDamage = false;
-    /// The template of the monster to drop (not retained: templates live in the record).
-    WChara* dropTemplate = nullptr;
+    /// The template of the monster to drop.
+    eng::Ptr<WChara> dropTemplate;
     int dropBattleId = 0;
     bool sparesMonsters = false;
     bool isNoCrater = false;
@@ -110,7 +111,7 @@ public:
     int flightMode = Ballistic;
     float elapsedTime = 0;
     float frameCounter = 0;
-    WChara* homingTarget = nullptr;
+    eng::Ptr<WChara> homingTarget;
     eng::Ptr<zrQoxSprite> followEffect;
     eng::Ptr<eng::Label> heightLabel;
 

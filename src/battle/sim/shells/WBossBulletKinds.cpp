@@ -132,8 +132,10 @@ void WBossBulletSandColumn2::update(float) {
     checkCollisionMap();
     if (pos.x < kSummonX && summonPending) {
         summonTornado();
-        removeSelf();
+        return removeSelf();
     }
+    // A column that slides away from the summoning line would hold the turn for ever.
+    if (wb::isOutOfMap(pos, fieldWidth())) removeSelf();
 }
 
 WChara* WBossBulletSandColumn2::summonTornado() {

@@ -50,11 +50,11 @@ TEST_P(HudLook, PartsStandApartOverABattlefield) {
         hero->accountName = "Player " + std::to_string(hero->playerId), hero->gradeValue = 12;
     rec.heroes[1]->name = "[2]Stormy";
     rec.heroes[1]->hp = 420;
-    own()->itemSlots[4].state = WBItem::kUsable;
-    own()->itemSlots[4].itemId = 101;
-    own()->itemSlots[5].state = WBItem::kLocked;
     own()->itemSlots[0].state = WBItem::kUsable;
-    own()->itemSlots[0].itemId = 201;
+    own()->itemSlots[0].itemId = 101;
+    own()->itemSlots[1].state = WBItem::kLocked;
+    own()->itemSlots[4].state = WBItem::kUsable;
+    own()->itemSlots[4].itemId = 201;
     item(101, 1, 0, 10);
     item(201, 0, 0, 0);
     rec.curActorId = 11;

@@ -16,6 +16,7 @@
 #include "engine/MenuItem.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Texture.h"
+#include "ui/WDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -147,13 +148,13 @@ TEST_F(HudTest, BarCopiesTheLoadoutAndRefreshesFromTheHero) {
     fighters({{11, 0}, {22, 1}});
     item(101, 1, 0, 40);
     item(201, 1, WHudBottomBar::kFlightSubtype, 0);
-    own()->itemSlots[4] = {}; // skill 0
-    own()->itemSlots[4].state = WBItem::kUsable;
-    own()->itemSlots[4].itemId = 101;
-    own()->itemSlots[0].state = WBItem::kUsable; // prop 0
-    own()->itemSlots[0].itemId = 201;
-    own()->itemSlots[1].state = WBItem::kLocked;
-    own()->itemSlots[2].state = 0;
+    own()->itemSlots[0] = {}; // skill 0
+    own()->itemSlots[0].state = WBItem::kUsable;
+    own()->itemSlots[0].itemId = 101;
+    own()->itemSlots[4].state = WBItem::kUsable; // prop 0
+    own()->itemSlots[4].itemId = 201;
+    own()->itemSlots[5].state = WBItem::kLocked;
+    own()->itemSlots[6].state = 0;
     battle();
     WHudBottomBar* bar = hud->bottomBar();
     ASSERT_NE(bar->skill(0).getNormalImg(), nullptr);
@@ -196,15 +197,36 @@ TEST_F(HudTest, BarCopiesTheLoadoutAndRefreshesFromTheHero) {
     EXPECT_TRUE(bar->prop(0).enabled);
 }
 
+TEST_F(HudTest, AHealInTheSpentRowRaisesTheFloodHintOnceWhenHurt) {
+    // The guided battle's loadout carries the heal (id 10) in the second row, the one the bar
+    // shows as props; the hint names it when the hero is hurt.
+    WKVT_GLOBAL.teachRunning = true;
+    fighters({{11, 0}, {22, 1}});
+    item(10, 1, 4, 0);
+    own()->itemSlots[5].state = WBItem::kUsable;
+    own()->itemSlots[5].itemId = 10;
+    battle();
+    WHudBottomBar* bar = hud->bottomBar();
+    EXPECT_EQ(bar->prop(1).itemId, 10);
+    hud->resetHud();
+    hud->updateHud();
+    EXPECT_EQ(bar->floodHint(), nullptr) << "full health";
+    own()->hp = 799;
+    hud->updateHud();
+    ASSERT_NE(bar->floodHint(), nullptr);
+    EXPECT_EQ(bar->floodHint()->parent(), bar);
+    WKVT_GLOBAL.teachRunning = false;
+}
+
 TEST_F(HudTest, PressesOnTheOpenBarUseSlotsAndExplainLocks) {
     fighters({{11, 0}, {22, 1}});
     item(101, 1, 0, 10);
     item(201, 0, 0, 0);
-    own()->itemSlots[4].state = WBItem::kUsable;
-    own()->itemSlots[4].itemId = 101;
     own()->itemSlots[0].state = WBItem::kUsable;
-    own()->itemSlots[0].itemId = 201;
-    own()->itemSlots[1].state = WBItem::kLocked;
+    own()->itemSlots[0].itemId = 101;
+    own()->itemSlots[4].state = WBItem::kUsable;
+    own()->itemSlots[4].itemId = 201;
+    own()->itemSlots[5].state = WBItem::kLocked;
     battle();
     rec.curActorId = 11;
     hud->setHudEnable(); // the layer's start of the own turn

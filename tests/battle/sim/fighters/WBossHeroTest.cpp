@@ -162,6 +162,31 @@ TEST_F(WBossHeroTest, ADeathInARevivalBattleAsksForARevivalPointUnlessRemote) {
     }
 }
 
+TEST_F(WBossHeroTest, TheBigSkillArmsItsKindsShotAndShowsItsIcon) {
+    struct Case {
+        int kind;
+        int shells, volleys;
+        float factor;
+        const char* icon;
+    } cases[] = {{0, 1, 7, 0.3f, "attract_0_1.png"},
+                 {1, 1, 1, 2.5f, "attract_1_1.png"},
+                 {2, 7, 1, 0.4f, "attract_2_1.png"}};
+    for (const Case& c : cases) {
+        field->icons.clear();
+        hero->PropertyRoundClear();
+        hero->bigSkillKind = c.kind;
+        hero->angryValue = 100;
+        hero->SendMsgBIGSKILL();
+        frames(1);
+        EXPECT_TRUE(hero->isBigSkill) << c.kind;
+        EXPECT_EQ(hero->bulletNum, c.shells) << c.kind;
+        EXPECT_EQ(hero->attackTimes, c.volleys) << c.kind;
+        EXPECT_FLOAT_EQ(hero->attackMultiple, c.factor) << c.kind;
+        EXPECT_EQ(hero->angryValue, 0);
+        EXPECT_EQ(field->icons, std::vector<std::string>({c.icon})) << c.kind;
+    }
+}
+
 TEST_F(WBossHeroTest, AVolleyFiresBossMapShellsOfTheHerosDamageAndRadius) {
     hero->weaponKind = 640;
     hero->attack = 45;
@@ -179,7 +204,7 @@ TEST_F(WBossHeroTest, AVolleyFiresBossMapShellsOfTheHerosDamageAndRadius) {
         EXPECT_FLOAT_EQ(shell->blastRadius, 45);
         EXPECT_EQ(shell->shellKind, WBossBullet::Guided);
         EXPECT_EQ(shell->zOrder(), 1);
-        EXPECT_EQ(shell->shooter, hero);
+        EXPECT_EQ(shell->shooter.get(), hero);
     }
 }
 

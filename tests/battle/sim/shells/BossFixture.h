@@ -42,6 +42,7 @@ public:
     void SendMsgNextRound() override { ++nextRounds; }
     b2Vec2 getRebornPosition() override { return b2Vec2(321, 400); }
     WChara* getFirstShootedGuai() const override { return firstShot; }
+    void pushCharaItemIcon(WChara*, const std::string& icon) override { icons.push_back(icon); }
 
     template <typename T>
     std::vector<T*> requests() const {
@@ -125,6 +126,7 @@ public:
 
     std::vector<std::unique_ptr<AbstractData>> sent;
     std::vector<std::string> talks;
+    std::vector<std::string> icons;
     std::vector<WChara*> plates;
     WChara* current = nullptr;
     WChara* firstShot = nullptr;

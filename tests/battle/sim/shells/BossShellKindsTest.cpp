@@ -75,12 +75,16 @@ TEST_F(BossShellKindsTest, ASecondColumnLeftOf800RaisesTheTornadoInItsFirstFrame
     EXPECT_NEAR(raised->pos.y, WBossBulletSandColumn2::kTornadoY, 0.01);
     EXPECT_EQ(field->childByTag(WBossBulletSandColumn2::kTornadoTag), raised);
 
-    // Right of 800 it only slides.
+    // Right of 800 it only slides; one that slides away off the map goes without a tornado.
     eng::Ptr<WBossBulletSandColumn2> far = WBossBulletSandColumn2::buildBullet(
         b2Vec2(1000, 60), field.get(), boss4, 50, 20, false, nullptr, 92);
     field->addChild(far.get(), 1, WBossBullet::kTag);
     far->update(kFrame);
     EXPECT_FALSE(far->isRemoved());
+    boss4->leftRight = 1;
+    for (int frame = 0; frame < 30 && !far->isRemoved(); ++frame)
+        far->update(kFrame);
+    EXPECT_TRUE(far->isRemoved());
     EXPECT_EQ(record.guais.size(), 2u);
 }
 

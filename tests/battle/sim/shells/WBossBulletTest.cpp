@@ -6,6 +6,8 @@
 
 #include "BossFixture.h"
 
+#include <cmath>
+
 namespace bosstest {
 namespace {
 
@@ -91,6 +93,16 @@ TEST_F(WBossBulletTest, FreezingKindsFreezeTheirSideAndSpareTheOther) {
     }
 }
 
+TEST_F(WBossBulletTest, AMonsterOfRectanglesWithoutAnyIsNeverHit) {
+    TestMonster* tornado = addMonster(66, 1, 300, 45);
+    tornado->usesRects = true;
+    eng::Ptr<WBossBullet> shell = fire(shooter, b2Vec2(300, 70), b2Vec2(0, -3));
+    fly(*shell);
+    EXPECT_FALSE(shell->isFlying()); // it burst on the ground, not on the tornado
+    EXPECT_TRUE(tornado->hurts.empty());
+    EXPECT_TRUE(field->requests<BOSSMAPBATTLE_Hurt>().empty());
+}
+
 TEST_F(WBossBulletTest, TheTwinsShieldIsHurtButNeverReported) {
     TestMonster* shield = addMonster(0, 1, 300, 45);
     shield->battleId = 0;
@@ -103,11 +115,18 @@ TEST_F(WBossBulletTest, TheTwinsShieldIsHurtButNeverReported) {
 
 TEST_F(WBossBulletTest, ARemoteShootersBlastIsPlayedButNotReported) {
     shooter->ctrlType = WChara::CtrlRemote;
+    shooter->skillType = WChara::EffectBurn;
+    shooter->giveBurnDamage = 30;
+    shooter->giveBurnTurns = 2;
     TestMonster* enemy = addMonster(50, 1, 300, 45);
+    WBossHero* other = addHero(2, 1, 310, 41);
     eng::Ptr<WBossBullet> shell = fire(shooter, b2Vec2(300, 70), b2Vec2(0, -3));
     fly(*shell);
     EXPECT_EQ(enemy->hurts.size(), 1u);
     EXPECT_TRUE(field->requests<BOSSMAPBATTLE_Hurt>().empty());
+    // The burn it carries reaches the hero on this client too, as on the shooter's.
+    EXPECT_EQ(other->effectType, WChara::EffectBurn);
+    EXPECT_EQ(other->burnDamage, 30);
 }
 
 TEST_F(WBossBulletTest, AMonstersShellThatSparesMonstersHurtsOnlyHeroes) {
@@ -125,6 +144,22 @@ TEST_F(WBossBulletTest, AMonstersShellThatSparesMonstersHurtsOnlyHeroes) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]->charaType, 1);
     EXPECT_TRUE(reports[0]->guaiBattleIds.empty());
+}
+
+TEST_F(WBossBulletTest, AShellOutlivesTheMonsterThatFiredIt) {
+    TestMonster* monster = addMonster(60, 1, 800, 45);
+    WBossHero* hero = addHero(2, 0, 310, 41);
+    eng::Ptr<WBossBullet> shell = fire(monster, b2Vec2(300, 70), b2Vec2(0, -3));
+    // It dies and leaves the field and the record while its shell flies.
+    monster->removeFromParent();
+    record.guais.clear();
+    eng::ReleasePool::instance().drain();
+    fly(*shell);
+    ASSERT_EQ(hurts(*hero).size(), 1u);
+    EXPECT_EQ(hurts(*hero)[0].attackerId, 60);
+    const auto reports = field->requests<BOSSMAPBATTLE_Hurt>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->charaId, 60);
 }
 
 TEST_F(WBossBulletTest, APassThroughShellHurtsAsOftenAsItsHitsAllowAndFliesOn) {
@@ -195,6 +230,31 @@ TEST_F(WBossBulletTest, MonsterShellsFlyThroughTheTerrainWhenTheFirstMonsterIsAT
         EXPECT_EQ(shell->isFlying(), through) << kind;
         EXPECT_EQ(shell->flightMode == WBossBullet::Straight, through) << kind;
     }
+}
+
+TEST_F(WBossBulletTest, AGuidedShellTurnsAtItsThirtiethFrameTowardsTheNearestEnemyInReach) {
+    struct Case {
+        float enemyX;
+        bool homes;
+    } cases[] = {{700, true}, {900, false}};
+    for (const Case& c : cases) {
+        record.guais.clear();
+        record.bossHeroes.resize(1);
+        addHero(2, 0, 640, 400); // an ally nearer still is never a target
+        TestMonster* enemy = addMonster(50, 1, c.enemyX, 380);
+        eng::Ptr<WBossBullet> shell = fire(shooter, b2Vec2(300, 300), b2Vec2(8, 3));
+        shell->shellKind = WBossBullet::Guided;
+        field->m_shellGravity = b2Vec2(0, 0);
+        for (int frame = 0; frame < 29; ++frame)
+            shell->update(kFrame);
+        EXPECT_EQ(shell->flightMode, WBossBullet::Ballistic);
+        shell->update(kFrame); // frame 30 looks from (532, 387)
+        EXPECT_EQ(shell->flightMode == WBossBullet::Homing, c.homes) << c.enemyX;
+        if (!c.homes) continue;
+        EXPECT_EQ(shell->homingTarget.get(), enemy);
+        EXPECT_NEAR(std::hypot(shell->velocity.x, shell->velocity.y), 20, 1e-3);
+    }
+    field->m_shellGravity = b2Vec2(0, -0.16f);
 }
 
 TEST_F(WBossBulletTest, GravityFreeShellsThatMissUpwardsAreRemovedAboveTheMap) {
