@@ -66,6 +66,19 @@ void pq::rooms::buildMapPanel(Layer_Frame* popup, eng::MenuItem::Callback onClos
     addCloseButton(popup, eng::Vec2(size.width - 5, size.height - 5), std::move(onClose));
 }
 
+TeachStepLook pq::rooms::guideLook(eng::Rect open, eng::Rect flash, const char* text,
+                                   eng::Vec2 bubbleAt) {
+    TeachStepLook look;
+    look.open = open;
+    look.flashSize = flash.size;
+    look.flashAt = flash.origin;
+    look.text = text;
+    look.bubbleAt = bubbleAt;
+    // Over the popup's own pieces.
+    look.bubbleZ = 3;
+    return look;
+}
+
 void pq::rooms::addCloseButton(eng::Node* parent, eng::Vec2 at, eng::MenuItem::Callback onClose) {
     auto closer = pq::stemItem(pq::kCloseStem, true, std::move(onClose));
     if (!closer) return;
@@ -173,14 +186,9 @@ void BossmapInfo::InitBattleMode() {
     if (g.teachRunning) {
         // The guided player chooses for themselves, led to the first difficulty.
         if (g.teachStep != pq::rooms::DifficultyStep) return;
-        TeachStepLook look;
-        look.open = eng::Rect(136, 336, 142, 160);
-        look.flashSize = eng::Size(142, 160);
-        look.flashAt = eng::Vec2(206, 336);
-        look.text = "E_TEACH_BOSS_DIALOG_3";
-        look.bubbleAt = eng::Vec2(300, 380);
-        look.bubbleZ = 3;
-        guide_.show(this, look);
+        guide_.show(this, pq::rooms::guideLook(eng::Rect(136, 336, 142, 160),
+                                               eng::Rect(206, 336, 142, 160),
+                                               "E_TEACH_BOSS_DIALOG_3", eng::Vec2(300, 380)));
         return;
     }
     for (const auto& child : modeMenu_->children())
@@ -203,14 +211,9 @@ void BossmapInfo::onSelectBattleMode(eng::MenuItem* chosen) {
     kvt_global& g = WKVT_GLOBAL;
     if (g.teachRunning && g.teachStep == pq::rooms::DifficultyStep &&
         difficulty_ == pq::rooms::Normal) {
-        TeachStepLook look;
-        look.open = eng::Rect(604, 58, 132, 66);
-        look.flashSize = eng::Size(132, 94);
-        look.flashAt = eng::Vec2(665, 88);
-        look.text = "E_TEACH_BOSS_DIALOG_4";
-        look.bubbleAt = eng::Vec2(420, 150);
-        look.bubbleZ = 3;
-        guide_.show(this, look);
+        guide_.show(this,
+                    pq::rooms::guideLook(eng::Rect(604, 58, 132, 66), eng::Rect(665, 88, 132, 94),
+                                         "E_TEACH_BOSS_DIALOG_4", eng::Vec2(420, 150)));
         g.teachStep = pq::rooms::CreateStep;
     }
 }

@@ -251,14 +251,9 @@ void Scene_SelectBossmap::showList() {
     const kvt_global& g = WKVT_GLOBAL;
     if (!g.teachRunning || g.teachStep != pq::rooms::ChallengeStep) return;
     // The guided player is led to the challenge button, with the centre card glowing.
-    TeachStepLook look;
-    look.open = eng::Rect(260, 36, 206, 66);
-    look.flashSize = eng::Size(200, 100);
-    look.flashAt = eng::Vec2(480 - 260 + 93 + 100, 320 - 203 - 50 + 50);
-    look.text = "E_TEACH_BOSS_DIALOG_2";
-    look.bubbleAt = eng::Vec2(280, 150);
-    look.bubbleZ = 3;
-    guide_.show(this, look);
+    guide_.show(this, pq::rooms::guideLook(eng::Rect(260, 36, 206, 66),
+                                           eng::Rect(480 - 260 + 193, 117, 200, 100),
+                                           "E_TEACH_BOSS_DIALOG_2", eng::Vec2(280, 150)));
 }
 
 void Scene_SelectBossmap::setButtonVisible() {
