@@ -24,6 +24,11 @@ enum Difficulty : int { Normal = 1, Hard = 2, Hell = 3 };
 enum GuidedStep : int { ChallengeStep = 36, DifficultyStep = 37, CreateStep = 38, GuideDone = 40 };
 /// The novice task the first boss-map room finishes.
 inline constexpr int kFirstBossmapTask = 202;
+/// The feature hint of the boss maps: its state, its bubble slot, and the novice task (by
+/// interface id) that entering a room finishes.
+inline constexpr int kBossmapHintState = 28;
+inline constexpr int kBossmapHintSlot = 3;
+inline constexpr int kBossmapHintTask = 23;
 inline constexpr int kRewardIconsPerMap = 4;
 /// Boss-map room numbers start here, clear of the player-versus-player rooms.
 inline constexpr int32_t kFirstBossmapRoomId = 5001;

@@ -13,9 +13,11 @@
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
+#include "protocol/task/TaskMessages.h"
 #include "rooms/BossmapHall.h"
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
+#include "tutorial/guide/OptionalTeach.h"
 #include "ui/Navigation.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
@@ -165,7 +167,13 @@ Scene_SelectBossmap::~Scene_SelectBossmap() = default;
 void Scene_SelectBossmap::onEnter() {
     WuiHelper::setPageId(kPage);
     WMusic::shareMusic().PlayBackGroundMusic(kMusic);
-    if (!built_) buildStatic();
+    if (!built_) {
+        buildStatic();
+        if (WKVT_GLOBAL.featureOrigin == pq::rooms::kBossmapHintState)
+            if (auto* hints = dynamic_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get()))
+                hints->setNextOptionalTeach(this, pq::rooms::kBossmapHintState,
+                                            pq::rooms::kBossmapHintSlot);
+    }
     built_ = true;
     Layer_Frame::onEnter();
     Send(std::make_unique<BossmapRoomGetBossmapItems>(), true, true);
@@ -269,6 +277,14 @@ void Scene_SelectBossmap::setButtonVisible() {
     accelerate_->setVisible(cooling);
     challenge_->setVisible(!cooling);
     challenge_->setEnabled(list_->open[row]);
+    if (!cooling) showHint(list_->open[row]);
+}
+
+void Scene_SelectBossmap::showHint(bool shown) {
+    const kvt_global& g = WKVT_GLOBAL;
+    if (g.featureOrigin != pq::rooms::kBossmapHintState || !g.optionalTeach) return;
+    if (eng::Node* hint = g.optionalTeach->dialogNode(pq::rooms::kBossmapHintSlot))
+        hint->setVisible(shown);
 }
 
 void Scene_SelectBossmap::onChallengeClick(int i) {
@@ -327,6 +343,7 @@ void Scene_SelectBossmap::accelerateConfirmed(int code) {
 }
 
 void Scene_SelectBossmap::onBossmapHallClick() {
+    showHint(false);
     WMusic::shareMusic().PlaySound(kButtonSound);
     if (!list_) return;
     const size_t rows = static_cast<size_t>(pq::rooms::bossmapRows(*list_));
@@ -354,6 +371,14 @@ void Scene_SelectBossmap::levelUpCheck(float) {
 
 void Scene_SelectBossmap::enterRoom(AbstractData* reply) {
     kvt_global& g = WKVT_GLOBAL;
+    if (g.featureOrigin == pq::rooms::kBossmapHintState) {
+        // The hint is done: its bubble goes and its novice tasks are finished.
+        if (g.optionalTeach) g.optionalTeach->removeCurrentDialog(pq::rooms::kBossmapHintSlot);
+        if (TaskTiroTaskOk* tasks = g.account.noviceTasks.get())
+            while (!tasks->getIsFinish(pq::rooms::kBossmapHintTask))
+                tasks->sendFinish(pq::rooms::kBossmapHintTask);
+        g.featureOrigin = 0;
+    }
     reply->autoDelete = false;
     g.account.bossmapEnterReply.reset(reply);
     if (carousel_) g.bossmapSelection = carousel_->currentIndex();

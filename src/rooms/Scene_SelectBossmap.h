@@ -68,6 +68,8 @@ public:
     void accelerateConfirmed(int code);
     void onBossmapHallClick();
     void onCloseClick();
+    /// The boss maps' feature hint over the challenge button, shown or hidden.
+    void showHint(bool shown);
 
     const BossmapRoomSendBossmapItems* list() const { return list_.get(); }
     CardCarousel* carousel() const { return carousel_.get(); }

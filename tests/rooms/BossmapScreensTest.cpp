@@ -15,6 +15,7 @@
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/room/RoomMessages.h"
+#include "protocol/task/TaskMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
 #include "rooms/Room_Map.h"
 #include "ui/WuiScrollMenu.h"
@@ -339,4 +340,24 @@ TEST_F(BossmapScreensTest, TheGuidedPlayerIsLedFromChallengeToTheFirstRoom) {
     info->onConfirmClick();
     EXPECT_FALSE(g.teachRunning);
     EXPECT_EQ(g.teachStep, pq::rooms::GuideDone);
+}
+
+TEST_F(BossmapScreensTest, EnteringARoomEndsTheBossMapHintAndItsNoviceTasks) {
+    kvt_global& g = WKVT_GLOBAL;
+    g.featureOrigin = pq::rooms::kBossmapHintState;
+    auto tasks = std::make_unique<TaskTiroTaskOk>();
+    tasks->taskIds = {7, 8, 9};
+    tasks->levels = {1, 1, 1};
+    tasks->interfaceIds = {pq::rooms::kBossmapHintTask, 5, pq::rooms::kBossmapHintTask};
+    tasks->steps = {0, 0, 0};
+    g.account.noviceTasks = std::move(tasks);
+    auto screen = selection({1});
+    auto* room = new BossmapRoomEnterRoomOk();
+    room->roomId = 5001;
+    screen->OnReceiveCallback(room);
+    EXPECT_EQ(g.featureOrigin, 0);
+    EXPECT_TRUE(g.account.noviceTasks->getIsFinish(pq::rooms::kBossmapHintTask));
+    EXPECT_FALSE(g.account.noviceTasks->getIsFinish(5)) << "other tasks stay";
+    EXPECT_EQ(g.account.bossmapEnterReply.get(), room) << "the room is kept for the room screen";
+    g.account.noviceTasks.reset();
 }
