@@ -221,6 +221,8 @@ void Scene_SelectBossmap::buildStatic() {
     carousel_ = CardCarousel::create(look, [this](int index) { return makeCard(index); });
     carousel_->setCardAction([this](int index) { onChallengeClick(index); });
     carousel_->setButtonHook([this] { setButtonVisible(); });
+    // The pictures of the map that left the row go at once.
+    carousel_->setAfterRotation([] { pq::purgeUnusedPictures(); });
     addChild(carousel_, 0);
 }
 

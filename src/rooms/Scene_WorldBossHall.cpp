@@ -150,6 +150,7 @@ void Scene_WorldBossHall::onEnter() {
 }
 
 void Scene_WorldBossHall::onExit() {
+    pq::purgeUnusedPictures();
     WUtil::resetFPS();
     unschedule(&Scene_WorldBossHall::update);
     Layer_Frame::onExit();
