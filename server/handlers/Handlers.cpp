@@ -11,6 +11,7 @@ void registerErrorHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
+void registerProfileHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
 void registerMapHandlers(HandlerRegistry& registry);
 void registerBossmapRoomHandlers(HandlerRegistry& registry);
@@ -31,6 +32,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerFriendHandlers(registry);
     registerMailHandlers(registry);
     registerPlayerHandlers(registry);
+    registerProfileHandlers(registry);
     registerRoomHandlers(registry);
     registerMapHandlers(registry);
     registerBossmapRoomHandlers(registry);

@@ -18,6 +18,9 @@ namespace pq::player {
 
 // ---- Equipment slots --------------------------------------------------------------------
 
+/// Avatar part -> resource name.
+using PartMap = std::map<std::string, std::string, std::less<>>;
+
 inline constexpr int kSlotCount = 8;
 inline constexpr int kWeaponSlot = 3, kWingSlot = 4;
 inline constexpr const char* kEmptyPicture = "null";
@@ -35,13 +38,13 @@ struct SlotRecord {
 
 /// The part map of the avatar: part name -> resource name, from the rows' animation texts
 /// ("part=resource"); a missing "wing" or "ring" is "null".
-std::map<std::string, std::string> partMap(const std::vector<std::string>& animeTexts);
+PartMap partMap(const std::vector<std::string>& animeTexts);
 
 /// The eight slots of a worn-equipment reply: row i fills slot i; a missing row, an empty row
 /// (item id -1) or a picture that would leave the resource folder gives the empty record. The
 /// weapon and wing slots take their picture from the part map.
 std::array<SlotRecord, kSlotCount> slotRecords(const PlayerGetBodyEquipmentOk& reply,
-                                               const std::map<std::string, std::string>& parts);
+                                               const PartMap& parts);
 
 /// The placeholder of an empty slot and its scale on screen; empty for the slots without one.
 struct Placeholder {
@@ -67,6 +70,11 @@ std::string qualityPicture(int32_t quality);
 std::string qualityPiece(int32_t quality);
 /// The strengthen text drawn with the digit atlas: ":" and the level; empty for level 0.
 std::string strengthenText(int32_t level);
+
+/// The format of a downloaded picture by its signature: bytes 1..3 "PNG" (at least 4 bytes),
+/// or a JPEG start and end mark (at least 5 bytes); none otherwise.
+enum class PictureKind { None, Png, Jpeg };
+PictureKind pictureKind(const std::vector<uint8_t>& bytes);
 
 // ---- Attribute texts --------------------------------------------------------------------
 

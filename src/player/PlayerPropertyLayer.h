@@ -11,7 +11,8 @@ struct PlayerLookPlayerInfoOk;
 class PropertyPart;
 namespace eng {
 class Label;
-}
+class LabelAtlas;
+} // namespace eng
 
 class PlayerPropertyLayer : public Layer_Frame {
 public:
@@ -28,7 +29,7 @@ public:
     /// The value of attribute `i` (0..8) of a reply, in the table's order.
     static int32_t attributeValue(const PlayerLookPlayerInfoOk& info, int i);
 
-    eng::Label* powerLabel() const { return power_.get(); }
+    eng::LabelAtlas* powerDigits() const { return power_.get(); }
     eng::Label* communityLabel() const { return community_.get(); }
     eng::Label* titleLabel() const { return title_.get(); }
     eng::Label* winRateLabel() const { return winRate_.get(); }
@@ -50,6 +51,7 @@ private:
 
     const PlayerLookPlayerInfoOk* info_ = nullptr;
     float x_ = 20, y_ = 10;
-    eng::Ptr<eng::Label> power_, community_, title_, winRate_, wins_, games_;
+    eng::Ptr<eng::LabelAtlas> power_;
+    eng::Ptr<eng::Label> community_, title_, winRate_, wins_, games_;
     std::array<eng::Ptr<PropertyPart>, kAttributeCount> attributes_;
 };

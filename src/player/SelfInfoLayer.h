@@ -76,7 +76,7 @@ public:
 
     // What the tests and the bag look at.
     const std::vector<pq::player::SlotRecord>& slots() const { return slots_; }
-    const std::map<std::string, std::string>& parts() const { return parts_; }
+    const pq::player::PartMap& parts() const { return parts_; }
     int32_t petId() const { return petId_; }
     int sparkleCount() const { return sparkleCount_; }
     const std::string& weiboUserId() const { return weiboUserId_; }
@@ -120,7 +120,7 @@ private:
     float sparkleTimer_ = 0;
     std::vector<pq::player::SlotRecord> slots_;
     std::array<eng::Ptr<eng::Node>, pq::player::kSlotCount> slotNodes_;
-    std::map<std::string, std::string> parts_;
+    pq::player::PartMap parts_;
     int32_t petId_ = 0;
     std::shared_ptr<HttpConnection> download_;
     /// Set by the download thread, read and cleared by `update`.
