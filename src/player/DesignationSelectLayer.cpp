@@ -75,8 +75,7 @@ void DesignationSelectLayer::initial() {
     const Size listSize = back ? back->contentSize() : Size(700, 420);
     list_ = WuiScrollMenu::node();
     list_->setContentSize(listSize);
-    list_->setAnchorPoint(Vec2(0.5f, 0.5f));
-    list_->setPosition(Vec2(kW / 2, kH / 2 + 10));
+    list_->setPosition(Vec2(0, 0));
     const Vec2 corner(kW / 2 - listSize.width / 2, kH / 2 + 10 - listSize.height / 2);
     list_->setClipPosition(Vec2(corner.x, corner.y + 5));
     list_->setClipContentSize(Size(listSize.width + 10, listSize.height - 10));

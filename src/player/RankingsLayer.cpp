@@ -137,8 +137,8 @@ void RankingsLayer::initial() {
 
     list_ = WuiScrollMenu::node();
     list_->setContentSize(kListSize);
-    list_->setAnchorPoint(Vec2(0.5f, 0.5f));
-    list_->setPosition(kListAt);
+    // The items are laid out from the clip's origin.
+    list_->setPosition(Vec2(0, 0));
     list_->setClipPosition(Vec2(kListAt.x - kListSize.width / 2, kListAt.y - kListSize.height / 2));
     list_->setClipContentSize(kListSize);
     addChild(list_, 2, kListTag);

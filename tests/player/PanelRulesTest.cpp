@@ -1,4 +1,5 @@
 #include "player/PanelRules.h"
+#include "player/TitleFixture.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/title/TitleMessages.h"
 
@@ -113,21 +114,6 @@ TEST(PanelRules, AttributeTexts) {
     EXPECT_EQ(p::percentText(1234), "12.34%");
 }
 
-TitleGetTitleListOk titleList(std::vector<std::tuple<int, const char*, int, int>> rows) {
-    TitleGetTitleListOk reply;
-    for (auto& [id, name, state, custom] : rows) {
-        reply.titleIds.push_back(id);
-        reply.titleNames.push_back(name);
-        reply.titleDescs.push_back(std::string("about ") + name);
-        reply.states.push_back(state);
-        reply.value5.push_back(0);
-        reply.value6.push_back(0);
-        reply.titleKinds.push_back(custom);
-        reply.daysLeft.push_back(30);
-    }
-    return reply;
-}
-
 std::vector<int> ids(const std::vector<p::TitleRow>& rows) {
     std::vector<int> out;
     for (const p::TitleRow& row : rows)
@@ -137,26 +123,28 @@ std::vector<int> ids(const std::vector<p::TitleRow>& rows) {
 
 TEST(PanelRules, TitleListOrderAndPlaceholder) {
     const auto plain = p::titleRows(
-        titleList({{1, "A", 1, 0}, {2, "B", 2, 0}, {3, "C", 9, 0}, {4, "D", 3, 0}, {5, "E", 2, 7}}),
+        paneltest::titleList(
+            {{1, "A", 1, 0}, {2, "B", 2, 0}, {3, "C", 9, 0}, {4, "D", 3, 0}, {5, "E", 2, 7}}),
         "Custom", "Make one");
     // The custom placeholder first, earned before not earned; bad state or flag left out.
     EXPECT_EQ(ids(plain), (std::vector<int>{0, 2, 4, 1}));
     EXPECT_EQ(plain[0].state, p::kTitlePlaceholder);
     EXPECT_EQ(plain[0].name, "Custom");
 
-    const auto custom =
-        p::titleRows(titleList({{1, "A", 2, 0}, {2, "B", 1, 1}, {3, "C", 2, 1}}), "Custom", "");
+    const auto custom = p::titleRows(
+        paneltest::titleList({{1, "A", 2, 0}, {2, "B", 1, 1}, {3, "C", 2, 1}}), "Custom", "");
     EXPECT_EQ(ids(custom), (std::vector<int>{3, 2, 1}));
 
-    TitleGetTitleListOk ragged = titleList({{1, "A", 2, 0}, {2, "B", 2, 0}});
+    TitleGetTitleListOk ragged = paneltest::titleList({{1, "A", 2, 0}, {2, "B", 2, 0}});
     ragged.daysLeft.pop_back();
     EXPECT_EQ(ids(p::titleRows(ragged, "Custom", "")), (std::vector<int>{0, 1}));
 }
 
 TEST(PanelRules, TitlePressesMatchTheRowNotTheName) {
     // Two titles that show the same name: a press sets only its own row.
-    const auto rows = p::titleRows(
-        titleList({{7, "Same", 3, 0}, {8, "Same", 2, 0}, {9, "Far", 1, 0}}), "Custom", "");
+    const auto rows =
+        p::titleRows(paneltest::titleList({{7, "Same", 3, 0}, {8, "Same", 2, 0}, {9, "Far", 1, 0}}),
+                     "Custom", "");
     ASSERT_EQ(ids(rows), (std::vector<int>{0, 7, 8, 9}));
     p::TitleChoice choice;
     choice.reset(rows);
@@ -184,7 +172,7 @@ TEST(PanelRules, TitlePressesMatchTheRowNotTheName) {
     EXPECT_TRUE(press.notEarned);
 
     p::TitleChoice none;
-    none.reset(p::titleRows(titleList({{9, "Far", 1, 0}}), "Custom", ""));
+    none.reset(p::titleRows(paneltest::titleList({{9, "Far", 1, 0}}), "Custom", ""));
     EXPECT_FALSE(none.press(1).request); // nothing chosen yet: nothing to send
     EXPECT_FALSE(none.press(12).request);
 }

@@ -52,8 +52,7 @@ void OnlinePlayer::InitData() {
     const Size size = back ? back->contentSize() : Size(600, 420);
     list_ = WuiScrollMenu::node();
     list_->setContentSize(Size(size.width, size.height - 8));
-    list_->setAnchorPoint(Vec2(0.5f, 0.5f));
-    list_->setPosition(Vec2(kBackgroundX + size.width / 2, kBackgroundY + size.height / 2));
+    list_->setPosition(Vec2(0, 0));
     list_->setClipPosition(Vec2(kBackgroundX, kBackgroundY + 4));
     list_->setClipContentSize(Size(size.width, size.height - 8));
     addChild(list_, 1);
