@@ -107,7 +107,8 @@ void RankingsLayer::initial() {
     Ptr<Menu> tabMenu = Menu::create(tabs);
     tabMenu->alignItemsHorizontally(4);
     tabMenu->setPosition(Vec2(250, size.height - 124));
-    addChild(tabMenu);
+    // Over the column titles, which the tabs touch on the lower edge.
+    addChild(tabMenu, 3);
 
     WuiHelper::addSprite(this, Vec2(0.5f, 0.5f), Vec2(size.width / 2, 268), picture("ranking_bg"),
                          0, 0);

@@ -213,6 +213,10 @@ TEST_F(PanelScreensTest, RankingsOpenOnTotalPowerAndSwitchPeriods) {
     popup->onMonthRankClick();
     EXPECT_EQ(popup->choice().category, pq::player::kCategoryLevel);
     EXPECT_FALSE(popup->powerButtonVisible());
+    EXPECT_EQ(count({21, 30}), 2u);
+    reply.values = {5, 60, 50};
+    serve({reply.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return popup->rows()[0].value == 5; }));
     popup->onTotalRankClick();
     EXPECT_TRUE(popup->powerButtonVisible());
     EXPECT_EQ(popup->choice().category, pq::player::kCategoryLevel);
