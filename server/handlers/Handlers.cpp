@@ -11,6 +11,7 @@ void registerErrorHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
+void registerProfileHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
 void registerShopHandlers(HandlerRegistry& registry);
 void registerMapHandlers(HandlerRegistry& registry);
@@ -33,6 +34,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerMailHandlers(registry);
     registerPlayerHandlers(registry);
     registerShopHandlers(registry);
+    registerProfileHandlers(registry);
     registerRoomHandlers(registry);
     registerMapHandlers(registry);
     registerBossmapRoomHandlers(registry);

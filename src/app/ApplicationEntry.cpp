@@ -7,6 +7,7 @@
 #include "app/GameApplication.h"
 #include "app/GuideServices.h"
 #include "app/IslandScreens.h"
+#include "app/PlayerScreens.h"
 #include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
 
@@ -23,6 +24,7 @@ Application* createApplication(const LaunchOptions& options) {
     pq::fillChatScreens();
     pq::fillBarScreens();
     pq::fillRoomScreens();
+    pq::fillPlayerScreens();
     pq::fillBattleScreens();
     return app;
 }

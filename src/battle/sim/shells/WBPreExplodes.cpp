@@ -25,12 +25,13 @@ bool WBPreExplode::init() {
         sprite->setPositionInPixels(eng::Vec2(0, 0));
         addChild(sprite.get());
     }
-    scheduleUpdate();
     return true;
 }
 
 void WBPreExplode::onEnter() {
     eng::Node::onEnter();
+    // Scheduled while on stage only: a blast never shown holds no place in the scheduler.
+    scheduleUpdate();
     if (sprite) sprite->playOnce();
 }
 

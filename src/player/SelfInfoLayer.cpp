@@ -1,0 +1,714 @@
+#include "player/SelfInfoLayer.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "core/Account.h"
+#include "core/ClientTexts.h"
+#include "core/FileData.h"
+#include "core/WMusic.h"
+#include "core/WNotifyManager.h"
+#include "core/WUtil.h"
+#include "core/kvt_global.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/InstantActions.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Scene.h"
+#include "engine/Texture.h"
+#include "engine/Touch.h"
+#include "net/HttpConnection.h"
+#include "net/NetSocketConnection.h"
+#include "player/PlayerAnime.h"
+#include "player/PlayerInfo.h"
+#include "player/PlayerMoney.h"
+#include "player/PlayerPropertyLayer.h"
+#include "protocol/Columns.h"
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/room/RoomMessages.h"
+#include "spritekit/WAnimationManager.h"
+#include "spritekit/zrQoxSprite.h"
+#include "ui/Pictures.h"
+#include "ui/SceneTag.h"
+#include "ui/UiState.h"
+#include "ui/WDialog.h"
+#include "ui/WuiButtonBackgroundAni.h"
+#include "ui/WuiHelper.h"
+#include "ui/WuiLayerLockTouch.h"
+#include "ui/WuiScrollLayer.h"
+
+#include <fstream>
+
+using namespace eng;
+namespace rules = pq::player;
+
+namespace {
+constexpr float kW = 960, kH = 640;
+constexpr const char* kBackground = "gameResources/ui/bossmap/select_hurdle_bg.png";
+constexpr const char* kTitle = "gameResources/ui/friend/player_bag_title.png";
+constexpr const char* kBackdrop = "gameResources/ui/property/property_role_att.png";
+constexpr const char* kIdCaption = "gameResources/ui/property/property_id.png";
+constexpr const char* kExpCaption = "gameResources/ui/property/property_exp.png";
+constexpr const char* kAvatarFrame = "gameResources/ui/property/property_role_po2.png";
+constexpr const char* kRebirthFlash = "gameResources/ui/Rebirth/role_shan.png";
+constexpr const char* kSparkle = "gameResources/ui/Rebirth/reincarnation_star_2.png";
+constexpr const char* kSlotBack = "gameResources/ui/shop/Item_icon_bg.png";
+constexpr const char* kLevelDigits = "gameResources/ui/strengthen/weapon_level_number.png";
+constexpr const char* kStoneGlow = "gameResources/ui/property/property_stone.png";
+constexpr const char* kWeibo = "gameResources/ui/sinaweibo/weibo.png";
+constexpr const char* kWeiboSel = "gameResources/ui/sinaweibo/weibo_sel.png";
+constexpr const char* kWeiboFrame = "gameResources/ui/sinaweibo/weibo_bg.png";
+constexpr const char* kTipBack = "gameResources/ui/property/property_tip_bg.png";
+constexpr Size kColumn{417, 1102};
+constexpr float kSlotScale = 0.56f;
+constexpr float kStoneStep = 30.357f;
+constexpr int kMusic = 2, kCloseSound = 3;
+constexpr int kGuideStage = 17, kGuideDone = 20;
+constexpr float kSparklePause = 0.4f;
+
+SelfInfoLayer::BagFactory& bagFactory() {
+    static SelfInfoLayer::BagFactory factory;
+    return factory;
+}
+
+Ptr<Label> whiteLabel(const std::string& text) {
+    return Label::create(text, "Helvetica", 24);
+}
+
+/// The tip of a slot or the pet: its texts on a small board.
+Ptr<Node> makeTip(const std::vector<std::string>& texts, bool weapon) {
+    Ptr<Node> board = pq::plistSprite(kTipBack);
+    if (!board) return nullptr;
+    const Size size = board->contentSize();
+    float y = size.height - 20;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i == 1) continue; // the picture name
+        Ptr<Label> line = Label::create(texts[i], "Helvetica", i == 0 ? 24 : 20);
+        line->setAnchorPoint(Vec2(0, 1));
+        line->setPosition(Vec2(16, y));
+        line->setColor(i == 0 ? (weapon ? Color3B{255, 200, 0} : Color3B{255, 255, 255})
+                              : Color3B{230, 230, 230});
+        board->addChild(line);
+        y -= line->contentSize().height + 4;
+        if (y < 10) break;
+    }
+    return board;
+}
+
+const std::vector<std::string>& slotTexts(const PlayerLookPlayerInfoOk& info, int slot) {
+    const std::vector<std::string>* lists[rules::kSlotCount] = {
+        &info.slotTips0, &info.slotTips1, &info.slotTips2, &info.slotTips3,
+        &info.slotTips4, &info.slotTips5, &info.slotTips6, &info.slotTips7};
+    return *lists[std::clamp(slot, 0, rules::kSlotCount - 1)];
+}
+} // namespace
+
+void SelfInfoLayer::setBagFactory(BagFactory factory) {
+    bagFactory() = std::move(factory);
+}
+
+Ptr<SelfInfoLayer> SelfInfoLayer::node() {
+    auto panel = Ptr<SelfInfoLayer>::adopt(new SelfInfoLayer());
+    if (!panel->init()) return nullptr;
+    return panel;
+}
+
+bool SelfInfoLayer::init() {
+    setContentSize(Size(kW, kH));
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setPositionAtAnchor(true);
+    const pq::Size window = WUtil::GetWindowSize();
+    setPosition(Vec2(window.width / 2, window.height / 2));
+    return true;
+}
+
+SelfInfoLayer::~SelfInfoLayer() {
+    info_.reset();
+    leaveRoomUpdate();
+    // The download thread must not call into a panel that is gone.
+    cancelPictureDownload();
+}
+
+void SelfInfoLayer::leaveRoomUpdate() {
+    Scene* scene = Director::instance().runningScene();
+    NetSocketConnection* connection = WKVT_GLOBAL.getConnection();
+    if (!scene || !connection) return;
+    Account& account = WKVT_GLOBAL.account;
+    if (scene->tag() == pq::SceneTag::Room && account.enterRoomReply) {
+        auto update = std::make_unique<RoomUpdateRoom>();
+        update->roomId = account.enterRoomReply->roomId;
+        update->battleMode = update->playerNumMode = update->mapId = update->ownerId =
+            update->startMode = -1;
+        update->password = "-1";
+        update->serverMode = account.enterRoomReply->serverMode;
+        connection->send(std::move(update));
+    } else if (scene->tag() == pq::SceneTag::BossmapRoom) {
+        auto* room = dynamic_cast<BossmapRoomEnterRoomOk*>(account.bossmapEnterReply.get());
+        if (!room) return;
+        auto update = std::make_unique<BossmapRoomUpdateRoom>();
+        update->roomId = room->roomId;
+        update->value2 = update->value4 = update->value5 = update->difficulty = -1;
+        update->password = "-1";
+        connection->send(std::move(update));
+    }
+}
+
+void SelfInfoLayer::InitProtocol() {
+    RegistryNetCallback(PlayerLookPlayerInfo::kMain, PlayerLookPlayerInfo::kSub);
+    RegistryNetCallback(PlayerLookPlayerInfoOk::kMain, PlayerLookPlayerInfoOk::kSub);
+    RegistryNetCallback(PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub);
+}
+
+void SelfInfoLayer::onEnter() {
+    firstLoad_ = true;
+    Scene* scene = Director::instance().runningScene();
+    if (scene && scene->tag() == kTag) WMusic::shareMusic().PlayBackGroundMusic(kMusic);
+    slots_.clear();
+    initial();
+    auto ask = std::make_unique<PlayerLookPlayerInfo>();
+    ask->playerId = playerId_;
+    Send(std::move(ask), true, false);
+    setIsTouchEnabled(true, true);
+    InitProtocol();
+    Layer_Frame::onEnter();
+    scheduleUpdate();
+    WUtil::resetFPS();
+}
+
+void SelfInfoLayer::onExit() {
+    Layer_Frame::onExit();
+    WUtil::rollbackFPS();
+}
+
+void SelfInfoLayer::initial() {
+    removeAllChildren();
+    slotNodes_ = {};
+    avatar_ = nullptr;
+    name_ = nullptr;
+    property_ = nullptr;
+    weiboButton_ = nullptr;
+    guideLock_ = guideGlow_ = guideBubble_ = nullptr;
+    WuiHelper::addSprite(this, Vec2(0.5f, 0.5f), Vec2(kW / 2, kH / 2), kBackground, 0, 0);
+    WuiHelper::addSprite(this, Vec2(0.5f, 0.5f), Vec2(kW / 2, kH / 2 + 270), kTitle, 0, 1);
+
+    pq::WeakLifeline weak = lifeline();
+    closeButton_ = pq::stemItem(pq::kCloseStem, false, [this, weak](MenuItem*) {
+        if (pq::alive(weak)) onExitClick();
+    });
+    if (closeButton_) {
+        if (pq::ui::language() == "ja") pq::enlargeButton(closeButton_, 0.5f, 0.5f);
+        Ptr<Menu> menu = Menu::create({closeButton_});
+        menu->setPosition(Vec2(kW / 2 + 422, kH / 2 + 278));
+        addChild(menu, 2);
+        closeMenu_ = menu;
+    }
+
+    backdrop_ = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(10, 10), kBackdrop, 0, 1);
+    const Size back = backdrop_ ? backdrop_->contentSize() : Size(437, 560);
+
+    column_ = Layer::create();
+    column_->setContentSize(kColumn);
+    column_->setAnchorPoint(Vec2(0, 1));
+    scroll_ = WuiScrollLayer::node();
+    scroll_->setContentSize(Size(back.width + 20, back.height));
+    scroll_->setPosition(Vec2(10, 10));
+    scroll_->setClipPosition(Vec2(10, 22));
+    scroll_->setClipContentSize(Size(back.width + 20, back.height - 20));
+    scroll_->setIsTouchEnabled(true);
+    scroll_->setTouchCallBackFunc([this, weak](Touch*) {
+        if (pq::alive(weak)) removePopMenu();
+    });
+    scroll_->addChild(column_);
+    addChild(scroll_, 2);
+
+    Ptr<PlayerMoney> money = PlayerMoney::node();
+    money->resetPosition(93);
+    money->openTicksAnime();
+    money->setPosition(Vec2(back.width + 70, 30));
+    addChild(money, 5);
+    money_ = money;
+
+    bag_ = nullptr;
+    if (bagFactory()) {
+        if (Ptr<Node> bag = bagFactory()(*this)) {
+            bag->setAnchorPoint(Vec2(0, 0));
+            bag->setPosition(Vec2(back.width + 20, 62));
+            addChild(bag, 1);
+            if (auto* list = dynamic_cast<PanelBagList*>(bag.get()))
+                list->setNewTeachCallBackFunc([this, weak] {
+                    if (pq::alive(weak)) initNewTeachToClose();
+                });
+            bag_ = bag;
+        }
+    }
+}
+
+bool SelfInfoLayer::OnReceiveCallback(AbstractData* message) {
+    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
+    notices->EndShowLoading();
+    if (message->isError()) return false;
+    if (auto* info = dynamic_cast<PlayerLookPlayerInfoOk*>(message)) {
+        if (firstLoad_) {
+            loadPlayerInfo(*info);
+            loadPlayerImage(*info);
+        } else {
+            if (property_) property_->updateData(info);
+            if (name_) name_->setString(WUtil::getLimitedString(info->playerName, 10));
+        }
+        proficiency_ = info->weaponProficiency;
+        vipLevel_ = info->vipLevel;
+        qualifyingTier_ = info->qualifyingTier;
+        doubleExp_ = info->doubleExpCard;
+        auto kept = std::make_unique<PlayerLookPlayerInfoOk>(std::move(*info));
+        info_ = std::move(kept);
+        if (property_) property_->setPlayerInfo(info_.get());
+        if (firstLoad_) {
+            auto ask = std::make_unique<PlayerGetBodyEquipment>();
+            ask->playerId = playerId_;
+            Send(std::move(ask), true, false);
+        }
+        firstLoad_ = false;
+        return true;
+    }
+    if (auto* worn = dynamic_cast<PlayerGetBodyEquipmentOk*>(message)) {
+        loadEquiment(*worn);
+        Account& account = WKVT_GLOBAL.account;
+        account.equipmentList.reset();
+        if (bag_) {
+            account.equipmentList = std::make_unique<PlayerGetBodyEquipmentOk>(*worn);
+            if (auto* list = dynamic_cast<PanelBagList*>(bag_.get()))
+                list->checkIsEquipMentTakeOn();
+        }
+        return true;
+    }
+    return true;
+}
+
+void SelfInfoLayer::loadPlayerInfo(const PlayerLookPlayerInfoOk& info) {
+    if (!column_) return;
+    float y = kColumn.height - 30;
+    name_ = whiteLabel(WUtil::getLimitedString(info.playerName, 10));
+    name_->setAnchorPoint(Vec2(0, 0.5f));
+    name_->setPosition(Vec2(120, y));
+    column_->addChild(name_);
+    WuiHelper::addLevelSign(column_, Vec2(65, y), info.level, 1.0f, info.rebirthRank);
+    y -= name_->contentSize().height + 5;
+
+    Ptr<Node> idCaption =
+        WuiHelper::addSprite(column_, Vec2(0, 0.5f), Vec2(120, y), kIdCaption, 0, 0);
+    const float idWidth = idCaption ? idCaption->contentSize().width : 40;
+    Ptr<Label> id = whiteLabel(std::to_string(info.playerId));
+    id->setAnchorPoint(Vec2(0, 0.5f));
+    id->setPosition(Vec2(120 + idWidth + 5, y));
+    column_->addChild(id);
+    y -= idCaption ? idCaption->contentSize().height : 30;
+
+    Ptr<Node> expCaption =
+        WuiHelper::addSprite(column_, Vec2(0, 0.5f), Vec2(35, y), kExpCaption, 0, 0);
+    Ptr<PlayerExp> exp = PlayerExp::node(1);
+    exp->setExp(info.exp, info.nextLevelExp);
+    exp->setPosition(Vec2(120, y));
+    column_->addChild(exp);
+    y -= (expCaption ? expCaption->contentSize().height : 30) - 10;
+
+    avatarFrame_ = WuiHelper::addSprite(column_, Vec2(0, 1), Vec2(20, y), kAvatarFrame, 0, 1);
+    const float frameHeight = avatarFrame_ ? avatarFrame_->contentSize().height : 400;
+    avatar_ = PlayerAnime::node();
+    avatar_->setScale(0.9f);
+    avatar_->setPosition(Vec2(110, y - frameHeight / 2 - 90));
+    column_->addChild(avatar_, 2);
+    if (Ptr<Sprite> flash = pq::plistPicture(kRebirthFlash)) {
+        flash->setAnchorPoint(Vec2(0, 0));
+        flash->setPosition(avatar_->position());
+        flash->setFlipX(true);
+        flash->setVisible(false);
+        flash->runAction(
+            RepeatForever::create(Sequence::create({FadeOut::create(0.4f), FadeIn::create(0.4f)})));
+        column_->addChild(flash, 3);
+        rebirthFlash_ = flash;
+    }
+
+    y -= frameHeight + 20;
+    property_ = PlayerPropertyLayer::node();
+    property_->setPlayerInfo(&info);
+    property_->setAnchorPoint(Vec2(0, 0));
+    property_->setPosition(Vec2(0, y));
+    column_->addChild(property_, 1);
+    if (scroll_) scroll_->autoCalContentSize();
+}
+
+void SelfInfoLayer::loadPlayerImage(const PlayerLookPlayerInfoOk& info) {
+    rebirth_ = info.rebirthRank;
+    const std::string account = pq::columnAt(info.weiboInfo, 0, std::string("0"));
+    if (account == "0" || !column_) return;
+    pq::WeakLifeline weak = lifeline();
+    const float frameY = avatarFrame_ ? avatarFrame_->position().y : kColumn.height - 150;
+    weiboButton_ = WuiHelper::addSingleButton(
+        column_, kWeibo, kWeiboSel, {},
+        [this, weak](MenuItem*) {
+            if (pq::alive(weak)) onCheckFriendWeiboInfo();
+        },
+        Vec2(kColumn.width / 2 - 380 + 200, frameY - 55), 2);
+    weiboUserId_ = account;
+    const std::string picture = pq::columnAt(info.weiboIcon, 0, std::string("0"));
+    if (weiboButton_ && picture != "0" && !picture.empty()) startPictureDownload(picture);
+}
+
+void SelfInfoLayer::startPictureDownload(const std::string& address) {
+    cancelPictureDownload();
+    const std::string path = WUtil::GetAllFilePathInDocument(kPictureFile);
+    std::remove(path.c_str());
+    pictureReady_.store(false);
+    download_ = std::make_shared<HttpConnection>(address);
+    download_->registerDownloadSucceedCallback(
+        [](void* user) { static_cast<std::atomic<bool>*>(user)->store(true); }, &pictureReady_);
+    download_->registerDownloadFailedCallback(
+        [](void*) { pq::logWarn("player", "the Weibo picture could not be downloaded"); }, nullptr);
+    download_->downloadFileAsynchronous(path);
+}
+
+void SelfInfoLayer::cancelPictureDownload() {
+    if (!download_) return;
+    download_->cancelConnect();
+    download_->join();
+    download_.reset();
+}
+
+bool SelfInfoLayer::downloading() const {
+    return download_ != nullptr;
+}
+
+void SelfInfoLayer::showDownloadedPicture() {
+    if (!weiboButton_) return;
+    const std::string path = WUtil::GetAllFilePathInDocument(kPictureFile);
+    std::optional<std::vector<uint8_t>> bytes;
+    {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        if (size > 0 && static_cast<size_t>(size) <= kMaxPictureBytes) {
+            std::vector<uint8_t> data(static_cast<size_t>(size));
+            in.seekg(0);
+            if (in.read(reinterpret_cast<char*>(data.data()), size)) bytes = std::move(data);
+        }
+    }
+    // The one decoded picture serves both states; anything else shows the plain Weibo sign.
+    Ptr<Texture> texture;
+    if (bytes && rules::pictureKind(*bytes) != rules::PictureKind::None)
+        if (std::optional<Image> image = Image::decode(*bytes))
+            texture = Texture::create(std::move(*image));
+    auto picture = [&]() -> Ptr<Node> {
+        if (texture) return Sprite::createWithTexture(texture.get());
+        return pq::plistSprite(kWeibo);
+    };
+    auto framed = [&]() -> Ptr<Node> {
+        Ptr<Node> frame = pq::plistSprite(kWeiboFrame);
+        Ptr<Node> inner = picture();
+        if (!frame) return inner;
+        if (inner) {
+            inner->setPosition(
+                Vec2(frame->contentSize().width / 2, frame->contentSize().height / 2));
+            frame->addChild(inner);
+        }
+        return frame;
+    };
+    Ptr<Node> normal = framed(), selected = framed();
+    if (!normal) return;
+    weiboButton_->setNormalImage(normal);
+    if (selected) weiboButton_->setSelectedImage(selected);
+    weiboButton_->setContentSize(normal->contentSize());
+}
+
+void SelfInfoLayer::onCheckFriendWeiboInfo() {
+    WMusic::shareMusic().PlaySound(kCloseSound);
+    pq::logInfo("player", "showing the Weibo account ", weiboUserId_);
+}
+
+void SelfInfoLayer::loadEquiment(const PlayerGetBodyEquipmentOk& reply) {
+    if (!column_) return;
+    pq::WeakLifeline weak = lifeline();
+    // The pet button: the newest reply's pet replaces any earlier one.
+    column_->removeChildByTag(kPetMenuTag);
+    if (reply.petId != 0) {
+        const std::string set = "pet" + std::to_string(reply.petId);
+        Ptr<zrQoxSprite> normal = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
+        Ptr<zrQoxSprite> pressed = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
+        if (normal && pressed) {
+            auto item = MenuItemSprite::create(normal, pressed, nullptr, [this, weak](MenuItem*) {
+                if (pq::alive(weak)) _openPetTip();
+            });
+            item->setContentSize(Size(100, 100));
+            Ptr<Menu> menu = Menu::create({item});
+            const float avatarY = avatar_ ? avatar_->position().y : 600;
+            menu->setPosition(Vec2(kColumn.width / 2 - 330 + 200, avatarY + 50));
+            column_->addChild(menu, 2, kPetMenuTag);
+        }
+    }
+
+    std::vector<std::string> texts;
+    const size_t rows = pq::rowsPresent(reply.count, reply.itemIds.size());
+    for (size_t i = 0; i < rows; ++i)
+        texts.push_back(reply.itemIds[i] == -1
+                            ? std::string()
+                            : pq::columnAt(reply.animeNames, static_cast<int64_t>(i)));
+    if (rows != 0 && avatar_) {
+        avatar_->sex = pq::columnAt(reply.sexes, 0);
+        PlayerAnimeProperty property;
+        property.showWeapon = true;
+        property.strengthenLevel = reply.getWeaponLevel();
+        property.proficiency = proficiency_;
+        property.vipLevel = vipLevel_;
+        property.qualifyingTier = qualifyingTier_;
+        property.doubleExpCard = doubleExp_;
+        avatar_->setAinmeShow(texts, property);
+    }
+    petId_ = reply.petId;
+    parts_ = rules::partMap(texts);
+    const auto records = rules::slotRecords(reply, parts_);
+    for (Ptr<Node>& slot : slotNodes_)
+        if (slot) slot->removeFromParent();
+    slotNodes_ = {};
+    slots_.assign(records.begin(), records.end());
+    buildSlots();
+    if (rebirth_ > 0) {
+        sparkleCount_ = rebirth_;
+        if (rebirthFlash_) rebirthFlash_->setVisible(true);
+    }
+}
+
+eng::Node* SelfInfoLayer::slotBackground(int slot) const {
+    return slot >= 0 && slot < rules::kSlotCount ? slotNodes_[static_cast<size_t>(slot)].get()
+                                                 : nullptr;
+}
+
+void SelfInfoLayer::buildSlots() {
+    const Vec2 frame = avatarFrame_ ? avatarFrame_->position() : Vec2(20, 700);
+    const float frameBottom =
+        frame.y - (avatarFrame_ ? avatarFrame_->contentSize().height : 400) / 2;
+    pq::WeakLifeline weak = lifeline();
+    for (int s = 0; s < rules::kSlotCount; ++s) {
+        Ptr<Node> back = pq::plistSprite(kSlotBack);
+        if (!back) continue;
+        const rules::SlotOffset at = rules::slotOffset(s);
+        back->setScale(kSlotScale);
+        back->setPosition(Vec2(std::trunc(frame.x + static_cast<float>(at.x)),
+                               std::trunc(frameBottom + static_cast<float>(at.y))));
+        column_->addChild(back, 2);
+        slotNodes_[static_cast<size_t>(s)] = back;
+        const rules::SlotRecord& slot = slots_[static_cast<size_t>(s)];
+        const Size size = back->contentSize();
+        const Vec2 centre(size.width / 2, size.height / 2);
+        const float inverse = 1 / kSlotScale;
+        if (!slot.empty()) {
+            addStarLevelBg(slot.quality, back);
+            if (Ptr<Node> normal = pq::plistSprite("gameResources/" + slot.picture)) {
+                Ptr<Node> pressed = pq::plistSprite("gameResources/" + slot.picture);
+                auto item =
+                    MenuItemSprite::create(normal, pressed, nullptr, [this, weak, s](MenuItem*) {
+                        if (pq::alive(weak)) toViewEquipInfo(s);
+                    });
+                Ptr<Menu> menu = Menu::create({item});
+                menu->setPosition(centre);
+                back->addChild(menu, 3, s);
+            }
+            const std::string level = rules::strengthenText(slot.strengthen);
+            if (!level.empty())
+                if (Ptr<LabelAtlas> digits =
+                        LabelAtlas::create(level, kLevelDigits, 24, 31, U'0')) {
+                    digits->setAnchorPoint(Vec2(0.5f, 0.5f));
+                    digits->setScale(inverse * 0.5f);
+                    digits->setPosition(Vec2(centre.x, centre.y + 15 * inverse));
+                    back->addChild(digits, 3);
+                }
+        } else {
+            const rules::Placeholder placeholder = rules::slotPlaceholder(s);
+            if (!placeholder.picture.empty())
+                if (Ptr<Node> empty = pq::plistSprite(placeholder.picture)) {
+                    empty->setScale(placeholder.scale * inverse);
+                    empty->setPosition(centre);
+                    back->addChild(empty, 2);
+                }
+        }
+        addAllStoneInEquement(slot, back);
+    }
+}
+
+void SelfInfoLayer::addStarLevelBg(int quality, Node* background) {
+    const std::string colour = rules::qualityPicture(quality);
+    if (colour.empty()) return;
+    const Vec2 centre(background->contentSize().width / 2, background->contentSize().height / 2);
+    if (Ptr<Node> tint = pq::plistSprite(colour)) {
+        tint->setScale(0.85f / kSlotScale);
+        tint->setPosition(centre);
+        background->addChild(tint, 2);
+    }
+    Ptr<Node> piece;
+    const std::string second = rules::qualityPiece(quality);
+    if (!second.empty())
+        piece = pq::plistSprite(second);
+    else
+        piece = WAnimationManagerQox::createAnime("shopEfficients", "line3", -1, 0.1f);
+    if (piece) {
+        piece->setPosition(centre);
+        background->addChild(piece, 2);
+    }
+}
+
+void SelfInfoLayer::addAllStoneInEquement(const rules::SlotRecord& slot, Node* background) {
+    float y = background->contentSize().height / 2 + 35;
+    for (int hole = 1; hole <= 3; ++hole) {
+        if (slot.holes[static_cast<size_t>(hole - 1)] <= 0) continue;
+        const int32_t stone = slot.stones[static_cast<size_t>(hole - 1)];
+        const std::string picture = rules::stonePicture(hole, stone);
+        if (!picture.empty()) {
+            if (rules::stoneGlows(stone))
+                if (Ptr<Node> glow = pq::sheetLoop(kStoneGlow, 3, Size(99, 98), 0.1f, false)) {
+                    glow->setScale(0.3f);
+                    glow->setPosition(Vec2(25, y));
+                    background->addChild(glow, 4);
+                }
+            if (Ptr<Node> gem = pq::plistSprite(picture)) {
+                gem->setScale(0.3f);
+                gem->setPosition(Vec2(25, y));
+                background->addChild(gem, 4);
+            }
+        }
+        y -= kStoneStep;
+    }
+}
+
+void SelfInfoLayer::removePopMenu() {
+    removeChildByTag(kTipTag);
+}
+
+void SelfInfoLayer::openTip(Ptr<Node> tip, Node* anchor, float lift) {
+    if (!tip || !anchor || !anchor->parent()) return;
+    const Vec2 world = anchor->parent()->convertToWorldSpace(anchor->position());
+    Vec2 at = convertToNodeSpace(world);
+    at.x += 15;
+    at.y += lift;
+    tip->setAnchorPoint(Vec2(0, 0));
+    const float top = WUtil::GetWindowSize().height;
+    const float height = tip->contentSize().height;
+    if (at.y + height > top) at.y = top - 20 - height;
+    at.y = std::max(at.y, 0.0f);
+    tip->setPosition(at);
+    addChild(tip, 4, kTipTag);
+}
+
+void SelfInfoLayer::toViewEquipInfo(int slot) {
+    removePopMenu();
+    if (!info_ || slot < 0 || slot >= rules::kSlotCount) return;
+    Node* back = slotBackground(slot);
+    Node* first = slotBackground(0);
+    const float lift = 15 - kSlotScale * (first ? first->contentSize().height : 0);
+    openTip(makeTip(slotTexts(*info_, slot), slot == rules::kWeaponSlot), back, lift);
+}
+
+void SelfInfoLayer::_openPetTip() {
+    removePopMenu();
+    if (!info_ || !column_) return;
+    openTip(makeTip(info_->petTips, false), column_->childByTag(kPetMenuTag), 0);
+}
+
+bool SelfInfoLayer::touchBegan(Touch* touch) {
+    removePopMenu();
+    return Layer_Frame::touchBegan(touch);
+}
+
+void SelfInfoLayer::update(float dt) {
+    if (pictureReady_.exchange(false)) showDownloadedPicture();
+    if (sparkleCount_ <= 0) return;
+    if (sparkleTimer_ <= 0) {
+        sparkle();
+        if (sparkleCounter_ > 19) sparkleTimer_ = kSparklePause;
+        ++sparkleCounter_;
+    } else {
+        sparkleTimer_ -= dt;
+        sparkleCounter_ = 0;
+    }
+}
+
+void SelfInfoLayer::sparkle() {
+    if (!column_ || !avatar_) return;
+    Ptr<Node> star = pq::plistSprite(kSparkle);
+    if (!star) return;
+    auto& random = pq::random();
+    const Vec2 base = avatar_->position();
+    star->setOpacity(0);
+    star->setPosition(Vec2(base.x + 20 + static_cast<float>(random.lrand48() % 150),
+                           base.y + static_cast<float>(random.lrand48() % 55)));
+    star->setScale(0.5f + static_cast<float>(random.lrand48() % 10) / 10);
+    // Left, right or straight: the control points lean one way and the last move ends there.
+    float lean = 0;
+    if (random.lrand48() % 4 == 0 || random.lrand48() % 4 == 2)
+        lean = -1;
+    else if (random.lrand48() % 4 == 1 || random.lrand48() % 4 == 3)
+        lean = 1;
+    const Vec2 rise(0, 0.088f * kH);
+    auto move = [&](float side, Vec2 end) {
+        BezierPoints points;
+        points.control1 = points.control2 = Vec2(side * 0.03f * kW, lean == 0 ? 0 : 0.06f * kH);
+        points.end = end;
+        return BezierBy::create(0.4f, points);
+    };
+    Ptr<FiniteTimeAction> first = Spawn::create({move(lean, rise), FadeIn::create(0.4f)});
+    Ptr<FiniteTimeAction> second = move(-lean, rise);
+    Ptr<FiniteTimeAction> third =
+        Spawn::create({move(lean, Vec2(lean * 0.06f * kW, rise.y)), FadeOut::create(0.4f)});
+    star->runAction(Sequence::create({first, second, third, RemoveSelf::create()}));
+    column_->addChild(star, 3);
+}
+
+void SelfInfoLayer::refreshVipIcon(int vip) {
+    if (vip == vipLevel_) return;
+    vipLevel_ = vip;
+    if (avatar_) avatar_->showVipIcon(vip);
+}
+
+void SelfInfoLayer::toRefreshPlayerInfo() {
+    auto info = std::make_unique<PlayerLookPlayerInfo>();
+    info->playerId = playerId_;
+    Send(std::move(info), true, false);
+    auto worn = std::make_unique<PlayerGetBodyEquipment>();
+    worn->playerId = playerId_;
+    Send(std::move(worn), true, true);
+}
+
+void SelfInfoLayer::initNewTeachToClose() {
+    if (!WKVT_GLOBAL.teachRunning || WKVT_GLOBAL.teachStep != kGuideStage || !closeButton_ ||
+        !closeMenu_)
+        return;
+    Ptr<WuiLayerLockTouch> lock = WuiLayerLockTouch::node();
+    lock->setRect(Rect(closeMenu_->position().x - 35, closeMenu_->position().y - 35, 70, 70));
+    addChild(lock, 3);
+    guideLock_ = lock;
+    Ptr<WuiButtonBackgroundAni> glow = WuiButtonBackgroundAni::node();
+    glow->backGroundFlash(Size(130, 130));
+    glow->setPosition(closeMenu_->position());
+    addChild(glow, -1);
+    guideGlow_ = glow;
+    Ptr<WDialog> bubble = WDialog::node();
+    bubble->pushString(lookupClientText("E_TEACH_DIALOG_51"));
+    bubble->setDialogPosition(Vec2(closeMenu_->position().x - 220, closeMenu_->position().y));
+    bubble->autoAdaptDialog(false, false);
+    addChild(bubble, 1);
+    guideBubble_ = bubble;
+}
+
+void SelfInfoLayer::onExitClick() {
+    cancelPictureDownload();
+    if (WKVT_GLOBAL.teachRunning && WKVT_GLOBAL.teachStep == kGuideStage) {
+        for (Ptr<Node>* guide : {&guideLock_, &guideGlow_, &guideBubble_})
+            if (*guide) {
+                (*guide)->removeFromParent();
+                *guide = nullptr;
+            }
+        WKVT_GLOBAL.teachStep = kGuideDone;
+    }
+    WMusic::shareMusic().PlaySound(kCloseSound);
+    removePopMenu();
+    removeFromParent();
+}

@@ -1,0 +1,185 @@
+#include "social/players/OnlinePlayer.h"
+
+#include "base/Format.h"
+#include "core/Account.h"
+#include "core/ClientTexts.h"
+#include "core/WNotifyManager.h"
+#include "core/kvt_global.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "hub/OnlineOwnerInfo.h"
+#include "protocol/Columns.h"
+#include "protocol/friend/FriendMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "ui/Navigation.h"
+#include "ui/Pictures.h"
+#include "ui/SceneTag.h"
+#include "ui/WuiHelper.h"
+#include "ui/WuiScrollMenu.h"
+
+using namespace eng;
+
+namespace {
+constexpr const char* kBackground = "gameResources/ui/hall/bg_player.png";
+constexpr const char* kRow = "gameResources/ui/hall/online_player_row.png";
+constexpr const char* kRowSel = "gameResources/ui/hall/online_player_row_sel.png";
+constexpr int kViewPlayerTag = 141;
+constexpr int kViewEntrance = 10001;
+constexpr Color3B kRowColour{52, 21, 1};
+
+int32_t ownId() {
+    const auto* role = WKVT_GLOBAL.account.actorInfo.get();
+    return role ? role->playerId : 0;
+}
+} // namespace
+
+Ptr<OnlinePlayer> OnlinePlayer::node() {
+    auto panel = Ptr<OnlinePlayer>::adopt(new OnlinePlayer());
+    panel->setIsTouchEnabled(true, false);
+    return panel;
+}
+
+void OnlinePlayer::onEnter() {
+    // Every opening starts again from page 1.
+    if (!list_) InitData();
+    Layer_Frame::onEnter();
+}
+
+void OnlinePlayer::InitData() {
+    Ptr<Node> back = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(kBackgroundX, kBackgroundY),
+                                          kBackground, 0, -1);
+    const Size size = back ? back->contentSize() : Size(600, 420);
+    list_ = WuiScrollMenu::node();
+    list_->setContentSize(Size(size.width, size.height - 8));
+    list_->setPosition(Vec2(0, 0));
+    list_->setClipPosition(Vec2(kBackgroundX, kBackgroundY + 4));
+    list_->setClipContentSize(Size(size.width, size.height - 8));
+    addChild(list_, 1);
+    InitProtocol();
+    page_ = 1;
+    auto players = std::make_unique<PlayerGetOnlinePlayer>();
+    players->page = 1;
+    Send(std::move(players), true, false);
+    auto worn = std::make_unique<PlayerGetBodyEquipment>();
+    worn->playerId = ownId();
+    Send(std::move(worn), true, false);
+}
+
+void OnlinePlayer::InitProtocol() {
+    RegistryNetCallback(PlayerGetOnlinePlayerOk::kMain, PlayerGetOnlinePlayerOk::kSub);
+    RegistryNetCallback(FriendAddFriendOk::kMain, FriendAddFriendOk::kSub);
+    RegistryNetCallback(PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub);
+}
+
+bool OnlinePlayer::OnReceiveCallback(AbstractData* message) {
+    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
+    if (message->isError()) {
+        notices->EndShowLoading();
+        return false;
+    }
+    if (auto* worn = dynamic_cast<PlayerGetBodyEquipmentOk*>(message)) {
+        // Only the own worn equipment asked for on opening; later ones belong to other screens.
+        if (!getIsRegistryNetCallBack(PlayerGetBodyEquipmentOk::kMain,
+                                      PlayerGetBodyEquipmentOk::kSub))
+            return true;
+        UnRegistryNetCallback(PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub);
+        const int weapon = worn->onGetIndexByType(PlayerGetBodyEquipmentOk::kKindWeapon);
+        const std::string name = pq::columnAt(worn->itemDescs, weapon);
+        WKVT_GLOBAL.account.equipmentList = std::make_unique<PlayerGetBodyEquipmentOk>(*worn);
+        if (weapon >= 0) InitPlayerInfo(name);
+        return true;
+    }
+    if (auto* players = dynamic_cast<PlayerGetOnlinePlayerOk*>(message)) {
+        players_ = std::make_unique<PlayerGetOnlinePlayerOk>(std::move(*players));
+        rebuild();
+        notices->EndShowLoading();
+        return true;
+    }
+    if (dynamic_cast<FriendAddFriendOk*>(message)) {
+        notices->SendNotifyToShow(lookupClientText("E_FRIEND_ADDFRIENDSUCCESS"),
+                                  WNotifyManager::kFadingText);
+        return true;
+    }
+    return true;
+}
+
+void OnlinePlayer::InitPlayerInfo(const std::string& weaponName) {
+    removeChildByTag(kCardTag);
+    Ptr<OnlineOwnerInfo> card = OnlineOwnerInfo::node();
+    if (!card) return;
+    card->setPosition(Vec2(kCardX, kCardY));
+    card->setWeaponName(weaponName);
+    addChild(card, 1, kCardTag);
+}
+
+Node* OnlinePlayer::card() const {
+    return childByTag(kCardTag);
+}
+
+void OnlinePlayer::rebuild() {
+    if (!list_ || !players_) return;
+    list_->removeAllChildren();
+    const PlayerGetOnlinePlayerOk& p = *players_;
+    pq::WeakLifeline weak = lifeline();
+    auto toPage = [this, weak](int32_t page) {
+        return [this, weak, page](MenuItem*) {
+            if (pq::alive(weak)) showPage(page);
+        };
+    };
+    page_ = p.page;
+    WuiHelper::addPreviousPageItem(list_.get(), kRow, kRowSel, toPage(p.page - 1), p.page,
+                                   p.pageCount, kRowColour);
+    const size_t rows = std::min(p.playerIds.size(), p.playerNames.size());
+    for (size_t i = 0; i < rows; ++i) {
+        const int row = static_cast<int>(i);
+        auto entry = pq::plistItem(kRow, kRowSel, {}, [this, weak, row](MenuItem*) {
+            if (pq::alive(weak)) onItemClick(row);
+        });
+        if (!entry) continue;
+        const float h = entry->contentSize().height;
+        Ptr<Label> name = Label::create(p.playerNames[i], "Helvetica", 24);
+        name->setColor(kRowColour);
+        name->setAnchorPoint(Vec2(0, 0.5f));
+        name->setPosition(Vec2(70, h / 2));
+        entry->addChild(name);
+        Ptr<Label> level = Label::create(
+            Format("Lv.%d", pq::columnAt(p.levels, static_cast<int64_t>(i))), "Helvetica", 24);
+        level->setColor(kRowColour);
+        level->setAnchorPoint(Vec2(1, 0.5f));
+        level->setPosition(Vec2(entry->contentSize().width - 30, h / 2));
+        entry->addChild(level);
+        WuiHelper::addSexSign(entry, Vec2(36, h / 2),
+                              pq::columnAt(p.sexes, static_cast<int64_t>(i), true));
+        list_->addChild(entry, 0, row);
+    }
+    WuiHelper::addNextPageItem(list_.get(), kRow, kRowSel, toPage(p.page + 1), p.page, p.pageCount,
+                               kRowColour);
+    list_->alignItemsVerticallyWithPadding(4, true);
+}
+
+void OnlinePlayer::showPage(int32_t page) {
+    auto request = std::make_unique<PlayerGetOnlinePlayer>();
+    request->page = std::max(page, 1);
+    Send(std::move(request), true, true);
+}
+
+void OnlinePlayer::onItemClick(int row) {
+    if (!players_) return;
+    const std::vector<int32_t>& ids = players_->playerIds;
+    if (row < 0 || static_cast<size_t>(row) >= ids.size()) return;
+    Scene* scene = Director::instance().runningScene();
+    if (!scene) return;
+    const int32_t id = ids[static_cast<size_t>(row)];
+    if (id == ownId()) {
+        if (Ptr<Node> panel = pq::navigation().selfInfoPanel(id))
+            scene->addChild(panel, 0, pq::PopupTag::SelfInfo);
+        return;
+    }
+    pq::ViewPlayerRequest request;
+    request.playerId = id;
+    request.entrance = kViewEntrance;
+    request.shortcutsAllowed = !pq::SceneTag::isRoom(scene->tag());
+    if (Ptr<Node> view = pq::navigation().viewPlayerPopup(request))
+        scene->addChild(view, 0, kViewPlayerTag);
+}

@@ -1,0 +1,225 @@
+#include "hub/PackageFixture.h"
+
+#include "core/WUtil.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Scene.h"
+#include "player/DesignationSelectLayer.h"
+#include "player/PlayerPropertyLayer.h"
+#include "player/RankingsLayer.h"
+#include "player/SelfInfoLayer.h"
+#include "player/TitleFixture.h"
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/title/TitleMessages.h"
+#include "ui/WuiScrollMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using eng::Ptr;
+
+namespace {
+
+class PanelScreensTest : public hubtest::PackageTest {
+protected:
+    Ptr<eng::Scene> scene;
+    void SetUp() override {
+        PackageTest::SetUp();
+        role();
+        connect();
+        scene = stage();
+    }
+    void TearDown() override {
+        scene.reset();
+        PackageTest::TearDown();
+    }
+    size_t count(std::pair<int, int> pair) {
+        const auto pairs = sentPairs();
+        return static_cast<size_t>(std::count(pairs.begin(), pairs.end(), pair));
+    }
+};
+
+PlayerLookPlayerInfoOk ownInfo() {
+    PlayerLookPlayerInfoOk info;
+    info.playerId = 12345;
+    info.playerName = "Sampo the Brave Gunner";
+    info.level = 12;
+    info.fightingCapacity = 4321;
+    info.winRate = 5000;
+    info.gameCount = 3; // the wins
+    info.winCount = 6;  // the games
+    info.weiboInfo = {"0"};
+    info.weiboIcon = {"0"};
+    info.title = "[Club]Hunter";
+    info.hp = 1200;
+    info.critResist = 1234;
+    info.slotTips0 = {"Cap", "", "HP +5", "", "", "", "", ""};
+    return info;
+}
+
+/// Worn rows 0..n-1 with every column; row 2 empty.
+PlayerGetBodyEquipmentOk worn(int n, int32_t pet) {
+    PlayerGetBodyEquipmentOk reply;
+    reply.count = n;
+    for (int i = 0; i < n; ++i) {
+        reply.itemIds.push_back(i == 2 ? -1 : 10 + i);
+        reply.itemIcons.push_back("shopitems/bhead1.png");
+        reply.animeNames.push_back(i == 3 ? "weapon=weapon1a" : "");
+        reply.itemKinds.push_back(i == 3 ? 0 : 4);
+        reply.sexes.push_back(1);
+        reply.levels.push_back(i == 0 ? 7 : 0);
+        reply.starLevels.push_back(i == 0 ? 9 : 1); // a quality out of range
+        reply.hole1.push_back(1);
+        reply.hole2.push_back(0);
+        reply.hole3.push_back(1);
+        reply.mosaic1.push_back(5);
+        reply.mosaic2.push_back(0);
+        reply.mosaic3.push_back(77); // a stone out of range
+    }
+    reply.petId = pet;
+    return reply;
+}
+
+TEST_F(PanelScreensTest, PanelBuildsFromTheTwoRepliesAndReplacesItsSlots) {
+    Ptr<SelfInfoLayer> panel = SelfInfoLayer::node();
+    panel->setPlayerId(12345);
+    scene->addChild(panel, 0, SelfInfoLayer::kTag);
+    frames(1);
+    EXPECT_EQ(count({21, 49}), 1u);
+
+    serve({ownInfo().peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return panel->propertyLayer() != nullptr; }));
+    frames(2);
+    EXPECT_EQ(count({21, 5}), 1u) << "the worn equipment follows the first information";
+    EXPECT_EQ(panel->weiboButton(), nullptr) << "account \"0\": no Weibo button";
+    PlayerPropertyLayer* property = panel->propertyLayer();
+    ASSERT_NE(property->titleLabel(), nullptr);
+    EXPECT_EQ(property->titleLabel()->string(), "Hunter");
+    EXPECT_EQ(property->winRateLabel()->string(), "50.00%");
+    EXPECT_EQ(property->winsLabel()->string(), "3");
+    EXPECT_EQ(property->gamesLabel()->string(), "6");
+
+    // Five rows of eight: the missing rows are empty, nothing reads past the columns.
+    serve({worn(5, 3).peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return panel->slots().size() == 8; }));
+    EXPECT_FALSE(panel->slots()[0].empty());
+    EXPECT_TRUE(panel->slots()[2].empty());
+    for (int s = 5; s < 8; ++s)
+        EXPECT_TRUE(panel->slots()[static_cast<size_t>(s)].empty());
+    EXPECT_EQ(panel->petId(), 3);
+    EXPECT_EQ(panel->sparkleCount(), 0) << "no rebirth, no sparkles";
+    eng::Node* column = panel->column();
+    const size_t children = column->children().size();
+
+    // A second reply replaces the slots and the pet button without copies.
+    serve({worn(8, 4).peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return panel->petId() == 4; }));
+    EXPECT_EQ(column->children().size(), children);
+    size_t pets = 0;
+    for (const auto& child : column->children())
+        pets += child->tag() == SelfInfoLayer::kPetMenuTag;
+    EXPECT_EQ(pets, 1u);
+
+    // A slot tip opens from the kept information and a touch on the panel closes it.
+    panel->toViewEquipInfo(0);
+    EXPECT_NE(panel->childByTag(SelfInfoLayer::kTipTag), nullptr);
+    panel->toViewEquipInfo(0);
+    size_t tips = 0;
+    for (const auto& child : panel->children())
+        tips += child->tag() == SelfInfoLayer::kTipTag;
+    EXPECT_EQ(tips, 1u) << "a new tip replaces the open one";
+    panel->removePopMenu();
+    EXPECT_EQ(panel->childByTag(SelfInfoLayer::kTipTag), nullptr);
+    shot("self_info_panel");
+}
+
+TEST_F(PanelScreensTest, WeiboPictureIsCheckedAndCapped) {
+    Ptr<SelfInfoLayer> panel = SelfInfoLayer::node();
+    panel->setPlayerId(12345);
+    scene->addChild(panel, 0, SelfInfoLayer::kTag);
+    frames(1);
+    PlayerLookPlayerInfoOk info = ownInfo();
+    info.weiboInfo = {"u42"};
+    info.weiboIcon = {"http://127.0.0.1:1/missing.png"};
+    serve({info.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return panel->weiboButton() != nullptr; }));
+    EXPECT_EQ(panel->weiboUserId(), "u42");
+    EXPECT_TRUE(panel->downloading());
+
+    // A file far over the cap, with a PNG signature: the plain picture stays.
+    const std::string path = WUtil::GetAllFilePathInDocument(SelfInfoLayer::kPictureFile);
+    {
+        std::ofstream out(path, std::ios::binary);
+        std::string big(SelfInfoLayer::kMaxPictureBytes + 10, 'x');
+        big[1] = 'P', big[2] = 'N', big[3] = 'G';
+        out << big;
+    }
+    panel->pictureArrived();
+    frames(2);
+    ASSERT_NE(panel->weiboButton(), nullptr);
+    // Removing the panel with the download still registered cancels and waits for it.
+    panel->removeFromParent();
+    panel.reset();
+    frames(1);
+    std::remove(path.c_str());
+}
+
+TitleGetTitleListOk titles() {
+    return paneltest::titleList({{7, "Same", 3, 0}, {8, "Same", 2, 0}, {9, "Far", 1, 0}});
+}
+
+TEST_F(PanelScreensTest, TitlesListOnceAndSendTheRowPressed) {
+    Ptr<DesignationSelectLayer> popup = DesignationSelectLayer::node();
+    scene->addChild(popup, 3, DesignationSelectLayer::kIslandTag);
+    frames(1);
+    EXPECT_EQ(count({22, 1}), 1u);
+    serve({titles().peerDataToBytes(), titles().peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return popup->rows().size() == 4; }));
+    frames(2);
+    EXPECT_EQ(popup->list()->children().size(), 4u) << "a second list replaces the first";
+
+    popup->onItemClick(2); // the second "Same"
+    const auto sent = sentMessages();
+    ASSERT_FALSE(sent.empty());
+    size_t sets = 0;
+    for (const auto& s : sent)
+        if (s.main == 22 && s.sub == 4) ++sets;
+    EXPECT_EQ(sets, 1u);
+    EXPECT_EQ(popup->choice().current(), 2);
+    popup->onItemClick(2);
+    EXPECT_FALSE(popup->choice().chosen()) << "pressing the worn title takes it off";
+    shot("titles");
+}
+
+TEST_F(PanelScreensTest, RankingsOpenOnTotalPowerAndSwitchPeriods) {
+    Ptr<RankingsLayer> popup = RankingsLayer::node();
+    scene->addChild(popup, 3, RankingsLayer::kIslandTag);
+    frames(1);
+    EXPECT_EQ(popup->choice().period, pq::player::kPeriodTotal);
+    EXPECT_EQ(popup->choice().category, pq::player::kCategoryPower);
+    EXPECT_TRUE(popup->powerButtonVisible());
+    PlayerGetTopRecordOk reply;
+    reply.ranks = {150, 1, 2};
+    reply.playerNames = {"Sampo", "Top", "Second"};
+    reply.values = {10, 99, 98};
+    reply.playerIds = {12345, 1, 2};
+    serve({reply.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return popup->rows().size() == 3; }));
+    EXPECT_EQ(popup->rows()[0].rank, "100+");
+    frames(2);
+    shot("rankings");
+
+    popup->onMonthRankClick();
+    EXPECT_EQ(popup->choice().category, pq::player::kCategoryLevel);
+    EXPECT_FALSE(popup->powerButtonVisible());
+    EXPECT_EQ(count({21, 30}), 2u);
+    reply.values = {5, 60, 50};
+    serve({reply.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return popup->rows()[0].value == 5; }));
+    popup->onTotalRankClick();
+    EXPECT_TRUE(popup->powerButtonVisible());
+    EXPECT_EQ(popup->choice().category, pq::player::kCategoryLevel);
+}
+
+} // namespace
