@@ -14,6 +14,7 @@
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/RoomRules.h"
+#include "rooms/Scene_SelectBossmap.h"
 #include "ui/Input.h"
 #include "ui/Pictures.h"
 #include "ui/UI_BackgroundLayer.h"
@@ -191,6 +192,7 @@ void BossmapHall::refresh(float) {
 
 void BossmapHall::onCloseClick() {
     WuiHelper::setPageId(23);
+    if (auto* screen = dynamic_cast<Scene_SelectBossmap*>(parent())) screen->showHint(true);
     WMusic::shareMusic().PlaySound(kButtonSound);
     eng::Ptr<BossmapHall> self(this);
     removeFromParent(true);

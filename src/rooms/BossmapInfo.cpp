@@ -11,6 +11,7 @@
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
+#include "protocol/task/TaskMessages.h"
 #include "rooms/RoomRules.h"
 #include "rooms/Room_Map.h"
 #include "rooms/Scene_SelectBossmap.h"
@@ -63,6 +64,19 @@ void pq::rooms::buildMapPanel(Layer_Frame* popup, eng::MenuItem::Callback onClos
     popup->setPosition(eng::Vec2(480, 320));
     const eng::Size size = popup->contentSize();
     addCloseButton(popup, eng::Vec2(size.width - 5, size.height - 5), std::move(onClose));
+}
+
+TeachStepLook pq::rooms::guideLook(eng::Rect open, eng::Rect flash, const char* text,
+                                   eng::Vec2 bubbleAt) {
+    TeachStepLook look;
+    look.open = open;
+    look.flashSize = flash.size;
+    look.flashAt = flash.origin;
+    look.text = text;
+    look.bubbleAt = bubbleAt;
+    // Over the popup's own pieces.
+    look.bubbleZ = 3;
+    return look;
 }
 
 void pq::rooms::addCloseButton(eng::Node* parent, eng::Vec2 at, eng::MenuItem::Callback onClose) {
@@ -168,7 +182,15 @@ void BossmapInfo::InitBattleMode() {
     modeMenu_->alignItemsHorizontally(2);
     modeMenu_->setPosition(eng::Vec2(contentSize().width / 2, contentSize().height / 2 + 120));
     addChild(modeMenu_, 0);
-    if (WKVT_GLOBAL.teachRunning) return; // the guided player chooses for themselves
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.teachRunning) {
+        // The guided player chooses for themselves, led to the first difficulty.
+        if (g.teachStep != pq::rooms::DifficultyStep) return;
+        guide_.show(this, pq::rooms::guideLook(eng::Rect(136, 336, 142, 160),
+                                               eng::Rect(206, 336, 142, 160),
+                                               "E_TEACH_BOSS_DIALOG_3", eng::Vec2(300, 380)));
+        return;
+    }
     for (const auto& child : modeMenu_->children())
         if (child->tag() == difficulty_)
             if (auto* item = dynamic_cast<eng::MenuItem*>(child.get())) onSelectBattleMode(item);
@@ -186,6 +208,14 @@ void BossmapInfo::onSelectBattleMode(eng::MenuItem* chosen) {
                                                        : nullptr;
     if (description_) description_->setString(key ? lookupClientText(key) : std::string());
     displayTreasure();
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.teachRunning && g.teachStep == pq::rooms::DifficultyStep &&
+        difficulty_ == pq::rooms::Normal) {
+        guide_.show(this,
+                    pq::rooms::guideLook(eng::Rect(604, 58, 132, 66), eng::Rect(665, 88, 132, 94),
+                                         "E_TEACH_BOSS_DIALOG_4", eng::Vec2(420, 150)));
+        g.teachStep = pq::rooms::CreateStep;
+    }
 }
 
 void BossmapInfo::onConfirmClick() {
@@ -202,6 +232,14 @@ void BossmapInfo::onConfirmClick() {
         create->password = "-1";
         create->difficulty = difficulty_;
         Send(std::move(create), true, true);
+        kvt_global& g = WKVT_GLOBAL;
+        if (g.teachRunning && g.teachStep == pq::rooms::CreateStep) {
+            guide_.remove();
+            g.teachRunning = false;
+            g.teachStep = pq::rooms::GuideDone;
+            if (g.account.noviceTasks)
+                g.account.noviceTasks->sendFinish(pq::rooms::kFirstBossmapTask);
+        }
         return;
     }
     if (!room) return close();
