@@ -105,7 +105,10 @@ eng::Ptr<BossGameFrontLayer> BossGameFrontLayer::create(bool hosted) {
     return eng::Ptr<BossGameFrontLayer>::adopt(new BossGameFrontLayer(hosted));
 }
 
-BossGameFrontLayer::BossGameFrontLayer(bool hosted) : m_hosted(hosted || WKVT_GLOBAL.teachRunning) {
+// Only the tutorial's own battle hosts a layer: the guide flag alone also stays set while an
+// island guide step waits, and a battle reached from there must still play.
+BossGameFrontLayer::BossGameFrontLayer(bool hosted)
+    : m_hosted(hosted || (WKVT_GLOBAL.teachRunning && WBattleGlobal::shared().isTeach)) {
     m_acceptServerMessage = true;
     if (m_hosted) return;
     // A world-boss result kept from an earlier fight must not decide this one's road.

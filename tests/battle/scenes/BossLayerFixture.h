@@ -221,6 +221,7 @@ protected:
         battle->addChild(layer.get());
     }
     void TearDown() override {
+        WKVT_GLOBAL.teachRunning = false;
         BossBattleScene::hudFactory() = nullptr;
         if (layer) layer->removeFromParent();
         layer.reset();

@@ -4,6 +4,8 @@
 // (aim, drop points, bubbles); the chests' top-up; the scene.
 #include "battle/scenes/BossLayerFixture.h"
 
+#include "battle/scenes/hud/WBossHud.h"
+#include "battle/scenes/hud/WHudTime.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 
 #include <gtest/gtest.h>
@@ -641,6 +643,63 @@ TEST_F(BossLayer, ABattleBuiltFromThePairingPlaysTurnsInItsOwnScene) {
         << "the turn's end went to the server";
     EXPECT_NE(std::find(pairs.begin(), pairs.end(), std::pair{71, 63}), pairs.end())
         << "the treasure table was asked for";
+    director.replaceScene(eng::Scene::create());
+    frames(2);
+}
+
+TEST_F(BossLayer, AfterAGuideStepAnUnplayedOwnTurnRunsOutPassesAndReportsItsEnd) {
+    // The battle as the loading scene hands it over: its own scene with the boss display, the
+    // own hero's turn named by the go-to-battle message.
+    layer->removeFromParent();
+    layer.reset();
+    // The fixture's layer ended its battle on leaving: the same fighters start a new one.
+    WBattleGlobal& rec = record();
+    rec.bossHeroes = {own, mate};
+    rec.ownBossHero = own.get();
+    rec.guais = {monster};
+    // An island guide step left its flag set: this battle is no tutorial and plays.
+    WKVT_GLOBAL.teachRunning = true;
+    BossBattleScene::hudFactory() = [] { return eng::Ptr<eng::Node>(WBossHud::node()); };
+    eng::Ptr<BossBattleScene> scene = BossBattleScene::scene();
+    scene->LoadingResource(bossMap());
+    scene->SetHudLayer();
+    auto* display = dynamic_cast<WBossHud*>(scene->hudView());
+    ASSERT_TRUE(display);
+    director.replaceScene(scene);
+    frames(2);
+    BossGameFrontLayer* field = scene->m_battleLayer;
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(framesUntil([&] { return field->m_screenState == Layer::ScreenInput; }, 600))
+        << "screen state " << field->m_screenState << " event "
+        << (field->m_currentEvent ? field->m_currentEvent->type : -1) << " ended "
+        << (field->m_currentEvent && field->m_currentEvent->isEnd()) << " queued "
+        << field->m_eventQueue.size() << " actor " << record().curActorId;
+    EXPECT_TRUE(display->timer()->isVisible()) << "the own turn's clock runs";
+    EXPECT_TRUE(display->isInputEnabled());
+    // Twenty seconds of nothing: the display passes and the turn's end goes to the server.
+    (void)sentPairs();
+    ASSERT_TRUE(
+        framesUntil([&] { return field->m_screenState == Layer::ScreenWaitNextTurn; }, 1500));
+    frames(2);
+    std::vector<std::pair<int, int>> out = sentPairs();
+    const auto sent = [&](int sub) {
+        return std::count(out.begin(), out.end(), std::pair{71, sub});
+    };
+    EXPECT_EQ(sent(26), 1) << "the pass";
+    EXPECT_EQ(sent(11), 1) << "the turn's end";
+    EXPECT_FALSE(display->timer()->isVisible());
+
+    // The next turn, the monster's, is played on arrival of its start.
+    field->receiveMessage(message(turnOf(WChara::Monster, kMonsterId, 1, 0, {1}, {2})));
+    monster->wantsToShoot = true;
+    ASSERT_TRUE(framesUntil([&] { return monster->shots == 1; }, 1200));
+    ASSERT_TRUE(
+        framesUntil([&] { return field->m_screenState == Layer::ScreenWaitNextTurn; }, 3000))
+        << "screen state " << field->m_screenState;
+    frames(2);
+    out = sentPairs();
+    EXPECT_EQ(sent(11), 1);
+    WKVT_GLOBAL.teachRunning = false;
     director.replaceScene(eng::Scene::create());
     frames(2);
 }

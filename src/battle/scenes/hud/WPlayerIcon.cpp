@@ -67,6 +67,31 @@ eng::Size BattleIconFrame::backgroundSize() const {
     return background_ ? background_->contentSize() : eng::Size();
 }
 
+eng::Ptr<eng::Node> BattleIconFrame::framePortrait(eng::Node* parent, eng::Node* figure,
+                                                   bool flipped) {
+    const eng::Size bg = backgroundSize();
+    eng::Ptr<eng::Node> window = eng::ClippingNode::create(eng::Rect(0, 0, bg.width, bg.height));
+    parent->addChild(window, kBeneath, 0);
+    adopt(window.get(), figure, 0);
+    figure->setScale(kPortraitScale);
+    placePortrait(*figure, flipped);
+    return window;
+}
+
+void BattleIconFrame::placePortrait(eng::Node& figure, bool flipped) const {
+    // The figure stands on the frame's floor; a figure taller than the window is lowered until
+    // its head fills it, so the icon shows a face rather than boots or a chest.
+    const eng::Size bg = backgroundSize();
+    const float tall = figure.contentSize().height * kPortraitScale;
+    const float top = (1 - figure.anchorPoint().y) * tall;
+    // The figure's box keeps room above the cap for wings and effects.
+    const float headroom = tall * kPortraitHeadroom;
+    const float y = top > bg.height ? bg.height - top + headroom : 0;
+    const float w = itemSize_.width > 0 ? itemSize_.width : bg.width;
+    figure.setPosition(eng::Vec2(w / 2 + (flipped ? kPortraitShift : -kPortraitShift), y));
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(&figure)) sprite->setFlipX(flipped);
+}
+
 void BattleIconFrame::buildMarks() {
     const eng::Size bg = backgroundSize();
     lost_ = pq::plistPicture(picture("battle_hud_playericon_fall_line.png"));
@@ -146,21 +171,10 @@ WPlayerIcon::WPlayerIcon(WHero* hero) : hero_(hero) {
     if (!buildItem("battle_hud_playericon.png")) return;
     const bool own = ownSide(hero_.get());
     buildBackground(own);
-    const eng::Size bg = backgroundSize();
-    const float w = bg.width, h = bg.height;
-
     if (hero_->portrait) {
         portrait_ = hero_->portrait.get();
-        portrait_->removeFromParent(false);
         hero_->portrait->setAnimation(WShopCharacter::Standing);
-        portrait_->setScale(kPortraitScale);
-        portraitWindow_ = eng::ClippingNode::create(eng::Rect(0, 0, w, h));
-        item_->addChild(portraitWindow_, kBeneath, 0);
-        portraitWindow_->addChild(portrait_, 0, 0);
-        const bool flipped = hero_->camp != 0;
-        portrait_->setPosition(
-            eng::Vec2(w / 2 + (flipped ? kPortraitShift : -kPortraitShift), portraitY()));
-        hero_->portrait->setFlipX(flipped);
+        portraitWindow_ = framePortrait(item_.get(), portrait_.get(), hero_->camp != 0);
     }
     buildMarks();
     buildRegularBlood(own);
@@ -168,24 +182,8 @@ WPlayerIcon::WPlayerIcon(WHero* hero) : hero_(hero) {
 
 WPlayerIcon::~WPlayerIcon() = default;
 
-float WPlayerIcon::portraitY() const {
-    // The figure stands on the frame's floor; a figure taller than the window is lowered until
-    // its head fills it, so the icon shows a face rather than boots.
-    if (!portrait_ || !background_) return 0;
-    const float window = background_->contentSize().height;
-    const float tall = portrait_->contentSize().height * kPortraitScale;
-    const float top = (1 - portrait_->anchorPoint().y) * tall;
-    // The figure's box keeps room above the cap for wings and effects.
-    const float headroom = tall * kPortraitHeadroom;
-    return top > window ? window - top + headroom : 0;
-}
-
 void WPlayerIcon::setLeftRight(int side) {
-    if (!portrait_) return;
-    const float iw = itemSize_.width;
-    portrait_->setPosition(
-        eng::Vec2(iw / 2 + (side ? kPortraitShift : -kPortraitShift), portraitY()));
-    if (auto* figure = dynamic_cast<eng::Sprite*>(portrait_.get())) figure->setFlipX(side != 0);
+    if (portrait_) placePortrait(*portrait_, side != 0);
 }
 
 void WPlayerIcon::setOpacity(int opacity) {
@@ -228,10 +226,7 @@ WBossPlayerIcon::WBossPlayerIcon(WChara* fighter) : fighter_(fighter) {
                                            : static_cast<eng::Node*>(fighter_->plainAvatar.get());
     if (figure) {
         if (fighter_->portrait) fighter_->portrait->setAnimation(WShopCharacter::Standing);
-        adopt(holder_.get(), figure, 0);
-        figure->setScale(kPortraitScale);
-        figure->setPosition(eng::Vec2(w / 2 + (flipped ? kPortraitShift : -kPortraitShift), 0));
-        if (auto* sprite = dynamic_cast<eng::Sprite*>(figure)) sprite->setFlipX(flipped);
+        framePortrait(holder_.get(), figure, flipped);
     }
     if (fighter_->iconSprite) {
         adopt(holder_.get(), fighter_->iconSprite.get(), 0);
@@ -239,7 +234,9 @@ WBossPlayerIcon::WBossPlayerIcon(WChara* fighter) : fighter_(fighter) {
     }
     buildMarks();
 
-    if (!WKVT_GLOBAL.teachRunning) {
+    // The guide flag alone may be left from an island guide step: the tall bar is the tutorial
+    // battle's.
+    if (!WKVT_GLOBAL.teachRunning || !WBattleGlobal::shared().isTeach) {
         buildRegularBlood(blue);
         return;
     }
@@ -284,8 +281,12 @@ void WBossPlayerIcon::clearFlag() {
 
 void WBossPlayerIcon::setOpacity(int opacity) {
     if (!holder_ || !item_ || !lost_ || !dead_) return;
-    for (const auto& child : holder_->children())
+    // The portrait stands in its window, one level further down.
+    for (const auto& child : holder_->children()) {
         child->setOpacity(static_cast<uint8_t>(opacity));
+        for (const auto& inner : child->children())
+            inner->setOpacity(static_cast<uint8_t>(opacity));
+    }
     fadeFrame(opacity);
 }
 

@@ -61,6 +61,13 @@ protected:
     void fadeFrame(int opacity);
     /// The background's size in pixels.
     eng::Size backgroundSize() const;
+    /// Puts a fighter's figure, at the portrait scale, into a window the size of the camp
+    /// background added to `parent` (so a tall figure does not reach out of its frame): beside
+    /// the centre, mirrored when `flipped`, and lowered until its head fills the window.
+    /// Returns the window.
+    eng::Ptr<eng::Node> framePortrait(eng::Node* parent, eng::Node* figure, bool flipped);
+    /// Places a framed figure beside the centre, mirrored or not.
+    void placePortrait(eng::Node& figure, bool flipped) const;
     /// Opens the view-player screen for a player over the HUD, in its battle form.
     void openViewer(int playerId, bool shortcuts);
 
@@ -93,13 +100,9 @@ public:
     static int viewedPlayerId(int iconBattleId, int ownBattleId, int ownPlayerId, int roomId);
 
 private:
-    float portraitY() const;
-
     /// Null once the fighter is gone.
     eng::WeakPtr<WHero> hero_;
     int battleId_ = 0;
-    /// The portrait stands in a window the size of the camp background, so a tall figure
-    /// does not reach out of its frame.
     eng::Ptr<eng::Node> portraitWindow_;
     eng::Ptr<eng::Node> portrait_;
 };

@@ -11,7 +11,10 @@
 #include "battle/scenes/hud/WPlayerIcon.h"
 #include "battle/scenes/loading/WBItemIcon.h"
 #include "battle/sim/WChara.h"
+#include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WPet.h"
+#include "battle/sim/fighters/WShopCharacter.h"
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/ProgressTimer.h"
@@ -620,14 +623,40 @@ TEST_F(HudTest, BossMapIconsFollowTheCampValueAndShowAMonstersPicture) {
         theirs.setFighter(nullptr);
         theirs._onClick(); // no character: nothing opens, nothing breaks
     }
-    // In the guided tutorial the icon carries the tall boss bar beside it.
+    // An island guide's flag alone leaves the regular bar; in the tutorial battle the icon
+    // carries the tall boss bar beside it.
     WKVT_GLOBAL.teachRunning = true;
     eng::Ptr<WChara> boss = chara(WChara::Monster, 1);
+    EXPECT_FALSE(WBossPlayerIcon(boss.get()).hasBossBar());
+    rec.isTeach = true;
     WBossPlayerIcon tutorial(boss.get());
     EXPECT_TRUE(tutorial.hasBossBar());
     ASSERT_TRUE(tutorial.bloodBar());
     EXPECT_EQ(tutorial.bloodBar()->scaleY(), 3);
     WKVT_GLOBAL.teachRunning = false;
+    rec.isTeach = false;
+}
+
+TEST_F(HudTest, ABossMapHerosIconFramesItsFaceAsTheBattleIconDoes) {
+    // The same figure for both icons: a player-versus-player hero and a boss-map hero of the
+    // same parts, on either side.
+    for (int camp : {0, 1}) {
+        fighters({{11, camp}});
+        eng::Ptr<WBossHero> hero = WBossHero::BuildHero({}, 0, 0);
+        hero->charaType = WChara::Player;
+        hero->camp = camp;
+        WPlayerIcon pvp(rec.heroes.back().get());
+        WBossPlayerIcon boss(hero.get());
+        ASSERT_TRUE(pvp.portrait() && hero->portrait);
+        eng::Node* window = hero->portrait->parent();
+        ASSERT_TRUE(dynamic_cast<eng::ClippingNode*>(window)) << "the figure stands in a window";
+        EXPECT_EQ(window->parent(), boss.portraitHolder());
+        EXPECT_EQ(hero->portrait->position(), pvp.portrait()->position()) << camp;
+        EXPECT_EQ(hero->portrait->isFlipX(), camp != 0);
+        boss.setOpacity(60);
+        EXPECT_EQ(hero->portrait->opacity(), 60);
+        rec.heroes.clear();
+    }
 }
 
 } // namespace
