@@ -244,7 +244,7 @@ void WBoss5::BossSkill(int code) {
 // ---- Skill intake -----------------------------------------------------------------------------
 
 void WBoss5::SendMsgShoot(b2Vec2 start, b2Vec2 vector, int code) {
-    if (!WKVT_GLOBAL.teachRunning) showTimer(false);
+    if (!inTutorialBattle()) showTimer(false);
     const float numbers[3] = {start.x, start.y, vector.x};
     auto positive = [&] {
         std::vector<int> out;
@@ -357,7 +357,7 @@ bool WBoss5::ProcessMessage(int code) {
         zoomOut();
         moveTo(sm_boss_init_pos, &WBoss5::onLandStoped);
         m_flyStep = FlyLanding;
-        if (!WKVT_GLOBAL.teachRunning) showTimer(false);
+        if (!inTutorialBattle()) showTimer(false);
         return true;
     case EvSummon: return startSummon();
     case SkThrow:
@@ -600,7 +600,7 @@ std::vector<WBossHero*> WBoss5::getHeroNearLand(int height) const {
 }
 
 void WBoss5::hurtAll(const std::vector<WBossHero*>& targets, int damage, bool onlyWhenControlling) {
-    if (WKVT_GLOBAL.teachRunning) return;
+    if (inTutorialBattle()) return;
     bosskit::HurtReport report;
     for (WBossHero* hero : targets)
         if (hero->camp != camp) bosskit::hurtHero(*this, *hero, damage, report);

@@ -477,8 +477,12 @@ void WBossGuai::leaveField() {
 
 // ---- Story lines -----------------------------------------------------------------------------
 
+bool WBossGuai::inTutorialBattle() {
+    return WKVT_GLOBAL.teachRunning && WBattleGlobal::shared().isTeach;
+}
+
 void WBossGuai::storyTalk(const std::string& textKey, int x, int y, bool a, bool b, bool fixed) {
-    if (WKVT_GLOBAL.teachRunning) return;
+    if (inTutorialBattle()) return;
     BossField* field = bossField();
     if (!field) return;
     storyLayer = field;
