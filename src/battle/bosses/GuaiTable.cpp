@@ -5,6 +5,8 @@
 #include "battle/bosses/WBoss2.h"
 #include "battle/bosses/WBoss3.h"
 #include "battle/bosses/WBoss4.h"
+#include "battle/bosses/WBoss5.h"
+#include "battle/bosses/WBoss6.h"
 #include "battle/bosses/WBossLittleDragon.h"
 #include "battle/bosses/WWorldBoss1.h"
 #include "battle/sim/GuaiFactory.h"
@@ -36,6 +38,8 @@ constexpr std::array kKinds{
     Kind{"boss3shield", &fixedSet<&WBoss3_Shield::BuildGuai>},
     Kind{"boss4", &fixedSet<&WBoss4::BuildGuai>},
     Kind{"tornado", &fixedSet<&WBossTornado::BuildGuai>},
+    Kind{"boss5", &fixedSet<&WBoss5::BuildGuai>},
+    Kind{"boss6", &fixedSet<&WBoss6::BuildGuai>},
     Kind{"worldboss", &fixedSet<&WWorldBoss1::BuildGuai>},
 };
 
