@@ -4,26 +4,19 @@
 #include "battle/bosses/WBossGuai.h"
 #include "battle/scenes/BossBattleScene.h"
 #include "battle/scenes/BossGameFrontLayer.h"
-#include "battle/scenes/WBLose.h"
-#include "battle/scenes/WBWin.h"
 #include "battle/scenes/hud/FaceLayer.h"
 #include "battle/scenes/hud/ProgressTimerRGBA.h"
 #include "battle/scenes/hud/WBadge.h"
 #include "battle/scenes/hud/WBossHudBottomBar.h"
-#include "battle/scenes/hud/WHud.h"
 #include "battle/scenes/hud/WHudTime.h"
 #include "battle/scenes/hud/WPlayerIcon.h"
 #include "battle/scenes/hud/WRound.h"
 #include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/scenes/result/BossSettlementScene.h"
-#include "battle/scenes/result/WBQuit.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WShopCharacter.h"
-#include "core/Account.h"
-#include "core/GameStateHooks.h"
 #include "core/ResourceName.h"
-#include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
@@ -48,11 +41,8 @@ using hud::asset;
 namespace {
 
 constexpr const char* kArea = "bosshud";
-constexpr float kEffectDelay = 0.1f;
 constexpr float kIconY = 600, kIconLeftX = 360, kIconRightX = 600, kIconStep = 80;
-constexpr int kChatZOrder = 90;
 constexpr int kMonsterKind = 1;
-constexpr eng::Color3B kWindInk{52, 21, 1};
 constexpr int kWorldBossTag = 171;
 
 WBattleGlobal& record() {
@@ -71,27 +61,6 @@ void notice(int id) {
 void sendToServer(std::unique_ptr<AbstractData> message) {
     if (NetSocketConnection* connection = pq::ui::connection())
         connection->send(std::move(message), false);
-}
-
-eng::Ptr<eng::MenuItem> button(const char* normal, const char* pressed, const char* disabled,
-                               eng::Vec2 at, eng::MenuItem::Callback tap) {
-    eng::Ptr<eng::MenuItem> item = pq::plistItem(
-        asset(normal), asset(pressed), disabled ? asset(disabled) : std::string(), std::move(tap));
-    // A button whose picture is missing still answers, as an empty item.
-    if (!item) item = eng::MenuItem::create();
-    item->setPosition(at);
-    return item;
-}
-
-void enable(eng::MenuItem* item, bool on) {
-    if (item) item->setEnabled(on);
-}
-
-eng::Rect frameOf(const eng::Node* node) {
-    const eng::Size s = node->contentSize();
-    const eng::Vec2 p = node->position();
-    return eng::Rect(p.x - s.width * node->anchorPoint().x, p.y - s.height * node->anchorPoint().y,
-                     s.width, s.height);
 }
 
 float percentOf(int value, int max) {
@@ -202,85 +171,42 @@ WBBossNotScaleLayer* WBossHud::overlay() const {
     return scene ? dynamic_cast<WBBossNotScaleLayer*>(scene->m_overlay) : nullptr;
 }
 
+WBossHudTime* WBossHud::timer() const {
+    return static_cast<WBossHudTime*>(timer_.get());
+}
+
+WBossRound* WBossHud::roundBanner() const {
+    return static_cast<WBossRound*>(round_.get());
+}
+
 bool WBossHud::init() {
-    const float W = eng::Director::instance().winSizeInPixels().width;
-    const float scale = eng::Director::instance().contentScaleFactor();
     WBattleGlobal& rec = record();
-
-    timer_ = WBossHudTime::node();
-    timer_->setPosition(eng::Vec2(W / 2, 532));
-    timer_->setTime(static_cast<int>(kHeroTurnSeconds));
-    timer_->setVisible(false);
+    const bool hasMenu = buildTop(WBossHudTime::node(), kHeroTurnSeconds);
     rec.turnTime = kHeroTurnSeconds;
-    addChild(timer_, 0, 0);
-
-    windArrow_ = pq::plistPicture(asset("battle_hud_wind_arrow.png"));
-    if (!windArrow_) windArrow_ = eng::Sprite::create();
-    windArrow_->setPosition(eng::Vec2(62, 600));
-    addChild(windArrow_, 0, 0);
-    windLabel_ = eng::Label::create("0", "Helvetica", scale == 2 ? 15 : 30);
-    windLabel_->setPosition(eng::Vec2(62, 600));
-    windLabel_->setColor(kWindInk);
-    addChild(windLabel_, 0, 0);
-    setWindLevel(windLevel_);
 
     bar_ = WBossHudBottomBar::create(this);
     addChild(bar_, 0, 0);
-
     if (rec.battleType == kBadgeBattle) {
         badges_ = WBossBadgeHud::badgeHudWithCamp(static_cast<int>(rec.bossHeroes.size()));
         badges_->setPosition(eng::Vec2(480, 535));
         addChild(badges_, 0, 0);
     }
-
-    menu_ = eng::Menu::create();
-    if (!menu_) return false;
-    menu_->setPosition(eng::Vec2(0, 0));
+    if (!hasMenu) return false;
     addChild(menu_, 0, 0);
     buildIcons();
-    buildButtons();
-
-    angerFrame_ = pq::plistPicture(asset("battle_hud_angry1.png"));
-    if (!angerFrame_) angerFrame_ = eng::Sprite::create();
-    angerFrame_->setPosition(eng::Vec2(900, 60));
-    addChild(angerFrame_, 0, 0);
-    angerFill_ = ProgressTimerRGBA::progressRGBAWithFile(asset("battle_hud_angry2.png").c_str());
-    if (angerFill_) {
-        angerFill_->setType(eng::ProgressTimer::Type::Radial);
-        angerFill_->setRotation(180);
-        angerFill_->setPercentage(80);
-        angerFill_->setPosition(eng::Vec2(900, 60));
-        addChild(angerFill_, 0, 0);
-    }
-
-    bigSkillReady_ =
-        WAnimationManagerQox::GetSampleAnimation("shopEfficients", "vs2", kEffectDelay);
-    bigSkillReady_->setPosition(eng::Vec2(900, 0));
-    bigSkillReady_->setVisible(false);
-    eng::Ptr<zrQoxSprite> power =
-        WAnimationManagerQox::createAnime("shopEfficients", "power", -1, kEffectDelay);
-    const eng::Size readySize = bigSkillReady_->contentSize();
-    power->setPosition(eng::Vec2(readySize.width * bigSkillReady_->anchorPoint().x,
-                                 readySize.height * bigSkillReady_->anchorPoint().y));
-    bigSkillReady_->addChild(power, 0, 0);
-    addChild(bigSkillReady_, 0, 0);
-
-    yourTurn_ = pq::plistPicture(asset("battle_hud_isyourturn.png"));
-    if (!yourTurn_) yourTurn_ = eng::Sprite::create();
-    yourTurn_->setPosition(eng::Vec2(1000, 320));
-    yourTurn_->setVisible(false);
-    addChild(yourTurn_, 0, 0);
+    // The boss map's display always has its settings.
+    buildButtons(true);
+    buildGauge();
+    buildYourTurn(eng::Vec2(1000, 320));
     buildMissionLine();
-
-    round_ = WBossRound::node();
-    round_->setPosition(eng::Vec2(900, 380));
-    round_->setVisible(false);
-    addChild(round_, 0, 0);
+    addRound(WBossRound::node());
 
     inputEnabled_ = false;
     enable(fly_.get(), false);
     enable(pass_.get(), false);
     enable(triangle_.get(), false);
+    // The toggle points down while the bar is closed.
+    triangle_->setRotation(0);
     bar_->setPosition(eng::Vec2(0, -2 * bar_->contentSize().height));
     bar_->setClosed(true);
     updateHud();
@@ -309,26 +235,6 @@ void WBossHud::buildIcons() {
         place(std::make_unique<WBossPlayerIcon>(monster), false);
         monsterIcon_ = rightIcons_.back().get();
     }
-}
-
-void WBossHud::buildButtons() {
-    const eng::Size win = eng::Director::instance().winSizeInPixels();
-    const float W = win.width, H = win.height;
-    pass_ = button("battle_hud_pass.png", "battle_hud_pass_sel.png", "battle_hud_pass_not.png",
-                   eng::Vec2(W / 2, 602), [this](eng::MenuItem*) { _onPass(); });
-    fly_ = button("battle_hud_fly.png", "battle_hud_fly_2.png", "battle_hud_fly_not.png",
-                  eng::Vec2(730, 120), [this](eng::MenuItem*) { _onFly(); });
-    chat_ = button("battle_hud_chat.png", "battle_hud_chat_sel.png", "battle_hud_chat_not.png",
-                   eng::Vec2(43, 39), [this](eng::MenuItem*) { _onChat(); });
-    face_ = button("battle_hud_face.png", "battle_hud_face_sel.png", "battle_hud_face_not.png",
-                   eng::Vec2(119, 38), [this](eng::MenuItem*) { _onFace(); });
-    setting_ = button("battle_hud_setting.png", "battle_hud_setting_sel.png", nullptr,
-                      eng::Vec2(W - 36, H - 36), [this](eng::MenuItem*) { _onSetting(); });
-    triangle_ = button("battle_hud_triangle.png", "battle_hud_triangle_sel.png",
-                       "battle_hud_triangle_not.png", eng::Vec2(43, 94),
-                       [this](eng::MenuItem*) { _onTriangle(); });
-    for (const eng::Ptr<eng::MenuItem>& item : {pass_, fly_, chat_, face_, setting_, triangle_})
-        menu_->addChild(item, 0, 0);
 }
 
 void WBossHud::buildMissionLine() {
@@ -388,21 +294,16 @@ void WBossHud::countDown(float dt) {
     float t = rec.turnTime - dt;
     if (forcesPass(rec.curActorFlag, t, current(), rec.battleType)) t = -1;
     if (t < 0) PassRun();
-    const int shown = WHud::shownFor(t);
-    if (static_cast<float>(shown) != lastShown_) {
-        lastShown_ = static_cast<float>(shown);
-        if (shown <= 5) WMusic::shareMusic().PlaySound(kSoundCountdown);
-        timer_->setTime(shown);
-    }
+    showTime(t);
     rec.turnTime = t;
 }
 
 void WBossHud::updateIsYourTurn(float dt) {
     // The banner carries the mission line while it is in; the round banner's goes meanwhile.
-    if (yourTurnSliding_ && !yourTurn_->isVisible()) round_->setTargetShow(false);
+    if (yourTurnSliding_ && !yourTurn_->isVisible()) roundBanner()->setTargetShow(false);
     const bool wasShown = yourTurn_->isVisible();
     hud::slideBanner(*yourTurn_, yourTurnSliding_, yourTurnHold_, dt, 480, -200, 1200);
-    if (wasShown && !yourTurn_->isVisible()) round_->setTargetShow(true);
+    if (wasShown && !yourTurn_->isVisible()) roundBanner()->setTargetShow(true);
 }
 
 // Refresh ----------------------------------------------------------------------------------------
@@ -412,15 +313,7 @@ void WBossHud::updateHud() {
     updateIconBlood();
     WBossHero* own = ownChara();
     if (own && (own->energy < kFlyEnergy || own->isGravity)) enable(fly_.get(), false);
-    if (own && angerFill_)
-        angerFill_->setPercentage(percentOf(own->angryValue, own->maxAngryValue) *
-                                  WHud::kGaugeShare);
-    if (own && bigSkillReady_ && !bigSkillReady_->isVisible() && own->ctrlType == 0 &&
-        own->angryValue >= own->maxAngryValue) {
-        bigSkillReady_->setVisible(true);
-        bigSkillReady_->setAnimation(0);
-        bigSkillReady_->playRepeat();
-    }
+    if (own) showAnger(own->angryValue, own->maxAngryValue, own->ctrlType == 0);
     if (bar_) bar_->updateHud();
 }
 
@@ -462,16 +355,6 @@ void WBossHud::setGuaiIcon(WChara* monster) {
     }
     WChara* shown = icon->fighter();
     icon->setBlood(shown ? percentOf(shown->hp, shown->maxHp) : 0);
-}
-
-void WBossHud::setWindLevel(int level) {
-    windLevel_ = level;
-    windLabel_->setString(std::to_string(std::abs(level)));
-    windArrow_->setFlipX(level < 0);
-}
-
-void WBossHud::setRoundNum(int round) {
-    round_->roundNum(round);
 }
 
 void WBossHud::PassRun() {
@@ -547,18 +430,13 @@ bool WBossHud::ProcessTouch(eng::Touch* touch) {
             message->charaType = own->charaType;
             message->charaId = own->battleId;
             sendToServer(std::move(message));
-            if (bigSkillReady_->isVisible()) {
-                bigSkillReady_->stopPlay();
-                bigSkillReady_->setVisible(false);
-            }
+            hideBigSkillReady();
             return true;
         }
     }
     if (!inputEnabled_ || !bar_) return false;
     bar_->ProcessTouch(touch);
-    if (bar_->isClosed()) return false;
-    const float s = eng::Director::instance().contentScaleFactor();
-    return convertToNodeSpace(touch->location()).y < WHud::kBarTouchHeight / s;
+    return barTook(touch, bar_->isClosed());
 }
 
 // The buttons ------------------------------------------------------------------------------------
@@ -569,10 +447,7 @@ void WBossHud::_onPass() {
 
 void WBossHud::_onFly() {
     WBossHero* own = ownChara();
-    if (!own || own->flyCooldown > 0 || own->energy < kFlyEnergy) return;
-    own->flyCooldown = kFlyCooldown;
-    own->isFly = true;
-    own->energy = std::max(0.0f, own->energy - kFlyEnergy);
+    if (!own || !spendFly(*own)) return;
     updateHud();
     closeBar();
     enable(triangle_.get(), false);
@@ -585,12 +460,6 @@ void WBossHud::_onFly() {
     enable(fly_.get(), false);
 }
 
-void WBossHud::_onChat() {
-    Account& account = WKVT_GLOBAL.account;
-    if (!account.chatNode()) return;
-    account.openChat(this, kChatZOrder, pq::ChatPanel::kSceneTag);
-}
-
 void WBossHud::_onFace() {
     eng::Ptr<BossFaceLayer> panel = BossFaceLayer::layerWithPosition(eng::Vec2(150, 60));
     if (!panel) return;
@@ -601,11 +470,6 @@ void WBossHud::_onFace() {
     panel->enableFaceButton = [self] { enable(self->face_.get(), true); };
     addChild(panel, 0, 0);
     enable(face_.get(), false);
-}
-
-void WBossHud::_onSetting() {
-    WMusic::shareMusic().PlaySound(kSoundSetting);
-    if (eng::Ptr<WBQuit> quit = WBQuit::create()) addChild(quit, 0, 0);
 }
 
 void WBossHud::_onTriangle() {
@@ -643,20 +507,6 @@ void WBossHud::sendReadyGetBadge(int rightRow) {
     if (badges_) badges_->sendReadyGetBadge(rightRow);
 }
 
-void WBossHud::showWinLose(bool win) {
-    eng::Ptr<eng::Node> banner =
-        win ? eng::Ptr<eng::Node>(WBWin::node()) : eng::Ptr<eng::Node>(WBLose::node());
-    if (!banner) return onEndBattle();
-    const eng::Size pixels = eng::Director::instance().winSizeInPixels();
-    const eng::Size points = eng::Director::instance().winSize();
-    banner->setPosition(eng::Vec2(pixels.width + 400, pixels.height / 2));
-    addChild(banner, 0, 0);
-    eng::Ptr<WBossHud> self(this);
-    banner->runAction(eng::Sequence::create(
-        {eng::MoveTo::create(0.3f, eng::Vec2(points.width / 2, points.height / 2)),
-         eng::DelayTime::create(5.0f), eng::CallFunc::create([self] { self->onEndBattle(); })}));
-}
-
 void WBossHud::onEndBattle() {
     pq::Navigation& nav = pq::navigation();
     eng::Ptr<eng::Scene> next;
@@ -679,64 +529,21 @@ void WBossHud::resetAllHudOpacity() {
     runTranslucency(true);
 }
 
-void WBossHud::setAngryTimerOpacity(uint8_t opacity) {
-    if (angerFrame_) angerFrame_->setOpacity(opacity);
-    if (angerFill_) angerFill_->setOpacity(opacity);
-}
-
 void WBossHud::runTranslucency(bool reset) {
     if (!menu_) return;
-    const std::initializer_list<eng::MenuItem*> buttons = {pass_.get(), setting_.get(), face_.get(),
-                                                           chat_.get(), triangle_.get()};
-    if (reset) {
-        setAngryTimerOpacity(255);
-        for (auto* list : {&leftIcons_, &rightIcons_})
-            for (const auto& icon : *list)
-                icon->setOpacity(255);
-        for (eng::MenuItem* item : buttons)
-            item->setOpacity(255);
-        timer_->setOpacity(255);
-        windArrow_->setOpacity(255);
-        return;
+    if (!reset) {
+        startCover();
+        // Each character covers the display with its own overlap disc.
+        for (const auto& hero : record().bossHeroes)
+            if (hero) coverFighter(*hero, hero->hitRadius * 2);
+        WBossHero* aiming = layer_ ? layer_->getCurrentHero() : nullptr;
+        if (aiming && aiming == ownChara() && aiming->isShowPoint && aiming->runStatus == 0)
+            for (int i = 0; i + 1 < aiming->pointCount && i < WBossHero::kPointCount; ++i)
+                if (const eng::Sprite* dot = aiming->pointSprites[size_t(i)].get())
+                    coverDot(*aiming, dot->position());
     }
-    hud::Cover& cover = cover_;
-    cover.discs.clear();
-    cover.dots.clear();
-    for (const auto& hero : record().bossHeroes) {
-        if (!hero) continue;
-        const eng::Vec2 world = hero->parent()
-                                    ? hero->parent()->convertToWorldSpace(hero->position())
-                                    : hero->position();
-        eng::Vec2 centre = convertToNodeSpace(world);
-        centre.y += 30;
-        cover.discs.push_back({centre, hero->hitRadius * 2});
-    }
-    WBossHero* aiming = layer_ ? layer_->getCurrentHero() : nullptr;
-    if (aiming && aiming == ownChara() && aiming->isShowPoint && aiming->runStatus == 0) {
-        for (int i = 0; i + 1 < aiming->pointCount && i < WBossHero::kPointCount; ++i)
-            if (const eng::Sprite* dot = aiming->pointSprites[size_t(i)].get())
-                cover.dots.push_back(
-                    convertToNodeSpace(aiming->convertToWorldSpace(dot->position())));
-    }
-    const eng::Size gauge = angerFrame_->contentSize();
-    const eng::Vec2 gaugeCentre =
-        angerFrame_->position() + eng::Vec2((0.5f - angerFrame_->anchorPoint().x) * gauge.width,
-                                            (0.5f - angerFrame_->anchorPoint().y) * gauge.height);
-    setAngryTimerOpacity(cover.circleCovered(gaugeCentre, std::max(gauge.width, gauge.height))
-                             ? kCoveredGauge
-                             : 255);
+    fadeCovered(reset, kCoveredGauge);
     for (auto* list : {&leftIcons_, &rightIcons_})
-        for (const auto& icon : *list) {
-            if (!icon->item()) continue;
-            eng::Rect r = frameOf(icon->item());
-            r.origin.y -= 12;
-            r.size.height += 10;
-            icon->setOpacity(cover.rectCovered(r) ? WHud::kCovered : 255);
-        }
-    for (eng::MenuItem* item : buttons)
-        item->setOpacity(cover.rectCovered(frameOf(item)) ? WHud::kCovered : 255);
-    const eng::Size digits = timer_->getHudTimeSize();
-    const eng::Rect r(timer_->getHudTimePosition(), eng::Size(digits.width - 5, digits.height));
-    timer_->setOpacity(cover.rectCovered(r) ? WHud::kCovered : 255);
-    windArrow_->setOpacity(cover.rectCovered(frameOf(windArrow_)) ? WHud::kCovered : 255);
+        for (const auto& icon : *list)
+            if (reset || icon->item()) icon->setOpacity(iconOpacity(*icon, reset));
 }

@@ -8,8 +8,7 @@
 /// less than 18 s are left, and the battle ends in the boss-map result, the world-boss result or
 /// the world-boss hall.
 #include "battle/scenes/boss/BossHudView.h"
-#include "battle/scenes/hud/HudPieces.h"
-#include "engine/Layer.h"
+#include "battle/scenes/hud/HudFrame.h"
 
 #include <memory>
 #include <string>
@@ -23,17 +22,9 @@ class WBossPlayerIcon;
 class WBossBadgeHud;
 class WBossRound;
 class WChara;
-class zrQoxSprite;
 class ProgressTimerRGBA;
-namespace eng {
-class Label;
-class Menu;
-class MenuItem;
-class Sprite;
-class Touch;
-} // namespace eng
 
-class WBossHud : public eng::Layer, public BossHudView {
+class WBossHud : public HudFrame, public BossHudView {
 public:
     /// Turn lengths: a player's, a monster's, and the sixth boss's behind its shield.
     static constexpr float kHeroTurnSeconds = 20.0f;
@@ -48,17 +39,13 @@ public:
     static constexpr int kWorldBossMode = 5;
     /// Opacity of a covered rage gauge.
     static constexpr uint8_t kCoveredGauge = 50;
-    static constexpr float kFlyEnergy = 50.0f;
-    static constexpr int kFlyCooldown = 2;
     static constexpr int kNoticeNotYourRound = 44, kNoticeRageLow = 43;
-    static constexpr int kSoundSetting = 3, kSoundCountdown = 12;
     static constexpr const char* kMissionFolder = "gameResources/battle/bossmaptarget/";
     static constexpr const char* kNoMission = "-1";
 
     static eng::Ptr<WBossHud> node();
     virtual bool init();
     void update(float dt) override;
-    void draw(eng::Renderer&) override {}
     ~WBossHud() override;
     std::string describe() const override { return "WBossHud"; }
 
@@ -69,8 +56,8 @@ public:
     void updateIconBlood();
     void setTimerIsVisible(bool visible) override;
     void setGuaiIcon(WChara* monster) override;
-    void setWindLevel(int level) override;
-    void setRoundNum(int round) override;
+    void setWindLevel(int level) override { HudFrame::setWindLevel(level); }
+    void setRoundNum(int round) override { HudFrame::setRoundNum(round); }
     void setIsYourTurn(bool slideIn) override { yourTurnSliding_ = slideIn; }
     void setIsRoundSliding(bool slideIn) override { roundSliding_ = slideIn; }
     void PassRun() override;
@@ -87,18 +74,16 @@ public:
     bool ProcessTouch(eng::Touch* touch) override;
     void setplayerDie(int charaKind, int battleId) override;
     void setplayerLose(int battleId) override;
-    void showWinLose(bool win) override;
+    void showWinLose(bool win) override { HudFrame::showWinLose(win); }
     void sendReadyGetBadge(int rightRow) override;
     /// The scene after the battle: the boss-map result, the world-boss result or its hall.
-    void onEndBattle();
+    void onEndBattle() override;
 
     // The buttons.
-    virtual void _onPass();
-    virtual void _onFly();
-    virtual void _onChat();
-    virtual void _onFace();
-    virtual void _onSetting();
-    virtual void _onTriangle();
+    void _onPass() override;
+    void _onFly() override;
+    void _onFace() override;
+    void _onTriangle() override;
 
     // Rules, as plain functions of the characters.
     /// The turn length for the character that acts (none counts as a monster).
@@ -126,8 +111,7 @@ public:
 
     // Read by the battle layer and tests.
     WBossHudBottomBar* bottomBar() const { return bar_.get(); }
-    WBossHudTime* timer() const { return timer_.get(); }
-    int windLevel() const { return windLevel_; }
+    WBossHudTime* timer() const;
     bool isInputEnabled() const { return inputEnabled_; }
     const std::vector<std::unique_ptr<WBossPlayerIcon>>& leftIcons() const { return leftIcons_; }
     const std::vector<std::unique_ptr<WBossPlayerIcon>>& rightIcons() const { return rightIcons_; }
@@ -143,7 +127,7 @@ public:
     ProgressTimerRGBA* angerFill() const { return angerFill_.get(); }
     eng::Sprite* yourTurnBanner() const { return yourTurn_.get(); }
     eng::Node* missionLine() const { return mission_.get(); }
-    WBossRound* roundBanner() const { return round_.get(); }
+    WBossRound* roundBanner() const;
     WBossBadgeHud* badges() const { return badges_.get(); }
 
 protected:
@@ -151,39 +135,19 @@ protected:
 
 private:
     void buildIcons();
-    void buildButtons();
     void buildMissionLine();
     void countDown(float dt);
     void updateIsYourTurn(float dt);
     void runTranslucency(bool reset);
-    void setAngryTimerOpacity(uint8_t opacity);
     WBossPlayerIcon* iconOf(int charaKind, int battleId, bool kindToo) const;
     WChara* current() const;
     WBBossNotScaleLayer* overlay() const;
 
     BossGameFrontLayer* layer_ = nullptr;
-    eng::Ptr<WBossRound> round_;
-    bool roundSliding_ = false;
-    float roundHold_ = 0;
-    eng::Ptr<eng::Sprite> yourTurn_;
     eng::Ptr<eng::Node> mission_;
-    bool yourTurnSliding_ = false;
-    float yourTurnHold_ = 0;
     eng::Ptr<WBossHudBottomBar> bar_;
     std::vector<std::unique_ptr<WBossPlayerIcon>> leftIcons_;
     std::vector<std::unique_ptr<WBossPlayerIcon>> rightIcons_;
     WBossPlayerIcon* monsterIcon_ = nullptr;
-    eng::Ptr<eng::Menu> menu_;
-    eng::Ptr<eng::MenuItem> pass_, fly_, chat_, face_, setting_, triangle_;
-    eng::Ptr<eng::Sprite> angerFrame_;
-    eng::Ptr<ProgressTimerRGBA> angerFill_;
-    eng::Ptr<eng::Sprite> windArrow_;
-    eng::Ptr<eng::Label> windLabel_;
-    int windLevel_ = 0;
-    eng::Ptr<zrQoxSprite> bigSkillReady_;
-    eng::Ptr<WBossHudTime> timer_;
-    float lastShown_ = -1;
     eng::Ptr<WBossBadgeHud> badges_;
-    bool inputEnabled_ = false;
-    hud::Cover cover_;
 };

@@ -55,9 +55,6 @@ constexpr int kCommunityWarType = 5;
 constexpr int kBadgeBattle = 2;
 constexpr int kAlternatingSides = 3;
 constexpr float kIconY = 600, kIconLeftX = 360, kIconRightX = 600, kIconStep = 80;
-constexpr int kChatZOrder = 90;
-/// The wind number reads dark on the light arrow.
-constexpr eng::Color3B kWindInk{52, 21, 1};
 
 bool japanese() {
     return WKVT_GLOBAL.language == "ja";
@@ -85,27 +82,6 @@ void notice(int id) {
 void sendToServer(std::unique_ptr<AbstractData> message) {
     if (NetSocketConnection* connection = WKVT_GLOBAL.getConnection())
         connection->send(std::move(message), false);
-}
-
-eng::Ptr<eng::MenuItemSprite> button(const char* normal, const char* pressed, const char* disabled,
-                                     eng::Vec2 at, eng::MenuItem::Callback tap) {
-    eng::Ptr<eng::MenuItemSprite> item = pq::plistItem(
-        asset(normal), asset(pressed), disabled ? asset(disabled) : std::string(), std::move(tap));
-    if (item) item->setPosition(at);
-    return item;
-}
-
-/// A HUD built without its menu has no buttons; every switch of one checks for it.
-void enable(eng::MenuItem* item, bool on) {
-    if (item) item->setEnabled(on);
-}
-
-/// The rectangle of a node from its position, size and anchor.
-eng::Rect frameOf(const eng::Node* node) {
-    const eng::Size s = node->contentSize();
-    const eng::Vec2 p = node->position();
-    return eng::Rect(p.x - s.width * node->anchorPoint().x, p.y - s.height * node->anchorPoint().y,
-                     s.width, s.height);
 }
 
 } // namespace
@@ -138,33 +114,12 @@ bool WHud::tutorialHintsOn() {
     return WKVT_GLOBAL.teachRunning && !(island && island->teachMode == 2);
 }
 
-int WHud::shownFor(float secondsLeft) {
-    return secondsLeft > 0 ? static_cast<int>(std::trunc(secondsLeft)) + 1 : 0;
-}
-
 // Building ---------------------------------------------------------------------------------------
 
 bool WHud::init() {
-    const float W = eng::Director::instance().winSizeInPixels().width;
-    const float scale = eng::Director::instance().contentScaleFactor();
     WBattleGlobal& rec = record();
-
-    timer_ = WHudTime::node();
-    timer_->setPosition(eng::Vec2(W / 2, 532));
-    timer_->setTime(static_cast<int>(kTurnSeconds));
-    timer_->setVisible(false);
+    const bool hasMenu = buildTop(WHudTime::node(), kTurnSeconds);
     rec.turnTime = kTurnSeconds;
-    addChild(timer_, 0, 0);
-
-    windArrow_ = pq::plistPicture(asset("battle_hud_wind_arrow.png"));
-    if (!windArrow_) windArrow_ = eng::Sprite::create();
-    windArrow_->setPosition(eng::Vec2(62, 600));
-    addChild(windArrow_, 0, 0);
-    windLabel_ = eng::Label::create("0", "Helvetica", scale == 2 ? 15 : 30);
-    windLabel_->setPosition(eng::Vec2(62, 600));
-    windLabel_->setColor(kWindInk);
-    addChild(windLabel_, 0, 0);
-    setWindLevel(windLevel_);
 
     bar_ = WHudBottomBar::create(this);
     bar_->setPosition(eng::Vec2(0, 0));
@@ -176,53 +131,15 @@ bool WHud::init() {
         addChild(badges_, 0, 0);
     }
 
-    menu_ = eng::Menu::create();
-    if (!menu_) return false;
-    menu_->setPosition(eng::Vec2(0, 0));
+    if (!hasMenu) return false;
     addChild(menu_, 0, 0);
 
     buildIcons();
-    buildButtons();
-
-    angerFrame_ = pq::plistPicture(asset("battle_hud_angry1.png"));
-    if (!angerFrame_) angerFrame_ = eng::Sprite::create();
-    angerFrame_->setPosition(eng::Vec2(900, 60));
-    addChild(angerFrame_, 0, 0);
-    angerFill_ = ProgressTimerRGBA::progressRGBAWithFile(asset("battle_hud_angry2.png").c_str());
-    if (angerFill_) {
-        angerFill_->setType(eng::ProgressTimer::Type::Radial);
-        angerFill_->setRotation(180);
-        angerFill_->setPercentage(80);
-        angerFill_->setPosition(eng::Vec2(900, 60));
-        addChild(angerFill_, 0, 0);
-    }
-
-    bigSkillReady_ =
-        WAnimationManagerQox::GetSampleAnimation("shopEfficients", "vs2", kEffectDelay);
-    bigSkillReady_->setPosition(eng::Vec2(900, 0));
-    bigSkillReady_->setVisible(false);
-    eng::Ptr<zrQoxSprite> power =
-        WAnimationManagerQox::createAnime("shopEfficients", "power", -1, kEffectDelay);
-    const eng::Size readySize = bigSkillReady_->contentSize();
-    power->setPosition(eng::Vec2(readySize.width * bigSkillReady_->anchorPoint().x,
-                                 readySize.height * bigSkillReady_->anchorPoint().y));
-    bigSkillReady_->addChild(power, 0, 0);
-    addChild(bigSkillReady_, 0, 0);
-
-    yourTurn_ = pq::plistPicture(asset("battle_hud_isyourturn.png"));
-    if (!yourTurn_) yourTurn_ = eng::Sprite::create();
-    yourTurn_->setPosition(eng::Vec2(japanese() ? 1100 : 1060, 320));
-    yourTurn_->setVisible(false);
-    addChild(yourTurn_, 0, 0);
-    yourTurnSliding_ = false;
-
+    buildButtons(!WKVT_GLOBAL.teachRunning && !newPlayerLessonOn());
+    buildGauge();
+    buildYourTurn(eng::Vec2(japanese() ? 1100 : 1060, 320));
     if (rec.pairOk && rec.pairOk->battleType == kCommunityWarType) buildCommunityWarIntro();
-
-    round_ = WRound::node();
-    round_->setPosition(eng::Vec2(900, 380));
-    round_->setVisible(false);
-    addChild(round_, 0, 0);
-    roundSliding_ = false;
+    addRound(WRound::node());
     inputEnabled_ = false;
     enable(fly_, false);
     enable(pass_, false);
@@ -262,34 +179,6 @@ void WHud::buildIcons() {
             rightIcons_.push_back(std::move(icon));
         }
     }
-}
-
-void WHud::buildButtons() {
-    const eng::Size win = eng::Director::instance().winSizeInPixels();
-    const float W = win.width, H = win.height;
-    pass_ = button("battle_hud_pass.png", "battle_hud_pass_sel.png", "battle_hud_pass_not.png",
-                   eng::Vec2(W / 2, 602), [this](eng::MenuItem*) { _onPass(); });
-    fly_ = button("battle_hud_fly.png", "battle_hud_fly_2.png", "battle_hud_fly_not.png",
-                  eng::Vec2(730, 120), [this](eng::MenuItem*) { _onFly(); });
-    chat_ = button("battle_hud_chat.png", "battle_hud_chat_sel.png", "battle_hud_chat_not.png",
-                   eng::Vec2(43, 39), [this](eng::MenuItem*) { _onChat(); });
-    face_ = button("battle_hud_face.png", "battle_hud_face_sel.png", "battle_hud_face_not.png",
-                   eng::Vec2(119, 38), [this](eng::MenuItem*) { _onFace(); });
-    if (!WKVT_GLOBAL.teachRunning && !newPlayerLessonOn())
-        setting_ = button("battle_hud_setting.png", "battle_hud_setting_sel.png", nullptr,
-                          eng::Vec2(W - 36, H - 36), [this](eng::MenuItem*) { _onSetting(); });
-    triangle_ = button("battle_hud_triangle.png", "battle_hud_triangle_sel.png",
-                       "battle_hud_triangle_not.png", eng::Vec2(43, 94),
-                       [this](eng::MenuItem*) { _onTriangle(); });
-    // A button whose picture is missing still answers, as an empty item.
-    for (eng::Ptr<eng::MenuItem>* item : {&pass_, &fly_, &chat_, &face_, &triangle_}) {
-        if (!*item) {
-            *item = eng::MenuItem::create();
-        }
-    }
-    triangle_->setRotation(180);
-    for (const eng::Ptr<eng::MenuItem>& item : {pass_, fly_, chat_, face_, setting_, triangle_})
-        if (item) menu_->addChild(item, 0, 0);
 }
 
 void WHud::buildCommunityWarIntro() {
@@ -377,12 +266,7 @@ void WHud::countDown(float dt) {
         if (t < kForcedPassBelow && (hero->isFrozen || turnTaken || deadOut)) t = -1;
     }
     if (t < 0) PassRun();
-    const int shown = shownFor(t);
-    if (static_cast<float>(shown) != lastShown_) {
-        lastShown_ = static_cast<float>(shown);
-        if (shown <= 5) WMusic::shareMusic().PlaySound(kSoundCountdown);
-        timer_->setTime(shown);
-    }
+    showTime(t);
     rec.turnTime = t;
 }
 
@@ -405,17 +289,7 @@ void WHud::updateHud() {
     updateIconBlood();
     WHero* own = ownHero();
     if (own && fly_ && (own->energy < kFlyEnergy || own->isGravity)) enable(fly_, false);
-    if (own && angerFill_) {
-        angerFill_->setPercentage(own->maxAngryValue > 0
-                                      ? static_cast<float>(own->angryValue) * 100 * kGaugeShare /
-                                            static_cast<float>(own->maxAngryValue)
-                                      : 0);
-    }
-    if (own && bigSkillReady_ && !bigSkillReady_->isVisible() && own->ctrlType == 0 &&
-        own->angryValue >= own->maxAngryValue) {
-        bigSkillReady_->setVisible(true);
-        bigSkillReady_->setAnimation(0);
-        bigSkillReady_->playRepeat();
+    if (own && showAnger(own->angryValue, own->maxAngryValue, own->ctrlType == 0)) {
         if (tutorialHintsOn() && !bigSkillHint_) {
             const float s = eng::Director::instance().contentScaleFactor();
             bigSkillHint_ = WDialog::node();
@@ -453,16 +327,6 @@ void WHud::setTimerIsVisible(bool visible) {
         lastShown_ = -1;
     }
     timer_->setVisible(visible);
-}
-
-void WHud::setWindLevel(int level) {
-    windLevel_ = level;
-    windLabel_->setString(std::to_string(std::abs(level)));
-    windArrow_->setFlipX(level < 0);
-}
-
-void WHud::setRoundNum(int round) {
-    round_->roundNum(round);
 }
 
 void WHud::PassRun() {
@@ -602,10 +466,7 @@ bool WHud::ProcessTouch(eng::Touch* touch) {
             message->roomId = record().roomId;
             message->playerId = own->playerId;
             sendToServer(std::move(message));
-            if (bigSkillReady_->isVisible()) {
-                bigSkillReady_->stopPlay();
-                bigSkillReady_->setVisible(false);
-            }
+            hideBigSkillReady();
             if (tutorialHintsOn() && bigSkillHint_) {
                 bigSkillHint_->removeFromParent(true);
                 bigSkillHint_.reset();
@@ -615,9 +476,7 @@ bool WHud::ProcessTouch(eng::Touch* touch) {
     }
     if (!inputEnabled_ || !bar_) return false;
     bar_->ProcessTouch(touch);
-    if (bar_->isClosed()) return false;
-    const float s = eng::Director::instance().contentScaleFactor();
-    return convertToNodeSpace(touch->location()).y < kBarTouchHeight / s;
+    return barTook(touch, bar_->isClosed());
 }
 
 // The buttons ------------------------------------------------------------------------------------
@@ -628,10 +487,7 @@ void WHud::_onPass() {
 
 void WHud::_onFly() {
     WHero* own = ownHero();
-    if (!own || own->flyCooldown > 0 || own->energy < kFlyEnergy) return;
-    own->flyCooldown = kFlyCooldown;
-    own->isFly = true;
-    own->energy = std::max(0.0f, own->energy - kFlyEnergy);
+    if (!own || !spendFly(*own)) return;
     updateHud();
     closeBar();
     enable(triangle_, false);
@@ -645,23 +501,12 @@ void WHud::_onFly() {
     enable(fly_, false);
 }
 
-void WHud::_onChat() {
-    Account& account = WKVT_GLOBAL.account;
-    if (!account.chatNode()) return;
-    account.openChat(this, kChatZOrder, pq::ChatPanel::kSceneTag);
-}
-
 void WHud::_onFace() {
     eng::Ptr<FaceLayer> panel = FaceLayer::layerWithPosition(eng::Vec2(150, 60));
     if (!panel) return;
     panel->setScene(scene_);
     addChild(panel, 0, 0);
     enable(face_, false);
-}
-
-void WHud::_onSetting() {
-    WMusic::shareMusic().PlaySound(kSoundSetting);
-    if (eng::Ptr<WBQuit> quit = WBQuit::create()) addChild(quit, 0, 0);
 }
 
 void WHud::_onTriangle() {
@@ -697,20 +542,6 @@ void WHud::sendGetBadge(int rightRow) {
     if (badges_) badges_->sendGetBadge(rightRow);
 }
 
-void WHud::showWinLose(bool win) {
-    eng::Ptr<eng::Node> banner =
-        win ? eng::Ptr<eng::Node>(WBWin::node()) : eng::Ptr<eng::Node>(WBLose::node());
-    if (!banner) return onEndBattle();
-    const eng::Size pixels = eng::Director::instance().winSizeInPixels();
-    const eng::Size points = eng::Director::instance().winSize();
-    banner->setPosition(eng::Vec2(pixels.width + 400, pixels.height / 2));
-    addChild(banner, 0, 0);
-    eng::Ptr<WHud> self(this);
-    banner->runAction(eng::Sequence::create(
-        {eng::MoveTo::create(0.3f, eng::Vec2(points.width / 2, points.height / 2)),
-         eng::DelayTime::create(5.0f), eng::CallFunc::create([self] { self->onEndBattle(); })}));
-}
-
 void WHud::onEndBattle() {
     if (eng::Ptr<eng::Scene> next = SettlementScene::scene())
         zrQoxDirector::sharedDirector()->replaceScene(next);
@@ -730,76 +561,26 @@ void WHud::resetAllHudOpacity() {
     runTranslucency();
 }
 
-void WHud::setAngryTimerOpacity(uint8_t opacity) {
-    if (angerFrame_) angerFrame_->setOpacity(opacity);
-    if (angerFill_) angerFill_->setOpacity(opacity);
-}
-
 void WHud::runTranslucency() {
     if (!menu_) return;
-    if (opacityReset_) {
-        setAngryTimerOpacity(255);
-        for (auto* list : {&leftIcons_, &rightIcons_})
-            for (const auto& icon : *list)
-                icon->setOpacity(255);
-        for (const eng::Ptr<eng::MenuItem>& item : {pass_, setting_, face_, chat_, triangle_})
-            if (item) item->setOpacity(255);
-        timer_->setOpacity(255);
-        windArrow_->setOpacity(255);
-        return;
-    }
-
-    const float scale = eng::Director::instance().contentScaleFactor();
-    // Kept between passes: a drag runs one a frame, which should not allocate.
-    hud::Cover& cover = cover_;
-    cover.discs.clear();
-    cover.dots.clear();
-    for (const auto& hero : record().heroes) {
-        const eng::Vec2 world = hero->parent()
-                                    ? hero->parent()->convertToWorldSpace(hero->position())
-                                    : hero->position();
-        eng::Vec2 centre = convertToNodeSpace(world);
-        centre.y += 30;
-        const float d = hero->contentSize().width * 0.4f / (scale * 0.7f);
-        cover.discs.push_back({centre, d});
-    }
-    WHero* current = currentHero();
-    if (current && current == ownHero() && current->getIsShowPoint() && current->runStatus == 0 &&
-        current->pointCount >= 1) {
-        pq::logDebug("hud", "lpHero->getIsShowPoint() -> ", current->getIsShowPoint() ? 1 : 0);
-        for (int i = 0; i + 1 < current->pointCount && i < WHero::kPointCount; ++i) {
-            const eng::Sprite* dot = current->pointSprites[i].get();
-            if (!dot) continue;
-            cover.dots.push_back(convertToNodeSpace(current->convertToWorldSpace(dot->position())));
+    if (!opacityReset_) {
+        const float scale = eng::Director::instance().contentScaleFactor();
+        startCover();
+        for (const auto& hero : record().heroes)
+            coverFighter(*hero, hero->contentSize().width * 0.4f / (scale * 0.7f));
+        WHero* current = currentHero();
+        if (current && current == ownHero() && current->getIsShowPoint() &&
+            current->runStatus == 0 && current->pointCount >= 1) {
+            pq::logDebug("hud", "lpHero->getIsShowPoint() -> ", current->getIsShowPoint() ? 1 : 0);
+            for (int i = 0; i + 1 < current->pointCount && i < WHero::kPointCount; ++i)
+                if (const eng::Sprite* dot = current->pointSprites[i].get())
+                    coverDot(*current, dot->position());
         }
     }
-
-    // Anger gauge: a circle test around its centre.
-    const eng::Size gauge = angerFrame_->contentSize();
-    gaugeCentre_ =
-        angerFrame_->position() + eng::Vec2((0.5f - angerFrame_->anchorPoint().x) * gauge.width,
-                                            (0.5f - angerFrame_->anchorPoint().y) * gauge.height);
-    setAngryTimerOpacity(cover.circleCovered(gaugeCentre_, std::max(gauge.width, gauge.height))
-                             ? kCoveredGauge
-                             : 255);
+    fadeCovered(opacityReset_, kCoveredGauge);
     for (auto* list : {&leftIcons_, &rightIcons_})
-        for (const auto& icon : *list) {
-            if (!icon->item()) continue;
-            eng::Rect r = frameOf(icon->item());
-            r.origin.y -= 12;
-            r.size.height += 10;
-            icon->setOpacity(cover.rectCovered(r) ? kCovered : 255);
-        }
-    for (const eng::Ptr<eng::MenuItem>& item : {pass_, setting_, face_, chat_, triangle_})
-        if (item) item->setOpacity(cover.rectCovered(frameOf(item)) ? kCovered : 255);
-    if (timer_->getTime() <= 3) {
-        timer_->setOpacity(255);
-    } else {
-        const eng::Size digits = timer_->getHudTimeSize();
-        const eng::Rect r(timer_->getHudTimePosition(), eng::Size(digits.width - 5, digits.height));
-        timer_->setOpacity(cover.rectCovered(r) ? kCovered : 255);
-    }
-    windArrow_->setOpacity(cover.rectCovered(frameOf(windArrow_)) ? kCovered : 255);
+        for (const auto& icon : *list)
+            if (opacityReset_ || icon->item()) icon->setOpacity(iconOpacity(*icon, opacityReset_));
 }
 
 // Circle loading ---------------------------------------------------------------------------------

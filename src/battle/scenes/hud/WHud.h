@@ -6,8 +6,7 @@
 /// battle events and requests, counts the turn down and passes it when time runs out, fades
 /// whatever lies over a fighter or the own aim, and at the end shows the win or lose banner
 /// and moves on to the result scene.
-#include "battle/scenes/hud/HudPieces.h"
-#include "engine/Layer.h"
+#include "battle/scenes/hud/HudFrame.h"
 
 #include <memory>
 #include <vector>
@@ -34,7 +33,7 @@ class Sprite;
 class Touch;
 } // namespace eng
 
-class WHud : public eng::Layer {
+class WHud : public HudFrame {
 public:
     /// Bar states.
     static constexpr int kBarOpen = 0, kBarClosed = 1, kBarDisabled = 2;
@@ -44,24 +43,15 @@ public:
     /// Banner slide speed, pixels a second, and how long a banner stays in.
     static constexpr float kBannerSpeed = 3600.0f;
     static constexpr float kBannerHold = 1.0f;
-    /// Energy a fly costs, and the turns it keeps the fly button off.
-    static constexpr float kFlyEnergy = 50.0f;
-    static constexpr int kFlyCooldown = 2;
-    /// Opacities of a covered part.
-    static constexpr uint8_t kCovered = 50, kCoveredGauge = 80;
-    /// A full rage gauge fills three quarters of the circle.
-    static constexpr float kGaugeShare = 0.75f;
-    /// Sound numbers.
-    static constexpr int kSoundSetting = 3, kSoundCountdown = 12, kSoundBadge = 19;
+    /// Opacity of a covered rage gauge.
+    static constexpr uint8_t kCoveredGauge = 80;
+    static constexpr int kSoundBadge = 19;
     /// Notice ids.
     static constexpr int kNoticeNotYourRound = 44, kNoticeRageLow = 43, kNoticeVipSlot = 47;
-    /// The open bar takes presses below this height (points at content scale 1).
-    static constexpr float kBarTouchHeight = 129.0f;
 
     static eng::Ptr<WHud> node();
     virtual bool init();
     void update(float dt) override;
-    void draw(eng::Renderer&) override {}
     ~WHud() override;
 
     /// The scene stores itself after `node`; the battle layer and the overlay are its.
@@ -75,8 +65,6 @@ public:
 
     // Turn and round.
     void setTimerIsVisible(bool visible);
-    void setWindLevel(int level);
-    void setRoundNum(int round);
     void PassRun();
     /// The battle layer raises these when a round starts (for the living own hero) and when
     /// the round number advances.
@@ -101,8 +89,7 @@ public:
     // Fighters and end.
     void setplayerLose(int battleId);
     void setplayerDie(int battleId);
-    void showWinLose(bool win);
-    void onEndBattle();
+    void onEndBattle() override;
     /// A fighter fell in a badge battle: the other side's next badge starts blinking.
     void sendReadyGetBadge(int rightRow);
     void sendGetBadge(int rightRow);
@@ -118,7 +105,6 @@ public:
     WHudBottomBar* bottomBar() const { return bar_.get(); }
     WHudTime* timer() const { return timer_.get(); }
     int shownSeconds() const { return static_cast<int>(lastShown_); }
-    int windLevel() const { return windLevel_; }
     ProgressTimerRGBA* angerFill() const { return angerFill_.get(); }
     eng::Sprite* angerFrame() const { return angerFrame_.get(); }
     zrQoxSprite* bigSkillReady() const { return bigSkillReady_.get(); }
@@ -137,24 +123,19 @@ public:
     std::string describe() const override { return "WHud"; }
 
     // The buttons.
-    virtual void _onPass();
-    virtual void _onFly();
-    virtual void _onChat();
-    virtual void _onFace();
-    virtual void _onSetting();
-    virtual void _onTriangle();
+    void _onPass() override;
+    void _onFly() override;
+    void _onFace() override;
+    void _onTriangle() override;
 
     /// Whether the HUD shows its tutorial hints in this battle.
     static bool tutorialHintsOn();
-    /// Seconds shown for a turn time left: whole seconds rounded up, 0 once time is out.
-    static int shownFor(float secondsLeft);
 
 protected:
     WHud();
 
 private:
     void buildIcons();
-    void buildButtons();
     void buildCommunityWarIntro();
     /// The intro's texts: the war's title, and the second line when the pairing says so.
     void callFunc();
@@ -164,42 +145,22 @@ private:
     void updateRoundNum(float dt);
     void countDown(float dt);
     void runTranslucency();
-    void setAngryTimerOpacity(uint8_t opacity);
     void showSkillHint();
     WPlayerIcon* iconOf(int battleId) const;
     WHero* currentHero() const;
 
     BattleScene* scene_ = nullptr;
-    eng::Ptr<WRound> round_;
-    bool roundSliding_ = false;
-    float roundHold_ = 0;
-    eng::Ptr<eng::Sprite> yourTurn_;
-    bool yourTurnSliding_ = false;
-    float yourTurnHold_ = 0;
     eng::Ptr<WHudBottomBar> bar_;
     std::vector<std::unique_ptr<WPlayerIcon>> leftIcons_;
     std::vector<std::unique_ptr<WPlayerIcon>> rightIcons_;
-    eng::Ptr<eng::Menu> menu_;
-    eng::Ptr<eng::MenuItem> pass_, fly_, chat_, face_, setting_, triangle_;
     float dt_ = 0;
-    eng::Ptr<eng::Sprite> angerFrame_;
-    eng::Ptr<ProgressTimerRGBA> angerFill_;
-    eng::Vec2 gaugeCentre_;
     eng::Ptr<WCircleLoading> circleLoading_;
-    eng::Ptr<eng::Sprite> windArrow_;
-    eng::Ptr<eng::Label> windLabel_;
-    int windLevel_ = 0;
-    eng::Ptr<zrQoxSprite> bigSkillReady_;
-    eng::Ptr<WHudTime> timer_;
-    float lastShown_ = -1;
     eng::Ptr<zrQoxSprite> warIntro_;
     bool firstSkillHintPending_ = true;
     eng::Ptr<WDialog> skillHint_;
     eng::Ptr<WBadgeHud> badges_;
     int barState_ = kBarDisabled;
     bool forcedOpen_ = false;
-    bool inputEnabled_ = false;
     bool opacityReset_ = false;
     eng::Ptr<WDialog> bigSkillHint_;
-    hud::Cover cover_;
 };

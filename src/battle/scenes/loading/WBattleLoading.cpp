@@ -4,8 +4,8 @@
 #include "base/Log.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayer.h"
+#include "battle/scenes/loading/LoadingBackdrop.h"
 #include "battle/scenes/loading/WBattleLoadingPlayerName.h"
-#include "battle/scenes/loading/WTips.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
@@ -24,8 +24,6 @@
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
-#include "spritekit/WAnimationManager.h"
-#include "spritekit/zrQoxSprite.h"
 #include "ui/Layer_Frame.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
@@ -43,22 +41,7 @@ namespace {
 
 constexpr const char* kArea = "loading";
 constexpr int kPageId = 4;
-constexpr const char* kBackground = "gameResources/battle/loading/battle_loading_bg";
-constexpr const char* kMapText = "gameResources/battle/loading/battle_loading_text_map.png";
-constexpr const char* kTipsText = "gameResources/battle/loading/battle_loading_text_tips.png";
-constexpr const char* kTipsBox = "gameResources/battle/loading/battle_loading_text_box.png";
 constexpr const char* kItemBack = "gameResources/battleitems/itembg.png";
-constexpr eng::Vec2 kMapTextAt{126, 154};
-constexpr eng::Vec2 kMapAt{225, 76};
-constexpr eng::Vec2 kTipsTextAt{520, 156}, kTipsTextAtJa{450, 156};
-constexpr eng::Vec2 kTipsBoxAt{674, 72};
-constexpr float kTipsBoxStretchJa = 1.3f;
-constexpr eng::Size kTipSize{384, 111}, kTipSizeJa{499, 111};
-constexpr float kTipFont = 26, kTipFontJa = 24;
-constexpr eng::Vec2 kVersusAt{488, 335};
-constexpr const char* kEffectSet = "shopEfficients";
-constexpr float kEffectDelay = 0.1f;
-constexpr int kPlateTag = 1;
 // A figure stands on its plate's name line, above the level badge and the name.
 constexpr eng::Vec2 kFigureOnPlate{0, 24};
 constexpr eng::Vec2 kServerLeftAt{330, 200}, kServerRightAt{630, 200};
@@ -73,12 +56,6 @@ constexpr std::pair<int, int> kPairs[] = {
     {70, 3}, {70, 4},  {21, 7},  {21, 9},  {70, 8},  {70, 1}, {70, 5},
     {70, 9}, {70, 42}, {70, 32}, {70, 27}, {21, 10}, {21, 8},
 };
-
-/// The loading scenes alive: a box's button reaches its scene only while it is one of them.
-std::set<const WBattleLoading*>& liveScenes() {
-    static std::set<const WBattleLoading*> scenes;
-    return scenes;
-}
 
 WErrorlog& errorLog() {
     return *WKVT_GLOBAL.getErrorLog();
@@ -107,10 +84,6 @@ std::pair<int, int> ownIds() {
     return {record().roomId, ownPlayerId()};
 }
 
-bool japanese() {
-    return WKVT_GLOBAL.language == "ja";
-}
-
 } // namespace
 
 eng::Ptr<WBattleLoading> WBattleLoading::scene() {
@@ -119,29 +92,16 @@ eng::Ptr<WBattleLoading> WBattleLoading::scene() {
     return scene;
 }
 
-WBattleLoading::WBattleLoading() {
-    liveScenes().insert(this);
-}
+WBattleLoading::WBattleLoading() : LoadingSceneFrame(&WBattleLoading::OnNetWork, kPairs) {}
 
 WBattleLoading::~WBattleLoading() {
-    liveScenes().erase(this);
-    registerHandlers(false);
     m_leftNames.clear();
     m_rightNames.clear();
     pq::purgeUnusedPictures();
 }
 
 bool WBattleLoading::init() {
-    setAnchorPoint(eng::Vec2(0, 0));
-    const eng::Vec2 scale = zrQoxDirector::designScale(eng::Director::instance().winSizeInPixels());
-    setScaleX(scale.x);
-    setScaleY(scale.y);
-    eng::Ptr<eng::Layer> background = eng::Layer::create();
-    WuiHelper::addBackGround(background.get(), kBackground);
-    addChild(background);
-    addChild(WErrShowLayer::node(), WErrShowLayer::kZOrder);
-    scheduleUpdate();
-    return true;
+    return initFrame();
 }
 
 // Entering and leaving ------------------------------------------------------------------------
@@ -165,18 +125,6 @@ void WBattleLoading::onExit() {
     pq::purgeUnusedPictures();
 }
 
-void WBattleLoading::registerHandlers(bool on) {
-    NetSocketConnection* connection = pq::ui::connection();
-    if (!connection || on == registered_) return;
-    for (auto [main, sub] : kPairs) {
-        if (on)
-            connection->registerProtocolProcesser(&WBattleLoading::OnNetWork, this, main, sub);
-        else
-            connection->unregisterProtocolProcesser(&WBattleLoading::OnNetWork, this, main, sub);
-    }
-    registered_ = on;
-}
-
 // Layout ----------------------------------------------------------------------------------------
 
 void WBattleLoading::initGlobal() {
@@ -185,53 +133,9 @@ void WBattleLoading::initGlobal() {
     m_buildIndex = m_leftCount = m_rightCount = m_percent = 0;
     m_leftNames.clear();
     m_rightNames.clear();
-    if (eng::Ptr<eng::Node> text = pq::plistSprite(kMapText)) {
-        text->setPosition(kMapTextAt);
-        addChild(text);
-    }
-    addMapPreview();
-    addTip();
-    for (const char* name : {"vs2", "vs"}) {
-        eng::Ptr<zrQoxSprite> effect =
-            WAnimationManagerQox::GetSampleAnimation(kEffectSet, name, kEffectDelay);
-        if (!effect) continue;
-        effect->playRepeat();
-        effect->setPosition(kVersusAt);
-        addChild(effect);
-    }
+    tipLabel_ = loading::addBackdrop(*this, record().mapName);
     addPlates();
     m_leftCount = m_rightCount = 0;
-}
-
-void WBattleLoading::addMapPreview() {
-    const std::string path = "gameResources/map/" + record().mapName + ".png";
-    const std::string background = path.substr(0, path.find('.')) + "_bg.png";
-    for (const std::string& picture : {background, path})
-        if (eng::Ptr<eng::Node> sprite = pq::plistSprite(picture)) {
-            sprite->setPosition(kMapAt);
-            addChild(sprite);
-        }
-}
-
-void WBattleLoading::addTip() {
-    const bool ja = japanese();
-    if (eng::Ptr<eng::Node> text = pq::plistSprite(kTipsText)) {
-        text->setPosition(ja ? kTipsTextAtJa : kTipsTextAt);
-        addChild(text);
-    }
-    if (eng::Ptr<eng::Node> box = pq::plistSprite(kTipsBox)) {
-        box->setPosition(kTipsBoxAt);
-        if (ja) box->setScaleX(kTipsBoxStretchJa);
-        addChild(box);
-    }
-    auto* tips = dynamic_cast<WTips*>(record().GetTips());
-    const std::string tip = tips ? tips->getRandTip() : std::string();
-    eng::Ptr<eng::Label> label =
-        eng::Label::create(tip, WuiHelper::kFont, ja ? kTipFontJa : kTipFont,
-                           ja ? kTipSizeJa : kTipSize, eng::TextAlign::Left);
-    label->setPosition(kTipsBoxAt);
-    addChild(label);
-    tipLabel_ = label.get();
 }
 
 void WBattleLoading::addPlates() {
@@ -252,15 +156,11 @@ void WBattleLoading::addPlates() {
             continue;
         }
         const float(*table)[2] = right ? playerPositionRight : playerPositionLeft;
-        eng::Ptr<eng::Node> holder = eng::Node::create();
-        holder->setPosition(table[count][0], table[count][1]);
+        eng::Ptr<eng::Node> holder = addPlateHolder(
+            eng::Vec2(table[count][0], table[count][1]), pq::columnAt(pair.names, i, std::string()),
+            pq::columnAt(pair.levels, i), pq::columnAt(pair.rebirthRanks, i),
+            WBattleLoadingPlayerName::kPlayer, pair.playerIds[size_t(i)]);
         ++count;
-        eng::Ptr<WBattleLoadingPlayerName> plate = WBattleLoadingPlayerName::create(
-            pq::columnAt(pair.names, i, std::string()), pq::columnAt(pair.levels, i),
-            pq::columnAt(pair.rebirthRanks, i));
-        plate->m_playerId = pair.playerIds[size_t(i)];
-        holder->addChild(plate, 1, kPlateTag);
-        addChild(holder);
         (right && !mixed ? m_rightNames : m_leftNames).push_back(holder);
     }
 }
@@ -307,7 +207,7 @@ void WBattleLoading::addServerName() {
 void WBattleLoading::setPercent(int percent, int playerId) {
     for (const auto* side : {&m_rightNames, &m_leftNames})
         for (const auto& holder : *side) {
-            auto* plate = dynamic_cast<WBattleLoadingPlayerName*>(holder->childByTag(kPlateTag));
+            WBattleLoadingPlayerName* plate = plateOf(*holder);
             if (plate && plate->m_playerId == playerId) {
                 plate->setLoadingPercent(percent);
                 break;
@@ -329,26 +229,11 @@ void WBattleLoading::sendPercent() {
     }
 }
 
-void WBattleLoading::sendBattleShakeHands() {
-    auto shake = std::make_unique<SystemBattleShakeHands>();
-    shake->roomId = WBattleGlobal::shared().roomId;
-    send(std::move(shake), true);
-}
-
 // The step machine ------------------------------------------------------------------------------
 
 void WBattleLoading::update(float dt) {
     eng::Ptr<WBattleLoading> hold(this);
-    if (!g_LockTick) {
-        g_LockTick = true;
-        if (NetSocketConnection* connection = pq::ui::connection()) connection->receiveListener();
-        g_LockTick = false;
-    }
-    m_shakeTime += dt;
-    if (m_shakeTime > kShakeInterval) {
-        sendBattleShakeHands();
-        m_shakeTime = 0;
-    }
+    pumpAndShake(dt);
     step();
 }
 
@@ -667,9 +552,7 @@ void WBattleLoading::applyAiControl(const BATTLE_AIControlCommon& message) {
 }
 
 void WBattleLoading::showBox(int notice) {
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(WNotify::GetNotifyString(notice),
-                                                           WNotifyManager::kMessageBox,
-                                                           &WBattleLoading::onSelfLost, this);
+    LoadingSceneFrame::showBox(notice, &WBattleLoading::onSelfLost);
 }
 
 void WBattleLoading::stopWithBox(int notice) {
@@ -681,7 +564,7 @@ void WBattleLoading::stopWithBox(int notice) {
 void WBattleLoading::onSelfLost(void* user, int, int, int) {
     auto* scene = static_cast<WBattleLoading*>(user);
     // A box may outlive its scene (the battle started meanwhile): its button then does nothing.
-    if (!scene || !liveScenes().count(scene)) return;
+    if (!isLive(scene)) return;
     eng::Ptr<WBattleLoading> hold(scene);
     scene->m_battleScene = nullptr;
     scene->unscheduleUpdate();

@@ -10,7 +10,7 @@
 ///
 /// It pumps the game connection itself, keeps it alive with the in-battle handshake and writes
 /// a line to the client error log for every step it takes and every message it handles.
-#include "engine/Scene.h"
+#include "battle/scenes/loading/LoadingSceneFrame.h"
 
 #include <map>
 #include <memory>
@@ -23,7 +23,7 @@ class ProtocolReader;
 struct BATTLE_AIControlCommon;
 struct BATTLE_GotoBattle;
 
-class WBattleLoading : public eng::Scene {
+class WBattleLoading : public LoadingSceneFrame {
 public:
     /// The loading steps; the numbers are the ones the error log shows.
     enum Step : int {
@@ -43,10 +43,6 @@ public:
         kDone = 11,
         kSelfLost = 100,
     };
-    /// Seconds between two in-battle handshakes.
-    static constexpr float kShakeInterval = 30.0f;
-    /// The first handshake of the timer goes out this long after the scene starts updating.
-    static constexpr float kFirstShakeTime = 15.0f;
     /// The share of the bar that building all fighters fills.
     static constexpr int kBuildShare = 30;
 
@@ -65,8 +61,6 @@ public:
     void update(float dt) override;
 
     static void OnNetWork(ProtocolReader* reader, void* user);
-    /// The handshake that keeps the connection alive during loading.
-    static void sendBattleShakeHands();
     /// The box button after an own loss or an error reply: back to where the battle came from.
     static void onSelfLost(void* user, int button, int extra1, int extra2);
 
@@ -96,8 +90,6 @@ protected:
 private:
     bool init();
     void initGlobal();
-    void addMapPreview();
-    void addTip();
     void addPlates();
     void addSkillItems();
     void addServerName();
@@ -120,9 +112,7 @@ private:
     /// Stops the loading at the box of `notice`; its button leads back.
     void stopWithBox(int notice);
     void applyGotoBattle(const BATTLE_GotoBattle& message);
-    void registerHandlers(bool on);
 
-    float m_shakeTime = kFirstShakeTime;
     std::vector<eng::Ptr<eng::Node>> m_leftNames;
     std::vector<eng::Ptr<eng::Node>> m_rightNames;
     bool m_isGameOver = false;
@@ -136,7 +126,6 @@ private:
     int m_rightCount = 0;
     int m_percent = 0;
     eng::Ptr<BattleScene> m_battleScene;
-    bool registered_ = false;
     bool entered_ = false;
     /// The node each figure stands on, by battle id.
     std::map<int, eng::Node*> figureHolders_;

@@ -37,14 +37,12 @@
 namespace {
 
 constexpr const char* kArea = "bossloading";
-constexpr const char* kBackground = "gameResources/battle/loading/battle_loading_bg";
 constexpr eng::Vec2 kDifficultyAt{850, 520};
 constexpr const char* kDifficultySigns[] = {
     "gameResources/ui/create_room/model_easy.png",
     "gameResources/ui/create_room/model_hard.png",
     "gameResources/ui/create_room/model_hell.png",
 };
-constexpr int kPlateTag = 1;
 constexpr eng::Vec2 kFigureOnPlate{0, 24};
 constexpr float kFirstBossScale = 0.8f;
 constexpr int kFirstBossKind = 1;
@@ -63,11 +61,6 @@ constexpr std::pair<int, int> kPairs[] = {
     {71, 3}, {71, 4}, {21, 7},  {21, 9},  {71, 8},  {71, 1},  {71, 5},
     {71, 7}, {71, 9}, {71, 42}, {71, 32}, {71, 27}, {21, 10}, {21, 8},
 };
-
-std::set<const WBossBattleLoading*>& liveScenes() {
-    static std::set<const WBossBattleLoading*> scenes;
-    return scenes;
-}
 
 WBattleGlobal& record() {
     return WBattleGlobal::shared();
@@ -101,28 +94,16 @@ eng::Ptr<WBossBattleLoading> WBossBattleLoading::scene() {
     return scene;
 }
 
-WBossBattleLoading::WBossBattleLoading() {
-    liveScenes().insert(this);
-}
+WBossBattleLoading::WBossBattleLoading()
+    : LoadingSceneFrame(&WBossBattleLoading::OnNetWork, kPairs) {}
 
 WBossBattleLoading::~WBossBattleLoading() {
-    liveScenes().erase(this);
-    registerHandlers(false);
     m_leftNames.clear();
     m_rightNames.clear();
 }
 
 bool WBossBattleLoading::init() {
-    setAnchorPoint(eng::Vec2(0, 0));
-    const eng::Vec2 scale = zrQoxDirector::designScale(eng::Director::instance().winSizeInPixels());
-    setScaleX(scale.x);
-    setScaleY(scale.y);
-    eng::Ptr<eng::Layer> background = eng::Layer::create();
-    WuiHelper::addBackGround(background.get(), kBackground);
-    addChild(background);
-    addChild(WErrShowLayer::node(), WErrShowLayer::kZOrder);
-    scheduleUpdate();
-    return true;
+    return initFrame();
 }
 
 bool WBossBattleLoading::pairingLoadable(const BossmapRoomMakePairOk& pair, int ownPlayerId) {
@@ -155,19 +136,6 @@ void WBossBattleLoading::onExit() {
     registerHandlers(false);
     eng::Scene::onExit();
     pq::purgeUnusedPictures();
-}
-
-void WBossBattleLoading::registerHandlers(bool on) {
-    NetSocketConnection* connection = pq::ui::connection();
-    if (!connection || on == registered_) return;
-    for (auto [main, sub] : kPairs) {
-        if (on)
-            connection->registerProtocolProcesser(&WBossBattleLoading::OnNetWork, this, main, sub);
-        else
-            connection->unregisterProtocolProcesser(&WBossBattleLoading::OnNetWork, this, main,
-                                                    sub);
-    }
-    registered_ = on;
 }
 
 // Layout ----------------------------------------------------------------------------------------
@@ -223,15 +191,9 @@ void WBossBattleLoading::addPlate(bool right, int kind, int id, const std::strin
         return;
     }
     const float(*table)[2] = right ? kRight : kLeft;
-    eng::Ptr<eng::Node> holder = eng::Node::create();
-    holder->setPosition(table[count][0], table[count][1]);
+    eng::Ptr<eng::Node> holder =
+        addPlateHolder(eng::Vec2(table[count][0], table[count][1]), name, level, rebirth, kind, id);
     ++count;
-    eng::Ptr<WBattleLoadingPlayerName> plate =
-        WBattleLoadingPlayerName::create(name, level, rebirth);
-    plate->m_kind = kind;
-    plate->m_playerId = id;
-    holder->addChild(plate, 1, kPlateTag);
-    addChild(holder);
     (right ? m_rightNames : m_leftNames).push_back(holder);
 }
 
@@ -240,7 +202,7 @@ void WBossBattleLoading::addPlate(bool right, int kind, int id, const std::strin
 void WBossBattleLoading::setPercent(int percent, int kind, int id) {
     for (const auto* side : {&m_rightNames, &m_leftNames})
         for (const auto& holder : *side) {
-            auto* plate = dynamic_cast<WBattleLoadingPlayerName*>(holder->childByTag(kPlateTag));
+            WBattleLoadingPlayerName* plate = plateOf(*holder);
             if (plate && plate->m_kind == kind && plate->m_playerId == id) {
                 plate->setLoadingPercent(percent);
                 return;
@@ -268,32 +230,17 @@ void WBossBattleLoading::sendPercent() {
 
 eng::Node* WBossBattleLoading::getPlayerNameParentNode(int camp, int kind, int id) const {
     for (const auto& holder : camp != 0 ? m_rightNames : m_leftNames) {
-        auto* plate = dynamic_cast<WBattleLoadingPlayerName*>(holder->childByTag(kPlateTag));
+        WBattleLoadingPlayerName* plate = plateOf(*holder);
         if (plate && plate->m_kind == kind && plate->m_playerId == id) return holder.get();
     }
     return nullptr;
-}
-
-void WBossBattleLoading::sendBattleShakeHands() {
-    auto shake = std::make_unique<SystemBattleShakeHands>();
-    shake->roomId = record().roomId;
-    send(std::move(shake), true);
 }
 
 // The step machine ------------------------------------------------------------------------------
 
 void WBossBattleLoading::update(float dt) {
     eng::Ptr<WBossBattleLoading> hold(this);
-    if (!g_LockTick) {
-        g_LockTick = true;
-        if (NetSocketConnection* connection = pq::ui::connection()) connection->receiveListener();
-        g_LockTick = false;
-    }
-    m_shakeTime += dt;
-    if (m_shakeTime > kShakeInterval) {
-        sendBattleShakeHands();
-        m_shakeTime = 0;
-    }
+    pumpAndShake(dt);
     step();
 }
 
@@ -470,7 +417,7 @@ void WBossBattleLoading::setPlayerAiCtrl() {
 void WBossBattleLoading::OnNetWork(ProtocolReader* reader, void* user) {
     if (!reader) return;
     auto* scene = static_cast<WBossBattleLoading*>(user);
-    if (!scene || !liveScenes().count(scene)) return;
+    if (!isLive(scene)) return;
     eng::Ptr<WBossBattleLoading> hold(scene);
     if (reader->status == kErrorStatus) return scene->showBox(kFailedNotice);
     std::unique_ptr<AbstractData> message = Layer_Frame::CreateProtocol(reader->main, reader->sub);
@@ -545,9 +492,7 @@ void WBossBattleLoading::applyGotoBattle(const BOSSMAPBATTLE_GotoBattle& message
 }
 
 void WBossBattleLoading::showBox(int notice) {
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(WNotify::GetNotifyString(notice),
-                                                           WNotifyManager::kMessageBox,
-                                                           &WBossBattleLoading::onSelfLost, this);
+    LoadingSceneFrame::showBox(notice, &WBossBattleLoading::onSelfLost);
 }
 
 void WBossBattleLoading::stopWithBox(int notice) {
@@ -559,7 +504,7 @@ void WBossBattleLoading::stopWithBox(int notice) {
 void WBossBattleLoading::onSelfLost(void* user, int, int, int) {
     auto* scene = static_cast<WBossBattleLoading*>(user);
     // A box may outlive its scene: its button then does nothing.
-    if (!scene || !liveScenes().count(scene)) return;
+    if (!isLive(scene)) return;
     eng::Ptr<WBossBattleLoading> hold(scene);
     scene->m_battleScene = nullptr;
     scene->m_netStep = kDone;

@@ -9,7 +9,7 @@
 /// the battle layer, and on the go-to-battle message replaces itself with the battle scene. A
 /// lost own player, an error reply or a pairing it cannot load shows a box whose button leads
 /// to the boss-map list.
-#include "engine/Scene.h"
+#include "battle/scenes/loading/LoadingSceneFrame.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +21,7 @@ struct BOSSMAPBATTLE_AIControlCommon;
 struct BOSSMAPBATTLE_GotoBattle;
 struct BossmapRoomMakePairOk;
 
-class WBossBattleLoading : public eng::Scene {
+class WBossBattleLoading : public LoadingSceneFrame {
 public:
     enum Step : int {
         kStartLoading = 100,
@@ -37,8 +37,6 @@ public:
         kSelfLost = 110,
         kDone = 111,
     };
-    static constexpr float kShakeInterval = 30.0f;
-    static constexpr float kFirstShakeTime = 15.0f;
     /// The share of the bar that building all players (and again all monsters) fills.
     static constexpr int kBuildShare = 15;
     static constexpr int kStepShare = 10;
@@ -58,7 +56,6 @@ public:
     void update(float dt) override;
 
     static void OnNetWork(ProtocolReader* reader, void* user);
-    static void sendBattleShakeHands();
     /// The box button after an own loss or an error: the battle ends, the boss-map list opens.
     static void onSelfLost(void* user, int button, int extra1, int extra2);
 
@@ -104,9 +101,7 @@ private:
     void applyGotoBattle(const BOSSMAPBATTLE_GotoBattle& message);
     void showBox(int notice);
     void stopWithBox(int notice);
-    void registerHandlers(bool on);
 
-    float m_shakeTime = kFirstShakeTime;
     std::vector<eng::Ptr<eng::Node>> m_leftNames;
     std::vector<eng::Ptr<eng::Node>> m_rightNames;
     bool m_isGameOver = false;
@@ -122,6 +117,5 @@ private:
     int m_percent = 0;
     int m_difficulty = 1;
     eng::Ptr<BossBattleScene> m_battleScene;
-    bool registered_ = false;
     bool entered_ = false;
 };

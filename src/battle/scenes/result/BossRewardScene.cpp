@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "battle/scenes/result/ResultScene.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "core/ClientTexts.h"
@@ -22,10 +23,11 @@
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/UI_BackgroundLayer.h"
-#include "ui/WErrShowLayer.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScene.h"
 #include "ui/zrQoxDirector.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +45,7 @@ constexpr float kShowDelay = 0.2f, kShowPrize = 3.0f, kMoveTime = 0.3f, kAwayX =
 constexpr float kDiamondMove = 0.3f, kDiamondStay = 0.8f;
 constexpr int kDiamondZOrder = 3;
 constexpr int kOpenerWidth = 8;
+constexpr float kPrizeSide = 64;
 
 float contentScale() {
     return eng::Director::instance().contentScaleFactor();
@@ -106,9 +109,13 @@ void MenuItemEgg::setItem(const std::string& path, int amount) {
     prize_->removeAllChildren(true);
     const float s = contentScale();
     if (eng::Ptr<eng::Node> icon = pq::plistSprite(path)) {
+        // A large reward picture is drawn no wider or taller than the prize place.
+        const eng::Size size = icon->contentSize();
+        const float largest = std::max(size.width, size.height);
+        if (largest > kPrizeSide) icon->setScale(kPrizeSide / largest);
         icon->setAnchorPoint(eng::Vec2(0, 0));
         prize_->addChild(icon);
-        prize_->setContentSize(icon->contentSize());
+        prize_->setContentSize(icon->boundingBox().size);
     }
     prize_->setAnchorPoint(eng::Vec2(0, 0));
     const eng::Size size = contentSize();
@@ -159,19 +166,24 @@ void MenuItemEgg::onEnter() {
     scheduleUpdate();
     setContentSize(whole_->contentSize());
     setEnabled(false);
-    const eng::Vec2 place = position();
+    // The board places the egg after adding it: its place is read when the show starts.
     eng::Ptr<MenuItemEgg> self(this);
     runAction(eng::Sequence::create({
         eng::DelayTime::create(kShowDelay),
-        eng::CallFunc::create([self] { self->showItem(); }),
-        eng::DelayTime::create(kShowPrize),
-        eng::MoveTo::create(kMoveTime, eng::Vec2(kAwayX / contentScale(), place.y)),
-        eng::CallFunc::create([self] { self->showEgg(); }),
-        eng::DelayTime::create(kShowDelay),
-        eng::MoveTo::create(kMoveTime, place),
         eng::CallFunc::create([self] {
-            self->setEnabled(true);
-            self->eng::MenuItem::unselected();
+            self->showItem();
+            const eng::Vec2 place = self->position();
+            self->runAction(eng::Sequence::create({
+                eng::DelayTime::create(kShowPrize),
+                eng::MoveTo::create(kMoveTime, eng::Vec2(kAwayX / contentScale(), place.y)),
+                eng::CallFunc::create([self] { self->showEgg(); }),
+                eng::DelayTime::create(kShowDelay),
+                eng::MoveTo::create(kMoveTime, place),
+                eng::CallFunc::create([self] {
+                    self->setEnabled(true);
+                    self->eng::MenuItem::unselected();
+                }),
+            }));
         }),
     }));
 }
@@ -203,12 +215,7 @@ eng::Ptr<eng::Scene> BossRewardScene::scene(int tag) {
     scene->setTag(tag);
     eng::Ptr<BossRewardScene> screen = node();
     screen->setTouchEnabled(true);
-    scene->addChild(screen);
-    scene->addChild(WErrShowLayer::node(), WErrShowLayer::kZOrder);
-    scene->setAnchorPoint(eng::Vec2(0, 0));
-    const eng::Vec2 scale = zrQoxDirector::designScale(eng::Director::instance().winSizeInPixels());
-    scene->setScaleX(scale.x);
-    scene->setScaleY(scale.y);
+    pq::result::fitToDesign(*scene, screen.get());
     return scene;
 }
 
@@ -248,7 +255,8 @@ void BossRewardScene::buildTexts() {
     eng::Ptr<eng::Node> panel = WuiHelper::addSprite(this, eng::Vec2(0, 0), kPanelAt,
                                                      std::string(kFolder) + "writing_bg.png", 0, 0);
     if (panel && pt) panel->setScale(kPanelScalePt);
-    const float size = contentScale() == 2 ? 12 : 24;
+    // The helper doubles the size (12 shows as 24 at content scale 1).
+    const float size = 12;
     eng::Ptr<eng::Label> hint =
         WuiHelper::addLabel(this, lookupClientText("E_BOSSBATTLE_REWARD_4"),
                             eng::Vec2(pt ? 410 : 530, 488), kHintColour, eng::Vec2(0, 0.5f), size);

@@ -5,6 +5,7 @@
 #include "battle/scenes/WBFireWorks.h"
 #include "battle/scenes/result/BossResultRules.h"
 #include "battle/scenes/result/BossRewardScene.h"
+#include "battle/scenes/result/ResultScene.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WBossHero.h"
@@ -29,9 +30,7 @@
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
-#include "ui/WErrShowLayer.h"
 #include "ui/WuiHelper.h"
-#include "ui/WuiRollLabel.h"
 #include "ui/WuiScene.h"
 #include "ui/zrQoxDirector.h"
 
@@ -42,8 +41,6 @@ constexpr const char* kBackground = "gameResources/battle/settlement/battle_sett
 constexpr const char* kTitle = "gameResources/battle/settlement/battle_sett_title.png";
 constexpr const char* kHeader = "gameResources/battle/settlement/battle_sett_listname.png";
 constexpr const char* kStar = "gameResources/battle/settlement/battle_sett_star.png";
-constexpr const char* kBarBack = "gameResources/battle/settlement/battle_sett_experience_bg.png";
-constexpr const char* kBar = "gameResources/battle/settlement/battle_sett_experience.png";
 constexpr eng::Vec2 kTitleAt{480, 580};
 constexpr eng::Vec2 kHeaderAt{110, 377}, kHeaderAtJa{85, 377};
 constexpr eng::Size kFireworksArea{300, 100};
@@ -53,30 +50,13 @@ constexpr float kEffectDelay = 0.1f;
 constexpr float kFigureScale = 0.7f;
 constexpr int kRoomTag = 130, kSelectBossmapTag = 100, kWorldBossTag = 171;
 
-// Row layout, relative to the row: as the player-versus-player rows.
-constexpr float kNameSize = 32;
-constexpr eng::Size kNameBox{110, 40};
+// Row layout, relative to the row: the name as the player-versus-player rows'.
 constexpr eng::Vec2 kNameAt{0, 38}, kNameAtPt{0, 42};
-constexpr float kNumberSize = 24;
-constexpr float kStatYs[] = {0, -36, -72, -108, -144};
-constexpr float kBarY = -166;
-constexpr float kBarTextSize = 20;
 constexpr eng::Vec2 kLevelUpAt{0, -140};
 constexpr eng::Color3B kLevelUpColour{255, 255, 0};
 constexpr int kPointSound = 24, kLevelUpSound = 23;
-constexpr int kNormalRebirthLevel = 50, kPerfectRebirthLevel = 99;
 constexpr float kStarScale = 0.5f;
 constexpr eng::Vec2 kStarAt[pq::bossresult::kMaxStars] = {{-80, 40}, {-90, 30}, {-70, 30}};
-
-eng::Ptr<eng::Label> numberLabel(const std::string& text, float size, eng::Vec2 at) {
-    eng::Ptr<eng::Label> label = eng::Label::create(text, WuiHelper::kFont, size);
-    label->setPosition(at);
-    return label;
-}
-
-std::string barCaption(int counter, int requirement) {
-    return Format("%d/%d", counter, requirement);
-}
 
 const BossmapRoomEnterRoomOk* keptRoom() {
     return dynamic_cast<const BossmapRoomEnterRoomOk*>(WKVT_GLOBAL.account.bossmapEnterReply.get());
@@ -91,13 +71,9 @@ void openScene(eng::Ptr<eng::Scene> next) {
 // The scene --------------------------------------------------------------------------------------
 
 eng::Ptr<eng::Scene> BossSettlementScene::scene() {
+    // Unlike the player-versus-player result, this scene keeps the pictures when it leaves.
     eng::Ptr<WuiScene> scene = WuiScene::node();
-    scene->addChild(BossSettlementLayer::node());
-    scene->addChild(WErrShowLayer::node(), WErrShowLayer::kZOrder);
-    scene->setAnchorPoint(eng::Vec2(0, 0));
-    const eng::Vec2 scale = zrQoxDirector::designScale(eng::Director::instance().winSizeInPixels());
-    scene->setScaleX(scale.x);
-    scene->setScaleY(scale.y);
+    pq::result::fitToDesign(*scene, BossSettlementLayer::node().get());
     return scene;
 }
 
@@ -123,13 +99,8 @@ void BossListSettle::init(int index, const BOSSMAPBATTLE_GameOver& m) {
     battleId_ = pq::columnAt(m.playerIds, index, -1);
     hero_ = getHero(battleId_);
 
-    const std::string name = getPlayerName(battleId_);
-    const eng::Vec2 nameAt = WKVT_GLOBAL.language == "pt" ? kNameAtPt : kNameAt;
-    eng::Ptr<WuiRollLabel> roll =
-        WuiRollLabel::labelWithString(name, WuiHelper::kFont, kNameSize, kNameBox, 0, 5.0f);
-    roll->setPosition(nameAt);
-    addChild(roll);
-
+    addChild(pq::result::rowNameLabel(getPlayerName(battleId_),
+                                      WKVT_GLOBAL.language == "pt" ? kNameAtPt : kNameAt));
     const int gain = pq::columnAt(m.expGained, index);
     const std::string stats[] = {
         itoa(pq::columnAt(m.percentValues, index)) + "%",
@@ -138,31 +109,15 @@ void BossListSettle::init(int index, const BOSSMAPBATTLE_GameOver& m) {
         itoa(pq::columnAt(m.statValues3, index)),
         itoa(gain),
     };
-    for (size_t i = 0; i < std::size(stats); ++i) {
-        eng::Ptr<eng::Label> label = numberLabel(stats[i], kNumberSize, {0, kStatYs[i]});
-        addChild(label);
-        if (i + 1 == std::size(stats)) gainLabel_ = label;
-    }
-
+    gainLabel_ = pq::result::addRowNumbers(this, stats);
     count_.remainingGain = gain;
     count_.counter = pq::columnAt(m.exp, index);
     count_.requirement = pq::columnAt(m.expMax, index);
     count_.nextRequirement = pq::columnAt(m.nextExpMax, index);
-    if (eng::Ptr<eng::Node> back = pq::plistSprite(kBarBack)) {
-        back->setPosition(0, kBarY);
-        addChild(back);
-    }
-    if (eng::Ptr<eng::Sprite> picture = pq::plistPicture(kBar)) {
-        bar_ = eng::ProgressTimer::create(picture.get());
-        bar_->setType(eng::ProgressTimer::Type::Bar);
-        bar_->setBarDirection(eng::ProgressTimer::BarDirection::LeftToRight);
-        bar_->setPosition(0, kBarY);
-        bar_->setPercentage(pq::result::barPercent(count_.counter, count_.requirement));
-        addChild(bar_);
-    }
-    barText_ =
-        numberLabel(barCaption(count_.counter, count_.requirement), kBarTextSize, {0, kBarY});
-    addChild(barText_);
+    // Every row has its bar on a boss map.
+    pq::result::RowBar rowBar = pq::result::addRowBar(this, count_.counter, count_.requirement);
+    bar_ = rowBar.bar;
+    barText_ = rowBar.caption;
 
     stars_ = pq::bossresult::starsAt(m, index);
     for (int k = 0; k < stars_; ++k)
@@ -215,18 +170,12 @@ void BossListSettle::countPoint() {
         AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
         if (ownFighter && role) {
             ++role->level;
-            const char* key =
-                role->rebirthRank != 0                ? nullptr
-                : role->level == kNormalRebirthLevel  ? "E_REBIRTH_LEVEL_UP_NORMAL_TIPS"
-                : role->level == kPerfectRebirthLevel ? "E_REBIRTH_LEVEL_UP_PERFET_TIPS"
-                                                      : nullptr;
-            if (key)
+            if (const char* key = pq::result::rebirthTipKey(role->level, role->rebirthRank))
                 WNotifyManager::shareNotifyManager()->SendNotifyToShow(
                     lookupClientText(key), WNotifyManager::kMessageBox, nullptr, nullptr);
         }
     }
-    if (bar_) bar_->setPercentage(pq::result::barPercent(count_.counter, count_.requirement));
-    barText_->setString(barCaption(count_.counter, count_.requirement));
+    pq::result::RowBar{bar_, barText_}.show(count_.counter, count_.requirement);
 }
 
 // The layer --------------------------------------------------------------------------------------

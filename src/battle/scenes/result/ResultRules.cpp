@@ -72,6 +72,13 @@ float barPercent(int counter, int requirement) {
     return std::clamp(float(counter) * 100.0f / float(requirement), 0.0f, 100.0f);
 }
 
+const char* rebirthTipKey(int level, int rebirthRank) {
+    if (rebirthRank != 0) return nullptr;
+    if (level == 50) return "E_REBIRTH_LEVEL_UP_NORMAL_TIPS";
+    if (level == 99) return "E_REBIRTH_LEVEL_UP_PERFET_TIPS";
+    return nullptr;
+}
+
 float secondsPerPoint(int gain) {
     constexpr float kCountSeconds = 3.0f;
     return gain > 0 ? kCountSeconds / float(gain) : kCountSeconds;

@@ -64,4 +64,8 @@ float barPercent(int counter, int requirement);
 /// Seconds a row waits between two points: the gain spread over 3 s.
 float secondsPerPoint(int gain);
 
+/// The rebirth hint for a role that stands at `level` with `rebirthRank`: the normal one at 50
+/// and the perfect one at 99, for a role not reborn yet; null otherwise.
+const char* rebirthTipKey(int level, int rebirthRank);
+
 } // namespace pq::result

@@ -8,13 +8,17 @@
 eng::Ptr<ResultScene> ResultScene::wrap(eng::Node* layer) {
     if (!layer) return nullptr;
     auto scene = eng::Ptr<ResultScene>::adopt(new ResultScene());
-    scene->addChild(layer);
-    scene->addChild(WErrShowLayer::node(), WErrShowLayer::kZOrder);
-    scene->setAnchorPoint(eng::Vec2(0, 0));
-    const eng::Vec2 scale = zrQoxDirector::designScale(eng::Director::instance().winSizeInPixels());
-    scene->setScaleX(scale.x);
-    scene->setScaleY(scale.y);
+    pq::result::fitToDesign(*scene, layer);
     return scene;
+}
+
+void pq::result::fitToDesign(eng::Scene& scene, eng::Node* content) {
+    if (content) scene.addChild(content);
+    scene.addChild(WErrShowLayer::node(), WErrShowLayer::kZOrder);
+    scene.setAnchorPoint(eng::Vec2(0, 0));
+    const eng::Vec2 scale = zrQoxDirector::designScale(eng::Director::instance().winSizeInPixels());
+    scene.setScaleX(scale.x);
+    scene.setScaleY(scale.y);
 }
 
 ResultScene::~ResultScene() {

@@ -5,7 +5,13 @@
 #include "engine/Geometry.h"
 #include "ui/WuiScene.h"
 
+#include <string>
+
 class WHero;
+namespace eng {
+class Label;
+class ProgressTimer;
+} // namespace eng
 
 class ResultScene : public WuiScene {
 public:
@@ -21,10 +27,29 @@ protected:
 
 namespace pq::result {
 
+/// Puts a screen's content and the notice layer above it into `scene`, scaled from the
+/// 960 x 640 design to the window.
+void fitToDesign(eng::Scene& scene, eng::Node* content);
+
 /// Shows a fighter's display figure on `parent`: scaled down, beaten when its side lost,
 /// mirrored on the right side (1).
 void placeFigure(WHero* hero, eng::Node* parent, int side, int winningCamp, eng::Vec2 at);
 /// The fireworks and the win and lose effects, the winners' on their side.
 void addEndEffects(eng::Node* parent, int winningCamp, int battleType);
+
+/// A fighter's name over its result row. A name wider than its box runs through it as a
+/// marquee; one that fits stands still in the middle, so that it is never seen cut.
+eng::Ptr<eng::Node> rowNameLabel(const std::string& name, eng::Vec2 at,
+                                 eng::Size box = eng::Size(110, 40));
+/// The five numbers of a result row, top down; the last one's label (the gain).
+eng::Label* addRowNumbers(eng::Node* row, const std::string (&texts)[5]);
+/// The experience bar of a result row with its caption; the bar is null when its picture is
+/// missing.
+struct RowBar {
+    eng::Ptr<eng::ProgressTimer> bar;
+    eng::Ptr<eng::Label> caption;
+    void show(int counter, int requirement);
+};
+RowBar addRowBar(eng::Node* row, int counter, int requirement);
 
 } // namespace pq::result

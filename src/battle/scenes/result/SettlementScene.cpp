@@ -53,7 +53,6 @@ constexpr float kFigureScale = 0.7f;
 
 // Row layout, relative to the row.
 constexpr float kNameSize = 32;
-constexpr eng::Size kNameBox{110, 40};
 constexpr eng::Vec2 kNameAt{0, 38}, kNameAtPt{0, 42};
 constexpr float kNumberSize = 24;
 constexpr float kStatYs[] = {0, -36, -72, -108, -144};
@@ -63,7 +62,6 @@ constexpr eng::Vec2 kLevelUpAt{0, -140};
 constexpr eng::Color3B kLevelUpColour{255, 255, 0};
 constexpr int kPointSound = 24;
 constexpr int kLevelUpSound = 23;
-constexpr int kNormalRebirthLevel = 50, kPerfectRebirthLevel = 99;
 
 // The own challenge score, under the rows.
 constexpr float kScoreSize = 28;
@@ -86,12 +84,18 @@ eng::Ptr<eng::Label> numberLabel(const std::string& text, float size, eng::Vec2 
     return label;
 }
 
-/// The fighter's name over the row. A name wider than its box runs through it as a marquee;
-/// one that fits stands still in the middle, so that it is never seen cut.
-eng::Ptr<eng::Node> nameLabel(const std::string& name, eng::Vec2 at) {
+std::string barCaption(int counter, int requirement) {
+    return Format("%d/%d", counter, requirement);
+}
+
+} // namespace
+
+namespace pq::result {
+
+eng::Ptr<eng::Node> rowNameLabel(const std::string& name, eng::Vec2 at, eng::Size box) {
     eng::Ptr<WuiRollLabel> roll =
-        WuiRollLabel::labelWithString(name, WuiHelper::kFont, kNameSize, kNameBox, 0, 5.0f);
-    if (roll->label()->contentSize().width > kNameBox.width) {
+        WuiRollLabel::labelWithString(name, WuiHelper::kFont, kNameSize, box, 0, 5.0f);
+    if (roll->label()->contentSize().width > box.width) {
         roll->setPosition(at);
         return roll;
     }
@@ -100,13 +104,39 @@ eng::Ptr<eng::Node> nameLabel(const std::string& name, eng::Vec2 at) {
     return still;
 }
 
-std::string barCaption(int counter, int requirement) {
-    return Format("%d/%d", counter, requirement);
+eng::Label* addRowNumbers(eng::Node* row, const std::string (&texts)[5]) {
+    eng::Label* last = nullptr;
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        eng::Ptr<eng::Label> label = numberLabel(texts[i], kNumberSize, {0, kStatYs[i]});
+        row->addChild(label);
+        last = label.get();
+    }
+    return last;
 }
 
-} // namespace
+void RowBar::show(int counter, int requirement) {
+    if (bar) bar->setPercentage(barPercent(counter, requirement));
+    if (caption) caption->setString(barCaption(counter, requirement));
+}
 
-namespace pq::result {
+RowBar addRowBar(eng::Node* row, int counter, int requirement) {
+    RowBar out;
+    if (eng::Ptr<eng::Node> back = pq::plistSprite(kBarBack)) {
+        back->setPosition(0, kBarY);
+        row->addChild(back);
+    }
+    if (eng::Ptr<eng::Sprite> picture = pq::plistPicture(kBar)) {
+        out.bar = eng::ProgressTimer::create(picture.get());
+        out.bar->setType(eng::ProgressTimer::Type::Bar);
+        out.bar->setBarDirection(eng::ProgressTimer::BarDirection::LeftToRight);
+        out.bar->setPosition(0, kBarY);
+        row->addChild(out.bar);
+    }
+    out.caption = numberLabel(std::string(), kBarTextSize, {0, kBarY});
+    row->addChild(out.caption);
+    out.show(counter, requirement);
+    return out;
+}
 
 void placeFigure(WHero* hero, eng::Node* parent, int side, int winningCamp, eng::Vec2 at) {
     if (!hero || !hero->portrait || !parent) return;
@@ -175,7 +205,7 @@ void ListSettle::init(int index, const BATTLE_GameOver& m) {
     own_ = battleId_ == ownBattleId();
 
     const bool portuguese = WKVT_GLOBAL.language == "pt";
-    addChild(nameLabel(getPlayerName(battleId_), portuguese ? kNameAtPt : kNameAt));
+    addChild(pq::result::rowNameLabel(getPlayerName(battleId_), portuguese ? kNameAtPt : kNameAt));
 
     const int gain = pq::columnAt(m.expGained, index);
     const std::string stats[] = {
@@ -185,32 +215,16 @@ void ListSettle::init(int index, const BATTLE_GameOver& m) {
         itoa(pq::columnAt(m.statValues3, index)),
         itoa(gain),
     };
-    for (size_t i = 0; i < std::size(stats); ++i) {
-        eng::Ptr<eng::Label> label = numberLabel(stats[i], kNumberSize, {0, kStatYs[i]});
-        addChild(label);
-        if (i + 1 == std::size(stats)) gainLabel_ = label;
-    }
+    gainLabel_ = pq::result::addRowNumbers(this, stats);
 
     count_.remainingGain = gain;
     count_.counter = pq::columnAt(m.exp, index);
     count_.requirement = pq::columnAt(m.expMax, index);
     count_.nextRequirement = pq::columnAt(m.nextExpMax, index);
     if (cardCount_ > 0 || challengeBattle()) {
-        if (eng::Ptr<eng::Node> back = pq::plistSprite(kBarBack)) {
-            back->setPosition(0, kBarY);
-            addChild(back);
-        }
-        if (eng::Ptr<eng::Sprite> picture = pq::plistPicture(kBar)) {
-            bar_ = eng::ProgressTimer::create(picture.get());
-            bar_->setType(eng::ProgressTimer::Type::Bar);
-            bar_->setBarDirection(eng::ProgressTimer::BarDirection::LeftToRight);
-            bar_->setPosition(0, kBarY);
-            bar_->setPercentage(pq::result::barPercent(count_.counter, count_.requirement));
-            addChild(bar_);
-        }
-        barText_ =
-            numberLabel(barCaption(count_.counter, count_.requirement), kBarTextSize, {0, kBarY});
-        addChild(barText_);
+        pq::result::RowBar rowBar = pq::result::addRowBar(this, count_.counter, count_.requirement);
+        bar_ = rowBar.bar;
+        barText_ = rowBar.caption;
     }
     if (own_) challengeScore_ = pq::columnAt(m.challengeScores, index);
     step_ = pq::result::secondsPerPoint(gain);
@@ -273,22 +287,15 @@ void ListSettle::countPoint() {
             WMusic::shareMusic().PlaySound(kLevelUpSound);
         }
         const AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
-        if (ownFighter && role && role->rebirthRank == 0 && !rebirthHintShown_) {
-            const char* key = role->level == kNormalRebirthLevel ? "E_REBIRTH_LEVEL_UP_NORMAL_TIPS"
-                              : role->level == kPerfectRebirthLevel
-                                  ? "E_REBIRTH_LEVEL_UP_PERFET_TIPS"
-                                  : nullptr;
-            if (key) {
+        if (ownFighter && role && !rebirthHintShown_) {
+            if (const char* key = pq::result::rebirthTipKey(role->level, role->rebirthRank)) {
                 rebirthHintShown_ = true;
                 WNotifyManager::shareNotifyManager()->SendNotifyToShow(
                     lookupClientText(key), WNotifyManager::kMessageBox, nullptr, nullptr);
             }
         }
     }
-    if (bar_) {
-        bar_->setPercentage(pq::result::barPercent(count_.counter, count_.requirement));
-        barText_->setString(barCaption(count_.counter, count_.requirement));
-    }
+    if (barText_) pq::result::RowBar{bar_, barText_}.show(count_.counter, count_.requirement);
 }
 
 // The layer --------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "battle/scenes/WBFireWorks.h"
+#include "battle/scenes/result/ResultScene.h"
 #include "battle/sim/fighters/HeroPairing.h"
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/fighters/WShopCharacter.h"
@@ -21,9 +22,7 @@
 #include "spritekit/zrQoxSprite.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
-#include "ui/WErrShowLayer.h"
 #include "ui/WuiHelper.h"
-#include "ui/WuiRollLabel.h"
 #include "ui/WuiScene.h"
 #include "ui/zrQoxDirector.h"
 
@@ -39,7 +38,6 @@ constexpr eng::Vec2 kFireworksAt{330, 120};
 constexpr eng::Vec2 kEffectAt{480, 70};
 constexpr eng::Vec2 kNameAt{480, 640 - 148};
 constexpr eng::Size kNameBox{200, 40};
-constexpr float kNameSize = 32;
 constexpr float kFigureScale = 0.7f;
 constexpr eng::Vec2 kFigureAt{480, 320 - 218};
 constexpr int kHallTag = 171;
@@ -56,12 +54,7 @@ std::string WorldBossSettlementScene::rateText(int hundredths) {
 eng::Ptr<eng::Scene> WorldBossSettlementScene::scene(int tag) {
     eng::Ptr<WuiScene> scene = WuiScene::node();
     scene->setTag(tag);
-    scene->addChild(node());
-    scene->addChild(WErrShowLayer::node(), WErrShowLayer::kZOrder);
-    scene->setAnchorPoint(eng::Vec2(0, 0));
-    const eng::Vec2 scale = zrQoxDirector::designScale(eng::Director::instance().winSizeInPixels());
-    scene->setScaleX(scale.x);
-    scene->setScaleY(scale.y);
+    pq::result::fitToDesign(*scene, node().get());
     return scene;
 }
 
@@ -89,7 +82,7 @@ void WorldBossSettlementScene::onExit() {
 }
 
 void WorldBossSettlementScene::initial() {
-    setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    // The screen covers the design as it stands: centred on it.
     setTouchEnabled(true);
     WMusic::shareMusic().PlayBackGroundMusic(kMusic);
     WuiHelper::addBackGround(this, kBackground);
@@ -97,14 +90,9 @@ void WorldBossSettlementScene::initial() {
         title->setPosition(kTitleAt);
         addChild(title);
     }
-    // The column picture stands twice, as the screen has always shown it.
+    // One column picture: a second copy at the middle would lie under the numbers.
     if (eng::Ptr<eng::Node> columns = pq::plistSprite(kColumns)) {
         columns->setPosition(kColumnsAt);
-        addChild(columns);
-    }
-    const eng::Size win = eng::Director::instance().winSizeInPixels();
-    if (eng::Ptr<eng::Sprite> columns = pq::plistPicture(kColumns)) {
-        columns->setPositionInPixels(eng::Vec2(win.width / 2 - 50, win.height / 2 + 58.5f));
         addChild(columns);
     }
     eng::Ptr<eng::MenuItemSprite> close = WuiHelper::addSingleButton(
@@ -117,8 +105,6 @@ void WorldBossSettlementScene::initial() {
         for (eng::Node* image : close->children())
             image->setPosition(eng::Vec2(size.width * 0.25f, size.height * 0.25f));
     }
-    const eng::Size own = contentSize();
-    setPosition(eng::Vec2(own.width / 2, own.height / 2));
     loadData();
 }
 
@@ -132,10 +118,7 @@ void WorldBossSettlementScene::loadData() {
     const bool won = kept && kept->won;
 
     const auto& role = WKVT_GLOBAL.account.actorInfo;
-    eng::Ptr<WuiRollLabel> name = WuiRollLabel::labelWithString(
-        role ? role->playerName : std::string(), "Helvetica", kNameSize, kNameBox, 0, 5.0f);
-    name->setPosition(kNameAt);
-    addChild(name);
+    addChild(pq::result::rowNameLabel(role ? role->playerName : std::string(), kNameAt, kNameBox));
 
     if (won)
         if (eng::Ptr<WBFireWorks> fireworks =

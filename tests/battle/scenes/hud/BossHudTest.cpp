@@ -151,7 +151,7 @@ protected:
 };
 
 TEST_F(BossHudTest, PlayersOnTheLeftAndTheBossAsTheMonsterIcon) {
-    build({{7, "monster1", "Imp"}, {8, "boss", "Ogre"}});
+    build({{7, "monster1", "Imp"}, {8, "boss", "Ogre"}}, "target_boss.png");
     ASSERT_EQ(hud->leftIcons().size(), 2u);
     ASSERT_EQ(hud->rightIcons().size(), 1u);
     ASSERT_NE(hud->monsterIcon(), nullptr);
@@ -165,6 +165,9 @@ TEST_F(BossHudTest, PlayersOnTheLeftAndTheBossAsTheMonsterIcon) {
     EXPECT_FALSE(hud->passItem()->isEnabled());
     hud->setHudEnable();
     EXPECT_TRUE(hud->passItem()->isEnabled());
+    hud->setIsYourTurn(true);
+    seconds(0.5f);
+    shot("boss_hud");
     EXPECT_TRUE(hud->isBarOpen());
     hud->disableAllBtn();
     EXPECT_FALSE(hud->settingItem()->isEnabled());

@@ -78,6 +78,7 @@ TEST_F(BossLoadingTest, PlayersThenMonstersThenTheExchangeThenTheBattle) {
                       {{7, "boss", "Ogre"}, {-1, "monster1", "Imp"}}));
     ASSERT_TRUE(stepsTo(WBossBattleLoading::kWaitSkills));
     EXPECT_EQ(loading->difficulty(), 3);
+    shot("boss_loading");
     ASSERT_EQ(loading->leftNames().size(), 2u);
     ASSERT_EQ(loading->rightNames().size(), 1u) << "a monster without a battle id has no plate";
     WBattleLoadingPlayerName* boss = plate(loading->rightNames()[0].get());

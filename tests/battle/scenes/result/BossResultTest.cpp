@@ -131,6 +131,7 @@ TEST_F(BossResultTest, AWinWithStarsOpensTheEggsAndWithoutThemTheBossMapList) {
     ASSERT_EQ(layer->group().size(), 2u);
     EXPECT_TRUE(layer->playersWon());
     EXPECT_EQ(layer->group()[0]->stars(), 2);
+    shot("boss_result");
     seconds(5.5f);
     EXPECT_NE(find<BossRewardScene>(director.runningScene()), nullptr);
 
@@ -238,6 +239,8 @@ TEST_F(WorldBossResultTest, AVictoryWithTheLastBlowShowsItsNumbers) {
     show();
     for (const char* text : {"7", "3", "12.34%"})
         EXPECT_EQ(shown(text), 1) << text;
+    frames(3);
+    shot("world_boss_result");
     EXPECT_EQ(shown(lookupClientText("E_LAST_KILL_GIFT")), 1);
     screen->onExitClick();
     screen->onExitClick();
@@ -305,12 +308,15 @@ TEST_F(EggTest, TwoFreeEggsThenTheAutomaticOpeningsThenPaidEggsInOrder) {
     touch(closedEgg());
     EXPECT_FALSE(screen->isBusy()) << "a third free touch is ignored";
     EXPECT_EQ(entry(kOwnId).opened, 2);
+    shot("boss_eggs_free");
 
     // The mate opened nothing: two eggs open for it at the end of the free phase.
     framesUntil([&] { return !screen->isFreePhase(); }, 12 * 60);
     EXPECT_EQ(entry(102).opened, 2);
     EXPECT_EQ(screen->priceLabel()->string(), "30");
     EXPECT_EQ(screen->timeLeft(), 10);
+    seconds(0.5f);
+    shot("boss_eggs_paid");
 
     // A paid egg asks the server; the reply opens it with the own third reward.
     sentDecoded();
