@@ -115,9 +115,10 @@ void BossmapInfo::fill(const std::string& title, std::vector<std::string> reward
     description_->setPosition(eng::Vec2(w / 2, h / 2 + 150));
     addChild(description_, 1);
     if (!ok_) {
-        ok_ = pq::plistItem(
-            "gameResources/ui/common/button_ok.png", "gameResources/ui/common/button_sel.png",
-            "gameResources/ui/common/button_not.png", [this](eng::MenuItem*) { onConfirmClick(); });
+        ok_ = pq::plistItem("gameResources/ui/common/button_ok.png",
+                            "gameResources/ui/common/button_ok_sel.png",
+                            "gameResources/ui/common/button_ok_not.png",
+                            [this](eng::MenuItem*) { onConfirmClick(); });
         if (ok_) {
             auto menu = eng::Menu::create({ok_});
             menu->setPosition(eng::Vec2(w / 2 + 280, 92));
