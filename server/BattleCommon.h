@@ -135,6 +135,17 @@ std::vector<T> firstOf(const std::vector<T>& column, size_t n) {
     return {column.begin(), column.begin() + static_cast<long>(std::min(n, column.size()))};
 }
 
+/// A fighter as a battle starts with it: full hit points, every maximum at least 1.
+template <typename Fighter, typename Setup>
+Fighter freshFighter(const Setup& setup) {
+    Fighter f;
+    f.setup = setup;
+    f.setup.maxHp = std::max(1, setup.maxHp);
+    f.setup.maxAnger = std::max(1, setup.maxAnger);
+    f.hp = f.setup.maxHp;
+    return f;
+}
+
 /// The battle of a room in a table's battles, unless it is over; null otherwise.
 template <typename Battles>
 auto* runningBattle(Battles& battles, int32_t roomId) {

@@ -23,12 +23,7 @@ void BattleTable::open(const BattleSetup& setup, int64_t nowMs) {
     Battle& battle = battles_[setup.roomId];
     battle.setup = setup;
     for (const BattleFighterSetup& f : setup.fighters) {
-        Fighter fighter;
-        fighter.setup = f;
-        fighter.setup.maxHp = std::max(1, f.maxHp);
-        fighter.setup.maxAnger = std::max(1, f.maxAnger);
-        fighter.hp = fighter.setup.maxHp;
-        battle.fighters.push_back(fighter);
+        battle.fighters.push_back(freshFighter<Fighter>(f));
         if (!f.bot && battle.aiHost == 0) battle.aiHost = f.playerId;
         held_.forget(f.playerId);
     }

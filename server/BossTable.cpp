@@ -60,12 +60,7 @@ void BossTable::open(const BossBattleSetup& setup, int64_t nowMs) {
     Battle& battle = battles_[setup.roomId];
     battle.setup = setup;
     for (const BattleFighterSetup& f : setup.heroes) {
-        Hero hero;
-        hero.setup = f;
-        hero.setup.maxHp = std::max(1, f.maxHp);
-        hero.setup.maxAnger = std::max(1, f.maxAnger);
-        hero.hp = hero.setup.maxHp;
-        battle.heroes.push_back(hero);
+        battle.heroes.push_back(freshFighter<Hero>(f));
         held_.forget(f.playerId);
         eggs_.erase(f.playerId);
     }
@@ -365,6 +360,8 @@ void BossTable::nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs) {
     ++battle.turnNumber;
     battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000, kTurnGraceMs);
     toAll(battle, turn, out);
+    logInfo(kLog, "room ", battle.setup.roomId, ": turn ", battle.turnNumber, " (round ",
+            battle.roundNumber, ") of ", battle.turn.kind, "/", battle.turn.id);
 }
 
 BattleRefusal BossTable::endTurn(int32_t sender, const BOSSMAPBATTLE_EndCurRound& request,

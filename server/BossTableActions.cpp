@@ -270,7 +270,10 @@ BattleRefusal BossTable::hurt(int32_t sender, const BOSSMAPBATTLE_Hurt& request,
             const int32_t taken = takeHitPoints(target->hp, request.guaiHurtvalue[i]);
             if (world && target->data.boss) {
                 world->hp = std::max(0, world->hp - taken);
-                if (shooter) world->damageBy[shooter->setup.playerId] += taken;
+                if (shooter) {
+                    world->damageBy[shooter->setup.playerId] += taken;
+                    world->names[shooter->setup.playerId] = shooter->setup.name;
+                }
                 if (target->hp == 0 && shooter) battle.lastKiller = shooter->setup.playerId;
             }
             dealt += taken;

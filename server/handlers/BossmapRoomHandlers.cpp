@@ -61,7 +61,12 @@ struct Room {
     }
     int players() const {
         return static_cast<int>(std::count_if(seats.begin(), seats.end(),
-                                              [](const Seat& s) { return s.playerId > 0; }));
+                                              [](const Seat& s) { return s.playerId != 0; }));
+    }
+    /// Whether a player (not a bot) is in it.
+    bool hasPlayers() const {
+        return std::any_of(seats.begin(), seats.end(),
+                           [](const Seat& s) { return s.playerId > 0; });
     }
     int freeSeat() const {
         for (int i = 0; i < kTeamSeats; ++i)
@@ -80,6 +85,7 @@ struct Rooms {
     std::vector<Room> rooms;
     int32_t nextId = kFirstRoomId;
     bool hooked = false;
+    bool seeded = false;
 
     Room* find(int32_t id) {
         for (Room& r : rooms)
@@ -147,6 +153,43 @@ Rooms& rooms(GameServer& server) {
     return *slot;
 }
 
+/// Bots are players with ids below this; real players' ids are positive.
+constexpr int32_t kBotIdBase = -2000;
+
+/// Two rooms of bots that no one can join, one fighting and one full behind a password, so
+/// that the hall shows what its rows look like before players open rooms of their own.
+void seedBotRooms(Rooms& all, const GameData& data) {
+    if (all.seeded) return;
+    all.seeded = true;
+    struct BotRoom {
+        int32_t mapId, difficulty;
+        const char* password;
+        bool fighting;
+        std::vector<const char*> names;
+    };
+    const BotRoom bots[] = {{2, 2, "-1", true, {"Pippa", "Bram"}},
+                            {3, 3, "4321", false, {"Tove", "Rook", "Fennel"}}};
+    int32_t id = kBotIdBase;
+    for (const BotRoom& bot : bots) {
+        Room room;
+        room.id = all.nextId++;
+        room.mapId = bot.mapId;
+        room.difficulty = bot.difficulty;
+        room.password = bot.password;
+        room.inBattle = bot.fighting;
+        room.ownerId = id - 1;
+        for (size_t i = 0; i < bot.names.size(); ++i) {
+            Seat& seat = room.seats[i];
+            seat.playerId = --id;
+            seat.name = bot.names[i];
+            seat.level = 12 + static_cast<int32_t>(i) * 3;
+            seat.ready = true;
+            seat.avatar = botAvatar(data, -id);
+        }
+        all.rooms.push_back(room);
+    }
+}
+
 /// The boss maps a room may be opened on: all but the world boss's field.
 std::vector<const BossMapData*> roomMaps(const GameData& data) {
     std::vector<const BossMapData*> maps;
@@ -195,13 +238,13 @@ BossmapRoomEnterRoomOk record(PlayerStore& store, const Room& room, const GameDa
     out.ownerId = room.ownerId;
     out.seatCount = kSeats;
     out.difficulty = room.difficulty;
-    if (const BossMapData* map = roomMap(data, room.mapId)) {
-        out.value14 = map->title.in(language);
-        out.bossmapName = bossNameOf(*map, language);
-    }
+    // The room's title is the map's name with the difficulty; the text before it stays empty,
+    // since both stand on one line.
+    if (const BossMapData* map = roomMap(data, room.mapId))
+        out.bossmapName = map->title.in(language);
     for (int i = 0; i < kSeats; ++i) {
         const Seat& s = room.seats[static_cast<size_t>(i)];
-        const bool taken = s.playerId > 0;
+        const bool taken = s.playerId != 0;
         out.seatOpen.push_back(i < kTeamSeats);
         out.playerIds.push_back(s.playerId);
         out.names.push_back(s.name);
@@ -271,7 +314,7 @@ void vacate(Room& room, int seat) {
 }
 
 void dropEmpty(Rooms& all) {
-    std::erase_if(all.rooms, [](const Room& r) { return r.players() == 0; });
+    std::erase_if(all.rooms, [](const Room& r) { return r.ownerId > 0 && !r.hasPlayers(); });
 }
 
 void leaveCurrent(Session& session, Rooms& all, int32_t playerId) {
@@ -380,6 +423,7 @@ void onRoom(HandlerRegistry& registry, Body body) {
         Rooms& all = rooms(session.server());
         std::lock_guard guard(all.lock);
         hookBattles(session.server(), all);
+        seedBotRooms(all, session.data());
         body(session, all, self, request);
     });
 }

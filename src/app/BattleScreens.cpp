@@ -19,31 +19,39 @@
 
 namespace pq {
 
+namespace {
+
+/// A loading entry: the pairing reply goes into the battle state record and the loading scene
+/// replaces the running one.
+template <typename Pairing, typename Loading, typename Entry, typename Keep>
+void fillLoading(Entry& entry, const char* refusal, Keep keep) {
+    entry.fill([refusal, keep](std::unique_ptr<AbstractData> pairing) {
+        auto* paired = dynamic_cast<Pairing*>(pairing.get());
+        if (!paired) {
+            logWarn("battle", refusal);
+            return;
+        }
+        keep(*paired);
+        if (eng::Ptr<Loading> loading = Loading::scene())
+            zrQoxDirector::sharedDirector()->replaceScene(loading.get());
+    });
+}
+
+} // namespace
+
 void fillBattleScreens() {
     gameStateHooks().makeBattleRecord = [] { return std::make_unique<WBattleGlobal>(); };
     WBattleGlobal::tipsFactory() = [] { return eng::Ptr<eng::Node>(WTips::node()); };
     guai::registerFactory();
-    navigation().pvpLoading.fill([](std::unique_ptr<AbstractData> pairing) {
-        auto* paired = dynamic_cast<RoomMakePairOk*>(pairing.get());
-        if (!paired) {
-            logWarn("battle", "the loading scene was given no pairing reply");
-            return;
-        }
-        WBattleGlobal::shared().saveRoomMakePairOk(*paired);
-        if (eng::Ptr<WBattleLoading> loading = WBattleLoading::scene())
-            zrQoxDirector::sharedDirector()->replaceScene(loading.get());
-    });
+    fillLoading<RoomMakePairOk, WBattleLoading>(
+        navigation().pvpLoading, "the loading scene was given no pairing reply",
+        [](const RoomMakePairOk& pair) { WBattleGlobal::shared().saveRoomMakePairOk(pair); });
     BossBattleScene::hudFactory() = [] { return eng::Ptr<eng::Node>(WBossHud::node()); };
-    navigation().bossLoading.fill([](std::unique_ptr<AbstractData> pairing) {
-        auto* paired = dynamic_cast<BossmapRoomMakePairOk*>(pairing.get());
-        if (!paired) {
-            logWarn("battle", "the boss loading scene was given no boss pairing reply");
-            return;
-        }
-        WBattleGlobal::shared().saveBossmapRoomMakePairOk(*paired);
-        if (eng::Ptr<WBossBattleLoading> loading = WBossBattleLoading::scene())
-            zrQoxDirector::sharedDirector()->replaceScene(loading.get());
-    });
+    fillLoading<BossmapRoomMakePairOk, WBossBattleLoading>(
+        navigation().bossLoading, "the boss loading scene was given no boss pairing reply",
+        [](const BossmapRoomMakePairOk& pair) {
+            WBattleGlobal::shared().saveBossmapRoomMakePairOk(pair);
+        });
     navigation().worldBossSettlement.fill(
         [](int tag) { return WorldBossSettlementScene::scene(tag); });
     GameFrontLayer::fingerFactory() = [](int action, b2Vec2 direction) -> eng::Ptr<eng::Node> {

@@ -14,6 +14,7 @@
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/RoomRules.h"
+#include "rooms/Scene_SelectBossmap.h"
 #include "ui/Input.h"
 #include "ui/Pictures.h"
 #include "ui/UI_BackgroundLayer.h"
@@ -128,17 +129,8 @@ BossmapHall::~BossmapHall() = default;
 
 void BossmapHall::build() {
     setIsTouchEnabled(true, true);
-    if (auto background = pq::plistSprite("gameResources/ui/map/Map_BG.png")) {
-        background->setAnchorPoint(eng::Vec2(0, 0));
-        addChild(background, -1);
-        setContentSize(background->contentSize());
-    }
-    setPositionAtAnchor(true);
-    setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    setPosition(eng::Vec2(480, 320));
+    pq::rooms::buildMapPanel(this, [this](eng::MenuItem*) { onCloseClick(); });
     const eng::Size size = contentSize();
-    if (auto close = pq::stemItem(pq::kCloseStem, true, [this](eng::MenuItem*) { onCloseClick(); }))
-        addGlobalItem(close.get(), 0, size.width - 5, size.height - 5);
     if (auto title = pq::plistSprite(ui("copy_of_the_hall.png"))) {
         title->setPosition(eng::Vec2(size.width / 2, size.height - 40));
         addChild(title, 1);
@@ -200,6 +192,7 @@ void BossmapHall::refresh(float) {
 
 void BossmapHall::onCloseClick() {
     WuiHelper::setPageId(23);
+    if (auto* screen = dynamic_cast<Scene_SelectBossmap*>(parent())) screen->showHint(true);
     WMusic::shareMusic().PlaySound(kButtonSound);
     eng::Ptr<BossmapHall> self(this);
     removeFromParent(true);

@@ -11,6 +11,7 @@
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
+#include "protocol/task/TaskMessages.h"
 #include "rooms/RoomRules.h"
 #include "rooms/Room_Map.h"
 #include "rooms/Scene_SelectBossmap.h"
@@ -52,36 +53,64 @@ eng::Ptr<eng::MenuItemSprite> rewardIcon(const std::string& path) {
 
 } // namespace
 
+void pq::rooms::buildMapPanel(Layer_Frame* popup, eng::MenuItem::Callback onClose) {
+    if (auto background = pq::plistSprite("gameResources/ui/map/Map_BG.png")) {
+        background->setAnchorPoint(eng::Vec2(0, 0));
+        popup->addChild(background, -1);
+        popup->setContentSize(background->contentSize());
+    }
+    popup->setPositionAtAnchor(true);
+    popup->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    popup->setPosition(eng::Vec2(480, 320));
+    const eng::Size size = popup->contentSize();
+    addCloseButton(popup, eng::Vec2(size.width - 5, size.height - 5), std::move(onClose));
+}
+
+TeachStepLook pq::rooms::guideLook(eng::Rect open, eng::Rect flash, const char* text,
+                                   eng::Vec2 bubbleAt) {
+    TeachStepLook look;
+    look.open = open;
+    look.flashSize = flash.size;
+    look.flashAt = flash.origin;
+    look.text = text;
+    look.bubbleAt = bubbleAt;
+    // Over the popup's own pieces.
+    look.bubbleZ = 3;
+    return look;
+}
+
+void pq::rooms::addCloseButton(eng::Node* parent, eng::Vec2 at, eng::MenuItem::Callback onClose) {
+    auto closer = pq::stemItem(pq::kCloseStem, true, std::move(onClose));
+    if (!closer) return;
+    pq::enlargeCloseForJapanese(closer.get());
+    auto menu = eng::Menu::create({closer});
+    menu->setPosition(eng::Vec2(0, 0));
+    closer->setPosition(at);
+    parent->addChild(menu, 5);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Difficulty popup
 
 eng::Ptr<BossmapInfo> BossmapInfo::node() {
-    return eng::Ptr<BossmapInfo>::adopt(new BossmapInfo());
+    auto popup = eng::Ptr<BossmapInfo>::adopt(new BossmapInfo());
+    // Before it enters, so that its own buttons come before its swallowing.
+    popup->setIsTouchEnabled(true, true);
+    return popup;
 }
 
 void BossmapInfo::onEnter() {
     if (!built_) {
-        if (auto background = pq::plistSprite("gameResources/ui/map/Map_BG.png")) {
-            background->setAnchorPoint(eng::Vec2(0, 0));
-            addChild(background, -1);
-            setContentSize(background->contentSize());
-        }
-        setPositionAtAnchor(true);
-        setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        setPosition(eng::Vec2(480, 320));
-        auto closer = pq::stemItem(pq::kCloseStem, true, [this](eng::MenuItem*) {
+        pq::rooms::buildMapPanel(this, [this](eng::MenuItem*) {
             WMusic::shareMusic().PlaySound(kButtonSound);
             close();
         });
-        if (closer)
-            addGlobalItem(closer.get(), 0, contentSize().width - 5, contentSize().height - 5);
         built_ = true;
         auto info = std::make_unique<BossmapRoomGetRoomInfo>();
         info->bossmapId = mapId_;
         Send(std::move(info), true, true);
     }
     Layer_Frame::onEnter();
-    setIsTouchEnabled(true, true);
 }
 
 void BossmapInfo::InitProtocol() {
@@ -115,10 +144,7 @@ void BossmapInfo::fill(const std::string& title, std::vector<std::string> reward
     description_->setPosition(eng::Vec2(w / 2, h / 2 + 150));
     addChild(description_, 1);
     if (!ok_) {
-        ok_ = pq::plistItem("gameResources/ui/common/button_ok.png",
-                            "gameResources/ui/common/button_ok_sel.png",
-                            "gameResources/ui/common/button_ok_not.png",
-                            [this](eng::MenuItem*) { onConfirmClick(); });
+        ok_ = pq::stemItem(pq::kOkStem, true, [this](eng::MenuItem*) { onConfirmClick(); });
         if (ok_) {
             auto menu = eng::Menu::create({ok_});
             menu->setPosition(eng::Vec2(w / 2 + 280, 92));
@@ -156,7 +182,15 @@ void BossmapInfo::InitBattleMode() {
     modeMenu_->alignItemsHorizontally(2);
     modeMenu_->setPosition(eng::Vec2(contentSize().width / 2, contentSize().height / 2 + 120));
     addChild(modeMenu_, 0);
-    if (WKVT_GLOBAL.teachRunning) return; // the guided player chooses for themselves
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.teachRunning) {
+        // The guided player chooses for themselves, led to the first difficulty.
+        if (g.teachStep != pq::rooms::DifficultyStep) return;
+        guide_.show(this, pq::rooms::guideLook(eng::Rect(136, 336, 142, 160),
+                                               eng::Rect(206, 336, 142, 160),
+                                               "E_TEACH_BOSS_DIALOG_3", eng::Vec2(300, 380)));
+        return;
+    }
     for (const auto& child : modeMenu_->children())
         if (child->tag() == difficulty_)
             if (auto* item = dynamic_cast<eng::MenuItem*>(child.get())) onSelectBattleMode(item);
@@ -174,6 +208,14 @@ void BossmapInfo::onSelectBattleMode(eng::MenuItem* chosen) {
                                                        : nullptr;
     if (description_) description_->setString(key ? lookupClientText(key) : std::string());
     displayTreasure();
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.teachRunning && g.teachStep == pq::rooms::DifficultyStep &&
+        difficulty_ == pq::rooms::Normal) {
+        guide_.show(this,
+                    pq::rooms::guideLook(eng::Rect(604, 58, 132, 66), eng::Rect(665, 88, 132, 94),
+                                         "E_TEACH_BOSS_DIALOG_4", eng::Vec2(420, 150)));
+        g.teachStep = pq::rooms::CreateStep;
+    }
 }
 
 void BossmapInfo::onConfirmClick() {
@@ -190,6 +232,14 @@ void BossmapInfo::onConfirmClick() {
         create->password = "-1";
         create->difficulty = difficulty_;
         Send(std::move(create), true, true);
+        kvt_global& g = WKVT_GLOBAL;
+        if (g.teachRunning && g.teachStep == pq::rooms::CreateStep) {
+            guide_.remove();
+            g.teachRunning = false;
+            g.teachStep = pq::rooms::GuideDone;
+            if (g.account.noviceTasks)
+                g.account.noviceTasks->sendFinish(pq::rooms::kFirstBossmapTask);
+        }
         return;
     }
     if (!room) return close();

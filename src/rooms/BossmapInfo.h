@@ -8,6 +8,7 @@
 #include "engine/MenuItem.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/Room_Map.h"
+#include "tutorial/guide/TeachStepNodes.h"
 #include "ui/Layer_Frame.h"
 
 #include <string>
@@ -21,6 +22,17 @@ class MapItem;
 class WuiScrollMenu;
 struct BossmapRoomSendBossMapList;
 struct BossmapRoomSendBossmapItems;
+
+namespace pq::rooms {
+/// The frame of the boss-map popups: the map panel's picture (its size is the popup's), centred
+/// on the screen, with the close button in its top right corner.
+void buildMapPanel(Layer_Frame* popup, eng::MenuItem::Callback onClose);
+/// A guided step of the boss-map screens: a touch open at `open`, a glow of `flash` over the
+/// control, and the bubble of a text.
+TeachStepLook guideLook(eng::Rect open, eng::Rect flash, const char* text, eng::Vec2 bubbleAt);
+/// The common close button in a menu of its own at a place of the parent (enlarged in Japanese).
+void addCloseButton(eng::Node* parent, eng::Vec2 at, eng::MenuItem::Callback onClose);
+} // namespace pq::rooms
 
 class BossmapInfo : public Layer_Frame {
 public:
@@ -59,6 +71,7 @@ private:
     eng::Ptr<eng::Menu> rewardMenu_, modeMenu_;
     eng::Ptr<eng::Label> description_;
     eng::Ptr<eng::MenuItem> ok_;
+    TeachStepNodes guide_;
     bool built_ = false;
 };
 

@@ -19,6 +19,16 @@ struct WorldBossHallGetRoomStateOk;
 namespace pq::rooms {
 
 enum Difficulty : int { Normal = 1, Hard = 2, Hell = 3 };
+/// The guided tutorial's steps on the way to the first boss-map room: the challenge button, the
+/// difficulty, the popup's OK; after it the tutorial is over.
+enum GuidedStep : int { ChallengeStep = 36, DifficultyStep = 37, CreateStep = 38, GuideDone = 40 };
+/// The novice task the first boss-map room finishes.
+inline constexpr int kFirstBossmapTask = 202;
+/// The feature hint of the boss maps: its state, its bubble slot, and the novice task (by
+/// interface id) that entering a room finishes.
+inline constexpr int kBossmapHintState = 28;
+inline constexpr int kBossmapHintSlot = 3;
+inline constexpr int kBossmapHintTask = 23;
 inline constexpr int kRewardIconsPerMap = 4;
 /// Boss-map room numbers start here, clear of the player-versus-player rooms.
 inline constexpr int32_t kFirstBossmapRoomId = 5001;

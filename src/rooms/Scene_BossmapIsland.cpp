@@ -77,7 +77,11 @@ void Scene_BossmapIsland::build() {
     auto back = pq::plistItem(
         "gameResources/ui/common/return.png", "gameResources/ui/common/return_sel.png", {},
         [](eng::MenuItem*) { pq::navigation().island.open(pq::SceneTag::Island); });
-    if (back) addGlobalItem(back.get(), 1, 900, 46);
+    if (back) {
+        auto menu = eng::Menu::create({back});
+        menu->setPosition(eng::Vec2(900, 46));
+        addChild(menu, 3);
+    }
     std::vector<eng::Ptr<eng::MenuItem>> items;
     for (int i = 0; i < pq::rooms::kIslandSpots; ++i) {
         Spot& spot = spots_[static_cast<size_t>(i)];

@@ -13,9 +13,11 @@
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
+#include "protocol/task/TaskMessages.h"
 #include "rooms/BossmapHall.h"
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
+#include "tutorial/guide/OptionalTeach.h"
 #include "ui/Navigation.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
@@ -165,11 +167,17 @@ Scene_SelectBossmap::~Scene_SelectBossmap() = default;
 void Scene_SelectBossmap::onEnter() {
     WuiHelper::setPageId(kPage);
     WMusic::shareMusic().PlayBackGroundMusic(kMusic);
-    if (!built_) buildStatic();
+    if (!built_) {
+        buildStatic();
+        if (WKVT_GLOBAL.featureOrigin == pq::rooms::kBossmapHintState)
+            if (auto* hints = dynamic_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get()))
+                hints->setNextOptionalTeach(this, pq::rooms::kBossmapHintState,
+                                            pq::rooms::kBossmapHintSlot);
+    }
     built_ = true;
     Layer_Frame::onEnter();
     Send(std::make_unique<BossmapRoomGetBossmapItems>(), true, true);
-    setIsTouchEnabled(true, true);
+    // The card row takes the screen's touches itself.
     WUtil::setFPS();
     schedule(&Scene_SelectBossmap::levelUpCheck);
 }
@@ -203,13 +211,8 @@ void Scene_SelectBossmap::InitProtocol() {
 void Scene_SelectBossmap::buildStatic() {
     WuiHelper::addBackGround(this, ui("select_hurdle_bg"));
     place(this, ui("select_hurdle_title.png"), eng::Vec2(0.5f, 0.5f), eng::Vec2(480, 590), 1);
-    auto close = pq::plistItem(
-        "gameResources/ui/common/close.png", "gameResources/ui/common/close_sel.png",
-        "gameResources/ui/common/close_not.png", [this](eng::MenuItem*) { onCloseClick(); });
-    if (close) {
-        addGlobalItem(close.get(), 0, 900, 596);
-        if (WKVT_GLOBAL.language == "ja") pq::enlargeButton(close.get(), 0.5f, 0.5f);
-    }
+    pq::rooms::addCloseButton(this, eng::Vec2(900, 596),
+                              [this](eng::MenuItem*) { onCloseClick(); });
     CarouselLook look;
     look.cardLine = 320;
     look.tapBottomCut = 100;
@@ -218,6 +221,8 @@ void Scene_SelectBossmap::buildStatic() {
     carousel_ = CardCarousel::create(look, [this](int index) { return makeCard(index); });
     carousel_->setCardAction([this](int index) { onChallengeClick(index); });
     carousel_->setButtonHook([this] { setButtonVisible(); });
+    // The pictures of the map that left the row go at once.
+    carousel_->setAfterRotation([] { pq::purgeUnusedPictures(); });
     addChild(carousel_, 0);
 }
 
@@ -253,6 +258,12 @@ void Scene_SelectBossmap::showList() {
     const int rows = pq::rooms::bossmapRows(*list_);
     carousel_->setCards(rows, WKVT_GLOBAL.bossmapSelection);
     carousel_->loadBossmapList();
+    const kvt_global& g = WKVT_GLOBAL;
+    if (!g.teachRunning || g.teachStep != pq::rooms::ChallengeStep) return;
+    // The guided player is led to the challenge button, with the centre card glowing.
+    guide_.show(this, pq::rooms::guideLook(eng::Rect(260, 36, 206, 66),
+                                           eng::Rect(480 - 260 + 193, 117, 200, 100),
+                                           "E_TEACH_BOSS_DIALOG_2", eng::Vec2(280, 150)));
 }
 
 void Scene_SelectBossmap::setButtonVisible() {
@@ -268,6 +279,14 @@ void Scene_SelectBossmap::setButtonVisible() {
     accelerate_->setVisible(cooling);
     challenge_->setVisible(!cooling);
     challenge_->setEnabled(list_->open[row]);
+    if (!cooling) showHint(list_->open[row]);
+}
+
+void Scene_SelectBossmap::showHint(bool shown) {
+    const kvt_global& g = WKVT_GLOBAL;
+    if (g.featureOrigin != pq::rooms::kBossmapHintState || !g.optionalTeach) return;
+    if (eng::Node* hint = g.optionalTeach->dialogNode(pq::rooms::kBossmapHintSlot))
+        hint->setVisible(shown);
 }
 
 void Scene_SelectBossmap::onChallengeClick(int i) {
@@ -281,6 +300,11 @@ void Scene_SelectBossmap::onChallengeClick(int i) {
     if (gate != pq::rooms::Gate::Allowed) return fade(pq::rooms::gateNotice(gate, required));
     eng::Scene* scene = eng::Director::instance().runningScene();
     if (!scene) return;
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.teachRunning && g.teachStep == pq::rooms::ChallengeStep) {
+        guide_.remove();
+        g.teachStep = pq::rooms::DifficultyStep;
+    }
     auto popup = BossmapInfo::node();
     popup->setMapId(list_->bossmapIds[row]);
     popup->setStars(list_->clearedDifficulties[row]);
@@ -321,6 +345,7 @@ void Scene_SelectBossmap::accelerateConfirmed(int code) {
 }
 
 void Scene_SelectBossmap::onBossmapHallClick() {
+    showHint(false);
     WMusic::shareMusic().PlaySound(kButtonSound);
     if (!list_) return;
     const size_t rows = static_cast<size_t>(pq::rooms::bossmapRows(*list_));
@@ -348,6 +373,14 @@ void Scene_SelectBossmap::levelUpCheck(float) {
 
 void Scene_SelectBossmap::enterRoom(AbstractData* reply) {
     kvt_global& g = WKVT_GLOBAL;
+    if (g.featureOrigin == pq::rooms::kBossmapHintState) {
+        // The hint is done: its bubble goes and its novice tasks are finished.
+        if (g.optionalTeach) g.optionalTeach->removeCurrentDialog(pq::rooms::kBossmapHintSlot);
+        if (TaskTiroTaskOk* tasks = g.account.noviceTasks.get())
+            while (!tasks->getIsFinish(pq::rooms::kBossmapHintTask))
+                tasks->sendFinish(pq::rooms::kBossmapHintTask);
+        g.featureOrigin = 0;
+    }
     reply->autoDelete = false;
     g.account.bossmapEnterReply.reset(reply);
     if (carousel_) g.bossmapSelection = carousel_->currentIndex();

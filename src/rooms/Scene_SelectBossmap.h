@@ -3,6 +3,7 @@
 /// difficulty popup, which creates a room), accelerate (diamonds end a map's cooling) and the
 /// boss-map hall below the centre card. The server's boss-map room reply takes the player into
 /// the room, and the card row remembers where it was.
+#include "tutorial/guide/TeachStepNodes.h"
 #include "ui/CardCarousel.h"
 #include "ui/Layer_Frame.h"
 
@@ -67,6 +68,8 @@ public:
     void accelerateConfirmed(int code);
     void onBossmapHallClick();
     void onCloseClick();
+    /// The boss maps' feature hint over the challenge button, shown or hidden.
+    void showHint(bool shown);
 
     const BossmapRoomSendBossmapItems* list() const { return list_.get(); }
     CardCarousel* carousel() const { return carousel_.get(); }
@@ -86,5 +89,6 @@ private:
     std::unique_ptr<BossmapRoomSendBossmapItems> list_;
     eng::Ptr<CardCarousel> carousel_;
     eng::Ptr<eng::MenuItemSprite> accelerate_, challenge_, hallButton_;
+    TeachStepNodes guide_;
     bool built_ = false;
 };

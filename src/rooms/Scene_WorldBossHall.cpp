@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "protocol/Columns.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
+#include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/WorldBossHallListLayer.h"
 #include "ui/Navigation.h"
@@ -32,8 +33,6 @@ constexpr int kMusic = 2;
 constexpr int kOkButton = 2;
 constexpr int kConfirmLayout = 4;
 constexpr const char* kUi = "gameResources/ui/world_boss/";
-const eng::Vec2 kPreviousArrowAt{40, 340};
-const eng::Vec2 kNextArrowAt{408, 340};
 
 std::string ui(std::string_view name) {
     return kUi + std::string(name);
@@ -151,6 +150,7 @@ void Scene_WorldBossHall::onEnter() {
 }
 
 void Scene_WorldBossHall::onExit() {
+    pq::purgeUnusedPictures();
     WUtil::resetFPS();
     unschedule(&Scene_WorldBossHall::update);
     Layer_Frame::onExit();
@@ -171,11 +171,8 @@ void Scene_WorldBossHall::initial() {
         return picture.get();
     };
     put(ui("world_boss_title.png"), eng::Vec2(W / 2, H - 50));
-    auto close = pq::stemItem(pq::kCloseStem, true, [this](eng::MenuItem*) { onClose(); });
-    if (close) {
-        addGlobalItem(close.get(), 0, W - 60, H - 44);
-        pq::enlargeCloseForJapanese(close.get());
-    }
+    pq::rooms::addCloseButton(this, eng::Vec2(W - 60, H - 44),
+                              [this](eng::MenuItem*) { onClose(); });
     put(ui("world_boss_bg2.png"), eng::Vec2(W / 2 + 250, H / 2 + 200));
     const bool pt = language == "pt";
     const float headScale = language == "ja" ? 0.9f : pt ? 0.8f : 1.0f;
@@ -195,8 +192,10 @@ void Scene_WorldBossHall::initial() {
         menu->setPosition(eng::Vec2(0, 0));
         auto holder = eng::Node::create();
         holder->addChild(menu);
-        // The arrows flank the map card on the left half of the hall.
-        holder->setPosition(previous ? kPreviousArrowAt : kNextArrowAt);
+        // The hall is as wide as its background: the arrows flank the map card.
+        const eng::Size own = contentSize();
+        holder->setPosition(previous ? eng::Vec2(own.width / 2 - 541, own.height / 2 + 20)
+                                     : eng::Vec2(own.width / 2 - 72, own.height / 2 + 20));
         if (previous) holder->setRotation(180);
         addChild(holder, 3);
     };
@@ -216,7 +215,6 @@ void Scene_WorldBossHall::clearState() {
     stateNodes_.clear();
     if (box_) box_->removeFromParent(true);
     box_ = nullptr;
-    challenge_ = accelerate_ = nullptr;
 }
 
 void Scene_WorldBossHall::loadData(WorldBossHallGetRoomStateOk* reply) {
@@ -226,7 +224,7 @@ void Scene_WorldBossHall::loadData(WorldBossHallGetRoomStateOk* reply) {
     WBattleGlobal::shared().worldBossMaxHp = state_->bossHpMax;
     clearState();
     const WorldBossHallGetRoomStateOk& s = *state_;
-    const float w = 960, h = 640;
+    const float w = contentSize().width, h = contentSize().height;
     const int32_t first = pq::columnAt(s.hallIds, 0, 0);
     auto card = WorldBossMapItem::WorldBossMapItemWithFile(
         Format("gameResources/ui/world_boss/map_%d", first + 1), 0, true,
@@ -257,13 +255,15 @@ void Scene_WorldBossHall::loadData(WorldBossHallGetRoomStateOk* reply) {
 }
 
 void Scene_WorldBossHall::addButtonList() {
+    // The buttons stay across the automatic refreshes, so that a tap is never lost to one; the
+    // per-frame update decides which of accelerate and challenge shows.
+    if (challenge_) return;
     auto button = [this](const std::string& normal, const std::string& selected,
                          const std::string& disabled, void (Scene_WorldBossHall::*action)(),
                          eng::Vec2 at) {
         auto item = WuiHelper::addSingleButton(
             this, normal, selected, disabled, [this, action](eng::MenuItem*) { (this->*action)(); },
             at, 2);
-        if (item && item->parent()) stateNodes_.push_back(item->parent());
         return item;
     };
     accelerate_ =
@@ -293,7 +293,9 @@ void Scene_WorldBossHall::addRankList() {
     const WorldBossHallGetRoomStateOk& s = *state_;
     const int rows = std::min<int>(
         kRankRows, static_cast<int>(std::min(s.rankPlayerName.size(), s.rankHurt.size())));
-    const float x0 = 480, y0 = static_cast<float>(static_cast<int>(640 / 2 + 122) - 7);
+    const eng::Size own = contentSize();
+    const float x0 = static_cast<float>(static_cast<int>(own.width / 2));
+    const float y0 = static_cast<float>(static_cast<int>(own.height / 2 + 122) - 7);
     for (int i = 0; i < rows; ++i) {
         const float y = y0 - 40.0f * i;
         const size_t row = static_cast<size_t>(i);

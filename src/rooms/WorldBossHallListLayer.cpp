@@ -10,6 +10,7 @@
 #include "engine/Menu.h"
 #include "engine/TextureCache.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
+#include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
 #include "ui/Pictures.h"
 #include "ui/WuiScrollMenu.h"
@@ -42,15 +43,11 @@ void WorldBossHallListLayer::initial() {
     put(ui("world_boss_rank.png"), eng::Vec2(w / 2 - 242, h - 135));
     put(ui("world_boss_name.png"), eng::Vec2(w / 2 - 65, h - 135));
     put(ui("world_boss_hurt.png"), eng::Vec2(w / 2 + 170, h - 135));
-    auto close = pq::stemItem(pq::kCloseStem, true, [this](eng::MenuItem*) {
+    pq::rooms::addCloseButton(this, eng::Vec2(w - 130, h - 45), [this](eng::MenuItem*) {
         WMusic::shareMusic().PlaySound(kButtonSound);
         eng::Ptr<WorldBossHallListLayer> self(this);
         removeFromParent(true);
     });
-    if (close) {
-        addGlobalItem(close.get(), 0, w - 130, h - 45);
-        pq::enlargeCloseForJapanese(close.get());
-    }
 }
 
 void WorldBossHallListLayer::onEnter() {

@@ -15,6 +15,7 @@
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/room/RoomMessages.h"
+#include "protocol/task/TaskMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
 #include "rooms/Room_Map.h"
 #include "ui/WuiScrollMenu.h"
@@ -34,6 +35,9 @@ void addScreenPictures() {
         {"gameResources/ui/room/ready_nor.png", 170, 80},
         {"gameResources/ui/world_boss/accelerate2.png", 200, 66},
         {"gameResources/ui/world_boss/challenge_the_barriers.png", 200, 66},
+        {"gameResources/ui/world_boss/the_hall_nor.png", 200, 66},
+        {"gameResources/ui/create_room/model_easy.png", 120, 48},
+        {"gameResources/ui/create_room/model_hard.png", 120, 48},
     };
     for (const uitest::Picture& p : pictures) {
         const std::filesystem::path file = std::filesystem::path(uitest::pictureFolder()) / p.name;
@@ -265,4 +269,95 @@ TEST_F(BossmapScreensTest, TheWorldBossHallEndsTheLoadingOnARefusedStartAndCount
 
     hall->onNext();
     EXPECT_EQ(lastNotice(), "only one");
+}
+
+TEST_F(BossmapScreensTest, TheDifficultyPopupClosesByItsButton) {
+    auto popup = BossmapInfo::node();
+    popup->setMapId(1);
+    scene->addChild(popup, 1, BossmapInfo::kTag);
+    frames(2);
+    tap(855, 585);
+    frames(2);
+    EXPECT_EQ(scene->childByTag(BossmapInfo::kTag), nullptr);
+}
+
+TEST_F(BossmapScreensTest, TheSelectionClosesToTheIsland) {
+    int opened = 0;
+    pq::navigation().island.fill([&opened](int) {
+        ++opened;
+        return eng::Ptr<eng::Scene>();
+    });
+    auto screen = selection({1, 2});
+    frames(2);
+    tap(900, 596);
+    frames(2);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(BossmapScreensTest, TheWorldBossHallOpensItsRanking) {
+    auto hall = Scene_WorldBossHall::node();
+    scene->addChild(hall);
+    frames(1);
+    auto* state = new WorldBossHallGetRoomStateOk();
+    state->hallIds = {0};
+    state->bossHpMax = 100;
+    state->bossResources = {"a", "b", "c", "d"};
+    hall->OnReceiveCallback(state);
+    frames(2);
+    tap(586, 65);
+    frames(2);
+    EXPECT_NE(scene->childByTag(Scene_WorldBossHall::kRankingTag), nullptr);
+}
+
+TEST_F(BossmapScreensTest, TheGuidedPlayerIsLedFromChallengeToTheFirstRoom) {
+    kvt_global& g = WKVT_GLOBAL;
+    g.teachRunning = true;
+    g.teachStep = pq::rooms::ChallengeStep;
+    auto screen = selection({1});
+    screen->onChallengeClick(0);
+    EXPECT_EQ(g.teachStep, pq::rooms::DifficultyStep);
+    auto* info = dynamic_cast<BossmapInfo*>(scene->childByTag(BossmapInfo::kTag));
+    ASSERT_NE(info, nullptr);
+    frames(1);
+    BossmapRoomSendRoomInfo reply;
+    reply.title = "Ember";
+    info->OnReceiveCallback(&reply);
+    ASSERT_NE(info->description(), nullptr);
+    EXPECT_EQ(info->description()->string(), "") << "nothing is chosen for the guided player";
+    eng::MenuItem* easy = nullptr;
+    std::function<void(eng::Node*)> look = [&](eng::Node* n) {
+        for (const auto& child : n->children()) {
+            auto* item = dynamic_cast<eng::MenuItem*>(child.get());
+            if (item && item->tag() == pq::rooms::Normal && dynamic_cast<eng::Menu*>(n))
+                easy = item;
+            look(child.get());
+        }
+    };
+    look(info);
+    ASSERT_NE(easy, nullptr);
+    info->onSelectBattleMode(easy);
+    EXPECT_EQ(g.teachStep, pq::rooms::CreateStep);
+    info->onConfirmClick();
+    EXPECT_FALSE(g.teachRunning);
+    EXPECT_EQ(g.teachStep, pq::rooms::GuideDone);
+}
+
+TEST_F(BossmapScreensTest, EnteringARoomEndsTheBossMapHintAndItsNoviceTasks) {
+    kvt_global& g = WKVT_GLOBAL;
+    g.featureOrigin = pq::rooms::kBossmapHintState;
+    auto tasks = std::make_unique<TaskTiroTaskOk>();
+    tasks->taskIds = {7, 8, 9};
+    tasks->levels = {1, 1, 1};
+    tasks->interfaceIds = {pq::rooms::kBossmapHintTask, 5, pq::rooms::kBossmapHintTask};
+    tasks->steps = {0, 0, 0};
+    g.account.noviceTasks = std::move(tasks);
+    auto screen = selection({1});
+    auto* room = new BossmapRoomEnterRoomOk();
+    room->roomId = 5001;
+    screen->OnReceiveCallback(room);
+    EXPECT_EQ(g.featureOrigin, 0);
+    EXPECT_TRUE(g.account.noviceTasks->getIsFinish(pq::rooms::kBossmapHintTask));
+    EXPECT_FALSE(g.account.noviceTasks->getIsFinish(5)) << "other tasks stay";
+    EXPECT_EQ(g.account.bossmapEnterReply.get(), room) << "the room is kept for the room screen";
+    g.account.noviceTasks.reset();
 }

@@ -332,3 +332,124 @@ TEST_F(LocalServerBossBattle, ABattleFromLoadingToTheEggs) {
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->playerId, ids[0]);
 }
+
+TEST_F(LocalServerBossBattle, ATurnNobodyEndsRunsOut) {
+    pair(1);
+    toAll([&](int32_t id) {
+        auto finish = std::make_unique<BOSSMAPBATTLE_FinishLoading>();
+        finish->roomId = roomId;
+        finish->playerId = id;
+        return finish;
+    });
+    ASSERT_NE(waitFor<BOSSMAPBATTLE_GotoBattle>(*clients[1]), nullptr);
+    toAll([&](int32_t) {
+        auto ask = std::make_unique<BOSSMAPBATTLE_GetTreasureInfo>();
+        ask->roomId = roomId;
+        return ask;
+    });
+    clock.advance(41000);
+    auto* turn = waitFor<BOSSMAPBATTLE_CanStartCurRound>(*clients[1]);
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->currentCharaId, ids[1]);
+}
+
+TEST_F(LocalServerBossBattle, ALostBattleLeadsBackToItsRoom) {
+    Client& anna = join("dev-a", "Anna");
+    anna.listen({{18, 6}, {18, 24}, {18, 26}});
+    auto create = std::make_unique<BossmapRoomCreateRoom>();
+    create->bossmapId = 1;
+    create->password = "-1";
+    create->difficulty = 1;
+    auto* room = dynamic_cast<BossmapRoomEnterRoomOk*>(anna.ask(std::move(create), 18, 6));
+    ASSERT_NE(room, nullptr);
+    roomId = room->roomId;
+    auto start = std::make_unique<BossmapRoomMakePair>();
+    start->roomId = roomId;
+    post(anna, std::move(start));
+    auto* paired = dynamic_cast<BossmapRoomMakePairOk*>(anna.waitFor(18, 25));
+    ASSERT_NE(paired, nullptr);
+    const int32_t boss = monstersOf(*paired).front().id;
+    auto load = std::make_unique<BOSSMAPBATTLE_StartLoading>();
+    load->roomId = roomId;
+    post(anna, std::move(load));
+    auto finish = std::make_unique<BOSSMAPBATTLE_FinishLoading>();
+    finish->roomId = roomId;
+    post(anna, std::move(finish));
+    ASSERT_NE(waitFor<BOSSMAPBATTLE_GotoBattle>(anna), nullptr);
+    auto ask = std::make_unique<BOSSMAPBATTLE_GetTreasureInfo>();
+    ask->roomId = roomId;
+    post(anna, std::move(ask));
+
+    // Anna's client plays the boss too: the boss's blow fells her.
+    auto blow = std::make_unique<BOSSMAPBATTLE_Hurt>();
+    blow->roomId = roomId;
+    blow->charaType = 1;
+    blow->charaId = boss;
+    blow->playerCount = 1;
+    blow->playerIds = {ids[0]};
+    blow->hurtvalue = {1000000};
+    post(anna, std::move(blow));
+    ASSERT_NE(waitFor<BOSSMAPBATTLE_SomeOneDead>(anna), nullptr);
+    endTurn();
+    auto* over = waitFor<BOSSMAPBATTLE_GameOver>(anna);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->lost, 1);
+    EXPECT_EQ(over->rewardCount, 0);
+
+    const size_t before = anna.count();
+    auto back = std::make_unique<BOSSMAPBATTLE_BackToRoom>();
+    back->roomId = roomId;
+    post(anna, std::move(back));
+    auto* again = dynamic_cast<BossmapRoomEnterRoomOk*>(anna.waitFor(18, 6, before));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isError());
+    EXPECT_EQ(again->roomId, roomId);
+}
+
+TEST_F(LocalServerBossBattle, TheWorldBossIsFoughtThroughItsHall) {
+    Client& anna = join("dev-a", "Anna");
+    anna.listen({{97, 4}, {97, 6}, {97, 7}, {97, 11}});
+    auto fight = std::make_unique<WorldBossHallStart>();
+    auto* start = dynamic_cast<WorldBossHallStartOk*>(anna.ask(std::move(fight), 97, 6));
+    ASSERT_NE(start, nullptr);
+    ASSERT_FALSE(start->isError());
+    EXPECT_EQ(start->battleType, 5);
+    roomId = start->roomId;
+    const int32_t boss = start->guaiBattleIds.at(0);
+    const int32_t hp = start->guaiHp.at(0);
+    auto load = std::make_unique<BOSSMAPBATTLE_StartLoading>();
+    load->roomId = roomId;
+    post(anna, std::move(load));
+    auto finish = std::make_unique<BOSSMAPBATTLE_FinishLoading>();
+    finish->roomId = roomId;
+    post(anna, std::move(finish));
+    ASSERT_NE(waitFor<BOSSMAPBATTLE_GotoBattle>(anna), nullptr);
+    auto ask = std::make_unique<BOSSMAPBATTLE_GetTreasureInfo>();
+    ask->roomId = roomId;
+    post(anna, std::move(ask));
+
+    auto blow = std::make_unique<BOSSMAPBATTLE_Hurt>();
+    blow->roomId = roomId;
+    blow->charaId = ids[0];
+    blow->guaiCount = 1;
+    blow->guaiBattleIds = {boss};
+    blow->guaiHurtvalue = {hp + 1};
+    post(anna, std::move(blow));
+    endTurn();
+    auto* result = waitFor<WorldBossHallSendSettlementInfo>(anna);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->won);
+    EXPECT_TRUE(result->lastKill);
+    EXPECT_EQ(result->hurtPercent, 10000);
+    EXPECT_EQ(countOf(anna, 71, 27), 0u); // the hall's result instead
+
+    auto* hall = dynamic_cast<WorldBossHallGetRoomStateOk*>(
+        anna.ask(std::make_unique<WorldBossHallGetRoomState>(), 97, 4));
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->bossHp, 0);
+    EXPECT_EQ(hall->rankPlayerName, (std::vector<std::string>{"Anna"}));
+    EXPECT_EQ(hall->rankHurt, (std::vector<int32_t>{hp}));
+    // A beaten boss is fought no more.
+    AbstractData* again = anna.ask(std::make_unique<WorldBossHallStart>(), 97, 7);
+    EXPECT_NE(again, nullptr);
+}

@@ -122,10 +122,16 @@ TEST_F(LocalServerBossmaps, ARoomOfTwoReadiesStartsAndEveryoneHearsIt) {
     auto* rooms =
         clients[1]->askFor<BossmapRoomGetRoomListOk>(std::make_unique<BossmapRoomGetRoomList>());
     ASSERT_NE(rooms, nullptr);
-    ASSERT_EQ(rooms->count, 1);
-    EXPECT_EQ(rooms->roomIds[0], roomId);
-    EXPECT_EQ(rooms->passwords[0], "-1");
-    EXPECT_EQ(rooms->playerCounts[0], 1);
+    ASSERT_EQ(rooms->count, static_cast<int32_t>(rooms->roomIds.size()));
+    const auto at = std::find(rooms->roomIds.begin(), rooms->roomIds.end(), roomId);
+    ASSERT_NE(at, rooms->roomIds.end());
+    const size_t row = static_cast<size_t>(at - rooms->roomIds.begin());
+    EXPECT_EQ(rooms->passwords[row], "-1");
+    EXPECT_EQ(rooms->playerCounts[row], 1);
+    EXPECT_FALSE(rooms->full[row]);
+    // The bots' rooms show the hall's rows but take no one: one fights, one is full.
+    for (size_t i = 0; i < rooms->roomIds.size(); ++i)
+        if (i != row) EXPECT_TRUE(rooms->states[i] == 1 || rooms->full[i]) << i;
 
     // A search of a room without a password enters it at once.
     auto search = std::make_unique<BossmapRoomSelectRoom>();
@@ -173,8 +179,10 @@ TEST_F(LocalServerBossmaps, ARoomOfTwoReadiesStartsAndEveryoneHearsIt) {
     auto* busy =
         clients[0]->askFor<BossmapRoomGetRoomListOk>(std::make_unique<BossmapRoomGetRoomList>());
     ASSERT_NE(busy, nullptr);
-    ASSERT_EQ(busy->count, 1);
-    EXPECT_EQ(busy->states[0], 1) << "listed as fighting";
+    const auto fighting = std::find(busy->roomIds.begin(), busy->roomIds.end(), roomId);
+    ASSERT_NE(fighting, busy->roomIds.end());
+    EXPECT_EQ(busy->states[static_cast<size_t>(fighting - busy->roomIds.begin())], 1)
+        << "listed as fighting";
 }
 
 TEST_F(LocalServerBossmaps, KicksAndLeavingSendTheQuitConfirmation) {
@@ -202,7 +210,8 @@ TEST_F(LocalServerBossmaps, KicksAndLeavingSendTheQuitConfirmation) {
     auto* none =
         clients[0]->askFor<BossmapRoomGetRoomListOk>(std::make_unique<BossmapRoomGetRoomList>());
     ASSERT_NE(none, nullptr);
-    EXPECT_EQ(none->count, 0) << "an empty room closes";
+    EXPECT_EQ(std::count(none->roomIds.begin(), none->roomIds.end(), made->roomId), 0)
+        << "an empty room closes";
 }
 
 TEST_F(LocalServerBossmaps, TheWorldBossHallAnswersItsStateRankingAndStart) {

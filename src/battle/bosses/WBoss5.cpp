@@ -528,6 +528,9 @@ bool WBoss5::ProcessStatusPre() {
 }
 
 void WBoss5::update(float dt) {
+    // The flight moves the figure; the body's point follows it, so that the rules and the
+    // effects placed from it see where the boss is.
+    if (isBuilt) pos = prevPos = b2Vec2(position().x, position().y);
     if (m_rainTimer) updateSceneEffect(dt);
     if (m_warnTimer) updateWarn(dt);
     WBossGuai::update(dt);

@@ -318,7 +318,7 @@ bool WBoss6::ProcessMessage(int code) {
         playRepeat();
         showAnger();
         return true;
-    case 30:
+    case HAISHEN_ZHINU_BULLET:
         m_bossState = code;
         m_nextSkill = NextAfterAnger;
         endAndQueueNormal();
@@ -453,10 +453,6 @@ bool WBoss6::ProcessStatusPre() {
         return false;
     default: return false;
     }
-}
-
-void WBoss6::onBossDead() {
-    WStandingBoss::onBossDead();
 }
 
 // ---- Targets and damage -----------------------------------------------------------------------

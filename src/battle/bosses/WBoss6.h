@@ -32,6 +32,8 @@ public:
         HAISHEN_ZHIYIN_END = 27,
         HAISHEN_ZHINU = 28,
         HAISHEN_ZHINU_FUJIA = 29,
+        /// The anger shell chosen without its rising (no decision sends it; kept for a relay).
+        HAISHEN_ZHINU_BULLET = 30,
         CHAOXI_ZHIDUN = 31,
         CHAOXI_ZHIDUN_END = 32,
         StateMelee = 33,
@@ -108,7 +110,6 @@ public:
     b2Vec2 bossReferencePoint() const override { return m_guidePoint; }
     void SendMsgHAISHEN_ZHIYIN() override { SendMsgToEvent(HAISHEN_ZHIYIN); }
     void SendMsgHAISHEN_ZHINU_FUJIA() override { SendMsgToEvent(HAISHEN_ZHINU_FUJIA); }
-    void onBossDead() override;
 
     // Code producers.
     void SendMsgPUTONG_GONGJI_BULLET() { SendMsgToEvent(PUTONG_GONGJI_BULLET); }

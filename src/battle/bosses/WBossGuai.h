@@ -209,6 +209,8 @@ public:
 
     // Motion, shots and melee (every client).
     virtual void checkCollision(bool flag);
+    /// Standing still on solid ground (nothing to integrate this frame).
+    bool restsOnGround() const;
     void checkCollisionInFly();
     void st_move();
     void st_flash();

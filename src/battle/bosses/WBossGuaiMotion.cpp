@@ -27,6 +27,8 @@ constexpr float kFieldMargin = 100;
 /// trusted further).
 constexpr int kMaxWalkSteps = 2000;
 constexpr float kDegrees = 57.29578f;
+/// How far above solid ground a body may rest.
+constexpr float kRestGap = 2;
 
 } // namespace
 
@@ -69,8 +71,27 @@ void WBossGuai::st_move() {
     }
 }
 
+bool WBossGuai::restsOnGround() const {
+    if (!grounded || !layer || !layer->m_byteMap) return false;
+    if (velocity.x != 0 || velocity.y != 0 || accel.x != 0 || accel.y != 0) return false;
+    const WBPixelByte& map = *layer->m_byteMap;
+    // The terrain test leaves a landed body up to two samples above the rock it stands on.
+    for (float below = 0; below <= kRestGap; ++below) {
+        const b2Vec2 at = map.toMap(b2Vec2(pos.x, pos.y - below));
+        if (map.cell(int(std::floor(at.x)), int(std::floor(at.y))) != WBPixelByte::kEmpty)
+            return true;
+    }
+    return false;
+}
+
 void WBossGuai::checkCollision(bool flag) {
     if (anchored) return;
+    // A body at rest on solid ground stays where it is: the point test would sink it one
+    // sample into the rock and lift it out again on the next frame, a pixel's jitter a frame.
+    if (restsOnGround()) {
+        accel.SetZero();
+        return;
+    }
     if (layer) accel += layer->m_bodyGravity;
     updatePostion();
     b2Vec2 rest(0, 0), surface(0, 0);

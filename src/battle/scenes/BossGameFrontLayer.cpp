@@ -248,9 +248,9 @@ void BossGameFrontLayer::update(float dt) {
 // Producers ----------------------------------------------------------------------------------
 
 void BossGameFrontLayer::SendMsgMoverPlayer(int charaKind, int battleId, b2Vec2 position,
-                                            int directionFlag, int steps) {
-    SendEventToQueue(
-        WBEvent::make(EvMove, MovePayload{position, charaKind, battleId, directionFlag, steps}));
+                                            int directionFlag, int steps, bool report) {
+    SendEventToQueue(WBEvent::make(
+        EvMove, MovePayload{position, charaKind, battleId, directionFlag, steps, report}));
 }
 
 void BossGameFrontLayer::SendMsgDeath(int charaKind, int battleId) {
@@ -592,7 +592,10 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
             const bool mayWalk =
                 chara && (!chara->isPlayer() ||
                           (chara->runStatus >= 0 && chara->runStatus <= 2 && !chara->isHeld));
-            if (mayWalk) chara->SendMsgMove(move->position, move->directionFlag, move->steps);
+            if (mayWalk) {
+                chara->SendMsgMove(move->position, move->directionFlag, move->steps);
+                if (move->report) reportStep(*chara, *move);
+            }
         }
         event.End();
         break;

@@ -69,6 +69,9 @@ public:
         /// 1 walks to the left, 0 to the right.
         int directionFlag = 0;
         int steps = 0;
+        /// Set for the steps of this client's own or AI hero: the step goes to the others when
+        /// the hero takes it, so that a step it drops while busy is walked nowhere else.
+        bool report = false;
     };
     struct CharaPayload {
         int charaKind = 0;
@@ -200,7 +203,7 @@ public:
 
     // Event producers (each queues one event; the layer owns it from then on) --------------
     void SendMsgMoverPlayer(int charaKind, int battleId, b2Vec2 position, int directionFlag,
-                            int steps);
+                            int steps, bool report = false);
     void SendMsgDeath(int charaKind, int battleId);
     void SendMsgUseSkill(int charaKind, int battleId, int itemId);
     /// Also greys the current character's item icons that the big skill replaces.
@@ -339,4 +342,6 @@ private:
     void fillPositionLists(Request& request) const;
     void fireOwnShot(WBossHero& hero);
     void walkOwnHero(WBossHero& hero, int directionFlag);
+    /// Sends a step the hero has taken.
+    void reportStep(const WChara& hero, const MovePayload& move);
 };

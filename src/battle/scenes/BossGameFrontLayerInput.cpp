@@ -10,6 +10,7 @@
 #include "battle/sim/fighters/WBossHero.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,16 +58,20 @@ void BossGameFrontLayer::fillPositionLists(Request& request) const {
 }
 
 void BossGameFrontLayer::walkOwnHero(WBossHero& hero, int directionFlag) {
-    SendMsgMoverPlayer(hero.charaType, hero.battleId, hero.pos, directionFlag, 1);
-    auto move = std::make_unique<BOSSMAPBATTLE_PlayerMove>();
-    move->roomId = hero.roomId;
-    move->charaType = hero.charaType;
-    move->charaId = hero.battleId;
-    move->stepCount = 1;
-    move->directions = {static_cast<uint8_t>(directionFlag)};
-    move->x = WBUtil::floatToInt(hero.pos.x);
-    move->y = WBUtil::floatToInt(hero.pos.y);
-    sendRequest(std::move(move));
+    SendMsgMoverPlayer(hero.charaType, hero.battleId, hero.pos, directionFlag, 1, true);
+}
+
+void BossGameFrontLayer::reportStep(const WChara& hero, const MovePayload& move) {
+    auto step = std::make_unique<BOSSMAPBATTLE_PlayerMove>();
+    step->roomId = hero.roomId;
+    step->charaType = hero.charaType;
+    step->charaId = hero.battleId;
+    step->stepCount = move.steps;
+    step->directions.assign(static_cast<size_t>(std::max(move.steps, 0)),
+                            static_cast<uint8_t>(move.directionFlag));
+    step->x = WBUtil::floatToInt(move.position.x);
+    step->y = WBUtil::floatToInt(move.position.y);
+    sendRequest(std::move(step));
 }
 
 void BossGameFrontLayer::fireOwnShot(WBossHero& hero) {

@@ -296,6 +296,9 @@ void BossGameFrontLayer::processScrean() {
     switch (m_screenState) {
     case ScreenInput: {
         if (m_gameOver || record().curActorFlag != 0 || !current || current->isFrozen) return;
+        // A turn start replayed this frame is played first: the new actor acts once its turn
+        // has begun, never in the old turn's input.
+        if (!m_eventQueue.empty() || (m_currentEvent && !m_currentEvent->isEnd())) return;
         checkTouch();
         processTouch();
         if (current->ctrlType != WChara::CtrlAi) return;

@@ -12,6 +12,7 @@
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBPixelSprite.h"
+#include "battle/sim/WBUtil.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WHero.h"
@@ -341,10 +342,22 @@ void GameFrontLayer::upkeepHeroes() {
 
 // Producers ----------------------------------------------------------------------------------
 
-void GameFrontLayer::SendMsgMoverPlayer(int playerId, b2Vec2 position, int directionFlag,
-                                        int steps) {
+void GameFrontLayer::reportStep(const WHero& hero, const MovePayload& move) {
+    auto step = std::make_unique<BATTLE_PlayerMove>();
+    step->roomId = hero.roomId;
+    step->playerId = hero.playerId;
+    step->stepCount = move.steps;
+    step->directions.assign(static_cast<size_t>(std::max(move.steps, 0)),
+                            static_cast<uint8_t>(move.directionFlag));
+    step->x = WBUtil::floatToInt(move.position.x);
+    step->y = WBUtil::floatToInt(move.position.y);
+    sendRequest(std::move(step));
+}
+
+void GameFrontLayer::SendMsgMoverPlayer(int playerId, b2Vec2 position, int directionFlag, int steps,
+                                        bool report) {
     SendEventToQueue(
-        WBEvent::make(MovePlayer, MovePayload{position, playerId, directionFlag, steps}));
+        WBEvent::make(MovePlayer, MovePayload{position, playerId, directionFlag, steps, report}));
 }
 
 void GameFrontLayer::SendMsgDeath(int playerId) {
@@ -499,8 +512,10 @@ void GameFrontLayer::handleEvent(WBEvent& event) {
         if (const MovePayload* move = event.dataAs<MovePayload>()) {
             for (const eng::Ptr<WHero>& hero : m_heroes)
                 if (hero && hero->playerId == move->playerId && hero->runStatus >= 0 &&
-                    hero->runStatus <= 2 && !hero->treeFlag)
+                    hero->runStatus <= 2 && !hero->treeFlag) {
                     hero->SendMsgMove(move->position, move->directionFlag, move->steps);
+                    if (move->report) reportStep(*hero, *move);
+                }
         }
         event.End();
         break;

@@ -92,6 +92,9 @@ public:
         /// 1 walks to the left, 0 to the right.
         int directionFlag = 0;
         int steps = 0;
+        /// Set for the steps of this client's own or AI fighter: the step is sent to the others
+        /// when the fighter takes it, so that a step it drops while busy is not walked elsewhere.
+        bool report = false;
     };
     struct DeathPayload {
         int playerId = 0;
@@ -156,7 +159,8 @@ public:
     eng::Node* hudNode() const override;
 
     // Event producers (each queues one event; the layer owns it from then on) --------------
-    void SendMsgMoverPlayer(int playerId, b2Vec2 position, int directionFlag, int steps);
+    void SendMsgMoverPlayer(int playerId, b2Vec2 position, int directionFlag, int steps,
+                            bool report = false);
     void SendMsgDeath(int playerId);
     void SendMsgUseSkill(int playerId, int itemId);
     void SendMsgShoot(b2Vec2 start, b2Vec2 velocity, int facing);
@@ -270,6 +274,8 @@ protected:
 
 private:
     void handleEvent(WBEvent& event);
+    /// Tells the server of a step this client's fighter has just taken.
+    void reportStep(const WHero& hero, const MovePayload& move);
     void handleAngryValue(const WBEvent& event);
     void upkeepHeroes();
     void runWatchdog(float dt);

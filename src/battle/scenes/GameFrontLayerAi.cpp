@@ -4,6 +4,7 @@
 #include "battle/scenes/GameFrontLayerActions.h"
 #include "battle/sim/BallisticAim.h"
 #include "battle/sim/ClientAi.h"
+#include "battle/sim/HeroAiHost.h"
 #include "battle/sim/WBItem.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
@@ -13,107 +14,40 @@
 
 namespace {
 
+bool isOut(const WHero& hero) {
+    return hero.isDead || hero.isPlayerLose;
+}
+const WHero* lastTargetOf(const WHero& hero) {
+    return hero.lastTarget;
+}
+using HeroHost = HeroAiHost<WHero, decltype(&isOut), decltype(&lastTargetOf)>;
+
 std::vector<AiFighter> fightersOf(const std::vector<eng::Ptr<WHero>>& heroes) {
-    std::vector<AiFighter> all;
-    all.reserve(heroes.size());
-    for (const eng::Ptr<WHero>& hero : heroes) {
-        AiFighter f;
-        f.camp = hero->camp;
-        f.hp = hero->hp;
-        f.out = hero->isDead || hero->isPlayerLose;
-        f.pos = hero->pos;
-        for (size_t i = 0; i < heroes.size(); ++i)
-            if (heroes[i].get() == hero->lastTarget) f.lastTarget = static_cast<int>(i);
-        all.push_back(f);
-    }
-    return all;
+    return HeroHost::fightersOf(heroes, &isOut, &lastTargetOf);
 }
-
 int indexOf(const std::vector<eng::Ptr<WHero>>& heroes, const WHero* hero) {
-    for (size_t i = 0; i < heroes.size(); ++i)
-        if (heroes[i].get() == hero) return static_cast<int>(i);
-    return -1;
+    return HeroHost::indexOf(heroes, hero);
 }
-
 WHero* heroAt(const std::vector<eng::Ptr<WHero>>& heroes, int i) {
-    return i >= 0 && static_cast<size_t>(i) < heroes.size() ? heroes[i].get() : nullptr;
-}
-
-std::vector<AiCombination>
-combinationsOf(const std::vector<std::unique_ptr<CAICombination::Combo>>& list) {
-    std::vector<AiCombination> out;
-    for (const auto& combo : list) {
-        if (!combo) continue;
-        AiCombination c;
-        for (size_t i = 0; i < c.size(); ++i)
-            c[i] = static_cast<int8_t>((*combo)[i]);
-        out.push_back(c);
-    }
-    return out;
+    return HeroHost::heroAt(heroes, i);
 }
 
 /// The acting hero and this layer, as the shared AI drives them.
-class LayerAiHost final : public ClientAiHost {
+class LayerAiHost final : public HeroHost {
 public:
     LayerAiHost(GameFrontLayer& layer, WHero& hero)
-        : layer_(layer), hero_(hero), all_(fightersOf(layer.m_heroes)),
-          self_(indexOf(layer.m_heroes, &hero)) {
-        lists_[1] = combinationsOf(hero.aiCombination.combos1);
-        lists_[2] = combinationsOf(hero.aiCombination.combos2);
-    }
+        : HeroHost(layer.m_heroes, hero, &isOut, &lastTargetOf), layer_(layer), hero_(hero) {}
 
-    std::vector<AiFighter> fighters() const override { return all_; }
-    int self() const override { return self_; }
-    int level() const override { return hero_.gradeValue; }
-    int hp() const override { return hero_.hp; }
-    int maxHp() const override { return hero_.maxHp; }
-    int angryValue() const override { return hero_.angryValue; }
-    int maxAngryValue() const override { return hero_.maxAngryValue; }
-    bool sealed() const override { return hero_.sealFlag != 0; }
-    bool aiFlag() const override { return hero_.aiFlag; }
-    b2Vec2 bodyPos() const override { return hero_.pos; }
-    b2Vec2 bodyPrevPos() const override { return hero_.prevPos; }
     bool walkPending() const override {
         auto walksThisHero = [&](const std::unique_ptr<WBEvent>& event) {
             if (!event || event->isEnd() || event->type != GameFrontLayer::MovePlayer) return false;
             const auto* move = event->dataAs<GameFrontLayer::MovePayload>();
             return move && move->playerId == hero_.playerId;
         };
-        auto heroWalk = [](const std::unique_ptr<WBEvent>& event) {
-            return event && !event->isEnd() &&
-                   (event->type == WHero::MoveLeft || event->type == WHero::MoveRight);
-        };
         return walksThisHero(layer_.m_currentEvent) ||
                std::any_of(layer_.m_eventQueue.begin(), layer_.m_eventQueue.end(), walksThisHero) ||
-               heroWalk(hero_.curEvent) ||
-               std::any_of(hero_.eventQueue.begin(), hero_.eventQueue.end(), heroWalk);
+               heroWalkPending();
     }
-    eng::Vec2 anchorInPoints() const override { return hero_.anchorPointInPixels(); }
-    eng::Vec2 nodePosition() const override { return hero_.positionInPixels(); }
-    eng::Transform nodeToParent() const override { return hero_.nodeToParentTransform(); }
-    eng::Vec2 fighterNodePosition(int i) const override {
-        WHero* other = heroAt(layer_.m_heroes, i);
-        return other ? other->positionInPixels() : eng::Vec2();
-    }
-
-    const std::vector<AiCombination>& combinations(int list) const override {
-        return lists_[list == 2 ? 2 : 1];
-    }
-    int findSlot(int row, int itemId) const override {
-        // The built-in loadouts may name props and skills this battle has no record of: the
-        // fighter cannot use those, so the AI passes them over rather than asking for them.
-        if (!WBattleGlobal::shared().getItemSkillWithId(itemId)) return -1;
-        for (int k = 0; k < 4; ++k)
-            if (slot(row, k).itemId == itemId) return k;
-        return -1;
-    }
-    int firstUsableProp() const override {
-        for (int k = 0; k < 4; ++k)
-            if (slot(2, k).state == 1) return k;
-        return -1;
-    }
-    int slotCount(int row, int k) const override { return slot(row, k).state; }
-    void setSlotCount(int row, int k, int count) override { slot(row, k).state = count; }
 
     float frameTime() const override { return layer_.m_frameTime; }
     float layerScale() const override { return layer_.scale(); }
@@ -146,14 +80,8 @@ public:
     }
 
 private:
-    // Row 1 holds slots 0..3 of the loadout, row 2 slots 4..7.
-    WBItem& slot(int row, int k) const { return hero_.itemSlots[(row == 2 ? 4 : 0) + k]; }
-
     GameFrontLayer& layer_;
     WHero& hero_;
-    std::vector<AiFighter> all_;
-    int self_;
-    std::vector<AiCombination> lists_[3];
 };
 
 } // namespace

@@ -53,15 +53,8 @@ eng::Vec2 scrollPoint(const GameFrontLayer& layer, const eng::Touch* touch) {
 }
 
 void walkOneStep(GameFrontLayer& layer, WHero& hero, int directionFlag) {
-    layer.SendMsgMoverPlayer(hero.playerId, hero.pos, directionFlag, 1);
-    auto move = std::make_unique<BATTLE_PlayerMove>();
-    move->roomId = hero.roomId;
-    move->playerId = hero.playerId;
-    move->stepCount = 1;
-    move->directions = {static_cast<uint8_t>(directionFlag)};
-    move->x = WBUtil::floatToInt(hero.pos.x);
-    move->y = WBUtil::floatToInt(hero.pos.y);
-    layer.sendRequest(std::move(move));
+    // The layer sends the step when the fighter takes it.
+    layer.SendMsgMoverPlayer(hero.playerId, hero.pos, directionFlag, 1, true);
 }
 
 } // namespace

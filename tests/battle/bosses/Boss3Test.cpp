@@ -4,6 +4,7 @@
 
 #include "battle/bosses/BossKit.h"
 #include "battle/bosses/WBoss3.h"
+#include "battle/sim/shells/WBossBullet.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,22 @@ TEST_F(Boss3Test, PowerCycle) {
     frames(2);
     EXPECT_FALSE(a->powerEffect->isVisible());
     EXPECT_EQ(a->runStatus, WBossGuai::EvNormal);
+}
+
+TEST_F(Boss3Test, APoweredTwinsShellsHurtTwoAndAHalfTimesAndTheShieldStopsThem) {
+    WBoss3Twin* a = twin(0, 300, 3);
+    a->attack = 400;
+    StubHero* h = hero(1, 800, 300);
+    eng::Ptr<WBossBullet> shell =
+        WBossBullet::buildBullet(b2Vec2(800, 300), b2Vec2(1, 0), field.get(), a, 400, 60);
+    const int plain = shell->getHurt(0, h);
+    ASSERT_GT(plain, 10);
+    frames(1);
+    a->SendMsgPowerUp();
+    frames(2);
+    EXPECT_EQ(shell->getHurt(0, h), int(float(plain) * 2.5f));
+    h->isShield = true;
+    EXPECT_EQ(shell->getHurt(0, h), 1) << "the least a blast does";
 }
 
 TEST_F(Boss3Test, AHitOnTheShieldShieldsTheHeroesAndItsTurnPassesOnce) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace guaitest {
 namespace {
 
@@ -60,6 +62,7 @@ TEST_F(Boss5Test, FightsItsSevenTurnCycleAndDies) {
          [&] {
              EXPECT_TRUE(b->isAirborne());
              EXPECT_FLOAT_EQ(b->position().y, 700);
+             EXPECT_FLOAT_EQ(b->pos.y, 700) << "the body's point follows the flight";
          }},
         {"rains fire and calls two dragons",
          {B5::SkFireRain, B5::SkSummonCount},
@@ -146,6 +149,15 @@ TEST_F(Boss5Test, ThrownHeroesLandInTheOrderReceived) {
     EXPECT_FLOAT_EQ(first->pos.x, 400);
     EXPECT_FLOAT_EQ(second->pos.x, 700);
     EXPECT_TRUE(field->sent<BOSSMAPBATTLE_Hurt>().empty()) << "a replaying copy reports nothing";
+
+    // Numbers from a peer that are not places or counts are dropped.
+    const float nan = std::nanf(""), inf = INFINITY;
+    b->SendMsgShoot(b2Vec2(nan, inf), b2Vec2(-inf, 0), B5::SkLightningWarn);
+    EXPECT_TRUE(b->m_boltTargets.empty());
+    b->SendMsgShoot(b2Vec2(0, 0), b2Vec2(0, 1e9f), B5::SkSummonCount);
+    EXPECT_EQ(b->m_summonCount, 2);
+    b->SendMsgShoot(b2Vec2(0, 0), b2Vec2(0, nan), B5::SkSummonCount);
+    EXPECT_EQ(b->m_summonCount, 0);
 }
 
 TEST_F(Boss5Test, SummonsFollowTheLivingMeleeCount) {
@@ -208,6 +220,56 @@ TEST_F(Boss5Test, LandingPointsAvoidTheBoltsAndSurviveAnEmptyList) {
     ASSERT_FALSE(field->sent<BOSSMAPBATTLE_Shoot>().empty());
     EXPECT_EQ(field->sent<BOSSMAPBATTLE_Shoot>().back()->facing, B5::SkThrow);
     EXPECT_EQ(field->sent<BOSSMAPBATTLE_Shoot>().back()->count, 0) << "numbers only";
+}
+
+} // namespace
+} // namespace guaitest
+
+namespace guaitest {
+namespace {
+
+TEST_F(Boss5Test, EffectsEndAsTheChainsExpect) {
+    B5* b = arrange();
+    // Marks: one pair a bolt, blinking first look, nothing, second look, nothing (0.4 s each);
+    // the tick past 1.6 s restarts the cycle.
+    b->m_boltTargets = {600, 900};
+    b->ShowWarnMarks(false);
+    EXPECT_EQ(b->m_markCount, 2);
+    EXPECT_FALSE(b->m_markSprites[2]->isVisible());
+    const std::pair<float, std::pair<bool, bool>> blink[] = {
+        {0.2f, {true, false}},  {0.6f, {false, false}}, {1.0f, {false, true}},
+        {1.4f, {false, false}}, {1.7f, {false, false}}, {1.8f, {true, false}}};
+    float at = 0;
+    for (const auto& [when, looks] : blink) {
+        b->updateWarn(when - at);
+        at = when;
+        EXPECT_EQ(b->m_markSprites[1]->isVisible(), looks.first) << when;
+        EXPECT_EQ(b->m_markSprites2[1]->isVisible(), looks.second) << when;
+    }
+    b->HideWarnMarks();
+    EXPECT_EQ(b->m_markCount, 0);
+
+    // The glow goes with its beam; a special effect shown meanwhile stays.
+    b->ShowWarnEffect(B5::BeamAim);
+    frames(120);
+    EXPECT_FALSE(b->m_effectSprite->isVisible()) << "the glow ended with the beam";
+    b->ShowWarnEffect(B5::BeamStrike);
+    b->ShowSpecialEffect(B5::FxLift, true);
+    frames(120);
+    EXPECT_TRUE(b->m_effectSprite->isVisible());
+
+    // Another id hides the effect sprite and leaves the special mark as it was.
+    b->m_specialShown = false;
+    b->ShowSpecialEffect(99, false);
+    EXPECT_FALSE(b->m_effectSprite->isVisible());
+    EXPECT_FALSE(b->m_specialShown);
+
+    // Two bolt targets light two bolts.
+    b->ShowFireEffect(B5::BeamStrike, true);
+    EXPECT_TRUE(b->m_boltSprites[1].sprite()->isVisible());
+    EXPECT_FALSE(b->m_boltSprites[2].sprite()->isVisible());
+    frames(120);
+    EXPECT_FALSE(b->m_boltSprites[0].sprite()->isVisible()) << "gone when their stretch ends";
 }
 
 } // namespace

@@ -237,3 +237,40 @@ TEST_F(Boss6Test, RelayedCodesAndFailuresDoNotHoldTheTurn) {
 
 } // namespace
 } // namespace guaitest
+
+namespace guaitest {
+namespace {
+
+TEST_F(Boss6Test, EffectsEndAsTheRulesWait) {
+    B6* b = arrange();
+    // A fish frees its slot when it has crossed; the school is gone when every slot is free.
+    b->violentAni(5);
+    b->violentAni(5);
+    EXPECT_EQ(b->m_activeFish, (std::vector<int>{5, 6}));
+    frames(4 * 60 + 10);
+    EXPECT_TRUE(std::none_of(b->m_activeFish.begin(), b->m_activeFish.end(),
+                             [](int slot) { return slot >= 0; }));
+
+    // The hidden guide marker stops bobbing once its current move is over.
+    hero(1, 600, 300);
+    b->m_guidePoint = b2Vec2(600, 300);
+    b->showGuideMarks();
+    frames(30);
+    b->hideGuideMarks();
+    frames(130);
+    const float y = b->m_guideMarker->position().y;
+    frames(130);
+    EXPECT_FLOAT_EQ(b->m_guideMarker->position().y, y);
+
+    // The anger rising sets its state after two seconds.
+    b->m_angerState = B6::AngerRising;
+    b->showAnger();
+    frames(100);
+    EXPECT_EQ(b->m_angerState, B6::AngerRising);
+    frames(30);
+    EXPECT_EQ(b->m_angerState, B6::AngerRisen);
+    EXPECT_FALSE(b->m_angerSprite->isVisible());
+}
+
+} // namespace
+} // namespace guaitest

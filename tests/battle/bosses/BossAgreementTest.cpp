@@ -7,6 +7,8 @@
 #include "battle/bosses/WBoss2.h"
 #include "battle/bosses/WBoss3.h"
 #include "battle/bosses/WBoss4.h"
+#include "battle/bosses/WBoss5.h"
+#include "battle/bosses/WBoss6.h"
 #include "battle/bosses/WWorldBoss1.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +198,28 @@ TEST_F(AgreementTest, TheReplayingClientHurtsTheSameHeroesAsTheControllingOne) {
              t.addHero(1, 1450, 300);
              t.addHero(2, 400, 650);
              return std::vector<int>{8, 8};
+         }},
+        {"boss 5",
+         [](AgreementTest& t) {
+             t.reserve("monster5", WBossGuai::AiMelee, 55);
+             t.boss<WBoss5>("boss5", 1500, 300, 5, {40, 0, 70, 30, 0});
+             t.addHero(1, 400, 300);
+             t.addHero(2, 1450, 300); // thrown in the first turn
+             t.record().numberList2 = {5, 77, 3};
+             // Warning, strike, warning, strike, rise, fire rain with dragons, landing.
+             return std::vector<int>{5, 5, 5, 5, 5, 5, 5};
+         }},
+        {"boss 6",
+         [](AgreementTest& t) {
+             auto* b = t.boss<WBoss6>("boss6", 1275, 300, 6, {0, 300, 0, 80, 25});
+             b->attack = 90;
+             b->blastRadius = 60;
+             b->hp = 850; // past the first shield: plain, guide, anger, plain
+             b->m_shieldStep = 1;
+             t.addHero(1, 600, 300);
+             t.addHero(2, 900, 300);
+             t.record().numberList2 = {1};
+             return std::vector<int>{6, 6, 6, 6};
          }},
         {"the world boss",
          [](AgreementTest& t) {

@@ -40,8 +40,9 @@ public:
     std::vector<int> zoomedTo;
 };
 
-inline const char* const kFightSets[] = {"boss2-1", "boss2-2",   "boss3-1",         "boss3-2",
-                                         "boss4",   "worldboss", "monsterEfficient"};
+inline const char* const kFightSets[] = {"boss2-1",          "boss2-2", "boss3-1",
+                                         "boss3-2",          "boss4",   "worldboss",
+                                         "monsterEfficient", "boss5",   "boss6"};
 
 class BossFightTest : public GuaiTest {
 protected:

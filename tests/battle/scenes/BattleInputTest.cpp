@@ -243,6 +243,7 @@ TEST_F(BattleInput, AStillPressBesideTheHeroWalksEachFrameWhileEnergyLasts) {
     EXPECT_EQ(moves[0]->playerId, kOwnId);
 
     own->energy = 0;
+    frames(1); // the step queued last is still taken, and sent as it is
     const size_t before = layer->sent<BATTLE_PlayerMove>().size();
     frames(5);
     EXPECT_EQ(layer->sent<BATTLE_PlayerMove>().size(), before);

@@ -5,6 +5,7 @@
 // at once, and messages a peer got wrong.
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayer.h"
+#include "battle/scenes/GameFrontLayerActions.h"
 #include "battle/scenes/hud/WHud.h"
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WBBackGroundLayer.h"
@@ -364,6 +365,26 @@ TEST_F(BattleLayer, EventsThatEndAtOncePlayInOneFrame) {
     layer->SendMsgPassRound();
     layer->processEvent();
     EXPECT_EQ(layer->m_eventQueue.size(), 1u) << "the pass waits for the shot";
+}
+
+TEST_F(BattleLayer, AStepIsSentOnlyWhenTheOwnFighterTakesIt) {
+    startTurn(turnOf(kOwnId, 0, 0, 0, {}, {}));
+    // Busy (here: hurt), the fighter drops the step, and so the others must not walk it.
+    own->runStatus = WHero::Hurt;
+    sendBattleMove(*layer, *own, 1);
+    layer->processEvent();
+    EXPECT_TRUE(layer->sent<BATTLE_PlayerMove>().empty());
+    own->runStatus = WHero::Normal;
+    sendBattleMove(*layer, *own, 1);
+    layer->processEvent();
+    const auto steps = layer->sent<BATTLE_PlayerMove>();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0]->playerId, kOwnId);
+    EXPECT_EQ(steps[0]->directions, std::vector<uint8_t>{1});
+    // A step queued without the flag (a relayed one) is played, never sent back.
+    layer->SendMsgMoverPlayer(kOwnId, own->pos, 0, 1);
+    layer->processEvent();
+    EXPECT_EQ(layer->sent<BATTLE_PlayerMove>().size(), 1u);
 }
 
 TEST_F(BattleLayer, TheGlowOfABlinkingDefenceFadesOutAndInOnceEveryTwoSeconds) {

@@ -4,7 +4,11 @@
 // (aim, drop points, bubbles); the chests' top-up; the scene.
 #include "battle/scenes/BossLayerFixture.h"
 
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -216,6 +220,26 @@ TEST_F(BossLayer, TheEndOfAnActionDecidesBetweenInputThePetAndTheTurnReport) {
     monster->isFrozen = false;
     rec.numberList2 = {9999};
     EXPECT_FALSE(layer->isPetAttack());
+}
+
+TEST_F(BossLayer, AStepGoesToTheOthersOnlyWhenTheHeroTakesIt) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 0, {}, {}));
+    layer->requests.clear();
+    const auto step = [&](bool report) {
+        layer->SendMsgMoverPlayer(WChara::Player, kOwnId, own->pos, 1, 1, report);
+        layer->processEvent();
+        return layer->sent<BOSSMAPBATTLE_PlayerMove>().size();
+    };
+    ASSERT_EQ(step(true), 1u);
+    const BOSSMAPBATTLE_PlayerMove& sent = *layer->sent<BOSSMAPBATTLE_PlayerMove>()[0];
+    EXPECT_EQ(sent.charaId, kOwnId);
+    EXPECT_EQ(sent.stepCount, 1);
+    EXPECT_EQ(sent.directions, std::vector<uint8_t>{1});
+    EXPECT_EQ(sent.roomId, kRoom);
+    own->runStatus = WBossHero::Shoot; // busy: the step is dropped, and so is its report
+    EXPECT_EQ(step(true), 1u);
+    own->runStatus = WBossHero::Normal;
+    EXPECT_EQ(step(false), 1u) << "a replayed step is not sent back";
 }
 
 TEST_F(BossLayer, EventsThatEndAtOncePlayInOneFrameAndTheSecondQueueAlwaysDrains) {
@@ -552,6 +576,73 @@ TEST_F(BossLayer, TheSceneBuildsOnceAndStacksItsLayers) {
     EXPECT_EQ(scene->m_hud->zOrder(), BossBattleScene::kHudZOrder);
     EXPECT_EQ(hud->layer, scene->m_battleLayer);
     EXPECT_EQ(hud->scene, scene.get());
+}
+
+TEST_F(BossLayer, ABattleBuiltFromThePairingPlaysTurnsInItsOwnScene) {
+    // The fixture's layer goes; the battle is built again from a boss pairing, as the loading
+    // scene builds it, with the test monster beside the pairing's players.
+    layer->removeFromParent();
+    layer.reset();
+    role();
+    BossmapRoomMakePairOk pair;
+    pair.roomId = kRoom;
+    pair.battleType = 1;
+    pair.bossName = "BOSS_1";
+    pair.battleMap = "meadow";
+    pair.playerCount = 2;
+    pair.playerIds = {12345, 77};
+    pair.xs = {400, 600};
+    pair.ys = {150, 150};
+    pair.names = {"Sampo", "Ilma"};
+    pair.camps = {0, 0};
+    pair.hp = {1500, 1400};
+    pair.energy = {100, 100};
+    pair.angryMax = {100, 100};
+    pair.partResources4 = {"weapon=weapon2a", "weapon=weapon2a"};
+    WBattleGlobal& rec = record();
+    rec.initInBossMap(pair);
+    rec.saveBossmapRoomMakePairOk(pair);
+    for (int i = 0; i < pair.playerCount; ++i)
+        rec.buildHeroInBossMap(pair, i);
+    ASSERT_EQ(rec.bossHeroes.size(), 2u);
+    ASSERT_TRUE(rec.ownBossHero);
+    EXPECT_EQ(rec.battleMode, 2) << "a boss level's key";
+    rec.guais.push_back(monster);
+    rec.curActorFlag = 0;
+    rec.curActorKind = WChara::Player;
+    rec.curActorId = 12345;
+
+    eng::Ptr<BossBattleScene> scene = BossBattleScene::scene();
+    scene->LoadingResource(bossMap());
+    scene->SetHudLayer();
+    director.replaceScene(scene);
+    frames(2);
+    BossGameFrontLayer* field = scene->m_battleLayer;
+    ASSERT_TRUE(field && scene->hudView());
+    EXPECT_EQ(field->ownHero(), rec.ownBossHero);
+    EXPECT_FLOAT_EQ(field->heroWithId(77)->pos.x, 600);
+    EXPECT_EQ(monster->layer, field);
+
+    // The server's turns: the own hero's camera comes back to it; the monster's turn comes while
+    // the own hero still could act, and the monster acts only once its own turn has begun.
+    ASSERT_TRUE(framesUntil([&] { return field->m_screenState == Layer::ScreenInput; }));
+    field->receiveMessage(message(turnOf(WChara::Monster, kMonsterId, 2, 1, {1}, {2})));
+    monster->wantsToShoot = true;
+    ASSERT_TRUE(framesUntil([&] { return monster->shots == 1; }, 1200));
+    ASSERT_TRUE(
+        framesUntil([&] { return field->m_screenState == Layer::ScreenWaitNextTurn; }, 3000))
+        << "screen state " << field->m_screenState << " event "
+        << (field->m_currentEvent ? field->m_currentEvent->type : -1) << " ended "
+        << (field->m_currentEvent && field->m_currentEvent->isEnd());
+    EXPECT_EQ(field->m_roundNumber, 1);
+    EXPECT_EQ(hud->round, 1);
+    const std::vector<std::pair<int, int>> pairs = sentPairs();
+    EXPECT_NE(std::find(pairs.begin(), pairs.end(), std::pair{71, 11}), pairs.end())
+        << "the turn's end went to the server";
+    EXPECT_NE(std::find(pairs.begin(), pairs.end(), std::pair{71, 63}), pairs.end())
+        << "the treasure table was asked for";
+    director.replaceScene(eng::Scene::create());
+    frames(2);
 }
 
 } // namespace

@@ -144,7 +144,8 @@ def panel(ctx, w, h, opt, caption):
     """A light paper panel in a wooden rim. Options: tone (rim), rim (width), paper (tone), top
     (a clear band of that many pixels above the panel, for panels placed by their top edge
     above the window), icon (a picture on the paper) at iconx, icony (fractions of the size,
-    default the centre) sized iconsize (of the paper's shorter side)."""
+    default the centre) sized iconsize (of the paper's shorter side); the caption at captionx,
+    captiony (fractions of the paper, default across the top) at most captionw wide."""
     top = float(opt.get("top", 0))
     if top > 0:
         inner = panel(ctx, w, h - top, {k: v for k, v in opt.items() if k != "top"}, caption)
@@ -180,7 +181,10 @@ def panel(ctx, w, h, opt, caption):
         size = min(iw, ih) * float(opt.get("iconsize", 0.4))
         draw_icon(svg, ctx, opt["icon"], w * float(opt.get("iconx", 0.5)), h * float(opt.get("icony", 0.5)), size)
     if caption:
-        caption_text(svg, ctx, caption, w / 2, iy + ih * 0.15, iw * 0.8, ih * 0.16)
+        # The caption sits across the top unless the panel places it (fractions of the paper).
+        cx = ix + iw * float(opt.get("captionx", 0.5))
+        cy = iy + ih * float(opt.get("captiony", 0.15))
+        caption_text(svg, ctx, caption, cx, cy, iw * float(opt.get("captionw", 0.8)), ih * 0.16)
     return svg
 
 

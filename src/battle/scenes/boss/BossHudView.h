@@ -13,8 +13,9 @@ class BossHudView {
 public:
     virtual ~BossHudView() = default;
 
-    /// The scene the display stands in and the layer it drives (pass, fly, result road).
-    virtual void setScene(BossBattleScene* scene) = 0;
+    /// The scene the display stands in (a display that needs only the layer ignores it) and the
+    /// layer it drives (pass, fly, result road).
+    virtual void setScene(BossBattleScene* scene) { (void)scene; }
     virtual void setBattleLayer(BossGameFrontLayer* layer) = 0;
     virtual void updateHud() = 0;
     /// Shows or hides the turn timer (the layer sets the time left before showing it).

@@ -61,7 +61,8 @@ protected:
         int maxEnergy = 0;
         bool sealed = false, grounded = false;
     };
-    /// Slot `index` (0..7: four props, then four skills) of the own fighter, or null.
+    /// Loadout slot `index` (0..7: the repeatable row, then the row spent by a use) of the own
+    /// fighter, or null.
     virtual const WBItem* ownSlot(int index) const = 0;
     /// A press on a usable slot.
     virtual void useSlot(WBItem& slot, bool isSkill) = 0;

@@ -47,6 +47,7 @@ constexpr eng::Vec2 kFigureOnPlate{0, 24};
 constexpr float kFirstBossScale = 0.8f;
 constexpr int kFirstBossKind = 1;
 constexpr int kPlatedMonsterType = 2;
+constexpr int kSignZOrder = 2;
 constexpr int kAiControlled = 2;
 constexpr int kSelectBossmapTag = 100;
 constexpr int kBattleFamily = 71;
@@ -179,7 +180,8 @@ void WBossBattleLoading::addDifficulty() {
     if (m_difficulty < 1 || m_difficulty > 3) return;
     if (eng::Ptr<eng::Node> sign = pq::plistSprite(kDifficultySigns[m_difficulty - 1])) {
         sign->setPosition(kDifficultyAt);
-        addChild(sign);
+        // Above the figures that stand on the plates below it.
+        addChild(sign, kSignZOrder);
     }
 }
 
@@ -222,10 +224,15 @@ void WBossBattleLoading::sendPercent() {
         send(std::move(message), false);
     };
     for (const auto& hero : rec.bossHeroes)
-        if (hero && hero->ctrlType != WChara::CtrlRemote) report(kPlayerPlate, hero->battleId);
+        if (hero && hero->ctrlType != WChara::CtrlRemote) {
+            pq::logInfo(kArea, "zzz pHero->getPlayerId() = ", hero->battleId);
+            report(kPlayerPlate, hero->battleId);
+        }
     for (const auto& guai : rec.guais)
-        if (guai && guai->ctrlType != WChara::CtrlRemote && guai->battleId != -1)
+        if (guai && guai->ctrlType != WChara::CtrlRemote && guai->battleId != -1) {
+            pq::logInfo(kArea, "zzz lpGuai->getPlayerId() = ", guai->battleId);
             report(kMonsterPlate, guai->battleId);
+        }
 }
 
 eng::Node* WBossBattleLoading::getPlayerNameParentNode(int camp, int kind, int id) const {

@@ -129,31 +129,6 @@ void BossListSettle::init(int index, const BOSSMAPBATTLE_GameOver& m) {
     step_ = pq::result::secondsPerPoint(gain);
 }
 
-void BossListSettle::onEnter() {
-    eng::Node::onEnter();
-    elapsed_ = 0;
-    finished_ = false;
-    scheduleUpdate();
-}
-
-void BossListSettle::onExit() {
-    unscheduleUpdate();
-    eng::Node::onExit();
-}
-
-void BossListSettle::update(float dt) {
-    elapsed_ += dt;
-    if (elapsed_ <= step_) return;
-    elapsed_ -= step_;
-    if (count_.remainingGain > 0) return countPoint();
-    finish();
-}
-
-void BossListSettle::finish() {
-    finished_ = true;
-    unscheduleUpdate();
-}
-
 void BossListSettle::countPoint() {
     const pq::result::PointCounted point = pq::result::countOnePoint(count_);
     WMusic::shareMusic().PlaySound(kPointSound);

@@ -5,7 +5,7 @@
 /// two seconds have passed it opens the egg rewards (won, with stars), the boss-map list (won
 /// without stars), the boss-map room (lost in a room: it asks to go back until the room answers)
 /// or the world-boss hall.
-#include "battle/scenes/result/ResultRules.h"
+#include "battle/scenes/result/ResultRow.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 
@@ -26,7 +26,7 @@ public:
 };
 
 /// One player's result row.
-class BossListSettle : public eng::Node {
+class BossListSettle : public ResultRow {
 public:
     static eng::Ptr<BossListSettle> node();
     ~BossListSettle() override;
@@ -37,37 +37,21 @@ public:
     static WChara* getHero(int battleId);
     static std::string getPlayerName(int battleId);
 
-    void onEnter() override;
-    void onExit() override;
-    void update(float dt) override;
-
     int battleId() const { return battleId_; }
     WChara* hero() const { return hero_; }
-    bool finished() const { return finished_; }
     int stars() const { return stars_; }
     int levelUps() const { return levelUps_; }
-    const pq::result::ExpCount& count() const { return count_; }
-    eng::ProgressTimer* bar() const { return bar_.get(); }
-    eng::Label* barText() const { return barText_.get(); }
 
 protected:
     BossListSettle() = default;
+    /// Every requirement reached is a level.
+    void countPoint() override;
 
 private:
-    void countPoint();
-    void finish();
-
     int battleId_ = 0;
     WChara* hero_ = nullptr;
-    pq::result::ExpCount count_;
-    float step_ = 3.0f;
-    float elapsed_ = 0;
-    bool finished_ = false;
     int stars_ = 0;
     int levelUps_ = 0;
-    eng::Ptr<eng::ProgressTimer> bar_;
-    eng::Ptr<eng::Label> barText_;
-    eng::Ptr<eng::Label> gainLabel_;
 };
 
 class BossSettlementLayer : public eng::Layer {

@@ -246,32 +246,6 @@ bool ListSettle::counts() const {
     return cardCount_ >= 0 || challengeBattle();
 }
 
-void ListSettle::onEnter() {
-    eng::Node::onEnter();
-    elapsed_ = 0;
-    finished_ = false;
-    scheduleUpdate();
-}
-
-void ListSettle::onExit() {
-    unscheduleUpdate();
-    eng::Node::onExit();
-}
-
-void ListSettle::update(float dt) {
-    elapsed_ += dt;
-    if (!counts()) return finish();
-    if (elapsed_ <= step_) return;
-    elapsed_ -= step_;
-    if (count_.remainingGain > 0) return countPoint();
-    finish();
-}
-
-void ListSettle::finish() {
-    finished_ = true;
-    unscheduleUpdate();
-}
-
 void ListSettle::countPoint() {
     const pq::result::PointCounted point = pq::result::countOnePoint(count_);
     WMusic::shareMusic().PlaySound(kPointSound);

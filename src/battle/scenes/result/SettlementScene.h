@@ -4,6 +4,7 @@
 /// and rebirth hints, and the fighters' display figures in a win or a lose pose. Once every row
 /// has finished and two seconds have passed, it opens the reward cards, the team challenge or
 /// the ranked season.
+#include "battle/scenes/result/ResultRow.h"
 #include "battle/scenes/result/ResultRules.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -25,7 +26,7 @@ public:
 };
 
 /// One fighter's result row.
-class ListSettle : public eng::Node {
+class ListSettle : public ResultRow {
 public:
     static eng::Ptr<ListSettle> node();
     ~ListSettle() override;
@@ -38,42 +39,25 @@ public:
     /// The own challenge score label, in a challenge battle only.
     void showBattleScoreInLayerNode(eng::Node* node);
 
-    void onEnter() override;
-    void onExit() override;
-    void update(float dt) override;
-
     int battleId() const { return battleId_; }
     WHero* hero() const { return hero_; }
-    bool finished() const { return finished_; }
-    const pq::result::ExpCount& count() const { return count_; }
-    eng::ProgressTimer* bar() const { return bar_.get(); }
-    eng::Label* barText() const { return barText_.get(); }
 
     std::string describe() const override { return "ListSettle"; }
 
 protected:
     ListSettle() = default;
+    void countPoint() override;
+    /// Whether experience is counted (not a ranked-season battle).
+    bool counts() const override;
 
 private:
-    void countPoint();
-    void finish();
-    /// Whether experience is counted (not a ranked-season battle).
-    bool counts() const;
-
     int battleId_ = 0;
     WHero* hero_ = nullptr;
-    pq::result::ExpCount count_;
-    float step_ = 3.0f;
-    float elapsed_ = 0;
-    bool finished_ = false;
     int challengeScore_ = 0;
     int cardCount_ = 0;
     bool own_ = false;
     /// The rebirth hint is a message box: one for the row, however many levels it counts.
     bool rebirthHintShown_ = false;
-    eng::Ptr<eng::ProgressTimer> bar_;
-    eng::Ptr<eng::Label> barText_;
-    eng::Ptr<eng::Label> gainLabel_;
 };
 
 class SettlementLayer : public eng::Layer {
