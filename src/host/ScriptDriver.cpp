@@ -615,6 +615,17 @@ bool ScriptDriver::run(const std::string& raw) {
              << battleRound() << ")\n";
         return false;
     }
+    if (command == "wait-game-over") {
+        for (int i = 0; i < 100; ++i)
+            if (waitUntil([&] {
+                    BattleField* field = runningBattle();
+                    return field && field->m_gameOver;
+                }))
+                return true;
+        err_ << "line " << lineNumber_ << ": wait-game-over timed out (round " << battleRound()
+             << ")\n";
+        return false;
+    }
     if (command == "wait-own-turn" || command == "wait-rival-turn") {
         const bool own = command == "wait-own-turn";
         for (int i = 0; i < 10; ++i)
