@@ -222,13 +222,16 @@ def strip(ctx, w, h, opt, caption):
 
 @template("field")
 def field(ctx, w, h, opt, caption):
-    """A text-entry box: white, sunken, outlined."""
+    """A text-entry box: white, sunken, outlined. Option: ink=dark for boxes whose text is
+    white (the room popups')."""
     svg = Svg(w, h)
     r = min(h / 2 - 2, 16)
-    svg.add(rrect(2, 2, w - 4, h - 4, r, ctx.c("paper", "light"), ctx.c("ink"), 3))
+    fill = ctx.c("ink") if opt.get("ink") == "dark" else ctx.c("paper", "light")
+    svg.add(rrect(2, 2, w - 4, h - 4, r, fill, ctx.c("ink"), 3))
     # The sunken shade under the top rim stays a thin band on tall boxes.
     shade = min(h * 0.28, 12)
-    svg.add(rrect(5, 5, w - 10, shade, min(r * 0.8, shade / 2), ctx.c("paper", "dark"), extra=' opacity="0.55"'))
+    band = ctx.c("shadow") if opt.get("ink") == "dark" else ctx.c("paper", "dark")
+    svg.add(rrect(5, 5, w - 10, shade, min(r * 0.8, shade / 2), band, extra=' opacity="0.55"'))
     return svg
 
 
