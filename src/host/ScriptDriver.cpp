@@ -1,11 +1,14 @@
 #include "host/ScriptDriver.h"
 
 #include "base/Clock.h"
+#include "battle/scenes/BossGameFrontLayer.h"
 #include "battle/scenes/GameFrontLayer.h"
+#include "battle/scenes/hud/WBossHud.h"
 #include "battle/scenes/hud/WHud.h"
 #include "battle/sim/BattleDigest.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/WBEvent.h"
+#include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WHero.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
@@ -169,11 +172,17 @@ BattleField* runningBattle() {
     return nullptr;
 }
 
+/// The own fighter of either battle layer, or null.
+eng::Node* ownFighter(BattleField* field) {
+    if (auto* layer = dynamic_cast<GameFrontLayer*>(field)) return layer->ownHero();
+    if (auto* layer = dynamic_cast<BossGameFrontLayer*>(field)) return layer->ownHero();
+    return nullptr;
+}
+
 } // namespace
 
 bool ScriptDriver::ownHeroCentre(float& x, float& y) const {
-    auto* layer = dynamic_cast<GameFrontLayer*>(runningBattle());
-    WHero* own = layer ? layer->ownHero() : nullptr;
+    eng::Node* own = ownFighter(runningBattle());
     if (!own) return false;
     // Where the hero takes a press for its slingshot: half its height above its anchor.
     eng::Vec2 local = own->anchorPointInPoints();
@@ -185,6 +194,14 @@ bool ScriptDriver::ownHeroCentre(float& x, float& y) const {
 }
 
 bool ScriptDriver::ownTurnOpen() const {
+    if (auto* boss = dynamic_cast<BossGameFrontLayer*>(runningBattle())) {
+        if (boss->m_gameOver) return false;
+        WBossHero* own = boss->ownHero();
+        auto* bar = dynamic_cast<WBossHud*>(boss->hud());
+        return own && boss->GetCurrentChara() == own && own->runStatus == 0 &&
+               boss->m_screenState == BossGameFrontLayer::ScreenInput &&
+               boss->m_touchMode == BossGameFrontLayer::FingersIdle && bar && bar->isInputEnabled();
+    }
     auto* layer = dynamic_cast<GameFrontLayer*>(runningBattle());
     if (!layer || layer->m_gameOver) return false;
     WHero* own = layer->ownHero();
@@ -195,6 +212,11 @@ bool ScriptDriver::ownTurnOpen() const {
 }
 
 bool ScriptDriver::rivalTurn() const {
+    if (auto* boss = dynamic_cast<BossGameFrontLayer*>(runningBattle())) {
+        if (boss->m_gameOver) return false;
+        WChara* current = boss->GetCurrentChara();
+        return current && current != boss->ownHero();
+    }
     auto* layer = dynamic_cast<GameFrontLayer*>(runningBattle());
     if (!layer || layer->m_gameOver) return false;
     WHero* current = layer->GetCurrentHero();
@@ -591,6 +613,17 @@ bool ScriptDriver::run(const std::string& raw) {
             if (waitUntil([&] { return battleRound() >= round; })) return true;
         err_ << "line " << lineNumber_ << ": wait-round " << round << " timed out (round "
              << battleRound() << ")\n";
+        return false;
+    }
+    if (command == "wait-game-over") {
+        for (int i = 0; i < 100; ++i)
+            if (waitUntil([&] {
+                    BattleField* field = runningBattle();
+                    return field && field->m_gameOver;
+                }))
+                return true;
+        err_ << "line " << lineNumber_ << ": wait-game-over timed out (round " << battleRound()
+             << ")\n";
         return false;
     }
     if (command == "wait-own-turn" || command == "wait-rival-turn") {

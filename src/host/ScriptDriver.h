@@ -41,6 +41,8 @@
 ///                        hero's turn, standing, the heads-up display open to touches (as long
 ///                        as wait-round waits: the turns before take real time)
 ///   wait-rival-turn      run until the battle's turn is another fighter's (as long as well)
+///   wait-game-over       run until the battle is decided (a whole battle's length: a hundred
+///                        times as long as the other waits)
 ///   aim DX DY [FILE.png] the own hero's slingshot: press on the hero's body, pull the finger
 ///                        DX DY points away in steps, release (the shot leaves the other way);
 ///                        with FILE, a shot of the drawn aim just before the release

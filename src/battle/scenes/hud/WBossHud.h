@@ -50,6 +50,8 @@ public:
     std::string describe() const override { return "WBossHud"; }
 
     // What the battle layer asks of the display.
+    void setScene(BossBattleScene* scene) override { scene_ = scene; }
+    BossBattleScene* scene() const { return scene_; }
     void setBattleLayer(BossGameFrontLayer* layer) override { layer_ = layer; }
     BossGameFrontLayer* battleLayer() const { return layer_; }
     void updateHud() override;
@@ -143,6 +145,7 @@ private:
     WChara* current() const;
     WBBossNotScaleLayer* overlay() const;
 
+    BossBattleScene* scene_ = nullptr;
     BossGameFrontLayer* layer_ = nullptr;
     eng::Ptr<eng::Node> mission_;
     eng::Ptr<WBossHudBottomBar> bar_;
