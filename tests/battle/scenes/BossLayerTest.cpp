@@ -536,6 +536,9 @@ TEST_F(BossLayer, BubblesReplaceEachOtherAndFadeAfterFourSeconds) {
     layer->storyTalk("four", 0, 0, true, true, false);
     EXPECT_FALSE(layer->m_storyBubble);
     record().curActorFlag = 0;
+    // A bubble event with no line waiting shows no empty bubble.
+    layer->storyTalk("", 0, 0, true, true, false);
+    EXPECT_FALSE(layer->m_storyBubble);
     layer->storyTalk(lookupClientText("E_STORYTALK_1_1"), 0, 0, true, true, false);
     ASSERT_TRUE(layer->m_storyBubble);
     layer->centerOnPoint(monster->pos + b2Vec2(0, 200), 1.0f);
