@@ -20,6 +20,12 @@ constexpr size_t kFreeEggs = 2;
 /// The goal picture shows round counts of 1 to 99.
 constexpr int32_t kMostShownRounds = 99;
 
+/// Hit points as the rules let a monster start with them.
+int32_t startingHp(int32_t hp, const BattleRules& rules) {
+    if (rules.bossHitPoints > 0) hp = std::min(hp, rules.bossHitPoints);
+    return std::max(1, hp);
+}
+
 bool isMeleeMonster(const BossMonsterData& data) {
     return data.ai == MonsterAi::Melee && !data.boss;
 }
@@ -46,7 +52,7 @@ BossBattleSetup BossTable::setupFor(int32_t roomId, const BossMapData& map, int3
         BossMonsterSetup monster;
         monster.data = data;
         monster.battleId = data.reserve ? -1 : next++;
-        monster.hp = std::max(1, int32_t(int64_t(data.hp) * percent / 100));
+        monster.hp = startingHp(int32_t(int64_t(data.hp) * percent / 100), rules_);
         setup.monsters.push_back(monster);
     }
     for (int i = 0; i < kPoolSize; ++i)
@@ -584,7 +590,7 @@ void BossTable::leave(int32_t playerId, BossOutlet& out, int64_t nowMs) {
 BossTable::WorldBoss BossTable::worldBoss(int32_t hallId, int32_t hpMax) const {
     std::lock_guard guard(lock_);
     WorldBoss& hall = worldBosses_[hallId];
-    if (hall.hpMax == 0) hall.hpMax = hall.hp = std::max(1, hpMax);
+    if (hall.hpMax == 0) hall.hpMax = hall.hp = startingHp(hpMax, rules_);
     return hall;
 }
 

@@ -489,6 +489,20 @@ TEST_F(BossTableTest, TheMonstersGoOnWithAnotherClientWhenTheirsLeaves) {
     EXPECT_EQ(actor(), (std::pair{0, kBert}));
 }
 
+TEST_F(BossTableTest, AWeakSetCapsTheStartingHitPointsOfEveryMonsterAndTheWorldBoss) {
+    BattleRules weak = rules();
+    weak.bossHitPoints = 1000;
+    BossTable capped(weak);
+    const BossBattleSetup s = capped.setupFor(kRoom, littleMap(), 1, {});
+    std::vector<int32_t> hp;
+    for (const BossMonsterSetup& m : s.monsters)
+        hp.push_back(m.hp);
+    EXPECT_EQ(hp, (std::vector<int32_t>{1000, 600, 700, 500, 400}));
+    EXPECT_EQ(capped.worldBoss(3, 300000).hp, 1000);
+    // Without the cap the harder difficulty multiplies them all.
+    EXPECT_EQ(table.setupFor(kRoom, littleMap(), 3, {}).monsters[0].hp, 11000);
+}
+
 TEST_F(BossTableTest, TheWorldBossSharesItsHitPointsAcrossTheHallsBattles) {
     BossMapData field = littleMap();
     field.bossSet = "worldboss";
