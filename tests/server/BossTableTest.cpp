@@ -269,13 +269,11 @@ TEST_F(BossTableTest, TurnsGoHeroByHeroThenMonstersThenTheMeleePhaseBehindTheBar
     load();
     using Turn = std::pair<int32_t, int32_t>;
     std::vector<Turn> seen{actor()};
-    // A report in a turn's first second belongs to the turn before; one client is not all.
+    // No turn came before the first, so a report in its first second counts; one client is
+    // not all.
     BOSSMAPBATTLE_EndCurRound early;
     early.roomId = kRoom;
     table.endTurn(kAnna, early, out, now + 500);
-    table.endTurn(kBert, early, out, now + 500);
-    EXPECT_EQ(actor(), (Turn{0, kAnna}));
-    endTurn({kAnna});
     EXPECT_EQ(actor(), (Turn{0, kAnna}));
     endTurn({kBert});
     seen.push_back(actor());
@@ -289,10 +287,21 @@ TEST_F(BossTableTest, TurnsGoHeroByHeroThenMonstersThenTheMeleePhaseBehindTheBar
     EXPECT_EQ(out.turn[kBert].round, 1);
     endTurn();
     EXPECT_EQ(out.turn[kBert].round, 0);
-    // A turn nobody ends runs out.
+    // A turn played in less than a second ends when every client has played it.
+    table.endTurn(kAnna, early, out, now + 100);
+    table.endTurn(kBert, early, out, now + 200);
+    EXPECT_EQ(actor(), (Turn{1, boss}));
+    // A turn one client had not finished runs out; that client's late report, in the next
+    // turn's first second, still belongs to it, while the other's report counts at once.
+    endTurn({kAnna});
     now += 41000;
     table.tick(out, now);
-    EXPECT_EQ(actor(), (Turn{1, boss}));
+    EXPECT_EQ(actor(), (Turn{1, spitter}));
+    table.endTurn(kBert, early, out, now + 300);
+    table.endTurn(kAnna, early, out, now + 400);
+    EXPECT_EQ(actor(), (Turn{1, spitter}));
+    table.endTurn(kBert, early, out, now + 1500);
+    EXPECT_EQ(actor(), (Turn{1, -1}));
 }
 
 TEST_F(BossTableTest, SummonsTakeHandedOutIdsAndTheirTemplatesHitPoints) {

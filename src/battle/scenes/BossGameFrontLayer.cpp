@@ -9,6 +9,7 @@
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/scenes/loading/WTouches.h"
+#include "battle/sim/TutorialBattle.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WTreasure.h"
@@ -107,8 +108,7 @@ eng::Ptr<BossGameFrontLayer> BossGameFrontLayer::create(bool hosted) {
 
 // Only the tutorial's own battle hosts a layer: the guide flag alone also stays set while an
 // island guide step waits, and a battle reached from there must still play.
-BossGameFrontLayer::BossGameFrontLayer(bool hosted)
-    : m_hosted(hosted || (WKVT_GLOBAL.teachRunning && WBattleGlobal::shared().isTeach)) {
+BossGameFrontLayer::BossGameFrontLayer(bool hosted) : m_hosted(hosted || pq::inTutorialBattle()) {
     m_acceptServerMessage = true;
     if (m_hosted) return;
     // A world-boss result kept from an earlier fight must not decide this one's road.
@@ -889,6 +889,9 @@ void BossGameFrontLayer::handleGameOver() {
         h->showWinLose(won);
     }
     WMusic::shareMusic().PlaySound(won ? kWinSound : kLoseSound);
+    // The fight's talk is over: only the boss's closing line stays beside the banner.
+    storyTalkDisappear();
+    storyTalkDisappear2();
     if (!won) speakClosingLines();
     m_gameOver = true;
 }
