@@ -413,6 +413,23 @@ TEST_F(BossLayer, DeathsTheGameOverAndTheSettlementComeOnArrival) {
     EXPECT_EQ(layer->m_touchMode, Layer::FingersLocked);
 }
 
+TEST_F(BossLayer, TheGameOverIsNotHeldByTheZoomOutOfAFallingBoss) {
+    // A falling boss zooms out and that zoom stays: the verdict may come while it is the
+    // current event, or queue behind it while it still waits its turn.
+    for (bool zoomStarted : {true, false}) {
+        layer->m_gameOver = false;
+        layer->SendMsgZoomOut();
+        if (zoomStarted)
+            ASSERT_TRUE(
+                framesUntil([&] { return layer->m_screenState == Layer::ScreenZoomedOut; }));
+        BOSSMAPBATTLE_GameOver over;
+        over.lost = 0;
+        layer->receiveMessage(message(over));
+        EXPECT_TRUE(framesUntil([&] { return layer->m_gameOver; })) << zoomStarted;
+        EXPECT_EQ(layer->m_screenState, Layer::ScreenZoomedOut) << zoomStarted;
+    }
+}
+
 TEST_F(BossLayer, TheWorldBossPushWinsAWorldBossBattle) {
     record().battleMode = WBattleGlobal::kModeWorldBoss;
     WorldBossHallSendSettlementInfo push;
