@@ -9,8 +9,8 @@ namespace pq::server {
 namespace {
 
 constexpr const char* kLog = "bossbattle";
-/// A turn's end reported within this of its start belongs to the turn before: the report names
-/// no turn, and non-controlling clients end the monster phase early.
+/// A turn's end reported within this of its start belongs to the turn before, when it comes from
+/// a client that had not reported that turn when it ended (the report names no turn).
 constexpr int64_t kTurnGraceMs = 1000;
 /// The ids of the first summons, handed out with the pairing.
 constexpr int32_t kPoolSize = 8;
@@ -19,6 +19,12 @@ constexpr size_t kEggs = 6;
 constexpr size_t kFreeEggs = 2;
 /// The goal picture shows round counts of 1 to 99.
 constexpr int32_t kMostShownRounds = 99;
+
+/// Hit points as the rules let a monster start with them.
+int32_t startingHp(int32_t hp, const BattleRules& rules) {
+    if (rules.bossHitPoints > 0) hp = std::min(hp, rules.bossHitPoints);
+    return std::max(1, hp);
+}
 
 bool isMeleeMonster(const BossMonsterData& data) {
     return data.ai == MonsterAi::Melee && !data.boss;
@@ -46,7 +52,7 @@ BossBattleSetup BossTable::setupFor(int32_t roomId, const BossMapData& map, int3
         BossMonsterSetup monster;
         monster.data = data;
         monster.battleId = data.reserve ? -1 : next++;
-        monster.hp = std::max(1, int32_t(int64_t(data.hp) * percent / 100));
+        monster.hp = startingHp(int32_t(int64_t(data.hp) * percent / 100), rules_);
         setup.monsters.push_back(monster);
     }
     for (int i = 0; i < kPoolSize; ++i)
@@ -321,13 +327,20 @@ void BossTable::start(Battle& battle, BossOutlet& out, int64_t nowMs) {
     go.targetRounds =
         battle.setup.map ? std::clamp(battle.setup.map->rounds, 1, kMostShownRounds) : 0;
     battle.turnNumber = 1;
-    battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000, kTurnGraceMs);
+    // No turn came before the first: nobody owes a report.
+    battle.barrier.close({});
+    battle.barrier.open(nowMs, turnLengthMs(battle), kTurnGraceMs);
     // The loading screens take this one; from here on each waits for its battle screen.
     for (int32_t id : humans(battle))
         out.send(id, go);
     logInfo(kLog, "room ", battle.setup.roomId, ": battle starts, ", battle.turn.kind, "/",
             battle.turn.id, " first");
     if (std::optional<bool> end = verdict(battle)) battle.decided = end;
+}
+
+int64_t BossTable::turnLengthMs(const Battle& battle) const {
+    const int64_t length = int64_t(rules_.turnSeconds) * 1000;
+    return battle.turn.kind == kHero ? length : std::max(length, kLeastMonsterTurnMs);
 }
 
 void BossTable::nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs) {
@@ -358,7 +371,8 @@ void BossTable::nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs) {
     turn.currentCharaId = battle.turn.id;
     turn.round = newRound ? 1 : 0;
     ++battle.turnNumber;
-    battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000, kTurnGraceMs);
+    battle.barrier.close(humans(battle));
+    battle.barrier.open(nowMs, turnLengthMs(battle), kTurnGraceMs);
     toAll(battle, turn, out);
     logInfo(kLog, "room ", battle.setup.roomId, ": turn ", battle.turnNumber, " (round ",
             battle.roundNumber, ") of ", battle.turn.kind, "/", battle.turn.id);
@@ -584,7 +598,7 @@ void BossTable::leave(int32_t playerId, BossOutlet& out, int64_t nowMs) {
 BossTable::WorldBoss BossTable::worldBoss(int32_t hallId, int32_t hpMax) const {
     std::lock_guard guard(lock_);
     WorldBoss& hall = worldBosses_[hallId];
-    if (hall.hpMax == 0) hall.hpMax = hall.hp = std::max(1, hpMax);
+    if (hall.hpMax == 0) hall.hpMax = hall.hp = startingHp(hpMax, rules_);
     return hall;
 }
 

@@ -396,7 +396,8 @@ bool GameData::applyBattle(BattleRules& rules, const json& values, std::string& 
                                                   {"turnSeconds", &rules.turnSeconds},
                                                   {"loadingSeconds", &rules.loadingSeconds},
                                                   {"maxRounds", &rules.maxRounds},
-                                                  {"rebornKills", &rules.rebornKills}};
+                                                  {"rebornKills", &rules.rebornKills},
+                                                  {"bossHitPoints", &rules.bossHitPoints}};
     for (const auto& [key, value] : values.items()) {
         auto it = keys.find(key);
         if (it == keys.end() || !value.is_number_integer() ||

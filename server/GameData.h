@@ -190,6 +190,9 @@ struct BattleRules {
     int32_t rebornKills = 5;
     /// Mixed into every battle's number source, so that a battle repeats.
     int32_t seed = 1;
+    /// When above 0, no monster of a boss map, the world boss included, starts with more hit
+    /// points than this: a weak set against which a fight is quickly won.
+    int32_t bossHitPoints = 0;
     int32_t winExp = 40;
     int32_t loseExp = 15;
     int32_t expPerKill = 5;

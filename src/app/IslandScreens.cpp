@@ -2,6 +2,7 @@
 
 #include "core/GameStateHooks.h"
 #include "engine/Scene.h"
+#include "hub/CheatLayer.h"
 #include "hub/Scene_IsLand.h"
 #include "spritekit/WAnimationManager.h"
 #include "tutorial/rewards/TeachRewardsLayer.h"
@@ -17,6 +18,15 @@ void fillIslandScreens() {
         eng::Ptr<TeachRewardsLayer> list = TeachRewardsLayer::node();
         list->loadData(names, icons, counts);
         return list;
+    });
+    navigation().hiddenSequence.fill([](eng::Node* screen, const std::vector<int>& codes,
+                                        void* target, CornerSequences::Callback callback,
+                                        WeakLifeline owner) {
+        CheatLayer* panel = CheatLayer::sharedCheat();
+        std::vector<int> sequence{panel->getIndex()};
+        sequence.insert(sequence.end(), codes.begin(), codes.end());
+        panel->registerCheat(std::move(sequence), target, callback, std::move(owner));
+        panel->attachTo(screen);
     });
     // The island's buildings are tile animations of one of the sets loaded at every start.
     gameStateHooks().loadBattleAnimations = [] { WAnimationManager::BuildIWcoManagerList(); };

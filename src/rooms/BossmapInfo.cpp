@@ -20,10 +20,14 @@
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kButtonSound = 3;
 constexpr const char* kCreateUi = "gameResources/ui/create_room/";
+/// How far under the panel's top edge the title stands at least (its rim and the title's half).
+constexpr float kTitleBelowRim = 56;
 constexpr const char* kMapFolder = "gameResources/map/";
 
 void fade(const std::string& text) {
@@ -136,7 +140,8 @@ void BossmapInfo::fill(const std::string& title, std::vector<std::string> reward
     const float w = size.width, h = size.height;
     auto name = eng::Label::create(title, "Helvetica", 32);
     name->setColor(eng::Color3B{250, 192, 61});
-    name->setPosition(eng::Vec2(w / 2, h / 2 + 250));
+    // Under the panel's rim, clear of the frame, whatever the panel's height.
+    name->setPosition(eng::Vec2(w / 2, std::min(h / 2 + 250, h - kTitleBelowRim)));
     addChild(name, 1);
     if (description_) description_->removeFromParent();
     description_ = eng::Label::create("", "Helvetica", 28);

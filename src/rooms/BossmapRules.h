@@ -22,6 +22,10 @@ enum Difficulty : int { Normal = 1, Hard = 2, Hell = 3 };
 /// The guided tutorial's steps on the way to the first boss-map room: the challenge button, the
 /// difficulty, the popup's OK; after it the tutorial is over.
 enum GuidedStep : int { ChallengeStep = 36, DifficultyStep = 37, CreateStep = 38, GuideDone = 40 };
+/// Whether a guided step is one of the boss-map steps above (before the tutorial is over).
+inline bool onBossmapGuide(int step) {
+    return step >= ChallengeStep && step <= CreateStep;
+}
 /// The novice task the first boss-map room finishes.
 inline constexpr int kFirstBossmapTask = 202;
 /// The feature hint of the boss maps: its state, its bubble slot, and the novice task (by

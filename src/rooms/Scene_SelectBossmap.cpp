@@ -183,6 +183,14 @@ void Scene_SelectBossmap::onEnter() {
 }
 
 void Scene_SelectBossmap::onExit() {
+    // A guided player who leaves before opening the first room ends the guide here: its
+    // novice task stays open, so the island starts it again, and no fight reached from
+    // elsewhere plays under the guide flag.
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.teachRunning && pq::rooms::onBossmapGuide(g.teachStep)) {
+        guide_.remove();
+        g.teachRunning = false;
+    }
     WUtil::resetFPS();
     WMusic::shareMusic().StopBackGroundMusic();
     unschedule(&Scene_SelectBossmap::levelUpCheck);

@@ -201,6 +201,9 @@ void Scene_WorldBossHall::initial() {
     };
     arrow(true);
     arrow(false);
+    pq::navigation().hiddenSequence(
+        this, std::vector<int>(std::begin(kHiddenCodes), std::end(kHiddenCodes)), this,
+        &Scene_WorldBossHall::cheatCallback, lifeline());
 }
 
 void Scene_WorldBossHall::askState(int32_t index, bool loading) {
@@ -238,7 +241,8 @@ void Scene_WorldBossHall::loadData(WorldBossHallGetRoomStateOk* reply) {
         Format(lookupClientText("E_WORLDBOSS_HURT_MYSELF"), s.myHurt, static_cast<double>(share)),
         "Helvetica", 24);
     mine->setColor(eng::Color3B{255, 255, 255});
-    mine->setAnchorPoint(eng::Vec2(0.5f, 1));
+    // Standing on its line: the buttons below reach up to it.
+    mine->setAnchorPoint(eng::Vec2(0.5f, 0));
     const std::string& language = WKVT_GLOBAL.language;
     if (language == "en")
         mine->setPosition(eng::Vec2(w / 2 + 110, h / 2 - 215));
@@ -411,10 +415,11 @@ void Scene_WorldBossHall::cancelAccelerate() {
     box_ = nullptr;
 }
 
-void Scene_WorldBossHall::cheatCallback() {
+void Scene_WorldBossHall::cheatCallback(void* target, int, int, int) {
+    auto* hall = static_cast<Scene_WorldBossHall*>(target);
     auto clear = std::make_unique<WorldBossHallAccelerate>();
-    clear->hallId = shown_;
-    Send(std::move(clear), true, true);
+    clear->hallId = hall->shown_;
+    hall->Send(std::move(clear), true, true);
 }
 
 void Scene_WorldBossHall::onRanking() {

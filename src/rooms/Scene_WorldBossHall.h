@@ -43,6 +43,8 @@ public:
     static constexpr int kExplanationTag = 102;
     static constexpr float kRefreshSeconds = 5;
     static constexpr int kRankRows = 8;
+    /// The corner codes of the hall's hidden touch sequence, which clears the cool-down.
+    static constexpr int kHiddenCodes[] = {3, 1, 4, 2, 3};
 
     static eng::Ptr<eng::Scene> scene(int tag);
     static eng::Ptr<Scene_WorldBossHall> node();
@@ -60,7 +62,9 @@ public:
     /// The accelerate box's answer: 2 sends the request.
     void accelerate(int button);
     void cancelAccelerate();
-    void cheatCallback();
+    /// The hidden touch sequence's callback (the target is the hall): clears the cool-down
+    /// without the confirmation box.
+    static void cheatCallback(void* target, int id, int, int);
     void onRanking();
     void onLoadout();
     void onExplanation();

@@ -128,6 +128,7 @@ void Navigation::clearAll() {
         e->clear();
     rebirth.clear();
     worldBossSettlement.clear();
+    hiddenSequence.clear();
     inviteCode.clear();
     teachRewards.clear();
     levelUpPopup.clear();

@@ -8,6 +8,7 @@
 ///         if (item->tag() == kShopButton) navigation().shop.open();
 ///     }
 #include "engine/Ref.h"
+#include "ui/Lifeline.h"
 
 #include <cstdint>
 #include <functional>
@@ -187,6 +188,12 @@ struct Navigation {
     NavEntry<eng::Ptr<eng::Scene>(bool fromResult)> challengeAfterBattle{"challengeAfterBattle"};
     /// The world-boss result of a won world-boss fight.
     ScreenEntry worldBossSettlement{"worldBossSettlement", 171};
+    /// The hidden touch-sequence panel: registers the corner codes (after the id it gives them)
+    /// and stands on the screen from now on. Completing them while the hidden mode is on calls
+    /// `callback(target, id, 0, 0)`, never once `owner` has gone.
+    NavEntry<void(eng::Node* screen, const std::vector<int>& codes, void* target,
+                  void (*callback)(void* target, int id, int, int), WeakLifeline owner)>
+        hiddenSequence{"hiddenSequence"};
 
     /// Empties every entry (tests).
     void clearAll();

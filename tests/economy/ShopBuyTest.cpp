@@ -26,25 +26,7 @@ namespace {
 
 using guidetest::extraPicture;
 
-/// The requests of one pair among what the client sent.
-template <typename T>
-std::vector<T> sent(const std::vector<uint8_t>& bytes, uint8_t sub = T::kSub) {
-    pq::PacketAssembler assembler;
-    assembler.feed(bytes.data(), bytes.size());
-    std::span<const uint8_t> packet;
-    std::vector<T> out;
-    while (assembler.next(packet) == pq::PacketAssembler::Result::Packet) {
-        if (packet.size() <= static_cast<size_t>(pq::kPacketHeaderSize)) continue;
-        ProtocolReader reader(
-            pq::unscramble(packet.subspan(pq::kPacketHeaderSize), pq::scramblerKey()));
-        T message;
-        reader.readProtocolHead(&message);
-        if (message.main != T::kMain || message.sub != sub) continue;
-        message.readPeerData(&reader);
-        out.push_back(std::move(message));
-    }
-    return out;
-}
+using uitest::sent;
 
 TrateGetItemPriceOk prices(std::vector<uint8_t> kinds) {
     TrateGetItemPriceOk reply;

@@ -23,21 +23,7 @@ protected:
     /// The messages of one class among what the client sent, as the server reads them.
     template <typename T>
     static std::vector<T> sent(const std::vector<uint8_t>& bytes) {
-        pq::PacketAssembler assembler;
-        assembler.feed(bytes.data(), bytes.size());
-        std::span<const uint8_t> packet;
-        std::vector<T> out;
-        while (assembler.next(packet) == pq::PacketAssembler::Result::Packet) {
-            if (packet.size() <= static_cast<size_t>(pq::kPacketHeaderSize)) continue;
-            ProtocolReader reader(
-                pq::unscramble(packet.subspan(pq::kPacketHeaderSize), pq::scramblerKey()));
-            T message;
-            reader.readProtocolHead(&message);
-            if (message.main != T::kMain || message.sub != T::kSub) continue;
-            message.readPeerData(&reader);
-            out.push_back(std::move(message));
-        }
-        return out;
+        return uitest::sent<T>(bytes);
     }
     static std::string plain(const std::vector<uint8_t>& scrambled) {
         auto bytes = pq::unscramble(scrambled, pq::scramblerKey());

@@ -361,3 +361,59 @@ TEST_F(BossmapScreensTest, EnteringARoomEndsTheBossMapHintAndItsNoviceTasks) {
     EXPECT_EQ(g.account.bossmapEnterReply.get(), room) << "the room is kept for the room screen";
     g.account.noviceTasks.reset();
 }
+
+TEST_F(BossmapScreensTest, LeavingTheSelectionMidGuideEndsOnlyTheBossMapGuide) {
+    kvt_global& g = WKVT_GLOBAL;
+    struct Case {
+        int step;
+        bool runningAfter;
+    };
+    // The boss-map steps end with the screen; another guide's step is not this screen's.
+    for (const Case c : {Case{pq::rooms::ChallengeStep, false},
+                         Case{pq::rooms::DifficultyStep, false}, Case{3, true}}) {
+        g.teachRunning = true;
+        g.teachStep = c.step;
+        auto screen = selection({1});
+        screen->removeFromParent();
+        EXPECT_EQ(g.teachRunning, c.runningAfter) << "step " << c.step;
+        EXPECT_EQ(g.teachStep, c.step) << "the island starts the guide again from its task";
+    }
+    g.teachRunning = false;
+}
+
+TEST_F(BossmapScreensTest, TheWorldBossHallsHiddenSequenceClearsTheCoolDownAtOnce) {
+    std::vector<int> codes;
+    void* target = nullptr;
+    void (*callback)(void*, int, int, int) = nullptr;
+    pq::WeakLifeline owner;
+    pq::navigation().hiddenSequence.fill([&](eng::Node*, const std::vector<int>& c, void* t,
+                                             void (*f)(void*, int, int, int), pq::WeakLifeline o) {
+        codes = c;
+        target = t;
+        callback = f;
+        owner = o;
+    });
+    auto hall = Scene_WorldBossHall::node();
+    scene->addChild(hall);
+    frames(1);
+    EXPECT_EQ(codes.size(), 5u);
+    EXPECT_EQ(target, hall.get());
+    EXPECT_FALSE(owner.expired());
+    ASSERT_NE(callback, nullptr);
+    auto* state = new WorldBossHallGetRoomStateOk();
+    state->hallIds = {0, 1};
+    state->bossHpMax = 100;
+    state->coolDown = 60;
+    state->bossResources = {"a", "b", "c", "d"};
+    hall->OnReceiveCallback(state);
+    flushToPeer();
+    callback(target, 3, 0, 0);
+    const auto clears = uitest::sent<WorldBossHallAccelerate>(flushToPeer());
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(clears[0].hallId, hall->shownIndex());
+    EXPECT_EQ(hall->confirmBox(), nullptr) << "no confirmation box";
+    hall->removeFromParent();
+    hall.reset();
+    frames(1);
+    EXPECT_TRUE(owner.expired()) << "a gone hall is never called";
+}

@@ -13,6 +13,9 @@
 #include "engine/TextureCache.h"
 #include "net/GamePeer.h"
 #include "net/NetSocketConnection.h"
+#include "net/PacketAssembler.h"
+#include "net/ProtocolReader.h"
+#include "net/Scrambler.h"
 #include "ui/GlobalTipsDialog.h"
 #include "ui/Navigation.h"
 #include "ui/UiHooks.h"
@@ -161,6 +164,27 @@ T* find(eng::Node* root) {
     for (const auto& child : root->children())
         if (T* hit = find<T>(child.get())) return hit;
     return nullptr;
+}
+
+/// The requests of one class (of its own pair, or of another sub) among what the client sent,
+/// as the server reads them.
+template <typename T>
+std::vector<T> sent(const std::vector<uint8_t>& bytes, uint8_t sub = T::kSub) {
+    pq::PacketAssembler assembler;
+    assembler.feed(bytes.data(), bytes.size());
+    std::span<const uint8_t> packet;
+    std::vector<T> out;
+    while (assembler.next(packet) == pq::PacketAssembler::Result::Packet) {
+        if (packet.size() <= static_cast<size_t>(pq::kPacketHeaderSize)) continue;
+        ProtocolReader reader(
+            pq::unscramble(packet.subspan(pq::kPacketHeaderSize), pq::scramblerKey()));
+        T message;
+        reader.readProtocolHead(&message);
+        if (message.main != T::kMain || message.sub != sub) continue;
+        message.readPeerData(&reader);
+        out.push_back(std::move(message));
+    }
+    return out;
 }
 
 /// Records notice callbacks: (user, code).

@@ -9,6 +9,7 @@
 #include "battle/bosses/GuaiTable.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BossField.h"
+#include "battle/sim/TutorialBattle.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WShopCharacter.h"
@@ -478,7 +479,7 @@ void WBossGuai::leaveField() {
 // ---- Story lines -----------------------------------------------------------------------------
 
 bool WBossGuai::inTutorialBattle() {
-    return WKVT_GLOBAL.teachRunning && WBattleGlobal::shared().isTeach;
+    return pq::inTutorialBattle();
 }
 
 void WBossGuai::storyTalk(const std::string& textKey, int x, int y, bool a, bool b, bool fixed) {

@@ -9,6 +9,7 @@
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/scenes/loading/WTouches.h"
+#include "battle/sim/TutorialBattle.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WTreasure.h"
@@ -107,8 +108,7 @@ eng::Ptr<BossGameFrontLayer> BossGameFrontLayer::create(bool hosted) {
 
 // Only the tutorial's own battle hosts a layer: the guide flag alone also stays set while an
 // island guide step waits, and a battle reached from there must still play.
-BossGameFrontLayer::BossGameFrontLayer(bool hosted)
-    : m_hosted(hosted || (WKVT_GLOBAL.teachRunning && WBattleGlobal::shared().isTeach)) {
+BossGameFrontLayer::BossGameFrontLayer(bool hosted) : m_hosted(hosted || pq::inTutorialBattle()) {
     m_acceptServerMessage = true;
     if (m_hosted) return;
     // A world-boss result kept from an earlier fight must not decide this one's road.
@@ -292,6 +292,9 @@ void BossGameFrontLayer::SendMsgNextRound() {
 }
 
 void BossGameFrontLayer::SendMsgGameOver() {
+    // A boss that falls zooms the camera out before the server's verdict comes; that zoom-out
+    // stays until something ends it, and the end of the fight must not wait behind it.
+    if (m_currentEvent && m_currentEvent->type == EvZoomOut) m_currentEvent->End();
     SendEventToQueue(std::make_unique<WBEvent>(EvGameOver, WBEvent::Main));
 }
 
@@ -775,6 +778,9 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
     case EvZoomOut:
         m_screenState = ScreenZoomedOut;
         m_touchMode = FingersLocked;
+        // The zoom-out stays, unless the end of the fight already waits behind it.
+        for (const std::unique_ptr<WBEvent>& waiting : m_eventQueue)
+            if (waiting && waiting->type == EvGameOver) event.End();
         break;
     case EvBossCamera:
         m_screenState = ScreenBossCamera;
@@ -883,6 +889,9 @@ void BossGameFrontLayer::handleGameOver() {
         h->showWinLose(won);
     }
     WMusic::shareMusic().PlaySound(won ? kWinSound : kLoseSound);
+    // The fight's talk is over: only the boss's closing line stays beside the banner.
+    storyTalkDisappear();
+    storyTalkDisappear2();
     if (!won) speakClosingLines();
     m_gameOver = true;
 }

@@ -94,16 +94,18 @@ void BossGameFrontLayer::talk(bool second, const std::string& text, float x, flo
     (second ? m_bubbleTime2 : m_bubbleTime) = kBubbleTime;
     WChara* current = GetCurrentChara();
     if (!fixed && !current) return;
-
-    eng::Ptr<WDialog> bubble = WDialog::node();
-    const std::string& language = pq::ui::language();
-    if (language == "en") bubble->setStoryMode(true);
-    bubble->setFontSize(language == "pt" ? 13 : 16);
     std::string shown = text;
     if (!second && !m_pendingTalk.empty()) {
         shown = m_pendingTalk;
         m_pendingTalk.clear();
     }
+    // A bubble event with no line waiting says nothing.
+    if (shown.empty()) return;
+
+    eng::Ptr<WDialog> bubble = WDialog::node();
+    const std::string& language = pq::ui::language();
+    if (language == "en") bubble->setStoryMode(true);
+    bubble->setFontSize(language == "pt" ? 13 : 16);
     bubble->pushString(shown);
 
     const b2Vec2 at = current ? current->pos : b2Vec2(0, 0);

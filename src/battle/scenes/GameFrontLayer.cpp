@@ -9,6 +9,7 @@
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WBNotScaleLayer.h"
 #include "battle/scenes/loading/WTouches.h"
+#include "battle/sim/TutorialBattle.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBPixelSprite.h"
@@ -208,7 +209,9 @@ void GameFrontLayer::BuildHero() {
     m_glow->PlayRepeat();
 
     const SystemGetIslandStateOk* island = WKVT_GLOBAL.islandState.get();
-    if (own && WKVT_GLOBAL.teachRunning && (!island || island->teachMode != kHintlessGuide) &&
+    // The drag hints belong to the tutorial's own battle, not to a fight reached while a guide
+    // step elsewhere still waits.
+    if (own && pq::inTutorialBattle() && (!island || island->teachMode != kHintlessGuide) &&
         fingerFactory()) {
         m_tutorialFinger = fingerFactory()(1, b2Vec2(-1, -1));
         m_tutorialFinger2 = fingerFactory()(1, b2Vec2(1, -1));

@@ -40,7 +40,7 @@ def _piece(pieces, s, name, w, h, pivot, draw):
 @drawer("beast")
 def beast(ctx, opt):
     """A monster of the island: a round body, a big head with ears or horns, stubby arms and legs.
-    Options: shape=imp|ogre|golem|crab|squid|yeti|knight|pharaoh, tone, size (scale), eyes."""
+    Options: shape=imp|ogre|golem|crab|squid|yeti|knight|pharaoh|titan, tone, size (scale), eyes."""
     s = float(opt.get("size", "1"))
     ink = ctx.c("ink")
     tone = _tone(ctx, opt.get("tone", "green"))
@@ -60,6 +60,16 @@ def beast(ctx, opt):
         elif shape == "knight":
             svg.add(path(f"M6,{h-4} L10,10 Q{w/2},2 {w-10},10 L{w-6},{h-4} Z", fill, ink, sw / s))
             svg.add(path(f"M{w/2},14 L{w/2},{h-8}", "none", tone[0], 3))
+        elif shape == "titan":
+            # A giant in a breastplate: broad shoulders with spiked pads over a narrow waist.
+            svg.add(path(f"M2,12 Q{w/2},0 {w-2},12 L{w-12},{h-4} L12,{h-4} Z", fill, ink, sw / s))
+            svg.add(path(f"M{w*0.3},{h*0.3} L{w*0.7},{h*0.3} L{w*0.62},{h*0.78} L{w*0.38},{h*0.78} Z", belly[1], ink, 2))
+            for sx in (0, 1):
+                x0 = 2 if sx == 0 else w - 16
+                svg.add(rrect(x0, 6, 14, 12, 5, belly[2], ink, 2))
+                svg.add(polygon([(x0 + 3, 8), (x0 + 7, -1), (x0 + 11, 8)], "#ffffff", ink, 1.5))
+            for rx in (w * 0.36, w * 0.64):
+                svg.add(circle(rx, h * 0.38, 1.8, ink))
         else:
             svg.add(ellipse(w / 2, h / 2 + 2, w / 2 - 4, h / 2 - 5, fill, f' stroke="{ink}" stroke-width="{fmt(sw / s)}"'))
             svg.add(ellipse(w / 2, h / 2 + 6, w * 0.26, h * 0.28, belly[1]))
@@ -87,6 +97,17 @@ def beast(ctx, opt):
             svg.add(path(f"M{fmt(cx-r*1.05)},{fmt(cy+r*0.5)} L{fmt(cx-r*0.8)},{fmt(cy-r*0.9)} Q{fmt(cx)},{fmt(cy-r*1.4)} {fmt(cx+r*0.8)},{fmt(cy-r*0.9)} L{fmt(cx+r*1.05)},{fmt(cy+r*0.5)} L{fmt(cx+r*0.7)},{fmt(cy)} L{fmt(cx-r*0.7)},{fmt(cy)} Z", gold[1], ink, 2.5))
         if shape == "knight":
             svg.add(rrect(cx - r * 0.9, cy - r * 0.2, r * 1.8, r * 0.35, 3, ctx.c("grey", "dark"), ink, 2))
+        if shape == "titan":
+            # A spiked iron crown and a heavy jaw guard.
+            gold = ctx.palette.tone("yellow")
+            spikes = [(cx - r * 0.95, cy - r * 0.55)]
+            for i in range(5):
+                x = cx - r * 0.95 + (i + 0.5) * r * 0.38
+                spikes += [(x, cy - r * (1.45 if i == 2 else 1.2)), (x + r * 0.19, cy - r * 0.8)]
+            spikes += [(cx + r * 0.95, cy - r * 0.55)]
+            svg.add(polygon(spikes, gold[1], ink, 2.5))
+            svg.add(circle(cx, cy - r * 0.68, r * 0.12, ctx.c("red"), ink, 1.5))
+            svg.add(path(f"M{fmt(cx-r*0.8)},{fmt(cy+r*0.45)} Q{fmt(cx)},{fmt(cy+r*1.15)} {fmt(cx+r*0.8)},{fmt(cy+r*0.45)} L{fmt(cx+r*0.55)},{fmt(cy+r*0.7)} L{fmt(cx-r*0.55)},{fmt(cy+r*0.7)} Z", ctx.c("grey", "dark"), ink, 2))
         svg.add(ellipse(cx - r * 0.4, cy - r * 0.45, r * 0.22, r * 0.12, "#ffffff", ' opacity="0.4"'))
 
     def face(svg, w, h):
@@ -105,6 +126,12 @@ def beast(ctx, opt):
         fill = svg.vgrad([(0, tone[1]), (1, tone[2])])
         if shape == "crab":
             svg.add(path(f"M4,{h/2} Q{w*0.4},{h*0.1} {w-4},{h*0.25} L{w*0.7},{h/2} L{w-4},{h*0.75} Q{w*0.4},{h*0.9} 4,{h/2} Z", ctx.c("red"), ink, 2.5))
+        elif shape == "titan":
+            # A spiked gauntlet at the end of a banded arm.
+            svg.add(rrect(3, h * 0.25, w - 12, h * 0.5, h * 0.2, fill, ink, 2.5))
+            svg.add(path(f"M{w*0.35},{h*0.25} L{w*0.35},{h*0.75}", "none", belly[2], 3))
+            svg.add(rrect(w - 18, h * 0.12, 15, h * 0.76, 4, belly[2], ink, 2.5))
+            svg.add(polygon([(w - 14, h * 0.12), (w - 10, -1), (w - 6, h * 0.12)], "#ffffff", ink, 1.5))
         else:
             svg.add(rrect(3, h * 0.25, w - 10, h * 0.5, h * 0.25, fill, ink, 2.5))
             svg.add(circle(w - 8, h / 2, h * 0.3, tone[0], ink, 2.5))

@@ -284,7 +284,11 @@ void WBossHud::buildMissionLine() {
 void WBossHud::update(float dt) {
     if (!menu_) return;
     updateIsYourTurn(dt);
-    hud::slideBanner(*round_, roundSliding_, roundHold_, dt, 480, -200, 1200);
+    // One banner at a time: a round that begins with the own turn comes in once the your-turn
+    // banner has gone; one already in goes on.
+    const bool ownTurnShown = yourTurnSliding_ || yourTurn_->isVisible();
+    if (round_->isVisible() || !ownTurnShown)
+        hud::slideBanner(*round_, roundSliding_, roundHold_, dt, 480, -200, 1200);
     if (timer_->isVisible()) countDown(dt);
     if (bar_ && fly_) fly_->setPosition(eng::Vec2(fly_->position().x, bar_->position().y + 120));
 }

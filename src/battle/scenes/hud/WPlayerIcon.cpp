@@ -1,6 +1,7 @@
 #include "battle/scenes/hud/WPlayerIcon.h"
 
 #include "battle/scenes/hud/ProgressTimerRGBA.h"
+#include "battle/sim/TutorialBattle.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WHero.h"
@@ -236,7 +237,7 @@ WBossPlayerIcon::WBossPlayerIcon(WChara* fighter) : fighter_(fighter) {
 
     // The guide flag alone may be left from an island guide step: the tall bar is the tutorial
     // battle's.
-    if (!WKVT_GLOBAL.teachRunning || !WBattleGlobal::shared().isTeach) {
+    if (!pq::inTutorialBattle()) {
         buildRegularBlood(blue);
         return;
     }

@@ -17,6 +17,9 @@
 
 namespace {
 
+/// The battle id of a reserve row of the pairing: a template that only summons use.
+constexpr int32_t kReserveId = -1;
+
 float contentScale() {
     return eng::Director::instance().contentScaleFactor();
 }
@@ -76,7 +79,14 @@ void WBBossNotScaleLayer::addPlate(WChara* chara) {
     if (const BossmapRoomMakePairOk* pair = record().bossPairOk.get()) {
         const bool player = chara->isPlayer();
         const auto& ids = player ? pair->playerIds : pair->guaiBattleIds;
-        const auto at = std::find(ids.begin(), ids.end(), chara->battleId);
+        auto at = std::find(ids.begin(), ids.end(), chara->battleId);
+        if (at == ids.end() && !player) {
+            // A summon is not listed by its id: its template (a reserve row) has its level.
+            for (size_t i = 0; i < ids.size() && at == ids.end(); ++i)
+                if (ids[i] == kReserveId &&
+                    pq::columnAt(pair->guaiNames, int64_t(i)) == chara->name)
+                    at = ids.begin() + int64_t(i);
+        }
         if (at != ids.end()) {
             const auto i = int64_t(at - ids.begin());
             level = pq::columnAt(player ? pair->levels : pair->guaiLevels, i);
@@ -115,6 +125,7 @@ void WBBossNotScaleLayer::update(float dt) {
         overlay::placePlate(*plate, chara, gone, chara && chara->isHide != 0,
                             chara && ownCamp(*chara), keep);
     }
+    spreadPlates(m_names);
     overlay::placeRows(m_itemRows, keep);
     overlay::placeFaces(*this, m_faces);
     const WChara* current = m_current ? m_current() : nullptr;
@@ -124,6 +135,29 @@ void WBBossNotScaleLayer::update(float dt) {
 }
 
 // Plates, rows, badges ---------------------------------------------------------------------------
+
+void WBBossNotScaleLayer::spreadPlates(const std::vector<eng::Ptr<WBBossPlayerName>>& plates) {
+    constexpr int kMoves = 4;
+    std::vector<eng::Rect> placed;
+    for (const auto& plate : plates) {
+        if (!plate->isVisible()) continue;
+        const eng::Rect own = plate->extent();
+        const float scale = plate->scaleY();
+        auto box = [&] {
+            const eng::Vec2 at = plate->position();
+            return eng::Rect(at.x + own.minX() * scale, at.y + own.minY() * scale,
+                             own.size.width * scale, own.size.height * scale);
+        };
+        for (int move = 0; move < kMoves; ++move) {
+            const eng::Rect mine = box();
+            const auto met = std::find_if(placed.begin(), placed.end(),
+                                          [&](const eng::Rect& r) { return r.intersects(mine); });
+            if (met == placed.end()) break;
+            plate->setPosition(eng::Vec2(plate->position().x, met->minY() - mine.size.height));
+        }
+        placed.push_back(box());
+    }
+}
 
 void WBBossNotScaleLayer::updateBlood() {
     for (const auto& plate : m_names)

@@ -47,6 +47,9 @@ public:
     void pushName(WChara* chara);
     /// Removes the plate of exactly that character.
     void deleteName(WChara* chara);
+    /// Moves down the shown plates that would cover an earlier one, each under the one it
+    /// met, so that fighters standing close keep readable names.
+    static void spreadPlates(const std::vector<eng::Ptr<WBBossPlayerName>>& plates);
     /// An emote leaving the overlay, whoever removes it, leaves the emote list too.
     void removeChild(eng::Node* child, bool cleanup = true) override;
 

@@ -9,6 +9,8 @@
 #include "ui/WBNum.h"
 #include "ui/WuiHelper.h"
 
+#include <algorithm>
+
 namespace {
 
 // Boss-map plates load their pictures as image files, not as sprite frames.
@@ -41,6 +43,13 @@ eng::Ptr<WBBossPlayerName> WBBossPlayerName::create(WChara* chara, int level, in
 }
 
 WBBossPlayerName::WBBossPlayerName(WChara* chara) : m_chara(chara) {}
+
+eng::Rect WBBossPlayerName::extent() const {
+    // The badge is centred 50 left of the origin, the name and the bar start 5 left of it.
+    constexpr float kLeft = -74, kBottom = -20, kTop = 22;
+    const float nameWidth = name_ ? name_->contentSize().width : 0;
+    return eng::Rect(kLeft, kBottom, std::max(nameWidth, 100.0f) - 5 - kLeft, kTop - kBottom);
+}
 
 WBBossPlayerName::~WBBossPlayerName() = default;
 

@@ -28,6 +28,8 @@ public:
     eng::Label* nameLabel() const { return name_.get(); }
     int level() const { return level_; }
     int rebirthRank() const { return rebirthRank_; }
+    /// What the plate covers in its own space: the badge, the name and the bar.
+    eng::Rect extent() const;
     std::string describe() const override { return "WBBossPlayerName"; }
 
     /// Names are red for a non-zero camp unless every seat fights for itself.

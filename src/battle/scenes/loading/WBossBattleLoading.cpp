@@ -37,7 +37,8 @@
 namespace {
 
 constexpr const char* kArea = "bossloading";
-constexpr eng::Vec2 kDifficultyAt{850, 520};
+// The top right corner, above the right side's figures (a boss stands taller than its plate).
+constexpr eng::Vec2 kDifficultyAt{890, 600};
 constexpr const char* kDifficultySigns[] = {
     "gameResources/ui/create_room/model_easy.png",
     "gameResources/ui/create_room/model_hard.png",

@@ -9,6 +9,7 @@
 #include "battle/scenes/hud/WBossHudBottomBar.h"
 #include "battle/scenes/hud/WHudTime.h"
 #include "battle/scenes/hud/WPlayerIcon.h"
+#include "battle/scenes/hud/WRound.h"
 #include "battle/scenes/result/BossSettlementScene.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
@@ -242,3 +243,20 @@ TEST_F(BossHudTest, AMissionNameThatLeavesItsFolderIsNotDrawn) {
 }
 
 } // namespace
+
+TEST_F(BossHudTest, ARoundThatBeginsWithTheOwnTurnIsAnnouncedAfterIt) {
+    build({{8, "boss", "Ogre"}});
+    hud->setIsYourTurn(true);
+    hud->setIsRoundSliding(true);
+    seconds(0.5f);
+    EXPECT_TRUE(hud->yourTurnBanner()->isVisible());
+    EXPECT_FALSE(hud->roundBanner()->isVisible()) << "never both banners at once";
+    ASSERT_TRUE(framesUntil([&] { return hud->roundBanner()->isVisible(); }, 300));
+    EXPECT_FALSE(hud->yourTurnBanner()->isVisible());
+    // A round banner already in goes on when the own turn comes.
+    ASSERT_TRUE(framesUntil([&] { return !hud->roundBanner()->isVisible(); }, 300));
+    hud->setIsRoundSliding(true);
+    frames(2);
+    hud->setIsYourTurn(true);
+    ASSERT_TRUE(framesUntil([&] { return !hud->roundBanner()->isVisible(); }, 300));
+}

@@ -143,6 +143,40 @@ TEST_F(BossOverlayTest, SummonedPlatesComeAndGoAndAGoneCharacterShowsNothing) {
     EXPECT_EQ(overlay->faces()[0]->fighter(), nullptr);
 }
 
+TEST_F(BossOverlayTest, SummonsTakeTheirTemplatesLevelAndCloseFightersKeepReadablePlates) {
+    BossmapRoomMakePairOk& pair = *record().bossPairOk;
+    pair.guaiBattleIds = {7, -1};
+    pair.guaiLevels = {30, 9};
+    pair.guaiNames = {"C7", "Imp"};
+    std::vector<eng::Ptr<Monster>> summons;
+    for (int id : {21, 22}) {
+        summons.push_back(Monster::make(WChara::Monster, id, 1, 602));
+        summons.back()->name = "Imp";
+        field->addChild(summons.back());
+        overlay->pushName(summons.back().get());
+    }
+    const auto& plates = overlay->names();
+    ASSERT_EQ(plates.size(), 5u);
+    EXPECT_EQ(plates[3]->level(), 9) << "a summon is levelled by its reserve row";
+    frames(1);
+    // The monster and both summons stand on one spot: their plates go one under the other.
+    for (size_t a = 2; a < plates.size(); ++a)
+        for (size_t b = a + 1; b < plates.size(); ++b) {
+            auto box = [](const WBBossPlayerName& p) {
+                const eng::Rect own = p.extent();
+                return eng::Rect(p.position().x + own.minX(), p.position().y + own.minY(),
+                                 own.size.width, own.size.height);
+            };
+            EXPECT_FALSE(box(*plates[a]).intersects(box(*plates[b]))) << a << " and " << b;
+        }
+    EXPECT_EQ(plates[2]->position(), eng::Vec2(600, 150)) << "the first keeps its place";
+    EXPECT_LT(plates[4]->position().y, plates[3]->position().y);
+    // Apart again, each plate is back under its own fighter.
+    summons[1]->setPosition(900, 200);
+    frames(1);
+    EXPECT_EQ(plates[4]->position(), eng::Vec2(900, 150));
+}
+
 TEST_F(BossOverlayTest, RowsMatchByBattleIdOrByKindAndEmotesReplaceTheirOwn) {
     WChara* ownHero = record().bossHeroes[0].get();
     // The monster shares the own hero's battle id: icons of skills match the id alone, plain
