@@ -8,6 +8,7 @@
 #include "battle/scenes/BossBattleScene.h"
 #include "battle/scenes/BossGameFrontLayer.h"
 #include "battle/scenes/loading/PanZoomController.h"
+#include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/sim/BallisticAim.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -124,7 +125,9 @@ void BossGameFrontLayer::talk(bool second, const std::string& text, float x, flo
     bubble->setDialogPosition(eng::Vec2(bubbleX / csf, bubbleY / csf));
     bubble->autoAdaptDialog(layoutA, layoutB);
     bubble->setBgScaleX(1.2f);
-    addChild(bubble.get(), kBubbleZOrder);
+    // Over the name plates: the overlay follows this layer, so the place is the same there.
+    eng::Node* parent = overlay();
+    (parent ? parent : this)->addChild(bubble.get(), kBubbleZOrder);
     (second ? m_storyBubble2 : m_storyBubble) = bubble;
 }
 
