@@ -81,8 +81,15 @@ void TurnBarrier::open(int64_t nowMs, int64_t lengthMs, int64_t graceMs) {
     deadline_ = nowMs + lengthMs;
 }
 
+void TurnBarrier::close(const std::vector<int32_t>& players) {
+    closed_ = true;
+    late_.clear();
+    for (int32_t id : players)
+        if (!reported_.count(id)) late_.insert(id);
+}
+
 bool TurnBarrier::report(int32_t playerId, int64_t nowMs) {
-    if (nowMs < notBefore_) return false;
+    if (nowMs < notBefore_ && (!closed_ || late_.erase(playerId) > 0)) return false;
     reported_.insert(playerId);
     return true;
 }

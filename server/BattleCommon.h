@@ -74,14 +74,24 @@ public:
     /// Starts a turn at `nowMs` that lasts at most `lengthMs`; reports in its first `graceMs`
     /// belong to the turn before (a report that names no turn cannot tell).
     void open(int64_t nowMs, int64_t lengthMs, int64_t graceMs = 0);
+    /// Ends the turn before the next `open`: of `players`, only those that had not reported it
+    /// still owe a report of it, and only theirs is held to the next turn's grace; the others'
+    /// reports count at once, so that a turn played in less than the grace ends when played.
+    /// A barrier never closed holds everyone's reports to the grace.
+    void close(const std::vector<int32_t>& players);
     /// Takes a player's report; false when it came too early to count.
     bool report(int32_t playerId, int64_t nowMs);
     /// Whether every one of `players` has reported.
     bool complete(const std::vector<int32_t>& players) const;
     bool expired(int64_t nowMs) const { return nowMs >= deadline_; }
+    /// Lets the turn last at least until `untilMs`.
+    void extend(int64_t untilMs) { deadline_ = std::max(deadline_, untilMs); }
 
 private:
     std::set<int32_t> reported_;
+    /// Who owes a report of the turn before (once `close` was called).
+    std::set<int32_t> late_;
+    bool closed_ = false;
     int64_t notBefore_ = 0;
     int64_t deadline_ = 0;
 };

@@ -9,8 +9,8 @@ namespace pq::server {
 namespace {
 
 constexpr const char* kLog = "bossbattle";
-/// A turn's end reported within this of its start belongs to the turn before: the report names
-/// no turn, and non-controlling clients end the monster phase early.
+/// A turn's end reported within this of its start belongs to the turn before, when it comes from
+/// a client that had not reported that turn when it ended (the report names no turn).
 constexpr int64_t kTurnGraceMs = 1000;
 /// The ids of the first summons, handed out with the pairing.
 constexpr int32_t kPoolSize = 8;
@@ -327,13 +327,20 @@ void BossTable::start(Battle& battle, BossOutlet& out, int64_t nowMs) {
     go.targetRounds =
         battle.setup.map ? std::clamp(battle.setup.map->rounds, 1, kMostShownRounds) : 0;
     battle.turnNumber = 1;
-    battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000, kTurnGraceMs);
+    // No turn came before the first: nobody owes a report.
+    battle.barrier.close({});
+    battle.barrier.open(nowMs, turnLengthMs(battle), kTurnGraceMs);
     // The loading screens take this one; from here on each waits for its battle screen.
     for (int32_t id : humans(battle))
         out.send(id, go);
     logInfo(kLog, "room ", battle.setup.roomId, ": battle starts, ", battle.turn.kind, "/",
             battle.turn.id, " first");
     if (std::optional<bool> end = verdict(battle)) battle.decided = end;
+}
+
+int64_t BossTable::turnLengthMs(const Battle& battle) const {
+    const int64_t length = int64_t(rules_.turnSeconds) * 1000;
+    return battle.turn.kind == kHero ? length : std::max(length, kLeastMonsterTurnMs);
 }
 
 void BossTable::nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs) {
@@ -364,7 +371,8 @@ void BossTable::nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs) {
     turn.currentCharaId = battle.turn.id;
     turn.round = newRound ? 1 : 0;
     ++battle.turnNumber;
-    battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000, kTurnGraceMs);
+    battle.barrier.close(humans(battle));
+    battle.barrier.open(nowMs, turnLengthMs(battle), kTurnGraceMs);
     toAll(battle, turn, out);
     logInfo(kLog, "room ", battle.setup.roomId, ": turn ", battle.turnNumber, " (round ",
             battle.roundNumber, ") of ", battle.turn.kind, "/", battle.turn.id);

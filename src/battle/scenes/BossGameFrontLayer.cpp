@@ -294,6 +294,9 @@ void BossGameFrontLayer::SendMsgNextRound() {
 }
 
 void BossGameFrontLayer::SendMsgGameOver() {
+    // A boss that falls zooms the camera out before the server's verdict comes; that zoom-out
+    // stays until something ends it, and the end of the fight must not wait behind it.
+    if (m_currentEvent && m_currentEvent->type == EvZoomOut) m_currentEvent->End();
     SendEventToQueue(std::make_unique<WBEvent>(EvGameOver, WBEvent::Main));
 }
 
@@ -777,6 +780,9 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
     case EvZoomOut:
         m_screenState = ScreenZoomedOut;
         m_touchMode = FingersLocked;
+        // The zoom-out stays, unless the end of the fight already waits behind it.
+        for (const std::unique_ptr<WBEvent>& waiting : m_eventQueue)
+            if (waiting && waiting->type == EvGameOver) event.End();
         break;
     case EvBossCamera:
         m_screenState = ScreenBossCamera;

@@ -169,6 +169,14 @@ void BossGameFrontLayer::startNewRound() {
             if (h) h->setIsYourTurn(true);
             own->flyCooldown = std::max(own->flyCooldown - 1, 0);
         }
+    } else {
+        // A turn of a character this field does not hold (gone here, still standing on the
+        // server): nobody would act or end it, and the battle would idle until the server's
+        // clock ran the turn out. It is passed at once.
+        pq::logWarn("bossbattle", "turn of ", rec.curActorKind, "/", rec.curActorId,
+                    ", whom this field does not hold: passed");
+        EndCurrentMsg();
+        SendMsgPassRound();
     }
 
     if (m_roundBannerPending) {

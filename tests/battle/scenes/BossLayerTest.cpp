@@ -88,6 +88,18 @@ TEST_F(BossLayer, AMonsterTurnFiresFollowsTheShellAndReportsTheEnd) {
     EXPECT_FALSE(layer->m_shotFired);
 }
 
+TEST_F(BossLayer, ATurnOfACharacterTheFieldDoesNotHoldIsPassedAndReportedAtOnce) {
+    record().isAiController = true;
+    layer->receiveMessage(message(turnOf(WChara::Monster, kMonsterId + 7, 0, 1, {5}, {700, 3})));
+    ASSERT_TRUE(waitsForNextTurn()) << "screen state " << layer->m_screenState;
+    const auto passes = layer->sent<BOSSMAPBATTLE_Pass>();
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes[0]->charaType, WChara::Monster);
+    EXPECT_EQ(passes[0]->charaId, -1);
+    ASSERT_EQ(layer->sent<BOSSMAPBATTLE_EndCurRound>().size(), 1u);
+    EXPECT_EQ(monster->decisions, 0) << "the monster that is held does not act in its stead";
+}
+
 TEST_F(BossLayer, TheMonsterPhaseRunsTheMeleeMonstersUntilNoneActs) {
     monster->actingFrames = 5;
     layer->receiveMessage(message(turnOf(WChara::Monster, -1, 0, 0, {}, {})));
@@ -401,6 +413,23 @@ TEST_F(BossLayer, DeathsTheGameOverAndTheSettlementComeOnArrival) {
     EXPECT_EQ(hud->layer, layer.get());
     EXPECT_TRUE(framesUntil([&] { return layer->m_screenState == Layer::ScreenZoomedOut; }));
     EXPECT_EQ(layer->m_touchMode, Layer::FingersLocked);
+}
+
+TEST_F(BossLayer, TheGameOverIsNotHeldByTheZoomOutOfAFallingBoss) {
+    // A falling boss zooms out and that zoom stays: the verdict may come while it is the
+    // current event, or queue behind it while it still waits its turn.
+    for (bool zoomStarted : {true, false}) {
+        layer->m_gameOver = false;
+        layer->SendMsgZoomOut();
+        if (zoomStarted)
+            ASSERT_TRUE(
+                framesUntil([&] { return layer->m_screenState == Layer::ScreenZoomedOut; }));
+        BOSSMAPBATTLE_GameOver over;
+        over.lost = 0;
+        layer->receiveMessage(message(over));
+        EXPECT_TRUE(framesUntil([&] { return layer->m_gameOver; })) << zoomStarted;
+        EXPECT_EQ(layer->m_screenState, Layer::ScreenZoomedOut) << zoomStarted;
+    }
 }
 
 TEST_F(BossLayer, TheWorldBossPushWinsAWorldBossBattle) {
