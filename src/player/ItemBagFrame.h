@@ -53,6 +53,8 @@ public:
     RadioGroupMenu* listMenu() const { return list_.get(); }
     eng::Node* tabMenu() const { return tabs_.get(); }
 
+    /// The tab item's press: asks for page 1 of the tab.
+    virtual void onTabChosen(int tag);
     /// The page buttons' press: asks for the page before or after.
     void onPreviousPageClick(eng::MenuItem* button);
     void onNextPageClick(eng::MenuItem* button);
@@ -79,8 +81,6 @@ protected:
     };
     void buildTabs(const std::vector<TabRow>& rows, float scale, eng::Vec2 at);
     void selectTab(int tag);
-    /// The tab item's press: tag and the tab code it asks for.
-    virtual void onTabChosen(int tag);
     virtual int tabCodeOf(int tag) const = 0;
     void askPage(int32_t page);
     /// Adds the previous or next page button of the kept page to the list.

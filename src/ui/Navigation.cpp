@@ -137,6 +137,7 @@ void Navigation::clearAll() {
     friendPicker.clear();
     tipsBox.clear();
     buyDialog.clear();
+    itemBag.clear();
     skillPropSetting.clear();
     onlinePlayers.clear();
     pvpLoading.clear();

@@ -16,6 +16,7 @@
 #include "protocol/spree/SpreeMessages.h"
 #include "ui/Input.h"
 #include "ui/Pictures.h"
+#include "ui/UI_BackgroundLayer.h"
 #include "ui/UiState.h"
 
 using namespace eng;
@@ -43,8 +44,6 @@ void ShopItemDialog::setAfterUse(std::function<void()> fn, pq::WeakLifeline owne
 }
 
 void ShopItemDialog::buildCommonFrame() {
-    removeAllChildren(true);
-    InitGlobalButton();
     // OK sits 20 points in from the right, 40 up; close in the top right corner.
     buildFrame("", 20, 40);
 }
