@@ -81,9 +81,10 @@ void ItemBagFrame::buildTabs(const std::vector<TabRow>& rows, float scale, Vec2 
         if (!item) continue;
         item->setScale(scale);
         item->setAnchorPoint(Vec2(0, 0.5f));
+        // A scroll menu parks what it is given: place the item after adding it.
+        tabs->addChild(item, 0, tag);
         item->setPosition(Vec2(x, 0));
         x += item->contentSize().width * scale + 10;
-        tabs->addChild(item, 0, tag);
     }
     tabs->setPosition(at);
     addChild(tabs, 3);

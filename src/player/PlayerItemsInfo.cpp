@@ -294,6 +294,7 @@ void playerItemsInfo::BuildItemList(AbstractData* storeList, int tab) {
         entry->getIconItem()->setIsCombatsTuiJian(
             bag::isRecommended(page->recommendedIds, id, bag::kPopupRecommendLimit));
         entry->setPriceType(-1);
+        entry->setPrice(-1);
         entry->setIsEnableMenuButton(false);
         const int32_t count = pq::columnAt(page->itemCounts, row, -1);
         switch (bag::remainingShown(count, pq::columnAt(page->remainingDays, row, -1))) {

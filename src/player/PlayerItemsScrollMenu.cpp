@@ -126,7 +126,7 @@ void PlayerItemMenu::InitBG() {
 void PlayerItemMenu::InitButton() {
     surplus_ = pq::plistSprite(kSurplus);
     if (surplus_) {
-        surplus_->setScaleX(0.8f);
+        surplus_->setScaleX(0.7f);
         surplus_->setVisible(false);
         addChild(surplus_, 3);
         surplusLabel_ = whiteLabel("");
@@ -177,12 +177,13 @@ void PlayerItemMenu::unselected() {
 
 void PlayerItemMenu::setItemDesc(const std::string& text) {
     if (desc_) desc_->removeFromParent(true);
-    desc_ = Label::create(text, "Helvetica", descFont(),
-                          Size(contentSize().width - kDescX - 150, 0), TextAlign::Left);
+    // Beside a right-hand column of buttons (Chinese, Japanese) or above their row.
+    const bool column = chinese() || pq::ui::language() == "ja";
+    const float width = contentSize().width - kDescX - (column ? 150 : 10);
+    desc_ = Label::create(text, "Helvetica", descFont(), Size(width, 0), TextAlign::Left);
     desc_->setColor(pq::kPanelTextColor);
     desc_->setAnchorPoint(Vec2(0, 0.5f));
-    const float y = chinese() || pq::ui::language() == "ja" ? contentSize().height / 2
-                                                            : contentSize().height * 2 / 3;
+    const float y = column ? contentSize().height / 2 : contentSize().height * 2 / 3;
     desc_->setPosition(Vec2(kDescX, y));
     addChild(desc_, 1);
 }
@@ -472,6 +473,8 @@ void PlayerItemsScrollMenu::BuildItemList(AbstractData* storeList, int tab) {
         entry->needLevel = pq::columnAt(page->requiredLevels, row, 1);
         entry->setItemLevel(pq::columnAt(page->levels, row));
         entry->setIsCombatsTuiJian(bag::isRecommended(page->recommendedIds, id, SIZE_MAX));
+        entry->getIconItem()->setPrice(-1);
+        entry->getIconItem()->setPriceType(-1);
         const int32_t count = pq::columnAt(page->itemCounts, row, -1);
         switch (bag::remainingShown(count, pq::columnAt(page->remainingDays, row, -1))) {
         case bag::Remaining::Permanent:

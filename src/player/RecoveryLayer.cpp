@@ -31,8 +31,8 @@ constexpr const char* kCell = "gameResources/ui/strengthen/Item_icon_bg.png";
 constexpr const char* kPlate = "gameResources/ui/strengthen/Item_icon_information.png";
 constexpr float kCellStep = 140;
 constexpr int kGridColumns = 3, kGridLeast = 9, kSellRows = 2;
-constexpr Rect kGridRect{{520, 110}, {430, 430}};
-constexpr Rect kSellRect{{40, 230}, {430, 290}};
+constexpr Rect kGridRect{{515, 100}, {420, 420}};
+constexpr Rect kSellRect{{45, 250}, {420, 280}};
 constexpr int kIslandTag = 106;
 
 struct TabLook {
@@ -58,19 +58,18 @@ Ptr<Label> plateLabel(const std::string& text) {
     return label;
 }
 
-/// Cells of a grid, `columns` to a row, top down from the layer's top.
-void placeCells(WuiScrollLayer* layer, const std::vector<Ptr<TouchableSprite>>& cells,
-                float height) {
-    const float rows = static_cast<float>((cells.size() + kGridColumns - 1) / kGridColumns);
-    const float top = std::max(height, rows * kCellStep);
+/// Cells of a grid, three to a row, top down from the top of `area`; the layer stands at the
+/// parent's origin, so its clip rectangle and its children share the parent's coordinates.
+void placeCells(WuiScrollLayer* layer, const std::vector<Ptr<TouchableSprite>>& cells, Rect area) {
     for (size_t i = 0; i < cells.size(); ++i) {
-        const float x = 70 + static_cast<float>(i % kGridColumns) * kCellStep;
-        const float y = top - kCellStep / 2 - static_cast<float>(i / kGridColumns) * kCellStep;
+        const float x =
+            area.minX() + kCellStep / 2 + static_cast<float>(i % kGridColumns) * kCellStep;
+        const float y =
+            area.maxY() - kCellStep / 2 - static_cast<float>(i / kGridColumns) * kCellStep;
         cells[i]->setPosition(Vec2(x, y));
-        cells[i]->setClipRect(Rect(layer->position(), layer->contentSize()));
+        cells[i]->setClipRect(area);
         layer->addChild(cells[i]);
     }
-    layer->setContentSize(Size(layer->contentSize().width, top));
     layer->autoCalContentSize();
 }
 } // namespace
@@ -252,9 +251,9 @@ void RecoveryLayer::initial() {
         });
         if (!item) continue;
         item->setAnchorPoint(Vec2(0, 0.5f));
+        tabs->addChild(item, 0, tag);
         item->setPosition(Vec2(x, 0));
         x += item->contentSize().width + 6;
-        tabs->addChild(item, 0, tag);
     }
     tabs->setPosition(Vec2(670 - x / 2, 565));
     addChild(tabs, 3);
@@ -298,7 +297,7 @@ void RecoveryLayer::initial() {
     }
 
     grid_ = WuiScrollLayer::node();
-    grid_->setPosition(kGridRect.origin);
+    grid_->setPosition(Vec2(0, 0));
     grid_->setContentSize(kGridRect.size);
     grid_->setClipPosition(kGridRect.origin);
     grid_->setClipContentSize(kGridRect.size);
@@ -307,13 +306,18 @@ void RecoveryLayer::initial() {
     addChild(grid_, 2);
     refreshItems();
 
+    // The money's light figures need a dark plate on the paper.
+    if (Ptr<Node> plate = pq::plistSprite("gameResources/ui/recovery/money_bg.png")) {
+        plate->setPosition(Vec2(725, 80));
+        addChild(plate, 2);
+    }
     money_ = PlayerMoney::node();
     money_->setPosition(Vec2(540, 70));
     money_->disableMedal();
     addChild(money_, 3);
 
     sellList_ = WuiScrollLayer::node();
-    sellList_->setPosition(kSellRect.origin);
+    sellList_->setPosition(Vec2(0, 0));
     sellList_->setContentSize(kSellRect.size);
     sellList_->setClipPosition(kSellRect.origin);
     sellList_->setClipContentSize(kSellRect.size);
@@ -383,7 +387,7 @@ void RecoveryLayer::refreshItems() {
             cells.push_back(empty);
         else
             break;
-    placeCells(grid_.get(), cells, kGridRect.size.height);
+    placeCells(grid_.get(), cells, kGridRect);
 }
 
 void RecoveryLayer::refreshLeftItems() {
@@ -400,7 +404,7 @@ void RecoveryLayer::refreshLeftItems() {
             cells.push_back(empty);
         else
             break;
-    placeCells(sellList_.get(), cells, kSellRect.size.height);
+    placeCells(sellList_.get(), cells, kSellRect);
 }
 
 std::vector<TouchableSprite*> RecoveryLayer::gridCells() const {
