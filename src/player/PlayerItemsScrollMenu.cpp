@@ -71,8 +71,26 @@ Ptr<PlayerItemMenu> PlayerItemMenu::itemWithTarget(PlayerItemsScrollMenu* list, 
     item->setCallback(std::move(callback));
     item->list_ = list;
     if (list) item->listLife_ = list->lifeline();
-    item->InitData();
+    item->setContentSize(entrySize());
     return item;
+}
+
+Size PlayerItemMenu::entrySize() {
+    // One look-up of the background for every entry of every list.
+    static const Size size = [] {
+        const float tall = pq::ui::language() == "pt" ? 1.2f : 1.0f;
+        Ptr<Node> background = pq::plistSprite(kBackground);
+        const Size s = background ? background->contentSize() : Size(404, 120);
+        return Size(s.width, s.height * tall);
+    }();
+    return size;
+}
+
+void PlayerItemMenu::build() {
+    if (built_) return;
+    built_ = true;
+    InitData();
+    setTakeOn(takenOn_);
 }
 
 PlayerItemsScrollMenu* PlayerItemMenu::list() const {
@@ -90,8 +108,6 @@ void PlayerItemMenu::InitBG() {
     if (background_) {
         background_->setAnchorPoint(Vec2(0, 0));
         background_->setScaleY(tall);
-        const Size size = background_->contentSize();
-        setContentSize(Size(size.width, size.height * tall));
         addChild(background_);
     }
     selectedBackground_ = pq::plistSprite(kSelectedBackground);
@@ -294,11 +310,12 @@ void PlayerItemMenu::setBuyMode(int mode) {
 }
 
 void PlayerItemMenu::setTakeOn(bool on) {
+    takenOn_ = on;
     if (takeOn_) takeOn_->setVisible(on);
 }
 
 bool PlayerItemMenu::isTakeOn() const {
-    return takeOn_ && takeOn_->isVisible();
+    return takenOn_;
 }
 
 void PlayerItemMenu::resetAllButtonPostion() {
@@ -420,6 +437,7 @@ void PlayerItemsScrollMenu::InitData() {
                {bag::kOtherTab, "gameResources/ui/siphon/getother.png"}},
               1.0f, Vec2(14, size.height - 34));
     selectTab(bag::kWeaponsTab);
+    scheduleUpdate();
 }
 
 void PlayerItemsScrollMenu::InitShopList() {
@@ -449,66 +467,94 @@ void PlayerItemsScrollMenu::BuildItemList(AbstractData* storeList, int tab) {
     addPreviousPage(*page);
     const size_t rows = pq::rowsPresent(page->count, page->itemIds.size());
     pq::WeakLifeline weak = lifeline();
-    const float width = list_->contentSize().width;
+    // Entries are light shells with the row's identity; their pictures and labels are made
+    // when they first come into view, so a long page opens and scrolls at the cost of what
+    // shows.
     for (size_t i = 0; i < rows; ++i) {
         const auto row = static_cast<int64_t>(i);
         Ptr<PlayerItemMenu> entry = PlayerItemMenu::itemWithTarget(this, [this, weak](MenuItem* m) {
             if (pq::alive(weak)) _onSelectItem(static_cast<PlayerItemMenu*>(m));
         });
-        if (entry->contentSize().width > width)
-            entry->setContentSize(Size(width, entry->contentSize().height));
-        const int32_t id = page->itemIds[i];
-        entry->itemId = id;
+        entry->itemId = page->itemIds[i];
         entry->kind = pq::columnAt(page->itemKinds, row, uint8_t{255});
-        if (tab == bag::kOtherTab) {
-            entry->setItemDesc(pq::columnAt(page->itemDescs, row));
-            entry->setItemDetail(pq::columnAt(page->itemDetails, row));
-        } else {
-            entry->setItemDesc(pq::columnAt(page->bagDescs, row));
-        }
-        entry->setIcon(pq::columnAt(page->itemIcons, row));
-        entry->setStarLv(pq::columnAt(page->starLevels, row));
-        entry->setMosaic(pq::columnAt(page->mosaic1, row), pq::columnAt(page->mosaic2, row),
-                         pq::columnAt(page->mosaic3, row));
-        entry->needLevel = pq::columnAt(page->requiredLevels, row, 1);
-        entry->setItemLevel(pq::columnAt(page->levels, row));
-        entry->setIsCombatsTuiJian(bag::isRecommended(page->recommendedIds, id, SIZE_MAX));
-        entry->getIconItem()->setPrice(-1);
-        entry->getIconItem()->setPriceType(-1);
-        const int32_t count = pq::columnAt(page->itemCounts, row, -1);
-        switch (bag::remainingShown(count, pq::columnAt(page->remainingDays, row, -1))) {
-        case bag::Remaining::Permanent:
-            entry->setSurplusData(lookupClientText(kUnlimitedKey));
-            break;
-        case bag::Remaining::TimeLeft:
-            entry->isExpired = false;
-            entry->setBuyButtonData(pq::columnAt(page->timeTexts, row));
-            break;
-        case bag::Remaining::Renew:
-            entry->isExpired = true;
-            entry->setBuyButtonData(lookupClientText(kRenewKey));
-            break;
-        case bag::Remaining::Stack:
-            if (tab == bag::kOtherTab)
-                entry->setOtherListNum(count);
-            else
-                entry->setSurplusData(std::to_string(count));
-            break;
-        }
-        if (entry->kind == bag::kCardKind || entry->kind == bag::kGiftKind) {
-            entry->subKind = pq::columnAt(page->itemSubkinds, row);
-            const bool use = bag::hasUseMode(entry->kind, entry->subKind);
-            if (use) entry->setBuyMode(pq::shop::kUse);
-            entry->setIsEnableMenuButton(use);
-        }
-        if (pq::columnAt(page->hasStrengthenInfo, row)) entry->setStrengthenButtonData(id);
         entry->setTakeOn(pq::columnAt(page->takenOn, row) == 1);
-        entry->resetAllButtonPostion();
         list_->addChild(entry, 0, static_cast<int>(i));
     }
     addNextPage(*page);
     list_->alignItemsVerticallyWithPadding(0, true);
+    builtTab_ = tab;
+    showEntriesInView();
     initNewTeach();
+}
+
+void PlayerItemsScrollMenu::update(float dt) {
+    (void)dt;
+    showEntriesInView();
+}
+
+void PlayerItemsScrollMenu::showEntriesInView() {
+    const PlayerGetStoreEquipmentOk* page = keptStoreList();
+    if (!list_ || !page) return;
+    // One entry's height beyond the clip on either side is made ready before it shows.
+    const float margin = PlayerItemMenu::entrySize().height;
+    const float low = -margin, high = list_->contentSize().height + margin;
+    for (const auto& child : list_->children()) {
+        auto* entry = dynamic_cast<PlayerItemMenu*>(child.get());
+        if (!entry) continue;
+        const float y = entry->position().y;
+        const float half = entry->contentSize().height / 2;
+        const bool near = y + half >= low && y - half <= high;
+        entry->setVisible(near);
+        if (near && !entry->isBuilt()) fillEntry(*entry, *page, builtTab_);
+    }
+}
+
+void PlayerItemsScrollMenu::fillEntry(PlayerItemMenu& entry, const PlayerGetStoreEquipmentOk& page,
+                                      int tab) {
+    entry.build();
+    const int64_t row = entry.tag();
+    const int32_t id = entry.itemId;
+    if (tab == bag::kOtherTab) {
+        entry.setItemDesc(pq::columnAt(page.itemDescs, row));
+        entry.setItemDetail(pq::columnAt(page.itemDetails, row));
+    } else {
+        entry.setItemDesc(pq::columnAt(page.bagDescs, row));
+    }
+    entry.setIcon(pq::columnAt(page.itemIcons, row));
+    entry.setStarLv(pq::columnAt(page.starLevels, row));
+    entry.setMosaic(pq::columnAt(page.mosaic1, row), pq::columnAt(page.mosaic2, row),
+                    pq::columnAt(page.mosaic3, row));
+    entry.needLevel = pq::columnAt(page.requiredLevels, row, 1);
+    entry.setItemLevel(pq::columnAt(page.levels, row));
+    entry.setIsCombatsTuiJian(bag::isRecommended(page.recommendedIds, id, SIZE_MAX));
+    entry.getIconItem()->setPrice(-1);
+    entry.getIconItem()->setPriceType(-1);
+    const int32_t count = pq::columnAt(page.itemCounts, row, -1);
+    switch (bag::remainingShown(count, pq::columnAt(page.remainingDays, row, -1))) {
+    case bag::Remaining::Permanent: entry.setSurplusData(lookupClientText(kUnlimitedKey)); break;
+    case bag::Remaining::TimeLeft:
+        entry.isExpired = false;
+        entry.setBuyButtonData(pq::columnAt(page.timeTexts, row));
+        break;
+    case bag::Remaining::Renew:
+        entry.isExpired = true;
+        entry.setBuyButtonData(lookupClientText(kRenewKey));
+        break;
+    case bag::Remaining::Stack:
+        if (tab == bag::kOtherTab)
+            entry.setOtherListNum(count);
+        else
+            entry.setSurplusData(std::to_string(count));
+        break;
+    }
+    if (entry.kind == bag::kCardKind || entry.kind == bag::kGiftKind) {
+        entry.subKind = pq::columnAt(page.itemSubkinds, row);
+        const bool use = bag::hasUseMode(entry.kind, entry.subKind);
+        if (use) entry.setBuyMode(pq::shop::kUse);
+        entry.setIsEnableMenuButton(use);
+    }
+    if (pq::columnAt(page.hasStrengthenInfo, row)) entry.setStrengthenButtonData(id);
+    entry.resetAllButtonPostion();
 }
 
 void PlayerItemsScrollMenu::checkIsEquipMentTakeOn() {

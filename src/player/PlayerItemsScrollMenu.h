@@ -11,6 +11,7 @@
 class ShopIconItem;
 class PlayerItemsScrollMenu;
 struct TrateBuyItemsOk;
+struct PlayerGetStoreEquipmentOk;
 namespace eng {
 class Label;
 class Menu;
@@ -29,7 +30,12 @@ public:
     static constexpr const char* kCountPlate =
         "gameResources/ui/strengthen/Item_icon_information.png";
 
+    /// A shell of the entry's size whose tap calls `callback`; `build` makes its pieces.
     static eng::Ptr<PlayerItemMenu> itemWithTarget(PlayerItemsScrollMenu* list, Callback callback);
+    static eng::Size entrySize();
+    /// Makes the backgrounds, icon, labels and buttons (once); the setters below need them.
+    void build();
+    bool isBuilt() const { return built_; }
 
     void selected() override;
     void unselected() override;
@@ -95,6 +101,7 @@ private:
 
     PlayerItemsScrollMenu* list_ = nullptr;
     pq::WeakLifeline listLife_;
+    bool built_ = false, takenOn_ = false;
     int buyMode_ = 0;
     std::string detail_;
     eng::Ptr<eng::Node> background_, selectedBackground_, takeOn_, surplus_, countPlate_;
@@ -122,6 +129,7 @@ public:
     void InitShopList() override;
     void BuildItemList(AbstractData* storeList, int tab) override;
 
+    void update(float dt) override;
     void refreshPlayerBodyInfo();
     void initNewTeach();
     void initNewTeachToClose();
@@ -139,7 +147,11 @@ protected:
 private:
     friend class PlayerItemMenu;
     void runEntryAction(PlayerItemMenu* entry);
+    /// Builds the entries that come into view and hides those far outside it.
+    void showEntriesInView();
+    void fillEntry(PlayerItemMenu& entry, const PlayerGetStoreEquipmentOk& page, int tab);
 
+    int builtTab_ = pq::bag::kWeaponsTab;
     std::function<void()> teachClose_;
     eng::Ptr<eng::Node> guideLock_, guideBubble_;
 };
