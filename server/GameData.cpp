@@ -1,5 +1,6 @@
 #include "server/GameData.h"
 
+#include "server/BagData.h"
 #include "server/BossMaps.h"
 
 #include <filesystem>
@@ -435,6 +436,7 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         loadBattle(data, readJson(dir / "battle.json"));
         data.bossMaps = std::make_shared<const std::vector<BossMapData>>(
             bossMapsOf(readJson(dir / "bosses.json"), data));
+        data.bag = std::make_shared<const BagData>(bagDataOf(readJson(dir / "bag.json"), data));
         data.newActor = readJson(dir / "start.json");
         if (!data.newActor.is_object()) throw std::runtime_error("start.json must be an object");
         for (const auto& owned : data.newActor.value("items", json::array()))

@@ -230,6 +230,8 @@ struct BattleRules {
 /// A text in every language from one text or an object of texts by language code (with an
 /// English one); throws naming the field and the file.
 LocalizedText localizedTextOf(const nlohmann::json& value, const char* name, const char* file);
+struct BagData;
+
 /// A reward as the data files write it: name, icon, count, and a value or an item.
 Reward rewardFrom(const nlohmann::json& entry);
 
@@ -274,6 +276,8 @@ public:
     BattleRules battle;
     /// The boss maps and the world boss's field (server/BossMaps.h), in file order.
     std::shared_ptr<const std::vector<BossMapData>> bossMaps;
+    /// Gift contents, sell prices and the bag's page size.
+    std::shared_ptr<const BagData> bag;
 
     const ItemData* item(int32_t id) const;
     /// A reply text in a language; the name itself when the data has no such text.

@@ -3,6 +3,7 @@
 namespace pq::server {
 
 void registerAccountHandlers(HandlerRegistry& registry);
+void registerBagHandlers(HandlerRegistry& registry);
 void registerBattleHandlers(HandlerRegistry& registry);
 void registerBossBattleHandlers(HandlerRegistry& registry);
 void registerBulletinHandlers(HandlerRegistry& registry);
@@ -12,6 +13,7 @@ void registerFriendHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerProfileHandlers(HandlerRegistry& registry);
+void registerRecycleHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
 void registerShopHandlers(HandlerRegistry& registry);
 void registerMapHandlers(HandlerRegistry& registry);
@@ -35,6 +37,8 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerPlayerHandlers(registry);
     registerShopHandlers(registry);
     registerProfileHandlers(registry);
+    registerBagHandlers(registry);
+    registerRecycleHandlers(registry);
     registerRoomHandlers(registry);
     registerMapHandlers(registry);
     registerBossmapRoomHandlers(registry);

@@ -1,7 +1,11 @@
 #include "app/PlayerScreens.h"
 
+#include "engine/Scene.h"
 #include "player/DesignationSelectLayer.h"
+#include "player/PlayerItemsInfo.h"
+#include "player/PlayerItemsScrollMenu.h"
 #include "player/RankingsLayer.h"
+#include "player/RecoveryLayer.h"
 #include "player/SelfInfoLayer.h"
 #include "social/players/OnlinePlayer.h"
 #include "ui/Navigation.h"
@@ -18,6 +22,15 @@ void fillPlayerScreens() {
     nav.titles.fill([]() -> eng::Ptr<eng::Node> { return DesignationSelectLayer::node(); });
     nav.rankings.fill([]() -> eng::Ptr<eng::Node> { return RankingsLayer::node(); });
     nav.onlinePlayers.fill([]() -> eng::Ptr<eng::Node> { return OnlinePlayer::node(); });
+    SelfInfoLayer::setBagFactory(
+        [](SelfInfoLayer&) -> eng::Ptr<eng::Node> { return PlayerItemsScrollMenu::node(); });
+    nav.itemBag.fill([](eng::Node* viewPlayer, int entrance) -> eng::Ptr<eng::Node> {
+        eng::Ptr<playerItemsInfo> popup = playerItemsInfo::node();
+        popup->setEntrance(entrance);
+        popup->setfriendinfoLayerNew(viewPlayer);
+        return popup;
+    });
+    nav.recovery.fill([](int tag) { return RecoveryLayer::scene(tag); });
 }
 
 } // namespace pq

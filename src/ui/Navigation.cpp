@@ -138,6 +138,7 @@ void Navigation::clearAll() {
     friendPicker.clear();
     tipsBox.clear();
     buyDialog.clear();
+    itemBag.clear();
     skillPropSetting.clear();
     onlinePlayers.clear();
     pvpLoading.clear();

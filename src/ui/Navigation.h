@@ -172,6 +172,10 @@ struct Navigation {
         friendPicker{"friendPicker"};
     NavEntry<eng::Ptr<eng::Node>(const TipsBoxRequest&)> tipsBox{"tipsBox"};
     NavEntry<eng::Ptr<eng::Node>(const BuyDialogRequest&)> buyDialog{"buyDialog"};
+    /// The item bag popup, added by its opener to the running scene. `viewPlayer` is the
+    /// view-player layer that opened it (its close replaces it), or null for other openers;
+    /// `entrance` 7 from the view-player screen, -1 from a task.
+    NavEntry<eng::Ptr<eng::Node>(eng::Node* viewPlayer, int entrance)> itemBag{"itemBag"};
     /// The battle loadout (skills and props) that the room opens over itself.
     PanelEntry skillPropSetting{"skillPropSetting"};
     /// The players online, shown by the hall's second tab.

@@ -1,0 +1,247 @@
+#include "economy/shop/ShopItemDialogs.h"
+
+#include "battle/sim/shells/WFadeOutLabel.h"
+#include "core/ClientTexts.h"
+#include "core/WNotifyManager.h"
+#include "core/kvt_global.h"
+#include "economy/rewards/RewardListPopups.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "net/NetSocketConnection.h"
+#include "protocol/battle/BattleMessages.h"
+#include "protocol/community/CommunityMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/spree/SpreeMessages.h"
+#include "ui/Input.h"
+#include "ui/Pictures.h"
+#include "ui/UI_BackgroundLayer.h"
+#include "ui/UiState.h"
+
+using namespace eng;
+
+namespace {
+constexpr Color3B kTextColour{52, 21, 1};
+constexpr Vec2 kBoxAt{300, 300};
+constexpr int kGiftContentsZOrder = 200;
+
+void fade(const char* key) {
+    WNotifyManager::shareNotifyManager()->SendNotifyToShow(lookupClientText(key),
+                                                           WNotifyManager::kFadingText);
+}
+
+void endLoading() {
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
+}
+} // namespace
+
+// The shared frame -------------------------------------------------------------------------
+
+void ShopItemDialog::setAfterUse(std::function<void()> fn, pq::WeakLifeline owner) {
+    afterUse_ = std::move(fn);
+    owner_ = std::move(owner);
+}
+
+void ShopItemDialog::buildCommonFrame() {
+    // OK sits 20 points in from the right, 40 up; close in the top right corner.
+    buildFrame("", 20, 40);
+}
+
+void ShopItemDialog::addCentredText(const std::string& text) {
+    const Size size = contentSize();
+    const float scale = pq::ui::contentScale();
+    Ptr<Label> label =
+        Label::create(text, "Helvetica", scale == 2 ? 16 : 32,
+                      Size(size.width * 4 / 5, scale == 2 ? 48 : 96), TextAlign::Center);
+    label->setColor(kTextColour);
+    label->setAnchorPoint(Vec2(0.5f, 0.5f));
+    label->setPosition(Vec2(size.width / 2, size.height / 2));
+    addChild(label, 1);
+}
+
+void ShopItemDialog::onClickGlobalMenu(MenuItem* item) {
+    if (item && item->tag() == kOkTag) {
+        useItem();
+        return;
+    }
+    UI_PushSceneFrame::onClickGlobalMenu(item);
+}
+
+void ShopItemDialog::closeUsed() {
+    Ptr<ShopItemDialog> hold(this);
+    if (afterUse_ && (!owner_ || pq::alive(*owner_))) afterUse_();
+    UI_PushSceneFrame::onOk();
+}
+
+// Rename ------------------------------------------------------------------------------------
+
+Ptr<ShopRename> ShopRename::node() {
+    Ptr<ShopRename> popup = Ptr<ShopRename>::adopt(new ShopRename());
+    popup->setIsTouchEnabled(true, false);
+    return popup;
+}
+
+void ShopRename::InitData() {
+    buildCommonFrame();
+    InitInput(lookupClientText("E_SHOP_INPUTNEWNAME"), "gameResources/ui/shop/new_name.png",
+              kMaxLength);
+    setTitle("gameResources/ui/shop/renamed_the_pen.png");
+}
+
+void ShopRename::useItem() {
+    const std::string typed = input() ? input()->getString() : std::string();
+    if (typed.empty()) return fade("E_SHOP_INPUTNEWNAME2");
+    sentName_ = typed;
+    if (mode == kPlayerName) {
+        RegistryNetCallback(PlayerRenameOk::kMain, PlayerRenameOk::kSub);
+        auto ask = std::make_unique<PlayerRename>();
+        ask->newName = typed;
+        Send(std::move(ask), true, true);
+    } else if (mode == kCommunityName) {
+        RegistryNetCallback(32, 44);
+        auto ask = std::make_unique<CommunityRename>();
+        ask->newName = typed;
+        Send(std::move(ask), true, true);
+    }
+}
+
+bool ShopRename::OnReceiveCallback(AbstractData* message) {
+    endLoading();
+    if (message->isError()) return false;
+    auto* reply = dynamic_cast<PlayerRenameOk*>(message);
+    std::string name;
+    if (reply) {
+        name = reply->newName;
+    } else if (auto* community = dynamic_cast<CommunityRenameOk*>(message)) {
+        name = community->newName;
+    } else {
+        return true;
+    }
+    const bool player = message->main == PlayerRenameOk::kMain;
+    if (name != sentName_) {
+        if (player) fade("E_SHOP_RROCFAIL");
+        return true;
+    }
+    fade("E_SHOP_RENAMEOK");
+    protocolGetPlayerInfo();
+    closeUsed();
+    return true;
+}
+
+// Clear failures ----------------------------------------------------------------------------
+
+Ptr<ShopResetBattleNum> ShopResetBattleNum::node() {
+    Ptr<ShopResetBattleNum> popup = Ptr<ShopResetBattleNum>::adopt(new ShopResetBattleNum());
+    popup->setIsTouchEnabled(true, false);
+    return popup;
+}
+
+void ShopResetBattleNum::InitData() {
+    buildCommonFrame();
+    setTitle("gameResources/ui/shop/failure_is_cleared.png");
+    addCentredText(lookupClientText("E_SHOP_CLEANUP"));
+}
+
+void ShopResetBattleNum::useItem() {
+    RegistryNetCallback(BATTLE_ResetFailNumOk::kMain, BATTLE_ResetFailNumOk::kSub);
+    Send(std::make_unique<BATTLE_ResetFailNum>(), true, true);
+}
+
+bool ShopResetBattleNum::OnReceiveCallback(AbstractData* message) {
+    endLoading();
+    if (message->isError()) return false;
+    if (!dynamic_cast<BATTLE_ResetFailNumOk*>(message)) return true;
+    fade("E_SHOP_CLEANUPOK");
+    closeUsed();
+    return true;
+}
+
+// Gift pack ---------------------------------------------------------------------------------
+
+Ptr<ShopGiftBag> ShopGiftBag::node() {
+    Ptr<ShopGiftBag> popup = Ptr<ShopGiftBag>::adopt(new ShopGiftBag());
+    popup->setIsTouchEnabled(true, false);
+    return popup;
+}
+
+void ShopGiftBag::InitData() {
+    buildCommonFrame();
+    addCentredText(lookupClientText("E_SPREE_REMARK"));
+}
+
+void ShopGiftBag::useItem() {
+    RegistryNetCallback(SpreeGetGiftOk::kMain, SpreeGetGiftOk::kSub);
+    auto ask = std::make_unique<SpreeGetGift>();
+    ask->itemId = giftId;
+    Send(std::move(ask), true, true);
+}
+
+bool ShopGiftBag::OnReceiveCallback(AbstractData* message) {
+    endLoading();
+    if (message->isError()) return false;
+    auto* gift = dynamic_cast<SpreeGetGiftOk*>(message);
+    if (!gift) return true;
+    if (Scene* scene = Director::instance().runningScene())
+        if (Ptr<SpreeRewardsLayer> contents = SpreeRewardsLayer::node()) {
+            contents->loadData(gift->names, gift->icons,
+                               std::vector<int>(gift->counts.begin(), gift->counts.end()));
+            scene->addChild(contents, kGiftContentsZOrder);
+        }
+    closeUsed();
+    return true;
+}
+
+void ShopGiftBag::onOpenBag() {
+    box_ = pq::sheetLoop(kBox, 3, Size(213, 210), 0.1f, false);
+    if (!box_) return;
+    box_->setPosition(kBoxAt);
+    addChild(box_, 1);
+    state_ = kGrowing;
+    scheduleUpdate();
+}
+
+void ShopGiftBag::update(float dt) {
+    if (NetSocketConnection* connection = WKVT_GLOBAL.getConnection())
+        connection->receiveListener();
+    if (!box_) return;
+    switch (state_) {
+    case kGrowing:
+        if (Ptr<Node> light = pq::plistSprite(kLight)) {
+            light->setPosition(box_->position());
+            light->runAction(RepeatForever::create(RotateBy::create(0.1f, -10)));
+            addChild(light, 0);
+            light_ = light;
+        }
+        state_ = kGrowingMoving;
+        break;
+    case kGrowingMoving: {
+        bool moved = false;
+        if (box_->position().x > kBoxAt.x) {
+            box_->setPosition(Vec2(box_->position().x - 100 * dt, box_->position().y));
+            moved = true;
+        }
+        if (box_->scale() < 2) box_->setScale(std::min(2.0f, box_->scale() + dt));
+        if (box_->scale() >= 2 && !moved) {
+            state_ = kShrinking;
+            if (light_) light_->removeFromParent(true);
+            light_ = nullptr;
+        }
+        break;
+    }
+    case kShrinking:
+        if (box_->scale() > 0.5f) {
+            box_->setScale(box_->scale() - 2 * dt);
+            break;
+        }
+        WFadeOutLabel::showAt(this, b2Vec2(box_->position().x, box_->position().y),
+                              "+" + lookupClientText("E_BOSSBATTLE_REWARD_3"),
+                              WFadeOutLabel::kRise);
+        box_->removeFromParent(true);
+        box_ = nullptr;
+        state_ = kDone;
+        unscheduleUpdate();
+        break;
+    default: break;
+    }
+}

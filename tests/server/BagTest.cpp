@@ -1,0 +1,138 @@
+#include "ServerTestSupport.h"
+
+#include "protocol/battle/BattleMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/recycle/RecycleMessages.h"
+#include "protocol/spree/SpreeMessages.h"
+
+namespace {
+
+using pqtest::ServerFixture;
+
+class LocalServerBag : public ServerFixture {
+protected:
+    std::unique_ptr<pqtest::Client> c;
+    void enter() {
+        c = client();
+        ASSERT_NE(c->enterAs("device-b", "Bagger"), nullptr);
+    }
+    PlayerGetStoreEquipmentOk* storePage(int32_t tab, int32_t page = 1) {
+        auto ask = std::make_unique<PlayerGetStoreEquipment>();
+        ask->storeType = tab;
+        ask->page = page;
+        return c->askFor<PlayerGetStoreEquipmentOk>(std::move(ask));
+    }
+    int32_t wornWeapon() {
+        auto ask = std::make_unique<PlayerGetBodyEquipment>();
+        ask->playerId = -1;
+        auto* worn = c->askFor<PlayerGetBodyEquipmentOk>(std::move(ask));
+        return worn && worn->itemIds.size() == 8 ? worn->itemIds[3] : 0;
+    }
+};
+
+constexpr const char* kSeed = R"({"newActor": {"tutorialDone": true, "novice": [], "level": 10,
+  "gold": 1000, "items": [{"id": 1001, "count": 1, "worn": true}, {"id": 1002, "count": 1},
+  {"id": 2201, "count": 1}, {"id": 437, "count": 3}, {"id": 490, "count": 1},
+  {"id": 1003, "count": 1, "days": 0}]}})";
+
+TEST_F(LocalServerBag, PagesByTabAndPuttingOnTheirItems) {
+    startSeeded(kSeed);
+    enter();
+    auto* weapons = storePage(1);
+    ASSERT_NE(weapons, nullptr);
+    ASSERT_EQ(weapons->count, 3);
+    for (size_t column :
+         {weapons->itemKinds.size(), weapons->remainingDays.size(), weapons->takenOn.size(),
+          weapons->bagDescs.size(), weapons->mosaic3.size(), weapons->recommendedIds.size()})
+        EXPECT_EQ(column, 3u);
+    EXPECT_EQ(weapons->takenOn[0], 1);
+    EXPECT_EQ(weapons->itemCounts[1], -1) << "equipment is one item";
+    EXPECT_EQ(weapons->remainingDays[2], 0);
+    auto* other = storePage(3);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->itemIds, (std::vector<int32_t>{437, 490}));
+    EXPECT_EQ(other->itemCounts[0], 3);
+
+    // The panel's change answers with the worn list and the player's information.
+    c->listen({{21, 6}, {21, 50}});
+    const size_t from = c->count();
+    auto change = std::make_unique<PlayerChangeEquipment>();
+    change->itemKind = 0;
+    change->itemId = 1002;
+    c->send(std::move(change));
+    auto* body = dynamic_cast<PlayerGetBodyEquipmentOk*>(c->waitFor(21, 6, from));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->itemIds.at(3), 1002);
+    ASSERT_NE(c->waitFor(21, 50, from), nullptr);
+    // The popup's take-on; an expired weapon is refused.
+    auto takeOn = std::make_unique<PlayerTakeOnEquipment>();
+    takeOn->itemKind = 0;
+    takeOn->itemId = 1003;
+    AbstractData* refused = c->ask(std::move(takeOn), 21, 4);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->isError());
+
+    // Still worn after a restart of the server.
+    start();
+    enter();
+    EXPECT_EQ(wornWeapon(), 1002);
+}
+
+TEST_F(LocalServerBag, CardsAndGiftBagsAreUsedUp) {
+    startSeeded(kSeed);
+    enter();
+    auto rename = std::make_unique<PlayerRename>();
+    rename->newName = "Nova";
+    auto* renamed = c->askFor<PlayerRenameOk>(std::move(rename));
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(renamed->newName, "Nova");
+    EXPECT_EQ(storePage(3)->itemCounts[0], 2);
+    auto gift = std::make_unique<SpreeGetGift>();
+    gift->itemId = 490;
+    auto* contents = c->askFor<SpreeGetGiftOk>(std::move(gift));
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->names.size(), contents->counts.size());
+    EXPECT_FALSE(contents->names.empty());
+    auto again = std::make_unique<SpreeGetGift>();
+    again->itemId = 490;
+    AbstractData* none = c->ask(std::move(again), 90, 2);
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->isError()) << "the bag is used up";
+    AbstractData* noCard = c->ask(std::make_unique<BATTLE_ResetFailNum>(), 70, 52);
+    ASSERT_NE(noCard, nullptr);
+    EXPECT_TRUE(noCard->isError()) << "no clean-slate card owned";
+}
+
+TEST_F(LocalServerBag, SellingPaysAndRefusesWhatIsNotOwned) {
+    startSeeded(kSeed);
+    enter();
+    auto* list =
+        c->askFor<RecycleSendRecycleItemList>(std::make_unique<RecycleGetRecycleItemList>());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(std::count(list->itemIds.begin(), list->itemIds.end(), 1001), 0) << "worn";
+    auto sale = std::make_unique<RecycleItem>();
+    sale->itemIds = {1002, 437};
+    sale->counts = {1, 2};
+    c->listen(21, 33);
+    const size_t from = c->count();
+    auto* after = c->askFor<RecycleSendRecycleItemList>(std::move(sale));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(std::count(after->itemIds.begin(), after->itemIds.end(), 1002), 0);
+    auto* info = dynamic_cast<PlayerGetPlayerInfoOk*>(c->waitFor(21, 33, from));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->gold, 1000 + 300 + 2 * 50);
+    auto oversell = std::make_unique<RecycleItem>();
+    oversell->itemIds = {437, 437};
+    oversell->counts = {1, 1};
+    AbstractData* refused = c->ask(std::move(oversell), 94, 2);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->isError()) << "one card left, two asked";
+    auto uneven = std::make_unique<RecycleItem>();
+    uneven->itemIds = {437};
+    uneven->counts = {};
+    refused = c->ask(std::move(uneven), 94, 2);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->isError());
+}
+
+} // namespace
