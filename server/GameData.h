@@ -159,6 +159,8 @@ struct BattleItemData {
     /// Damage factor in thousandths.
     int32_t factor = 1000;
     int32_t energyCost = 0;
+    /// Gold paid when the item goes into a loadout slot.
+    int32_t price = 0;
 };
 
 /// A kind of treasure chest of the battles: what the clients draw and open, and what the
@@ -231,6 +233,7 @@ LocalizedText localizedTextOf(const nlohmann::json& value, const char* name, con
 Reward rewardFrom(const nlohmann::json& entry);
 
 struct BossMapData;
+struct RankedSeasonData;
 
 class GameData {
 public:
@@ -271,6 +274,8 @@ public:
     BattleRules battle;
     /// The boss maps and the world boss's field (server/BossMaps.h), in file order.
     std::shared_ptr<const std::vector<BossMapData>> bossMaps;
+    /// The ranked season (server/RankedSeason.h).
+    std::shared_ptr<const RankedSeasonData> ranked;
 
     const ItemData* item(int32_t id) const;
     /// A reply text in a language; the name itself when the data has no such text.

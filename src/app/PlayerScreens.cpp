@@ -3,6 +3,7 @@
 #include "player/DesignationSelectLayer.h"
 #include "player/RankingsLayer.h"
 #include "player/SelfInfoLayer.h"
+#include "player/SkillPropSetting.h"
 #include "social/players/OnlinePlayer.h"
 #include "ui/Navigation.h"
 
@@ -18,6 +19,7 @@ void fillPlayerScreens() {
     nav.titles.fill([]() -> eng::Ptr<eng::Node> { return DesignationSelectLayer::node(); });
     nav.rankings.fill([]() -> eng::Ptr<eng::Node> { return RankingsLayer::node(); });
     nav.onlinePlayers.fill([]() -> eng::Ptr<eng::Node> { return OnlinePlayer::node(); });
+    nav.skillPropSetting.fill([]() -> eng::Ptr<eng::Node> { return SkillPropSetting::node(); });
 }
 
 } // namespace pq

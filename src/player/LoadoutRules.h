@@ -63,10 +63,10 @@ SkillPress skillPress(const PlayerGetSkillListOk& carried, int32_t skillId, bool
 enum class PropPress { Nothing, Change, NotEnoughGold };
 PropPress propPress(const PlayerGetSkillListOk& carried, int64_t price, int64_t gold);
 
-/// What a press on a carried slot does: nothing on a free one, the VIP notice on a reserved one,
-/// otherwise the item is taken out.
+/// What a press on carried slot `slot` does: nothing on a free one or one beyond the carried
+/// list, the VIP notice on a reserved one, otherwise the item is taken out.
 enum class SlotPress { Nothing, VipNotice, TakeOut };
-SlotPress slotPress(int32_t slotItemId);
+SlotPress slotPress(const PlayerGetSkillListOk& carried, int slot);
 
 /// The gold after a paid change was confirmed, never below 0.
 int32_t goldAfter(int64_t gold, int64_t price);

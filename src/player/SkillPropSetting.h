@@ -18,7 +18,7 @@
 class PlayerMoney;
 class WuiScrollMenu;
 class WuiSelectItem;
-class WuiLayerLockTouch;
+class WuiTeachLayerLockTouch;
 class WDialog;
 class WuiButtonBackgroundAni;
 struct PlayerGetSkillListOk;
@@ -146,7 +146,7 @@ private:
     int changes_ = 0;
     int goldPerDiamond_ = 0;
     bool built_ = false;
-    eng::Ptr<WuiLayerLockTouch> lock_;
+    eng::Ptr<WuiTeachLayerLockTouch> lock_;
     eng::Ptr<WDialog> bubble_;
     eng::Ptr<WuiButtonBackgroundAni> glow_;
     std::function<void()> exit_;
