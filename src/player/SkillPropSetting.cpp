@@ -196,6 +196,12 @@ void SkillPropSetting::InitData() {
     InitSkillPropList();
     InitPlayerSkillProp();
 
+    // The counts are white: a dark plate keeps them readable on the paper.
+    if (auto plate = pq::plistSprite(ui("money_plate.png"))) {
+        plate->setAnchorPoint(eng::Vec2(0, 0.5f));
+        plate->setPosition(eng::Vec2(105, 60));
+        addChild(plate, 1);
+    }
     money_ = PlayerMoney::node();
     money_->setPosition(eng::Vec2(-80, 60));
     money_->disableTicks();
@@ -226,8 +232,8 @@ void SkillPropSetting::InitTopMenu() {
     eng::Ptr<RadioGroupMenu> menu = createRadioGroupMenuFromTable(rows);
     menu->setIsEnableClip(false);
     menu->alignItemsHorizontallyWithPadding(20, false);
-    menu->setContentSize(eng::Size(448, 40));
-    menu->setPosition(eng::Vec2(160, contentSize().height - 120));
+    // Centred so that the props tab lies in the guide's open rectangle.
+    menu->setPosition(eng::Vec2(180, contentSize().height - 110));
     for (const auto& child : menu->children())
         if (auto* item = dynamic_cast<eng::MenuItem*>(child.get()))
             if (item->tag() == SkillsTab || item->tag() == PropsTab)

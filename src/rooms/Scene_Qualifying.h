@@ -15,6 +15,7 @@ class WuiPopMenu;
 struct QualifyingEnterRoomOk;
 namespace eng {
 class Label;
+class LabelAtlas;
 class Menu;
 class MenuItemSprite;
 class Scene;
@@ -62,7 +63,7 @@ public:
     eng::MenuItemSprite* startButton() const { return start_.get(); }
     WuiScrollMenu* list() const { return list_.get(); }
     WuiPopMenu* popMenu() const { return popMenu_.get(); }
-    eng::Label* daysLabel() const { return days_.get(); }
+    eng::LabelAtlas* daysLabel() const { return days_.get(); }
     eng::Menu* rewards() const { return rewards_.get(); }
     std::string describe() const override { return "Scene_Qualifying"; }
 
@@ -76,6 +77,8 @@ private:
     void addRightUI(const QualifyingEnterRoomOk& reply);
     void addBottomUI(const QualifyingEnterRoomOk& reply);
     void finishNoviceRow();
+    /// Takes the feature tutorial's start hint away; whether its stage is the start step.
+    bool endStartHint();
     void hidePopMenu();
     void stopCountdown();
     void removeBuilt();
@@ -86,7 +89,8 @@ private:
     int32_t startValue_ = 0;
     bool mayStart_ = false;
     pq::rooms::StartCountdown countdown_;
-    eng::Ptr<eng::Label> countdownLabel_, days_;
+    eng::Ptr<eng::Label> countdownLabel_;
+    eng::Ptr<eng::LabelAtlas> days_;
     eng::Ptr<eng::MenuItemSprite> start_;
     eng::Ptr<eng::Menu> rewards_;
     eng::Ptr<WuiScrollMenu> list_;
