@@ -159,6 +159,8 @@ struct BattleItemData {
     /// Damage factor in thousandths.
     int32_t factor = 1000;
     int32_t energyCost = 0;
+    /// Gold paid when the item goes into a loadout slot.
+    int32_t price = 0;
 };
 
 /// A kind of treasure chest of the battles: what the clients draw and open, and what the
@@ -236,6 +238,7 @@ struct BagData;
 Reward rewardFrom(const nlohmann::json& entry);
 
 struct BossMapData;
+struct RankedSeasonData;
 
 class GameData {
 public:
@@ -278,6 +281,8 @@ public:
     std::shared_ptr<const std::vector<BossMapData>> bossMaps;
     /// Gift contents, sell prices and the bag's page size.
     std::shared_ptr<const BagData> bag;
+    /// The ranked season (server/RankedSeason.h).
+    std::shared_ptr<const RankedSeasonData> ranked;
 
     const ItemData* item(int32_t id) const;
     /// A reply text in a language; the name itself when the data has no such text.
