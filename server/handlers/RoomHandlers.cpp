@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -408,6 +409,37 @@ void leaveRoomOf(GameServer& server, int32_t roomId, int32_t playerId) {
         if (id > 0 && room->seatOf(id) >= 0) other.push(update);
     });
     all.dropEmpty();
+}
+
+void startTeamBattle(GameServer& server, int32_t battleId, int32_t battleMode,
+                     const std::vector<TeamFighter>& team) {
+    const GameData& data = server.data();
+    Room paired;
+    paired.id = battleId;
+    paired.battleMode = battleMode;
+    // One team of its own: the pairing brings the bot team.
+    paired.startMode = 1;
+    paired.teamSize = static_cast<int32_t>(std::min<size_t>(team.size(), kTeamSeats));
+    std::vector<int32_t> members;
+    for (int i = 0; i < paired.teamSize; ++i) {
+        const TeamFighter& f = team[static_cast<size_t>(i)];
+        Seat seat = botSeat(-std::abs(f.playerId), f.name.c_str(), f.level, data);
+        if (!f.bot) {
+            server.forEachSession([&](Session& other) {
+                if (other.presence().playerId == f.playerId) seat = playerSeat(other);
+            });
+            members.push_back(f.playerId);
+        }
+        paired.seats[static_cast<size_t>(i)] = seat;
+    }
+    paired.ownerId = members.empty() ? 0 : members.front();
+    battleTable(server).open(battleSetup(paired, data), pq::clock().nowMs());
+    server.forEachSession([&](Session& other) {
+        const int32_t id = other.presence().playerId;
+        if (std::find(members.begin(), members.end(), id) == members.end()) return;
+        RoomMakePairOk ok = pairing(paired, id, data);
+        other.push(ok);
+    });
 }
 
 bool sendRoomBack(Session& session, int32_t roomId) {

@@ -7,6 +7,7 @@
 #include "engine/MenuItem.h"
 #include "ui/Layer_Frame.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,7 +100,6 @@ private:
     void setPageLabel();
     void askList();
 
-    eng::Node* caller_ = nullptr;
     CloseCallback onClose_;
     int32_t roleId_ = 0, teamId_ = 0;
     bool captain_ = false;
@@ -108,8 +108,9 @@ private:
     int page_ = 0, pageCount_ = 1;
     int selectedRow_ = -1;
     int32_t selectedId_ = 0;
-    /// Approvals sent and not yet answered: each took one place in the team.
-    int pendingApprovals_ = 0;
+    /// Decisions sent and not yet answered, oldest first (true: an approval, which took one
+    /// place in the team until the server confirms it).
+    std::deque<bool> pending_;
     std::unique_ptr<ChallengeGetApplyListOk> reply_;
     eng::Ptr<WuiScrollMenu> list_;
     std::vector<eng::Ptr<ApplyListItem>> rows_;

@@ -66,7 +66,6 @@ public:
     void setSeatData() override;
     void init_RoomButton(bool ready) override;
     void setRoomButtonData() override;
-    void onClickSeat(eng::MenuItem* item) override;
     void init_TeamName(const std::string& name);
     /// Asks for the player's skills (not used by this screen itself).
     void updateSkillButton();
@@ -120,7 +119,9 @@ private:
     void enableClose(bool enabled);
     void askToQuit();
     void onQuitAnswer(int code);
-    void teamGone(bool eventOpenNow);
+    /// The team went (left, removed or dissolved): the notice when it was alive, the team list.
+    void teamGone();
+    void dropTeam();
     void onLevelUpCheck(float dt);
     void onError(AbstractData* message);
     void intoBattle(const RoomMakePairOk& paired);
@@ -149,6 +150,11 @@ private:
     void openLoadout();
     void startPairing();
     void toggleReady();
+    void moveToSeat(int own, int target) override;
+    void openOwnerMenu(eng::MenuItem* seat, int index, int32_t playerId) override;
+    /// The friend picker and the loadout tell nobody when they close: the screen looks whether
+    /// they are still on stage, and redraws the team room once they are gone.
+    void onCoverCheck(float dt);
 
     pq::challenge::Page page_ = pq::challenge::Page::Information;
     std::unique_ptr<GetBattleTeamList> teamList_;
@@ -179,7 +185,7 @@ private:
     eng::Ptr<eng::MenuItemSprite> joinBattlefield_, createTeam_, joinTeam_;
     eng::Ptr<WuiScrollMenu> list_;
     std::vector<eng::Ptr<CropsItem>> rows_;
-    eng::Ptr<eng::Node> createPopup_, applicantsList_;
+    eng::Ptr<eng::Node> createPopup_, applicantsList_, picker_, loadout_;
     eng::Ptr<eng::Label> teamName_;
     eng::Ptr<eng::Node> teamNameSign_;
 };
