@@ -539,7 +539,7 @@ void registerChallengeHandlers(HandlerRegistry& registry) {
         // Back from the battle: the players ready up again, bots at once.
         team->inBattle = false;
         for (Member& m : team->seats)
-            if (m.id > 0 && m.id != team->captain) m.ready = false;
+            if (m.id > 0 && !m.bot && m.id != team->captain) m.ready = false;
         sendTeam(session, *team);
     });
 

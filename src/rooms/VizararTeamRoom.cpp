@@ -154,9 +154,9 @@ void Vizarar_Scene::drawBadge() {
     applicants->removeChildByTag(kBadgeTag);
     auto badge = WuiNumberTips::node();
     badge->setNumber(applicants_);
-    badge->setAnchorPoint(eng::Vec2(1, 0));
-    const float width = badge->contentSize().width;
-    badge->setPosition(eng::Vec2(applicants->contentSize().width - width + 6, 34));
+    // On the button's top right corner, clear of its caption.
+    const eng::Size button = applicants->contentSize();
+    badge->setPosition(eng::Vec2(button.width - 12, button.height - 10));
     applicants->addChild(badge, 5, kBadgeTag);
 }
 

@@ -85,9 +85,11 @@ void Vizarar_Scene::InitProtocol() {
 
 void Vizarar_Scene::onEnter() {
     const bool first = !hasEntered();
+    // Before the frame's entry, so that the screen's own buttons (entering after it) come
+    // first among the touch handlers of its priority.
+    setIsTouchEnabled(true, true);
     // The frame builds the screen on its first entry; the tab then asks for its page.
     Layer_Frame::onEnter();
-    setIsTouchEnabled(true, true);
     if (first) selectTab(initialTab_);
     WMusic::shareMusic().PlayBackGroundMusic(kHallMusic);
     levelUpWatch_ = true;

@@ -180,10 +180,12 @@ TEST_F(ChallengeScreenTest, StartWaitsForThreeReadyPlayers) {
     serve({ready.peerDataToBytes()});
     frames(2);
     EXPECT_TRUE(screen->button(Scene_Room::StartButton)->isEnabled());
+    EXPECT_FALSE(screen->button(Scene_Room::InviteButton)->isEnabled()) << "a full team";
     GetBattleTeamInfo two = teamOf(kSelf, {kSelf, 2001, 0}, {true, true, false});
     serve({two.peerDataToBytes()});
     frames(2);
     EXPECT_FALSE(screen->button(Scene_Room::StartButton)->isEnabled());
+    EXPECT_TRUE(screen->button(Scene_Room::InviteButton)->isEnabled()) << "a place is free";
 }
 
 TEST_F(ChallengeScreenTest, APairingOrARemovalAfterTheTeamWentIsHarmless) {
