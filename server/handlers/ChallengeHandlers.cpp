@@ -12,6 +12,7 @@
 #include "server/HandlerRegistry.h"
 #include "server/PerServer.h"
 #include "server/RoomBattles.h"
+#include "server/SeatLooks.h"
 #include "server/Session.h"
 
 #include <algorithm>
@@ -185,21 +186,7 @@ GetBattleTeamInfo record(const Team& team) {
         // The captain has no ready button: the team counts the captain as ready.
         out.ready.push_back(m.id != 0 && (m.ready || m.id == team.captain));
         out.sexes.push_back(m.sex);
-        const std::array<std::string, 5> parts = avatarDescriptions(m.avatar);
-        out.equipmentResources.insert(out.equipmentResources.end(), parts.begin(),
-                                      parts.begin() + 4);
-        out.weaponProficiency.push_back(0);
-        out.strengthenLevel.push_back(0);
-        out.vipLevel.push_back(0);
-        out.wingResources.push_back(m.avatar.wing.empty() ? "null" : parts[4]);
-        out.titles.push_back("");
-        out.qualifyingTier.push_back(0);
-        for (int skill = 0; skill < 2; ++skill) {
-            out.skillIcons.push_back(0);
-            out.skillValues.push_back(0);
-        }
-        out.rebirthRanks.push_back(0);
-        out.doubleExp.push_back(false);
+        appendSeatLooks(out, m.avatar, 0);
         out.value25.push_back(false);
     }
     out.teamName = team.name;

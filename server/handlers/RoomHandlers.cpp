@@ -11,12 +11,13 @@
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
 #include "server/RoomBattles.h"
+#include "server/SeatLooks.h"
 #include "server/Session.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -196,21 +197,7 @@ RoomEnterRoomOk record(const Room& room) {
         out.ready.push_back(s.playerId != 0 && (s.ready || s.playerId == room.ownerId));
         out.sexes.push_back(s.sex);
         // The seats draw the avatar from "key=value" part texts, as the battle does.
-        const std::array<std::string, 5> parts = avatarDescriptions(s.avatar);
-        out.equipmentResources.insert(out.equipmentResources.end(), parts.begin(),
-                                      parts.begin() + 4);
-        out.weaponProficiency.push_back(0);
-        out.strengthenLevel.push_back(0);
-        out.vipLevel.push_back(s.vipLevel);
-        out.wingResources.push_back(s.avatar.wing.empty() ? "null" : parts[4]);
-        out.titles.push_back("");
-        out.qualifyingTier.push_back(0);
-        for (int skill = 0; skill < 2; ++skill) {
-            out.skillIcons.push_back(0);
-            out.skillValues.push_back(0);
-        }
-        out.rebirthRanks.push_back(0);
-        out.doubleExp.push_back(false);
+        appendSeatLooks(out, s.avatar, s.vipLevel);
         out.value26.push_back(false);
         out.vipProtected.push_back(false);
     }

@@ -5,6 +5,7 @@
 // giving an approval back when the server refuses it.
 #include "../ui/UiFixture.h"
 #include "rooms/ApplyPlayerList.h"
+#include "rooms/CreateTeamLayer.h"
 #include "rooms/CropsItem.h"
 #include "rooms/Vizarar_Scene.h"
 
@@ -13,6 +14,7 @@
 #include "protocol/ErrorProtocol.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/system/SystemMessages.h"
+#include "ui/Input.h"
 #include "ui/Navigation.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +224,8 @@ TEST_F(ChallengeScreenTest, TheTopThreeAlwaysDrawThreeRowsFromWhatTheReplyHolds)
     info.myPoints = 30;
     info.topNames = {"Tove", "Fennel"};
     info.topPowers = {"1520", "1280", "1400"};
+    // A server path that leaves the resource folder is refused: no icon, no crash.
+    info.rewardIcons = {"../../../etc/passwd", "shopitems/gold.png"};
     info.todayPoints = 0;
     serve({info.peerDataToBytes()});
     frames(2);
@@ -320,4 +324,41 @@ TEST_F(ChallengeScreenTest, AgreeingToAFullTeamSendsNothing) {
     EXPECT_TRUE(sent<ChallengeAuditPlayer>(flushToPeer()).empty());
     EXPECT_EQ(list->records().size(), 1u);
     EXPECT_EQ(list->playerCount(), 3);
+}
+
+TEST_F(ChallengeScreenTest, TheNamePopupReportsItsAnswerAndSendsTheNameAsTyped) {
+    std::vector<std::pair<int, int>> answers;
+    auto record = [&](int result, int second) { answers.emplace_back(result, second); };
+    auto cancelled = CreateTeamLayer::createTipsBox(record);
+    scene->addChild(cancelled);
+    frames(1);
+    cancelled->onCloseClick();
+    auto named = CreateTeamLayer::createTipsBox(record);
+    scene->addChild(named);
+    frames(1);
+    named->onOkClick();
+    EXPECT_EQ(answers, (std::vector<std::pair<int, int>>{{1, 1}, {0, 0}}));
+    EXPECT_EQ(cancelled->parent(), nullptr);
+    EXPECT_EQ(named->parent(), nullptr);
+    const auto creations = sent<CreateBattleTeam>(flushToPeer());
+    ASSERT_EQ(creations.size(), 1u);
+    EXPECT_EQ(creations[0].teamName, "") << "the server judges an empty name";
+}
+
+TEST_F(ChallengeScreenTest, TheInviteByIdPopupTakesOnlyAValidId) {
+    std::vector<int32_t> invited;
+    auto popup = InviteLayer::setInviteLatyer([&](int32_t id) { invited.push_back(id); });
+    scene->addChild(popup);
+    frames(1);
+    ASSERT_NE(popup->input(), nullptr);
+    for (const char* refused : {"", "12a", "99999999999"}) {
+        popup->input()->setString(refused);
+        popup->onOkClick();
+    }
+    EXPECT_TRUE(invited.empty());
+    EXPECT_EQ(popup->parent(), scene.get()) << "the popup waits for a valid id";
+    popup->input()->setString("123");
+    popup->onOkClick();
+    EXPECT_EQ(invited, std::vector<int32_t>{123});
+    EXPECT_EQ(popup->parent(), nullptr);
 }
