@@ -16,6 +16,7 @@
 #include "protocol/system/SystemMessages.h"
 #include "ui/Input.h"
 #include "ui/Navigation.h"
+#include "ui/RadioGroupMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -361,4 +362,49 @@ TEST_F(ChallengeScreenTest, TheInviteByIdPopupTakesOnlyAValidId) {
     popup->onOkClick();
     EXPECT_EQ(invited, std::vector<int32_t>{123});
     EXPECT_EQ(popup->parent(), nullptr);
+}
+
+TEST_F(ChallengeScreenTest, ARemovalWhileTheQuitBoxShowsWaitsForTheAnswer) {
+    auto screen = inTeam(teamOf(kSelf, {kSelf, 2001, 0}, {true, false, false}));
+    screen->onClickGlobalMenu(screen->getGlobalMenuItemByTag(Vizarar_Scene::kCloseButton));
+    const NOTIFY_MSG* box = WNotifyManager::shareNotifyManager()->frontMsg();
+    ASSERT_NE(box, nullptr);
+    const NOTIFY_MSG answer = *box;
+    // A team update meanwhile is dropped; the removal is remembered.
+    GetBattleTeamInfo moved = teamOf(kSelf, {kSelf, 0, 2001}, {true, false, false});
+    ChallengeQuitRoomOk removed;
+    serve({moved.peerDataToBytes(), removed.peerDataToBytes()});
+    frames(2);
+    ASSERT_NE(screen->team(), nullptr);
+    EXPECT_EQ(screen->team()->playerIds[1], 2001) << "the update shown with the box is dropped";
+    EXPECT_TRUE(screen->teamLeftWhileAsking());
+    flushToPeer();
+    constexpr int kCancel = 3;
+    answer.callback(answer.user, kCancel, 0, 0);
+    EXPECT_EQ(screen->team(), nullptr);
+    EXPECT_FALSE(screen->teamLeftWhileAsking());
+    const auto bytes = flushToPeer();
+    EXPECT_TRUE(sent<ChallengeQuitRoom>(bytes).empty()) << "Cancel leaves nothing";
+    EXPECT_EQ(sent<ChallengeJoinBattle>(bytes).size(), 1u) << "back to the open teams";
+}
+
+TEST_F(ChallengeScreenTest, BackFromABattleAsksForTheTeamOnceThenTheTabAsksTheList) {
+    WKVT_GLOBAL.challengeTeamId = 5003;
+    auto screen = Vizarar_Scene::node();
+    screen->setInitialTab(1);
+    screen->setBackFromBattle(true);
+    scene->addChild(screen);
+    frames(1);
+    auto bytes = flushToPeer();
+    const auto back = sent<ChallengeBackToRoom>(bytes);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].teamId, 5003);
+    EXPECT_TRUE(sent<ChallengeJoinBattle>(bytes).empty());
+    GetBattleTeamInfo team = teamOf(kSelf, {kSelf, 2001, 2002}, {true, true, true});
+    serve({team.peerDataToBytes()});
+    frames(2);
+    screen->tabs()->setSelect(1);
+    bytes = flushToPeer();
+    EXPECT_TRUE(sent<ChallengeBackToRoom>(bytes).empty());
+    EXPECT_EQ(sent<ChallengeJoinBattle>(bytes).size(), 1u);
 }
