@@ -297,9 +297,6 @@ void Vizarar_Scene::onCreateTeamAnswer(int result, int) {
     if (result == 1) {
         if (createTeam_) createTeam_->setEnabled(true);
         if (joinTeam_) joinTeam_->setEnabled(teamList_ && teamRows(*teamList_) > 0);
-        // The list is asked again while the player keeps looking at it.
-        refreshArmed_ = true;
-        schedule(&Vizarar_Scene::onRefreshTimer, kRefreshSeconds);
     }
     otherPage_ = false;
     createPopup_ = nullptr;
