@@ -2,6 +2,8 @@
 /// Where rooms and battles meet: a paired room fights a battle, and when the battle is over the
 /// room is free again and its players come back to it.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace pq::server {
 
@@ -20,5 +22,19 @@ bool sendRoomBack(Session& session, int32_t roomId);
 /// sends the pairing (60/19) after the pairing time; false when the player is not logged in
 /// or fights a battle already.
 bool startRankedMatch(Session& session, int32_t battleMode);
+
+/// One fighter of a team that no room holds: a connected player (drawn and levelled from the
+/// store) or a bot, which fights under the negative of its id.
+struct TeamFighter {
+    int32_t playerId = 0;
+    std::string name;
+    int32_t level = 1;
+    bool bot = false;
+};
+/// Pairs a team that no room holds (a challenge team of players and bots) with a bot team of
+/// the same size and opens their battle of that mode under `battleId` (an id no room uses);
+/// every player of the team hears the pairing (60/19).
+void startTeamBattle(GameServer& server, int32_t battleId, int32_t battleMode,
+                     const std::vector<TeamFighter>& team);
 
 } // namespace pq::server

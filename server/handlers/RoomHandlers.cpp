@@ -12,11 +12,13 @@
 #include "server/HandlerRegistry.h"
 #include "server/Loadout.h"
 #include "server/RoomBattles.h"
+#include "server/SeatLooks.h"
 #include "server/Session.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -203,21 +205,7 @@ RoomEnterRoomOk record(const Room& room) {
         out.ready.push_back(s.playerId != 0 && (s.ready || s.playerId == room.ownerId));
         out.sexes.push_back(s.sex);
         // The seats draw the avatar from "key=value" part texts, as the battle does.
-        const std::array<std::string, 5> parts = avatarDescriptions(s.avatar);
-        out.equipmentResources.insert(out.equipmentResources.end(), parts.begin(),
-                                      parts.begin() + 4);
-        out.weaponProficiency.push_back(0);
-        out.strengthenLevel.push_back(0);
-        out.vipLevel.push_back(s.vipLevel);
-        out.wingResources.push_back(s.avatar.wing.empty() ? "null" : parts[4]);
-        out.titles.push_back("");
-        out.qualifyingTier.push_back(0);
-        for (int skill = 0; skill < 2; ++skill) {
-            out.skillIcons.push_back(0);
-            out.skillValues.push_back(0);
-        }
-        out.rebirthRanks.push_back(0);
-        out.doubleExp.push_back(false);
+        appendSeatLooks(out, s.avatar, s.vipLevel);
         out.value26.push_back(false);
         out.vipProtected.push_back(false);
     }
@@ -471,6 +459,37 @@ void leaveRoomOf(GameServer& server, int32_t roomId, int32_t playerId) {
         if (id > 0 && room->seatOf(id) >= 0) other.push(update);
     });
     all.dropEmpty();
+}
+
+void startTeamBattle(GameServer& server, int32_t battleId, int32_t battleMode,
+                     const std::vector<TeamFighter>& team) {
+    const GameData& data = server.data();
+    Room paired;
+    paired.id = battleId;
+    paired.battleMode = battleMode;
+    // One team of its own: the pairing brings the bot team.
+    paired.startMode = 1;
+    paired.teamSize = static_cast<int32_t>(std::min<size_t>(team.size(), kTeamSeats));
+    std::vector<int32_t> members;
+    for (int i = 0; i < paired.teamSize; ++i) {
+        const TeamFighter& f = team[static_cast<size_t>(i)];
+        Seat seat = botSeat(-std::abs(f.playerId), f.name.c_str(), f.level, data);
+        if (!f.bot) {
+            server.forEachSession([&](Session& other) {
+                if (other.presence().playerId == f.playerId) seat = playerSeat(other);
+            });
+            members.push_back(f.playerId);
+        }
+        paired.seats[static_cast<size_t>(i)] = seat;
+    }
+    paired.ownerId = members.empty() ? 0 : members.front();
+    battleTable(server).open(battleSetup(paired, data), pq::clock().nowMs());
+    server.forEachSession([&](Session& other) {
+        const int32_t id = other.presence().playerId;
+        if (std::find(members.begin(), members.end(), id) == members.end()) return;
+        RoomMakePairOk ok = pairing(paired, id, data);
+        other.push(ok);
+    });
 }
 
 bool sendRoomBack(Session& session, int32_t roomId) {

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,8 @@ T* find(eng::Node* root) {
 /// as the server reads them.
 template <typename T>
 std::vector<T> sent(const std::vector<uint8_t>& bytes, uint8_t sub = T::kSub) {
+/// The requests of one class among the bytes the client sent.
+std::vector<T> sent(const std::vector<uint8_t>& bytes) {
     pq::PacketAssembler assembler;
     assembler.feed(bytes.data(), bytes.size());
     std::span<const uint8_t> packet;
@@ -181,10 +184,22 @@ std::vector<T> sent(const std::vector<uint8_t>& bytes, uint8_t sub = T::kSub) {
         T message;
         reader.readProtocolHead(&message);
         if (message.main != T::kMain || message.sub != sub) continue;
+        if (message.main != T::kMain || message.sub != T::kSub) continue;
         message.readPeerData(&reader);
         out.push_back(std::move(message));
     }
     return out;
+}
+
+/// Writes a screen's pictures beside the kit's (plain rectangles of those sizes), once each.
+inline void addPictures(std::span<const Picture> pictures) {
+    for (const Picture& p : pictures) {
+        const std::filesystem::path file = std::filesystem::path(pictureFolder()) / p.name;
+        if (std::filesystem::exists(file)) continue;
+        std::filesystem::create_directories(file.parent_path());
+        eng::Image image(p.width, p.height);
+        image.savePng(file.string());
+    }
 }
 
 /// Records notice callbacks: (user, code).
