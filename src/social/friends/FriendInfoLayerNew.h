@@ -4,6 +4,7 @@
 /// sign, name, id, experience, community, position, title, combat power, twelve statistics, the
 /// Weibo button and an add-friend button. It is opened from about fifteen places; the opener
 /// sets the viewed id and an entrance code, which decides what the close button does.
+#include "player/PanelRules.h"
 #include "social/friends/AvatarDownload.h"
 #include "social/friends/ViewPlayerRules.h"
 #include "ui/Layer_Frame.h"
@@ -28,15 +29,8 @@ public:
     static constexpr const char* kPictureFile = "sinaweiboicon";
 
     /// One equipment slot: its picture ("null" when empty), strengthen and star levels, the
-    /// three gem holes (above 0: shown) and their gem levels (1..5).
-    struct _ItemInfo {
-        std::string picture = "null";
-        int32_t strengthen = 0;
-        int32_t star = 0;
-        std::array<int32_t, 3> holes{};
-        std::array<int32_t, 3> gems{};
-        bool empty() const { return picture == "null"; }
-    };
+    /// three gem holes (above 0: shown) and their gem levels.
+    using _ItemInfo = pq::player::SlotRecord;
     using _ItemXYInfo = pq::viewplayer::SlotPoint;
 
     static eng::Ptr<FriendInfoLayerNew> node();
@@ -94,10 +88,10 @@ private:
     void loadEquiment(const PlayerGetBodyEquipmentOk& reply);
     void initItemInfo(const PlayerGetBodyEquipmentOk& reply);
     void addSlot(int slot);
-    void addStarLevelBg(int star, eng::Vec2 at);
+    void addStarLevelBg(int32_t star, eng::Vec2 at);
     void addGemMarks(const _ItemInfo& item, eng::Vec2 at);
     void showDownloadedPicture();
-    void openTip(eng::Ptr<eng::Node> tip, eng::Vec2 at, bool clampTop);
+    void openTip(eng::Ptr<eng::Node> tip, eng::Vec2 at);
     void removeTip();
     void spawnStar();
     void leaveRoomUpdate();

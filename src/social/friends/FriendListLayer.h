@@ -27,6 +27,8 @@ public:
 
     /// `pick` gets the picked friend; it is called only while `owner` lives.
     void registerItemClickNotify(PickFunction pick, pq::WeakLifeline owner);
+    /// For a function that checks its own target (the navigation table's openers).
+    void registerItemClickNotify(PickFunction pick);
 
     void onExit() override;
     const FriendSendFriendList* list() const { return list_.get(); }
@@ -54,6 +56,7 @@ protected:
 private:
     PickFunction pick_;
     pq::WeakLifeline pickOwner_;
+    bool ownerGiven_ = false;
     std::vector<int> taken_;
     bool handedBack_ = true;
 };

@@ -66,11 +66,6 @@ int communityNameWidth(const std::string& language);
 enum class BurstPath { Left, Right, Straight };
 BurstPath burstPath(long first, long second, long third, long fourth);
 
-/// The picture of a gem mark for a group (0 attack, 1 defend, 2 special) and gem level: the
-/// first picture up to level 3, then the second and third; empty for another group or a level
-/// above 5.
-std::string gemPicture(int group, int32_t level);
-
 // ---- The item tip --------------------------------------------------------------------------
 
 /// The texts of the tip, entries missing from the server's list counting as empty.
@@ -93,8 +88,6 @@ struct GemGroup {
 /// The three groups (attack, defend, special); an absent or short group, or one whose first
 /// field is -1, holds no gem.
 std::array<GemGroup, 3> gemGroups(const std::string& gems);
-/// Splits at the separator; a leading or trailing separator gives no empty piece.
-std::vector<std::string> split(const std::string& text, char separator);
 
 /// The number of gem groups present.
 int stoneCount(const std::array<GemGroup, 3>& groups);
