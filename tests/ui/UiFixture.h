@@ -171,8 +171,6 @@ T* find(eng::Node* root) {
 /// as the server reads them.
 template <typename T>
 std::vector<T> sent(const std::vector<uint8_t>& bytes, uint8_t sub = T::kSub) {
-/// The requests of one class among the bytes the client sent.
-std::vector<T> sent(const std::vector<uint8_t>& bytes) {
     pq::PacketAssembler assembler;
     assembler.feed(bytes.data(), bytes.size());
     std::span<const uint8_t> packet;
@@ -184,7 +182,6 @@ std::vector<T> sent(const std::vector<uint8_t>& bytes) {
         T message;
         reader.readProtocolHead(&message);
         if (message.main != T::kMain || message.sub != sub) continue;
-        if (message.main != T::kMain || message.sub != T::kSub) continue;
         message.readPeerData(&reader);
         out.push_back(std::move(message));
     }
