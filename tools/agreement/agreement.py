@@ -19,7 +19,9 @@ Scripts write @DIGEST@ where their client's digest file goes and @PACE@ where it
 
 Boss maps: --swipes K turns the boss-map cards K maps on where a script writes @SWIPES@ (0 is
 the first map), and the owner waits for a ready guest where a script writes @WAIT-GUEST@ and
-a guest plays. --fights N plays the lines between @FIGHT-BEGIN@ and @FIGHT-END@ N times; each
+a guest plays. Where a script writes @PLAY@ the client's AI plays the own hero until the
+battle is decided, or with --fire "DX DY ..." the first client's player fires those aims in
+turn. --fights N plays the lines between @FIGHT-BEGIN@ and @FIGHT-END@ N times; each
 client's decided battles go to the file the script names with @OUTCOME@ ("won"/"lost" a line),
 and the run passes only when every client saw N battles decided. --no-cooling gives the server
 a copy of its game data whose boss maps cool for no time, so that a won map may be fought
@@ -160,7 +162,7 @@ def only_missing_pictures(path):
     return not script_errors and any(l.startswith("missing resources:") for l in lines)
 
 
-def expand(text, fights, swipes, guest):
+def expand(text, fights, swipes, guest, fire=None):
     """The script with its fight block repeated, the boss-map cards turned, and the owner's
     wait for a ready guest where a guest plays (@WAIT-GUEST@)."""
     lines = text.splitlines()
@@ -171,6 +173,9 @@ def expand(text, fights, swipes, guest):
     for line in lines:
         if line.strip() == "@SWIPES@":
             out += ["drag 700 300 300 300", "frames 60"] * swipes
+        elif line.strip() == "@PLAY@":
+            # The client's AI plays the own hero, or the player fires the aims given.
+            out += ["fire-until-game-over " + fire] if fire else ["ai-hero", "wait-game-over"]
         elif line.strip() == "@WAIT-GUEST@":
             if guest:
                 out.append('wait-node "Sprite gameResources/ui/room/ready_en.png"')
@@ -247,6 +252,7 @@ def main():
     ap.add_argument("--fights", type=int, default=1)
     ap.add_argument("--no-cooling", action="store_true")
     ap.add_argument("--weak-monsters", action="store_true")
+    ap.add_argument("--fire")
     args = ap.parse_args()
     if len(args.script) not in (1, 2):
         ap.error("one or two scripts, one a client")
@@ -292,7 +298,8 @@ def main():
             digests.append(digest)
             outcome = os.path.join(args.work, "outcome-%s.txt" % name)
             with open(script, encoding="utf-8") as f:
-                text = expand(f.read(), args.fights, args.swipes, len(args.script) == 2)
+                text = expand(f.read(), args.fights, args.swipes, len(args.script) == 2,
+                              args.fire if i == 0 else None)
             if "@OUTCOME@" in text:
                 outcome_files.append((name, outcome))
             text = text.replace("@DIGEST@", digest).replace("@PACE@", str(paces[i]))

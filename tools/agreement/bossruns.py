@@ -11,7 +11,8 @@ agreement.py, and a summary line a run.
 - stall: one client fights the boss again and again (each fight a battle of its own seed),
   every fight must be decided; the count of won and lost fights and the battle frames' figures
   are reported.
-- won: monsters and bosses of one blow's hit points; the fight must be decided, and won.
+- won: monsters and bosses of one blow's hit points and the player firing; the fight must be
+  decided, and won.
 The lost fights are among the stall runs' (the rounds run out or the heroes fall).
 """
 
@@ -28,6 +29,11 @@ SCRIPTS = os.path.join(HERE, "..", "..", "tests", "agreement")
 # name, cards turned in the boss-map selection (None: the world-boss hall).
 BOSSES = [("boss1", 0), ("boss2", 1), ("twins", 2), ("boss4", 3), ("boss5", 4), ("boss6", 5),
           ("worldboss", None)]
+
+
+# The won fights' aims, one an own turn: pulls down and back at several strengths, so that the
+# shells land at several distances on either side.
+AIMS = "-140 -140 -200 -120 -90 -160 -260 -160 140 -140 -60 -200"
 
 
 def script(name):
@@ -48,7 +54,7 @@ def run(args, name, swipes, kind, battle_seed):
         cmd += ["--script", host, "--fights", str(args.fights), "--pace", str(args.pace),
                 "--max-rounds", str(args.max_rounds)]
     else:
-        cmd += ["--script", host, "--pace", str(args.pace), "--weak-monsters"]
+        cmd += ["--script", host, "--pace", str(args.pace), "--weak-monsters", "--fire", AIMS]
     cmd += ["--seed", seed, "--timeout", str(args.timeout)]
     done = subprocess.run(cmd, capture_output=True, text=True)
     out = done.stdout.strip().splitlines()
