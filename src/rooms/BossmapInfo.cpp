@@ -146,7 +146,8 @@ void BossmapInfo::fill(const std::string& title, std::vector<std::string> reward
     if (description_) description_->removeFromParent();
     description_ = eng::Label::create("", "Helvetica", 28);
     description_->setColor(eng::Color3B{0, 0, 0});
-    description_->setPosition(eng::Vec2(w / 2, h / 2 + 150));
+    // A line above the difficulty choices (centred 120 above the middle), clear of their top.
+    description_->setPosition(eng::Vec2(w / 2, h / 2 + 165));
     addChild(description_, 1);
     if (!ok_) {
         ok_ = pq::stemItem(pq::kOkStem, true, [this](eng::MenuItem*) { onConfirmClick(); });
