@@ -336,8 +336,10 @@ TEST_F(BossTableTest, ShortTurnsStillLetMonstersAndShotsPlayOut) {
     // The boss's turn outlasts it: its client has the camera, summons and ids to play first.
     fast.tick(out, 3000 + 14000);
     EXPECT_EQ(turn(), (Turn{1, s.monsters[0].battleId}));
-    // Its shot gives the shell's flight and hits their time, past the monsters' least length.
+    // Its shot gives the shell's flight and hits their time, past the monsters' least length;
+    // a shot of someone whose turn it is not gives nothing.
     ASSERT_EQ(shoot(1, s.monsters[0].battleId, 16000), BattleRefusal::None);
+    ASSERT_EQ(shoot(0, kAnna, 17000), BattleRefusal::None);
     fast.tick(out, 3000 + 15000);
     EXPECT_EQ(turn(), (Turn{1, s.monsters[0].battleId}));
     fast.tick(out, 16000 + 12000);
@@ -579,6 +581,8 @@ TEST_F(BossTableTest, TheWorldBossSharesItsHitPointsAcrossTheHallsBattles) {
     ASSERT_TRUE(out.settlement.count(kAnna));
     EXPECT_FALSE(out.settlement[kAnna].won);
     EXPECT_EQ(out.settlement[kAnna].hurtPercent, 6000);
+    EXPECT_EQ(out.settlement[kAnna].value1, 3000) << "this fight's damage";
+    EXPECT_EQ(out.settlement[kAnna].value2, 1) << "the place in the hall's ranking";
     EXPECT_EQ(out.count(kAnna, 27), 0u);
     EXPECT_EQ(table.worldBossCoolDown(3, kAnna, now), 60);
     // Bert's battle starts where Anna's left the boss, and beats it.
@@ -587,6 +591,7 @@ TEST_F(BossTableTest, TheWorldBossSharesItsHitPointsAcrossTheHallsBattles) {
     ASSERT_TRUE(out.settlement.count(kBert));
     EXPECT_TRUE(out.settlement[kBert].won);
     EXPECT_TRUE(out.settlement[kBert].lastKill);
+    EXPECT_EQ(out.settlement[kBert].value2, 2);
     EXPECT_EQ(table.worldBoss(3, 5000).damageBy.at(kBert), 2000);
 }
 
