@@ -9,6 +9,7 @@
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "social/chat/Layer_Chat.h"
+#include "social/community/CommunityHelper.h"
 #include "social/friends/FriendInfoLayerNew.h"
 #include "social/friends/FriendInfoTip.h"
 #include "social/friends/FriendLayer.h"
@@ -329,6 +330,28 @@ TEST_F(FriendScreensTest, PickersCallBackOnlyWhileTheirOwnerLivesAndGiveTheLists
         EXPECT_TRUE(friends->getIsRegistryNetCallBack(27, 2));
         EXPECT_TRUE(friends->getIsRegistryNetCallBack(27, 14));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FriendScreensTest, CommunityNoticeColumnKeepsOneTextLabel) {
+    Ptr<eng::Node> layer = eng::Node::create();
+    scene->addChild(layer);
+    CommunityHelper::addNoticeColumn(layer.get(), eng::Vec2(40, 120));
+    eng::Node* second = CommunityHelper::addNoticeColumn(layer.get(), eng::Vec2(40, 120));
+    size_t labels = 0;
+    for (const auto& child : layer->children())
+        labels += child->tag() == CommunityHelper::kNoticeLabelTag;
+    EXPECT_EQ(labels, 1u);
+    EXPECT_EQ(layer->childByTag(CommunityHelper::kNoticeLabelTag), second);
+    // A level without its picture gives no sign rather than a broken node.
+    WKVT_GLOBAL.communityLevel = 9;
+    EXPECT_EQ(CommunityHelper::addLevel(layer.get()), nullptr);
+    WKVT_GLOBAL.communityLevel = 3;
+    EXPECT_NE(CommunityHelper::addLevel(layer.get()), nullptr);
+    WKVT_GLOBAL.communityLevel = 0;
 }
 
 } // namespace
