@@ -5,6 +5,7 @@
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Image.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -352,6 +353,30 @@ TEST_F(FriendScreensTest, CommunityNoticeColumnKeepsOneTextLabel) {
     WKVT_GLOBAL.communityLevel = 3;
     EXPECT_NE(CommunityHelper::addLevel(layer.get()), nullptr);
     WKVT_GLOBAL.communityLevel = 0;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FriendScreensTest, TheFriendsScreenSpeaksChinese) {
+    language("zh-Hans");
+    Ptr<FriendLayer> friends = FriendLayer::node();
+    scene->addChild(friends, 0, FriendLayer::kTag);
+    frames(1);
+    FriendSendCommunityFriendList none;
+    none.page = none.pageCount = 1;
+    friends->selectTab(pq::friends::CommunityTab);
+    serve({none.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return friends->noCommunityLabel()->isVisible(); }));
+    auto* label = dynamic_cast<eng::Label*>(friends->noCommunityLabel());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->string(), "还没有公会好友，加入公会结识更多朋友吧！");
+    shot("friends_zh");
+    // Another tab hides the label again.
+    friends->selectTab(pq::friends::FriendsTab);
+    EXPECT_FALSE(friends->noCommunityLabel()->isVisible());
+    language("en");
 }
 
 } // namespace
