@@ -380,3 +380,35 @@ TEST_F(FriendScreensTest, TheFriendsScreenSpeaksChinese) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FriendScreensTest, OtherSexPickerListsOnlyTheOtherSexAndPicksFromItsMenu) {
+    WKVT_GLOBAL.account.actorInfo->sex = 1; // a girl
+    auto owner = std::make_unique<pq::Lifeline>();
+    std::vector<std::string> picked;
+    Ptr<DifferentGendersFriendListLayer> picker = DifferentGendersFriendListLayer::node();
+    picker->registerItemClickNotify(
+        [&](int32_t, const std::string& name) { picked.push_back(name); }, owner->weak());
+    scene->addChild(picker, 2);
+    frames(1);
+    // The server sends girls too; only the boys are listed.
+    FriendSendFriendList list = friendPage({1, 2, 3}, {"Milo", "Aino", "Rune"});
+    list.sexes = {false, true, false};
+    serve({list.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return picker->list() != nullptr; }));
+    frames(1);
+    EXPECT_NE(picker->scrollMenu()->childByTag(0), nullptr);
+    EXPECT_EQ(picker->scrollMenu()->childByTag(1), nullptr);
+    EXPECT_NE(picker->scrollMenu()->childByTag(2), nullptr);
+
+    picker->onItemClick(2);
+    EXPECT_NE(picker->childByTag(DifferentGendersFriendListLayer::kMenuTag), nullptr);
+    EXPECT_NE(picker->childByTag(DifferentGendersFriendListLayer::kPointerTag), nullptr);
+    shot("other_sex_picker");
+    picker->onAction(pq::friends::Action::Pick);
+    EXPECT_EQ(picked, std::vector<std::string>{"Rune"});
+    EXPECT_EQ(picker->parent(), nullptr);
+}
+
+} // namespace
