@@ -15,6 +15,9 @@ constexpr int32_t kResurrection = 2;
 constexpr int32_t kEveryoneForHimself = 3;
 /// A ranked match: its result moves the players' season points and deals no reward cards.
 constexpr int32_t kRanked = 4;
+/// The team challenge: its points for a won and a lost battle.
+constexpr int32_t kChallenge = 6;
+constexpr int32_t kChallengeWin = 10, kChallengeLoss = 2;
 /// Battlefield coordinates beyond this are no place on a map.
 constexpr int32_t kFieldLimit = 100000;
 } // namespace
@@ -854,7 +857,8 @@ void BattleTable::finish(Battle& battle, int32_t winner, BattleOutlet& out) {
         over.expMax.push_back(bar.required);
         over.nextExpMax.push_back(bar.nextRequired);
         over.cardChoices.push_back(f.lost ? -1 : 0);
-        over.challengeScores.push_back(0);
+        over.challengeScores.push_back(
+            battle.setup.battleType == kChallenge ? (won ? kChallengeWin : kChallengeLoss) : 0);
         if (f.damage > bestDamage) {
             bestDamage = f.damage;
             over.markedPlayerId = f.setup.playerId;

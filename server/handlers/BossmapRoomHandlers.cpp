@@ -12,6 +12,7 @@
 #include "server/GameData.h"
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
+#include "server/SeatLooks.h"
 #include "server/ServerOutlet.h"
 #include "server/Session.h"
 
@@ -252,21 +253,7 @@ BossmapRoomEnterRoomOk record(PlayerStore& store, const Room& room, const GameDa
         // The owner has no ready button: the room counts the owner as ready.
         out.ready.push_back(taken && (s.ready || s.playerId == room.ownerId));
         out.sexes.push_back(s.sex);
-        const std::array<std::string, 5> parts = avatarDescriptions(s.avatar);
-        out.equipmentResources.insert(out.equipmentResources.end(), parts.begin(),
-                                      parts.begin() + 4);
-        out.weaponProficiency.push_back(0);
-        out.strengthenLevel.push_back(0);
-        out.vipLevel.push_back(s.vipLevel);
-        out.wingResources.push_back(s.avatar.wing.empty() ? "null" : parts[4]);
-        out.titles.push_back("");
-        out.qualifyingTier.push_back(0);
-        for (int skill = 0; skill < 2; ++skill) {
-            out.skillIcons.push_back(0);
-            out.skillValues.push_back(0);
-        }
-        out.rebirthRanks.push_back(0);
-        out.doubleExp.push_back(false);
+        appendSeatLooks(out, s.avatar, s.vipLevel);
         // Empty seats carry -1, so that they do not lower the room's stars.
         out.clearedDifficulties.push_back(taken ? progressOf(store, s.playerId, room.mapId).stars
                                                 : -1);

@@ -6,6 +6,7 @@ void registerAccountHandlers(HandlerRegistry& registry);
 void registerBattleHandlers(HandlerRegistry& registry);
 void registerBossBattleHandlers(HandlerRegistry& registry);
 void registerBulletinHandlers(HandlerRegistry& registry);
+void registerChallengeHandlers(HandlerRegistry& registry);
 void registerChatHandlers(HandlerRegistry& registry);
 void registerErrorHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
@@ -30,6 +31,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerBattleHandlers(registry);
     registerBossBattleHandlers(registry);
     registerBulletinHandlers(registry);
+    registerChallengeHandlers(registry);
     registerChatHandlers(registry);
     registerErrorHandlers(registry);
     registerFriendHandlers(registry);

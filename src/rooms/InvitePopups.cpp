@@ -9,6 +9,7 @@
 #include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "engine/Scene.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/challenge/ChallengeMessages.h"
@@ -17,6 +18,7 @@
 #include "ui/Pictures.h"
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/UiState.h"
+#include "ui/zrQoxDirector.h"
 
 namespace pq::rooms {
 
@@ -259,7 +261,8 @@ void BeInviteBattleLayer::accept() {
     Send(std::move(join), true, true);
     // The challenge screen opens on its own team's tab.
     eng::Ptr<BeInviteBattleLayer> self(this);
-    pq::navigation().challenge.open(pq::navigation().challenge.usualTag());
+    if (eng::Ptr<eng::Scene> team = pq::navigation().challengeTeam())
+        zrQoxDirector::sharedDirector()->replaceScene(team.get());
     removeFromParent(true);
 }
 

@@ -215,7 +215,8 @@ void UI_RoomSeat::setSeatStatus(int status) {
         picture = "ready.png";
         ready_ = true;
         break;
-    case pq::rooms::SeatOwner: picture = "owner.png"; break;
+    case pq::rooms::SeatOwner:
+    case pq::rooms::SeatCaptain: picture = "owner.png"; break;
     default: return; // locked and waiting seats show no mark
     }
     mark_ = pq::plistSprite(roomPicture(picture));
@@ -859,35 +860,41 @@ void Scene_Room::onClickSeat(eng::MenuItem* item) {
     // Ready players cannot move, and a player in no seat has nothing to move.
     if (own < 0 || (pq::rooms::ownReady(*record, self) && !isOwner())) return;
     const int32_t id = pq::columnAt(record->playerIds, i, 0);
-    if (id <= 0) {
-        auto move = std::make_unique<RoomUpdateSeat>();
-        move->roomId = record->roomId;
-        move->seatIndex = own;
-        move->targetSeat = i;
-        Send(std::move(move), true, true);
-        return;
-    }
+    if (id <= 0) return moveToSeat(own, i);
     if (id == self) {
         if (auto panel = pq::navigation().selfInfoPanel(self))
             if (eng::Scene* scene = running()) scene->addChild(panel, 0, kSelfInfoTag);
         return;
     }
-    if (isOwner()) {
-        auto menu = RoomOwnerFunc::node();
-        const bool refused = pq::columnAt(record->vipProtected, i, false) &&
-                             ownVip() < pq::columnAt(record->vipLevel, i, 0);
-        menu->setSeat(i, id, refused);
-        const eng::Vec2 top = item->convertToWorldSpace(eng::Vec2(0, item->contentSize().height));
-        addChild(menu, 5);
-        menu->setPosition(convertToNodeSpace(top));
-        return;
-    }
+    if (isOwner()) return openOwnerMenu(item, i, id);
     pq::ViewPlayerRequest request;
     request.playerId = id;
     request.entrance = 10001;
     request.shortcutsAllowed = false;
     if (auto view = pq::navigation().viewPlayerPopup(request))
         if (eng::Scene* scene = running()) scene->addChild(view, 30);
+}
+
+void Scene_Room::moveToSeat(int own, int target) {
+    const RoomEnterRoomOk* record = room();
+    if (!record) return;
+    auto move = std::make_unique<RoomUpdateSeat>();
+    move->roomId = record->roomId;
+    move->seatIndex = own;
+    move->targetSeat = target;
+    Send(std::move(move), true, true);
+}
+
+void Scene_Room::openOwnerMenu(eng::MenuItem* seat, int index, int32_t playerId) {
+    const RoomEnterRoomOk* record = room();
+    if (!record) return;
+    auto menu = RoomOwnerFunc::node();
+    const bool refused = pq::columnAt(record->vipProtected, index, false) &&
+                         ownVip() < pq::columnAt(record->vipLevel, index, 0);
+    menu->setSeat(index, playerId, refused);
+    const eng::Vec2 top = seat->convertToWorldSpace(eng::Vec2(0, seat->contentSize().height));
+    addChild(menu, 5);
+    menu->setPosition(convertToNodeSpace(top));
 }
 
 void Scene_Room::onClickButton(eng::MenuItem* item) {

@@ -213,6 +213,10 @@ protected:
     void RemoveSkillButtonEffect();
     /// The loadout hint's bubble goes once the player acts.
     void hideSkillHint();
+    /// A seat tap's two requests of the room: moving from the own seat to an empty one, and the
+    /// owner's menu on another player's seat. A derived room asks with its own messages.
+    virtual void moveToSeat(int own, int target);
+    virtual void openOwnerMenu(eng::MenuItem* seat, int index, int32_t playerId);
 
     std::vector<eng::Ptr<UI_RoomSeat>> seats_;
     eng::Ptr<eng::Menu> seatMenu_, buttonMenu_, serverMenu_;

@@ -142,6 +142,7 @@ void Navigation::clearAll() {
     pvpLoading.clear();
     bossLoading.clear();
     challengeAfterBattle.clear();
+    challengeTeam.clear();
 }
 
 Navigation& navigation() {

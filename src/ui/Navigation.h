@@ -185,6 +185,8 @@ struct Navigation {
     /// level-up popup gates cleared and, after a finished battle (`fromResult`), its top tab 1
     /// selected and its return-from-battle flag set.
     NavEntry<eng::Ptr<eng::Scene>(bool fromResult)> challengeAfterBattle{"challengeAfterBattle"};
+    /// The three-player challenge as an accepted invitation opens it: on its own team's tab.
+    NavEntry<eng::Ptr<eng::Scene>()> challengeTeam{"challengeTeam"};
     /// The world-boss result of a won world-boss fight.
     ScreenEntry worldBossSettlement{"worldBossSettlement", 171};
 

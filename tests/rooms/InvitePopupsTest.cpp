@@ -7,9 +7,6 @@
 #include "core/ClientTexts.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
-#include "net/PacketAssembler.h"
-#include "net/ProtocolReader.h"
-#include "net/Scrambler.h"
 #include "protocol/room/RoomMessages.h"
 
 #include <gtest/gtest.h>
@@ -19,25 +16,7 @@ namespace {
 using pq::rooms::inviteModeKey;
 using pq::rooms::inviteSentence;
 
-/// The requests of one class among what the client sent.
-template <typename T>
-std::vector<T> sent(const std::vector<uint8_t>& bytes) {
-    pq::PacketAssembler assembler;
-    assembler.feed(bytes.data(), bytes.size());
-    std::span<const uint8_t> packet;
-    std::vector<T> out;
-    while (assembler.next(packet) == pq::PacketAssembler::Result::Packet) {
-        if (packet.size() <= static_cast<size_t>(pq::kPacketHeaderSize)) continue;
-        ProtocolReader reader(
-            pq::unscramble(packet.subspan(pq::kPacketHeaderSize), pq::scramblerKey()));
-        T message;
-        reader.readProtocolHead(&message);
-        if (message.main != T::kMain || message.sub != T::kSub) continue;
-        message.readPeerData(&reader);
-        out.push_back(std::move(message));
-    }
-    return out;
-}
+using uitest::sent;
 
 class InvitePopupsTest : public uitest::UiTest {
 protected:

@@ -13,6 +13,9 @@
 #include "engine/TextureCache.h"
 #include "net/GamePeer.h"
 #include "net/NetSocketConnection.h"
+#include "net/PacketAssembler.h"
+#include "net/ProtocolReader.h"
+#include "net/Scrambler.h"
 #include "ui/GlobalTipsDialog.h"
 #include "ui/Navigation.h"
 #include "ui/UiHooks.h"
@@ -24,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -161,6 +165,37 @@ T* find(eng::Node* root) {
     for (const auto& child : root->children())
         if (T* hit = find<T>(child.get())) return hit;
     return nullptr;
+}
+
+/// The requests of one class among the bytes the client sent.
+template <typename T>
+std::vector<T> sent(const std::vector<uint8_t>& bytes) {
+    pq::PacketAssembler assembler;
+    assembler.feed(bytes.data(), bytes.size());
+    std::span<const uint8_t> packet;
+    std::vector<T> out;
+    while (assembler.next(packet) == pq::PacketAssembler::Result::Packet) {
+        if (packet.size() <= static_cast<size_t>(pq::kPacketHeaderSize)) continue;
+        ProtocolReader reader(
+            pq::unscramble(packet.subspan(pq::kPacketHeaderSize), pq::scramblerKey()));
+        T message;
+        reader.readProtocolHead(&message);
+        if (message.main != T::kMain || message.sub != T::kSub) continue;
+        message.readPeerData(&reader);
+        out.push_back(std::move(message));
+    }
+    return out;
+}
+
+/// Writes a screen's pictures beside the kit's (plain rectangles of those sizes), once each.
+inline void addPictures(std::span<const Picture> pictures) {
+    for (const Picture& p : pictures) {
+        const std::filesystem::path file = std::filesystem::path(pictureFolder()) / p.name;
+        if (std::filesystem::exists(file)) continue;
+        std::filesystem::create_directories(file.parent_path());
+        eng::Image image(p.width, p.height);
+        image.savePng(file.string());
+    }
 }
 
 /// Records notice callbacks: (user, code).
