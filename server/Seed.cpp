@@ -19,7 +19,8 @@ const std::set<std::string> kActorKeys = {
     "colorsuona",   "petnum",    "hp",          "attack",        "physical",
     "rebirthRank",  "vipLevel",  "communityId", "communityName", "tutorialDone",
     "tutorialStep", "teachStep", "novice",      "items",         "friends",
-    "mails",        "anger",     "bossmaps"};
+    "mails",        "anger",     "bossmaps",    "blacklist",     "title",
+    "job",          "wins",      "games"};
 
 /// Checks the keys and the item ids of actor values.
 void checkActorValues(const json& values, const GameData& data, const std::string& where) {

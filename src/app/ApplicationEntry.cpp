@@ -4,6 +4,7 @@
 #include "app/BattleScreens.h"
 #include "app/ChatScreens.h"
 #include "app/EconomyWidgets.h"
+#include "app/FriendScreens.h"
 #include "app/GameApplication.h"
 #include "app/GuideServices.h"
 #include "app/IslandScreens.h"
@@ -22,6 +23,7 @@ Application* createApplication(const LaunchOptions& options) {
     pq::fillGuideServices();
     pq::fillAccountScreens();
     pq::fillChatScreens();
+    pq::fillFriendScreens();
     pq::fillBarScreens();
     pq::fillRoomScreens();
     pq::fillPlayerScreens();

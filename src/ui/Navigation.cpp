@@ -134,6 +134,8 @@ void Navigation::clearAll() {
     selfInfoPanel.clear();
     viewPlayerPopup.clear();
     viewPlayerScene.clear();
+    otherSexPicker.clear();
+    writeMail.clear();
     friendPicker.clear();
     tipsBox.clear();
     buyDialog.clear();

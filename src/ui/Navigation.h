@@ -169,6 +169,11 @@ struct Navigation {
     /// The friend picker; `picked` gets the id and name of the friend pressed.
     NavEntry<eng::Ptr<eng::Node>(std::function<void(int id, const std::string& name)> picked)>
         friendPicker{"friendPicker"};
+    /// The other-sex picker (friends of the other sex only); `picked` as for the friend picker.
+    NavEntry<eng::Ptr<eng::Node>(std::function<void(int id, const std::string& name)> picked)>
+        otherSexPicker{"otherSexPicker"};
+    /// The mail screen on its write page, addressed to the receiver.
+    NavEntry<eng::Ptr<eng::Node>(const std::string& receiver)> writeMail{"writeMail"};
     NavEntry<eng::Ptr<eng::Node>(const TipsBoxRequest&)> tipsBox{"tipsBox"};
     NavEntry<eng::Ptr<eng::Node>(const BuyDialogRequest&)> buyDialog{"buyDialog"};
     /// The battle loadout (skills and props) that the room opens over itself.

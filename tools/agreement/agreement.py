@@ -241,7 +241,8 @@ def main():
             if code != 0 and not only_missing_pictures(log.name):
                 print("client %s: %s; see %s" % (name, code, log.name))
                 failed = True
-        problem = compare(digests, args.turns)
+        # With no turns asked for, the run checks only that both scripts came through.
+        problem = compare(digests, args.turns) if args.turns > 0 else None
         if problem:
             print(problem)
             failed = True

@@ -1,0 +1,334 @@
+#include "hub/PackageFixture.h"
+
+#include "core/Account.h"
+#include "core/GameStateHooks.h"
+#include "core/WUtil.h"
+#include "core/kvt_global.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "protocol/friend/FriendMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "social/chat/Layer_Chat.h"
+#include "social/friends/FriendInfoLayerNew.h"
+#include "social/friends/FriendInfoTip.h"
+#include "social/friends/FriendLayer.h"
+#include "social/friends/FriendListLayer.h"
+#include "ui/Input.h"
+#include "ui/Navigation.h"
+#include "ui/WuiScrollMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using eng::Ptr;
+
+namespace {
+
+constexpr int32_t kOwnId = 12345, kOtherId = 777;
+
+class FriendScreensTest : public hubtest::PackageTest {
+protected:
+    Ptr<eng::Scene> scene;
+    void SetUp() override {
+        PackageTest::SetUp();
+        role();
+        connect();
+        scene = stage();
+        pq::navigation().viewPlayerPopup.fill(
+            [](const pq::ViewPlayerRequest& request) -> Ptr<eng::Node> {
+                Ptr<FriendInfoLayerNew> view = FriendInfoLayerNew::node();
+                view->setPlayerId(request.playerId);
+                return view;
+            });
+    }
+    void TearDown() override {
+        pq::navigation().clearAll();
+        scene.reset();
+        PackageTest::TearDown();
+    }
+    size_t count(std::pair<int, int> pair) {
+        const auto pairs = sentPairs();
+        return static_cast<size_t>(std::count(pairs.begin(), pairs.end(), pair));
+    }
+    Ptr<FriendInfoLayerNew> openView(int32_t id) {
+        Ptr<FriendInfoLayerNew> view = FriendInfoLayerNew::node();
+        view->setPlayerId(id);
+        scene->addChild(view, 2, 141);
+        frames(1);
+        return view;
+    }
+};
+
+FriendCheckFriendInfoOk profile(int32_t id) {
+    FriendCheckFriendInfoOk info;
+    info.playerId = id;
+    info.playerName = "Milo";
+    info.level = 20;
+    info.title = "[Club]Hunter";
+    info.combatPower = -12345;
+    return info;
+}
+
+/// Worn rows 0..n-1; row 1 empty.
+PlayerGetBodyEquipmentOk worn(int n) {
+    PlayerGetBodyEquipmentOk reply;
+    reply.count = n;
+    for (int i = 0; i < n; ++i) {
+        reply.itemIds.push_back(i == 1 ? -1 : 10 + i);
+        reply.itemIcons.push_back("shopitems/bhead1.png");
+        reply.animeNames.push_back("");
+        reply.sexes.push_back(0);
+        reply.levels.push_back(3);
+        reply.starLevels.push_back(2);
+        reply.hole1.push_back(1);
+        reply.mosaic1.push_back(5);
+    }
+    return reply;
+}
+
+FriendSendFriendList friendPage(std::vector<int32_t> ids, std::vector<std::string> names) {
+    FriendSendFriendList list;
+    list.playerIds = std::move(ids);
+    list.playerNames = std::move(names);
+    list.page = 1;
+    list.pageCount = 1;
+    return list;
+}
+
+TEST_F(FriendScreensTest, ViewPlayerTakesOnlyTheBodyReplyItAskedFor) {
+    Ptr<FriendInfoLayerNew> view = openView(kOtherId);
+    EXPECT_EQ(sentPairs(), (std::vector<std::pair<int, int>>{{27, 11}, {27, 25}}));
+
+    // Another screen's worn equipment (the reply names no owner) is not this player's.
+    serve({worn(8).peerDataToBytes()});
+    frames(3);
+    EXPECT_TRUE(view->slots().empty());
+
+    FriendCheckFriendInfoOk info = profile(kOtherId);
+    info.weiboInfo = {};
+    info.weiboIcon = {};
+    serve({info.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return view->waitingForBody(); }));
+    EXPECT_EQ(count({21, 5}), 1u);
+    EXPECT_EQ(view->weiboButton(), nullptr) << "an empty Weibo list: no button, no download";
+    EXPECT_FALSE(view->download().running());
+    ASSERT_NE(view->addFriendButton(), nullptr);
+    EXPECT_TRUE(view->addFriendButton()->isVisible());
+    EXPECT_TRUE(view->addFriendButton()->isEnabled());
+
+    // Three rows of eight: the rows that are missing are empty slots.
+    serve({worn(3).peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return !view->slots().empty(); }));
+    ASSERT_EQ(view->slots().size(), 8u);
+    EXPECT_FALSE(view->slots()[0].empty());
+    EXPECT_TRUE(view->slots()[1].empty());
+    for (size_t s = 3; s < 8; ++s)
+        EXPECT_TRUE(view->slots()[s].empty()) << s;
+    EXPECT_FALSE(view->waitingForBody());
+    const std::string first = view->slots()[0].picture;
+
+    // A later, unasked reply changes nothing.
+    PlayerGetBodyEquipmentOk other = worn(8);
+    other.itemIcons.assign(8, "shopitems/bhead2.png");
+    serve({other.peerDataToBytes()});
+    frames(3);
+    EXPECT_EQ(view->slots()[0].picture, first);
+    EXPECT_EQ(view->slots()[5].picture, "null");
+
+    // A slot tip needs the item texts; once they are there it opens.
+    view->toViewEquipInfo(0);
+    EXPECT_EQ(view->childByTag(FriendInfoLayerNew::kTipTag), nullptr);
+    FriendLookEquipmentOk tips;
+    tips.slotTips0 = {"shopitems/bhead1.png", "Cap", "", "", "", "", "", "", "2"};
+    serve({tips.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return view->details() != nullptr; }));
+    view->toViewEquipInfo(0);
+    EXPECT_NE(view->childByTag(FriendInfoLayerNew::kTipTag), nullptr);
+    shot("view_player");
+}
+
+TEST_F(FriendScreensTest, AddFriendErrorEnablesTheButtonAgain) {
+    Ptr<FriendInfoLayerNew> view = openView(kOtherId);
+    serve({profile(kOtherId).peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return view->waitingForBody(); }));
+    view->onAddFriend();
+    EXPECT_FALSE(view->addFriendButton()->isEnabled());
+    EXPECT_EQ(count({27, 20}), 1u);
+    FriendAddFriend refused;
+    refused.status = 0xFF;
+    serve({refused.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return view->addFriendButton()->isEnabled(); }));
+}
+
+TEST_F(FriendScreensTest,
+       WeiboPictureUsesTheCheckedImageForBothStatesAndTheDownloadEndsWithTheScreen) {
+    Ptr<FriendInfoLayerNew> view = openView(kOtherId);
+    FriendCheckFriendInfoOk info = profile(kOtherId);
+    info.weiboInfo = {"u42"};
+    info.weiboIcon = {"http://127.0.0.1:1/missing.png"};
+    serve({info.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return view->weiboButton() != nullptr; }));
+    EXPECT_TRUE(view->download().running());
+
+    const std::string path = view->download().path();
+    auto innerOf = [](eng::Node* image) -> std::string {
+        if (!image || image->children().empty()) return "";
+        return image->children().front()->describe();
+    };
+    // Not a picture: both states show the plain Weibo sign, the pressed one included.
+    {
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fputs("<html>not a picture</html>", out);
+        std::fclose(out);
+    }
+    view->download().markArrived();
+    frames(2);
+    EXPECT_NE(innerOf(view->weiboButton()->normalImage()).find("weibo.png"), std::string::npos);
+    EXPECT_NE(innerOf(view->weiboButton()->selectedImage()).find("weibo.png"), std::string::npos);
+
+    // A real picture: both states show it.
+    eng::Image image(8, 8);
+    image.savePng(path);
+    view->download().markArrived();
+    frames(2);
+    EXPECT_EQ(innerOf(view->weiboButton()->normalImage()).find("weibo.png"), std::string::npos);
+    EXPECT_EQ(innerOf(view->weiboButton()->selectedImage()).find("weibo.png"), std::string::npos);
+
+    // The screen goes away while its download runs: the download is cancelled and joined first.
+    view->download().start("http://127.0.0.1:1/again.png");
+    view->removeFromParent();
+    view.reset();
+    frames(1);
+    std::remove(path.c_str());
+}
+
+TEST_F(FriendScreensTest, TipStarsAreCappedToWhatFits) {
+    Ptr<FriendInfoTip> tip = FriendInfoTip::node();
+    tip->initFriendInfoTip({"shopitems/bhead1.png", "Cap", "", "", "", "", "", "", "2000000000"},
+                           false);
+    scene->addChild(tip);
+    frames(1);
+    EXPECT_EQ(tip->starCount(), pq::viewplayer::kMaxStars);
+    const pq::viewplayer::TipSize plain =
+        pq::viewplayer::tipSize(0, 0, false, WKVT_GLOBAL.language);
+    EXPECT_EQ(tip->backgroundWidth(), plain.width);
+    EXPECT_EQ(tip->backgroundHeight(), 140);
+}
+
+TEST_F(FriendScreensTest, TheFriendsScreenHandsItsAddRepliesOnlyToTheViewPlayerScreen) {
+    Ptr<FriendLayer> friends = FriendLayer::node();
+    scene->addChild(friends, 0, FriendLayer::kTag);
+    frames(1);
+    auto holds = [&] { return friends->getIsRegistryNetCallBack(27, 4); };
+    ASSERT_TRUE(holds());
+
+    // The own id opens the own panel, which does not answer the add-friend replies.
+    FriendSearchFriendOk own;
+    own.playerId = kOwnId;
+    serve({own.peerDataToBytes()});
+    frames(3);
+    EXPECT_TRUE(holds());
+
+    FriendSearchFriendOk other;
+    other.playerId = kOtherId;
+    serve({other.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return uitest::find<FriendInfoLayerNew>(scene.get()); }));
+    EXPECT_FALSE(friends->getIsRegistryNetCallBack(27, 4));
+    uitest::find<FriendInfoLayerNew>(scene.get())->onClose();
+    EXPECT_TRUE(holds()) << "the view-player screen gives them back when it closes";
+}
+
+TEST_F(FriendScreensTest, SearchRefusesIdsThatDoNotFitWithTheScreensNotice) {
+    Ptr<FriendLayer> friends = FriendLayer::node();
+    scene->addChild(friends, 0, FriendLayer::kTag);
+    frames(1);
+    serve({friendPage({1}, {"Milo"}).peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return friends->searchInput() != nullptr; }));
+    sentMessages();
+    for (const char* text : {"123456789012", "", "12x"}) {
+        const size_t before = queued();
+        friends->searchInput()->setString(text);
+        friends->onSearch();
+        EXPECT_EQ(queued(), before + 1) << '"' << text << '"';
+    }
+    EXPECT_EQ(count({27, 17}), 0u);
+    friends->searchInput()->setString("10003");
+    friends->onSearch();
+    EXPECT_EQ(count({27, 17}), 1u);
+}
+
+TEST_F(FriendScreensTest, ListRepliesForAnotherTabAreDropped) {
+    Ptr<FriendLayer> friends = FriendLayer::node();
+    scene->addChild(friends, 0, FriendLayer::kTag);
+    frames(1);
+    friends->selectTab(pq::friends::BlacklistTab);
+    serve({friendPage({1, 2}, {"Milo", "Aino"}).peerDataToBytes()});
+    frames(3);
+    EXPECT_EQ(friends->list(), nullptr) << "a friend list arriving on the blacklist tab";
+    FriendSendBlackList blocked;
+    blocked.playerIds = {4};
+    blocked.playerNames = {"Ossi"};
+    blocked.page = blocked.pageCount = 1;
+    serve({blocked.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return friends->list() != nullptr; }));
+    EXPECT_EQ(friends->list()->playerNames, std::vector<std::string>{"Ossi"});
+}
+
+TEST_F(FriendScreensTest, PrivateChatTakesThePanelFromWhereItStands) {
+    pq::gameStateHooks().makeChatPanel = [] { return Ptr<eng::Node>(Layer_Chat::node()); };
+    ASSERT_NE(WKVT_GLOBAL.account.getChat(), nullptr);
+    Ptr<eng::Node> elsewhere = eng::Node::create();
+    scene->addChild(elsewhere);
+    WKVT_GLOBAL.account.openChat(elsewhere.get(), 0, 135);
+    ASSERT_EQ(WKVT_GLOBAL.account.chatNode()->parent(), elsewhere.get());
+
+    Ptr<FriendLayer> friends = FriendLayer::node();
+    scene->addChild(friends, 0, FriendLayer::kTag);
+    frames(1);
+    serve({friendPage({1}, {"Milo"}).peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return friends->list() != nullptr; }));
+    friends->onItemClick(0);
+    friends->onAction(pq::friends::Action::PrivateChat);
+    EXPECT_EQ(WKVT_GLOBAL.account.chatNode()->parent(), scene.get());
+    EXPECT_TRUE(elsewhere->children().empty());
+    WKVT_GLOBAL.account.chatNode()->removeFromParent();
+    pq::gameStateHooks().makeChatPanel = nullptr;
+}
+
+TEST_F(FriendScreensTest, PickersCallBackOnlyWhileTheirOwnerLivesAndGiveTheListsBack) {
+    Ptr<FriendLayer> friends = FriendLayer::node();
+    scene->addChild(friends, 0, FriendLayer::kTag);
+    frames(1);
+
+    for (bool ownerAlive : {true, false}) {
+        auto owner = std::make_unique<pq::Lifeline>();
+        std::vector<std::pair<int32_t, std::string>> picked;
+        Ptr<FriendListLayer> picker = FriendListLayer::node();
+        picker->registerItemClickNotify(
+            [&](int32_t id, const std::string& name) { picked.emplace_back(id, name); },
+            owner->weak());
+        scene->addChild(picker, 2);
+        frames(1);
+        EXPECT_FALSE(friends->getIsRegistryNetCallBack(27, 2)) << "the picker takes the list";
+        EXPECT_FALSE(friends->getIsRegistryNetCallBack(27, 14));
+        serve({friendPage({5, 6}, {"Tove", "Aino"}).peerDataToBytes()});
+        ASSERT_TRUE(framesUntil([&] { return picker->list() != nullptr; }));
+        frames(2);
+        EXPECT_EQ(friends->list(), nullptr) << "the friends screen's list stays as it was";
+        if (!ownerAlive) owner.reset();
+        ASSERT_NE(picker->scrollMenu()->childByTag(1), nullptr);
+        tap(centreOf(picker->scrollMenu()->childByTag(1)));
+        frames(2);
+        if (ownerAlive)
+            EXPECT_EQ(picked, (std::vector<std::pair<int32_t, std::string>>{{6, "Aino"}}));
+        else
+            EXPECT_TRUE(picked.empty()) << "a gone owner is not called";
+        EXPECT_EQ(picker->parent(), nullptr) << "the picker closes after a pick";
+        EXPECT_TRUE(friends->getIsRegistryNetCallBack(27, 2));
+        EXPECT_TRUE(friends->getIsRegistryNetCallBack(27, 14));
+    }
+}
+
+} // namespace
