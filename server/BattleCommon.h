@@ -84,6 +84,8 @@ public:
     /// Whether every one of `players` has reported.
     bool complete(const std::vector<int32_t>& players) const;
     bool expired(int64_t nowMs) const { return nowMs >= deadline_; }
+    /// Lets the turn last at least until `untilMs`.
+    void extend(int64_t untilMs) { deadline_ = std::max(deadline_, untilMs); }
 
 private:
     std::set<int32_t> reported_;

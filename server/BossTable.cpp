@@ -329,13 +329,23 @@ void BossTable::start(Battle& battle, BossOutlet& out, int64_t nowMs) {
     battle.turnNumber = 1;
     // No turn came before the first: nobody owes a report.
     battle.barrier.close({});
-    battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000, kTurnGraceMs);
+    battle.barrier.open(nowMs, turnLengthMs(battle), kTurnGraceMs);
     // The loading screens take this one; from here on each waits for its battle screen.
     for (int32_t id : humans(battle))
         out.send(id, go);
     logInfo(kLog, "room ", battle.setup.roomId, ": battle starts, ", battle.turn.kind, "/",
             battle.turn.id, " first");
     if (std::optional<bool> end = verdict(battle)) battle.decided = end;
+}
+
+bool BossTable::actsNow(const Battle& battle, int32_t kind, int32_t id) {
+    if (battle.turn.kind == kMonster && battle.turn.id == kMeleePhase) return kind == kMonster;
+    return battle.turn == Turn{kind, id};
+}
+
+int64_t BossTable::turnLengthMs(const Battle& battle) const {
+    const int64_t length = int64_t(rules_.turnSeconds) * 1000;
+    return battle.turn.kind == kHero ? length : std::max(length, kLeastMonsterTurnMs);
 }
 
 void BossTable::nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs) {
@@ -367,7 +377,7 @@ void BossTable::nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs) {
     turn.round = newRound ? 1 : 0;
     ++battle.turnNumber;
     battle.barrier.close(humans(battle));
-    battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000, kTurnGraceMs);
+    battle.barrier.open(nowMs, turnLengthMs(battle), kTurnGraceMs);
     toAll(battle, turn, out);
     logInfo(kLog, "room ", battle.setup.roomId, ": turn ", battle.turnNumber, " (round ",
             battle.roundNumber, ") of ", battle.turn.kind, "/", battle.turn.id);

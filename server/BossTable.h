@@ -106,13 +106,14 @@ public:
     BattleRefusal useItems(int32_t sender, const BOSSMAPBATTLE_SkillEquip& request,
                            BossOutlet& out);
     BattleRefusal bigSkill(int32_t sender, const BOSSMAPBATTLE_BigSkill& request, BossOutlet& out);
-    BattleRefusal shoot(int32_t sender, const BOSSMAPBATTLE_Shoot& request, BossOutlet& out);
+    BattleRefusal shoot(int32_t sender, const BOSSMAPBATTLE_Shoot& request, BossOutlet& out,
+                        int64_t nowMs);
     BattleRefusal fly(int32_t sender, const BOSSMAPBATTLE_Fly& request, BossOutlet& out);
     BattleRefusal pass(int32_t sender, const BOSSMAPBATTLE_Pass& request, BossOutlet& out);
     BattleRefusal face(int32_t sender, const BOSSMAPBATTLE_UsingFace& request, BossOutlet& out);
     BattleRefusal useFly(int32_t sender, const BOSSMAPBATTLE_UseFly& request, BossOutlet& out);
     BattleRefusal nearAttack(int32_t sender, const BOSSMAPBATTLE_NearAttack& request,
-                             BossOutlet& out);
+                             BossOutlet& out, int64_t nowMs);
     BattleRefusal changePosition(int32_t sender, const BOSSMAPBATTLE_ChangePosition& request,
                                  BossOutlet& out);
 
@@ -168,6 +169,12 @@ private:
     static constexpr int32_t kHero = 0;
     static constexpr int32_t kMonster = 1;
     static constexpr int32_t kMeleePhase = -1;
+    /// A monster's turn lasts at least this: its client moves the camera to it, lets it think,
+    /// summon and wait for ids before it acts, however short the players' turns are.
+    static constexpr int64_t kLeastMonsterTurnMs = 15000;
+    /// Once a turn's actor shoots or strikes, the turn lasts at least this much longer: its
+    /// clients play the shells, the hits and the camera's return before they report the end.
+    static constexpr int64_t kActionPlayMs = 12000;
 
     struct Hero {
         BattleFighterSetup setup;
@@ -263,6 +270,10 @@ private:
     std::vector<Turn> roundOf(const Battle& battle) const;
     bool canAct(const Battle& battle, const Turn& turn) const;
     void nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs);
+    /// Whether it is that actor's turn; in the monster phase every monster's.
+    static bool actsNow(const Battle& battle, int32_t kind, int32_t id);
+    /// How long the current turn may last before it ends without its reports.
+    int64_t turnLengthMs(const Battle& battle) const;
     void changeAnger(Battle& battle, Hero& hero, int32_t anger, BossOutlet& out);
     void heal(Battle& battle, std::vector<Hero*> heroes, int32_t amount, BossOutlet& out);
     /// Sends the new hit points and the deaths of a blast, and sees whether it decided the end.

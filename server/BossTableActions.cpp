@@ -62,11 +62,13 @@ BattleRefusal BossTable::bigSkill(int32_t sender, const BOSSMAPBATTLE_BigSkill& 
                });
 }
 
-BattleRefusal BossTable::shoot(int32_t sender, const BOSSMAPBATTLE_Shoot& request,
-                               BossOutlet& out) {
+BattleRefusal BossTable::shoot(int32_t sender, const BOSSMAPBATTLE_Shoot& request, BossOutlet& out,
+                               int64_t nowMs) {
     return act(request.roomId, sender, request.charaType, request.charaId, [&](Battle& battle) {
         if (Hero* hero = request.charaType == kHero ? heroIn(battle, request.charaId) : nullptr)
             ++hero->shots;
+        if (actsNow(battle, request.charaType, request.charaId))
+            battle.barrier.extend(nowMs + kActionPlayMs);
         // Some bosses put their own codes into a shot's columns: it goes on untouched.
         toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherShoot>(request), out, sender);
         return BattleRefusal::None;
@@ -100,9 +102,13 @@ BattleRefusal BossTable::useFly(int32_t sender, const BOSSMAPBATTLE_UseFly& requ
 }
 
 BattleRefusal BossTable::nearAttack(int32_t sender, const BOSSMAPBATTLE_NearAttack& request,
-                                    BossOutlet& out) {
-    return relay<BOSSMAPBATTLE_OtherNearAttack>(sender, request, request.charaType, request.charaId,
-                                                out);
+                                    BossOutlet& out, int64_t nowMs) {
+    return act(request.roomId, sender, request.charaType, request.charaId, [&](Battle& battle) {
+        if (actsNow(battle, request.charaType, request.charaId))
+            battle.barrier.extend(nowMs + kActionPlayMs);
+        toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherNearAttack>(request), out, sender);
+        return BattleRefusal::None;
+    });
 }
 
 BattleRefusal BossTable::changePosition(int32_t sender, const BOSSMAPBATTLE_ChangePosition& request,

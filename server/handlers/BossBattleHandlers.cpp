@@ -84,7 +84,7 @@ void registerBossBattleHandlers(HandlerRegistry& registry) {
     onBoss<BOSSMAPBATTLE_BigSkill>(
         registry, [](T& t, int32_t self, auto& r, O& o) { return t.bigSkill(self, r, o); });
     onBoss<BOSSMAPBATTLE_Shoot>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.shoot(self, r, o); });
+        registry, [](T& t, int32_t self, auto& r, O& o) { return t.shoot(self, r, o, now()); });
     onBoss<BOSSMAPBATTLE_Fly>(registry,
                               [](T& t, int32_t self, auto& r, O& o) { return t.fly(self, r, o); });
     onBoss<BOSSMAPBATTLE_Pass>(
@@ -93,8 +93,9 @@ void registerBossBattleHandlers(HandlerRegistry& registry) {
         registry, [](T& t, int32_t self, auto& r, O& o) { return t.face(self, r, o); });
     onBoss<BOSSMAPBATTLE_UseFly>(
         registry, [](T& t, int32_t self, auto& r, O& o) { return t.useFly(self, r, o); });
-    onBoss<BOSSMAPBATTLE_NearAttack>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.nearAttack(self, r, o); });
+    onBoss<BOSSMAPBATTLE_NearAttack>(registry, [](T& t, int32_t self, auto& r, O& o) {
+        return t.nearAttack(self, r, o, now());
+    });
     onBoss<BOSSMAPBATTLE_ChangePosition>(
         registry, [](T& t, int32_t self, auto& r, O& o) { return t.changePosition(self, r, o); });
     // Monsters that come and go.

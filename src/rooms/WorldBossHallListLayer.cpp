@@ -30,6 +30,7 @@ eng::Ptr<WorldBossHallListLayer> WorldBossHallListLayer::node() {
 void WorldBossHallListLayer::initial() {
     const float w = 960, h = 640;
     setContentSize(eng::Size(w, h));
+    pq::rooms::shadeBelow(this, contentSize());
     auto put = [this](const std::string& path, eng::Vec2 at) {
         if (auto picture = pq::plistSprite(path)) {
             picture->setPosition(at);
@@ -98,7 +99,8 @@ void WorldBossHallListLayer::LoadData(const WorldBossHallGetHallStateOk& reply) 
     people_ = eng::Label::create(Format(lookupClientText("E_WORLDBOSS_BATTLE_PEOPLE_COUNT"), names),
                                  "Helvetica", 24);
     people_->setColor(eng::Color3B{0, 0, 0});
-    people_->setAnchorPoint(eng::Vec2(0.5f, 1));
+    // Centred on its line, between the list's pane and the popup's rim.
+    people_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     people_->setPosition(eng::Vec2(w / 2 + 170, h / 2 - 240));
     addChild(people_, 2);
     for (int i = 0; i < names; ++i) {

@@ -304,6 +304,48 @@ TEST_F(BossTableTest, TurnsGoHeroByHeroThenMonstersThenTheMeleePhaseBehindTheBar
     EXPECT_EQ(actor(), (Turn{1, -1}));
 }
 
+TEST_F(BossTableTest, ShortTurnsStillLetMonstersAndShotsPlayOut) {
+    BattleRules quick = rules();
+    quick.turnSeconds = 3;
+    BossTable fast(quick);
+    std::vector<BattleFighterSetup> heroes(1);
+    heroes[0].playerId = kAnna;
+    heroes[0].maxHp = 1000;
+    const BossBattleSetup s = fast.setupFor(kRoom, map, 1, heroes);
+    fast.open(s, 0);
+    BOSSMAPBATTLE_StartLoading start;
+    start.roomId = kRoom;
+    start.playerId = kAnna;
+    ASSERT_EQ(fast.startLoading(kAnna, start, out), BattleRefusal::None);
+    BOSSMAPBATTLE_FinishLoading finish;
+    finish.roomId = kRoom;
+    finish.playerId = kAnna;
+    ASSERT_EQ(fast.finishLoading(kAnna, finish, out, 0), BattleRefusal::None);
+    using Turn = std::pair<int32_t, int32_t>;
+    const auto turn = [&] { return fast.actor(kRoom).value_or(Turn{-9, -9}); };
+    const auto shoot = [&](int32_t kind, int32_t id, int64_t at) {
+        BOSSMAPBATTLE_Shoot shot;
+        shot.roomId = kRoom;
+        shot.charaType = kind;
+        shot.charaId = id;
+        return fast.shoot(kAnna, shot, out, at);
+    };
+    // A hero who does nothing loses the turn at the players' limit.
+    fast.tick(out, 3000);
+    ASSERT_EQ(turn(), (Turn{1, s.monsters[0].battleId}));
+    // The boss's turn outlasts it: its client has the camera, summons and ids to play first.
+    fast.tick(out, 3000 + 14000);
+    EXPECT_EQ(turn(), (Turn{1, s.monsters[0].battleId}));
+    // Its shot gives the shell's flight and hits their time, past the monsters' least length;
+    // a shot of someone whose turn it is not gives nothing.
+    ASSERT_EQ(shoot(1, s.monsters[0].battleId, 16000), BattleRefusal::None);
+    ASSERT_EQ(shoot(0, kAnna, 17000), BattleRefusal::None);
+    fast.tick(out, 3000 + 15000);
+    EXPECT_EQ(turn(), (Turn{1, s.monsters[0].battleId}));
+    fast.tick(out, 16000 + 12000);
+    EXPECT_NE(turn(), (Turn{1, s.monsters[0].battleId}));
+}
+
 TEST_F(BossTableTest, SummonsTakeHandedOutIdsAndTheirTemplatesHitPoints) {
     open({kAnna, kBert}, map);
     load();

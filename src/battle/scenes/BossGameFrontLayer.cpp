@@ -237,6 +237,8 @@ void BossGameFrontLayer::update(float dt) {
             second ? storyTalkDisappear2() : storyTalkDisappear();
         }
     }
+    for (const eng::Ptr<eng::Node>& bubble : {m_storyBubble, m_storyBubble2})
+        keepBubbleInSight(bubble.get());
     NetSocketConnection* connection = pq::ui::connection();
     if (!connection) return;
     connection->receiveListener();

@@ -182,6 +182,9 @@ public:
                    bool fixed) override;
     void storyTalk2(const std::string& text, float x, float y, bool layoutA, bool layoutB,
                     bool fixed) override;
+    /// Moves a shown story bubble back inside the window, clear of the HUD's top row and its
+    /// bottom buttons, when the camera has put part of it out of sight.
+    static void keepBubbleInSight(eng::Node* bubble);
     void setPendingTalk(const std::string& text) override { m_pendingTalk = text; }
     void setSpring(b2Vec2 point) override;
     void setLastBounceTarget(b2Vec2 point) override { m_spring.target = point; }

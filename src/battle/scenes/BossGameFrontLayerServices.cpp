@@ -8,6 +8,7 @@
 #include "battle/scenes/BossBattleScene.h"
 #include "battle/scenes/BossGameFrontLayer.h"
 #include "battle/scenes/loading/PanZoomController.h"
+#include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/sim/BallisticAim.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -18,10 +19,13 @@
 #include "engine/Director.h"
 #include "engine/InstantActions.h"
 #include "engine/Layer.h"
+#include "engine/Sprite.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 #include "ui/UiState.h"
 #include "ui/WDialog.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -124,8 +128,39 @@ void BossGameFrontLayer::talk(bool second, const std::string& text, float x, flo
     bubble->setDialogPosition(eng::Vec2(bubbleX / csf, bubbleY / csf));
     bubble->autoAdaptDialog(layoutA, layoutB);
     bubble->setBgScaleX(1.2f);
-    addChild(bubble.get(), kBubbleZOrder);
+    // Over the name plates: the overlay follows this layer, so the place is the same there.
+    eng::Node* parent = overlay();
+    (parent ? parent : this)->addChild(bubble.get(), kBubbleZOrder);
     (second ? m_storyBubble2 : m_storyBubble) = bubble;
+}
+
+void BossGameFrontLayer::keepBubbleInSight(eng::Node* node) {
+    auto* bubble = dynamic_cast<WDialog*>(node);
+    eng::Node* parent = bubble ? bubble->parent() : nullptr;
+    const eng::Sprite* picture = bubble ? bubble->picture() : nullptr;
+    if (!parent || !picture || !bubble->isVisible()) return;
+    // The band of the window that the HUD leaves free, in design points.
+    constexpr float kSide = 8, kBottom = 100, kTop = 548;
+    const eng::Rect box = picture->boundingBox();
+    const eng::Vec2 a = picture->parent()->convertToWorldSpace(eng::Vec2(box.minX(), box.minY()));
+    const eng::Vec2 b = picture->parent()->convertToWorldSpace(eng::Vec2(box.maxX(), box.maxY()));
+    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
+    const float width = eng::Director::instance().winSize().width;
+    eng::Vec2 shift(0, 0);
+    if (left < kSide)
+        shift.x = kSide - left;
+    else if (right > width - kSide)
+        shift.x = width - kSide - right;
+    if (top > kTop)
+        shift.y = kTop - top;
+    else if (bottom < kBottom)
+        shift.y = kBottom - bottom;
+    if (shift.x == 0 && shift.y == 0) return;
+    // The same move in the parent's space, which the camera scales.
+    const eng::Vec2 from = parent->convertToNodeSpace(eng::Vec2(0, 0));
+    const eng::Vec2 to = parent->convertToNodeSpace(shift);
+    bubble->setPosition(bubble->position() + (to - from));
 }
 
 void BossGameFrontLayer::storyTalk(const std::string& text, float x, float y, bool layoutA,

@@ -6,7 +6,9 @@
 
 #include "battle/scenes/hud/WBossHud.h"
 #include "battle/scenes/hud/WHudTime.h"
+#include "engine/Sprite.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
+#include "ui/WDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -438,6 +440,23 @@ TEST_F(BossLayer, DeathsTheGameOverAndTheSettlementComeOnArrival) {
     EXPECT_EQ(layer->m_touchMode, Layer::FingersLocked);
 }
 
+TEST_F(BossLayer, TheGameOverIsNotHeldByTheZoomOutOfAFallingBoss) {
+    // A falling boss zooms out and that zoom stays: the verdict may come while it is the
+    // current event, or queue behind it while it still waits its turn.
+    for (bool zoomStarted : {true, false}) {
+        layer->m_gameOver = false;
+        layer->SendMsgZoomOut();
+        if (zoomStarted)
+            ASSERT_TRUE(
+                framesUntil([&] { return layer->m_screenState == Layer::ScreenZoomedOut; }));
+        BOSSMAPBATTLE_GameOver over;
+        over.lost = 0;
+        layer->receiveMessage(message(over));
+        EXPECT_TRUE(framesUntil([&] { return layer->m_gameOver; })) << zoomStarted;
+        EXPECT_EQ(layer->m_screenState, Layer::ScreenZoomedOut) << zoomStarted;
+    }
+}
+
 TEST_F(BossLayer, TheWorldBossPushWinsAWorldBossBattle) {
     record().battleMode = WBattleGlobal::kModeWorldBoss;
     WorldBossHallSendSettlementInfo push;
@@ -585,6 +604,36 @@ TEST_F(BossLayer, BubblesReplaceEachOtherAndFadeAfterFourSeconds) {
     frames(static_cast<int>(4.0 / dt) + 3);
     EXPECT_FALSE(layer->m_storyBubble);
     EXPECT_FALSE(layer->m_storyBubble2);
+}
+
+TEST_F(BossLayer, ABubbleTheCameraPutsOutOfSightComesBackInsideTheWindow) {
+    // A zoomed, scrolled parent as the camera leaves it; the bubbles near its corners.
+    auto parent = eng::Node::create();
+    parent->setScale(0.5f);
+    parent->setPosition(eng::Vec2(-100, 60));
+    layer->parent()->addChild(parent, 50);
+    for (eng::Vec2 at : {eng::Vec2(1900, 1200), eng::Vec2(100, 0), eng::Vec2(900, 600)}) {
+        eng::Ptr<WDialog> bubble = WDialog::node();
+        bubble->pushString("A line that needs a few words");
+        bubble->setDialogPosition(at);
+        bubble->autoAdaptDialog(false, true);
+        parent->addChild(bubble);
+        frames(40); // the bubble pops in
+        const eng::Vec2 before = bubble->position();
+        BossGameFrontLayer::keepBubbleInSight(bubble.get());
+        const eng::Sprite* picture = bubble->picture();
+        const eng::Rect box = picture->boundingBox();
+        const eng::Vec2 a = picture->parent()->convertToWorldSpace(box.origin);
+        const eng::Vec2 b =
+            picture->parent()->convertToWorldSpace(eng::Vec2(box.maxX(), box.maxY()));
+        EXPECT_GE(std::min(a.x, b.x), 7.9f) << at.x;
+        EXPECT_LE(std::max(a.x, b.x), 952.1f) << at.x;
+        EXPECT_GE(std::min(a.y, b.y), 99.9f) << at.y;
+        EXPECT_LE(std::max(a.y, b.y), 548.1f) << at.y;
+        if (at == eng::Vec2(900, 600)) EXPECT_EQ(bubble->position(), before) << "in sight: stays";
+        bubble->removeFromParent();
+    }
+    parent->removeFromParent();
 }
 
 TEST_F(BossLayer, TheSceneBuildsOnceAndStacksItsLayers) {
