@@ -13,6 +13,8 @@ namespace {
 constexpr int32_t kRewardCards = 8;
 constexpr int32_t kResurrection = 2;
 constexpr int32_t kEveryoneForHimself = 3;
+/// A ranked match: its result moves the players' season points and deals no reward cards.
+constexpr int32_t kRanked = 4;
 /// Battlefield coordinates beyond this are no place on a map.
 constexpr int32_t kFieldLimit = 100000;
 } // namespace
@@ -845,6 +847,8 @@ void BattleTable::finish(Battle& battle, int32_t winner, BattleOutlet& out) {
         over.statValues3.push_back(f.lost ? 0 : gold);
         ExpBar bar{0, 100, 100};
         if (!f.setup.bot && !f.lost) bar = out.award(f.setup.playerId, exp, gold);
+        if (!f.setup.bot && battle.setup.battleType == kRanked)
+            out.rankedMatch(f.setup.playerId, won && !f.lost);
         over.expGained.push_back(exp);
         over.exp.push_back(bar.before);
         over.expMax.push_back(bar.required);
@@ -863,6 +867,10 @@ void BattleTable::finish(Battle& battle, int32_t winner, BattleOutlet& out) {
             rules_.winGold[static_cast<size_t>(battle.numbers.lrand48()) % rules_.winGold.size()]);
     over.cardCounts.resize(static_cast<size_t>(std::max<int32_t>(kRewardCards, over.count)));
     over.cardCount = static_cast<int32_t>(over.cardCounts.size());
+    if (battle.setup.battleType == kRanked) {
+        over.cardCounts.clear();
+        over.cardCount = -1;
+    }
     for (int32_t id : humans(battle)) {
         over.cardNames.assign(over.cardCounts.size(), rules_.cardName.in(out.language(id)));
         over.cardIcons.assign(over.cardCounts.size(), rules_.cardIcon);

@@ -44,7 +44,8 @@ struct BattleFighterSetup {
 
 struct BattleSetup {
     int32_t roomId = 0;
-    /// The room's mode: 1 athletics, 2 resurrection, 3 every fighter for itself, 5 guild.
+    /// The room's mode: 1 athletics, 2 resurrection, 3 every fighter for itself, 4 ranked, 5
+    /// guild.
     int32_t battleType = 1;
     std::string mapName;
     /// In seat order.
@@ -74,6 +75,11 @@ public:
     virtual std::string language(int32_t playerId) = 0;
     /// A player left the battle for the room hall: it leaves the room as well.
     virtual void leftForHall(int32_t roomId, int32_t playerId) = 0;
+    /// A player's ranked match is over, won or not.
+    virtual void rankedMatch(int32_t playerId, bool won) {
+        (void)playerId;
+        (void)won;
+    }
 };
 
 /// Why a request was not taken; the handler answers it with an error reply.

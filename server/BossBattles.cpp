@@ -7,6 +7,7 @@
 #include "server/Actors.h"
 #include "server/BossTable.h"
 #include "server/GameServer.h"
+#include "server/Loadout.h"
 #include "server/PlayerStore.h"
 #include "server/Session.h"
 
@@ -33,6 +34,7 @@ struct Player {
     BattleFighterSetup setup;
     int32_t sex = 0;
     std::array<std::string, 5> parts;
+    std::array<std::pair<int32_t, int32_t>, 2 * kLoadoutSlots> loadout{};
 };
 
 std::optional<Player> playerOf(GameServer& server, int32_t id) {
@@ -47,6 +49,7 @@ std::optional<Player> playerOf(GameServer& server, int32_t id) {
     p.setup.maxAnger = rules.anger;
     p.sex = actor->value("sex", 0);
     p.parts = avatarDescriptions(avatarOf(*actor, server.data()));
+    p.loadout = battleSlots(&*actor, server.data());
     return p;
 }
 
@@ -93,7 +96,7 @@ BossmapRoomMakePairOk pairingOf(const BossBattleSetup& setup, const std::vector<
         out.defence.push_back(rules.defence);
         out.bigSkillKinds.push_back(1);
         out.blastRadius.push_back(rules.blastRadius);
-        for (const auto& [id, count] : rules.loadout) {
+        for (const auto& [id, count] : p.loadout) {
             out.slotIds.push_back(id);
             out.slotCounts.push_back(count);
         }

@@ -2,6 +2,7 @@
 
 #include "server/BagData.h"
 #include "server/BossMaps.h"
+#include "server/RankedSeason.h"
 
 #include <filesystem>
 #include <fstream>
@@ -262,11 +263,12 @@ BattleItemData battleItemOf(const json& j) {
     item.value = j.value("value", 0);
     item.factor = j.value("factor", 1000);
     item.energyCost = j.value("energy", 0);
+    item.price = j.value("price", 0);
     // The battle drops a skill list whose ids pass 99, and the kind and subtype travel as bytes.
     if (item.id < 1 || item.id > 99 || item.kind < 0 || item.kind > 255 || item.subtype < 0 ||
-        item.subtype > 255)
+        item.subtype > 255 || item.price < 0)
         throw std::runtime_error("battle.json: item " + std::to_string(item.id) +
-                                 " needs an id of 1 to 99 and byte-sized kinds");
+                                 " needs an id of 1 to 99, byte-sized kinds and no negative price");
     return item;
 }
 
@@ -436,6 +438,8 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         data.bossMaps = std::make_shared<const std::vector<BossMapData>>(
             bossMapsOf(readJson(dir / "bosses.json"), data));
         data.bag = std::make_shared<const BagData>(bagDataOf(readJson(dir / "bag.json"), data));
+        data.ranked =
+            std::make_shared<const RankedSeasonData>(rankedSeasonOf(readJson(dir / "ranked.json")));
         data.newActor = readJson(dir / "start.json");
         if (!data.newActor.is_object()) throw std::runtime_error("start.json must be an object");
         for (const auto& owned : data.newActor.value("items", json::array()))

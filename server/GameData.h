@@ -159,6 +159,8 @@ struct BattleItemData {
     /// Damage factor in thousandths.
     int32_t factor = 1000;
     int32_t energyCost = 0;
+    /// Gold paid when the item goes into a loadout slot.
+    int32_t price = 0;
 };
 
 /// A kind of treasure chest of the battles: what the clients draw and open, and what the
@@ -227,12 +229,13 @@ struct BattleRules {
 /// A text in every language from one text or an object of texts by language code (with an
 /// English one); throws naming the field and the file.
 LocalizedText localizedTextOf(const nlohmann::json& value, const char* name, const char* file);
-struct BagData;
 
 /// A reward as the data files write it: name, icon, count, and a value or an item.
 Reward rewardFrom(const nlohmann::json& entry);
 
+struct BagData;
 struct BossMapData;
+struct RankedSeasonData;
 
 class GameData {
 public:
@@ -275,6 +278,8 @@ public:
     std::shared_ptr<const std::vector<BossMapData>> bossMaps;
     /// Gift contents, sell prices and the bag's page size.
     std::shared_ptr<const BagData> bag;
+    /// The ranked season (server/RankedSeason.h).
+    std::shared_ptr<const RankedSeasonData> ranked;
 
     const ItemData* item(int32_t id) const;
     /// A reply text in a language; the name itself when the data has no such text.

@@ -5,6 +5,7 @@
 #include "server/BossBattles.h"
 #include "server/GameServer.h"
 #include "server/PlayerStore.h"
+#include "server/RankedSeason.h"
 #include "server/RoomBattles.h"
 #include "server/Session.h"
 
@@ -99,6 +100,17 @@ void ServerOutlet::ended(int32_t roomId) {
 
 void ServerOutlet::leftForHall(int32_t roomId, int32_t playerId) {
     leaveRoomOf(server_, roomId, playerId);
+}
+
+void ServerOutlet::rankedMatch(int32_t playerId, bool won) {
+    const RankedSeasonData* season = server_.data().ranked.get();
+    std::optional<json> found = readActorById(server_.store(), playerId);
+    if (!season || !found) return;
+    // Only the points change: the award's pushes tell the player the rest.
+    updateActor(server_.store(), found->value("name", ""), [&](json& actor) {
+        recordRankedMatch(actor, *season, won);
+        return true;
+    });
 }
 
 void ServerOutlet::won(int32_t, const std::vector<int32_t>&, int32_t) {}

@@ -9,6 +9,7 @@
 #include "server/BattleTable.h"
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
+#include "server/Loadout.h"
 #include "server/PlayerStore.h"
 #include "server/RoomBattles.h"
 #include "server/ServerOutlet.h"
@@ -40,27 +41,6 @@ int64_t now() {
 template <typename Request, typename Call>
 void onBattle(HandlerRegistry& registry, Call call) {
     onBattleRequest<Request, ServerOutlet>(registry, &battleTable, call);
-}
-
-/// Fills the skill or prop list of the battle, in the reader's language.
-void fillItems(PlayerGetSkillListOk& list, const std::vector<BattleItemData>& items,
-               const std::string& language) {
-    for (const BattleItemData& item : items) {
-        list.ids.push_back(item.id);
-        list.names.push_back(item.name.in(language));
-        list.icons.push_back(item.icon);
-        list.value5.push_back(0);
-        list.descriptions.push_back(item.description.in(language));
-        list.specialFlags.push_back(static_cast<uint8_t>(item.kind));
-        list.effectKinds.push_back(static_cast<uint8_t>(item.subtype));
-        list.effectValues.push_back(item.value);
-        list.damageFactors.push_back(item.factor);
-        list.value11.push_back(0);
-        list.energyCosts.push_back(item.energyCost);
-        list.value13.push_back(0);
-        list.value14.push_back(0);
-    }
-    list.count = static_cast<int32_t>(list.ids.size());
 }
 
 } // namespace
@@ -134,12 +114,12 @@ void registerBattleHandlers(HandlerRegistry& registry) {
     // The battle's item records, which the loading screen asks for.
     registry.on<PlayerGetSkillList>([](Session& session, PlayerGetSkillList&) {
         PlayerGetSkillListOk list;
-        fillItems(list, session.data().battle.skills, session.language());
+        fillOffered(list, session.data().battle.skills, session.language());
         session.reply(list);
     });
     registry.on<PlayerGetPropList>([](Session& session, PlayerGetPropList&) {
         PlayerGetPropListOk list;
-        fillItems(list, session.data().battle.props, session.language());
+        fillOffered(list, session.data().battle.props, session.language());
         session.reply(list);
     });
 

@@ -10,6 +10,7 @@
 #include "server/BattleTable.h"
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
+#include "server/Loadout.h"
 #include "server/RoomBattles.h"
 #include "server/Session.h"
 
@@ -47,6 +48,8 @@ struct Seat {
     /// The anger the player's fighter starts a battle with.
     int32_t startAnger = 0;
     Avatar avatar;
+    /// What the fighter carries into battle: props, then skills.
+    std::array<std::pair<int32_t, int32_t>, 2 * kLoadoutSlots> loadout{};
 };
 
 struct Room {
@@ -60,6 +63,8 @@ struct Room {
     int32_t ownerId = 0;
     int32_t serverMode = 0;
     bool inBattle = false;
+    /// A ranked match: no room of the hall, gone when its battle is over.
+    bool ranked = false;
     std::array<Seat, kSeats> seats;
     /// A bot room's name in each language; players' rooms keep the name they were given.
     LocalizedText botName;
@@ -132,6 +137,7 @@ Seat botSeat(int32_t id, const char* name, int32_t level, const GameData& data) 
     seat.level = level;
     seat.sex = id % 2 == 0 ? 1 : 0;
     seat.ready = true;
+    seat.loadout = battleSlots(nullptr, data);
     return seat;
 }
 
@@ -164,13 +170,15 @@ Seat playerSeat(Session& session) {
     const Session::Presence self = session.presence();
     seat.playerId = self.playerId;
     seat.name = self.actorName;
-    if (std::optional<json> actor = readActor(session.store(), self.actorName)) {
+    const std::optional<json> actor = readActor(session.store(), self.actorName);
+    if (actor) {
         seat.level = actor->value("level", 1);
         seat.sex = actor->value("sex", 0);
         seat.vipLevel = actor->value("vipLevel", 0);
         seat.startAnger = actor->value("anger", 0);
         seat.avatar = avatarOf(*actor, session.data());
     }
+    seat.loadout = battleSlots(actor ? &*actor : nullptr, session.data());
     return seat;
 }
 
@@ -356,7 +364,7 @@ RoomMakePairOk pairing(const Room& room, int32_t receiver, const GameData& data)
         out.defence.push_back(rules.defence);
         out.bigSkillKinds.push_back(1);
         out.blastRadius.push_back(rules.blastRadius);
-        for (const auto& [id, count] : rules.loadout) {
+        for (const auto& [id, count] : seat.loadout) {
             out.slotIds.push_back(id);
             out.slotCounts.push_back(count);
         }
@@ -377,13 +385,68 @@ RoomMakePairOk pairing(const Room& room, int32_t receiver, const GameData& data)
     return out;
 }
 
+/// Opens the paired room's battle and sends its players the pairing, after the start message
+/// (`announce`) and the pairing time.
+void pairAndStart(Session& session, const Room& paired, int32_t serverMode, bool announce) {
+    std::vector<int32_t> members;
+    for (const Seat& s : paired.seats)
+        if (s.playerId > 0) members.push_back(s.playerId);
+    // Outside the rooms' lock: a battle that ends frees its room under the table's lock.
+    battleTable(session.server()).open(battleSetup(paired, session.data()), pq::clock().nowMs());
+    auto toMembers = [&](auto&& send) {
+        session.server().forEachSession([&](Session& other) {
+            const int32_t id = other.presence().playerId;
+            if (std::find(members.begin(), members.end(), id) != members.end()) send(other, id);
+        });
+    };
+    if (announce) {
+        RoomMakePair started;
+        started.roomId = paired.id;
+        started.serverMode = serverMode;
+        toMembers([&](Session& other, int32_t) { other.push(started); });
+    }
+    std::this_thread::sleep_for(kPairingTime);
+    toMembers([&](Session& other, int32_t id) {
+        RoomMakePairOk ok = pairing(paired, id, session.data());
+        other.push(ok);
+    });
+}
+
 } // namespace
+
+bool startRankedMatch(Session& session, int32_t battleMode) {
+    const int32_t self = session.presence().playerId;
+    if (self <= 0 || battleTable(session.server()).battleOf(self) != 0) return false;
+    Room paired;
+    {
+        Rooms& all = rooms(session.server());
+        std::lock_guard guard(all.lock);
+        leaveCurrent(session, all, self);
+        Room room;
+        room.id = all.nextId++;
+        room.name = session.presence().actorName;
+        room.battleMode = battleMode;
+        room.startMode = 1;
+        room.ownerId = self;
+        room.ranked = true;
+        room.inBattle = true;
+        room.seats[0] = playerSeat(session);
+        all.rooms.push_back(room);
+        paired = room;
+    }
+    pairAndStart(session, paired, 0, false);
+    return true;
+}
 
 void endRoomBattle(GameServer& server, int32_t roomId) {
     Rooms& all = rooms(server);
     std::lock_guard guard(all.lock);
     Room* room = all.find(roomId);
     if (!room) return;
+    if (room->ranked) {
+        std::erase_if(all.rooms, [roomId](const Room& r) { return r.id == roomId; });
+        return;
+    }
     room->inBattle = false;
     for (Seat& seat : room->seats)
         if (seat.playerId > 0 && seat.playerId != room->ownerId) seat.ready = false;
@@ -433,6 +496,7 @@ void registerRoomHandlers(HandlerRegistry& registry) {
         seedBotRooms(all, session.data());
         RoomGetRoomListOk list;
         for (const Room& r : all.rooms) {
+            if (r.ranked) continue;
             list.roomIds.push_back(r.id);
             list.roomNames.push_back(r.nameIn(session.language()));
             list.battleStates.push_back(r.inBattle ? 1 : 0);
@@ -510,7 +574,8 @@ void registerRoomHandlers(HandlerRegistry& registry) {
         std::lock_guard guard(all.lock);
         seedBotRooms(all, session.data());
         for (Room& r : all.rooms)
-            if (r.password == "-1" && r.ownerId > 0 && r.seatOf(self) < 0 && enter(session, all, r))
+            if (!r.ranked && r.password == "-1" && r.ownerId > 0 && r.seatOf(self) < 0 &&
+                enter(session, all, r))
                 return;
         // No open room of players: a one-on-one room of the player's own that pairs at once.
         leaveCurrent(session, all, self);
@@ -600,7 +665,6 @@ void registerRoomHandlers(HandlerRegistry& registry) {
 
     registry.on<RoomMakePair>([](Session& session, RoomMakePair& request) {
         const int32_t self = session.presence().playerId;
-        std::vector<int32_t> members;
         Room paired;
         {
             Rooms& all = rooms(session.server());
@@ -617,28 +681,15 @@ void registerRoomHandlers(HandlerRegistry& registry) {
             if (!ready)
                 return session.refuse(request, ErrorCode::Refused, "Not everyone is ready.");
             room->inBattle = true;
+            // The loadouts as they are now: players change them while they sit in the room.
+            for (Seat& seat : room->seats)
+                if (seat.playerId > 0) {
+                    std::optional<json> actor = readActorById(session.store(), seat.playerId);
+                    seat.loadout = battleSlots(actor ? &*actor : nullptr, session.data());
+                }
             paired = *room;
-            for (const Seat& s : room->seats)
-                if (s.playerId > 0) members.push_back(s.playerId);
         }
-        // Outside the rooms' lock: a battle that ends frees its room under the table's lock.
-        battleTable(session.server())
-            .open(battleSetup(paired, session.data()), pq::clock().nowMs());
-        auto toMembers = [&](auto&& send) {
-            session.server().forEachSession([&](Session& other) {
-                const int32_t id = other.presence().playerId;
-                if (std::find(members.begin(), members.end(), id) != members.end()) send(other, id);
-            });
-        };
-        RoomMakePair started;
-        started.roomId = request.roomId;
-        started.serverMode = request.serverMode;
-        toMembers([&](Session& other, int32_t) { other.push(started); });
-        std::this_thread::sleep_for(kPairingTime);
-        toMembers([&](Session& other, int32_t id) {
-            RoomMakePairOk ok = pairing(paired, id, session.data());
-            other.push(ok);
-        });
+        pairAndStart(session, paired, request.serverMode, true);
     });
 
     // An invitation goes to the invited player, when online and not in the room already.
@@ -668,17 +719,6 @@ void registerRoomHandlers(HandlerRegistry& registry) {
             delivered = true;
         });
         if (!delivered) session.refuse(request, ErrorCode::NotFound, "That player is not online.");
-    });
-
-    // The room asks for the loadout to hint at empty slots; the player's loadout of four skill
-    // and four prop slots is empty until the loadout screen fills it.
-    registry.on<PlayerGetPlayerSkill>([](Session& session, PlayerGetPlayerSkill&) {
-        PlayerGetPlayerSkillOk skills;
-        session.reply(skills);
-    });
-    registry.on<PlayerGetPlayerProp>([](Session& session, PlayerGetPlayerProp&) {
-        PlayerGetPlayerPropOk props;
-        session.reply(props);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "player/RankingsLayer.h"
 #include "player/RecoveryLayer.h"
 #include "player/SelfInfoLayer.h"
+#include "player/SkillPropSetting.h"
 #include "social/players/OnlinePlayer.h"
 #include "ui/Navigation.h"
 
@@ -31,6 +32,7 @@ void fillPlayerScreens() {
         return popup;
     });
     nav.recovery.fill([](int tag) { return RecoveryLayer::scene(tag); });
+    nav.skillPropSetting.fill([]() -> eng::Ptr<eng::Node> { return SkillPropSetting::node(); });
 }
 
 } // namespace pq

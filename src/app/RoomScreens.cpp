@@ -6,6 +6,7 @@
 #include "rooms/BossmapRoomLayer.h"
 #include "rooms/InvitePopups.h"
 #include "rooms/Scene_Hall.h"
+#include "rooms/Scene_Qualifying.h"
 #include "rooms/Scene_Room.h"
 #include "rooms/Scene_SelectBossmap.h"
 #include "rooms/Scene_WorldBossHall.h"
@@ -20,6 +21,7 @@ void fillRoomScreens() {
     nav.selectBossmap.fill([](int tag) { return Scene_SelectBossmap::scene(tag); });
     nav.bossmapRoom.fill([](int tag) { return BossmapRoomLayer::scene(tag); });
     nav.worldBossHall.fill([](int tag) { return Scene_WorldBossHall::scene(tag); });
+    nav.qualifying.fill([](int tag) { return Scene_Qualifying::scene(tag); });
     setSceneFactory(kBossmapRoomScene.name, [](int tag) { return BossmapRoomLayer::scene(tag); });
     GameStateHooks& hooks = gameStateHooks();
     hooks.makeRoomInvite = [] { return eng::Ptr<eng::Node>(LayerBeInvite::node()); };

@@ -30,6 +30,7 @@ public:
     void ended(int32_t roomId) override { endedRooms.push_back(roomId); }
     std::string language(int32_t) override { return "en"; }
     void leftForHall(int32_t, int32_t playerId) override { toHall.push_back(playerId); }
+    void rankedMatch(int32_t playerId, bool won) override { ranked[playerId] = won; }
 
     /// How many messages of (main, sub) a player got.
     size_t count(int32_t playerId, int sub) const {
@@ -51,6 +52,7 @@ public:
     std::map<int32_t, std::pair<int32_t, int32_t>> awarded;
     std::vector<int32_t> endedRooms;
     std::vector<int32_t> toHall;
+    std::map<int32_t, bool> ranked;
 };
 
 constexpr int32_t kRoom = 500;
@@ -380,4 +382,23 @@ TEST_F(BattleTableTest, AVolleysBlastsCountAsOneHitOfItsShot) {
         std::find(out.lastOver.playerIds.begin(), out.lastOver.playerIds.end(), shooter);
     ASSERT_NE(at, out.lastOver.playerIds.end());
     EXPECT_EQ(out.lastOver.percentValues.at(size_t(at - out.lastOver.playerIds.begin())), 200 / 3);
+}
+
+TEST_F(BattleTableTest, ARankedMatchMovesTheSeasonPointsAndDealsNoCards) {
+    begin(4, {{1, 0, false}, {-20, 1, true}});
+    const int32_t shooter = current();
+    const int32_t target = shooter == 1 ? -20 : 1;
+    ASSERT_EQ(hurt(1, shooter, {target}, {5000}), BattleRefusal::None);
+    ASSERT_FALSE(table.has(kRoom));
+    EXPECT_EQ(out.lastOver.cardCount, -1) << "the result goes back to the season screen";
+    EXPECT_TRUE(out.lastOver.cardCounts.empty());
+    EXPECT_EQ(out.ranked, (std::map<int32_t, bool>{{1, shooter == 1}})) << "bots have no points";
+
+    // Other modes keep their cards and leave the season alone.
+    out.ranked.clear();
+    begin(1, {{1, 0, false}, {2, 1, false}});
+    const int32_t first = current();
+    ASSERT_EQ(hurt(first, first, {first == 1 ? 2 : 1}, {5000}), BattleRefusal::None);
+    EXPECT_GT(out.lastOver.cardCount, 0);
+    EXPECT_TRUE(out.ranked.empty());
 }

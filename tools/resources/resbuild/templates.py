@@ -909,3 +909,23 @@ def titles(ctx, w, h, opt, caption):
     for i, text in enumerate(parts):
         caption_text(svg, ctx, text, w / 2, first + pitch * i, w * 0.86, pitch * 0.8)
     return svg
+
+
+@template("heads")
+def heads(ctx, w, h, opt, caption):
+    """A row of column titles over a table whose rows the screen draws below it: the caption's
+    parts separated by "|", centred at the x positions of `at` (pixels, separated by ","), on a
+    band of the tone."""
+    svg = Svg(w, h)
+    parts = [p.strip() for p in (caption or "").split("|")]
+    xs = [float(x) for x in str(opt.get("at", "")).split(",") if x.strip()]
+    light, base, dark = ctx.tone(opt, "orange")
+    svg.add(rrect(2, 2, w - 4, h - 4, (h - 4) / 2, svg.vgrad([(0, light), (1, dark)]), ctx.c("ink"), 2.5))
+    for i, text in enumerate(parts):
+        if i >= len(xs) or not text:
+            continue
+        left = xs[i - 1] if i > 0 else 0
+        right = xs[i + 1] if i + 1 < len(xs) else w
+        room = max(20.0, min(xs[i] - left, right - xs[i]) * 1.6)
+        caption_text(svg, ctx, text, xs[i], h / 2, room, h * 0.75)
+    return svg
