@@ -143,6 +143,7 @@ TEST_F(BagScreensTest, PopupShowsTheTabsRowsWithTheirBadgesAndPageButtons) {
     EXPECT_EQ(rows[2]->timeText(), "Renew");
     // Page 2 of 3: both page buttons around the rows.
     EXPECT_EQ(p->listMenu()->children().size(), 5u);
+    shot("bag-popup");
 
     // The other tab: the rename card shows its stack and the use button.
     p->onTabChosen(2);
@@ -193,6 +194,7 @@ TEST_F(BagScreensTest, ABuyDialogOutlivesTheEntryItRenews) {
     bought.value9 = -1;
     deliver(std::move(bought));
     EXPECT_EQ(p->entries().at(0)->surplusText(), "Unlimited");
+    shot("bag-popup-renewed");
 }
 
 TEST_F(BagScreensTest, AGiftBagKeepsItsCountWhenTheServerRefuses) {
@@ -345,6 +347,7 @@ TEST_F(BagScreensTest, RenameDialogChecksItsInputAndTheEchoedName) {
     other.newName = "Someone";
     deliver(std::move(other));
     EXPECT_NE(uitest::find<ShopRename>(scene.get()), nullptr) << "another name keeps it open";
+    shot("bag-rename");
 }
 
 // The selling screen -------------------------------------------------------------------------
@@ -410,6 +413,7 @@ TEST_F(RecoveryScreenTest, AStackAsksHowManyAndTheDialogChecksTheAmount) {
     SelectAsseblyLayer* dialog = screen->quantityDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->input()->getString(), "10");
+    shot("bag-quantity");
     dialog->input()->setString("12");
     dialog->onOk();
     EXPECT_TRUE(noticeSays("That is more than you have."));
