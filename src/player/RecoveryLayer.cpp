@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
+#include "core/ResourceName.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -46,6 +47,13 @@ constexpr TabLook kTabs[] = {{recycle::kWeaponsTab, "gameResources/ui/strengthen
 void notice(const char* key) {
     WNotifyManager::shareNotifyManager()->SendNotifyToShow(lookupClientText(key),
                                                            WNotifyManager::kFadingText);
+}
+
+/// The picture of a server-named icon, below "gameResources/"; none for a name that could leave
+/// the resources (a ".." segment, an absolute name, a NUL).
+Ptr<Node> serverIcon(const std::string& icon) {
+    if (!pq::isContainedName(icon) || icon.find('\0') != std::string::npos) return nullptr;
+    return pq::plistSprite("gameResources/" + icon);
 }
 
 void click() {
@@ -104,7 +112,7 @@ bool SelectAsseblyLayer::build(const recycle::Row& row) {
     if (Ptr<Node> cell = pq::plistSprite("gameResources/ui/shop/Item_icon_bg.png")) {
         cell->setPosition(Vec2(110, size.height / 2 + 10));
         addChild(cell, 1);
-        if (Ptr<Node> icon = pq::plistSprite("gameResources/" + row.icon)) {
+        if (Ptr<Node> icon = serverIcon(row.icon)) {
             icon->setPosition(Vec2(cell->contentSize().width / 2, cell->contentSize().height / 2));
             cell->addChild(icon);
         }
@@ -338,7 +346,7 @@ Ptr<TouchableSprite> RecoveryLayer::cellFor(const recycle::Row* row, int32_t cou
         return cell;
     }
     const Size size = cell->contentSize();
-    if (Ptr<Node> icon = pq::plistSprite("gameResources/" + row->icon)) {
+    if (Ptr<Node> icon = serverIcon(row->icon)) {
         icon->setPosition(Vec2(size.width / 2, size.height / 2));
         cell->addChild(icon, 1);
     }

@@ -408,6 +408,24 @@ TEST_F(RecoveryScreenTest, TheGridShowsTheTabAndPadsItsRows) {
     EXPECT_EQ(screen->gridCells().at(0)->tag(), 2);
 }
 
+TEST_F(RecoveryScreenTest, ServerIconsThatLeaveTheResourcesShowNoPicture) {
+    RecycleSendRecycleItemList list = sellable();
+    list.icons = {"../../secret.png", std::string("shopitems/gold.png\0x", 20),
+                  "shopitems/gold.png"};
+    list.equipmentTab = {0, 0, 0};
+    list.counts = {2, 2, 2};
+    deliver(std::move(list));
+    auto pictures = [&](int row) {
+        int n = 0;
+        for (const auto& child : gridCell(row)->children())
+            n += child->describe().find("shopitems/gold.png") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(pictures(0), 0);
+    EXPECT_EQ(pictures(1), 0);
+    EXPECT_EQ(pictures(2), 1);
+}
+
 TEST_F(RecoveryScreenTest, AStackAsksHowManyAndTheDialogChecksTheAmount) {
     screen->processItemClick(gridCell(0));
     SelectAsseblyLayer* dialog = screen->quantityDialog();
