@@ -287,6 +287,28 @@ TEST_F(BagScreensTest, PanelListShowsTheOtherTabAndItsWornMarks) {
     EXPECT_TRUE(card->actionShown());
 }
 
+TEST_F(BagScreensTest, PanelButtonsStackInChineseAndSitInARowInEnglish) {
+    auto pieces = [&](const std::string& lang) {
+        language(lang);
+        Ptr<PlayerItemsScrollMenu> list = panelList();
+        PlayerGetStoreEquipmentOk weapons = page({{1001, 0, 0, -1, 3}});
+        weapons.hasStrengthenInfo = {true};
+        deliver(std::move(weapons));
+        PlayerItemMenu* entry = list->entries().at(0);
+        std::pair<eng::Vec2, eng::Vec2> at{entry->infoButton()->parent()->position(),
+                                           entry->actionButton()->parent()->position()};
+        if (lang == "zh-Hans") shot("bag-panel-zh");
+        list->removeFromParent(true);
+        return at;
+    };
+    const auto [infoZh, actionZh] = pieces("zh-Hans");
+    EXPECT_EQ(infoZh.x, actionZh.x);
+    EXPECT_GT(infoZh.y, actionZh.y) << "info above, time button below";
+    const auto [infoEn, actionEn] = pieces("en");
+    EXPECT_EQ(infoEn.y, actionEn.y);
+    EXPECT_LT(infoEn.x, actionEn.x) << "info left, time button right";
+}
+
 TEST_F(BagScreensTest, ThePanelGuideKeepsOneTouchLock) {
     WKVT_GLOBAL.teachRunning = true;
     WKVT_GLOBAL.teachStep = 17;
