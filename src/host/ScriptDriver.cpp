@@ -110,6 +110,22 @@ eng::Rect worldBox(const eng::Node* n) {
     return n->nodeToWorldTransform().apply(eng::Rect(0, 0, s.width, s.height));
 }
 
+eng::MenuItem* findMenuItem(eng::Node* n, int tag) {
+    if (!n || !n->isVisible()) return nullptr;
+    if (auto* item = dynamic_cast<eng::MenuItem*>(n); item && item->tag() == tag) return item;
+    for (auto& child : n->children())
+        if (eng::MenuItem* found = findMenuItem(child.get(), tag)) return found;
+    return nullptr;
+}
+
+/// Whether the centre of a node's box lies inside the design screen.
+bool centreOnScreen(const eng::Node* n) {
+    eng::Rect box = worldBox(n);
+    eng::Size screen = eng::Director::instance().winSize();
+    return box.midX() >= 0 && box.midX() <= screen.width && box.midY() >= 0 &&
+           box.midY() <= screen.height;
+}
+
 void dumpTree(std::ostream& out, const eng::Node* n, int depth) {
     if (!n->isVisible()) return;
     eng::Rect box = worldBox(n);
@@ -527,6 +543,22 @@ bool ScriptDriver::run(const std::string& raw) {
                 break;
             }
         eng::Rect box = worldBox(target);
+        return tap(box.midX(), box.midY());
+    }
+    if (command == "tap-item") {
+        int tag;
+        if (!(args >> tag)) return bad("tap-item needs a tag");
+        eng::Director& d = eng::Director::instance();
+        eng::MenuItem* item = nullptr;
+        auto shown = [&] {
+            item = findMenuItem(d.runningScene(), tag);
+            return item && centreOnScreen(item);
+        };
+        if (!waitUntil(shown)) {
+            err_ << "line " << lineNumber_ << ": no menu item " << tag << " on screen\n";
+            return false;
+        }
+        eng::Rect box = worldBox(item);
         return tap(box.midX(), box.midY());
     }
     if (command == "drag") {

@@ -5,6 +5,8 @@
 ///   tap X Y              press, hold two frames, release, two frames
 ///   tap-text TEXT        tap the centre of the visible label showing TEXT (or of the menu item
 ///                        holding it)
+///   tap-item TAG         run until a visible menu item with TAG is on screen, then tap its
+///                        centre (for picture buttons whose place depends on timing)
 ///   drag X1 Y1 X2 Y2     press, move in steps one frame apart, release
 ///   pinch X Y SPREAD     two fingers beside (X, Y) press, hold, move apart by SPREAD points
 ///                        (together when negative) in steps, hold, release

@@ -66,6 +66,8 @@ TEST(PreExplodes, ABlastWithoutItsAnimationIsGoneAfterOneFrame) {
     holder->addChild(blast.get());
     blast->update(1.0f / 60);
     EXPECT_EQ(blast->parent(), nullptr);
+    // The frame's end lets go of what left the tree during it.
+    eng::ReleasePool::instance().drain();
 }
 
 } // namespace
