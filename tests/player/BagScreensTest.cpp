@@ -309,6 +309,34 @@ TEST_F(BagScreensTest, PanelButtonsStackInChineseAndSitInARowInEnglish) {
     EXPECT_LT(infoEn.x, actionEn.x) << "info left, time button right";
 }
 
+TEST_F(BagScreensTest, ThePopupGuideMovesOnWhenAnItemIsPutOnAndTheBagCloses) {
+    WKVT_GLOBAL.teachRunning = true;
+    WKVT_GLOBAL.teachStep = 17;
+    Ptr<playerItemsInfo> p = playerItemsInfo::node();
+    scene->addChild(p, 4, playerItemsInfo::kTag);
+    frames(2);
+    deliver(page({{1001, 0, 0, -1, -1}}));
+    p->_onSelectItem(p->entries().at(0));
+    EXPECT_EQ(WKVT_GLOBAL.teachStep, 18);
+    p->_onClose();
+    EXPECT_EQ(WKVT_GLOBAL.teachStep, 19);
+}
+
+TEST_F(BagScreensTest, TheGiftPackOpensGrowingThenShrinking) {
+    Ptr<ShopGiftBag> gift = ShopGiftBag::node();
+    scene->addChild(gift, 10);
+    frames(2);
+    gift->onOpenBag();
+    ASSERT_EQ(gift->state(), ShopGiftBag::kGrowing);
+    std::vector<int> seen;
+    for (int i = 0; i < 600 && gift->state() != ShopGiftBag::kDone; ++i) {
+        frames(1);
+        if (seen.empty() || seen.back() != gift->state()) seen.push_back(gift->state());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{ShopGiftBag::kGrowingMoving, ShopGiftBag::kShrinking,
+                                      ShopGiftBag::kDone}));
+}
+
 TEST_F(BagScreensTest, ThePanelGuideKeepsOneTouchLock) {
     WKVT_GLOBAL.teachRunning = true;
     WKVT_GLOBAL.teachStep = 17;
