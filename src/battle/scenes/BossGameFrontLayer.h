@@ -263,9 +263,12 @@ public:
     WBossHero* getHpLessVsHero(WBossHero* hero) const;
     WBossHero* getPreTargetVsHero(WBossHero* hero) const;
     WBossHero* getRandVsHero(WBossHero* hero) const;
-    /// Clears the AI's memory besides its step (at every turn start, so that a turn cut short
-    /// leaves nothing to the next AI hero).
-    void resetAi() { m_aiState = {}; }
+    /// Clears the AI's step and memory at every turn start, so that a turn cut short leaves
+    /// nothing to the next AI hero (a big skill half begun would fire on an empty anger bar).
+    void resetAi() {
+        m_aiStep = 0;
+        m_aiState = {};
+    }
 
     // The twins' power-up (the beam reached boss 3-1) ---------------------------------------
     void getPowerAnimCallBack();
@@ -310,7 +313,7 @@ public:
     eng::Node* m_followedShell = nullptr;
     float m_followTime = 0;
 
-    // The client AI's state: its step, and the rest cleared at every turn start.
+    // The client AI's state: its step and the rest, both cleared at every turn start.
     int m_aiStep = 0;
     ClientAi::State m_aiState;
 

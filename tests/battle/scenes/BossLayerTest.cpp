@@ -167,8 +167,12 @@ TEST_F(BossLayer, AHeroHandedToThisClientsAiShootsAtAnOpponentLikeAPlayer) {
     mate->ctrlType = WChara::CtrlAi;
     mate->camp = 1; // the AI aims only at heroes of another camp
     mate->aiFlag = true;
+    // The last AI turn ran out just as its big skill was to begin; this hero's bar is empty.
+    layer->m_aiStep = ClientAi::BigSkill;
     startTurn(turnOf(WChara::Player, kMateId, 0, 0, {3, 4}, {50, 60}));
     ASSERT_TRUE(framesUntil([&] { return !layer->sent<BOSSMAPBATTLE_Shoot>().empty(); }, 3000));
+    EXPECT_TRUE(layer->sent<BOSSMAPBATTLE_BigSkill>().empty())
+        << "a step left by an earlier turn fires nothing";
     const auto shots = layer->sent<BOSSMAPBATTLE_Shoot>();
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]->charaType, WChara::Player);
