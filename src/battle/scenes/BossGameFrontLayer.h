@@ -261,7 +261,8 @@ public:
     void AICtrlForPlayer();
     WBossHero* getDistanceLessVsHero(WBossHero* hero) const;
     WBossHero* getHpLessVsHero(WBossHero* hero) const;
-    WBossHero* getPreTargetVsHero(WBossHero* hero) const;
+    /// A hero or the monster its side hit last.
+    WChara* getPreTargetVsHero(WBossHero* hero) const;
     WBossHero* getRandVsHero(WBossHero* hero) const;
     /// Clears the AI's step and memory at every turn start, so that a turn cut short leaves
     /// nothing to the next AI hero (a big skill half begun would fire on an empty anger bar).
