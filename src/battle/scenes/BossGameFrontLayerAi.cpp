@@ -42,7 +42,8 @@ BossAiView bossAiView() {
         view.bodies.push_back(hero.get());
     for (size_t i = 0; i < heroes.size(); ++i) {
         WChara* target = heroes[i] ? heroes[i]->getPreTargetChara() : nullptr;
-        if (!target || target->isPlayer()) continue;
+        // A monster without a battle id is not in the fight (a reserve or a placeholder).
+        if (!target || target->isPlayer() || target->battleId == -1) continue;
         auto at = std::find(view.bodies.begin(), view.bodies.end(), target);
         if (at == view.bodies.end()) {
             AiFighter monster;
