@@ -1,7 +1,9 @@
 // The own player's fingers on a boss map: a drag from the hero fires (or flies) with every hero's
 // and monster's place, a release close to the press fires nothing and gives the bar back, a second
-// finger cancels, and a still press beside the hero walks each frame while energy lasts.
+// finger cancels, a still press beside the hero walks each frame while energy lasts, the pinch
+// stops at its floor and the locked mode after the game over takes no finger.
 #include "battle/scenes/BossLayerFixture.h"
+#include "battle/scenes/FingerMoves.h"
 
 #include "battle/sim/WBUtil.h"
 #include "engine/Touch.h"
@@ -146,6 +148,23 @@ TEST_F(BossInput, APressThatMovesBeforeTheWalkDelayScrollsTheCamera) {
     EXPECT_TRUE(layer->sent<BOSSMAPBATTLE_PlayerMove>().empty());
     finger(eng::TouchPhase::Ended, 1, beside + eng::Vec2(0, 10));
     EXPECT_EQ(layer->m_touchMode, Layer::FingersIdle);
+}
+
+TEST_F(BossInput, PinchStopsAtItsFloorAndTheLockedModeIgnoresFingers) {
+    layer->m_camera->m_zoomOutLimit = 0.3f;
+    layer->setScale(0.8f);
+    fingermoves::pinchIn(director, [&] {
+        EXPECT_EQ(layer->m_touchMode, Layer::FingersZoom);
+        EXPECT_FLOAT_EQ(layer->scale(), 0.65f);
+    });
+    EXPECT_EQ(layer->m_touchMode, Layer::FingersIdle);
+
+    // After the game over the fingers are locked out.
+    layer->m_touchMode = Layer::FingersLocked;
+    drag(onHero(), eng::Vec2(-80, 40));
+    EXPECT_EQ(layer->m_touchMode, Layer::FingersLocked);
+    EXPECT_TRUE(layer->sent<BOSSMAPBATTLE_Shoot>().empty());
+    EXPECT_FALSE(own->isTouchControl);
 }
 
 } // namespace
