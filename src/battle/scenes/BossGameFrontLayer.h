@@ -261,11 +261,15 @@ public:
     void AICtrlForPlayer();
     WBossHero* getDistanceLessVsHero(WBossHero* hero) const;
     WBossHero* getHpLessVsHero(WBossHero* hero) const;
-    WBossHero* getPreTargetVsHero(WBossHero* hero) const;
+    /// A hero or the monster its side hit last.
+    WChara* getPreTargetVsHero(WBossHero* hero) const;
     WBossHero* getRandVsHero(WBossHero* hero) const;
-    /// Clears the AI's memory besides its step (at every turn start, so that a turn cut short
-    /// leaves nothing to the next AI hero).
-    void resetAi() { m_aiState = {}; }
+    /// Clears the AI's step and memory at every turn start, so that a turn cut short leaves
+    /// nothing to the next AI hero (a big skill half begun would fire on an empty anger bar).
+    void resetAi() {
+        m_aiStep = 0;
+        m_aiState = {};
+    }
 
     // The twins' power-up (the beam reached boss 3-1) ---------------------------------------
     void getPowerAnimCallBack();
@@ -313,7 +317,7 @@ public:
     float m_walkWait = 0;
     static constexpr float kMostWalkWait = 5;
 
-    // The client AI's state: its step, and the rest cleared at every turn start.
+    // The client AI's state: its step and the rest, both cleared at every turn start.
     int m_aiStep = 0;
     ClientAi::State m_aiState;
 

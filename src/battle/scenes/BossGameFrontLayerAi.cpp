@@ -15,7 +15,7 @@ namespace {
 bool isOut(const WBossHero& hero) {
     return hero.isDead || hero.isLeft;
 }
-/// Only heroes count as last targets: the AI shoots at players of another camp.
+/// The last target among the heroes; a monster as last target is added by `bossAiView`.
 const WBossHero* lastTargetOf(const WBossHero& hero) {
     return dynamic_cast<const WBossHero*>(hero.getPreTargetChara());
 }
@@ -23,6 +23,46 @@ using BossHeroHost = HeroAiHost<WBossHero, decltype(&isOut), decltype(&lastTarge
 
 const std::vector<eng::Ptr<WBossHero>>& heroesOf() {
     return WBattleGlobal::shared().bossHeroes;
+}
+
+/// What the AI sees of a boss map: the heroes in array order, then every monster that one of
+/// them hit last. The other pickers look only at heroes; the last-target pick may name such a
+/// monster, and so the AI of a side without opponents among the heroes fires at the boss its
+/// side last hit.
+struct BossAiView {
+    std::vector<AiFighter> fighters;
+    std::vector<WChara*> bodies;
+};
+
+BossAiView bossAiView() {
+    const auto& heroes = heroesOf();
+    BossAiView view;
+    view.fighters = BossHeroHost::fightersOf(heroes, &isOut, &lastTargetOf);
+    for (const auto& hero : heroes)
+        view.bodies.push_back(hero.get());
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        WChara* target = heroes[i] ? heroes[i]->getPreTargetChara() : nullptr;
+        // A monster without a battle id is not in the fight (a reserve or a placeholder).
+        if (!target || target->isPlayer() || target->battleId == -1) continue;
+        auto at = std::find(view.bodies.begin(), view.bodies.end(), target);
+        if (at == view.bodies.end()) {
+            AiFighter monster;
+            monster.inHeroList = false;
+            monster.camp = target->camp;
+            monster.hp = target->hp;
+            monster.out = target->isDead || target->isLeft;
+            monster.pos = target->pos;
+            view.fighters.push_back(monster);
+            view.bodies.push_back(target);
+            at = view.bodies.end() - 1;
+        }
+        view.fighters[i].lastTarget = static_cast<int>(at - view.bodies.begin());
+    }
+    return view;
+}
+
+WChara* bodyAt(const BossAiView& view, int i) {
+    return i >= 0 && static_cast<size_t>(i) < view.bodies.size() ? view.bodies[size_t(i)] : nullptr;
 }
 
 } // namespace
@@ -33,7 +73,14 @@ void BossGameFrontLayer::AICtrlForPlayer() {
     class BossLayerAiHost final : public BossHeroHost {
     public:
         BossLayerAiHost(BossGameFrontLayer& layer, WBossHero& hero)
-            : BossHeroHost(heroesOf(), hero, &isOut, &lastTargetOf), layer_(layer) {}
+            : BossHeroHost(heroesOf(), hero, &isOut, &lastTargetOf), layer_(layer),
+              view_(bossAiView()) {}
+
+        std::vector<AiFighter> fighters() const override { return view_.fighters; }
+        eng::Vec2 fighterNodePosition(int i) const override {
+            const WChara* body = bodyAt(view_, i);
+            return body ? body->positionInPixels() : eng::Vec2();
+        }
 
         // The shot waits until the steps the AI queued are walked, so that the positions it
         // reports are where the hero ends up.
@@ -91,6 +138,7 @@ void BossGameFrontLayer::AICtrlForPlayer() {
 
     private:
         BossGameFrontLayer& layer_;
+        BossAiView view_;
     };
 
     auto* hero = dynamic_cast<WBossHero*>(GetCurrentChara());
@@ -103,27 +151,26 @@ void BossGameFrontLayer::AICtrlForPlayer() {
 WBossHero* BossGameFrontLayer::getDistanceLessVsHero(WBossHero* hero) const {
     const auto& heroes = heroesOf();
     return BossHeroHost::heroAt(
-        heroes, ClientAi::nearestOpponent(BossHeroHost::fightersOf(heroes, &isOut, &lastTargetOf),
-                                          BossHeroHost::indexOf(heroes, hero)));
+        heroes,
+        ClientAi::nearestOpponent(bossAiView().fighters, BossHeroHost::indexOf(heroes, hero)));
 }
 
 WBossHero* BossGameFrontLayer::getHpLessVsHero(WBossHero* hero) const {
     const auto& heroes = heroesOf();
     return BossHeroHost::heroAt(
-        heroes, ClientAi::weakestOpponent(BossHeroHost::fightersOf(heroes, &isOut, &lastTargetOf),
-                                          BossHeroHost::indexOf(heroes, hero)));
+        heroes,
+        ClientAi::weakestOpponent(bossAiView().fighters, BossHeroHost::indexOf(heroes, hero)));
 }
 
-WBossHero* BossGameFrontLayer::getPreTargetVsHero(WBossHero* hero) const {
-    const auto& heroes = heroesOf();
-    return BossHeroHost::heroAt(
-        heroes, ClientAi::lastTarget(BossHeroHost::fightersOf(heroes, &isOut, &lastTargetOf),
-                                     BossHeroHost::indexOf(heroes, hero), pq::random()));
+WChara* BossGameFrontLayer::getPreTargetVsHero(WBossHero* hero) const {
+    const BossAiView view = bossAiView();
+    return bodyAt(view, ClientAi::lastTarget(view.fighters, BossHeroHost::indexOf(heroesOf(), hero),
+                                             pq::random()));
 }
 
 WBossHero* BossGameFrontLayer::getRandVsHero(WBossHero* hero) const {
     const auto& heroes = heroesOf();
     return BossHeroHost::heroAt(
-        heroes, ClientAi::randomOpponent(BossHeroHost::fightersOf(heroes, &isOut, &lastTargetOf),
-                                         BossHeroHost::indexOf(heroes, hero), pq::random()));
+        heroes, ClientAi::randomOpponent(bossAiView().fighters, BossHeroHost::indexOf(heroes, hero),
+                                         pq::random()));
 }

@@ -13,7 +13,7 @@ const ClientAiRules ClientAiRules::kBossMap{80, 20, 40, 0.7f, false};
 namespace {
 
 bool isOpponent(const std::vector<AiFighter>& all, int self, int i) {
-    return i != self && all[i].camp != all[self].camp && !all[i].out;
+    return i != self && all[i].inHeroList && all[i].camp != all[self].camp && !all[i].out;
 }
 
 bool validSelf(const std::vector<AiFighter>& all, int self) {
@@ -68,7 +68,8 @@ int ClientAi::lastTarget(const std::vector<AiFighter>& all, int self, pq::Random
     if (random.lrand48() % 2 == 1) {
         // The first last target of anyone on the fighter's side that still stands.
         for (const AiFighter& mate : all)
-            if (mate.camp == all[self].camp && !mate.out && standing(mate.lastTarget))
+            if (mate.inHeroList && mate.camp == all[self].camp && !mate.out &&
+                standing(mate.lastTarget))
                 return mate.lastTarget;
         return -1;
     }
@@ -78,8 +79,10 @@ int ClientAi::lastTarget(const std::vector<AiFighter>& all, int self, pq::Random
 int ClientAi::chooseTarget(const std::vector<AiFighter>& all, int self, int level,
                            pq::Random48& random) {
     if (!validSelf(all, self)) return -1;
-    if (all.size() == 2) {
-        for (int i = 0; i < 2; ++i)
+    const auto heroes =
+        std::count_if(all.begin(), all.end(), [](const AiFighter& f) { return f.inHeroList; });
+    if (heroes == 2) {
+        for (int i = 0; i < static_cast<int>(all.size()); ++i)
             if (isOpponent(all, self, i)) return i;
         return -1;
     }

@@ -40,6 +40,9 @@ struct AiFighter {
     b2Vec2 pos{0, 0};
     /// The last opponent it hit with a shell, as an index into the same list; -1 for none.
     int lastTarget = -1;
+    /// False for a body outside the layer's hero list (a monster a hero hit last): only the
+    /// last-target pick names it; it is nobody's opponent, mate or count.
+    bool inHeroList = true;
 };
 
 /// One item combination: up to four item ids, -1 ending it early.

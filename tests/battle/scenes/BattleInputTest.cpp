@@ -1,6 +1,7 @@
 // The own player's fingers on the battlefield: aiming and firing from the hero, a still press
 // beside it that walks while energy lasts, a second finger that cancels, the pinch's floor and
 // the locked mode after the game over; and this client's AI playing a hero the server handed it.
+#include "battle/scenes/FingerMoves.h"
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WTouches.h"
@@ -255,18 +256,10 @@ TEST_F(BattleInput, AStillPressBesideTheHeroWalksEachFrameWhileEnergyLasts) {
 TEST_F(BattleInput, PinchStopsAtItsFloorAndTheLockedModeIgnoresFingers) {
     layer->m_camera->m_zoomOutLimit = 0.3f;
     layer->setScale(0.8f);
-    finger(eng::TouchPhase::Began, 1, eng::Vec2(300, 300));
-    finger(eng::TouchPhase::Began, 2, eng::Vec2(700, 300));
-    frames(2);
-    EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchZoom);
-    for (int i = 1; i <= 10; ++i) {
-        director.queueTouchInView(eng::TouchPhase::Moved, 1, eng::Vec2(300 + 18.f * i, 300));
-        finger(eng::TouchPhase::Moved, 2, eng::Vec2(700 - 18.f * i, 300));
-    }
-    EXPECT_FLOAT_EQ(layer->scale(), 0.65f);
-    finger(eng::TouchPhase::Ended, 1, eng::Vec2(480, 300));
-    finger(eng::TouchPhase::Ended, 2, eng::Vec2(520, 300));
-    frames(2);
+    fingermoves::pinchIn(director, [&] {
+        EXPECT_EQ(layer->m_touchMode, GameFrontLayer::TouchZoom);
+        EXPECT_FLOAT_EQ(layer->scale(), 0.65f);
+    });
 
     layer->m_touchMode = GameFrontLayer::TouchLocked;
     finger(eng::TouchPhase::Began, 1, onHero());

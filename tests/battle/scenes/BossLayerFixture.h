@@ -112,9 +112,9 @@ public:
     void resetHud() override {}
     void resetAllHudOpacity() override {}
     void setAllIntersectHudOpacity() override {}
-    bool isBarOpen() const override { return false; }
-    void openBar() override {}
-    void closeBar() override {}
+    bool isBarOpen() const override { return barOpen; }
+    void openBar() override { barOpen = true; }
+    void closeBar() override { barOpen = false; }
     bool ProcessTouch(eng::Touch*) override { return false; }
     void setplayerDie(int, int id) override { died.push_back(id); }
     void setplayerLose(int id) override { lost.push_back(id); }
@@ -124,6 +124,7 @@ public:
     BossGameFrontLayer* layer = nullptr;
     int updates = 0, wind = 99, round = 0, passes = 0, allDisabled = 0, result = -1;
     bool timerVisible = false, yourTurn = false, roundBanner = false, enabled = false;
+    bool barOpen = false;
     WChara* icon = nullptr;
     std::vector<int> died, lost;
 };

@@ -192,8 +192,12 @@ TEST_F(BossLayer, AHeroHandedToThisClientsAiShootsAtAnOpponentLikeAPlayer) {
     mate->ctrlType = WChara::CtrlAi;
     mate->camp = 1; // the AI aims only at heroes of another camp
     mate->aiFlag = true;
+    // The last AI turn ran out just as its big skill was to begin; this hero's bar is empty.
+    layer->m_aiStep = ClientAi::BigSkill;
     startTurn(turnOf(WChara::Player, kMateId, 0, 0, {3, 4}, {50, 60}));
     ASSERT_TRUE(framesUntil([&] { return !layer->sent<BOSSMAPBATTLE_Shoot>().empty(); }, 3000));
+    EXPECT_TRUE(layer->sent<BOSSMAPBATTLE_BigSkill>().empty())
+        << "a step left by an earlier turn fires nothing";
     const auto shots = layer->sent<BOSSMAPBATTLE_Shoot>();
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]->charaType, WChara::Player);
@@ -204,6 +208,26 @@ TEST_F(BossLayer, AHeroHandedToThisClientsAiShootsAtAnOpponentLikeAPlayer) {
     EXPECT_EQ(layer->m_aiStep, 0);
     frames(30);
     EXPECT_EQ(layer->sent<BOSSMAPBATTLE_Shoot>().size(), 1u) << "one shot a turn";
+}
+
+TEST_F(BossLayer, AnAiHeroWithoutOpponentsAmongTheHeroesFiresAtTheMonsterItsSideLastHit) {
+    // Three heroes of one side: the AI picks by its level (with two it looks for an opponent
+    // among the heroes only).
+    addHero(13, WChara::CtrlRemote, 700);
+    mate->ctrlType = WChara::CtrlAi;
+    mate->aiFlag = true;
+    startTurn(turnOf(WChara::Player, kMateId, 0, 0, {3, 4}, {50, 60}));
+    frames(300);
+    EXPECT_TRUE(layer->sent<BOSSMAPBATTLE_Shoot>().empty()) << "nobody to aim at yet";
+    EXPECT_EQ(layer->getPreTargetVsHero(mate.get()), nullptr);
+
+    own->preTargetId = kMonsterId; // the own hero's shell hit the monster
+    mate->preTargetId = kMonsterId;
+    EXPECT_EQ(layer->getPreTargetVsHero(mate.get()), monster.get());
+    ASSERT_TRUE(framesUntil([&] { return !layer->sent<BOSSMAPBATTLE_Shoot>().empty(); }, 3000));
+    const BOSSMAPBATTLE_Shoot& shot = *layer->sent<BOSSMAPBATTLE_Shoot>()[0];
+    EXPECT_EQ(shot.charaId, kMateId);
+    EXPECT_EQ(shot.facing, 1) << "towards the monster on the right";
 }
 
 TEST_F(BossLayer, TheEndOfAnActionDecidesBetweenInputThePetAndTheTurnReport) {

@@ -70,6 +70,39 @@ TEST(ClientAiTargets, LastTargetOfTheSideOnOddDrawsAndTheOwnOnEven) {
     EXPECT_EQ(ClientAi::lastTarget(all, 0, evenOut), -1);
 }
 
+TEST(ClientAiTargets, AMonsterOutsideTheHeroListIsOnlyEverALastTarget) {
+    // Two heroes of one side and the monster 1 last hit (camp 1, beyond the hero list).
+    AiFighter monster = fighter(1, 1, {5, 0});
+    monster.inHeroList = false;
+    monster.lastTarget = 0;
+    std::vector<AiFighter> all = {fighter(0, 1, {0, 0}), fighter(0, 1, {0, 0}, false, 2), monster};
+    pq::Random48 random(5);
+    EXPECT_EQ(ClientAi::nearestOpponent(all, 0), -1);
+    EXPECT_EQ(ClientAi::weakestOpponent(all, 0), -1);
+    EXPECT_EQ(ClientAi::randomOpponent(all, 0, random), -1);
+    // Two heroes: the first opponent among them, and there is none; the monster does not count.
+    EXPECT_EQ(ClientAi::chooseTarget(all, 0, 0, random), -1);
+    uint64_t odd = 1;
+    while (firstDraw(odd) % 2 == 0)
+        ++odd;
+    pq::Random48 oddDraw(odd);
+    EXPECT_EQ(ClientAi::lastTarget(all, 0, oddDraw), 2) << "the side's last target";
+    // The monster is no mate: its own last target is never the side's.
+    all[1].lastTarget = -1;
+    pq::Random48 oddAgain(odd);
+    EXPECT_EQ(ClientAi::lastTarget(all, 0, oddAgain), -1);
+
+    // Three heroes: the level's picks run, and the last-target share finds the monster.
+    std::vector<AiFighter> three = {fighter(0, 1, {0, 0}, false, 3), fighter(0, 1, {0, 0}),
+                                    fighter(0, 1, {0, 0}), monster};
+    pq::Random48 draws(11);
+    int hits = 0;
+    for (int i = 0; i < 2000; ++i)
+        hits += ClientAi::chooseTarget(three, 0, 0, draws) == 3;
+    EXPECT_GT(hits, 0);
+    EXPECT_LT(hits, 2000 * 30 / 100);
+}
+
 TEST(ClientAiTargets, TheLevelShiftsTheShareOfEachPicker) {
     // Opponent 1 is the nearest, 2 the weakest, 3 the last target; counted over many draws.
     std::vector<AiFighter> all = {fighter(0, 1, {0, 0}, false, 3), fighter(1, 500, {10, 0}),

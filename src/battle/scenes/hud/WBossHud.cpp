@@ -537,9 +537,11 @@ void WBossHud::runTranslucency(bool reset) {
     if (!menu_) return;
     if (!reset) {
         startCover();
-        // Each character covers the display with its own overlap disc.
+        // Each character covers the display with its own overlap square: its reach radius (0.4
+        // of its width) over the content scale and the fighters' 0.7, as the other display's.
+        const float scale = eng::Director::instance().contentScaleFactor();
         for (const auto& hero : record().bossHeroes)
-            if (hero) coverFighter(*hero, hero->hitRadius * 2);
+            if (hero) coverFighter(*hero, hero->hitRadius / (scale * 0.7f));
         WBossHero* aiming = layer_ ? layer_->getCurrentHero() : nullptr;
         if (aiming && aiming == ownChara() && aiming->isShowPoint && aiming->runStatus == 0)
             for (int i = 0; i + 1 < aiming->pointCount && i < WBossHero::kPointCount; ++i)

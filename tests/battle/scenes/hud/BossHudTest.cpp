@@ -11,6 +11,8 @@
 #include "battle/scenes/hud/WPlayerIcon.h"
 #include "battle/scenes/hud/WRound.h"
 #include "battle/scenes/result/BossSettlementScene.h"
+#include "engine/Director.h"
+#include "engine/MenuItem.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 
@@ -205,6 +207,32 @@ TEST_F(BossHudTest, AKilledMonsterFreezesItsIconUntilAnotherActs) {
     EXPECT_EQ(icon->fighter(), nullptr);
     EXPECT_FLOAT_EQ(icon->bloodBar()->percentage(), 0);
     hud->setGuaiIcon(nullptr); // nothing happens
+}
+
+TEST_F(BossHudTest, AHeroFadesWhatItsOverlapSquareMeets) {
+    build({{7, "monster1", "Imp"}});
+    for (const auto& hero : record().bossHeroes)
+        hero->setPosition(-2000, -2000);
+    WBossHero* hero = record().bossHeroes.front().get();
+    eng::MenuItem* pass = hud->passItem();
+    const eng::Size size = pass->contentSize();
+    const float left = pass->position().x - size.width * pass->anchorPoint().x;
+    const float middle = pass->position().y + size.height * (0.5f - pass->anchorPoint().y);
+    // The square is 0.4 of the fighter's width, over the content scale times the fighters' 0.7,
+    // centred 30 points above its position.
+    const float side =
+        hero->contentSize().width * 0.4f / (eng::Director::instance().contentScaleFactor() * 0.7f);
+    struct Case {
+        float gap; // from the square's right edge to the button's left edge
+        uint8_t opacity;
+    } cases[] = {{2, 255}, {-2, WBossHud::kCovered}};
+    for (const Case& c : cases) {
+        hero->setPosition(left - side / 2 - c.gap, middle - 30);
+        hud->setAllIntersectHudOpacity();
+        EXPECT_EQ(pass->opacity(), c.opacity) << c.gap;
+    }
+    hud->resetAllHudOpacity();
+    EXPECT_EQ(pass->opacity(), 255);
 }
 
 TEST_F(BossHudTest, WithNoOneActingTheShortTurnPassesAtOnce) {
