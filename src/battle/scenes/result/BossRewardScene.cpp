@@ -248,7 +248,7 @@ void BossRewardScene::InitData() {
     buildTexts();
     if (const BOSSMAPBATTLE_GameOver* message = gameOver())
         table_ = pq::bossresult::rewardTable(*message);
-    buildEggs();
+    init_Egg();
     built_ = true;
 }
 
@@ -287,7 +287,7 @@ void BossRewardScene::buildTexts() {
     schedule(&BossRewardScene::refreshTime, 1.0f);
 }
 
-void BossRewardScene::buildEggs() {
+void BossRewardScene::init_Egg() {
     const BOSSMAPBATTLE_GameOver* message = gameOver();
     if (!message) return;
     const int rewards = std::clamp<int>(message->rewardCount, 0, int(message->rewardIcons.size()));
