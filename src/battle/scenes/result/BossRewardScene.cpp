@@ -305,8 +305,8 @@ void BossRewardScene::init_Egg() {
         eng::Ptr<MenuItemEgg> egg = MenuItemEgg::itemWithTarget(nullptr);
         if (!egg) continue;
         egg->setItem(path, pq::columnAt(message->rewardCounts, p));
-        const eng::Vec2 at = pq::bossresult::eggPlace(k, egg->contentSize());
-        addGlobalItem(egg.get(), k, at.x / s, at.y / s);
+        const eng::Vec2 at = pq::bossresult::eggPlace(k, egg->contentSize(), s);
+        addGlobalItem(egg.get(), k, at.x, at.y);
         eggs_.push_back(egg.get());
     }
 }
