@@ -2,7 +2,8 @@
 // first twin's turn with the turn's last number in range draws the power-up camera, which shows
 // the power and the shield whole; the next whole rounds raise the twins' power and then wind the
 // cycle down, and the shield is down (hidden, dead) between power-ups. The morphing boss: its
-// form changes once, at the start of one of its turns below 45% of its hit points.
+// form changes once, at the start of one of its turns below 45% of its hit points. A hidden
+// monster of the other camp ends its turn without showing where it stands.
 #include "battle/scenes/BossLayerFixture.h"
 
 #include "battle/bosses/GuaiTable.h"
@@ -174,6 +175,30 @@ TEST_F(MorphingBossOnLayer, TheFormChangesOnceAtATurnStartBelowFortyFivePercent)
     // Its next turns start without a second change.
     startTurn(turnOf(WChara::Monster, kMonsterId, 0, 0, {1}, {7}));
     EXPECT_EQ(changes(), 1u);
+}
+
+using BossTurnEnds = BossLayerFixture;
+
+TEST_F(BossTurnEnds, AHiddenMonsterOfTheOtherCampEndsItsShotWithoutTheCameraComingBack) {
+    for (bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "seen");
+        monster->isHide = hidden;
+        monster->hideRounds = 5;
+        startTurn(turnOf(WChara::Monster, kMonsterId, 0, 0, {1}, {7}));
+        const size_t reported = layer->sent<BOSSMAPBATTLE_EndCurRound>().size();
+        monster->wantsToShoot = true;
+        bool cameraBack = false;
+        ASSERT_TRUE(framesUntil(
+            [&] {
+                cameraBack |= layer->m_screenState == Layer::ScreenReturnCamera;
+                return layer->m_screenState == Layer::ScreenWaitNextTurn;
+            },
+            3000));
+        EXPECT_EQ(monster->shots, hidden ? 2 : 1);
+        EXPECT_EQ(cameraBack, !hidden);
+        EXPECT_EQ(layer->sent<BOSSMAPBATTLE_EndCurRound>().size(), reported + 1);
+        EXPECT_FALSE(layer->m_shotFired);
+    }
 }
 
 } // namespace
