@@ -55,10 +55,6 @@ constexpr int kBattleFamily = 71;
 /// Eight loadout slots a player.
 constexpr size_t kSlotsPerSeat = 8;
 
-// The plate points are those of the player-versus-player loading scene.
-constexpr float kLeft[3][2] = {{179, 257}, {79, 307}, {279, 307}};
-constexpr float kRight[3][2] = {{754, 257}, {854, 307}, {654, 307}};
-
 constexpr std::pair<int, int> kPairs[] = {
     {71, 3}, {71, 4}, {21, 7},  {21, 9},  {71, 8},  {71, 1},  {71, 5},
     {71, 7}, {71, 9}, {71, 42}, {71, 32}, {71, 27}, {21, 10}, {21, 8},
@@ -193,7 +189,7 @@ void WBossBattleLoading::addPlate(bool right, int kind, int id, const std::strin
         pq::logWarn(kArea, "kind ", kind, " id ", id, " finds its side full; no plate");
         return;
     }
-    const float(*table)[2] = right ? kRight : kLeft;
+    const float(*table)[2] = right ? BossBattleplayerPositionRight : BossBattleplayerPositionLeft;
     eng::Ptr<eng::Node> holder =
         addPlateHolder(eng::Vec2(table[count][0], table[count][1]), name, level, rebirth, kind, id);
     ++count;

@@ -10,6 +10,7 @@
 /// lost own player, an error reply or a pairing it cannot load shows a box whose button leads
 /// to the boss-map list.
 #include "battle/scenes/loading/LoadingSceneFrame.h"
+#include "battle/scenes/loading/WBattleLoading.h"
 
 #include <memory>
 #include <vector>
@@ -40,7 +41,12 @@ public:
     /// The share of the bar that building all players (and again all monsters) fills.
     static constexpr int kBuildShare = 15;
     static constexpr int kStepShare = 10;
-    static constexpr int kSideSeats = 3;
+    static constexpr int kSideSeats = WBattleLoading::kSideSeats;
+    /// The plate points of each side, in design pixels: those of the player-versus-player
+    /// loading scene.
+    static constexpr const auto& BossBattleplayerPositionLeft = WBattleLoading::playerPositionLeft;
+    static constexpr const auto& BossBattleplayerPositionRight =
+        WBattleLoading::playerPositionRight;
     /// Plate kinds.
     static constexpr int kPlayerPlate = 0, kMonsterPlate = 1;
     /// The battle mode whose monsters get plates only for monster type 2.

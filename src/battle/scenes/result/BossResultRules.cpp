@@ -62,10 +62,11 @@ int eggPrice(const BOSSMAPBATTLE_GameOver& message, int roleId) {
     return last < 0 ? 0 : pq::columnAt(message.value20, last);
 }
 
-eng::Vec2 eggPlace(int k, eng::Size size) {
+eng::Vec2 eggPlace(int k, eng::Size size, float contentScale) {
     const int column = k % 6, row = k / 6;
-    return eng::Vec2(120 + float(column) * (size.width + 30),
-                     380 - float(row) * (size.height + 10));
+    const float s = contentScale > 0 ? contentScale : 1;
+    return eng::Vec2(120 / s + float(column) * (size.width + 30 / s),
+                     380 / s - float(row) * (size.height + 10 / s));
 }
 
 } // namespace pq::bossresult

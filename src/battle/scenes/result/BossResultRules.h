@@ -73,7 +73,8 @@ std::vector<int> shuffleSlots(int count, Draw draw) {
     return slots;
 }
 
-/// The board place of egg `k` for an egg of `size`: six to a row from (120, 380).
-eng::Vec2 eggPlace(int k, eng::Size size);
+/// The board place of egg `k` for an egg of `size`: six to a row from (120, 380), 30 apart
+/// across and 10 down; those design pixels shrink with the content scale, the egg's size not.
+eng::Vec2 eggPlace(int k, eng::Size size, float contentScale = 1);
 
 } // namespace pq::bossresult

@@ -248,7 +248,7 @@ void BossRewardScene::InitData() {
     buildTexts();
     if (const BOSSMAPBATTLE_GameOver* message = gameOver())
         table_ = pq::bossresult::rewardTable(*message);
-    buildEggs();
+    init_Egg();
     built_ = true;
 }
 
@@ -287,7 +287,7 @@ void BossRewardScene::buildTexts() {
     schedule(&BossRewardScene::refreshTime, 1.0f);
 }
 
-void BossRewardScene::buildEggs() {
+void BossRewardScene::init_Egg() {
     const BOSSMAPBATTLE_GameOver* message = gameOver();
     if (!message) return;
     const int rewards = std::clamp<int>(message->rewardCount, 0, int(message->rewardIcons.size()));
@@ -305,8 +305,8 @@ void BossRewardScene::buildEggs() {
         eng::Ptr<MenuItemEgg> egg = MenuItemEgg::itemWithTarget(nullptr);
         if (!egg) continue;
         egg->setItem(path, pq::columnAt(message->rewardCounts, p));
-        const eng::Vec2 at = pq::bossresult::eggPlace(k, egg->contentSize());
-        addGlobalItem(egg.get(), k, at.x / s, at.y / s);
+        const eng::Vec2 at = pq::bossresult::eggPlace(k, egg->contentSize(), s);
+        addGlobalItem(egg.get(), k, at.x, at.y);
         eggs_.push_back(egg.get());
     }
 }

@@ -101,7 +101,7 @@ protected:
 
 private:
     void buildTexts();
-    void buildEggs();
+    void init_Egg();
     void eplodeFree();
     /// Opens the remembered egg with the own next reward.
     void openOwnEgg();

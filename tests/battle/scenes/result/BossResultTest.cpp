@@ -93,6 +93,8 @@ TEST(BossResultRules, EggsAreShuffledOntoEveryPlaceAndStandSixToARow) {
     const eng::Size egg(100, 120);
     EXPECT_EQ(br::eggPlace(5, egg), eng::Vec2(120 + 5 * 130, 380));
     EXPECT_EQ(br::eggPlace(12, egg), eng::Vec2(120, 380 - 2 * 130)) << "the third row";
+    EXPECT_EQ(br::eggPlace(7, egg, 2), eng::Vec2(60 + 1 * 115, 190 - 1 * 125))
+        << "at content scale 2 the design pixels halve and the eggs keep their size";
 }
 
 // The boss-map result screen ---------------------------------------------------------------------
