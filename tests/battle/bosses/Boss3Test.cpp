@@ -111,6 +111,8 @@ TEST_F(Boss3Test, TheFallenTwinComesBackWhereItDiedAndHandsTheTurnBack) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->battleId, 40);
     EXPECT_EQ(back->twin, 1);
+    EXPECT_NE(dynamic_cast<WBoss3_2*>(back), nullptr) << "rebuilt in the partner's own class";
+    EXPECT_NE(dynamic_cast<WBoss3_1*>(a), nullptr);
     EXPECT_EQ(back->pos.x, 1310);
     EXPECT_EQ(back->pos.y, 280);
     EXPECT_EQ(back->ctrlType, WChara::CtrlAi);
