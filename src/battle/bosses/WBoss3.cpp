@@ -204,8 +204,8 @@ void WBoss3Twin::reviveFromReserve(const SummonEntry& entry) {
 bool WBoss3Twin::ProcessMessage(int code) {
     switch (code) {
     case EvDeath:
-        // Said once: the bubble stays while the twin falls (saying it every frame would only
-        // build the same bubble again).
+        // Said as the twin falls and said again as it leaves (below): the line shows from the
+        // fall until 4 s after the twin has gone, without a new bubble every frame between.
         storyTalk(look().deathLine, look().deathX, look().deathY, look().deathA, true, true);
         return false;
     case EvBuildGuai: {
@@ -264,6 +264,7 @@ bool WBoss3Twin::ProcessStatusPre() {
         return false;
     case EvDeath:
         if (getAnimationStatus() == AnimDie1 && isCurrentAnimationDone() && parent()) {
+            storyTalk(look().deathLine, look().deathX, look().deathY, look().deathA, true, true);
             sm_lastPos[size_t(twin)] = pos;
             leaveField();
         }

@@ -298,11 +298,9 @@ void WBossTornado::AiCtrl() {
 }
 
 bool WBossTornado::ProcessMessage(int code) {
-    if (code == EvDeath) {
-        if (BossField* field = bossField()) field->deleteName(this);
-        WBattleGlobal::shared().removeBossGuai(this);
-        removeFromParent();
-    }
+    // A dying tornado leaves the field at once (with its plate and any ice); the common death
+    // handling of the event runs as well.
+    if (code == EvDeath) leaveField();
     return false;
 }
 

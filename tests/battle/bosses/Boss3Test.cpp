@@ -100,7 +100,7 @@ TEST_F(Boss3Test, TheFallenTwinComesBackWhereItDiedAndHandsTheTurnBack) {
     eng::Ptr<WBossGuai> keep(b);
     b->SendMsgDeath();
     frames(200);
-    EXPECT_EQ(timesSaid("E_STORYTALK_3_10"), 1);
+    EXPECT_EQ(timesSaid("E_STORYTALK_3_10"), 2) << "as it falls, and as it leaves";
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_EQ(std::count(record().guais.begin(), record().guais.end(), keep), 0);
     EXPECT_EQ(WBoss3Twin::sm_lastPos[1].x, 1310);
