@@ -51,7 +51,6 @@ WBoss4::WBoss4() {
     anchored = true;
     setRotation(0);
     setScale(kBossScale);
-    iceScale = 2;
     clearsShotListOnDeath = false;
 }
 
