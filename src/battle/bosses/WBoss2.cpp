@@ -31,7 +31,6 @@ constexpr const char* kChangeLine = "E_STORYTALK_2_2";
 constexpr const char* kMorphIn = "morph1";
 constexpr const char* kMorphOut = "morph2";
 constexpr int kMorphOutId = 1;
-constexpr float kFigureScale = 0.6f;
 constexpr int kBossMapMode = 2;
 constexpr int kSummonEvery = 2;
 /// The first form summons while fewer melee monsters than this live.
@@ -96,7 +95,6 @@ eng::Ptr<WBossGuai> WBoss2_1::BuildGuai() {
     eng::Ptr<WBoss2_1> boss = eng::Ptr<WBoss2_1>::adopt(new WBoss2_1());
     // The generic build makes the weapon's flight looks, its blast and its crater.
     buildGeneric(*boss, kSet, kWeapon);
-    if (boss->displayFigure) boss->displayFigure->setScale(kFigureScale);
     boss->iconSprite = eng::Sprite::create("gameResources/battle/guaiicon/boss2_1.png");
     if (eng::Ptr<zrQoxSprite> aura =
             WAnimationManagerQox::GetSampleAnimation("battleEffect", "efficient1", 0.1f)) {
@@ -403,7 +401,6 @@ eng::Ptr<WBossGuai> WBoss2_2::BuildGuai() {
     boss->partMap = kSecondWeapon;
     WAnimationManagerQox::addAnimationToCharater(kSecondSet, "defense", boss.get(), AnimDefense,
                                                  zrQoxEquipMap(), 0.2f);
-    if (boss->displayFigure) boss->displayFigure->setScale(kFigureScale);
     boss->iconSprite = eng::Sprite::create("gameResources/battle/guaiicon/boss2_2.png");
     boss->flyAnim = setLook(kSecondSet, "bullet");
     boss->bigFlyAnim = boss->flyAnim;

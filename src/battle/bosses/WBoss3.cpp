@@ -27,10 +27,10 @@ constexpr float kFigureScale = 0.6f;
 } // namespace
 
 const std::array<WBoss3Twin::Look, 2> WBoss3Twin::kTwins{{
-    {"boss3-1", 4, "gameResources/battle/guaiicon/boss3_1.png", false, 70, 0, 100, 270, 100, 120,
-     "E_STORYTALK_3_11", 293, 580, true, true},
-    {"boss3-2", 5, "gameResources/battle/guaiicon/boss3_2.png", true, 30, 0, 120, 300, 200, 160,
-     "E_STORYTALK_3_10", 1223, 580, false, false},
+    {WBoss3_1::scm_strWaniIwcoName, 4, "gameResources/battle/guaiicon/boss3_1.png", false, 70, 0,
+     100, 270, 100, 120, "E_STORYTALK_3_11", 293, 580, true, true},
+    {WBoss3_2::scm_strWaniIwcoName, 5, "gameResources/battle/guaiicon/boss3_2.png", true, 30, 0,
+     120, 300, 200, 160, "E_STORYTALK_3_10", 1223, 580, false, false},
 }};
 
 std::array<b2Vec2, 2> WBoss3Twin::sm_lastPos{b2Vec2(0, 0), b2Vec2(0, 0)};
@@ -43,7 +43,8 @@ WBoss3Twin::WBoss3Twin(int which) : twin(which == 0 ? 0 : 1) {
 }
 
 eng::Ptr<WBossGuai> WBoss3Twin::BuildGuai(int which) {
-    eng::Ptr<WBoss3Twin> boss = eng::Ptr<WBoss3Twin>::adopt(new WBoss3Twin(which));
+    eng::Ptr<WBoss3Twin> boss = which == 0 ? eng::Ptr<WBoss3Twin>::adopt(new WBoss3_1())
+                                           : eng::Ptr<WBoss3Twin>::adopt(new WBoss3_2());
     const Look& look = boss->look();
     buildGeneric(*boss, look.set, "");
     // The twins stand where the generic set has its second and third melee and ranged poses.
@@ -203,8 +204,8 @@ void WBoss3Twin::reviveFromReserve(const SummonEntry& entry) {
 bool WBoss3Twin::ProcessMessage(int code) {
     switch (code) {
     case EvDeath:
-        // Said once: the bubble stays while the twin falls (saying it every frame would only
-        // build the same bubble again).
+        // Said as the twin falls and said again as it leaves (below): the line shows from the
+        // fall until 4 s after the twin has gone, without a new bubble every frame between.
         storyTalk(look().deathLine, look().deathX, look().deathY, look().deathA, true, true);
         return false;
     case EvBuildGuai: {
@@ -263,6 +264,7 @@ bool WBoss3Twin::ProcessStatusPre() {
         return false;
     case EvDeath:
         if (getAnimationStatus() == AnimDie1 && isCurrentAnimationDone() && parent()) {
+            storyTalk(look().deathLine, look().deathX, look().deathY, look().deathA, true, true);
             sm_lastPos[size_t(twin)] = pos;
             leaveField();
         }

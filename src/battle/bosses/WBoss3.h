@@ -6,7 +6,8 @@
 /// source shows, a shield body stands on the field; a hit on it shields every hero from the
 /// twins' shells for a while.
 ///
-/// The two twins are one class; what differs between them is a row of `kTwins`.
+/// The two twins share one design (`WBoss3Twin`); what differs between them is a row of
+/// `kTwins`, and each has its own class.
 #include "battle/bosses/WBossGuai.h"
 
 #include <array>
@@ -42,7 +43,7 @@ public:
     };
     static const std::array<Look, 2> kTwins;
 
-    /// Twin 0 ("boss3-1") or twin 1 ("boss3-2").
+    /// Twin 0 (a `WBoss3_1`) or twin 1 (a `WBoss3_2`).
     static eng::Ptr<WBossGuai> BuildGuai(int twin);
     /// A new twin of the given class with the template's identity and values.
     static eng::Ptr<WBossGuai> CloneTwin(int twin, const WBossGuai& model, int battleId);
@@ -84,6 +85,36 @@ private:
     const Look& look() const { return kTwins[size_t(twin)]; }
     int partnerTwin() const { return 1 - twin; }
     void reviveFromReserve(const SummonEntry& entry);
+};
+
+/// The first twin ("boss3-1"), boss kind 4: it also speaks when it gathers power.
+class WBoss3_1 final : public WBoss3Twin {
+public:
+    static constexpr const char* scm_strWaniIwcoName = "boss3-1";
+    static eng::Ptr<WBossGuai> BuildGuai() { return WBoss3Twin::BuildGuai(0); }
+    static eng::Ptr<WBossGuai> Clone(const WBossGuai& model, int battleId) {
+        return CloneTwin(0, model, battleId);
+    }
+    using WBoss3Twin::Clone;
+
+private:
+    friend class WBoss3Twin;
+    WBoss3_1() : WBoss3Twin(0) {}
+};
+
+/// The second twin ("boss3-2"), boss kind 5: built facing left.
+class WBoss3_2 final : public WBoss3Twin {
+public:
+    static constexpr const char* scm_strWaniIwcoName = "boss3-2";
+    static eng::Ptr<WBossGuai> BuildGuai() { return WBoss3Twin::BuildGuai(1); }
+    static eng::Ptr<WBossGuai> Clone(const WBossGuai& model, int battleId) {
+        return CloneTwin(1, model, battleId);
+    }
+    using WBoss3Twin::Clone;
+
+private:
+    friend class WBoss3Twin;
+    WBoss3_2() : WBoss3Twin(1) {}
 };
 
 /// The twins' shield: a body that never acts; a hit on it shields every living hero.

@@ -51,7 +51,6 @@ WBoss4::WBoss4() {
     anchored = true;
     setRotation(0);
     setScale(kBossScale);
-    iceScale = 2;
     clearsShotListOnDeath = false;
 }
 
@@ -298,11 +297,9 @@ void WBossTornado::AiCtrl() {
 }
 
 bool WBossTornado::ProcessMessage(int code) {
-    if (code == EvDeath) {
-        if (BossField* field = bossField()) field->deleteName(this);
-        WBattleGlobal::shared().removeBossGuai(this);
-        removeFromParent();
-    }
+    // A dying tornado leaves the field at once (with its plate and any ice); the common death
+    // handling of the event runs as well.
+    if (code == EvDeath) leaveField();
     return false;
 }
 
@@ -323,12 +320,14 @@ void WBossTornado::calcHurt() {
     const int damage =
         monsters.empty() || !monsters.front() ? 0 : monsters.front()->skillDamageAt(kTornadoSkill);
     const bool control = record.isAiController;
-    const float fieldWidth = layer->fieldWidth();
+    const float fieldWidth = layer->fieldWidth(), fieldHeight = layer->fieldHeight();
     bosskit::HurtReport report;
     bool pulled = false;
     for (WBossHero* hero : bosskit::livingHeroes(*this)) {
         if (std::find(hurtList.begin(), hurtList.end(), hero->battleId) != hurtList.end()) continue;
-        const bool inside = hero->pos.x >= left && hero->pos.x <= left + width;
+        // The column stands from the floor of the layer to its top.
+        const bool inside = hero->pos.x >= left && hero->pos.x <= left + width &&
+                            hero->pos.y >= 0 && hero->pos.y <= fieldHeight;
         if (inside) {
             // A hero the server has just moved into the column is spared on the first frame.
             const bool justMoved =

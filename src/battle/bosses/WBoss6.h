@@ -143,6 +143,9 @@ public:
     // Effects.
     void bgAni(int bubble);
     void domineeringAni(int unused);
+    /// The ends of a bubble's and of the melee wave's particle: it leaves the boss.
+    void bgAniCallfuncN1(eng::Node* particle);
+    void domineeringAniCallfuncN1(eng::Node* particle);
     void violentAni(int index);
     void clusterOfFishViolentCallfuncN1(int slot);
     void showGuideMarks();
@@ -150,8 +153,14 @@ public:
     void poseidonGuideCallfuncN1();
     void hideGuideMarks();
     void showAnger();
+    /// The anger has risen: the anger state becomes 2 and its sprite hides.
+    void poseidonAngerCallfuncN1();
     void showAngerStrike(const std::vector<WBossHero*>& struck);
+    /// The strike has played: the anger state becomes 3 and the strike sprites stop.
+    void poseidonAngerCallfuncN2();
     void showShield();
+    /// The shield has faded in: from now on it turns once every 2 s.
+    void shieldAniCallfuncN1();
     void hideShield();
     void showMeleeEffect();
     void showShieldHit();
@@ -200,5 +209,6 @@ private:
     void say(const char* key);
     void hurtAll(const std::vector<WBossHero*>& targets, int damage);
     void guideLocks(bool on);
-    void particle(b2Vec2 at, float duration, float k);
+    /// A particle's path; `done` takes it off the boss at its end.
+    void particle(b2Vec2 at, float duration, float k, void (WBoss6::*done)(eng::Node*));
 };

@@ -114,12 +114,14 @@ void WBoss6::showAnger() {
     eng::Ptr<WBoss6> self(this);
     anger->runAction(
         eng::Sequence::create({eng::MoveBy::create(kAngerRise, eng::Vec2(0, size.height)),
-                               eng::CallFunc::create([self] {
-                                   // The anger has risen: the shell may fall.
-                                   self->m_angerState = AngerRisen;
-                                   if (self->m_angerSprite) self->m_angerSprite->setVisible(false);
-                               })})
+                               eng::CallFunc::create([self] { self->poseidonAngerCallfuncN1(); })})
             .get());
+}
+
+void WBoss6::poseidonAngerCallfuncN1() {
+    // The anger has risen: the shell may fall.
+    m_angerState = AngerRisen;
+    if (m_angerSprite) m_angerSprite->setVisible(false);
 }
 
 void WBoss6::showAngerStrike(const std::vector<WBossHero*>& struck) {
@@ -139,17 +141,19 @@ void WBoss6::showAngerStrike(const std::vector<WBossHero*>& struck) {
         strike->setPosition(at.x, at.y);
         strike->setScale(kStrikeScale);
         playShown(strike, FxStrike, true);
-        strike->runAction(
-            eng::Sequence::create({eng::Spawn::create({eng::FadeOut::create(kStrikeSeconds),
-                                                       eng::ScaleBy::create(kStrikeSeconds, 2),
-                                                       eng::RotateBy::create(kStrikeSeconds, 0)}),
-                                   eng::CallFunc::create([self] {
-                                       self->m_angerState = AngerStrike;
-                                       for (const eng::Ptr<zrQoxSprite>& s : self->m_strikeSprites)
-                                           if (s) s->stopPlay();
-                                   })})
-                .get());
+        strike->runAction(eng::Sequence::create(
+                              {eng::Spawn::create({eng::FadeOut::create(kStrikeSeconds),
+                                                   eng::ScaleBy::create(kStrikeSeconds, 2),
+                                                   eng::RotateBy::create(kStrikeSeconds, 0)}),
+                               eng::CallFunc::create([self] { self->poseidonAngerCallfuncN2(); })})
+                              .get());
     }
+}
+
+void WBoss6::poseidonAngerCallfuncN2() {
+    m_angerState = AngerStrike;
+    for (const eng::Ptr<zrQoxSprite>& strike : m_strikeSprites)
+        if (strike) strike->stopPlay();
 }
 
 void WBoss6::showGuideMarks() {
@@ -196,14 +200,10 @@ void WBoss6::showShield() {
         playShown(shield, FxShield, true);
         shield->setPosition(kEffectDx, 0.3f * shield->contentSize().height);
         shield->setOpacity(0);
-        eng::Ptr<zrQoxSprite> held(shield);
+        eng::Ptr<WBoss6> self(this);
         shield->runAction(
-            eng::Sequence::create({eng::FadeIn::create(kShieldFade), eng::CallFunc::create([held] {
-                                       held->runAction(
-                                           eng::RepeatForever::create(
-                                               eng::RotateBy::create(kShieldTurn, 360).get())
-                                               .get());
-                                   })})
+            eng::Sequence::create({eng::FadeIn::create(kShieldFade),
+                                   eng::CallFunc::create([self] { self->shieldAniCallfuncN1(); })})
                 .get());
     }
     for (int b = 0; b < kBubbles; ++b) {
@@ -213,6 +213,12 @@ void WBoss6::showShield() {
         bubble->setPosition(place.x, place.y);
         playShown(bubble, FxBubble, true);
     }
+}
+
+void WBoss6::shieldAniCallfuncN1() {
+    if (!m_shieldSprite) return;
+    m_shieldSprite->runAction(
+        eng::RepeatForever::create(eng::RotateBy::create(kShieldTurn, 360).get()).get());
 }
 
 void WBoss6::hideShield() {
@@ -229,7 +235,7 @@ void WBoss6::showShieldHit() {
 
 // ---- Particles --------------------------------------------------------------------------------
 
-void WBoss6::particle(b2Vec2 at, float duration, float k) {
+void WBoss6::particle(b2Vec2 at, float duration, float k, void (WBoss6::*done)(eng::Node*)) {
     eng::Ptr<zrQoxSprite> dot = zrQoxSprite::node();
     WAnimationManagerQox::addAnimationToCharater(kSet, "boss6Efficient8", dot.get(), FxBubble,
                                                  zrQoxEquipMap(), kDelay);
@@ -259,11 +265,21 @@ void WBoss6::particle(b2Vec2 at, float duration, float k) {
         return eng::Spawn::create(
             {move(sign), fade, eng::ScaleBy::create(duration, grow ? 2.0f : 0.5f)});
     };
+    eng::Ptr<WBoss6> self(this);
     dot->runAction(
-        eng::Sequence::create({leg(1, true, true), leg(-1, false, false), leg(1, true, true),
-                               leg(-1, false, false), eng::RemoveSelf::create()})
+        eng::Sequence::create(
+            {leg(1, true, true), leg(-1, false, false), leg(1, true, true), leg(-1, false, false),
+             eng::CallFunc::create([self, done](eng::Node* node) { ((*self).*done)(node); })})
             .get());
     addChild(dot.get(), 2);
+}
+
+void WBoss6::bgAniCallfuncN1(eng::Node* particle) {
+    if (particle && particle->parent() == this) removeChild(particle);
+}
+
+void WBoss6::domineeringAniCallfuncN1(eng::Node* particle) {
+    bgAniCallfuncN1(particle);
 }
 
 void WBoss6::bgAni(int bubble) {
@@ -271,14 +287,14 @@ void WBoss6::bgAni(int bubble) {
     if (!at) return;
     const eng::Vec2 p = at->position();
     particle(b2Vec2(p.x + float(randomBelow(30) - 15), p.y + 10 + float(randomBelow(16))),
-             kBubbleSeconds, kBubbleRiseK);
+             kBubbleSeconds, kBubbleRiseK, &WBoss6::bgAniCallfuncN1);
 }
 
 void WBoss6::domineeringAni(int) {
     if (!m_effectSprite) return;
     const eng::Vec2 p = m_effectSprite->position();
     particle(b2Vec2(p.x + float(randomBelow(200) - 100), p.y + 10 + float(randomBelow(16))),
-             kMeleeSeconds, kMeleeRiseK);
+             kMeleeSeconds, kMeleeRiseK, &WBoss6::domineeringAniCallfuncN1);
 }
 
 // ---- The fish school --------------------------------------------------------------------------

@@ -31,7 +31,8 @@ void WBossLittleDragon::SendMsgMove(b2Vec2 position, int direction, int steps) {
 }
 
 b2Vec2 WBossLittleDragon::hopDestination(b2Vec2 from, b2Vec2 target) {
-    const int dx = int(target.x) - int(from.x), dy = int(target.y) - int(from.y);
+    // The differences are truncated, not the coordinates.
+    const int dx = int(target.x - from.x), dy = int(target.y - from.y);
     int dist = int(std::sqrt(float(dx * dx + dy * dy)));
     if (dist == 0) dist = 1;
     const float step = float(std::min(dist, kMaxHop));
@@ -50,7 +51,7 @@ void WBossLittleDragon::AiCtrl() {
     }
     const b2Vec2 to = target->pos;
     const b2Vec2 destination = hopDestination(pos, to);
-    const int direction = int(to.x) - int(pos.x) > 0 ? FaceRight : FaceLeft;
+    const int direction = int(to.x - pos.x) > 0 ? FaceRight : FaceLeft;
     SendMsgMove(destination, direction, 0);
     sendMove(0, direction, destination);
 }

@@ -33,18 +33,19 @@ public:
     /// Whether a pick-up of this chest is reported to the server.
     bool isReported() const { return codeA != -1; }
 
+    // Until the layer gives it a row, a chest names no row: every number is -1.
     /// The battle id the layer gave the chest (reported on a pick-up).
-    int id = 0;
+    int id = -1;
     /// The row's first int: the chest's kind, which tells chests apart on the map.
-    int kind = 0;
+    int kind = -1;
     /// -1: the pick-up is not reported.
-    int codeA = 0;
+    int codeA = -1;
     /// The item kind applied to the fighter that picks the chest up.
-    int itemKind = 0;
+    int itemKind = -1;
     std::string name;
     std::string icon;
-    int value1 = 0, value2 = 0, value3 = 0;
-    int weight = 0;
+    int value1 = -1, value2 = -1, value3 = -1;
+    int weight = -1;
 
     int bodyShape = 0;
     std::vector<eng::Rect> rects;

@@ -100,7 +100,7 @@ TEST_F(Boss3Test, TheFallenTwinComesBackWhereItDiedAndHandsTheTurnBack) {
     eng::Ptr<WBossGuai> keep(b);
     b->SendMsgDeath();
     frames(200);
-    EXPECT_EQ(timesSaid("E_STORYTALK_3_10"), 1);
+    EXPECT_EQ(timesSaid("E_STORYTALK_3_10"), 2) << "as it falls, and as it leaves";
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_EQ(std::count(record().guais.begin(), record().guais.end(), keep), 0);
     EXPECT_EQ(WBoss3Twin::sm_lastPos[1].x, 1310);
@@ -111,6 +111,8 @@ TEST_F(Boss3Test, TheFallenTwinComesBackWhereItDiedAndHandsTheTurnBack) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->battleId, 40);
     EXPECT_EQ(back->twin, 1);
+    EXPECT_NE(dynamic_cast<WBoss3_2*>(back), nullptr) << "rebuilt in the partner's own class";
+    EXPECT_NE(dynamic_cast<WBoss3_1*>(a), nullptr);
     EXPECT_EQ(back->pos.x, 1310);
     EXPECT_EQ(back->pos.y, 280);
     EXPECT_EQ(back->ctrlType, WChara::CtrlAi);

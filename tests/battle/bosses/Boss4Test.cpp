@@ -119,6 +119,7 @@ TEST_F(Boss4Test, TheTornadoHurtsInsideAndPullsOutsideOnceARound) {
     StubHero* inside = hero(1, 1000 + half - 1, 300);
     StubHero* right = hero(2, 1500, 300);
     StubHero* leftHigh = hero(3, 200, 650);
+    StubHero* aboveTop = hero(4, 1000, 850); // over the column, above the field's top
     t->calcHurt();
     auto hurts = field->sent<BOSSMAPBATTLE_Hurt>();
     ASSERT_EQ(hurts.size(), 1u);
@@ -128,6 +129,7 @@ TEST_F(Boss4Test, TheTornadoHurtsInsideAndPullsOutsideOnceARound) {
     EXPECT_EQ(right->pos, b2Vec2(1300, 380));
     EXPECT_EQ(leftHigh->pos, b2Vec2(400, 710));
     EXPECT_EQ(inside->pos.x, 1000 + half - 1);
+    EXPECT_EQ(aboveTop->pos, b2Vec2(1200, 910)) << "the column ends at the top: pulled, not hurt";
     EXPECT_EQ(field->sent<BOSSMAPBATTLE_ChangePosition>().size(), 1u);
 
     t->calcHurt();
@@ -144,7 +146,7 @@ TEST_F(Boss4Test, TheTornadoHurtsInsideAndPullsOutsideOnceARound) {
     t->calcHurt();
     EXPECT_TRUE(field->requests.empty());
     EXPECT_EQ(right->pos, b2Vec2(1100, 460));
-    EXPECT_EQ(t->hurtList.size(), 3u);
+    EXPECT_EQ(t->hurtList.size(), 4u);
 }
 
 TEST_F(Boss4Test, PullPoints) {

@@ -16,10 +16,9 @@ TEST_F(DragonTest, HopIsAtMost250AlongTheLine) {
         b2Vec2 from, target;
         float length;
     } cases[] = {
-        {{1000, 300}, {400, 300}, 250},
-        {{1000, 300}, {1100, 300}, 100},
-        {{1000, 300}, {1000, 300}, 0},
-        {{1000, 300}, {1360, 780}, 250},
+        {{1000, 300}, {400, 300}, 250},        {{1000, 300}, {1100, 300}, 100},
+        {{1000, 300}, {1000, 300}, 0},         {{1000, 300}, {1360, 780}, 250},
+        {{1000.9f, 300}, {1101.1f, 300}, 100}, // the difference is truncated: 100, not 101
     };
     for (const Case& c : cases) {
         const b2Vec2 to = WBossLittleDragon::hopDestination(c.from, c.target);

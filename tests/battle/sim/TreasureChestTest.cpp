@@ -38,6 +38,7 @@ TEST_F(TreasureChestBody, RectangleIsTwiceThePictureAroundTheOrigin) {
     EXPECT_FLOAT_EQ(r.size.height, 2 * size.height);
     ASSERT_EQ(chest->children().size(), 1u);
     EXPECT_FLOAT_EQ(chest->children()[0]->scale(), 2);
+    EXPECT_FALSE(chest->isReported()) << "a chest without its row reports no pick-up";
 
     eng::Ptr<WTreasure> refused = WTreasure::buildTreasure("../../x.png");
     EXPECT_TRUE(refused->children().empty());
