@@ -446,6 +446,10 @@ bool WBoss6::ProcessStatusPre() {
             SendMsgNormal();
         }
         return true;
+    case EvDeath:
+        // The fall plays once and he lies where he fell: the monster's own death step would
+        // start a lying animation the sea king has not, and play the fall again and again.
+        return true;
     case EvHurt:
         if (m_shieldHitSprite && m_shieldHitSprite->isVisible() &&
             m_shieldHitSprite->isCurrentAnimationDone())

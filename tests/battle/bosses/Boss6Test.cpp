@@ -135,6 +135,8 @@ TEST_F(Boss6Test, FightsThroughEveryPhaseAndDies) {
     EXPECT_TRUE(keep->isDead);
     EXPECT_TRUE(said("E_STORYTALK_6_7"));
     EXPECT_TRUE(keep->isVisible()) << "the sea king stays where he fell";
+    EXPECT_EQ(keep->getAnimationStatus(), B6::AnimDie6);
+    EXPECT_TRUE(keep->isCurrentAnimationDone()) << "he falls once and lies still";
 }
 
 TEST_F(Boss6Test, LifeAndCycleChooseThePhase) {
