@@ -67,11 +67,15 @@ WBoss5::WBoss5() {
 eng::Ptr<WBossGuai> WBoss5::BuildGuai() {
     eng::Ptr<WBoss5> boss = eng::Ptr<WBoss5>::adopt(new WBoss5());
     boss->setName = scm_strWaniIwcoName;
-    boss->__initAnimation();
-    boss->__initBullet();
+    boss->__init();
     boss->SetLeftRight(FaceLeft);
-    boss->isBuilt = true;
     return boss;
+}
+
+void WBoss5::__init() {
+    __initAnimation();
+    __initBullet();
+    isBuilt = true;
 }
 
 void WBoss5::__initAnimation() {
@@ -381,8 +385,12 @@ bool WBoss5::startSummon() {
             dragon->layer = layer;
             dragon->pos = dragon->prevPos = entry->point;
             dragon->setPosition(entry->point.x, entry->point.y);
-            dragon->aiLevel = 0;
-            dragon->ctrlType = record.isAiController ? CtrlAi : CtrlRemote;
+            if (record.isAiController) {
+                dragon->ctrlType = CtrlAi;
+                dragon->aiLevel = 0;
+            } else {
+                dragon->ctrlType = CtrlRemote;
+            }
             record.guais.push_back(dragon);
             if (eng::Node* node = layer->fieldNode()) node->addChild(dragon.get());
             // Entering the layer empties the queues: the normal event follows the entry.

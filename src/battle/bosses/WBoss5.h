@@ -233,6 +233,8 @@ protected:
     WBoss5();
 
 private:
+    /// The build: animations and effects, the hit rectangle and circle, then the built flag.
+    void __init();
     void __initAnimation();
     void __initBullet();
     /// Creates the effect sprites (hidden) as the boss's children.

@@ -157,7 +157,7 @@ void WBoss6::AiCtrl() {
     };
     if (m_shieldUp || life <= kLowLife * most) {
         phase(KUANGBAO_YUQUN);
-    } else if (life <= most * shieldRatio()) {
+    } else if (life <= most * m_shieldRatio) {
         phase(CHAOXI_ZHIDUN);
     } else if (life >= kLowLife * most && life <= kHighLife * most) {
         if (m_nextSkill == NextGuide) {
@@ -329,7 +329,7 @@ bool WBoss6::ProcessMessage(int code) {
         m_shieldMark = code;
         m_nextSkill = NextPlain;
         m_shieldState = ShieldRaised;
-        m_shieldStep = std::min(m_shieldStep + 1, int(kShieldRatios.size()) - 1);
+        m_shieldRatio = nextShieldRatio(m_shieldRatio);
         m_shieldUp = true;
         setAnimation(AnimCast);
         playOnce();
@@ -446,6 +446,10 @@ bool WBoss6::ProcessStatusPre() {
             SendMsgNormal();
         }
         return true;
+    case EvDeath:
+        // The fall plays once and he lies where he fell: the monster's own death step would
+        // start a lying animation the sea king has not, and play the fall again and again.
+        return true;
     case EvHurt:
         if (m_shieldHitSprite && m_shieldHitSprite->isVisible() &&
             m_shieldHitSprite->isCurrentAnimationDone())
@@ -504,6 +508,13 @@ void WBoss6::getHeroNearBubble(int range) {
 int WBoss6::angerShare(int total, int n) {
     if (n <= 0) return 0;
     return int(double(total) * (1.0 - 0.05 * double(n - 1)) / double(n));
+}
+
+float WBoss6::nextShieldRatio(float ratio) {
+    // The steps are the same constants, so the comparison is exact.
+    for (size_t i = 0; i + 1 < kShieldRatios.size(); ++i)
+        if (ratio == kShieldRatios[i]) return kShieldRatios[i + 1];
+    return ratio;
 }
 
 bool WBoss6::shieldBreaks(int heroes, int touched) {

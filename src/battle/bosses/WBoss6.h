@@ -91,6 +91,9 @@ public:
     static constexpr int kShieldDefence = 999999;
     /// The life ratios at which the shields rise, in order.
     static constexpr std::array<float, 4> kShieldRatios{0.9f, 0.6f, 0.3f, 0.0f};
+    /// The ratio after `ratio` once a shield has risen: each step to the next, any other value
+    /// (the last step included) unchanged.
+    static float nextShieldRatio(float ratio);
 
     static eng::Ptr<WBossGuai> BuildGuai();
 
@@ -137,8 +140,6 @@ public:
     static int angerShare(int total, int n);
     /// Whether `touched` bubbles break the shield with `heroes` living heroes.
     static bool shieldBreaks(int heroes, int touched);
-    /// The life ratio of the next shield.
-    float shieldRatio() const { return kShieldRatios[size_t(m_shieldStep)]; }
 
     // Effects.
     void bgAni(int bubble);
@@ -176,8 +177,8 @@ public:
     std::vector<int> m_activeFish;
     int m_ownTurn = 0;
     bool m_shieldUp = false;
-    /// Index into the shield ratios (a step, so that no float is compared exactly).
-    int m_shieldStep = 0;
+    /// The life ratio at or below which the next shield rises (one of the ratio steps).
+    float m_shieldRatio = kShieldRatios[0];
     float m_shieldTimer = -1;
     int m_savedDefence = 0;
     int m_originX = kOriginX;

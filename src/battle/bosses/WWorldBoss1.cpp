@@ -276,7 +276,12 @@ bool WWorldBoss1::ProcessStatusPre() {
         if (m_cameraTime - m_cameraMark > kCameraWait && m_bossState == DEF_ST_BIG_TRAMPLE) {
             m_cameraTime = m_cameraMark = 0;
             m_bossState = DEF_ST_BIG_TRAMPLE_DONE;
-            if (BossField* field = bossField()) field->setSpring(pos);
+            // The camera's last target is let go first: a move to the point it last went to
+            // (the boss, after an earlier big trample) would not start.
+            if (BossField* field = bossField()) {
+                field->setLastBounceTarget(b2Vec2(0, 0));
+                field->setSpring(pos);
+            }
         }
         if (isCurrentAnimationDone()) {
             m_bossState = DEF_ST_BIG_TRAMPLE_DONE;

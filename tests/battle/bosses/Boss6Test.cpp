@@ -135,35 +135,39 @@ TEST_F(Boss6Test, FightsThroughEveryPhaseAndDies) {
     EXPECT_TRUE(keep->isDead);
     EXPECT_TRUE(said("E_STORYTALK_6_7"));
     EXPECT_TRUE(keep->isVisible()) << "the sea king stays where he fell";
+    EXPECT_EQ(keep->getAnimationStatus(), B6::AnimDie6);
+    EXPECT_TRUE(keep->isCurrentAnimationDone()) << "he falls once and lies still";
 }
 
 TEST_F(Boss6Test, LifeAndCycleChooseThePhase) {
     B6* b = arrange();
     hero(1, 500, 300);
     struct Case {
-        int hp, shieldStep, nextSkill;
+        int hp;
+        float shieldRatio;
+        int nextSkill;
         bool shieldUp;
         int phase;
     };
     constexpr int kNone = -1;
     const Case cases[] = {
-        {910, 0, 0, false, kNone},
-        {900, 0, 0, false, B6::CHAOXI_ZHIDUN},
-        {850, 1, 0, false, B6::PUTONG_GONGJI_BULLET},
-        {850, 1, 1, false, B6::HAISHEN_ZHIYIN_BULLET},
-        {850, 1, 2, false, B6::HAISHEN_ZHINU},
-        {850, 1, 3, false, B6::PUTONG_GONGJI_BULLET},
-        {600, 1, 0, false, B6::CHAOXI_ZHIDUN},
-        {590, 2, 0, false, B6::PUTONG_GONGJI_BULLET},
-        {300, 2, 0, false, B6::CHAOXI_ZHIDUN},
-        {500, 2, 0, true, B6::KUANGBAO_YUQUN},
-        {100, 3, 0, false, B6::KUANGBAO_YUQUN},
+        {910, 0.9f, 0, false, kNone},
+        {900, 0.9f, 0, false, B6::CHAOXI_ZHIDUN},
+        {850, 0.6f, 0, false, B6::PUTONG_GONGJI_BULLET},
+        {850, 0.6f, 1, false, B6::HAISHEN_ZHIYIN_BULLET},
+        {850, 0.6f, 2, false, B6::HAISHEN_ZHINU},
+        {850, 0.6f, 3, false, B6::PUTONG_GONGJI_BULLET},
+        {600, 0.6f, 0, false, B6::CHAOXI_ZHIDUN},
+        {590, 0.3f, 0, false, B6::PUTONG_GONGJI_BULLET},
+        {300, 0.3f, 0, false, B6::CHAOXI_ZHIDUN},
+        {500, 0.3f, 0, true, B6::KUANGBAO_YUQUN},
+        {100, 0.0f, 0, false, B6::KUANGBAO_YUQUN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hp);
         b->ClearEventQueue();
         b->hp = c.hp;
-        b->m_shieldStep = c.shieldStep;
+        b->m_shieldRatio = c.shieldRatio;
         b->m_nextSkill = c.nextSkill;
         b->m_shieldUp = c.shieldUp;
         b->runStatus = 0;
@@ -174,6 +178,9 @@ TEST_F(Boss6Test, LifeAndCycleChooseThePhase) {
         EXPECT_EQ(sent.size() > before ? sent.back()->attackKind : kNone, c.phase);
         EXPECT_TRUE(b->decisionMade);
     }
+    // Each shield moves the ratio one step down; the last step stays.
+    for (const auto& [from, to] : {std::pair{0.9f, 0.6f}, {0.6f, 0.3f}, {0.3f, 0.0f}, {0.0f, 0.0f}})
+        EXPECT_EQ(B6::nextShieldRatio(from), to) << from;
 }
 
 TEST_F(Boss6Test, BubblesBreakTheShieldByTheNumberOfHeroes) {

@@ -215,7 +215,7 @@ TEST_F(AgreementTest, TheReplayingClientHurtsTheSameHeroesAsTheControllingOne) {
              b->attack = 90;
              b->blastRadius = 60;
              b->hp = 850; // past the first shield: plain, guide, anger, plain
-             b->m_shieldStep = 1;
+             b->m_shieldRatio = 0.6f;
              t.addHero(1, 600, 300);
              t.addHero(2, 900, 300);
              t.record().numberList2 = {1};

@@ -128,8 +128,13 @@ public:
         lines.push_back({text, x, y});
     }
     void setPendingTalk(const std::string&) override {}
-    void setSpring(b2Vec2) override {}
-    void setLastBounceTarget(b2Vec2) override {}
+    /// As the layer's camera bounce: a bounce at the point it last bounced to does not start.
+    void setSpring(b2Vec2 point) override {
+        if (point == springTarget) return;
+        springTarget = point;
+        ++springs;
+    }
+    void setLastBounceTarget(b2Vec2 point) override { springTarget = point; }
     bool centerOnPoint(b2Vec2, float) override { return true; }
     bool zoomToScaleAndPoint(float, b2Vec2, float) override { return true; }
     float defaultScale() const override { return 1; }
@@ -171,6 +176,8 @@ public:
     std::vector<Line> lines;
     std::vector<WChara*> namesDeleted;
     WChara* iconShown = nullptr;
+    b2Vec2 springTarget{0, 0};
+    int springs = 0;
     int nextRounds = 0, endedMessages = 0, hudUpdates = 0;
     int meleeAlive = 0, rangedAlive = 0;
     bool failSolves = false;

@@ -102,6 +102,19 @@ TEST_F(WorldBossTest, TramplesHurtTheirTargetsAndSpareTheGuardedAndTheirCamp) {
     EXPECT_EQ(hurts[1]->playerIds, (std::vector<int32_t>{2})) << "only the near hero";
     EXPECT_EQ(hurts[1]->hurtvalue, (std::vector<int32_t>{0}));
     EXPECT_EQ(w->m_bossState, W::DEF_ST_BIG_TRAMPLE_DONE);
+
+    // A big trample that lasts beyond its camera wait moves the camera to the boss, the
+    // second one at the same place too.
+    for (int k = 1; k <= 2; ++k) {
+        w->SendMsgToEvent(W::DEF_ST_BIG_TRAMPLE);
+        frames(1);
+        ASSERT_EQ(w->runStatus, W::DEF_ST_BIG_TRAMPLE);
+        w->m_cameraTime = W::kCameraWait + 0.1f;
+        frames(1);
+        EXPECT_EQ(field->springs, k);
+        EXPECT_EQ(field->springTarget, w->pos);
+        frames(200);
+    }
 }
 
 TEST_F(WorldBossTest, ShootingAttacksFireThreeShellsAndNoMore) {
