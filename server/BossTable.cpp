@@ -338,6 +338,11 @@ void BossTable::start(Battle& battle, BossOutlet& out, int64_t nowMs) {
     if (std::optional<bool> end = verdict(battle)) battle.decided = end;
 }
 
+bool BossTable::actsNow(const Battle& battle, int32_t kind, int32_t id) {
+    if (battle.turn.kind == kMonster && battle.turn.id == kMeleePhase) return kind == kMonster;
+    return battle.turn == Turn{kind, id};
+}
+
 int64_t BossTable::turnLengthMs(const Battle& battle) const {
     const int64_t length = int64_t(rules_.turnSeconds) * 1000;
     return battle.turn.kind == kHero ? length : std::max(length, kLeastMonsterTurnMs);

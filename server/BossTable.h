@@ -270,6 +270,8 @@ private:
     std::vector<Turn> roundOf(const Battle& battle) const;
     bool canAct(const Battle& battle, const Turn& turn) const;
     void nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs);
+    /// Whether it is that actor's turn; in the monster phase every monster's.
+    static bool actsNow(const Battle& battle, int32_t kind, int32_t id);
     /// How long the current turn may last before it ends without its reports.
     int64_t turnLengthMs(const Battle& battle) const;
     void changeAnger(Battle& battle, Hero& hero, int32_t anger, BossOutlet& out);

@@ -67,7 +67,8 @@ BattleRefusal BossTable::shoot(int32_t sender, const BOSSMAPBATTLE_Shoot& reques
     return act(request.roomId, sender, request.charaType, request.charaId, [&](Battle& battle) {
         if (Hero* hero = request.charaType == kHero ? heroIn(battle, request.charaId) : nullptr)
             ++hero->shots;
-        battle.barrier.extend(nowMs + kActionPlayMs);
+        if (actsNow(battle, request.charaType, request.charaId))
+            battle.barrier.extend(nowMs + kActionPlayMs);
         // Some bosses put their own codes into a shot's columns: it goes on untouched.
         toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherShoot>(request), out, sender);
         return BattleRefusal::None;
@@ -103,7 +104,8 @@ BattleRefusal BossTable::useFly(int32_t sender, const BOSSMAPBATTLE_UseFly& requ
 BattleRefusal BossTable::nearAttack(int32_t sender, const BOSSMAPBATTLE_NearAttack& request,
                                     BossOutlet& out, int64_t nowMs) {
     return act(request.roomId, sender, request.charaType, request.charaId, [&](Battle& battle) {
-        battle.barrier.extend(nowMs + kActionPlayMs);
+        if (actsNow(battle, request.charaType, request.charaId))
+            battle.barrier.extend(nowMs + kActionPlayMs);
         toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherNearAttack>(request), out, sender);
         return BattleRefusal::None;
     });

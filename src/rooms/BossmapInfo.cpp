@@ -5,7 +5,9 @@
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/Scheduler.h"
 #include "protocol/Columns.h"
@@ -28,6 +30,8 @@ constexpr int kButtonSound = 3;
 constexpr const char* kCreateUi = "gameResources/ui/create_room/";
 /// How far under the panel's top edge the title stands at least (its rim and the title's half).
 constexpr float kTitleBelowRim = 56;
+/// How dark the screen under a map panel goes.
+constexpr uint8_t kShadeAlpha = 110;
 constexpr const char* kMapFolder = "gameResources/map/";
 
 void fade(const std::string& text) {
@@ -67,7 +71,18 @@ void pq::rooms::buildMapPanel(Layer_Frame* popup, eng::MenuItem::Callback onClos
     popup->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     popup->setPosition(eng::Vec2(480, 320));
     const eng::Size size = popup->contentSize();
+    shadeBelow(popup, size);
     addCloseButton(popup, eng::Vec2(size.width - 5, size.height - 5), std::move(onClose));
+}
+
+void pq::rooms::shadeBelow(eng::Node* popup, eng::Size size) {
+    // Twice the design window, so that a wider screen is covered too.
+    const eng::Size window = eng::Director::instance().winSize();
+    const eng::Size cover(window.width * 2, window.height * 2);
+    auto shade =
+        eng::LayerColor::create(eng::Color4B{0, 0, 0, kShadeAlpha}, cover.width, cover.height);
+    shade->setPosition(eng::Vec2((size.width - cover.width) / 2, (size.height - cover.height) / 2));
+    popup->addChild(shade, -2);
 }
 
 TeachStepLook pq::rooms::guideLook(eng::Rect open, eng::Rect flash, const char* text,
@@ -146,7 +161,8 @@ void BossmapInfo::fill(const std::string& title, std::vector<std::string> reward
     if (description_) description_->removeFromParent();
     description_ = eng::Label::create("", "Helvetica", 28);
     description_->setColor(eng::Color3B{0, 0, 0});
-    description_->setPosition(eng::Vec2(w / 2, h / 2 + 150));
+    // A line above the difficulty choices (centred 120 above the middle), clear of their top.
+    description_->setPosition(eng::Vec2(w / 2, h / 2 + 165));
     addChild(description_, 1);
     if (!ok_) {
         ok_ = pq::stemItem(pq::kOkStem, true, [this](eng::MenuItem*) { onConfirmClick(); });

@@ -27,6 +27,9 @@ namespace pq::rooms {
 /// The frame of the boss-map popups: the map panel's picture (its size is the popup's), centred
 /// on the screen, with the close button in its top right corner.
 void buildMapPanel(Layer_Frame* popup, eng::MenuItem::Callback onClose);
+/// Dims the screen under a popup of that size (its own space starting at its lower left
+/// corner): the buttons below, its close button beside the popup's, read as out of reach.
+void shadeBelow(eng::Node* popup, eng::Size size);
 /// A guided step of the boss-map screens: a touch open at `open`, a glow of `flash` over the
 /// control, and the bubble of a text.
 TeachStepLook guideLook(eng::Rect open, eng::Rect flash, const char* text, eng::Vec2 bubbleAt);

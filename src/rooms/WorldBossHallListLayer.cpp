@@ -30,6 +30,7 @@ eng::Ptr<WorldBossHallListLayer> WorldBossHallListLayer::node() {
 void WorldBossHallListLayer::initial() {
     const float w = 960, h = 640;
     setContentSize(eng::Size(w, h));
+    pq::rooms::shadeBelow(this, contentSize());
     auto put = [this](const std::string& path, eng::Vec2 at) {
         if (auto picture = pq::plistSprite(path)) {
             picture->setPosition(at);

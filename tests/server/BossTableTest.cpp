@@ -336,8 +336,10 @@ TEST_F(BossTableTest, ShortTurnsStillLetMonstersAndShotsPlayOut) {
     // The boss's turn outlasts it: its client has the camera, summons and ids to play first.
     fast.tick(out, 3000 + 14000);
     EXPECT_EQ(turn(), (Turn{1, s.monsters[0].battleId}));
-    // Its shot gives the shell's flight and hits their time, past the monsters' least length.
+    // Its shot gives the shell's flight and hits their time, past the monsters' least length;
+    // a shot of someone whose turn it is not gives nothing.
     ASSERT_EQ(shoot(1, s.monsters[0].battleId, 16000), BattleRefusal::None);
+    ASSERT_EQ(shoot(0, kAnna, 17000), BattleRefusal::None);
     fast.tick(out, 3000 + 15000);
     EXPECT_EQ(turn(), (Turn{1, s.monsters[0].battleId}));
     fast.tick(out, 16000 + 12000);

@@ -121,7 +121,10 @@ void MenuItemEgg::setItem(const std::string& path, int amount) {
     const eng::Size size = contentSize();
     prize_->setPosition(eng::Vec2(size.width / 2, size.height / 2 + 20 / s));
     eng::Ptr<eng::Label> label = bigLabel("x" + itoa(amount), kWhite);
-    label->setPosition(eng::Vec2(0, 50 / s));
+    // Beside the picture, not over it: on the egg's side of it, which keeps the outer eggs'
+    // counts on the screen.
+    label->setAnchorPoint(eng::Vec2(1, 0.5f));
+    label->setPosition(eng::Vec2(-4 / s, prize_->contentSize().height / 2));
     prize_->addChild(label);
 }
 
