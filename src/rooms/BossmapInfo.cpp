@@ -285,14 +285,20 @@ void BossmapInfo::close() {
 // ---------------------------------------------------------------------------------------------
 // Map choice
 
-eng::Ptr<BossMap_MapItem> BossMap_MapItem::wrap(MapItem* entry) {
-    auto timer = eng::Ptr<BossMap_MapItem>::adopt(new BossMap_MapItem());
-    timer->label_ = eng::Label::create("", "Helvetica", 24);
-    timer->label_->setColor(eng::Color3B{255, 255, 255});
-    timer->label_->setPosition(eng::Vec2(129, entry->contentSize().height / 2 - 20));
-    timer->addChild(timer->label_, 0);
-    entry->addChild(timer, 5);
-    return timer;
+eng::Ptr<BossMap_MapItem> BossMap_MapItem::itemWithTarget(Callback callback) {
+    auto item = eng::Ptr<BossMap_MapItem>::adopt(new BossMap_MapItem());
+    setUp(item.get(), std::move(callback));
+    return item;
+}
+
+void BossMap_MapItem::InitData() {
+    MapItem::InitData();
+    remaining_ = 0;
+    if (label_) label_->removeFromParent();
+    label_ = eng::Label::create("", "Helvetica", 24);
+    label_->setColor(eng::Color3B{255, 255, 255});
+    label_->setPosition(eng::Vec2(129, contentSize().height / 2 - 20));
+    addChild(label_, 5);
 }
 
 void BossMap_MapItem::setColdTime(int seconds) {
@@ -314,13 +320,13 @@ void BossMap_MapItem::onTimer(float) {
 }
 
 void BossMap_MapItem::onEnter() {
-    eng::Node::onEnter();
+    MapItem::onEnter();
     if (remaining_ > 0) schedule(&BossMap_MapItem::onTimer, 1.0f);
 }
 
 void BossMap_MapItem::onExit() {
     unschedule(&BossMap_MapItem::onTimer);
-    eng::Node::onExit();
+    MapItem::onExit();
 }
 
 eng::Ptr<BassMap_SelectMap> BassMap_SelectMap::node() {
@@ -356,7 +362,8 @@ void BassMap_SelectMap::buildList(const BossmapRoomSendBossMapList& l) {
     const int rows = pq::rooms::mapChoiceRows(l);
     for (int i = 0; i < rows; ++i) {
         const size_t row = static_cast<size_t>(i);
-        auto item = MapItem::itemWithTarget([this](eng::MenuItem* sender) { onOk(sender); });
+        auto item =
+            BossMap_MapItem::itemWithTarget([this](eng::MenuItem* sender) { onOk(sender); });
         item->setMapId(l.mapIds[row]);
         item->setMapName(l.mapNames[row]);
         const std::string picture = pq::rooms::serverPicture("", l.mapImages[row]);
@@ -367,9 +374,8 @@ void BassMap_SelectMap::buildList(const BossmapRoomSendBossMapList& l) {
         }
         const std::string second = pq::rooms::serverPicture(kMapFolder, l.mapFiles[row]);
         item->setSecondPath(second);
-        auto timer = BossMap_MapItem::wrap(item.get());
         if (l.unlocked[row])
-            timer->setColdTime(l.coldTimes[row]);
+            item->setColdTime(l.coldTimes[row]);
         else
             item->lockMap(true);
         item->setMapDesc(l.mapDescriptions[row]);

@@ -204,6 +204,90 @@ TEST_F(BossmapScreensTest, TheHallsPasswordPopupComesAboveTheHall) {
     EXPECT_EQ(password->parent(), hall->parent());
 }
 
+TEST_F(BossmapScreensTest, TheHallsPopupsEachOpenAboveTheOneTheyCameFrom) {
+    // Later children of a parent are drawn over earlier ones and take its touches first.
+    auto drawnAt = [](eng::Node* child) {
+        const auto& all = child->parent()->children();
+        return std::find_if(all.begin(), all.end(),
+                            [child](const auto& c) { return c.get() == child; }) -
+               all.begin();
+    };
+    auto screen = selection({1});
+    screen->onBossmapHallClick();
+    auto* hall = dynamic_cast<BossmapHall*>(screen->childByTag(BossmapHall::kTag));
+    ASSERT_NE(hall, nullptr);
+    frames(1);
+    hall->onSearchRoomClick();
+    eng::Node* search = screen->childByTag(SearchRoomLayer::kTag);
+    ASSERT_NE(search, nullptr);
+    EXPECT_GT(drawnAt(search), drawnAt(hall));
+    search->removeFromParent();
+
+    hall->onStartClick();
+    BassMap_SelectMap* picker = uitest::find<BassMap_SelectMap>(screen.get());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_GT(drawnAt(picker), drawnAt(hall));
+    frames(1);
+    BossmapRoomSendBossMapList maps;
+    maps.count = 1;
+    maps.mapIds = {1};
+    maps.mapNames = {"map"};
+    maps.mapImages = {"map1.png"};
+    maps.mapFiles = {"bossember"};
+    maps.mapDescriptions = {""};
+    maps.coldTimes = {0};
+    maps.unlocked = {true};
+    picker->OnReceiveCallback(&maps);
+    auto* entry = dynamic_cast<eng::MenuItem*>(uitest::find<WuiScrollMenu>(picker)->childByTag(0));
+    ASSERT_NE(entry, nullptr);
+    picker->onOk(entry);
+    eng::Node* info = screen->childByTag(BossmapInfo::kTag);
+    ASSERT_NE(info, nullptr);
+    EXPECT_GT(drawnAt(info), drawnAt(picker)) << "the difficulty popup over the map choice";
+}
+
+TEST_F(BossmapScreensTest, TheWorldBossAccelerateBoxSendsOnlyOnItsButton) {
+    pq::TipsBoxRequest asked;
+    pq::navigation().tipsBox.fill([&asked](const pq::TipsBoxRequest& request) {
+        asked = request;
+        return eng::Ptr<eng::Node>(eng::Node::create());
+    });
+    auto hall = Scene_WorldBossHall::node();
+    scene->addChild(hall);
+    frames(1);
+    auto state = [] {
+        auto* s = new WorldBossHallGetRoomStateOk();
+        s->hallIds = {0};
+        s->bossHpMax = 100;
+        s->coolDown = 60;
+        s->clearCdPrice = 30;
+        s->bossResources = {"a", "b", "c", "d"};
+        return s;
+    };
+    hall->OnReceiveCallback(state());
+    flushToPeer();
+
+    hall->onAccelerate();
+    ASSERT_NE(hall->confirmBox(), nullptr);
+    ASSERT_TRUE(asked.closed) << "the hall hears of a box closed without its button";
+    asked.closed();
+    EXPECT_EQ(hall->confirmBox(), nullptr) << "a closed box is forgotten";
+    EXPECT_TRUE(uitest::sent<WorldBossHallAccelerate>(flushToPeer()).empty());
+
+    hall->onAccelerate();
+    eng::Ptr<eng::Node> box(hall->confirmBox());
+    ASSERT_NE(box, nullptr);
+    hall->OnReceiveCallback(state());
+    EXPECT_EQ(box->parent(), nullptr) << "the next room state closes an open box";
+    EXPECT_EQ(hall->confirmBox(), nullptr);
+
+    hall->onAccelerate();
+    asked.answer(2);
+    const auto clears = uitest::sent<WorldBossHallAccelerate>(flushToPeer());
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(clears[0].hallId, 0);
+}
+
 TEST_F(BossmapScreensTest, TheBossmapRoomCountsDownFromItsOwnRecord) {
     // A guild room of long ago would give a longer countdown to the player-versus-player room.
     auto pvp = std::make_unique<RoomEnterRoomOk>();
