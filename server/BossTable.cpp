@@ -511,9 +511,14 @@ void BossTable::finishWorldBoss(Battle& battle, bool won, BossOutlet& out, int64
         out.award(id, map ? (won ? map->winExp : map->loseExp) : 0, won && map ? map->winGold : 0);
         hall.names[id] = h.setup.name;
         hall.coolUntil[id] = nowMs + int64_t(map ? map->coolDownSeconds : 0) * 1000;
+        // The result shows this fight's damage and the player's place in the hall's ranking.
+        const int32_t own = hall.damageBy[id];
+        int32_t place = 1;
+        for (const auto& [other, damage] : hall.damageBy)
+            if (other != id && damage > own) ++place;
         WorldBossHallSendSettlementInfo result;
-        result.value1 = battle.setup.worldBossHall;
-        result.value2 = h.damage;
+        result.value1 = h.damage;
+        result.value2 = place;
         result.hurtPercent =
             hall.hpMax > 0 ? int32_t(int64_t(hall.damageBy[id]) * 10000 / hall.hpMax) : 0;
         result.lastKill = battle.lastKiller == id;

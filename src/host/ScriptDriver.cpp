@@ -8,6 +8,7 @@
 #include "battle/sim/BattleDigest.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/WBEvent.h"
+#include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WHero.h"
 #include "engine/Director.h"
@@ -20,6 +21,7 @@
 #include "engine/UserSettings.h"
 #include "host/LocalServer.h"
 #include "host/Startup.h"
+#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "server/LocalServer.h"
 #include "server/PackWriter.h"
 
@@ -143,6 +145,8 @@ double percentile(std::vector<double> values, double p) {
     size_t i = size_t(std::clamp(p * double(values.size() - 1), 0.0, double(values.size() - 1)));
     return values[i];
 }
+
+BattleField* runningBattle();
 } // namespace
 
 void ScriptDriver::frame() {
@@ -171,9 +175,22 @@ void ScriptDriver::frame() {
         manual->advance(int64_t(std::lround(director.animationInterval() * 1000)));
     }
     director.mainLoop();
-    if (!director.renderer().rasterizing() || !director.renderer().context())
-        frameMs_.push_back(director.lastUpdateMs() + director.lastDrawMs());
+    if (!director.renderer().rasterizing() || !director.renderer().context()) {
+        const double ms = director.lastUpdateMs() + director.lastDrawMs();
+        frameMs_.push_back(ms);
+        if (auto* boss = dynamic_cast<BossGameFrontLayer*>(runningBattle())) {
+            battleFrameMs_.push_back(ms);
+            battleDrawCalls_.push_back(double(director.renderer().lastFrameStats().drawCalls));
+            size_t standing = 0;
+            for (const auto& monster : boss->bossMonsters())
+                standing += monster && !monster->isDead;
+            mostMonsters_ = std::max(mostMonsters_, standing);
+            mostBattleNodes_ = std::max(mostBattleNodes_, boss->children().size());
+        }
+    }
     recordDigest();
+    handOwnHeroToAi();
+    recordOutcome();
 }
 
 namespace {
@@ -269,6 +286,29 @@ void ScriptDriver::recordDigest() {
             << "\n";
     }
     pendingTurn_ = queued;
+}
+
+void ScriptDriver::handOwnHeroToAi() {
+    if (!aiHero_) return;
+    auto* boss = dynamic_cast<BossGameFrontLayer*>(runningBattle());
+    WBossHero* own = boss ? boss->ownHero() : nullptr;
+    if (own) own->ctrlType = WChara::CtrlAi;
+}
+
+void ScriptDriver::recordOutcome() {
+    if (outcomeFile_.empty()) return;
+    BattleField* field = runningBattle();
+    if (!field || !field->m_gameOver || field == decidedBattle_) return;
+    decidedBattle_ = field;
+    // The heads-up display's verdict: the banner the player sees.
+    bool won = false;
+    if (auto* boss = dynamic_cast<BossGameFrontLayer*>(field)) {
+        const BOSSMAPBATTLE_GameOver* result = WBattleGlobal::shared().getBossSettlement();
+        const WBossHero* own = boss->ownHero();
+        won = boss->m_worldBossWon || (result && own && result->lost == own->camp);
+    }
+    std::ofstream out(outcomeFile_, std::ios::app);
+    out << (won ? "won" : "lost") << " round " << field->m_roundNumber << "\n";
 }
 
 bool ScriptDriver::tap(float x, float y) {
@@ -424,6 +464,23 @@ void ScriptDriver::stats() {
          << ",\"texture_bytes\":" << eng::Texture::liveBytes()
          << ",\"live_nodes\":" << eng::Node::liveCount() << ",\"peak_rss_kb\":" << usage.ru_maxrss
          << "}\n";
+}
+
+void ScriptDriver::battleStats() {
+    double total = 0;
+    for (double ms : battleFrameMs_)
+        total += ms;
+    // How many times faster than real time (60 frames a second) the battles' frames ran.
+    const double speed = total > 0 ? double(battleFrameMs_.size()) * (1000.0 / 60.0) / total : 0;
+    out_ << "{\"battle_frames\":" << battleFrameMs_.size()
+         << ",\"cpu_ms_p50\":" << percentile(battleFrameMs_, 0.5)
+         << ",\"cpu_ms_p99\":" << percentile(battleFrameMs_, 0.99)
+         << ",\"cpu_ms_max\":" << percentile(battleFrameMs_, 1.0)
+         << ",\"draw_calls_p50\":" << percentile(battleDrawCalls_, 0.5)
+         << ",\"draw_calls_p99\":" << percentile(battleDrawCalls_, 0.99)
+         << ",\"draw_calls_max\":" << percentile(battleDrawCalls_, 1.0)
+         << ",\"x_real_time\":" << speed << ",\"most_monsters\":" << mostMonsters_
+         << ",\"most_layer_children\":" << mostBattleNodes_ << "}\n";
 }
 
 bool ScriptDriver::setting(const std::string& key, const std::string& value) {
@@ -614,22 +671,48 @@ bool ScriptDriver::run(const std::string& raw) {
         digestFile_ = unquote(rest);
         return true;
     }
-    if (command == "tap-until-scene") {
+    if (command == "battle-stats") {
+        battleStats();
+        return true;
+    }
+    if (command == "ai-hero") {
+        aiHero_ = true;
+        return true;
+    }
+    if (command == "outcome") {
+        if (rest.empty()) return bad("outcome needs a file");
+        outcomeFile_ = unquote(rest);
+        return true;
+    }
+    if (command == "tap-until-scene" || command == "tap-until-node") {
+        const bool scene = command == "tap-until-scene";
         float x, y;
-        int tag;
-        if (!(args >> x >> y >> tag)) return bad("tap-until-scene needs X Y TAG");
+        int tag = 0;
+        std::string name;
+        if (!(args >> x >> y) || (scene && !(args >> tag)))
+            return bad(scene ? "tap-until-scene needs X Y TAG" : "tap-until-node needs X Y NAME");
+        if (!scene) {
+            std::getline(args >> std::ws, name);
+            name = unquote(name);
+            if (name.empty()) return bad("tap-until-node needs X Y NAME");
+        }
         eng::Director& d = eng::Director::instance();
         int sinceTap = kTapInterval;
         auto arrived = [&] {
-            if (d.runningScene() && d.runningScene()->tag() == tag) return true;
+            if (scene ? d.runningScene() && d.runningScene()->tag() == tag
+                      : findNode(d.runningScene(), name) != nullptr)
+                return true;
             if (++sinceTap >= kTapInterval) {
                 sinceTap = 0;
                 tap(x, y);
             }
             return false;
         };
-        if (waitUntil(arrived)) return true;
-        err_ << "line " << lineNumber_ << ": tap-until-scene " << tag << " timed out\n";
+        // As long as a wait for a battle's end: a fight may stand between the taps.
+        for (int i = 0; i < (scene ? 1 : 100); ++i)
+            if (waitUntil(arrived)) return true;
+        err_ << "line " << lineNumber_ << ": " << command << " "
+             << (scene ? std::to_string(tag) : name) << " timed out\n";
         return false;
     }
     if (command == "wait-real") {
@@ -681,6 +764,35 @@ bool ScriptDriver::run(const std::string& raw) {
         if (command == "aim") args >> file;
         return command == "aim" ? drag(x, y, x + dx, y + dy, unquote(file))
                                 : hold(x + dx, y + dy, frames);
+    }
+    if (command == "fire-until-game-over") {
+        std::vector<std::pair<float, float>> aims;
+        float dx, dy;
+        while (args >> dx >> dy)
+            aims.emplace_back(dx, dy);
+        if (aims.empty()) return bad("fire-until-game-over needs DX DY pairs");
+        auto decided = [&] {
+            BattleField* field = runningBattle();
+            return field && field->m_gameOver;
+        };
+        // The own turns one after another, each aimed at the next of the pairs, round and round.
+        for (size_t turn = 0; !decided(); ++turn) {
+            bool open = false;
+            for (int i = 0; i < 100 && !open && !decided(); ++i)
+                open = waitUntil([&] { return decided() || ownTurnOpen(); });
+            if (decided()) break;
+            float x, y;
+            if (!open || !ownHeroCentre(x, y)) {
+                err_ << "line " << lineNumber_ << ": fire-until-game-over: no own turn came (round "
+                     << battleRound() << ")\n";
+                return false;
+            }
+            const auto [ax, ay] = aims[turn % aims.size()];
+            if (!drag(x, y, x + ax, y + ay, "")) return false;
+            // Out of the turn before the next is looked for.
+            waitUntil([&] { return decided() || !ownTurnOpen(); });
+        }
+        return true;
     }
     if (command == "shot") {
         if (rest.empty()) return bad("shot needs a file");

@@ -37,6 +37,8 @@
 ///                        this wait lasts ten times as long as the others)
 ///   tap-until-scene X Y TAG  tap (X, Y) once a second until the running scene's tag is TAG (a
 ///                        start that another client's readiness decides)
+///   tap-until-node X Y NAME  the same until a visible node describes itself as NAME (as long
+///                        as wait-game-over waits: a way back that a battle's end decides)
 ///   wait-real SECONDS    from now on every wait lasts at least SECONDS real seconds (10 unless
 ///                        set), for steps that wait on another client
 ///   wait-own-turn        run until the battle waits for the local player's input: the own
@@ -49,6 +51,16 @@
 ///                        DX DY points away in steps, release (the shot leaves the other way);
 ///                        with FILE, a shot of the drawn aim just before the release
 ///   hold-hero DX DY N    press DX DY points from the own hero's body, hold N frames, release
+///   fire-until-game-over DX DY [DX DY ...]  at each own turn until the battle is decided, aim
+///                        as `aim` does with the next of the pairs, round and round
+///   ai-hero              from now on the client's AI plays the own hero of every boss-map
+///                        fight, as it plays the heroes the server hands it
+///   battle-stats         one JSON line of the boss-map battles' frames so far: own CPU a
+///                        frame (50th, 99th percentile, worst), draw calls a frame, how many
+///                        times faster than real time they ran, the most monsters standing and
+///                        the most nodes on the battle layer at once
+///   outcome FILE         from now on, each decided battle appends "won" or "lost" and its
+///                        round to FILE (one line a battle)
 ///
 /// The server commands need the local server of this process (no `--directory`).
 /// Blank lines and lines starting with '#' are skipped. Input goes through the real touch
@@ -113,6 +125,7 @@ private:
     bool shot(const std::string& file);
     void tree();
     void stats();
+    void battleStats();
     bool setting(const std::string& key, const std::string& value);
     bool relaunch();
     bool serverCommand(const std::string& what, const std::string& action,
@@ -122,6 +135,10 @@ private:
     int battleRound() const;
     /// Appends the digest line when a turn begins.
     void recordDigest();
+    /// Hands the own boss-map hero to the AI once it stands on a field (`ai-hero`).
+    void handOwnHeroToAi();
+    /// Appends the battle's outcome once it is decided.
+    void recordOutcome();
 
     std::ostream& out_;
     std::ostream& err_;
@@ -138,6 +155,12 @@ private:
     int64_t maxSpeedup_ = 20;
     std::string digestFile_;
     int digestTurn_ = 0;
+    std::vector<double> battleFrameMs_, battleDrawCalls_;
+    size_t mostMonsters_ = 0, mostBattleNodes_ = 0;
+    bool aiHero_ = false;
+    std::string outcomeFile_;
+    /// The battle whose outcome was written last (not owned).
+    const void* decidedBattle_ = nullptr;
     /// The battle's queued next-turn event seen at the end of the last frame (not owned).
     const void* pendingTurn_ = nullptr;
 };

@@ -581,6 +581,8 @@ TEST_F(BossTableTest, TheWorldBossSharesItsHitPointsAcrossTheHallsBattles) {
     ASSERT_TRUE(out.settlement.count(kAnna));
     EXPECT_FALSE(out.settlement[kAnna].won);
     EXPECT_EQ(out.settlement[kAnna].hurtPercent, 6000);
+    EXPECT_EQ(out.settlement[kAnna].value1, 3000) << "this fight's damage";
+    EXPECT_EQ(out.settlement[kAnna].value2, 1) << "the place in the hall's ranking";
     EXPECT_EQ(out.count(kAnna, 27), 0u);
     EXPECT_EQ(table.worldBossCoolDown(3, kAnna, now), 60);
     // Bert's battle starts where Anna's left the boss, and beats it.
@@ -589,6 +591,7 @@ TEST_F(BossTableTest, TheWorldBossSharesItsHitPointsAcrossTheHallsBattles) {
     ASSERT_TRUE(out.settlement.count(kBert));
     EXPECT_TRUE(out.settlement[kBert].won);
     EXPECT_TRUE(out.settlement[kBert].lastKill);
+    EXPECT_EQ(out.settlement[kBert].value2, 2);
     EXPECT_EQ(table.worldBoss(3, 5000).damageBy.at(kBert), 2000);
 }
 

@@ -16,6 +16,18 @@ the same lines, at least the number of turns asked for.
 store's, so that many runs with different seeds play different battles.
 
 Scripts write @DIGEST@ where their client's digest file goes and @PACE@ where its pace goes.
+
+Boss maps: --swipes K turns the boss-map cards K maps on where a script writes @SWIPES@ (0 is
+the first map), and the owner waits for a ready guest where a script writes @WAIT-GUEST@ and
+a guest plays. Where a script writes @PLAY@ the client's AI plays the own hero until the
+battle is decided, or with --fire "DX DY ..." the first client's player fires those aims in
+turn. --fights N plays the lines between @FIGHT-BEGIN@ and @FIGHT-END@ N times; each
+client's decided battles go to the file the script names with @OUTCOME@ ("won"/"lost" a line),
+and the run passes only when every client saw N battles decided. --no-cooling gives the server
+a copy of its game data whose boss maps cool for no time, so that a won map may be fought
+again at once; --weak-monsters also leaves every monster one blow's hit points and no
+strength, so that the heroes win; --max-rounds and --turn-seconds change the battles' limits. One script alone
+plays a fight with no second client to agree with (the stall runs).
 """
 
 import argparse
@@ -150,6 +162,59 @@ def only_missing_pictures(path):
     return not script_errors and any(l.startswith("missing resources:") for l in lines)
 
 
+def expand(text, fights, swipes, guest, fire=None):
+    """The script with its fight block repeated, the boss-map cards turned, and the owner's
+    wait for a ready guest where a guest plays (@WAIT-GUEST@)."""
+    lines = text.splitlines()
+    if "@FIGHT-BEGIN@" in lines:
+        begin, end = lines.index("@FIGHT-BEGIN@"), lines.index("@FIGHT-END@")
+        lines = lines[:begin] + lines[begin + 1:end] * fights + lines[end + 1:]
+    out = []
+    for line in lines:
+        if line.strip() == "@SWIPES@":
+            out += ["drag 700 300 300 300", "frames 60"] * swipes
+        elif line.strip() == "@PLAY@":
+            # The client's AI plays the own hero, or the player fires the aims given.
+            out += ["fire-until-game-over " + fire] if fire else ["ai-hero", "wait-game-over"]
+        elif line.strip() == "@WAIT-GUEST@":
+            if guest:
+                out.append('wait-node "Sprite gameResources/ui/room/ready_en.png"')
+        else:
+            out.append(line)
+    return "\n".join(out) + "\n"
+
+
+def outcomes(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return [l.split()[0] for l in f if l.strip()]
+    except OSError:
+        return []
+
+
+def uncooled_game_data(work, weak):
+    """A copy of the server's game data (the repository's) in which no boss map cools after a
+    win; `weak` leaves every monster and boss one blow's hit points and no strength, so that a
+    fight is won."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources",
+                          "server")
+    target = os.path.join(work, "game-data")
+    shutil.copytree(source, target)
+    path = os.path.join(target, "bosses.json")
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    for boss in data.get("bosses", []):
+        boss["coolDown"] = 0
+        if weak:
+            if "worldBossHp" in boss:
+                boss["worldBossHp"] = 50
+            for monster in boss.get("monsters", []):
+                monster.update({"hp": 50, "attack": 1})
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f)
+    return target
+
+
 def compare(paths, turns):
     """The first disagreement, or None when every client wrote the same lines."""
     lines = []
@@ -181,9 +246,16 @@ def main():
     ap.add_argument("--turns", type=int, default=3)
     ap.add_argument("--timeout", type=int, default=900)
     ap.add_argument("--battle-seed", type=int)
+    ap.add_argument("--max-rounds", type=int)
+    ap.add_argument("--turn-seconds", type=int)
+    ap.add_argument("--swipes", type=int, default=0)
+    ap.add_argument("--fights", type=int, default=1)
+    ap.add_argument("--no-cooling", action="store_true")
+    ap.add_argument("--weak-monsters", action="store_true")
+    ap.add_argument("--fire")
     args = ap.parse_args()
-    if len(args.script) != 2:
-        ap.error("two scripts, one a client")
+    if len(args.script) not in (1, 2):
+        ap.error("one or two scripts, one a client")
     delays = (args.delay_ms or [0, 0]) + [0, 0]
     paces = (args.pace or [20, 20]) + [20, 20]
 
@@ -192,13 +264,18 @@ def main():
     http_port, game_port = free_port(), free_port()
     server_cmd = [args.server, "--data-dir", os.path.join(args.work, "server"),
                   "--http-port", str(http_port), "--game-port", str(game_port)]
+    if args.no_cooling or args.weak_monsters:
+        server_cmd += ["--game-data", uncooled_game_data(args.work, args.weak_monsters)]
     seed_file = args.seed
-    if args.battle_seed is not None:
+    battle = {"seed": args.battle_seed, "maxRounds": args.max_rounds,
+              "turnSeconds": args.turn_seconds}
+    battle = {key: value for key, value in battle.items() if value is not None}
+    if battle:
         state = {}
         if args.seed:
             with open(args.seed, encoding="utf-8") as f:
                 state = json.load(f)
-        state.setdefault("battle", {})["seed"] = args.battle_seed
+        state.setdefault("battle", {}).update(battle)
         seed_file = os.path.join(args.work, "seed.json")
         with open(seed_file, "w", encoding="utf-8") as f:
             json.dump(state, f)
@@ -211,7 +288,7 @@ def main():
         if not (wait_for_port(http_port) and wait_for_port(game_port)):
             print("the server did not come up; see", server_log.name)
             return 1
-        digests = []
+        digests, outcome_files = [], []
         for i, script in enumerate(args.script):
             name = "AB"[i]
             relay_port, directory_port = free_port(), free_port()
@@ -219,8 +296,14 @@ def main():
             directory_relay(directory_port, http_port, relay_port)
             digest = os.path.join(args.work, "digest-%s.txt" % name)
             digests.append(digest)
+            outcome = os.path.join(args.work, "outcome-%s.txt" % name)
             with open(script, encoding="utf-8") as f:
-                text = f.read().replace("@DIGEST@", digest).replace("@PACE@", str(paces[i]))
+                text = expand(f.read(), args.fights, args.swipes, len(args.script) == 2,
+                              args.fire if i == 0 else None)
+            if "@OUTCOME@" in text:
+                outcome_files.append((name, outcome))
+            text = text.replace("@DIGEST@", digest).replace("@PACE@", str(paces[i]))
+            text = text.replace("@OUTCOME@", outcome)
             own_script = os.path.join(args.work, "script-%s.txt" % name)
             with open(own_script, "w", encoding="utf-8") as f:
                 f.write(text)
@@ -242,12 +325,19 @@ def main():
                 print("client %s: %s; see %s" % (name, code, log.name))
                 failed = True
         # With no turns asked for, the run checks only that both scripts came through.
-        problem = compare(digests, args.turns) if args.turns > 0 else None
-        if problem:
-            print(problem)
-            failed = True
-        if not failed:
-            print("the clients agree on every turn both saw")
+        if args.turns > 0 and len(digests) == 2:
+            problem = compare(digests, args.turns)
+            if problem:
+                print(problem)
+                failed = True
+            elif not failed:
+                print("the clients agree on every turn both saw")
+        for name, path in outcome_files:
+            seen = outcomes(path)
+            print("client %s: %d of %d battles decided (%d won, %d lost)" %
+                  (name, len(seen), args.fights, seen.count("won"), seen.count("lost")))
+            if len(seen) < args.fights:
+                failed = True
         return 1 if failed else 0
     finally:
         for _, _, client in clients:

@@ -251,7 +251,8 @@ void WBossGuai::sendMove(int steps, int direction, b2Vec2 point) const {
     m->charaType = kActorMonster;
     m->charaId = battleId;
     m->stepCount = steps;
-    m->directions = {uint8_t(direction)};
+    // One direction byte a step, as every receiver counts them (the first one at least).
+    m->directions.assign(size_t(std::max(steps, 1)), uint8_t(direction));
     m->setPositionFloat(point.x, point.y);
     send(layer, std::move(m));
 }

@@ -525,9 +525,37 @@ void BossGameFrontLayer::deleteName(WChara* character) {
 
 // Playing the events -------------------------------------------------------------------------
 
+bool BossGameFrontLayer::remoteMonstersWalking() const {
+    const auto walks = [](int type) {
+        return type == WBossGuai::EvWalkLeft || type == WBossGuai::EvWalkRight;
+    };
+    for (const eng::Ptr<WChara>& chara : record().guais) {
+        const auto* monster = dynamic_cast<const WBossGuai*>(chara.get());
+        if (!monster || monster->ctrlType != WChara::CtrlRemote || monster->isDead ||
+            monster->isLeft)
+            continue;
+        if (monster->curEvent && !monster->curEvent->isEnd() && walks(monster->curEvent->type))
+            return true;
+        for (const auto& queued : monster->eventQueue)
+            if (queued && walks(queued->type)) return true;
+    }
+    return false;
+}
+
 void BossGameFrontLayer::processEvent() {
     eng::Ptr<BossGameFrontLayer> hold(this);
     while (!m_eventQueue.empty()) {
+        // The next turn begins once the monsters' relayed steps are walked here, as the
+        // controlling client walked them all before it reported the turn's end; a walk that
+        // never ends holds the turn no longer than a few seconds.
+        const bool nextTurnFirst = m_eventQueue.front() &&
+                                   m_eventQueue.front()->type == EvNewRound &&
+                                   (!m_currentEvent || m_currentEvent->isEnd());
+        if (nextTurnFirst && m_walkWait < kMostWalkWait && remoteMonstersWalking()) {
+            m_walkWait += m_frameTime;
+            break;
+        }
+        if (nextTurnFirst) m_walkWait = 0;
         WBEvent* event = takeNextEvent();
         if (!event) break;
         handleEvent(*event);

@@ -309,6 +309,9 @@ public:
     /// The shell the camera follows and how long it has flown.
     eng::Node* m_followedShell = nullptr;
     float m_followTime = 0;
+    /// How long the next turn has waited for the monsters' relayed steps, and the most it waits.
+    float m_walkWait = 0;
+    static constexpr float kMostWalkWait = 5;
 
     // The client AI's state: its step, and the rest cleared at every turn start.
     int m_aiStep = 0;
@@ -331,6 +334,8 @@ private:
     void talk(bool second, const std::string& text, float x, float y, bool layoutA, bool layoutB,
               bool fixed);
     void followFirstShell();
+    /// Whether a monster another client plays still has relayed steps to walk here.
+    bool remoteMonstersWalking() const;
     void endShotFollow();
     void queuePetAttack(const WBossHero& hero);
     void showTurnFace(WBossHero& hero);

@@ -1,7 +1,10 @@
 #include "battle/sim/BattleDigest.h"
 
 #include "battle/sim/BattleField.h"
+#include "battle/sim/BossField.h"
 #include "battle/sim/WBPixelByte.h"
+#include "battle/sim/WChara.h"
+#include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WHero.h"
 
 #include <bit>
@@ -22,18 +25,33 @@ struct Hash {
 
 } // namespace
 
+namespace {
+
+template <typename Body>
+BattleDigest::Fighter fighterOf(const Body& body, int id) {
+    BattleDigest::Fighter f;
+    f.playerId = id;
+    f.xBits = std::bit_cast<uint32_t>(body.pos.x);
+    f.yBits = std::bit_cast<uint32_t>(body.pos.y);
+    f.hp = body.hp;
+    f.dead = body.isDead;
+    return f;
+}
+
+} // namespace
+
 BattleDigest BattleDigest::of(const BattleField& field) {
     BattleDigest d;
     d.terrain = field.m_byteMap ? field.m_byteMap->digest() : 0;
-    for (const auto& hero : field.m_heroes) {
-        if (!hero) continue;
-        Fighter f;
-        f.playerId = hero->playerId;
-        f.xBits = std::bit_cast<uint32_t>(hero->pos.x);
-        f.yBits = std::bit_cast<uint32_t>(hero->pos.y);
-        f.hp = hero->hp;
-        f.dead = hero->isDead;
-        d.fighters.push_back(f);
+    for (const auto& hero : field.m_heroes)
+        if (hero) d.fighters.push_back(fighterOf(*hero, hero->playerId));
+    // A boss map's heroes, then its monsters and bosses, by battle id in the order they joined
+    // (the lookup is a non-const accessor of the field's own lists; nothing changes).
+    if (BossField* boss = const_cast<BattleField&>(field).bossField()) {
+        for (const auto& hero : boss->bossHeroes())
+            if (hero) d.fighters.push_back(fighterOf(*hero, hero->battleId));
+        for (const auto& monster : boss->bossMonsters())
+            if (monster) d.fighters.push_back(fighterOf(*monster, monster->battleId));
     }
     return d;
 }

@@ -100,6 +100,31 @@ TEST_F(BossLayer, ATurnOfACharacterTheFieldDoesNotHoldIsPassedAndReportedAtOnce)
     EXPECT_EQ(monster->decisions, 0) << "the monster that is held does not act in its stead";
 }
 
+TEST_F(BossLayer, AReplayingClientStartsTheNextTurnOnceTheRelayedStepsAreWalked) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
+    // Another client plays the monster; a relayed walk of it is still under way here.
+    monster->ctrlType = WChara::CtrlRemote;
+    monster->unscheduleUpdate();
+    monster->curEvent = std::make_unique<WBEvent>(WBossGuai::EvWalkLeft, WBEvent::Main);
+    const auto turnWaits = [&] {
+        return std::any_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
+                           [](const auto& e) { return e && e->type == Layer::EvNewRound; });
+    };
+    layer->receiveMessage(message(turnOf(WChara::Player, kMateId, 0, 0, {5}, {700, 3})));
+    frames(60);
+    EXPECT_TRUE(turnWaits()) << "the turn waits for the walk";
+    monster->curEvent->End();
+    ASSERT_TRUE(framesUntil([&] { return !turnWaits(); }, 5));
+    // A walk that never ends holds the next turn a few seconds only.
+    ASSERT_TRUE(
+        framesUntil([&] { return layer->m_screenState == Layer::ScreenInput && settled(); }));
+    monster->curEvent = std::make_unique<WBEvent>(WBossGuai::EvWalkRight, WBEvent::Main);
+    layer->receiveMessage(message(turnOf(WChara::Player, kOwnId, 0, 0, {5}, {700, 3})));
+    frames(60);
+    EXPECT_TRUE(turnWaits());
+    EXPECT_TRUE(framesUntil([&] { return !turnWaits(); }, 600));
+}
+
 TEST_F(BossLayer, TheMonsterPhaseRunsTheMeleeMonstersUntilNoneActs) {
     monster->actingFrames = 5;
     layer->receiveMessage(message(turnOf(WChara::Monster, -1, 0, 0, {}, {})));

@@ -98,7 +98,9 @@ def beast(ctx, opt):
         if shape == "knight":
             svg.add(rrect(cx - r * 0.9, cy - r * 0.2, r * 1.8, r * 0.35, 3, ctx.c("grey", "dark"), ink, 2))
         if shape == "titan":
-            # A spiked iron crown and a heavy jaw guard.
+            # A drake's swept-back horns, a spiked iron crown and a heavy jaw guard.
+            for sx in (-1, 1):
+                svg.add(path(f"M{fmt(cx+sx*r*0.6)},{fmt(cy-r*0.5)} Q{fmt(cx+sx*r*1.5)},{fmt(cy-r*0.6)} {fmt(cx+sx*r*1.45)},{fmt(cy-r*1.35)} Q{fmt(cx+sx*r*1.15)},{fmt(cy-r*0.75)} {fmt(cx+sx*r*0.75)},{fmt(cy-r*0.8)} Z", ctx.c("cloud", "light"), ink, 2.5))
             gold = ctx.palette.tone("yellow")
             spikes = [(cx - r * 0.95, cy - r * 0.55)]
             for i in range(5):

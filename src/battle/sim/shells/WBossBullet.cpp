@@ -138,6 +138,16 @@ void WBossBullet::onExit() {
 void WBossBullet::removeSelf() {
     if (removed_) return;
     removed_ = true;
+    // A summon that leaves the field before it lands never comes: the controlling client tells
+    // the server, which would otherwise keep it standing and give it turns nobody plays.
+    const WBattleGlobal& record = WBattleGlobal::shared();
+    if (dropTemplate && dropBattleId != -1 && layer && record.isAiController) {
+        auto gone = std::make_unique<BOSSMAPBATTLE_KillGuai>();
+        gone->roomId = record.roomId;
+        gone->guaiBattleIds = {dropBattleId};
+        layer->sendRequest(std::move(gone));
+    }
+    dropTemplate = nullptr;
     unscheduleUpdate();
     removeFromParent(true);
 }

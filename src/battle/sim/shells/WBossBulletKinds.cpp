@@ -140,6 +140,8 @@ void WBossBulletSandColumn2::update(float) {
 
 WChara* WBossBulletSandColumn2::summonTornado() {
     summonPending = false;
+    // The column's summon is played out here: it is owed no longer when the column goes.
+    dropTemplate = nullptr;
     WBattleGlobal& record = WBattleGlobal::shared();
     // The tornado waits as the first entry of the reserve list; without one there is none.
     WChara* templ = record.reserveGuais.empty() ? nullptr : record.reserveGuais.front().get();

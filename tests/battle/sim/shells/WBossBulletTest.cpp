@@ -196,6 +196,32 @@ TEST_F(WBossBulletTest, AShellWithAMonsterToDropLeavesExactlyOneWhereItBursts) {
     EXPECT_TRUE(field->requests<BOSSMAPBATTLE_Hurt>().empty()); // no damage: harmless
 }
 
+TEST_F(WBossBulletTest, ASummonThatLeavesTheFieldUnlandedIsReportedGoneByTheController) {
+    eng::Ptr<TestMonster> templ = TestMonster::make(-1, 1, 0, 0);
+    record.reserveGuais.push_back(templ);
+    for (bool controller : {true, false}) {
+        record.isAiController = controller;
+        field->sent.clear();
+        // Thrown sideways past the field's right edge.
+        eng::Ptr<WBossBullet> shell =
+            WBossBullet::buildBullet(b2Vec2(1900, 700), b2Vec2(40, 0), field.get(), shooter, 100,
+                                     20, false, false, true, templ.get(), 78);
+        field->addChild(shell.get(), 0, WBossBullet::kTag);
+        fly(*shell);
+        for (int frame = 0; frame < 200 && !shell->isRemoved(); ++frame)
+            shell->update(kFrame);
+        ASSERT_TRUE(shell->isRemoved());
+        EXPECT_TRUE(record.guais.empty()) << "no monster where none landed";
+        const auto gone = field->requests<BOSSMAPBATTLE_KillGuai>();
+        if (!controller) {
+            EXPECT_TRUE(gone.empty()) << "only the controlling client reports";
+            continue;
+        }
+        ASSERT_EQ(gone.size(), 1u);
+        EXPECT_EQ(gone[0]->guaiBattleIds, std::vector<int32_t>{78});
+    }
+}
+
 TEST_F(WBossBulletTest, TheSixthBossesAngerShellFliesOnFarAboveItsMark) {
     TestMonster* boss6 = addMonster(90, 1, 1100, 45);
     boss6->bossKind = 9;
