@@ -18,6 +18,7 @@
 #include "rooms/Room_Map.h"
 #include "rooms/Scene_SelectBossmap.h"
 #include "ui/Pictures.h"
+#include "ui/RadioGroupMenu.h"
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int kButtonSound = 3;
-constexpr const char* kCreateUi = "gameResources/ui/create_room/";
 /// How far under the panel's top edge the title stands at least (its rim and the title's half).
 constexpr float kTitleBelowRim = 56;
 /// How dark the screen under a map panel goes.
@@ -190,18 +190,25 @@ void BossmapInfo::displayTreasure() {
 
 void BossmapInfo::InitBattleMode() {
     if (modeMenu_) modeMenu_->removeFromParent();
-    std::vector<eng::Ptr<eng::MenuItem>> items;
-    for (auto [tag, stem] : {std::pair{1, "model_easy"}, {2, "model_hard"}, {3, "model_hell"}}) {
-        const std::string base = std::string(kCreateUi) + stem;
-        auto item = pq::plistItem(base + ".png", base + "_sel.png", base + "_not.png",
-                                  [this](eng::MenuItem* sender) { onSelectBattleMode(sender); });
-        if (!item) continue;
-        item->setTag(tag);
-        items.push_back(item);
-    }
-    modeMenu_ = eng::Menu::create(items);
-    modeMenu_->alignItemsHorizontally(2);
-    modeMenu_->setPosition(eng::Vec2(contentSize().width / 2, contentSize().height / 2 + 120));
+    auto choose = [this](eng::MenuItem* sender) { onSelectBattleMode(sender); };
+    const tagMenuItemCorrespond rows[] = {
+        {pq::rooms::Normal, choose, "gameResources/ui/create_room/model_easy.png",
+         "gameResources/ui/create_room/model_easy_sel.png",
+         "gameResources/ui/create_room/model_easy_not.png"},
+        {pq::rooms::Hard, choose, "gameResources/ui/create_room/model_hard.png",
+         "gameResources/ui/create_room/model_hard_sel.png",
+         "gameResources/ui/create_room/model_hard_not.png"},
+        {pq::rooms::Hell, choose, "gameResources/ui/create_room/model_hell.png",
+         "gameResources/ui/create_room/model_hell_sel.png",
+         "gameResources/ui/create_room/model_hell_not.png"},
+    };
+    eng::Ptr<RadioGroupMenu> group = createRadioGroupMenuFromTable(rows);
+    group->setIsEnableClip(false);
+    group->scrollEnabled = false;
+    group->setContentSize(contentSize());
+    group->alignItemsHorizontallyWithPadding(2, false);
+    group->setPosition(eng::Vec2(contentSize().width / 2, contentSize().height / 2 + 120));
+    modeMenu_ = group;
     addChild(modeMenu_, 0);
     kvt_global& g = WKVT_GLOBAL;
     if (g.teachRunning) {
