@@ -20,15 +20,13 @@ constexpr size_t kIcons = 4;
 constexpr int32_t kDefaultClearPrice = 20;
 constexpr const char* kSpareIcon = "shopitems/gold.png";
 
-/// The hall's rules, with "\n" as the hall writes line breaks.
+/// The hall's rules, with "\n" as the hall writes line breaks; short enough for its box.
 const LocalizedText& explanation() {
     static const LocalizedText text{
-        {{"en", "Every player fights the world boss alone; its hit points are shared.\\n"
-                "After a fight you rest for a while, or clear the rest with diamonds.\\n"
-                "The best damage dealers are listed on the right."},
+        {{"en", "Fight the world boss alone; its hit points are shared by all.\\n"
+                "Rest after a fight, or clear the rest with diamonds."},
          {"zh-Hans", "每位玩家单独挑战世界首领，首领的血量由所有人共享。\\n"
-                     "每次战斗后需要休息一段时间，也可以花费钻石清除冷却。\\n"
-                     "伤害最高的玩家列在右侧。"}}};
+                     "每次战斗后需要休息一段时间，也可以花费钻石清除冷却。"}}};
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "app/EconomyWidgets.h"
 
 #include "economy/ledgementPrice.h"
+#include "economy/rewards/NoticeBoxes.h"
 #include "economy/shop/Scene_Shop.h"
 #include "economy/shop/Shop_Buy.h"
 #include "engine/Scene.h"
@@ -14,6 +15,11 @@ void fillEconomyWidgets() {
         auto former = ledgementPrice::node();
         former->setPrice(fullPrice);
         return former;
+    });
+    navigation().explanationBox.fill([](const std::string& text) -> eng::Ptr<eng::Node> {
+        return DailyRewardsAdvisingLayer::layerWithString(
+            text, true, false, DailyRewardsAdvisingLayer::AdvisingStyle::Daily,
+            DailyRewardsAdvisingLayer::kCentred);
     });
     navigation().shop.fill([](int tag) { return Scene_Shop::scene(tag); });
     navigation().shopPopup.fill([]() -> eng::Ptr<eng::Node> { return Scene_Shop::node(); });

@@ -49,6 +49,17 @@ void ownedPopup(SearchRoom* popup, bool english) {
     popup->setRemoveOnOk(false);
 }
 
+/// The boss-map look of a popup's confirm button: its own three pictures in the OK's place.
+void confirmPictures(SearchRoom* popup, const std::string& normal, const std::string& selected,
+                     const std::string& disabled) {
+    auto* ok = dynamic_cast<eng::MenuItemSprite*>(
+        popup->getGlobalMenuItemByTag(UI_PushSceneFrame::OkButton));
+    if (!ok) return;
+    if (auto picture = pq::plistSprite(normal)) ok->setNormalImage(picture.get());
+    if (auto picture = pq::plistSprite(selected)) ok->setSelectedImage(picture.get());
+    if (auto picture = pq::plistSprite(disabled)) ok->setDisabledImage(picture.get());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -78,6 +89,8 @@ eng::Ptr<SearchRoomLayer> SearchRoomLayer::node() {
 
 void SearchRoomLayer::InitData() {
     buildFrame("gameResources/ui/hall/title_search_room.png", 120, 60);
+    confirmPictures(this, ui("find_room_nor.png"), ui("find_room_nor_sel.png"),
+                    ui("find_room_nor_not.png"));
     InitInput(lookupClientText("E_HALL_INPUTROOMID2"), "gameResources/ui/create_room/room_ID.png",
               kDigits);
 }
@@ -104,8 +117,10 @@ eng::Ptr<InputPasswordLayer> InputPasswordLayer::node() {
 
 void InputPasswordLayer::InitData() {
     buildFrame("gameResources/ui/hall/Input_password_text.png", 120, 60);
+    confirmPictures(this, ui("confirm1.png"), ui("confirm2.png"), ui("confirm3.png"));
     InitInput(lookupClientText("E_HALL_INPUTPASSWORD"),
-              "gameResources/ui/create_room/room_password.png", kDigits);
+              WKVT_GLOBAL.getLocalResFile("gameResources/ui/create_room/room_password.png"),
+              kDigits);
 }
 
 void InputPasswordLayer::onClickGlobalMenu(eng::MenuItem* item) {
@@ -225,18 +240,31 @@ void BossmapHall::showRooms() {
     list_->removeAllChildren();
     const int rows = pq::rooms::roomListRows(*rooms_);
     for (int i = 0; i < rows; ++i)
-        initMenuItem(i);
+        initMenuItem(roomAt(i), i);
     list_->alignItemsVerticallyWithPadding(0, true);
 }
 
-void BossmapHall::initMenuItem(int i) {
+_BossmapHallInfo BossmapHall::roomAt(int i) const {
     const auto& l = *rooms_;
     const size_t row = static_cast<size_t>(i);
+    _BossmapHallInfo room;
+    room.roomId = l.roomIds[row];
+    room.name = l.bossmapNames[row];
+    room.capacity = l.capacities[row];
+    room.state = l.states[row];
+    room.password = l.passwords[row];
+    room.players = l.playerCounts[row];
+    room.full = l.full[row];
+    room.difficulty = l.difficulties[row];
+    return room;
+}
+
+void BossmapHall::initMenuItem(const _BossmapHallInfo& room, int tag) {
     auto item = pq::plistItem(ui("article_bg_nor.png"), ui("article_bg_sel.png"), {},
                               [this](eng::MenuItem* sender) { onItemClick(sender); });
     if (!item) return;
     const float y = std::trunc(item->contentSize().height / 2);
-    if (l.passwords[row] != "-1")
+    if (room.password != "-1")
         if (auto lock = pq::plistSprite(ui("roomlist_lock.png"))) {
             lock->setPosition(eng::Vec2(46, y));
             item->addChild(lock, 1);
@@ -250,42 +278,39 @@ void BossmapHall::initMenuItem(int i) {
         item->addChild(one, 1);
     };
     const eng::Color3B white{255, 255, 255};
-    label(Format("%d", l.roomIds[row]), 32, white, eng::Vec2(0, 0.5f), 60);
-    label(pq::rooms::upperAscii(l.bossmapNames[row]) + "(" +
-              pq::rooms::difficultyText(l.difficulties[row], true) + ")",
+    label(Format("%d", room.roomId), 32, white, eng::Vec2(0, 0.5f), 60);
+    label(pq::rooms::upperAscii(room.name) + "(" +
+              pq::rooms::difficultyText(room.difficulty, true) + ")",
           24, eng::Color3B{89, 53, 28}, eng::Vec2(0.5f, 0.5f), 264);
-    label(Format("%d/%d", l.playerCounts[row], l.capacities[row]), 32, white, eng::Vec2(0, 0.5f),
-          400);
-    const int state = l.states[row];
-    if (state == 0 || state == kStateBattle) {
+    label(Format("%d/%d", room.players, room.capacity), 32, white, eng::Vec2(0, 0.5f), 400);
+    if (room.state == 0 || room.state == kStateBattle) {
         const std::string picture = WKVT_GLOBAL.getLocalResFile(
-            ui(state == 0 ? "roomlist_wait.png" : "roomlist_battle.png"));
+            ui(room.state == 0 ? "roomlist_wait.png" : "roomlist_battle.png"));
         if (auto mark = pq::plistSprite(picture)) {
             mark->setPosition(eng::Vec2(560, y));
             item->addChild(mark, 1);
         }
     }
-    list_->addChild(item.get(), 0, i);
+    list_->addChild(item.get(), 0, tag);
 }
 
 void BossmapHall::onItemClick(eng::MenuItem* item) {
     if (busy_ || !rooms_) return;
     const int i = item->tag();
     if (i < 0 || i >= pq::rooms::roomListRows(*rooms_)) return;
-    const size_t row = static_cast<size_t>(i);
-    const auto& l = *rooms_;
-    if (l.states[row] == kStateBattle) return WuiHelper::showMessage(kBattlingNotice);
-    if (l.full[row]) return WuiHelper::showMessage(kFullNotice);
-    if (l.passwords[row] != "-1") return openPassword(l.roomIds[row], l.passwords[row]);
-    const pq::rooms::HallCheck check =
-        pq::rooms::hallDifficultyCheck(l.bossmapIds[row], l.difficulties[row], mapIds_, stars_);
+    const _BossmapHallInfo room = roomAt(i);
+    if (room.state == kStateBattle) return WuiHelper::showMessage(kBattlingNotice);
+    if (room.full) return WuiHelper::showMessage(kFullNotice);
+    if (room.password != "-1") return openPassword(room.roomId, room.password);
+    const pq::rooms::HallCheck check = pq::rooms::hallDifficultyCheck(
+        rooms_->bossmapIds[static_cast<size_t>(i)], room.difficulty, mapIds_, stars_);
     if (!check.passed) {
         if (!check.refusal.empty()) fade(check.refusal);
         return;
     }
     busy_ = true;
     auto enter = std::make_unique<BossmapRoomEnterRoom>();
-    enter->roomId = l.roomIds[row];
+    enter->roomId = room.roomId;
     Send(std::move(enter), true, false);
 }
 
@@ -297,7 +322,7 @@ void BossmapHall::openPassword(int32_t roomId, const std::string& password) {
     popup->setRoom(roomId, password);
     popup->setDelegate(std::make_unique<BossmapRoomPassword>());
     // Above the hall on the same parent, so that it can be seen and typed into.
-    holder->addChild(popup, kPopupZ, InputPasswordLayer::kTag);
+    holder->addChild(popup, kPasswordZ, InputPasswordLayer::kTag);
 }
 
 void BossmapHall::onStartClick() {

@@ -16,6 +16,22 @@
 class WuiScrollMenu;
 struct BossmapRoomGetRoomListOk;
 
+/// One listed room as its entry shows it: "players/capacity", its state picture, its lock.
+struct _BossmapHallInfo {
+    int32_t roomId = 0;
+    std::string name;
+    /// The second number of the entry's "%d/%d".
+    int32_t capacity = 0;
+    /// 0 waiting, 1 in battle.
+    int32_t state = 0;
+    /// "-1" for a room without password.
+    std::string password;
+    /// The first number of the entry's "%d/%d".
+    int32_t players = 0;
+    bool full = false;
+    int32_t difficulty = 0;
+};
+
 /// Searches a boss-map room by number.
 class SearchBossmapRoomId : public SearchDelegate {
 public:
@@ -78,8 +94,12 @@ public:
     static constexpr int kTag = 148;
     static constexpr int kPage = 76;
     static constexpr float kRefreshSeconds = 15;
-    /// Above the hall (z 10) on the same parent.
-    static constexpr int kPopupZ = 11;
+    /// The map choice and the search popup on the hall's parent: at the hall's own z-order,
+    /// so each comes above the hall it was opened from, and the difficulty popup that the map
+    /// choice opens (also at 10) above that.
+    static constexpr int kPopupZ = 10;
+    /// The password popup: above the hall (z 10) on the same parent.
+    static constexpr int kPasswordZ = 11;
 
     static eng::Ptr<BossmapHall> node();
     ~BossmapHall() override;
@@ -108,7 +128,9 @@ private:
     void build();
     void refresh(float dt);
     void showRooms();
-    void initMenuItem(int row);
+    /// The room's values in row `row` of the kept list.
+    _BossmapHallInfo roomAt(int row) const;
+    void initMenuItem(const _BossmapHallInfo& room, int tag);
     void openPassword(int32_t roomId, const std::string& password);
 
     std::vector<int32_t> stars_, mapIds_;

@@ -18,6 +18,7 @@
 #include "rooms/Room_Map.h"
 #include "rooms/Scene_SelectBossmap.h"
 #include "ui/Pictures.h"
+#include "ui/RadioGroupMenu.h"
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int kButtonSound = 3;
-constexpr const char* kCreateUi = "gameResources/ui/create_room/";
 /// How far under the panel's top edge the title stands at least (its rim and the title's half).
 constexpr float kTitleBelowRim = 56;
 /// How dark the screen under a map panel goes.
@@ -190,18 +190,25 @@ void BossmapInfo::displayTreasure() {
 
 void BossmapInfo::InitBattleMode() {
     if (modeMenu_) modeMenu_->removeFromParent();
-    std::vector<eng::Ptr<eng::MenuItem>> items;
-    for (auto [tag, stem] : {std::pair{1, "model_easy"}, {2, "model_hard"}, {3, "model_hell"}}) {
-        const std::string base = std::string(kCreateUi) + stem;
-        auto item = pq::plistItem(base + ".png", base + "_sel.png", base + "_not.png",
-                                  [this](eng::MenuItem* sender) { onSelectBattleMode(sender); });
-        if (!item) continue;
-        item->setTag(tag);
-        items.push_back(item);
-    }
-    modeMenu_ = eng::Menu::create(items);
-    modeMenu_->alignItemsHorizontally(2);
-    modeMenu_->setPosition(eng::Vec2(contentSize().width / 2, contentSize().height / 2 + 120));
+    auto choose = [this](eng::MenuItem* sender) { onSelectBattleMode(sender); };
+    const tagMenuItemCorrespond rows[] = {
+        {pq::rooms::Normal, choose, "gameResources/ui/create_room/model_easy.png",
+         "gameResources/ui/create_room/model_easy_sel.png",
+         "gameResources/ui/create_room/model_easy_not.png"},
+        {pq::rooms::Hard, choose, "gameResources/ui/create_room/model_hard.png",
+         "gameResources/ui/create_room/model_hard_sel.png",
+         "gameResources/ui/create_room/model_hard_not.png"},
+        {pq::rooms::Hell, choose, "gameResources/ui/create_room/model_hell.png",
+         "gameResources/ui/create_room/model_hell_sel.png",
+         "gameResources/ui/create_room/model_hell_not.png"},
+    };
+    eng::Ptr<RadioGroupMenu> group = createRadioGroupMenuFromTable(rows);
+    group->setIsEnableClip(false);
+    group->scrollEnabled = false;
+    group->setContentSize(contentSize());
+    group->alignItemsHorizontallyWithPadding(2, false);
+    group->setPosition(eng::Vec2(contentSize().width / 2, contentSize().height / 2 + 120));
+    modeMenu_ = group;
     addChild(modeMenu_, 0);
     kvt_global& g = WKVT_GLOBAL;
     if (g.teachRunning) {
@@ -285,14 +292,20 @@ void BossmapInfo::close() {
 // ---------------------------------------------------------------------------------------------
 // Map choice
 
-eng::Ptr<BossMap_MapItem> BossMap_MapItem::wrap(MapItem* entry) {
-    auto timer = eng::Ptr<BossMap_MapItem>::adopt(new BossMap_MapItem());
-    timer->label_ = eng::Label::create("", "Helvetica", 24);
-    timer->label_->setColor(eng::Color3B{255, 255, 255});
-    timer->label_->setPosition(eng::Vec2(129, entry->contentSize().height / 2 - 20));
-    timer->addChild(timer->label_, 0);
-    entry->addChild(timer, 5);
-    return timer;
+eng::Ptr<BossMap_MapItem> BossMap_MapItem::itemWithTarget(Callback callback) {
+    auto item = eng::Ptr<BossMap_MapItem>::adopt(new BossMap_MapItem());
+    setUp(item.get(), std::move(callback));
+    return item;
+}
+
+void BossMap_MapItem::InitData() {
+    MapItem::InitData();
+    remaining_ = 0;
+    if (label_) label_->removeFromParent();
+    label_ = eng::Label::create("", "Helvetica", 24);
+    label_->setColor(eng::Color3B{255, 255, 255});
+    label_->setPosition(eng::Vec2(129, contentSize().height / 2 - 20));
+    addChild(label_, 5);
 }
 
 void BossMap_MapItem::setColdTime(int seconds) {
@@ -314,13 +327,13 @@ void BossMap_MapItem::onTimer(float) {
 }
 
 void BossMap_MapItem::onEnter() {
-    eng::Node::onEnter();
+    MapItem::onEnter();
     if (remaining_ > 0) schedule(&BossMap_MapItem::onTimer, 1.0f);
 }
 
 void BossMap_MapItem::onExit() {
     unschedule(&BossMap_MapItem::onTimer);
-    eng::Node::onExit();
+    MapItem::onExit();
 }
 
 eng::Ptr<BassMap_SelectMap> BassMap_SelectMap::node() {
@@ -356,7 +369,8 @@ void BassMap_SelectMap::buildList(const BossmapRoomSendBossMapList& l) {
     const int rows = pq::rooms::mapChoiceRows(l);
     for (int i = 0; i < rows; ++i) {
         const size_t row = static_cast<size_t>(i);
-        auto item = MapItem::itemWithTarget([this](eng::MenuItem* sender) { onOk(sender); });
+        auto item =
+            BossMap_MapItem::itemWithTarget([this](eng::MenuItem* sender) { onOk(sender); });
         item->setMapId(l.mapIds[row]);
         item->setMapName(l.mapNames[row]);
         const std::string picture = pq::rooms::serverPicture("", l.mapImages[row]);
@@ -367,9 +381,8 @@ void BassMap_SelectMap::buildList(const BossmapRoomSendBossMapList& l) {
         }
         const std::string second = pq::rooms::serverPicture(kMapFolder, l.mapFiles[row]);
         item->setSecondPath(second);
-        auto timer = BossMap_MapItem::wrap(item.get());
         if (l.unlocked[row])
-            timer->setColdTime(l.coldTimes[row]);
+            item->setColdTime(l.coldTimes[row]);
         else
             item->lockMap(true);
         item->setMapDesc(l.mapDescriptions[row]);

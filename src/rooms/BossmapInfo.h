@@ -18,7 +18,6 @@ namespace eng {
 class Label;
 class Menu;
 } // namespace eng
-class MapItem;
 class WuiScrollMenu;
 struct BossmapRoomSendBossMapList;
 struct BossmapRoomSendBossmapItems;
@@ -79,9 +78,10 @@ private:
 };
 
 /// One map of the map choice: the map entry with its cooling countdown.
-class BossMap_MapItem : public eng::Node {
+class BossMap_MapItem : public MapItem {
 public:
-    static eng::Ptr<BossMap_MapItem> wrap(MapItem* entry);
+    static eng::Ptr<BossMap_MapItem> itemWithTarget(Callback callback);
+    void InitData() override;
     void setColdTime(int seconds);
     void onTimer(float dt);
     void onEnter() override;

@@ -46,12 +46,10 @@ RoomStars roomStars(const BossmapRoomEnterRoomOk& room, int fallback) {
     const int owner = room.onGetPlayerIndexByID(room.ownerId);
     stars.reference = owner >= 0 ? columnAt(room.clearedDifficulties, owner, fallback) : fallback;
     stars.effective = stars.reference;
-    const size_t seats = std::min(room.clearedDifficulties.size(), room.playerIds.size());
-    for (size_t i = 0; i < seats; ++i) {
-        // Empty seats carry -1 and do not lower the room's stars.
-        const int s = room.clearedDifficulties[i];
-        if (room.playerIds[i] > 0 && s >= 0 && s < stars.effective) stars.effective = s;
-    }
+    // Every seat's value counts as the record gives it; empty seats carry -1 and so do not
+    // lower the room's stars.
+    for (const int32_t s : room.clearedDifficulties)
+        if (s >= 0 && s < stars.effective) stars.effective = s;
     return stars;
 }
 

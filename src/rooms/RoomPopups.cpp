@@ -22,6 +22,8 @@
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/WuiTextFieldTTF.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kFont = "Helvetica";
@@ -30,6 +32,9 @@ constexpr const char* kSearchBackground = "gameResources/ui/hall/search_room.png
 constexpr const char* kTextBox = "gameResources/ui/create_room/create_room_textBox.png";
 constexpr const char* kWideBackground = "gameResources/ui/create_room/create_room_wide_bg.png";
 constexpr float kInputFont = 36;
+/// The input row of the one-input popups: the label's left edge, the least it may move to, the
+/// gap after it and the input's left edge.
+constexpr float kLabelX = 60, kLabelMinX = 20, kLabelGap = 10, kInputX = 200;
 constexpr int kButtonSound = 3;
 const eng::Color3B kWhite{255, 255, 255};
 const eng::Color3B kTextColour{52, 21, 1};
@@ -133,13 +138,19 @@ void SearchRoom::InitData() {
 
 void SearchRoom::InitInput(const std::string& placeholder, const std::string& label,
                            int maxLength) {
+    float inputX = kInputX;
     if (auto picture = pq::plistSprite(label)) {
+        // A label too wide for its place moves left and the input after it, so that neither
+        // covers the other.
+        const float need = picture->contentSize().width + kLabelGap;
+        const float labelX = std::max(kLabelMinX, std::min(kLabelX, inputX - need));
+        inputX = std::max(inputX, labelX + need);
         picture->setAnchorPoint(eng::Vec2(0, 0.5f));
-        picture->setPosition(eng::Vec2(60, 170));
+        picture->setPosition(eng::Vec2(labelX, 170));
         addChild(picture, 1);
     }
     input_ = makeInput(this, placeholder, maxLength);
-    input_->setPosition(eng::Vec2(200, 170 - input_->contentSize().height / 2));
+    input_->setPosition(eng::Vec2(inputX, 170 - input_->contentSize().height / 2));
     addChild(input_, 1);
 }
 

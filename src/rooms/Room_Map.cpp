@@ -43,10 +43,14 @@ eng::Ptr<eng::Node> mapFace(const std::string& picture, bool disabled) {
 
 eng::Ptr<MapItem> MapItem::itemWithTarget(Callback callback) {
     auto item = eng::Ptr<MapItem>::adopt(new MapItem());
+    setUp(item.get(), std::move(callback));
+    return item;
+}
+
+void MapItem::setUp(MapItem* item, Callback callback) {
     item->setCallback(std::move(callback));
     item->InitData();
     item->InitProtocol();
-    return item;
 }
 
 void MapItem::InitData() {

@@ -39,9 +39,12 @@ public:
     void activate() override;
     std::string describe() const override { return "MapItem"; }
 
-private:
+protected:
     MapItem() = default;
+    /// What every entry does once made: its action, then its own set-up.
+    static void setUp(MapItem* item, Callback callback);
 
+private:
     bool locked_ = false;
     int32_t mapId_ = 0;
     std::string name_, secondPath_;

@@ -7,6 +7,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "rooms/BossmapHall.h"
 #include "rooms/BossmapInfo.h"
@@ -52,6 +53,7 @@ void Scene_BossmapIsland::onEnter() {
 
 void Scene_BossmapIsland::onExit() {
     WMusic::shareMusic().StopBackGroundMusic();
+    eng::SpriteFrameCache::instance().removeUnusedSpriteFrames();
     Layer_Frame::onExit();
 }
 

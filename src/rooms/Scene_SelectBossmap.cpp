@@ -331,11 +331,11 @@ void Scene_SelectBossmap::onAccelerateClick() {
                              " " + lookupClientText("E_BOSSMAP_REFRESHSURE");
     pq::NoticeReply reply;
     reply.owner = lifeline();
-    reply.onAnswer = [this](int code) { accelerateConfirmed(code); };
+    reply.onAnswer = [this](int code) { AccelerateConfirmCallback(code); };
     pq::sendNotice(text, WNotifyManager::kOkCancelBox, std::move(reply));
 }
 
-void Scene_SelectBossmap::accelerateConfirmed(int code) {
+void Scene_SelectBossmap::AccelerateConfirmCallback(int code) {
     if (code != kOkCode || !list_ || !carousel_) return;
     const int i = carousel_->currentIndex();
     if (i >= pq::rooms::bossmapRows(*list_)) return;
@@ -344,7 +344,9 @@ void Scene_SelectBossmap::accelerateConfirmed(int code) {
     if (!me || me->ticket < list_->refreshPrices[row]) {
         pq::TipsBoxRequest request;
         request.buttonKind = kRechargeButton;
-        if (auto box = pq::navigation().tipsBox(request)) addChild(box, kRechargeZ);
+        if (auto box = pq::navigation().tipsBox(request))
+            if (eng::Scene* scene = eng::Director::instance().runningScene())
+                scene->addChild(box, kRechargeZ);
         return;
     }
     auto fast = std::make_unique<BossmapRoomDoFast>();

@@ -65,7 +65,7 @@ public:
     void onChallengeClick(int index);
     void onAccelerateClick();
     /// The accelerate box's answer (2 is OK).
-    void accelerateConfirmed(int code);
+    void AccelerateConfirmCallback(int code);
     void onBossmapHallClick();
     void onCloseClick();
     /// The boss maps' feature hint over the challenge button, shown or hidden.

@@ -22,7 +22,6 @@
 #include "ui/ScenePattern.h"
 #include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
-#include "ui/WuiMessageBox.h"
 
 #include <cmath>
 
@@ -32,6 +31,8 @@ constexpr int kButtonSound = 3;
 constexpr int kMusic = 2;
 constexpr int kOkButton = 2;
 constexpr int kConfirmLayout = 4;
+/// The feature hint's bubble slot on this screen.
+constexpr int kHintSlot = 1;
 constexpr const char* kUi = "gameResources/ui/world_boss/";
 
 std::string ui(std::string_view name) {
@@ -398,6 +399,9 @@ void Scene_WorldBossHall::onAccelerate() {
     request.answer = [this, alive](int button) {
         if (pq::alive(alive)) accelerate(button);
     };
+    request.closed = [this, alive] {
+        if (pq::alive(alive)) cancelAccelerate();
+    };
     if (box_) box_->removeFromParent(true);
     box_ = pq::navigation().tipsBox(request);
     if (box_) addChild(box_, 10);
@@ -440,13 +444,14 @@ void Scene_WorldBossHall::onLoadout() {
 void Scene_WorldBossHall::onExplanation() {
     WMusic::shareMusic().PlaySound(kButtonSound);
     if (!state_) return;
-    auto box = WuiMessageBox::createMessageBox(pq::rooms::explanationLines(state_->explainText),
-                                               WuiMessageBox::WithOk, nullptr, nullptr, 0);
-    if (box)
+    if (auto box =
+            pq::navigation().explanationBox(pq::rooms::explanationLines(state_->explainText)))
         if (eng::Scene* scene = running()) scene->addChild(box, 1, kExplanationTag);
 }
 
 void Scene_WorldBossHall::onClose() {
+    // The feature hint's bubble goes with the scene.
+    if (WKVT_GLOBAL.optionalTeach) WKVT_GLOBAL.optionalTeach->forgetDialog(kHintSlot);
     WMusic::shareMusic().PlaySound(kButtonSound);
     pq::navigation().island.open(pq::SceneTag::Island);
 }

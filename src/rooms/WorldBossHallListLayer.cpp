@@ -13,6 +13,7 @@
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
 #include "ui/Pictures.h"
+#include "ui/WuiLayer.h"
 #include "ui/WuiScrollMenu.h"
 
 namespace {
@@ -64,7 +65,9 @@ void WorldBossHallListLayer::onEnter() {
 }
 
 void WorldBossHallListLayer::onExit() {
-    eng::TextureCache::instance().removeUnusedTextures();
+    // The list's pictures go at once; what the hall still shows lives on in its sprites.
+    pq::purgeUnusedPictures();
+    eng::TextureCache::instance().removeAllTextures();
     Layer_Frame::onExit();
 }
 

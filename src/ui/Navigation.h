@@ -115,6 +115,8 @@ struct TipsBoxRequest {
     int layout = 0;
     int buttonKind = 0;
     std::function<void(int buttonKind)> answer;
+    /// When the box is closed without its button.
+    std::function<void()> closed;
 };
 
 /// The shared buy dialog for one item of a shop kind. `bought` runs after a purchase.
@@ -176,6 +178,8 @@ struct Navigation {
     /// The mail screen on its write page, addressed to the receiver.
     NavEntry<eng::Ptr<eng::Node>(const std::string& receiver)> writeMail{"writeMail"};
     NavEntry<eng::Ptr<eng::Node>(const TipsBoxRequest&)> tipsBox{"tipsBox"};
+    /// The explanation box: black text, centred, with an OK button.
+    NavEntry<eng::Ptr<eng::Node>(const std::string& text)> explanationBox{"explanationBox"};
     NavEntry<eng::Ptr<eng::Node>(const BuyDialogRequest&)> buyDialog{"buyDialog"};
     /// The item bag popup, added by its opener to the running scene. `viewPlayer` is the
     /// view-player layer that opened it (its close replaces it), or null for other openers;

@@ -1,6 +1,7 @@
 #include "ui/TouchableSprite.h"
 
 #include "engine/Director.h"
+#include "engine/Touch.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ void TouchableSprite::setTouchCallback(TapFunction function, void* userData) {
 }
 
 eng::Vec2 TouchableSprite::getTouchLocation(eng::Touch* touch) const {
-    return convertTouchToNodeSpace(touch);
+    return touch->location();
 }
 
 eng::Rect TouchableSprite::rect() const {
@@ -36,14 +37,14 @@ eng::Rect TouchableSprite::rect() const {
 bool TouchableSprite::touchBegan(eng::Touch* touch) {
     if (eng::Node* owner = parent())
         if (!clip_.contains(owner->convertTouchToNodeSpace(touch))) return false;
-    press_ = getTouchLocation(touch);
+    press_ = convertToNodeSpace(getTouchLocation(touch));
     return containsTouchLocation(press_);
 }
 
 void TouchableSprite::touchMoved(eng::Touch*) {}
 
 void TouchableSprite::touchEnded(eng::Touch* touch) {
-    const eng::Vec2 at = getTouchLocation(touch);
+    const eng::Vec2 at = convertToNodeSpace(getTouchLocation(touch));
     const float dx = at.x - press_.x;
     const float dy = at.y - press_.y;
     const float distance = std::sqrt(dx * dx + dy * dy);

@@ -31,7 +31,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    /// The touch in the sprite's own coordinates.
+    /// The touch in the screen's coordinates (y up); the sprite converts it to its own.
     eng::Vec2 getTouchLocation(eng::Touch* touch) const;
     eng::Rect rect() const;
     bool containsTouchLocation(eng::Vec2 point) const { return rect().contains(point); }

@@ -69,6 +69,8 @@ TEST(BossmapRules, RoomStarsAreTheLowestOfThePlayersNeverAboveTheOwner) {
     EXPECT_EQ(s.effective, 0) << "another player's 3 does not raise the owner's 0";
     s = roomStars(bossRoom({1, 0, 0, 0, 0, 0}, {2, -1, -1, -1, -1, -1}), 1);
     EXPECT_EQ(s.effective, 2) << "empty seats' -1 do not lower the stars";
+    s = roomStars(bossRoom({1, 0, 0, 0, 0, 0}, {2, 0, -1, -1, -1, -1}), 1);
+    EXPECT_EQ(s.effective, 0) << "a seat's 0 counts as the record gives it";
     s = roomStars(bossRoom({1, 2, 3, 0, 0, 0}, {2}), 1);
     EXPECT_EQ(s.effective, 2) << "a short stars column reads only its seats";
     s = roomStars(bossRoom({7, 0, 0, 0, 0, 0}, {3, -1}, 9), 1);

@@ -33,6 +33,11 @@ void addScreenPictures() {
         {"gameResources/ui/room/Invitation_nor.png", 170, 80},
         {"gameResources/ui/room/skill_nor.png", 170, 80},
         {"gameResources/ui/room/ready_nor.png", 170, 80},
+        {"gameResources/ui/bossmap/accelerate2_nor.png", 200, 66},
+        {"gameResources/ui/bossmap/accelerate2_sel.png", 200, 66},
+        {"gameResources/ui/bossmap/challenge_the_barriers.png", 200, 66},
+        {"gameResources/ui/bossmap/challenge_the_barriers_sel.png", 200, 66},
+        {"gameResources/ui/bossmap/challenge_the_barriers_not.png", 200, 66},
         {"gameResources/ui/world_boss/accelerate2.png", 200, 66},
         {"gameResources/ui/world_boss/challenge_the_barriers.png", 200, 66},
         {"gameResources/ui/world_boss/the_hall_nor.png", 200, 66},
@@ -202,6 +207,167 @@ TEST_F(BossmapScreensTest, TheHallsPasswordPopupComesAboveTheHall) {
     ASSERT_NE(password, nullptr) << "a password room skips the difficulty check";
     EXPECT_GT(password->zOrder(), hall->zOrder()) << "the popup must be seen and typed into";
     EXPECT_EQ(password->parent(), hall->parent());
+}
+
+TEST_F(BossmapScreensTest, TheHallsPopupsEachOpenAboveTheOneTheyCameFrom) {
+    // Later children of a parent are drawn over earlier ones and take its touches first.
+    auto drawnAt = [](eng::Node* child) {
+        const auto& all = child->parent()->children();
+        return std::find_if(all.begin(), all.end(),
+                            [child](const auto& c) { return c.get() == child; }) -
+               all.begin();
+    };
+    auto screen = selection({1});
+    screen->onBossmapHallClick();
+    auto* hall = dynamic_cast<BossmapHall*>(screen->childByTag(BossmapHall::kTag));
+    ASSERT_NE(hall, nullptr);
+    frames(1);
+    hall->onSearchRoomClick();
+    eng::Node* search = screen->childByTag(SearchRoomLayer::kTag);
+    ASSERT_NE(search, nullptr);
+    EXPECT_GT(drawnAt(search), drawnAt(hall));
+    search->removeFromParent();
+
+    hall->onStartClick();
+    BassMap_SelectMap* picker = uitest::find<BassMap_SelectMap>(screen.get());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_GT(drawnAt(picker), drawnAt(hall));
+    frames(1);
+    BossmapRoomSendBossMapList maps;
+    maps.count = 1;
+    maps.mapIds = {1};
+    maps.mapNames = {"map"};
+    maps.mapImages = {"map1.png"};
+    maps.mapFiles = {"bossember"};
+    maps.mapDescriptions = {""};
+    maps.coldTimes = {0};
+    maps.unlocked = {true};
+    picker->OnReceiveCallback(&maps);
+    auto* entry = dynamic_cast<eng::MenuItem*>(uitest::find<WuiScrollMenu>(picker)->childByTag(0));
+    ASSERT_NE(entry, nullptr);
+    picker->onOk(entry);
+    eng::Node* info = screen->childByTag(BossmapInfo::kTag);
+    ASSERT_NE(info, nullptr);
+    EXPECT_GT(drawnAt(info), drawnAt(picker)) << "the difficulty popup over the map choice";
+}
+
+TEST_F(BossmapScreensTest, AccelerateAsksForDiamondsItHasAndFreesTheChallenge) {
+    eng::Ptr<eng::Node> recharge;
+    pq::navigation().tipsBox.fill([&recharge](const pq::TipsBoxRequest&) {
+        recharge = eng::Node::create();
+        return recharge;
+    });
+    auto screen = Scene_SelectBossmap::node();
+    scene->addChild(screen);
+    BossmapRoomSendBossmapItems list;
+    list.count = 1;
+    list.bossmapIds = {7};
+    list.value3 = {"map"};
+    list.images = {"bossmap_1.png"};
+    list.coldTimes = {90};
+    list.open = {true};
+    list.clearedDifficulties = {0};
+    list.refreshPrices = {30};
+    list.rewardIcons = {"a.png", "b.png", "c.png", "d.png"};
+    list.doubleModes = {0};
+    list.requiredLevels = {1};
+    screen->OnReceiveCallback(&list);
+    frames(1);
+    ASSERT_TRUE(screen->accelerateButton() && screen->challengeButton());
+    EXPECT_TRUE(screen->accelerateButton()->isVisible()) << "cooling: accelerate only";
+    EXPECT_FALSE(screen->challengeButton()->isVisible());
+    flushToPeer();
+
+    WKVT_GLOBAL.account.actorInfo->ticket = 29;
+    screen->AccelerateConfirmCallback(2);
+    EXPECT_TRUE(uitest::sent<BossmapRoomDoFast>(flushToPeer()).empty());
+    ASSERT_NE(recharge, nullptr) << "one diamond short: the recharge prompt";
+    EXPECT_EQ(recharge->parent(), scene.get());
+    EXPECT_EQ(recharge->zOrder(), Scene_SelectBossmap::kRechargeZ);
+
+    WKVT_GLOBAL.account.actorInfo->ticket = 30;
+    screen->AccelerateConfirmCallback(3);
+    EXPECT_TRUE(uitest::sent<BossmapRoomDoFast>(flushToPeer()).empty()) << "cancel sends nothing";
+    screen->AccelerateConfirmCallback(2);
+    const auto asked = uitest::sent<BossmapRoomDoFast>(flushToPeer());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].bossmapId, 7);
+
+    BossmapRoomDoFastOk done;
+    screen->OnReceiveCallback(&done);
+    EXPECT_FALSE(screen->accelerateButton()->isVisible());
+    EXPECT_TRUE(screen->challengeButton()->isVisible());
+    EXPECT_TRUE(screen->challengeButton()->isEnabled());
+}
+
+TEST_F(BossmapScreensTest, AMapChoiceEntryCountsDownItsCoolingAndThenHidesIt) {
+    auto popup = BassMap_SelectMap::node();
+    scene->addChild(popup, 10);
+    frames(1);
+    BossmapRoomSendBossMapList list;
+    list.count = 2;
+    list.mapIds = {1, 2};
+    list.mapNames = {"ember", "frost"};
+    list.mapImages = {"map1.png", "map2.png"};
+    list.mapFiles = {"bossember", "bossfrost"};
+    list.mapDescriptions = {"", ""};
+    list.coldTimes = {3, 9};
+    list.unlocked = {true, false};
+    popup->OnReceiveCallback(&list);
+    WuiScrollMenu* menu = uitest::find<WuiScrollMenu>(popup.get());
+    ASSERT_NE(menu, nullptr);
+    auto* open = dynamic_cast<BossMap_MapItem*>(menu->childByTag(0));
+    auto* closed = dynamic_cast<BossMap_MapItem*>(menu->childByTag(1));
+    ASSERT_TRUE(open && closed);
+    EXPECT_EQ(open->label()->string(), "0:0:3") << "shown at once";
+    ASSERT_TRUE(framesUntil([&] { return open->label()->string() == "0:0:2"; }, 70));
+    EXPECT_TRUE(open->label()->isVisible());
+    ASSERT_TRUE(framesUntil([&] { return !open->label()->isVisible(); }, 70))
+        << "hidden once the last second is shown";
+    EXPECT_TRUE(closed->locked());
+    EXPECT_EQ(closed->label()->string(), "") << "a closed map counts nothing";
+}
+
+TEST_F(BossmapScreensTest, TheWorldBossAccelerateBoxSendsOnlyOnItsButton) {
+    pq::TipsBoxRequest asked;
+    pq::navigation().tipsBox.fill([&asked](const pq::TipsBoxRequest& request) {
+        asked = request;
+        return eng::Ptr<eng::Node>(eng::Node::create());
+    });
+    auto hall = Scene_WorldBossHall::node();
+    scene->addChild(hall);
+    frames(1);
+    auto state = [] {
+        auto* s = new WorldBossHallGetRoomStateOk();
+        s->hallIds = {0};
+        s->bossHpMax = 100;
+        s->coolDown = 60;
+        s->clearCdPrice = 30;
+        s->bossResources = {"a", "b", "c", "d"};
+        return s;
+    };
+    hall->OnReceiveCallback(state());
+    flushToPeer();
+
+    hall->onAccelerate();
+    ASSERT_NE(hall->confirmBox(), nullptr);
+    ASSERT_TRUE(asked.closed) << "the hall hears of a box closed without its button";
+    asked.closed();
+    EXPECT_EQ(hall->confirmBox(), nullptr) << "a closed box is forgotten";
+    EXPECT_TRUE(uitest::sent<WorldBossHallAccelerate>(flushToPeer()).empty());
+
+    hall->onAccelerate();
+    eng::Ptr<eng::Node> box(hall->confirmBox());
+    ASSERT_NE(box, nullptr);
+    hall->OnReceiveCallback(state());
+    EXPECT_EQ(box->parent(), nullptr) << "the next room state closes an open box";
+    EXPECT_EQ(hall->confirmBox(), nullptr);
+
+    hall->onAccelerate();
+    asked.answer(2);
+    const auto clears = uitest::sent<WorldBossHallAccelerate>(flushToPeer());
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_EQ(clears[0].hallId, 0);
 }
 
 TEST_F(BossmapScreensTest, TheBossmapRoomCountsDownFromItsOwnRecord) {

@@ -166,6 +166,8 @@ TEST_F(CardCarouselTest, TouchableSpriteReportsShortTapsInsideItsClip) {
     };
     EXPECT_TRUE(press({110, 110}, {117.9f, 110}));
     EXPECT_EQ(taps, 1);
+    eng::Touch probe(3, eng::Vec2(110, 640 - 110));
+    EXPECT_EQ(cell->getTouchLocation(&probe), eng::Vec2(110, 110)) << "in the screen's space";
     EXPECT_TRUE(press({110, 110}, {118, 110})) << "exactly 8 away";
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(press({300, 300}, {300, 300})) << "outside the picture";
