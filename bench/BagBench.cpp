@@ -2,8 +2,8 @@
 // thread's own CPU building the list takes (the page arrives, the entries are made and laid
 // out, and the first frame runs), and what one frame costs while a finger drags the list. The
 // pictures come from the built package, headless, with and without rasterizing the frames.
+#include "app/EngineAdapters.h"
 #include "core/FileData.h"
-#include "core/IFileManager.h"
 #include "core/WGameCmUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
@@ -33,18 +33,6 @@ double ownCpuMs() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
 }
-
-/// Reads pictures as the client does: the download folder, then the package.
-class PackageFiles final : public eng::FileSource {
-public:
-    std::string resolve(std::string_view name) const override {
-        return IFileManager::GetAllFilePathFirstInDocument(name);
-    }
-    bool exists(std::string_view path) const override { return IFileManager::IsFileExist(path); }
-    std::optional<std::vector<uint8_t>> read(std::string_view path) const override {
-        return jovcommon::FileData::getFileData(path, "rb");
-    }
-};
 
 /// A page of weapons, dress and other items in turn, time-limited, stacked and permanent.
 PlayerGetStoreEquipmentOk thousandItems() {
@@ -90,7 +78,7 @@ void runBag(benchmark::State& state, bool rasterize) {
     director.renderer().attach(context.get());
     director.renderer().setRasterizing(rasterize);
     jovcommon::FileData::setResourcePath(package.string());
-    eng::setFiles(std::make_shared<PackageFiles>());
+    eng::setFiles(std::make_shared<pq::ClientFileSource>());
     WGameCmUtil::lockLanguage("en");
     WKVT_GLOBAL.language = "en";
 

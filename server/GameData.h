@@ -232,11 +232,11 @@ struct BattleRules {
 /// A text in every language from one text or an object of texts by language code (with an
 /// English one); throws naming the field and the file.
 LocalizedText localizedTextOf(const nlohmann::json& value, const char* name, const char* file);
-struct BagData;
 
 /// A reward as the data files write it: name, icon, count, and a value or an item.
 Reward rewardFrom(const nlohmann::json& entry);
 
+struct BagData;
 struct BossMapData;
 struct RankedSeasonData;
 

@@ -18,9 +18,8 @@ void leaveRoomOf(GameServer& server, int32_t roomId, int32_t playerId);
 /// Answers a player coming back from a battle with the room (60/6); false when the player is
 /// in no such room.
 bool sendRoomBack(Session& session, int32_t roomId);
-/// Pairs the player at once with a bot in a room of its own that the hall does not list, and
-/// sends the pairing (60/19) after the pairing time; false when the player is not logged in
-/// or fights a battle already.
+/// Pairs the player at once with a bot, in a battle that no room holds, and sends the pairing
+/// (60/19); false when the player is not logged in or fights a battle already.
 bool startRankedMatch(Session& session, int32_t battleMode);
 
 /// One fighter of a team that no room holds: a connected player (drawn and levelled from the

@@ -65,8 +65,6 @@ struct Room {
     int32_t ownerId = 0;
     int32_t serverMode = 0;
     bool inBattle = false;
-    /// A ranked match: no room of the hall, gone when its battle is over.
-    bool ranked = false;
     std::array<Seat, kSeats> seats;
     /// A bot room's name in each language; players' rooms keep the name they were given.
     LocalizedText botName;
@@ -373,9 +371,9 @@ RoomMakePairOk pairing(const Room& room, int32_t receiver, const GameData& data)
     return out;
 }
 
-/// Opens the paired room's battle and sends its players the pairing, after the start message
-/// (`announce`) and the pairing time.
-void pairAndStart(Session& session, const Room& paired, int32_t serverMode, bool announce) {
+/// Opens the paired room's battle and sends its players the start message and, after the
+/// pairing time, the pairing.
+void pairAndStart(Session& session, const Room& paired, int32_t serverMode) {
     std::vector<int32_t> members;
     for (const Seat& s : paired.seats)
         if (s.playerId > 0) members.push_back(s.playerId);
@@ -387,12 +385,10 @@ void pairAndStart(Session& session, const Room& paired, int32_t serverMode, bool
             if (std::find(members.begin(), members.end(), id) != members.end()) send(other, id);
         });
     };
-    if (announce) {
-        RoomMakePair started;
-        started.roomId = paired.id;
-        started.serverMode = serverMode;
-        toMembers([&](Session& other, int32_t) { other.push(started); });
-    }
+    RoomMakePair started;
+    started.roomId = paired.id;
+    started.serverMode = serverMode;
+    toMembers([&](Session& other, int32_t) { other.push(started); });
     std::this_thread::sleep_for(kPairingTime);
     toMembers([&](Session& other, int32_t id) {
         RoomMakePairOk ok = pairing(paired, id, session.data());
@@ -403,26 +399,18 @@ void pairAndStart(Session& session, const Room& paired, int32_t serverMode, bool
 } // namespace
 
 bool startRankedMatch(Session& session, int32_t battleMode) {
-    const int32_t self = session.presence().playerId;
-    if (self <= 0 || battleTable(session.server()).battleOf(self) != 0) return false;
-    Room paired;
+    const Session::Presence self = session.presence();
+    if (self.playerId <= 0 || battleTable(session.server()).battleOf(self.playerId) != 0)
+        return false;
+    int32_t id = 0;
     {
         Rooms& all = rooms(session.server());
         std::lock_guard guard(all.lock);
-        leaveCurrent(session, all, self);
-        Room room;
-        room.id = all.nextId++;
-        room.name = session.presence().actorName;
-        room.battleMode = battleMode;
-        room.startMode = 1;
-        room.ownerId = self;
-        room.ranked = true;
-        room.inBattle = true;
-        room.seats[0] = playerSeat(session);
-        all.rooms.push_back(room);
-        paired = room;
+        leaveCurrent(session, all, self.playerId);
+        // The match has no room: its battle takes an id no room will take.
+        id = all.nextId++;
     }
-    pairAndStart(session, paired, 0, false);
+    startTeamBattle(session.server(), id, battleMode, {{self.playerId, self.actorName, 1, false}});
     return true;
 }
 
@@ -431,10 +419,6 @@ void endRoomBattle(GameServer& server, int32_t roomId) {
     std::lock_guard guard(all.lock);
     Room* room = all.find(roomId);
     if (!room) return;
-    if (room->ranked) {
-        std::erase_if(all.rooms, [roomId](const Room& r) { return r.id == roomId; });
-        return;
-    }
     room->inBattle = false;
     for (Seat& seat : room->seats)
         if (seat.playerId > 0 && seat.playerId != room->ownerId) seat.ready = false;
@@ -515,7 +499,6 @@ void registerRoomHandlers(HandlerRegistry& registry) {
         seedBotRooms(all, session.data());
         RoomGetRoomListOk list;
         for (const Room& r : all.rooms) {
-            if (r.ranked) continue;
             list.roomIds.push_back(r.id);
             list.roomNames.push_back(r.nameIn(session.language()));
             list.battleStates.push_back(r.inBattle ? 1 : 0);
@@ -593,8 +576,7 @@ void registerRoomHandlers(HandlerRegistry& registry) {
         std::lock_guard guard(all.lock);
         seedBotRooms(all, session.data());
         for (Room& r : all.rooms)
-            if (!r.ranked && r.password == "-1" && r.ownerId > 0 && r.seatOf(self) < 0 &&
-                enter(session, all, r))
+            if (r.password == "-1" && r.ownerId > 0 && r.seatOf(self) < 0 && enter(session, all, r))
                 return;
         // No open room of players: a one-on-one room of the player's own that pairs at once.
         leaveCurrent(session, all, self);
@@ -708,7 +690,7 @@ void registerRoomHandlers(HandlerRegistry& registry) {
                 }
             paired = *room;
         }
-        pairAndStart(session, paired, request.serverMode, true);
+        pairAndStart(session, paired, request.serverMode);
     });
 
     // An invitation goes to the invited player, when online and not in the room already.

@@ -11,6 +11,7 @@
 #include "rooms/Scene_SelectBossmap.h"
 #include "rooms/Scene_WorldBossHall.h"
 #include "rooms/Vizarar_Scene.h"
+#include "ui/Layer_Frame.h"
 #include "ui/Navigation.h"
 #include "ui/SceneTag.h"
 
@@ -62,6 +63,8 @@ void fillRoomScreens() {
     hooks.makeRoomInvite = [] { return eng::Ptr<eng::Node>(LayerBeInvite::node()); };
     hooks.makeBossmapInvite = [] { return eng::Ptr<eng::Node>(BossmapLayerBeInvite::node()); };
     hooks.makeChallengeInvite = [] { return eng::Ptr<eng::Node>(BeInviteBattleLayer::node()); };
+    // An accepted invitation's enter-room reply reaches the game state on any screen.
+    hooks.enterRoom = [](AbstractData* message) { Layer_Frame::doEnterRoomOk(message); };
 }
 
 } // namespace pq

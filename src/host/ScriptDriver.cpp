@@ -298,6 +298,8 @@ void ScriptDriver::handOwnHeroToAi() {
 void ScriptDriver::recordOutcome() {
     if (outcomeFile_.empty()) return;
     BattleField* field = runningBattle();
+    // Out of a battle the next one is another, wherever it is built.
+    if (!field) decidedBattle_ = nullptr;
     if (!field || !field->m_gameOver || field == decidedBattle_) return;
     decidedBattle_ = field;
     // The heads-up display's verdict: the banner the player sees.

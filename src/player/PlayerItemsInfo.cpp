@@ -366,7 +366,7 @@ void playerItemsInfo::_onSelectItem(PlayerItem* entry) {
 void playerItemsInfo::runEntryAction(PlayerItem* entry) {
     if (!keptStoreList()) return;
     if (!entry->isExpired) _onSelectItem(entry);
-    pq::WeakLifeline weak = entry->cellLife();
+    // The card dialogs hold the entry until they close.
     Ptr<PlayerItem> held(entry);
     const bag::Use use = bag::useAction(entry->subKind);
     switch (use) {

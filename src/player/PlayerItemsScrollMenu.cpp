@@ -354,13 +354,9 @@ void PlayerItemMenu::resetAllButtonPostion() {
 }
 
 void PlayerItemMenu::openBuyLayer() {
-    PlayerItemsScrollMenu* owner = list();
-    if (!owner) return;
-    Ptr<PlayerItemMenu> held(this);
-    pq::WeakLifeline weak = cellLife();
-    owner->openBuyDialog(buyMode_, iconPath, itemId, this, nullptr);
-    (void)weak;
-    (void)held;
+    // The dialog holds this entry weakly: a list rebuilt under it is simply not told.
+    if (PlayerItemsScrollMenu* owner = list())
+        owner->openBuyDialog(buyMode_, iconPath, itemId, this, nullptr);
 }
 
 void PlayerItemMenu::setButtonData(const std::string& text, bool clearRenewal) {

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
+#include "core/ResourceName.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -46,6 +47,13 @@ constexpr TabLook kTabs[] = {{recycle::kWeaponsTab, "gameResources/ui/strengthen
 void notice(const char* key) {
     WNotifyManager::shareNotifyManager()->SendNotifyToShow(lookupClientText(key),
                                                            WNotifyManager::kFadingText);
+}
+
+/// The picture of a server-named icon, below "gameResources/"; none for a name that could leave
+/// the resources (a ".." segment, an absolute name, a NUL).
+Ptr<Node> serverIcon(const std::string& icon) {
+    if (!pq::isContainedName(icon) || icon.find('\0') != std::string::npos) return nullptr;
+    return pq::plistSprite("gameResources/" + icon);
 }
 
 void click() {
@@ -104,7 +112,7 @@ bool SelectAsseblyLayer::build(const recycle::Row& row) {
     if (Ptr<Node> cell = pq::plistSprite("gameResources/ui/shop/Item_icon_bg.png")) {
         cell->setPosition(Vec2(110, size.height / 2 + 10));
         addChild(cell, 1);
-        if (Ptr<Node> icon = pq::plistSprite("gameResources/" + row.icon)) {
+        if (Ptr<Node> icon = serverIcon(row.icon)) {
             icon->setPosition(Vec2(cell->contentSize().width / 2, cell->contentSize().height / 2));
             cell->addChild(icon);
         }
@@ -119,7 +127,8 @@ bool SelectAsseblyLayer::build(const recycle::Row& row) {
     input_->setBackGround("gameResources/ui/chat/list_box.png", TextAlign::Center,
                           pq::ui::doubledFontSize(14), false);
     input_->setString(std::to_string(max_));
-    input_->setPosition(Vec2(size.width / 2 + 60, size.height / 2 + 20));
+    input_->setTextColor(pq::kPanelTextColor);
+    input_->setPosition(Vec2(size.width / 2 + 10, size.height / 2 + 20));
     addChild(input_, 2);
 
     pq::WeakLifeline weak = lifeline();
@@ -143,9 +152,9 @@ bool SelectAsseblyLayer::build(const recycle::Row& row) {
         pq::stemItem(pq::kCloseStem, false, guard(&SelectAsseblyLayer::onClose));
     if (!minus || !plus || !ok || !close) return false;
     if (pq::ui::language() == "ja") pq::enlargeButton(close, 0.5f, 0.5f);
-    minus->setPosition(Vec2(size.width / 2 - 40, size.height / 2 + 20));
-    plus->setPosition(Vec2(size.width / 2 + 160, size.height / 2 + 20));
-    ok->setPosition(Vec2(size.width / 2 + 60, 50));
+    minus->setPosition(Vec2(size.width / 2 - 30, size.height / 2 + 20));
+    plus->setPosition(Vec2(size.width / 2 + 210, size.height / 2 + 20));
+    ok->setPosition(Vec2(size.width / 2 + 90, 50));
     close->setPosition(Vec2(size.width - 20, size.height - 20));
     Ptr<Menu> menu = Menu::create({minus, plus, ok, close});
     menu->setPosition(Vec2(0, 0));
@@ -234,6 +243,7 @@ void RecoveryLayer::onExit() {
 
 void RecoveryLayer::initial() {
     built_ = true;
+    // Everything of the screen stands at z 0, in the order added, under the quantity dialog.
     WuiHelper::addBackGround01(this, "gameResources/ui/strengthen/strengthen_bg");
     const Size win = Director::instance().winSize();
     const std::string& lang = pq::ui::language();
@@ -256,20 +266,20 @@ void RecoveryLayer::initial() {
         x += item->contentSize().width + 6;
     }
     tabs->setPosition(Vec2(670 - x / 2, 565));
-    addChild(tabs, 3);
+    addChild(tabs, 0);
     tabs_ = tabs;
     if (auto* item = dynamic_cast<MenuItem*>(tabs->childByTag(recycle::kOtherTab)))
         tabs->setSelect(item);
     if (Ptr<Node> gun = pq::plistSprite("gameResources/ui/strengthen/strengthen_gun.png")) {
         gun->setPosition(Vec2(670, 530));
-        addChild(gun, 2);
+        addChild(gun, 0);
     }
 
     total_ = Label::create("", "Helvetica", pq::ui::doubledFontSize(13));
     total_->setColor(pq::kPanelTextColor);
     total_->setAnchorPoint(centred ? Vec2(0.5f, 0.5f) : Vec2(0, 0.5f));
     total_->setPosition(centred ? Vec2(230, 170) : Vec2(80, 200));
-    addChild(total_, 3);
+    addChild(total_, 0);
 
     sell_ = pq::stemItem("gameResources/ui/recovery/sale", true, [this, weak](MenuItem*) {
         if (pq::alive(weak)) onSaleClicked();
@@ -289,11 +299,11 @@ void RecoveryLayer::initial() {
     }
     Ptr<Menu> menu = Menu::create(buttons);
     menu->setPosition(Vec2(0, 0));
-    addChild(menu, 4);
+    addChild(menu, 0);
     if (Ptr<Node> title = pq::plistSprite("gameResources/ui/recovery/recover_title.png")) {
         title->setAnchorPoint(Vec2(0, 1));
         title->setPosition(Vec2(20, win.height - 10));
-        addChild(title, 3);
+        addChild(title, 0);
     }
 
     grid_ = WuiScrollLayer::node();
@@ -303,18 +313,18 @@ void RecoveryLayer::initial() {
     grid_->setClipContentSize(kGridRect.size);
     grid_->setIsEnableClip(true);
     grid_->setIsTouchEnabled(true);
-    addChild(grid_, 2);
+    addChild(grid_, 0);
     refreshItems();
 
     // The money's light figures need a dark plate on the paper.
     if (Ptr<Node> plate = pq::plistSprite("gameResources/ui/recovery/money_bg.png")) {
         plate->setPosition(Vec2(725, 80));
-        addChild(plate, 2);
+        addChild(plate, 0);
     }
     money_ = PlayerMoney::node();
     money_->setPosition(Vec2(540, 70));
     money_->disableMedal();
-    addChild(money_, 3);
+    addChild(money_, 0);
 
     sellList_ = WuiScrollLayer::node();
     sellList_->setPosition(Vec2(0, 0));
@@ -322,7 +332,7 @@ void RecoveryLayer::initial() {
     sellList_->setClipPosition(kSellRect.origin);
     sellList_->setClipContentSize(kSellRect.size);
     sellList_->setIsEnableClip(true);
-    addChild(sellList_, 2);
+    addChild(sellList_, 0);
     refreshLeftItems();
 }
 
@@ -336,7 +346,7 @@ Ptr<TouchableSprite> RecoveryLayer::cellFor(const recycle::Row* row, int32_t cou
         return cell;
     }
     const Size size = cell->contentSize();
-    if (Ptr<Node> icon = pq::plistSprite("gameResources/" + row->icon)) {
+    if (Ptr<Node> icon = serverIcon(row->icon)) {
         icon->setPosition(Vec2(size.width / 2, size.height / 2));
         cell->addChild(icon, 1);
     }

@@ -199,7 +199,7 @@ void SkillPropSetting::InitData() {
     // The counts are white: a dark plate keeps them readable on the paper.
     if (auto plate = pq::plistSprite(ui("money_plate.png"))) {
         plate->setAnchorPoint(eng::Vec2(0, 0.5f));
-        plate->setPosition(eng::Vec2(105, 60));
+        plate->setPosition(eng::Vec2(105, 70));
         addChild(plate, 1);
     }
     money_ = PlayerMoney::node();

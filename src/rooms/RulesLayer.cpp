@@ -83,8 +83,9 @@ void RulesLayer::initial() {
 
     const float scale = pq::ui::contentScale();
     const bool ja = WKVT_GLOBAL.language == "ja";
-    rules_ = eng::Label::create("", kFont, fontSize(28),
-                                eng::Size(scroll.width - (ja ? 50 : 40) / scale, 0),
+    // The text also keeps clear of the frame's right rim, as far as it starts from the left.
+    const float inset = (ja ? 50 : 40) / scale;
+    rules_ = eng::Label::create("", kFont, fontSize(28), eng::Size(scroll.width - 2 * inset, 0),
                                 eng::TextAlign::Left);
     rules_->setColor(kRulesColour);
     rules_->setAnchorPoint(eng::Vec2(0, 1));

@@ -143,6 +143,7 @@ TEST_F(BagScreensTest, PopupShowsTheTabsRowsWithTheirBadgesAndPageButtons) {
     EXPECT_EQ(rows[2]->timeText(), "Renew");
     // Page 2 of 3: both page buttons around the rows.
     EXPECT_EQ(p->listMenu()->children().size(), 5u);
+    shot("bag-popup");
 
     // The other tab: the rename card shows its stack and the use button.
     p->onTabChosen(2);
@@ -193,6 +194,7 @@ TEST_F(BagScreensTest, ABuyDialogOutlivesTheEntryItRenews) {
     bought.value9 = -1;
     deliver(std::move(bought));
     EXPECT_EQ(p->entries().at(0)->surplusText(), "Unlimited");
+    shot("bag-popup-renewed");
 }
 
 TEST_F(BagScreensTest, AGiftBagKeepsItsCountWhenTheServerRefuses) {
@@ -285,6 +287,56 @@ TEST_F(BagScreensTest, PanelListShowsTheOtherTabAndItsWornMarks) {
     EXPECT_TRUE(card->actionShown());
 }
 
+TEST_F(BagScreensTest, PanelButtonsStackInChineseAndSitInARowInEnglish) {
+    auto pieces = [&](const std::string& lang) {
+        language(lang);
+        Ptr<PlayerItemsScrollMenu> list = panelList();
+        PlayerGetStoreEquipmentOk weapons = page({{1001, 0, 0, -1, 3}});
+        weapons.hasStrengthenInfo = {true};
+        deliver(std::move(weapons));
+        PlayerItemMenu* entry = list->entries().at(0);
+        std::pair<eng::Vec2, eng::Vec2> at{entry->infoButton()->parent()->position(),
+                                           entry->actionButton()->parent()->position()};
+        if (lang == "zh-Hans") shot("bag-panel-zh");
+        list->removeFromParent(true);
+        return at;
+    };
+    const auto [infoZh, actionZh] = pieces("zh-Hans");
+    EXPECT_EQ(infoZh.x, actionZh.x);
+    EXPECT_GT(infoZh.y, actionZh.y) << "info above, time button below";
+    const auto [infoEn, actionEn] = pieces("en");
+    EXPECT_EQ(infoEn.y, actionEn.y);
+    EXPECT_LT(infoEn.x, actionEn.x) << "info left, time button right";
+}
+
+TEST_F(BagScreensTest, ThePopupGuideMovesOnWhenAnItemIsPutOnAndTheBagCloses) {
+    WKVT_GLOBAL.teachRunning = true;
+    WKVT_GLOBAL.teachStep = 17;
+    Ptr<playerItemsInfo> p = playerItemsInfo::node();
+    scene->addChild(p, 4, playerItemsInfo::kTag);
+    frames(2);
+    deliver(page({{1001, 0, 0, -1, -1}}));
+    p->_onSelectItem(p->entries().at(0));
+    EXPECT_EQ(WKVT_GLOBAL.teachStep, 18);
+    p->_onClose();
+    EXPECT_EQ(WKVT_GLOBAL.teachStep, 19);
+}
+
+TEST_F(BagScreensTest, TheGiftPackOpensGrowingThenShrinking) {
+    Ptr<ShopGiftBag> gift = ShopGiftBag::node();
+    scene->addChild(gift, 10);
+    frames(2);
+    gift->onOpenBag();
+    ASSERT_EQ(gift->state(), ShopGiftBag::kGrowing);
+    std::vector<int> seen;
+    for (int i = 0; i < 600 && gift->state() != ShopGiftBag::kDone; ++i) {
+        frames(1);
+        if (seen.empty() || seen.back() != gift->state()) seen.push_back(gift->state());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{ShopGiftBag::kGrowingMoving, ShopGiftBag::kShrinking,
+                                      ShopGiftBag::kDone}));
+}
+
 TEST_F(BagScreensTest, ThePanelGuideKeepsOneTouchLock) {
     WKVT_GLOBAL.teachRunning = true;
     WKVT_GLOBAL.teachStep = 17;
@@ -345,6 +397,7 @@ TEST_F(BagScreensTest, RenameDialogChecksItsInputAndTheEchoedName) {
     other.newName = "Someone";
     deliver(std::move(other));
     EXPECT_NE(uitest::find<ShopRename>(scene.get()), nullptr) << "another name keeps it open";
+    shot("bag-rename");
 }
 
 // The selling screen -------------------------------------------------------------------------
@@ -405,11 +458,30 @@ TEST_F(RecoveryScreenTest, TheGridShowsTheTabAndPadsItsRows) {
     EXPECT_EQ(screen->gridCells().at(0)->tag(), 2);
 }
 
+TEST_F(RecoveryScreenTest, ServerIconsThatLeaveTheResourcesShowNoPicture) {
+    RecycleSendRecycleItemList list = sellable();
+    list.icons = {"../../secret.png", std::string("shopitems/gold.png\0x", 20),
+                  "shopitems/gold.png"};
+    list.equipmentTab = {0, 0, 0};
+    list.counts = {2, 2, 2};
+    deliver(std::move(list));
+    auto pictures = [&](int row) {
+        int n = 0;
+        for (const auto& child : gridCell(row)->children())
+            n += child->describe().find("shopitems/gold.png") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(pictures(0), 0);
+    EXPECT_EQ(pictures(1), 0);
+    EXPECT_EQ(pictures(2), 1);
+}
+
 TEST_F(RecoveryScreenTest, AStackAsksHowManyAndTheDialogChecksTheAmount) {
     screen->processItemClick(gridCell(0));
     SelectAsseblyLayer* dialog = screen->quantityDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->input()->getString(), "10");
+    shot("bag-quantity");
     dialog->input()->setString("12");
     dialog->onOk();
     EXPECT_TRUE(noticeSays("That is more than you have."));

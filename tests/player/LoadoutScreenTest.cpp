@@ -207,3 +207,17 @@ TEST_F(LoadoutScreenTest, ClosingAsksForTheCarriedListsAndCallsTheExitCallback) 
     EXPECT_NE(std::find(pairs.begin(), pairs.end(), std::pair{21, 11}), pairs.end());
     EXPECT_NE(std::find(pairs.begin(), pairs.end(), std::pair{21, 13}), pairs.end());
 }
+
+TEST_F(LoadoutScreenTest, AKeptListShowsAgainWithoutARequest) {
+    reply(items<PlayerGetSkillListOk>({12, 13}));
+    popup->selectTab(SkillPropSetting::PropsTab);
+    EXPECT_EQ(count({21, 9}), 1u);
+    reply(items<PlayerGetPropListOk>({1, 2, 3}));
+    EXPECT_EQ(rows(), 3u);
+    popup->selectTab(SkillPropSetting::SkillsTab);
+    popup->selectTab(SkillPropSetting::PropsTab);
+    const auto pairs = sentPairs();
+    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair{21, 7}), 0);
+    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair{21, 9}), 0);
+    EXPECT_EQ(rows(), 3u);
+}

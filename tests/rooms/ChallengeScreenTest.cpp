@@ -408,3 +408,25 @@ TEST_F(ChallengeScreenTest, BackFromABattleAsksForTheTeamOnceThenTheTabAsksTheLi
     EXPECT_TRUE(sent<ChallengeBackToRoom>(bytes).empty());
     EXPECT_EQ(sent<ChallengeJoinBattle>(bytes).size(), 1u);
 }
+
+TEST_F(ChallengeScreenTest, AReadyMemberOnlyHasCancelReady) {
+    auto screen = inTeam(teamOf(9, {9, kSelf, 2001}, {true, true, true}));
+    EXPECT_EQ(screen->button(Scene_Room::ReadyButton), nullptr);
+    eng::MenuItem* cancel = screen->button(Scene_Room::CancelButton);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->isEnabled());
+    for (int tag : {int(Scene_Room::InviteButton), int(Scene_Room::LoadoutButton),
+                    int(Vizarar_Scene::ApplicantsButton), int(Vizarar_Scene::ExitTeamButton)})
+        EXPECT_FALSE(screen->button(tag)->isEnabled()) << tag;
+    EXPECT_FALSE(screen->tabs()->isTouchEnabled()) << "no tab until not ready";
+    EXPECT_FALSE(screen->getGlobalMenuItemByTag(Vizarar_Scene::kCloseButton)->isEnabled());
+    // Seat taps do nothing; cancel-ready sends the opposite flag from the own seat.
+    screen->onClickSeat(screen->seat(0));
+    screen->onClickButton(cancel);
+    const auto bytes = flushToPeer();
+    EXPECT_TRUE(sent<ChallengeUpdateSeate>(bytes).empty());
+    const auto readies = sent<ChallengeGameReady>(bytes);
+    ASSERT_EQ(readies.size(), 1u);
+    EXPECT_EQ(readies[0].seatIndex, 1);
+    EXPECT_FALSE(readies[0].ready);
+}

@@ -96,6 +96,12 @@ TEST_F(QualifyingScreensTest, OnlyWholeRowsAndRewardsAreDrawnAndStartFollowsTheR
     screen->onItemClick(0);
     EXPECT_TRUE(screen->popMenu()->isVisible());
     EXPECT_EQ(screen->selectedRow(), 0);
+    sentPairs();
+    screen->onAddFriend();
+    const auto sent = sentMessages();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::pair(sent[0].main, sent[0].sub), std::pair(27, 20))
+        << "the selected row's player";
     screen->onItemClick(1);
     EXPECT_FALSE(screen->popMenu()->isVisible());
     screen->onItemClick(99);

@@ -5,10 +5,12 @@
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Image.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "social/chat/Layer_Chat.h"
+#include "social/community/CommunityHelper.h"
 #include "social/friends/FriendInfoLayerNew.h"
 #include "social/friends/FriendInfoTip.h"
 #include "social/friends/FriendLayer.h"
@@ -329,6 +331,84 @@ TEST_F(FriendScreensTest, PickersCallBackOnlyWhileTheirOwnerLivesAndGiveTheLists
         EXPECT_TRUE(friends->getIsRegistryNetCallBack(27, 2));
         EXPECT_TRUE(friends->getIsRegistryNetCallBack(27, 14));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FriendScreensTest, CommunityNoticeColumnKeepsOneTextLabel) {
+    Ptr<eng::Node> layer = eng::Node::create();
+    scene->addChild(layer);
+    CommunityHelper::addNoticeColumn(layer.get(), eng::Vec2(40, 120));
+    eng::Node* second = CommunityHelper::addNoticeColumn(layer.get(), eng::Vec2(40, 120));
+    size_t labels = 0;
+    for (const auto& child : layer->children())
+        labels += child->tag() == CommunityHelper::kNoticeLabelTag;
+    EXPECT_EQ(labels, 1u);
+    EXPECT_EQ(layer->childByTag(CommunityHelper::kNoticeLabelTag), second);
+    // A level without its picture gives no sign rather than a broken node.
+    WKVT_GLOBAL.communityLevel = 9;
+    EXPECT_EQ(CommunityHelper::addLevel(layer.get()), nullptr);
+    WKVT_GLOBAL.communityLevel = 3;
+    EXPECT_NE(CommunityHelper::addLevel(layer.get()), nullptr);
+    WKVT_GLOBAL.communityLevel = 0;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FriendScreensTest, TheFriendsScreenSpeaksChinese) {
+    language("zh-Hans");
+    Ptr<FriendLayer> friends = FriendLayer::node();
+    scene->addChild(friends, 0, FriendLayer::kTag);
+    frames(1);
+    FriendSendCommunityFriendList none;
+    none.page = none.pageCount = 1;
+    friends->selectTab(pq::friends::CommunityTab);
+    serve({none.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return friends->noCommunityLabel()->isVisible(); }));
+    auto* label = dynamic_cast<eng::Label*>(friends->noCommunityLabel());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->string(), "还没有公会好友，加入公会结识更多朋友吧！");
+    shot("friends_zh");
+    // Another tab hides the label again.
+    friends->selectTab(pq::friends::FriendsTab);
+    EXPECT_FALSE(friends->noCommunityLabel()->isVisible());
+    language("en");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FriendScreensTest, OtherSexPickerListsOnlyTheOtherSexAndPicksFromItsMenu) {
+    WKVT_GLOBAL.account.actorInfo->sex = 1; // a girl
+    auto owner = std::make_unique<pq::Lifeline>();
+    std::vector<std::string> picked;
+    Ptr<DifferentGendersFriendListLayer> picker = DifferentGendersFriendListLayer::node();
+    picker->registerItemClickNotify(
+        [&](int32_t, const std::string& name) { picked.push_back(name); }, owner->weak());
+    scene->addChild(picker, 2);
+    frames(1);
+    // The server sends girls too; only the boys are listed.
+    FriendSendFriendList list = friendPage({1, 2, 3}, {"Milo", "Aino", "Rune"});
+    list.sexes = {false, true, false};
+    serve({list.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return picker->list() != nullptr; }));
+    frames(1);
+    EXPECT_NE(picker->scrollMenu()->childByTag(0), nullptr);
+    EXPECT_EQ(picker->scrollMenu()->childByTag(1), nullptr);
+    EXPECT_NE(picker->scrollMenu()->childByTag(2), nullptr);
+
+    picker->onItemClick(2);
+    EXPECT_NE(picker->childByTag(DifferentGendersFriendListLayer::kMenuTag), nullptr);
+    EXPECT_NE(picker->childByTag(DifferentGendersFriendListLayer::kPointerTag), nullptr);
+    shot("other_sex_picker");
+    picker->onAction(pq::friends::Action::Pick);
+    EXPECT_EQ(picked, std::vector<std::string>{"Rune"});
+    EXPECT_EQ(picker->parent(), nullptr);
 }
 
 } // namespace

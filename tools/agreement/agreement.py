@@ -12,6 +12,9 @@ the same lines, at least the number of turns asked for.
                  --script A.txt --script B.txt [--delay-ms 0 --delay-ms 120]
                  [--pace 20 --pace 4] [--turns N] [--battle-seed N]
 
+--turns 0 runs two clients that play no battle together (friends who chat and invite each
+other): the run passes when both clients finished their scripts.
+
 --battle-seed gives the server's battle numbers (wind, turn numbers) another seed than the
 store's, so that many runs with different seeds play different battles.
 

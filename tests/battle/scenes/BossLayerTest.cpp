@@ -360,6 +360,20 @@ TEST_F(BossLayer, RelayedActionsOfTheWrongCharacterOrWithBadNumbersAreRefused) {
     walk.setPositionFloat(510, 102);
     layer->processProtocolEvent(&walk);
     EXPECT_EQ(layer->m_eventQueue.size(), queued);
+    // A hero's walk of no steps is nothing either; a monster's hop (no steps, one direction,
+    // its landing point) is played.
+    walk.stepCount = 0;
+    walk.directions = {1};
+    layer->processProtocolEvent(&walk);
+    EXPECT_EQ(layer->m_eventQueue.size(), queued);
+    monster->ctrlType = WChara::CtrlRemote;
+    BOSSMAPBATTLE_OtherPlayerMove hop = walk;
+    hop.charaType = WChara::Monster;
+    hop.charaId = kMonsterId;
+    layer->processProtocolEvent(&hop);
+    ASSERT_EQ(layer->m_eventQueue.size(), queued + 1);
+    monster->ctrlType = WChara::CtrlAi;
+    layer->m_eventQueue.pop_back();
 
     // Counts longer than their columns are cut to the columns.
     BOSSMAPBATTLE_UpdateHP hp;

@@ -1,0 +1,67 @@
+// The battle's frame budget in the busiest boss fight: Ember Hollow, whose boss summons until
+// some sixteen monsters stand, with their shells and blasts, fought by the client's AI from the
+// island to its end against the local server of this process (bench/scripts/boss-busiest.txt).
+//  - BM_BossFightFrames: the client's own CPU a frame of the boss battle (no rasterising), its
+//    50th and 99th percentiles and worst frame, the draw calls a frame, how many times faster
+//    than real time (60 frames a second) the battle's frames ran, and the most monsters
+//    standing at once. The limits are the player-versus-player battle's (BattleBench.cpp).
+#include "host/ScriptDriver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+/// The numbers of the driver's last battle figures line, by name.
+std::map<std::string, double> battleFigures(const std::string& output) {
+    std::map<std::string, double> figures;
+    const size_t at = output.rfind("{\"battle_frames\"");
+    if (at == std::string::npos) return figures;
+    const std::string line = output.substr(at, output.find('\n', at) - at);
+    static const std::regex pair("\"([a-z_0-9]+)\":([-0-9.e+]+)");
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), pair);
+         it != std::sregex_iterator(); ++it)
+        figures[(*it)[1]] = std::stod((*it)[2]);
+    return figures;
+}
+
+void BM_BossFightFrames(benchmark::State& state) {
+    const std::filesystem::path source(PQ_SOURCE_DIR);
+    const std::string script = (source / "bench" / "scripts" / "boss-busiest.txt").string();
+    const std::string seed = (source / "tests" / "journeys" / "bossmap-lost.seed.json").string();
+    std::map<std::string, double> figures;
+    for (auto _ : state) {
+        const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                           ("pelloquin-boss-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data);
+        const std::string dataDir = data.string();
+        const char* argv[] = {"pelloquin-drive", script.c_str(), "--data-dir",
+                              dataDir.c_str(),   "--seed",       seed.c_str()};
+        std::ostringstream captured;
+        std::streambuf* before = std::cout.rdbuf(captured.rdbuf());
+        const int code = pq::runDriveTool(6, argv);
+        std::cout.rdbuf(before);
+        std::filesystem::remove_all(data);
+        figures = battleFigures(captured.str());
+        // Pictures the package lacks fail a drive at its end; the figures still stand.
+        if (figures.empty()) {
+            state.SkipWithError(
+                ("the fight gave no figures (drive exit " + std::to_string(code) + ")").c_str());
+            return;
+        }
+    }
+    for (const char* name :
+         {"battle_frames", "cpu_ms_p50", "cpu_ms_p99", "cpu_ms_max", "draw_calls_p50",
+          "draw_calls_p99", "draw_calls_max", "x_real_time", "most_monsters"})
+        state.counters[name] = figures[name];
+}
+BENCHMARK(BM_BossFightFrames)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
