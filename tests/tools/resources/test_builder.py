@@ -220,6 +220,31 @@ class Animations(unittest.TestCase):
         self.assertEqual(e.exception.line, 3)
         self.assertIn("unknown movement", str(e.exception))
 
+    def test_a_box_holds_the_figures_frames_and_leaves_its_effects_alone(self):
+        text = ("set s\nrig beast size=1 widen=0.5\nbox -60 -200 60 0\nanim stand idle\n"
+                "anim up idle lift=30\nanim shot fx:fly look=orb tone=red size=20\n")
+        _, files = self.build(text)
+        figure = tilereader.SetImages("gameResources/qox_animation", "s", lambda n: files[n])
+        anims = figure.iwco["anims"]
+
+        def extent(frame, visible):
+            tiles = [t for t in figure.tiles(frame, {}) if not visible or figure.cuts[t["wco"]][t["chunk"]].getbbox()]
+            cuts = [figure.cuts[t["wco"]][t["chunk"]] for t in tiles]
+            return (min(t["x"] for t in tiles), min(t["y"] for t in tiles),
+                    max(t["x"] + c.width for t, c in zip(tiles, cuts)), max(t["y"] + c.height for t, c in zip(tiles, cuts)))
+
+        for name in ("stand", "up"):
+            for frame in anims[name]:
+                self.assertEqual(extent(frame, False), (-60, -200, 60, 0), name)
+        stand, up = extent(anims["stand"][0], True), extent(anims["up"][0], True)
+        self.assertEqual((up[1], up[3]), (stand[1] - 30, stand[3] - 30), "lifted by 30")
+        self.assertLess(stand[2] - stand[0], 60, "half as wide as the beast's 80-odd pixels")
+        shot = extent(anims["shot"][0], False)
+        self.assertLess(shot[2] - shot[0], 40, "the shell keeps its own size")
+        with self.assertRaises(SourceError) as e:
+            tileanim.parse("s.anim", "set s\nrig beast\nbox 0 0 1 x\nanim stand idle\n")
+        self.assertEqual(e.exception.line, 3)
+
     def test_turned_tile_keeps_its_pivot(self):
         # A 10 x 20 piece with its pivot at its top-left corner, turned a quarter clockwise about
         # its centre, must still have that corner on the placed point.

@@ -111,9 +111,11 @@ def fmt(v):
 class Svg:
     """Collects defs and shapes and writes one SVG document of a fixed pixel size."""
 
-    def __init__(self, w, h, view=None):
+    def __init__(self, w, h, view=None, stretch=False):
         self.w, self.h = w, h
         self.view = view or (0, 0, w, h)
+        # A stretched drawing fills its size whatever the view's proportions.
+        self.stretch = stretch
         self.defs = []
         self.body = []
         self._ids = 0
@@ -178,9 +180,11 @@ class Svg:
 
     def document(self):
         vx, vy, vw, vh = self.view
+        aspect = ' preserveAspectRatio="none"' if self.stretch else ""
         return (
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-            f'viewBox="{fmt(vx)} {fmt(vy)} {fmt(vw)} {fmt(vh)}"><defs>{"".join(self.defs)}</defs>'
+            f'viewBox="{fmt(vx)} {fmt(vy)} {fmt(vw)} {fmt(vh)}"'
+            f'{aspect}><defs>{"".join(self.defs)}</defs>'
             f'{"".join(self.body)}</svg>'
         )
 

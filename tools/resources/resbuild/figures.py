@@ -29,19 +29,22 @@ def _tone(ctx, name):
     return ctx.palette.tone(name)
 
 
-def _piece(pieces, s, name, w, h, pivot, draw):
-    """Draws a piece designed at w x h at the figure's scale s; the pivot scales with it."""
-    W, H = int(round(w * s)), int(round(h * s))
-    svg = Svg(W, H, view=(0, 0, w, h))
+def _piece(pieces, s, name, w, h, pivot, draw, widen=1.0):
+    """Draws a piece designed at w x h at the figure's scale s, widened by `widen` across; the
+    pivot scales with it."""
+    W, H = int(round(w * s * widen)), int(round(h * s))
+    svg = Svg(W, H, view=(0, 0, w, h), stretch=widen != 1.0)
     draw(svg, w, h)
-    pieces[name] = (svg, W, H, (pivot[0] * s, pivot[1] * s))
+    pieces[name] = (svg, W, H, (pivot[0] * s * widen, pivot[1] * s))
 
 
 @drawer("beast")
 def beast(ctx, opt):
     """A monster of the island: a round body, a big head with ears or horns, stubby arms and legs.
-    Options: shape=imp|ogre|golem|crab|squid|yeti|knight|pharaoh|titan, tone, size (scale), eyes."""
+    Options: shape=imp|ogre|golem|crab|squid|yeti|knight|pharaoh|titan, tone, size (scale), eyes,
+    widen (a factor across: a squat ogre or a slender spire of the same pieces)."""
     s = float(opt.get("size", "1"))
+    widen = float(opt.get("widen", "1"))
     ink = ctx.c("ink")
     tone = _tone(ctx, opt.get("tone", "green"))
     shape = opt.get("shape", "imp")
@@ -50,7 +53,7 @@ def beast(ctx, opt):
     pieces = {}
 
     def piece(name, w, h, pivot, draw):
-        _piece(pieces, s, name, w, h, pivot, draw)
+        _piece(pieces, s, name, w, h, pivot, draw, widen)
 
     def torso(svg, w, h):
         fill = svg.vgrad([(0, tone[0]), (1, tone[2])])
@@ -411,11 +414,12 @@ class P:
         return P(self.x, self.y, self.rot, self.z, self.scale, self.alpha, self.flipx, self.flipy)
 
 
-def base_pose(rig, size):
-    """The rig's pieces at a figure size. A hero's pieces are drawn at one size by the item
-    drawers, so they grow here; the other rigs draw their pieces at the figure's size."""
+def base_pose(rig, size, widen=1.0):
+    """The rig's pieces at a figure size (widened across by `widen`). A hero's pieces are drawn
+    at one size by the item drawers, so they grow here; the other rigs draw their pieces at the
+    figure's size."""
     grow = size if rig == "hero" else 1
-    return {k: P(x * size, y * size, r, z, scale=grow) for k, (x, y, r, z) in RIGS[rig].items()}
+    return {k: P(x * size * widen, y * size, r, z, scale=grow) for k, (x, y, r, z) in RIGS[rig].items()}
 
 
 def _pose(base, changes=(), whole=None):
@@ -524,9 +528,9 @@ def motion(name, base, k, opts):
     if name == "morph":
         return std([P_(whole=(0, 0, 0, s, a)) for s, a in ((1, 1), (1.1, 0.8), (1.2, 0.6), (1.3, 0.4), (1.4, 0.2))])
     if name == "rise":
-        return std([P_(whole=(0, -h * k, 0, 1, 1)) for h in (0, 20, 45, 80)])
+        return std([P_(whole=(0, -h * k, 0, 1, 1)) for h in (0, 12, 28, 45)])
     if name == "land":
-        return std([P_(whole=(0, -h * k, 0, 1, 1)) for h in (80, 40, 10, 0)])
+        return std([P_(whole=(0, -h * k, 0, 1, 1)) for h in (45, 25, 8, 0)])
     if name == "hover":
         return std([P_([(WINGS, (0, 0, f))], (0, dy * k, 0, 1, 1)) for f, dy in ((-24, 0), (0, -3), (18, -5), (0, -3))])
     if name == "bite":

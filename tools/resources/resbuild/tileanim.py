@@ -43,6 +43,7 @@ CATALOGUE = os.path.join("server", "items.json")
 # The drawer of each avatar part when an item of the catalogue is drawn.
 PART_DRAWERS = {"bhead": "head", "bface": "face", "bbody": "body", "weapon": "weapon", "wing": "wing"}
 FX_EQUIP = "fx"
+BOX_PART = "box"
 
 
 @dataclass
@@ -89,6 +90,7 @@ class AnimSet:
     rig: tuple = None  # (rig name, size)
     fx_part: str = "fx"
     fx_carry: str = ""
+    box: tuple = None  # (x0, y0, x1, y1) about the feet, y downwards: the least frame
     pictures: list = field(default_factory=list)
 
     def parts(self):
@@ -197,7 +199,7 @@ def parse(path, text=None, catalogue=None):
                 raise SourceError(path, number, f"expected: rig {'|'.join(figures.RIGS)} [options]")
             opts = _options(words[2:])
             size = float(opts.pop("size", "1"))
-            s.rig = (words[1], size)
+            s.rig = (words[1], size, float(opts.get("widen", "1")))
             if words[1] != "hero":
                 drawer = {"beast": "beast", "flyer": "flyer", "blob": "blob"}[words[1]]
                 part = opts.pop("part", "body")
@@ -217,6 +219,18 @@ def parse(path, text=None, catalogue=None):
             if words[1].startswith("/") or ".." in words[1].split("/"):
                 raise SourceError(path, number, "a picture path stays below gameResources/")
             s.pictures.append(Portrait(words[1], w, h, words[3], frame, opts, number))
+        elif head == "box":
+            # box X0 Y0 X1 Y1: every frame spans at least this box about the feet, so that the
+            # figure's own space (where the game puts its hit rectangles) keeps its place
+            # whatever the animation shows.
+            try:
+                x0, y0, x1, y1 = (int(v) for v in words[1:])
+            except ValueError:
+                raise SourceError(path, number, "expected: box X0 Y0 X1 Y1 (whole pixels)")
+            if x0 + 2 > x1 or y0 + 2 > y1 or s.box is not None:
+                raise SourceError(path, number, "a set has one box, at least 2 x 2 pixels")
+            s.box = (x0, y0, x1, y1)
+            _add_equip(s, path, number, BOX_PART, BOX_PART, "blank", {})
         elif head == "fx":
             opts = _options(words[1:])
             s.fx_part = _name(path, number, "part", opts.get("part", "fx"))
@@ -248,11 +262,17 @@ def parse(path, text=None, catalogue=None):
                     continue
                 if s.rig is None:
                     raise SourceError(path, number, f"pose {move} is not defined (and the set has no rig)")
-                rig, size = s.rig
+                rig, size, widen = s.rig
+                opts = _options(words[3:])
                 try:
-                    frames = figures.motion(move, figures.base_pose(rig, size), size, _options(words[3:]))
+                    # lift=PX raises the whole movement (a figure in the air).
+                    lift = float(opts.pop("lift", "0"))
+                    frames = figures.motion(move, figures.base_pose(rig, size, widen), size, opts)
                 except ValueError as e:
                     raise SourceError(path, number, str(e))
+                for f in frames:
+                    for p in f.values():
+                        p.y -= lift
                 s.anims.append((name, [_placements(f) for f in frames]))
             else:
                 for p in words[2:]:
@@ -504,6 +524,14 @@ def build(s, palette_path, fonts_path, cache=None):
                 x, y = _tile_corner(pl, w, h, (pivot[0] * scale, pivot[1] * scale))
                 tiles.append((pl.z, x, y, w, h, parts.index(e.part), ci, pl, piece == "blank", drawn[piece][2]))
             tiles_of[(e.part, e.name)] = tiles
+        if s.box:
+            # Two clear tiles on the box's corners stand for the box, in the figure's frames
+            # only: the set's effects and shells keep their own size.
+            key = (BOX_PART, BOX_PART)
+            z, _, _, w, h, wi, ci, pl, _, doc = tiles_of[key][0]
+            figure = any(not t[8] for (part, _), ts in tiles_of.items() if part not in (BOX_PART, s.fx_part) for t in ts)
+            x0, y0, x1, y1 = s.box
+            tiles_of[key] = [(z, x0, y0, w, h, wi, ci, pl, True, doc), (z, x1 - w, y1 - h, w, h, wi, ci, pl, True, doc)] if figure else []
         frame_tiles.append(tiles_of)
     # Every frame shows something (what a part shows by default may be nothing: no wing).
     for name, refs in anim_refs:
