@@ -21,7 +21,14 @@ void fillEconomyWidgets() {
             text, true, false, DailyRewardsAdvisingLayer::AdvisingStyle::Daily,
             DailyRewardsAdvisingLayer::kCentred);
     });
-    navigation().shop.fill([](int tag) { return Scene_Shop::scene(tag); });
+    // A shop in a scene of its own has no layer below to return to: it returns to the island.
+    navigation().shop.fill([](int tag) -> eng::Ptr<eng::Scene> {
+        eng::Ptr<eng::Scene> scene = Scene_Shop::scene(tag);
+        if (scene && !scene->children().empty())
+            if (auto* shop = dynamic_cast<Scene_Shop*>(scene->children().front().get()))
+                shop->setIsmlastScene(Scene_Shop::kFromViewPlayer);
+        return scene;
+    });
     navigation().shopPopup.fill([]() -> eng::Ptr<eng::Node> { return Scene_Shop::node(); });
     navigation().buyDialog.fill([](const BuyDialogRequest& request) -> eng::Ptr<eng::Node> {
         auto dialog = Shop_Buy::node();

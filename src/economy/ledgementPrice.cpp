@@ -1,43 +1,46 @@
 #include "economy/ledgementPrice.h"
 
+#include "base/Format.h"
 #include "engine/Director.h"
-#include "ui/Pictures.h"
-
-#include <string>
+#include "engine/Renderer.h"
+#include "ui/RadioMenuItems.h"
 
 namespace {
-/// The size of the shop line's price text, so the two read as one line.
-constexpr float kFontSize = 28;
-constexpr eng::Color3B kFormerPriceColor{128, 112, 96};
-/// Space between the price and the former price, pixels.
-constexpr float kGap = 10;
+constexpr float kLabelWidth = 520;
+constexpr float kStrokeStart = 15, kStrokeY = 15;
+constexpr eng::Color4B kStrokeColour{255, 0, 255, 255};
+
+bool doubled() {
+    return eng::Director::instance().contentScaleFactor() == 2;
+}
 } // namespace
 
 eng::Ptr<ledgementPrice> ledgementPrice::node() {
     auto node = eng::Ptr<ledgementPrice>::adopt(new ledgementPrice());
-    const float scale = eng::Director::instance().contentScaleFactor();
-    node->label_ = eng::Label::create("0", "Helvetica", scale == 2 ? kFontSize / 2 : kFontSize);
-    node->label_->setColor(kFormerPriceColor);
-    node->label_->setAnchorPoint(eng::Vec2(0, 0));
-    node->addChild(node->label_);
-    node->stroke_ = pq::plistSprite(kStroke);
-    if (node->stroke_) {
-        node->stroke_->setAnchorPoint(eng::Vec2(0, 0.5f));
-        node->addChild(node->stroke_, 1);
-    }
-    node->setPrice(0);
+    node->initLedgementPrice(0);
     return node;
 }
 
-void ledgementPrice::setPrice(int fullPrice) {
-    price_ = fullPrice;
-    label_->setString(std::to_string(fullPrice));
-    const float gap = kGap / eng::Director::instance().contentScaleFactor();
-    const eng::Size text = label_->contentSize();
-    label_->setPosition(gap, 0);
-    setContentSize(eng::Size(gap + text.width, text.height));
-    if (!stroke_) return;
-    const float width = stroke_->contentSize().width;
-    stroke_->setPosition(gap, text.height / 2);
-    if (width > 0) stroke_->setScaleX(text.width / width);
+float ledgementPrice::strokeEnd(int price) {
+    if (price < 100) return 55;
+    if (price < 1000) return 65;
+    return 85;
+}
+
+void ledgementPrice::initLedgementPrice(int price) {
+    price_ = price;
+    if (label_) label_->removeFromParent();
+    label_ = eng::Label::create(Format("( %d )", price), "Helvetica", doubled() ? 14 : 28,
+                                eng::Size(kLabelWidth, doubled() ? 16 : 32), eng::TextAlign::Left);
+    label_->setColor(pq::kPanelTextColor);
+    label_->setAnchorPoint(eng::Vec2(0, 0));
+    label_->setPosition(0, 0);
+    addChild(label_);
+    setContentSize(label_->contentSize());
+}
+
+void ledgementPrice::draw(eng::Renderer& renderer) {
+    // The line goes under the children: the number is drawn over it.
+    const eng::Vec2 line[2] = {{kStrokeStart, kStrokeY}, {strokeEnd(price_), kStrokeY}};
+    renderer.drawLines(line, 2, doubled() ? 3 : 6, kStrokeColour, drawTransform());
 }

@@ -1,19 +1,21 @@
 #pragma once
-/// The former price beside a reduced shop price: the full price in a muted colour with a red
-/// stroke across it, so the player sees at a glance what the offer saves.
+/// The old price beside a discounted price option: "( price )" with a straight line drawn over
+/// the number, so the player sees at a glance what the offer saves.
 #include "engine/Label.h"
 #include "engine/Node.h"
 
 class ledgementPrice : public eng::Node {
 public:
-    static constexpr const char* kStroke = "gameResources/ui/shop/price_strike.png";
-
     static eng::Ptr<ledgementPrice> node();
-    /// Shows the full price; the stroke spans its text.
-    void setPrice(int fullPrice);
+    /// Keeps the price and shows it; a second call replaces the label.
+    void initLedgementPrice(int price);
+    void setPrice(int price) { initLedgementPrice(price); }
     int price() const { return price_; }
     eng::Label* label() const { return label_.get(); }
-    eng::Node* stroke() const { return stroke_.get(); }
+    /// Where the line over the number ends (points): it is longer for longer numbers.
+    static float strokeEnd(int price);
+
+    void draw(eng::Renderer& renderer) override;
     std::string describe() const override { return "ledgementPrice"; }
 
 protected:
@@ -22,5 +24,4 @@ protected:
 private:
     int price_ = 0;
     eng::Ptr<eng::Label> label_;
-    eng::Ptr<eng::Node> stroke_;
 };

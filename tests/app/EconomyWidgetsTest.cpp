@@ -1,5 +1,5 @@
 // The shop's pieces that the kit's widgets show: a reduced offer's full price, struck through,
-// a little after the price text of its shop line.
+// right after the price text of its shop line.
 #include "app/EconomyWidgets.h"
 #include "economy/ledgementPrice.h"
 #include "engine/Ref.h"
@@ -15,12 +15,15 @@ TEST(EconomyWidgets, AReducedShopLineShowsItsFullPriceAfterThePrice) {
     line->setPrice(1, -1, -1, 80, 100);
     auto* former = dynamic_cast<ledgementPrice*>(line->formerPrice());
     ASSERT_NE(former, nullptr);
-    EXPECT_EQ(former->label()->string(), "100");
+    EXPECT_EQ(former->label()->string(), "( 100 )");
+    EXPECT_EQ(former->price(), 100);
     EXPECT_EQ(former->position().x, line->label()->contentSize().width);
-    // The full price stands clear of the price text, and the node spans both gap and text.
-    EXPECT_GT(former->label()->position().x, 0);
-    EXPECT_FLOAT_EQ(former->contentSize().width,
-                    former->label()->position().x + former->label()->contentSize().width);
+    EXPECT_FLOAT_EQ(former->contentSize().width, former->label()->contentSize().width);
+    // The line over the number grows with its digits.
+    EXPECT_EQ(ledgementPrice::strokeEnd(99), 55);
+    EXPECT_EQ(ledgementPrice::strokeEnd(100), 65);
+    EXPECT_EQ(ledgementPrice::strokeEnd(999), 65);
+    EXPECT_EQ(ledgementPrice::strokeEnd(1000), 85);
     line->setPrice(1, -1, -1, 990, 990);
     EXPECT_EQ(line->formerPrice(), nullptr);
     RadioMenuItemBuy::setFormerPriceMaker(nullptr);

@@ -27,6 +27,7 @@
 #include "ui/RadioGroupMenu.h"
 #include "ui/ScenePattern.h"
 #include "ui/UiState.h"
+#include "ui/UnchangedRoomUpdate.h"
 #include "ui/WuiHelper.h"
 
 using namespace eng;
@@ -60,6 +61,14 @@ bool previewHp(WornParts& parts, int kind, int subkind, int itemId, int hp) {
     parts.totalHp += hp - *part;
     *part = hp;
     return true;
+}
+
+std::optional<int> heavierSkill(const std::vector<int32_t>& ids,
+                                const std::vector<int32_t>& weights, int64_t first) {
+    const int skill1 = pq::columnAt(ids, first, -1);
+    if (skill1 < 0) return std::nullopt;
+    const bool second = pq::columnAt(weights, first) < pq::columnAt(weights, first + 1);
+    return second ? pq::columnAt(ids, first + 1, -1) : skill1;
 }
 
 } // namespace pq::shop
@@ -131,6 +140,7 @@ Ptr<Scene> Scene_Shop::scene(int tag) {
 Scene_Shop::Scene_Shop() = default;
 
 Scene_Shop::~Scene_Shop() {
+    pq::sendUnchangedRoomUpdate();
     WKVT_GLOBAL.account.shopList.reset();
     WKVT_GLOBAL.account.equipmentList.reset();
 }
@@ -247,9 +257,7 @@ void Scene_Shop::InitPlayerPanels() {
     avatar_->setPosition(kAvatarAt);
     avatar_->ResetData();
     addChild(avatar_, 1);
-    auto ask = std::make_unique<PlayerGetBodyEquipment>();
-    ask->playerId = role() ? role()->playerId : -1;
-    Send(std::move(ask), true, false);
+    askWorn();
     status_ = PlayerStatus::node();
     status_->setPosition(kStatusAt);
     addChild(status_, 1);
@@ -257,6 +265,17 @@ void Scene_Shop::InitPlayerPanels() {
     money_->setPosition(kMoneyAt);
     money_->openTicksAnime();
     addChild(money_, 1);
+}
+
+void Scene_Shop::askWorn() {
+    auto ask = std::make_unique<PlayerGetBodyEquipment>();
+    ask->playerId = role() ? role()->playerId : -1;
+    wornPending_ = true;
+    Send(std::move(ask), true, false);
+}
+
+void Scene_Shop::setPlayerinfoSceneIndex(Layer_Frame* screen) {
+    viewPlayer_ = screen ? screen->lifeline() : pq::WeakLifeline();
 }
 
 void Scene_Shop::InitCloseButton() {
@@ -311,11 +330,14 @@ void Scene_Shop::BuildShopList() {
     const TrateGetShopListOk* kept = WKVT_GLOBAL.account.shopList.get();
     if (!kept) return;
     const auto* promotion = dynamic_cast<const TrateGetPromotShopListOK*>(kept);
-    auto page = [this](MenuItem* item) {
-        WMusic::shareMusic().PlaySound(kBuySound, false);
-        askPage(item->tag());
+    // A page item carries the page shown; it asks for the one before or after.
+    auto toPage = [this](int step) {
+        return [this, step](MenuItem* item) {
+            WMusic::shareMusic().PlaySound(kBuySound, false);
+            askPage(item->tag() + step);
+        };
     };
-    WuiHelper::addPreviousPageItem(list_.get(), kPageNormal, kPageSelected, page, kept->page,
+    WuiHelper::addPreviousPageItem(list_.get(), kPageNormal, kPageSelected, toPage(-1), kept->page,
                                    kept->pageCount, kPageTextColour);
     const size_t rows = pq::rowsPresent(kept->count, kept->itemIds.size());
     for (size_t i = 0; i < rows; ++i) {
@@ -346,7 +368,7 @@ void Scene_Shop::BuildShopList() {
         cell->setBuyMode(buyModeForTab(tab_));
         list_->addChild(cell, 0, static_cast<int>(i));
     }
-    WuiHelper::addNextPageItem(list_.get(), kPageNormal, kPageSelected, page, kept->page,
+    WuiHelper::addNextPageItem(list_.get(), kPageNormal, kPageSelected, toPage(1), kept->page,
                                kept->pageCount, kPageTextColour);
     list_->alignItemsVerticallyWithPadding(0, true);
     checkIsEquipMentTakeOn();
@@ -379,12 +401,8 @@ void Scene_Shop::onSelectItem(ShopItem* cell) {
     const bool weapon = kind == 0 || kind == 1;
     if (weapon) weaponLevel_ = pq::columnAt(kept->itemLevels, row);
     // The avatar shows the heavier of the item's two skills.
-    const int skill1 = pq::columnAt(kept->column34, row * 2, -1);
-    const int skill2 = pq::columnAt(kept->column34, row * 2 + 1, -1);
-    if (skill1 >= 0) {
-        const bool second =
-            pq::columnAt(kept->column35, row * 2) < pq::columnAt(kept->column35, row * 2 + 1);
-        avatar_->skillType = second ? skill2 : skill1;
+    if (const std::optional<int> skill = heavierSkill(kept->column34, kept->column35, row * 2)) {
+        avatar_->skillType = *skill;
         avatar_->appearSkillIcon();
     }
     const int proficiency = weapon ? pq::columnAt(kept->column30, row) : -1;
@@ -422,7 +440,8 @@ void Scene_Shop::setPlayerStatus(ShopItem* cell) {
         status_->setStatus(
             4, worn->onGetValueByType(kind, PlayerGetBodyEquipmentOk::kSelectAttackArea),
             pq::columnAt(kept->attackAreaValues, row), 0);
-        status_->setStatus(5, 0, pq::columnAt(kept->column30, row),
+        // The rate is derived from the item's divisor column and its proficiency.
+        status_->setStatus(5, 0, pq::columnAt(kept->column20, row),
                            pq::columnAt(kept->column30, row));
     }
 }
@@ -435,6 +454,12 @@ void Scene_Shop::buildEquiment() {
     std::vector<std::string> parts(worn->animeNames.begin(),
                                    worn->animeNames.begin() + static_cast<std::ptrdiff_t>(rows));
     const int proficiency = pq::sumOfFirst(worn->proficiencies, static_cast<int64_t>(rows));
+    // The first two rows' skills choose the icon as a cell's two skills do.
+    if (const std::optional<int> skill =
+            heavierSkill(worn->skillEffectTypes, worn->skillEffectRanks, 0)) {
+        avatar_->skillType = *skill;
+        avatar_->appearSkillIcon();
+    }
     avatar_->setAinmeShow(parts, propertyOf(worn->getWeaponLevel(), proficiency));
 }
 
@@ -448,6 +473,9 @@ void Scene_Shop::refreshPanels() {
 bool Scene_Shop::OnReceiveCallback(AbstractData* message) {
     if (message->isError()) {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
+        if (message->main == PlayerGetBodyEquipment::kMain &&
+            message->sub == PlayerGetBodyEquipment::kSub)
+            wornPending_ = false;
         return false;
     }
     Account& account = WKVT_GLOBAL.account;
@@ -468,6 +496,9 @@ bool Scene_Shop::OnReceiveCallback(AbstractData* message) {
         return true;
     }
     if (auto* worn = dynamic_cast<PlayerGetBodyEquipmentOk*>(message)) {
+        // The reply names no owner: only the answer to this screen's own request is taken.
+        if (!wornPending_) return true;
+        wornPending_ = false;
         account.equipmentList = std::make_unique<PlayerGetBodyEquipmentOk>(*worn);
         buildEquiment();
         worn_ = {worn->getHeadHp(),     worn->getFaceHp(),       worn->getBodyHp(),
@@ -492,9 +523,7 @@ bool Scene_Shop::OnReceiveCallback(AbstractData* message) {
             if (bought->kind == 5) r->doubleExpCard = true;
         }
         refreshPanels();
-        auto ask = std::make_unique<PlayerGetBodyEquipment>();
-        ask->playerId = role() ? role()->playerId : -1;
-        Send(std::move(ask), true, false);
+        askWorn();
         return true;
     }
     if (auto* info = dynamic_cast<PlayerGetPlayerInfoOk*>(message)) {

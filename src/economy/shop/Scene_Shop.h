@@ -6,7 +6,10 @@
 /// and reuses its replies, avatar and panels.
 #include "ui/Layer_Frame.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class PlayerAnime;
 class PlayerInfo;
@@ -31,6 +34,11 @@ struct WornParts {
 /// Tries an item of a kind on the worn parts: the part it replaces takes its HP and the total
 /// moves by the difference. False for kinds without HP (weapons) and for the worn ring itself.
 bool previewHp(WornParts& parts, int kind, int subkind, int itemId, int hp);
+/// The skill an avatar shows for two skill ids and their weights at `first` and `first + 1` of
+/// the columns: the heavier one (the first on a tie); none when the first id is missing or
+/// negative.
+std::optional<int> heavierSkill(const std::vector<int32_t>& ids,
+                                const std::vector<int32_t>& weights, int64_t first);
 
 } // namespace pq::shop
 
@@ -48,6 +56,10 @@ public:
 
     virtual void setIsmlastScene(int code) { returnCode_ = code; }
     int returnCode() const { return returnCode_; }
+    /// The view-player screen that opened the shop; kept as a link only.
+    void setPlayerinfoSceneIndex(Layer_Frame* screen);
+    /// True while this screen's own worn-equipment request is unanswered.
+    bool waitingForWorn() const { return wornPending_; }
     /// Asks for the current tab's list again (after an item was used).
     void rebuildList();
     /// Selects a tab by its tag and asks for its first page.
@@ -85,10 +97,14 @@ protected:
     void askPage(int page);
     void onSelectItem(ShopItem* cell);
     void refreshPanels();
+    /// Asks for the role's worn equipment; only the answer to this is taken.
+    void askWorn();
 
     int tab_ = 0;
     int returnCode_ = kReturnBelow;
     int weaponLevel_ = 0;
+    bool wornPending_ = false;
+    pq::WeakLifeline viewPlayer_;
     pq::shop::WornParts worn_;
     eng::Ptr<eng::Menu> tabs_;
     eng::Ptr<WuiScrollMenu> list_;

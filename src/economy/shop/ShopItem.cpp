@@ -1,11 +1,13 @@
 #include "economy/shop/ShopItem.h"
 
+#include "economy/shop/Scene_Shop.h"
 #include "economy/shop/ShopIconItem.h"
 #include "economy/shop/ShopRules.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
+#include "engine/Touch.h"
 #include "ui/Pictures.h"
 #include "ui/RadioMenuItems.h"
 #include "ui/UiState.h"
@@ -219,4 +221,32 @@ void ShopItem::_OnBuy() {
     const Size size = dialog->contentSize();
     dialog->setPosition(Vec2((win.width - size.width) / 2, (win.height - size.height) / 2));
     scene->addChild(dialog, kDialogZOrder);
+}
+
+void ShopItem::_onAfterUse() {
+    Node* menu = parent();
+    if (auto* screen = dynamic_cast<Scene_Shop*>(menu ? menu->parent() : nullptr))
+        screen->rebuildList();
+}
+
+Ptr<ShopMenuClip> ShopMenuClip::node() {
+    return Ptr<ShopMenuClip>::adopt(new ShopMenuClip());
+}
+
+Ptr<ShopMenuClip> ShopMenuClip::menuWithItem(Ptr<MenuItem> item) {
+    return menuWithItems({std::move(item)});
+}
+
+Ptr<ShopMenuClip> ShopMenuClip::menuWithItems(std::initializer_list<Ptr<MenuItem>> items) {
+    Ptr<ShopMenuClip> menu = node();
+    for (const Ptr<MenuItem>& item : items)
+        if (item) menu->addChild(item);
+    return menu;
+}
+
+bool ShopMenuClip::touchBegan(Touch* touch) {
+    const Vec2 world = convertToWorldSpace(convertToNodeSpace(touch->location()));
+    if (clipRect.size.width <= 0 || clipRect.size.height <= 0 || !clipRect.contains(world))
+        return false;
+    return Menu::touchBegan(touch);
 }

@@ -4,6 +4,7 @@
 /// use) that opens the buy dialog. The bag's cell derives from it; the buy dialog tells the two
 /// apart by the cell kind.
 #include "economy/shop/Shop_Buy.h"
+#include "engine/Menu.h"
 #include "engine/MenuItem.h"
 
 #include <string>
@@ -12,7 +13,6 @@ class ShopIconItem;
 namespace eng {
 class Label;
 class LabelAtlas;
-class Menu;
 } // namespace eng
 
 class ShopItem : public eng::MenuItem, public BuyDialogCell {
@@ -58,6 +58,14 @@ public:
     void setItemDesc(const std::string& text);
     /// Opens the buy dialog for this cell's item.
     virtual void _OnBuy();
+    /// After an item was used: the screen holding the list (the cell's menu's parent) rebuilds it.
+    void _onAfterUse();
+    // Hooks a shop cell leaves empty.
+    virtual void setSingleSale(bool) {}
+    virtual void SetPromoBuffurLeftNum(int) {}
+    virtual void _OnSelect() {}
+    virtual void setClipContentSize(eng::Size) {}
+    virtual void setClipPosition(eng::Vec2) {}
 
     // BuyDialogCell.
     int cellKind() const override { return cellKind_; }
@@ -88,4 +96,23 @@ private:
     eng::Ptr<eng::Label> desc_, promotText_;
     eng::Ptr<eng::Menu> buttonMenu_;
     eng::Ptr<eng::MenuItemSprite> button_;
+};
+
+/// A menu that takes a touch only inside its clip rectangle (world coordinates), so that a
+/// scroll layer below it still gets the touches outside what it shows. The rectangle starts
+/// empty: until its creator sets it, no touch is taken.
+class ShopMenuClip : public eng::Menu {
+public:
+    static eng::Ptr<ShopMenuClip> node();
+    static eng::Ptr<ShopMenuClip> menuWithItem(eng::Ptr<eng::MenuItem> item);
+    static eng::Ptr<ShopMenuClip>
+    menuWithItems(std::initializer_list<eng::Ptr<eng::MenuItem>> items);
+
+    bool touchBegan(eng::Touch* touch) override;
+    std::string describe() const override { return "ShopMenuClip"; }
+
+    eng::Rect clipRect;
+
+protected:
+    ShopMenuClip() = default;
 };

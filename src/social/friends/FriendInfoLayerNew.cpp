@@ -85,6 +85,8 @@ constexpr float kTipTallest = 520;
 constexpr float kBurstPause = 0.4f;
 constexpr int kBurstStars = 19;
 constexpr int kFriendsTag = 139;
+/// What the bag is told when the view-player screen opens it.
+constexpr int kBagEntrance = 7;
 
 int32_t ownId() {
     const auto* role = WKVT_GLOBAL.account.actorInfo.get();
@@ -716,7 +718,10 @@ void FriendInfoLayerNew::onShortcut(int which) {
             removeGuide();
             WKVT_GLOBAL.teachStep = kGuideBagDone;
         }
-        pq::reportUnfilledEntry("bagPopup");
+        // The bag opens over the running scene, told this screen, which its close replaces.
+        if (Scene* scene = Director::instance().runningScene())
+            if (Ptr<Node> bag = pq::navigation().itemBag(this, kBagEntrance))
+                scene->addChild(bag, 4, pq::PopupTag::SelfInfo);
         return;
     case kShortcutShop: pq::navigation().shop.open(pq::SceneTag::Shop); return;
     default: return;

@@ -86,7 +86,9 @@ void FriendInfoTip::addHeadMessage() {
     }
     // The stars and the name start right of the picture as it is drawn.
     float x = kMargin + 10 + kImageSize;
+    // The name is placed by the star's height even when no star is drawn.
     float starHeight = 0;
+    if (Ptr<Node> measure = pq::plistSprite(kStar)) starHeight = measure->contentSize().height;
     for (int i = 0; i < stars_; ++i) {
         Ptr<Node> star = pq::plistSprite(kStar);
         if (!star) break;
@@ -101,7 +103,7 @@ void FriendInfoTip::addHeadMessage() {
     Ptr<Label> name = Label::create(texts_.name, "Helvetica", kFontSize,
                                     Size(box.width, box.height), TextAlign::Left);
     name->setAnchorPoint(Vec2(0, 0.5f));
-    const float t = stars_ > 0 ? size_.height + 10 - 5 - starHeight : size_.height + 10 - 5;
+    const float t = size_.height + 10 - 5 - (stars_ > 0 ? starHeight : starHeight / 2);
     float y = t - name->contentSize().height / 2;
     if (rules::namedLanguage(language)) y += 20;
     name->setPosition(Vec2(stars_ > 0 ? x : kMargin + 10 + kImageSize, y));
