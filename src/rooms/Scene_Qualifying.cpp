@@ -41,6 +41,8 @@ constexpr const char* kFriendUi = "gameResources/ui/friend/";
 constexpr const char* kFont = "Helvetica";
 constexpr int kButtonSound = 3;
 constexpr int kMusic = 2;
+/// The page the game state records while the ranked screen shows.
+constexpr int kPageId = 44;
 constexpr int kFriendAddedNotice = 37;
 constexpr int kChatZOrder = 90;
 constexpr int kPopupZOrder = 2;
@@ -106,7 +108,7 @@ eng::Ptr<Scene_Qualifying> Scene_Qualifying::node() {
 Scene_Qualifying::~Scene_Qualifying() = default;
 
 void Scene_Qualifying::onEnter() {
-    WuiHelper::setPageId(pq::SceneTag::Qualifying);
+    WuiHelper::setPageId(kPageId);
     WMusic::shareMusic().PlayBackGroundMusic(kMusic);
     Send(std::make_unique<QualifyingEnterRoom>(), true, true);
     auto channel = std::make_unique<ChatChangeChannel>();

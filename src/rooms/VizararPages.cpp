@@ -331,7 +331,9 @@ void Vizarar_Scene::showRanking(const ChallengeSendRankList& ranking) {
     const std::vector<int> rank = ranks(ranking.values, n);
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<size_t>(i);
-        auto row = CropsItem::itemWithTarget([](eng::MenuItem*) {}, nullptr, CropsItem::RankRow);
+        // A tap does nothing but move the highlight: one framed row at a time, as in the team list.
+        auto row = CropsItem::itemWithTarget(
+            [](eng::MenuItem*) {}, [this](int tag) { onRowSelected(tag); }, CropsItem::RankRow);
         row->setCropsNum(Format("%d", rank[k]));
         row->setCropsName(ranking.teamNames[k]);
         row->setCaptain(Format("%d", ranking.values[k]));

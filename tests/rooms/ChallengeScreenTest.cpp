@@ -44,6 +44,7 @@ void addScreenPictures() {
             {"gameResources/ui/challenge/create_team.png", 220, 70},
             {"gameResources/ui/challenge/join_team.png", 220, 70},
             {"gameResources/ui/challenge/king_bg5.png", 860, 56},
+            {"gameResources/ui/challenge/king_bg5_sel.png", 860, 56},
             {"gameResources/ui/challenge/agree.png", 130, 64},
             {"gameResources/ui/challenge/refusal.png", 130, 64},
         };
@@ -266,6 +267,26 @@ TEST_F(ChallengeScreenTest, TheTeamListShowsTheRowsEveryColumnHolds) {
     EXPECT_FALSE(screen->bottomButton(Vizarar_Scene::JoinTeamButton)->isEnabled());
     EXPECT_TRUE(screen->bottomButton(Vizarar_Scene::CreateTeamButton)->isEnabled());
     EXPECT_EQ(screen->selectedTeam(), 11) << "the team to join stays";
+}
+
+TEST_F(ChallengeScreenTest, TheRankingSharesRanksOnEqualPointsAndFramesOneRow) {
+    auto screen = open(2);
+    ChallengeSendRankList ranking;
+    ranking.teamNames = {"A", "B", "C", "D", "E"};
+    ranking.values = {100, 100, 90, 90, 80};
+    ranking.averageForces = {"s1", "s1", "s2", "s2"};
+    serve({ranking.peerDataToBytes()});
+    frames(2);
+    ASSERT_EQ(screen->rows().size(), 4u) << "the server column holds four rows";
+    std::vector<std::string> shown;
+    for (const auto& row : screen->rows())
+        shown.push_back(row->numLabel()->string());
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "1", "3", "3"}));
+    // Pressing one row, then another, leaves only the last one framed.
+    screen->rows()[0]->selected();
+    screen->rows()[2]->selected();
+    EXPECT_FALSE(screen->rows()[0]->frameShown());
+    EXPECT_TRUE(screen->rows()[2]->frameShown());
 }
 
 TEST_F(ChallengeScreenTest, TheQuitBoxAnsweredAfterTheScreenWentCallsNothing) {

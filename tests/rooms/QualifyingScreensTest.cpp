@@ -70,6 +70,7 @@ protected:
 } // namespace
 
 TEST_F(QualifyingScreensTest, OnlyWholeRowsAndRewardsAreDrawnAndStartFollowsTheReply) {
+    EXPECT_EQ(WKVT_GLOBAL.pageId, 44) << "the ranked screen's page, not its scene tag";
     QualifyingEnterRoomOk reply = season(false, 9);
     reply.names.pop_back();
     ASSERT_TRUE(screen->OnReceiveCallback(&reply));
