@@ -157,11 +157,29 @@ void DesignationSelectLayer::initScrollMenu(const TitleGetTitleListOk& reply) {
             status = lookupClientText("E_DESIGNATION_UNFINISHED");
         const bool statusLine =
             (row.custom == 1 && row.choosable()) || row.state == rules::kTitleNotEarned;
-        WuiHelper::addLabel(name, Vec2(170, h / 2), kNameTag, entry, colour);
-        WuiHelper::addLabel(description, Vec2(480, statusLine ? 0.75f * h : h / 2), kDescriptionTag,
-                            entry, colour);
-        if (!status.empty())
-            WuiHelper::addLabel(status, Vec2(480, 0.35f * h), kStatusTag, entry, kStatusColour);
+        const bool custom = row.custom == 1;
+        if (language == "ja" || language == "pt") {
+            // Long names wrap in their column; the description takes a wide box above the status.
+            auto boxed = [&](const std::string& text, Vec2 at, float width, int tag) {
+                Ptr<Label> shown = Label::create(text, "Helvetica", 24, Size(width, 0),
+                                                 TextAlign::Left, VerticalAlign::Center);
+                shown->setColor(colour);
+                shown->setPosition(at);
+                entry->addChild(shown, 0, tag);
+            };
+            boxed(name, Vec2(170, h / 2), 170, kNameTag);
+            boxed(description, Vec2(480, 0.65f * h), 400, kDescriptionTag);
+        } else {
+            WuiHelper::addLabel(name, Vec2(170, h / 2), kNameTag, entry, colour);
+            WuiHelper::addLabel(description, Vec2(480, statusLine ? 0.75f * h : h / 2),
+                                kDescriptionTag, entry, colour);
+        }
+        if (!status.empty()) {
+            Vec2 at(480, 0.35f * h);
+            if (language == "ja") at = Vec2(custom ? 625 : 635, 0.3f * h);
+            if (language == "pt") at = Vec2(custom ? 600 : 635, 0.3f * h);
+            WuiHelper::addLabel(status, at, kStatusTag, entry, kStatusColour);
+        }
         list_->addChild(entry, 0, index);
     }
     list_->alignItemsVerticallyWithPadding(4, true);

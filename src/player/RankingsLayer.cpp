@@ -133,7 +133,10 @@ void RankingsLayer::initial() {
                          0);
     WuiHelper::addSprite(this, Vec2(0.5f, 0.5f), Vec2(250, 422), picture("ranking"), 0, 0);
     WuiHelper::addSprite(this, Vec2(0.5f, 0.5f), Vec2(442, 422), picture("name"), 0, 0);
-    updateSortName();
+    // The first value header stands a little further right than the ones a category press puts.
+    if (Ptr<Node> header = WuiHelper::addSprite(this, Vec2(0.5f, 0.5f), Vec2(650, 422),
+                                                picture("power_addition"), kValueHeaderTag, 0))
+        if (pq::ui::language() == "pt") header->setScaleX(0.7f);
     markButtons();
 
     list_ = WuiScrollMenu::node();

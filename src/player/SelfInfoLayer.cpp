@@ -6,6 +6,7 @@
 #include "core/Account.h"
 #include "core/ClientTexts.h"
 #include "core/FileData.h"
+#include "core/SinaWeiboDelegate.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -29,15 +30,17 @@
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/room/RoomMessages.h"
+#include "social/friends/FriendRules.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
+#include "tutorial/guide/OptionalTeach.h"
+#include "tutorial/guide/WuiTeachLayerLockTouch.h"
 #include "ui/Pictures.h"
 #include "ui/SceneTag.h"
 #include "ui/UiState.h"
 #include "ui/WDialog.h"
 #include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiHelper.h"
-#include "ui/WuiLayerLockTouch.h"
 #include "ui/WuiScrollLayer.h"
 
 #include <fstream>
@@ -68,9 +71,16 @@ constexpr float kStoneStep = 30.357f;
 constexpr int kMusic = 2, kCloseSound = 3;
 constexpr int kGuideStage = 17, kGuideDone = 20;
 constexpr float kSparklePause = 0.4f;
+/// The friends guide's hint bubble on the panel and the step it moves on to at closing.
+constexpr int kFriendHintSlot = 1, kFriendHintAfterPanel = 5;
 
 SelfInfoLayer::BagFactory& bagFactory() {
     static SelfInfoLayer::BagFactory factory;
+    return factory;
+}
+
+SelfInfoLayer::TipFactory& tipFactory() {
+    static SelfInfoLayer::TipFactory factory;
     return factory;
 }
 
@@ -108,6 +118,10 @@ const std::vector<std::string>& slotTexts(const PlayerLookPlayerInfoOk& info, in
 
 void SelfInfoLayer::setBagFactory(BagFactory factory) {
     bagFactory() = std::move(factory);
+}
+
+void SelfInfoLayer::setTipFactory(TipFactory factory) {
+    tipFactory() = std::move(factory);
 }
 
 Ptr<SelfInfoLayer> SelfInfoLayer::node() {
@@ -351,7 +365,7 @@ void SelfInfoLayer::loadPlayerImage(const PlayerLookPlayerInfoOk& info) {
         [this, weak](MenuItem*) {
             if (pq::alive(weak)) onCheckFriendWeiboInfo();
         },
-        Vec2(kColumn.width / 2 - 380 + 200, frameY - 55), 2);
+        Vec2(kW / 2 - 380, frameY - 55), 2);
     weiboUserId_ = account;
     const std::string picture = pq::columnAt(info.weiboIcon, 0, std::string("0"));
     if (weiboButton_ && picture != "0" && !picture.empty()) startPictureDownload(picture);
@@ -422,8 +436,8 @@ void SelfInfoLayer::showDownloadedPicture() {
 }
 
 void SelfInfoLayer::onCheckFriendWeiboInfo() {
-    WMusic::shareMusic().PlaySound(kCloseSound);
-    pq::logInfo("player", "showing the Weibo account ", weiboUserId_);
+    SinaWeiboDelegate bridge;
+    bridge.viewWeiboInfo(weiboUserId_.c_str());
 }
 
 void SelfInfoLayer::loadEquiment(const PlayerGetBodyEquipmentOk& reply) {
@@ -442,7 +456,7 @@ void SelfInfoLayer::loadEquiment(const PlayerGetBodyEquipmentOk& reply) {
             item->setContentSize(Size(100, 100));
             Ptr<Menu> menu = Menu::create({item});
             const float avatarY = avatar_ ? avatar_->position().y : 600;
-            menu->setPosition(Vec2(kColumn.width / 2 - 330 + 200, avatarY + 50));
+            menu->setPosition(Vec2(kW / 2 - 330, avatarY + 50));
             column_->addChild(menu, 2, kPetMenuTag);
         }
     }
@@ -590,12 +604,13 @@ void SelfInfoLayer::openTip(Ptr<Node> tip, Node* anchor, float lift) {
     at.x += 15;
     at.y += lift;
     tip->setAnchorPoint(Vec2(0, 0));
+    // A tip may size itself only once it is on the stage: add it first, then keep it on screen.
+    addChild(tip, 4, kTipTag);
     const float top = WUtil::GetWindowSize().height;
     const float height = tip->contentSize().height;
     if (at.y + height > top) at.y = top - 20 - height;
     at.y = std::max(at.y, 0.0f);
     tip->setPosition(at);
-    addChild(tip, 4, kTipTag);
 }
 
 void SelfInfoLayer::toViewEquipInfo(int slot) {
@@ -604,7 +619,10 @@ void SelfInfoLayer::toViewEquipInfo(int slot) {
     Node* back = slotBackground(slot);
     Node* first = slotBackground(0);
     const float lift = 15 - kSlotScale * (first ? first->contentSize().height : 0);
-    openTip(makeTip(slotTexts(*info_, slot), slot == rules::kWeaponSlot), back, lift);
+    const std::vector<std::string>& texts = slotTexts(*info_, slot);
+    const bool weapon = slot == rules::kWeaponSlot;
+    Ptr<Node> tip = tipFactory() ? tipFactory()(texts, weapon) : nullptr;
+    openTip(tip ? tip : makeTip(texts, weapon), back, lift);
 }
 
 void SelfInfoLayer::_openPetTip() {
@@ -678,23 +696,24 @@ void SelfInfoLayer::toRefreshPlayerInfo() {
 }
 
 void SelfInfoLayer::initNewTeachToClose() {
-    if (!WKVT_GLOBAL.teachRunning || WKVT_GLOBAL.teachStep != kGuideStage || !closeButton_ ||
-        !closeMenu_)
-        return;
-    Ptr<WuiLayerLockTouch> lock = WuiLayerLockTouch::node();
-    lock->setRect(Rect(closeMenu_->position().x - 35, closeMenu_->position().y - 35, 70, 70));
-    addChild(lock, 3);
+    if (!WKVT_GLOBAL.teachRunning || WKVT_GLOBAL.teachStep != kGuideStage || !closeButton_) return;
+    // Lock, glow and bubble hang on the close button, the glow beneath its picture.
+    MenuItemSprite* close = closeButton_.get();
+    const Size size = close->contentSize();
+    Ptr<WuiTeachLayerLockTouch> lock = WuiTeachLayerLockTouch::node();
+    lock->setRect(Rect(0, 0, 70, 70));
+    close->addChild(lock, WuiTeachLayerLockTouch::kUsualZOrder);
     guideLock_ = lock;
     Ptr<WuiButtonBackgroundAni> glow = WuiButtonBackgroundAni::node();
     glow->backGroundFlash(Size(130, 130));
-    glow->setPosition(closeMenu_->position());
-    addChild(glow, -1);
+    glow->setPosition(Vec2(size.width / 2, size.height / 2));
+    close->addChild(glow, -1);
     guideGlow_ = glow;
     Ptr<WDialog> bubble = WDialog::node();
     bubble->pushString(lookupClientText("E_TEACH_DIALOG_51"));
-    bubble->setDialogPosition(Vec2(closeMenu_->position().x - 220, closeMenu_->position().y));
+    bubble->setDialogPosition(Vec2(-220, 0));
     bubble->autoAdaptDialog(false, false);
-    addChild(bubble, 1);
+    close->addChild(bubble, 1);
     guideBubble_ = bubble;
 }
 
@@ -708,6 +727,12 @@ void SelfInfoLayer::onExitClick() {
             }
         WKVT_GLOBAL.teachStep = kGuideDone;
     }
+    // The friends guide goes on over the screen beneath; its stage stays where it is.
+    if (WKVT_GLOBAL.friendOrigin == pq::friends::kGuideViewPlayer && parent())
+        if (auto* hints = dynamic_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get())) {
+            hints->removeCurrentDialog(kFriendHintSlot);
+            hints->setNextOptionalTeach(parent(), kFriendHintAfterPanel, kFriendHintSlot);
+        }
     WMusic::shareMusic().PlaySound(kCloseSound);
     removePopMenu();
     removeFromParent();

@@ -1,6 +1,7 @@
 #include "hub/PackageFixture.h"
 
 #include "core/WUtil.h"
+#include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
@@ -11,11 +12,14 @@
 #include "player/TitleFixture.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/title/TitleMessages.h"
+#include "social/friends/FriendRules.h"
+#include "tutorial/guide/OptionalTeach.h"
 #include "ui/WuiScrollMenu.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 using eng::Ptr;
 
@@ -134,6 +138,41 @@ TEST_F(PanelScreensTest, PanelBuildsFromTheTwoRepliesAndReplacesItsSlots) {
     shot("self_info_panel");
 }
 
+TEST_F(PanelScreensTest, ClosingMovesBothGuidesOn) {
+    // The new-player guide points at the close button and ends its step when the panel closes;
+    // the friends guide goes on over the screen beneath the panel.
+    WKVT_GLOBAL.teachRunning = true;
+    WKVT_GLOBAL.teachStep = 17;
+    WKVT_GLOBAL.friendOrigin = pq::friends::kGuideViewPlayer;
+    WKVT_GLOBAL.optionalTeach = std::make_unique<OptionalTeach>();
+    Ptr<SelfInfoLayer> panel = SelfInfoLayer::node();
+    panel->setPlayerId(12345);
+    scene->addChild(panel, 0, SelfInfoLayer::kTag);
+    frames(1);
+    panel->initNewTeachToClose();
+    std::function<int(const eng::Node&)> locksIn = [&](const eng::Node& node) {
+        int n = node.describe() == "WuiTeachLayerLockTouch";
+        for (const auto& child : node.children())
+            n += locksIn(*child);
+        return n;
+    };
+    auto locks = [&] { return locksIn(*panel); };
+    EXPECT_EQ(locks(), 1);
+    frames(60);
+    shot("self_info_close_guide");
+
+    panel->onExitClick();
+    EXPECT_EQ(locks(), 0);
+    EXPECT_EQ(WKVT_GLOBAL.teachStep, 20);
+    EXPECT_EQ(panel->parent(), nullptr);
+    EXPECT_EQ(WKVT_GLOBAL.friendOrigin, pq::friends::kGuideViewPlayer);
+    eng::Node* hint = WKVT_GLOBAL.optionalTeach->dialogNode(1);
+    ASSERT_NE(hint, nullptr) << "the friends hint moves on to the screen beneath";
+    EXPECT_EQ(hint->parent(), scene.get());
+    WKVT_GLOBAL.optionalTeach.reset();
+    WKVT_GLOBAL.teachRunning = false;
+}
+
 TEST_F(PanelScreensTest, WeiboPictureIsCheckedAndCapped) {
     Ptr<SelfInfoLayer> panel = SelfInfoLayer::node();
     panel->setPlayerId(12345);
@@ -192,6 +231,41 @@ TEST_F(PanelScreensTest, TitlesListOnceAndSendTheRowPressed) {
     shot("titles");
 }
 
+TEST_F(PanelScreensTest, TitleRowsWrapAndMoveTheirStatusInJapaneseAndPortuguese) {
+    struct Case {
+        const char* language;
+        float customStatusX, unfinishedStatusX;
+        bool boxed;
+    };
+    for (const Case c :
+         {Case{"en", 480, 480, false}, Case{"ja", 625, 635, true}, Case{"pt", 600, 635, true}}) {
+        SCOPED_TRACE(c.language);
+        language(c.language);
+        Ptr<DesignationSelectLayer> popup = DesignationSelectLayer::node();
+        scene->addChild(popup, 3, DesignationSelectLayer::kIslandTag);
+        frames(1);
+        // A worn custom title (days left) and a plain one not yet earned.
+        serve({paneltest::titleList({{7, "A rather long title name", 3, 1}, {9, "Far", 1, 0}})
+                   .peerDataToBytes()});
+        ASSERT_TRUE(framesUntil([&] { return popup->list()->children().size() == 2; }));
+        auto piece = [&](int row, int tag) {
+            eng::Node* entry = popup->list()->childByTag(row);
+            return entry ? dynamic_cast<eng::Label*>(entry->childByTag(tag)) : nullptr;
+        };
+        ASSERT_NE(piece(0, DesignationSelectLayer::kStatusTag), nullptr);
+        ASSERT_NE(piece(1, DesignationSelectLayer::kStatusTag), nullptr);
+        EXPECT_EQ(piece(0, DesignationSelectLayer::kStatusTag)->position().x, c.customStatusX);
+        EXPECT_EQ(piece(1, DesignationSelectLayer::kStatusTag)->position().x, c.unfinishedStatusX);
+        ASSERT_NE(piece(0, DesignationSelectLayer::kNameTag), nullptr);
+        EXPECT_EQ(piece(0, DesignationSelectLayer::kNameTag)->dimensions().width,
+                  c.boxed ? 170 : 0);
+        if (std::string(c.language) == "ja") shot("titles-ja");
+        popup->removeFromParent();
+        frames(1);
+    }
+    language("en");
+}
+
 TEST_F(PanelScreensTest, RankingsOpenOnTotalPowerAndSwitchPeriods) {
     Ptr<RankingsLayer> popup = RankingsLayer::node();
     scene->addChild(popup, 3, RankingsLayer::kIslandTag);
@@ -210,8 +284,12 @@ TEST_F(PanelScreensTest, RankingsOpenOnTotalPowerAndSwitchPeriods) {
     frames(2);
     shot("rankings");
 
+    ASSERT_NE(popup->childByTag(100), nullptr);
+    EXPECT_EQ(popup->childByTag(100)->position().x, 650) << "the first value header";
     popup->onMonthRankClick();
     EXPECT_EQ(popup->choice().category, pq::player::kCategoryLevel);
+    ASSERT_NE(popup->childByTag(100), nullptr);
+    EXPECT_EQ(popup->childByTag(100)->position().x, 640) << "a header put by a category change";
     EXPECT_FALSE(popup->powerButtonVisible());
     EXPECT_EQ(count({21, 30}), 2u);
     reply.values = {5, 60, 50};
