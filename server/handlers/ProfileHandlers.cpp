@@ -8,6 +8,8 @@
 #include "server/Session.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace pq::server {
 namespace {
@@ -87,9 +89,27 @@ std::vector<std::string> slotTip(const PlayerGetBodyEquipmentOk& worn, size_t ro
     return texts;
 }
 
+/// The sum of one value column over the worn rows.
+int32_t wornTotal(const std::vector<int32_t>& column) {
+    int64_t total = 0;
+    for (int32_t value : column)
+        total += value;
+    return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+}
+
+/// An actor's value with what the worn items add.
+int32_t withWorn(int32_t bare, const std::vector<int32_t>& column) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{bare} + wornTotal(column), INT32_MIN, INT32_MAX));
+}
+
 PlayerLookPlayerInfoOk lookInfo(const json& actor, const GameData& data) {
     PlayerGetPlayerInfoOk record = playerInfo(actor, data);
     PlayerGetBodyEquipmentOk worn = bodyEquipment(actor, data);
+    // The panel shows the attributes the hero fights with: the actor's own and the worn items'.
+    const int32_t hp = withWorn(record.hp, worn.hpValues);
+    const int32_t attack = withWorn(record.attack, worn.attackValues);
+    const int32_t physical = withWorn(record.physical, worn.physicalValues);
     PlayerLookPlayerInfoOk info;
     info.playerId = record.playerId;
     info.playerName = record.playerName;
@@ -100,7 +120,8 @@ PlayerLookPlayerInfoOk lookInfo(const json& actor, const GameData& data) {
     info.vipLevel = record.vipLevel;
     info.weaponProficiency = intAt(actor, "proficiency", 0);
     const int32_t wins = intAt(actor, "wins"), games = intAt(actor, "games");
-    info.fightingCapacity = record.hp / 10 + record.attack * 2 + record.physical;
+    info.fightingCapacity = static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{hp} / 10 + int64_t{attack} * 2 + physical, 0, INT32_MAX));
     info.winRate = games > 0 ? static_cast<int32_t>(int64_t{wins} * 10000 / games) : 0;
     // Wire field 14 carries the wins, field 15 the games played.
     info.gameCount = wins;
@@ -118,15 +139,15 @@ PlayerLookPlayerInfoOk lookInfo(const json& actor, const GameData& data) {
     info.communityName = record.communityName;
     info.job = textAt(actor, "job");
     info.title = wornTitle(titlesOf(actor));
-    info.hp = record.hp;
-    info.attack = record.attack;
+    info.hp = hp;
+    info.attack = attack;
     info.defence = intAt(actor, "defence");
     info.critResist = intAt(actor, "critResist");
-    info.physical = record.physical;
+    info.physical = physical;
     info.disrupt = intAt(actor, "disrupt");
     info.luck = intAt(actor, "luck");
-    info.crit = intAt(actor, "crit");
-    info.attackArea = intAt(actor, "attackArea");
+    info.crit = withWorn(intAt(actor, "crit"), worn.critValues);
+    info.attackArea = withWorn(intAt(actor, "attackArea"), worn.attackAreaValues);
     info.petTips = {"", ""};
     return info;
 }

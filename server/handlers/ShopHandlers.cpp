@@ -8,6 +8,8 @@
 #include "server/Session.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace pq::server {
 namespace {
@@ -153,6 +155,25 @@ Found findOption(const GameData& data, int32_t optionId) {
     return {};
 }
 
+/// The owned row of the item that runs out in time (expired ones too), or null.
+json* timeLimitedRow(json& actor, int32_t itemId) {
+    auto items = actor.find("items");
+    if (items == actor.end() || !items->is_array()) return nullptr;
+    for (json& owned : *items)
+        if (owned.is_object() && owned.value("id", 0) == itemId && owned.contains("days") &&
+            owned["days"].is_number_integer() && owned["days"].get<int32_t>() >= 0)
+            return &owned;
+    return nullptr;
+}
+
+/// The days an item has after a renewal: what was left and the option's days, or -1 for an
+/// option without an end.
+int32_t renewedDays(int32_t left, int32_t optionDays) {
+    if (optionDays < 0) return -1;
+    return static_cast<int32_t>(
+        std::min<int64_t>(int64_t{std::max(left, 0)} + optionDays, INT32_MAX));
+}
+
 /// Charges and hands over; the reply says what happened.
 void buy(Session& session, const AbstractData& request, int32_t optionId, uint8_t replySub) {
     const GameData& data = session.data();
@@ -181,8 +202,19 @@ void buy(Session& session, const AbstractData& request, int32_t optionId, uint8_
             return false;
         }
         if (key) addValue(actor, key, -int64_t(option.price));
+        reply.buttonText = option.days < 0 ? "-1" : std::to_string(option.days);
+        reply.value9 = option.days;
         Reward reward;
-        if (!offer.gives.empty()) {
+        if (json* limited = offer.gives.empty() ? timeLimitedRow(actor, offer.itemId) : nullptr) {
+            // An owned item with a time limit is renewed, not bought a second time.
+            const int32_t days = renewedDays(limited->value("days", 0), option.days);
+            if (days < 0)
+                limited->erase("days");
+            else
+                (*limited)["days"] = days;
+            reply.buttonText = days < 0 ? "-1" : std::to_string(days);
+            reply.value9 = days;
+        } else if (!offer.gives.empty()) {
             reward.value = offer.gives;
             reward.count = offer.givesCount;
         } else {
@@ -198,8 +230,6 @@ void buy(Session& session, const AbstractData& request, int32_t optionId, uint8_
         if (option.currency == 1 || offer.gives == "gold") reply.gold = actor.value("gold", 0);
         if (option.currency == 3) reply.badges = left;
         reply.kind = offer.doubleExp ? kDoubleExpKind : 0;
-        reply.buttonText = option.days < 0 ? "-1" : std::to_string(option.days);
-        reply.value9 = option.days;
         reply.promotionLeft = offer.limit > 0 ? offer.limit - bought - 1 : 0;
         reply.success = true;
         reply.message = replaceItem(data.replyText("shopBought", language), itemName);

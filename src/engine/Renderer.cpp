@@ -233,6 +233,9 @@ void Renderer::submit(Texture* texture, BlendFunc blend, const Scissor& scissor,
         box.minY = std::min(box.minY, vertices[k].y);
         box.maxY = std::max(box.maxY, vertices[k].y);
     }
+    // Outside the design area nothing reaches a pixel: such a submission would only cost a
+    // draw call or split the batches around it (a panel slid off screen, a plate over there).
+    if (!kDesignArea.overlaps(box)) return;
     int target = joinableBatch(texture, blend, scissor, box, count);
     if (target < 0) {
         if (openBatches_ == kMaxPendingBatches) flush();

@@ -159,6 +159,7 @@ private:
             return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
         }
     };
+    static constexpr Box kDesignArea{0, 0, kDesignWidth, kDesignHeight};
     /// A scissor box in window pixels, when on.
     struct Scissor {
         bool on = false;

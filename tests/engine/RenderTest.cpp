@@ -244,6 +244,26 @@ TEST_F(RenderTest, InterleavedPiecesBatchByTextureYetKeepTheirOverlaps) {
     EXPECT_EQ(pixelAt(shot, 575, 213), kBlue) << "the badge's uncovered part";
 }
 
+TEST_F(RenderTest, PiecesOffTheScreenTakeNoDrawCallWhileThoseAtItsEdgeStillShow) {
+    // A bar of distinct pictures slid below the screen, one lying on its bottom edge, costs
+    // nothing and splits nothing; a picture half over the left edge still shows its half.
+    for (int i = 0; i < 8; ++i) {
+        auto piece = Sprite::createWithTexture(solid(40, 40, kBlue));
+        piece->setPosition(100.0f + 60.0f * float(i), i == 0 ? -20.0f : -200.0f);
+        scene->addChild(piece);
+    }
+    auto left = Sprite::createWithTexture(solid(40, 40, kRed));
+    left->setPosition(0, 300);
+    scene->addChild(left);
+    auto right = Sprite::createWithTexture(solid(40, 40, kGreen));
+    right->setPosition(980, 300);
+    scene->addChild(right);
+    Image shot = shoot();
+    EXPECT_EQ(director.renderer().frameStats().drawCalls, 1);
+    EXPECT_EQ(pixelAt(shot, 10, 300), kRed);
+    EXPECT_EQ(pixelAt(shot, 100, 1), kBlack) << "the piece on the edge draws no pixel";
+}
+
 TEST_F(RenderTest, ClippedUprightPiecesShareADrawCallAndStayInTheirClips) {
     // Two windows side by side, each clipping a picture of one texture (one flipped): cut to
     // their clips, both go in one draw call; a turned picture still needs the scissor.

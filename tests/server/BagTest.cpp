@@ -4,6 +4,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/recycle/RecycleMessages.h"
 #include "protocol/spree/SpreeMessages.h"
+#include "protocol/trate/TrateMessages.h"
 
 namespace {
 
@@ -53,7 +54,14 @@ TEST_F(LocalServerBag, PagesByTabAndPuttingOnTheirItems) {
     EXPECT_EQ(other->itemIds, (std::vector<int32_t>{437, 490}));
     EXPECT_EQ(other->itemCounts[0], 3);
 
-    // The panel's change answers with the worn list and the player's information.
+    // The panel's change answers with the worn list and the player's information, whose
+    // attributes carry the worn items' values: the hammer hits harder than the bazooka over a
+    // smaller area.
+    auto look = std::make_unique<PlayerLookPlayerInfo>();
+    look->playerId = -1;
+    auto* before = c->askFor<PlayerLookPlayerInfoOk>(std::move(look));
+    ASSERT_NE(before, nullptr);
+    const PlayerLookPlayerInfoOk bazooka = *before;
     c->listen({{21, 6}, {21, 50}});
     const size_t from = c->count();
     auto change = std::make_unique<PlayerChangeEquipment>();
@@ -63,7 +71,12 @@ TEST_F(LocalServerBag, PagesByTabAndPuttingOnTheirItems) {
     auto* body = dynamic_cast<PlayerGetBodyEquipmentOk*>(c->waitFor(21, 6, from));
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->itemIds.at(3), 1002);
-    ASSERT_NE(c->waitFor(21, 50, from), nullptr);
+    auto* after = dynamic_cast<PlayerLookPlayerInfoOk*>(c->waitFor(21, 50, from));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->attack - bazooka.attack, 60 - 40);
+    EXPECT_EQ(after->attackArea - bazooka.attackArea, 20 - 30);
+    EXPECT_EQ(after->fightingCapacity - bazooka.fightingCapacity, 2 * (60 - 40));
+    EXPECT_EQ(after->hp, bazooka.hp);
     // The popup's take-on; an expired weapon is refused.
     auto takeOn = std::make_unique<PlayerTakeOnEquipment>();
     takeOn->itemKind = 0;
@@ -133,6 +146,41 @@ TEST_F(LocalServerBag, SellingPaysAndRefusesWhatIsNotOwned) {
     refused = c->ask(std::move(uneven), 94, 2);
     ASSERT_NE(refused, nullptr);
     EXPECT_TRUE(refused->isError());
+}
+
+TEST_F(LocalServerBag, BuyingAnExpiredItemRenewsItsDays) {
+    startSeeded(R"({"newActor": {"tutorialDone": true, "novice": [], "gold": 7000,
+      "ticket": 100, "items": [{"id": 1, "count": 1, "days": 0}]}})");
+    enter();
+    auto buy = [&](int32_t optionId) {
+        auto ask = std::make_unique<TrateBuyItems>();
+        ask->optionIds = {optionId};
+        ask->itemIds = {1};
+        return c->askFor<TrateBuyItemsOk>(std::move(ask));
+    };
+    auto rowsOfItem = [&] {
+        std::vector<int32_t> days;
+        if (PlayerGetStoreEquipmentOk* page = storePage(1))
+            for (size_t i = 0; i < page->itemIds.size() && i < page->remainingDays.size(); ++i)
+                if (page->itemIds[i] == 1) days.push_back(page->remainingDays[i]);
+        return days;
+    };
+    // Seven days for gold: the one row runs again for seven days, and the reply says so.
+    TrateBuyItemsOk* week = buy(101);
+    ASSERT_NE(week, nullptr);
+    ASSERT_TRUE(week->success);
+    EXPECT_EQ(week->value9, 7);
+    EXPECT_EQ(week->buttonText, "7");
+    EXPECT_EQ(rowsOfItem(), std::vector<int32_t>{7});
+    // A second week adds to what is left; the diamond option makes it permanent.
+    ASSERT_NE(buy(101), nullptr);
+    EXPECT_EQ(rowsOfItem(), std::vector<int32_t>{14});
+    TrateBuyItemsOk* forever = buy(102);
+    ASSERT_NE(forever, nullptr);
+    ASSERT_TRUE(forever->success);
+    EXPECT_EQ(forever->value9, -1);
+    EXPECT_EQ(forever->buttonText, "-1");
+    EXPECT_EQ(rowsOfItem(), std::vector<int32_t>{-1});
 }
 
 } // namespace
