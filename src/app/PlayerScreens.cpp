@@ -8,7 +8,6 @@
 #include "player/RecoveryLayer.h"
 #include "player/SelfInfoLayer.h"
 #include "player/SkillPropSetting.h"
-#include "social/friends/FriendInfoTip.h"
 #include "social/players/OnlinePlayer.h"
 #include "ui/Navigation.h"
 
@@ -26,12 +25,6 @@ void fillPlayerScreens() {
     nav.onlinePlayers.fill([]() -> eng::Ptr<eng::Node> { return OnlinePlayer::node(); });
     SelfInfoLayer::setBagFactory(
         [](SelfInfoLayer&) -> eng::Ptr<eng::Node> { return PlayerItemsScrollMenu::node(); });
-    SelfInfoLayer::setTipFactory(
-        [](const std::vector<std::string>& texts, bool weapon) -> eng::Ptr<eng::Node> {
-            eng::Ptr<FriendInfoTip> tip = FriendInfoTip::node();
-            if (tip) tip->initFriendInfoTip(texts, weapon);
-            return tip;
-        });
     nav.itemBag.fill([](eng::Node* viewPlayer, int entrance) -> eng::Ptr<eng::Node> {
         eng::Ptr<playerItemsInfo> popup = playerItemsInfo::node();
         popup->setEntrance(entrance);
