@@ -144,6 +144,8 @@ BossGameFrontLayer::~BossGameFrontLayer() {
     if (m_touches) m_touches->DisableTouch();
     m_touches.reset();
     m_serverQueue.clear();
+    m_powerChecksDue.clear();
+    m_powerUpStaged = false;
     m_currentEvent.reset();
     ClearEventQueue();
 }
@@ -246,6 +248,7 @@ void BossGameFrontLayer::update(float dt) {
     placeGlow(ownHero());
     processEvent();
     replayQueuedMessage();
+    runPowerUpChecks();
     processScrean();
     speakOpeningLines();
 }

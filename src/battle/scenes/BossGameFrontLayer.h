@@ -14,6 +14,7 @@
 #include "battle/sim/WMap.h"
 
 #include <box2d/b2_math.h>
+#include <deque>
 
 #include <array>
 #include <memory>
@@ -197,6 +198,14 @@ public:
     void pushName(WChara* character) override;
     void deleteName(WChara* character) override;
     void castBoss3Skill() override;
+    /// Whether the power-up rolls now: the turn is the first twin's, its number falls in the
+    /// power-up's range and no power-up is shown.
+    bool powerUpRolls() const;
+    /// Runs the power-up checks that are due and stages a rolled power-up once no shot of
+    /// this client is in play. The hit points of an update apply on arrival, but a client
+    /// that is behind may get them before it replays the shot that hurt: its check then waits
+    /// for the turn the update belongs to, so every client decides on the same turn.
+    void runPowerUpChecks();
     void Boss3GettingAnim() override;
     void castBoss31Skill_PowerUp(bool on) override;
     void Boss3GetPowerEnd() override;
@@ -299,6 +308,13 @@ public:
     int m_powerUpRound = 0, m_shieldRound = 0;
     bool m_powerUpActive = false, m_powerUpPhase = false;
     int m_powerEndCount = 0;
+    /// Messages put in the server queue so far; with the queue's length, how many were taken.
+    int m_queuedArrivals = 0;
+    /// The twins' power-up checks of hurting hit-point updates, each due once the messages
+    /// queued before its update have been replayed (the arrival count it waits for).
+    std::deque<int> m_powerChecksDue;
+    /// A power-up that rolled and waits for the shot in play on this client to land.
+    bool m_powerUpStaged = false;
     std::array<eng::Ptr<zrQoxSprite>, 3> m_powerEffects;
     eng::Ptr<WChara> m_boss3Shield;
     WMap m_map;

@@ -75,6 +75,7 @@ void BossGameFrontLayer::receiveMessage(std::unique_ptr<AbstractData> message) {
                                       message->sub) != std::end(kImmediateSubs));
     if (!immediate) {
         m_serverQueue.push_back(std::move(message));
+        ++m_queuedArrivals;
         return;
     }
     processProtocolEvent(message.get());

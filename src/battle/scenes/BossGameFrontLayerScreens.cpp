@@ -505,6 +505,27 @@ void BossGameFrontLayer::processScrean() {
     }
 }
 
+void BossGameFrontLayer::runPowerUpChecks() {
+    const int taken = m_queuedArrivals - static_cast<int>(m_serverQueue.size());
+    while (!m_powerChecksDue.empty() && m_powerChecksDue.front() <= taken) {
+        m_powerChecksDue.pop_front();
+        if (powerUpRolls()) m_powerUpStaged = true;
+    }
+    if (!m_powerUpStaged) return;
+    // The shot's events may still wait in the queue when the update overtook its relay.
+    const auto isShot = [](const WBEvent* event) {
+        return event && (event->type == EvShoot || event->type == EvFollowShells);
+    };
+    bool shotInPlay = m_screenState == ScreenWaitShell || m_screenState == ScreenFollowShells ||
+                      eng::Node::childByTag(kShellTag) != nullptr ||
+                      (m_currentEvent && !m_currentEvent->isEnd() && isShot(m_currentEvent.get()));
+    for (const std::unique_ptr<WBEvent>& waiting : m_eventQueue)
+        shotInPlay = shotInPlay || isShot(waiting.get());
+    if (shotInPlay) return;
+    m_powerUpStaged = false;
+    Boss3GettingAnim();
+}
+
 void BossGameFrontLayer::checkBulletCount() {
     // The boss map waits until the shot's first shell is in the layer.
     if (!eng::Node::childByTag(kShellTag)) return;

@@ -262,14 +262,18 @@ b2Vec2 BossGameFrontLayer::getRandPosition(int seed) const {
 
 // The twin bosses ----------------------------------------------------------------------------
 
-void BossGameFrontLayer::castBoss3Skill() {
+bool BossGameFrontLayer::powerUpRolls() const {
     const WBattleGlobal& rec = record();
-    if (rec.numberList2.empty()) return;
-    WChara* current = GetCurrentChara();
-    if (!current || current != getBoss31()) return;
+    if (rec.numberList2.empty()) return false;
+    const WChara* current = GetCurrentChara();
+    if (!current || current != getBoss31()) return false;
     const int roll = rec.lastNumber2(0) % 100;
-    if (roll < 1 || roll > 51 || m_powerUpActive) return;
-    Boss3GettingAnim();
+    return roll >= 1 && roll <= 51 && !m_powerUpActive;
+}
+
+void BossGameFrontLayer::castBoss3Skill() {
+    m_powerChecksDue.push_back(m_queuedArrivals);
+    runPowerUpChecks();
 }
 
 void BossGameFrontLayer::Boss3GettingAnim() {

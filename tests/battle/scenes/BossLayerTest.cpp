@@ -832,3 +832,37 @@ TEST_F(BossLayer, AfterAGuideStepAnUnplayedOwnTurnRunsOutPassesAndReportsItsEnd)
 }
 
 } // namespace
+
+TEST_F(BossLayer, AHurtThatOvertakesTheTwinsShotCastsThePowerUpAfterTheShotHasLanded) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 0, {1}, {2}));
+    // Another client plays the first twin. The server's hit points of its shot reach this
+    // client before the turn and the shot they come from are replayed.
+    monster->bossKind = 4;
+    monster->ctrlType = WChara::CtrlRemote;
+    BOSSMAPBATTLE_OtherShoot shot;
+    shot.roomId = kRoom;
+    shot.charaType = WChara::Monster;
+    shot.charaId = kMonsterId;
+    shot.setPointFloat(1470, 142);
+    shot.setVelocityFloat(-3, 3);
+    BOSSMAPBATTLE_UpdateHP hp;
+    hp.roomId = kRoom;
+    hp.count = 1;
+    hp.playerIds = {kOwnId};
+    hp.hps = {900};
+    // The twin's turn rolls the power-up: its last number is 3 (mod 100).
+    layer->receiveMessage(message(turnOf(WChara::Monster, kMonsterId, 0, 0, {5}, {700, 3})));
+    layer->receiveMessage(message(shot));
+    layer->receiveMessage(message(hp));
+    EXPECT_EQ(own->hp, 900) << "the hit points apply on arrival";
+    bool castDuringShot = false;
+    ASSERT_TRUE(framesUntil([&] {
+        castDuringShot = castDuringShot || (layer->m_screenState == Layer::ScreenPowerUpCamera &&
+                                            monster->shots == 0);
+        return layer->boss3Shield() && layer->boss3Shield()->isVisible();
+    })) << "the power-up is cast on the twin's turn";
+    EXPECT_EQ(monster->shots, 1);
+    EXPECT_FALSE(castDuringShot);
+    EXPECT_FALSE(layer->boss3Shield()->isDead);
+    EXPECT_EQ(layer->boss3Shield()->hp, 1);
+}
