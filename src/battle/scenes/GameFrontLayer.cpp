@@ -481,9 +481,27 @@ void GameFrontLayer::updateHud() {
 
 // Playing the events -------------------------------------------------------------------------
 
+bool GameFrontLayer::turnStartWaits() {
+    const bool next = (!m_currentEvent || m_currentEvent->isEnd()) && !m_eventQueue.empty() &&
+                      m_eventQueue.front() && m_eventQueue.front()->type == NextRound;
+    const bool moving =
+        next && std::any_of(m_heroes.begin(), m_heroes.end(),
+                            [](const eng::Ptr<WHero>& hero) { return hero && hero->isSettling(); });
+    if (!moving) {
+        m_settleTime = 0;
+        return false;
+    }
+    m_settleTime += m_frameTime;
+    if (m_settleTime <= kMaxSettleSeconds) return true;
+    pq::logWarn("battle", "a fighter is still moving; the turn starts without it");
+    m_settleTime = 0;
+    return false;
+}
+
 void GameFrontLayer::processEvent() {
     eng::Ptr<GameFrontLayer> hold(this);
     while (!m_eventQueue.empty()) {
+        if (turnStartWaits()) break;
         WBEvent* event = takeNextEvent();
         if (!event) break;
         handleEvent(*event);

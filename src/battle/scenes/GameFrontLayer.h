@@ -125,6 +125,7 @@ public:
     static constexpr float kWatchdogOff = -10.0f;
     /// Seconds of waiting after a reported turn end.
     static constexpr float kWaitNextTurnSeconds = 20.0f;
+    static constexpr float kMaxSettleSeconds = 10.0f;
     /// Fallback treasure points of this battle.
     static std::vector<b2Vec2> fallbackTreasurePoints();
     /// Turn-end faces.
@@ -204,6 +205,10 @@ public:
     void processScrean();
     void checkBulletCount();
     void checkNextRound();
+    /// The next turn starts only once every fighter has come to rest (a relayed walk, its
+    /// linger and a fall played out here), so that every client starts it from the same field.
+    /// A body that never settles holds it no longer than `kMaxSettleSeconds` of frame time.
+    bool turnStartWaits();
     void setSpring(b2Vec2 point);
     bool isPetAttack() const;
     WHero* getFirstShootedHero() const override;
@@ -237,6 +242,7 @@ public:
     bool m_hudTookTouch = false;
     float m_frameTime = 0;
     float m_waitTime = 0;
+    float m_settleTime = 0;
     int m_touchMode = TouchIdle;
     float m_pressTime = 0;
     b2Vec2 m_pressPoint{0, 0}, m_scrollPoint{0, 0};

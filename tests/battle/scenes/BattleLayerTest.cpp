@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -324,6 +325,47 @@ TEST_F(BattleLayer, RemoteShotHoldsTheReplayAndPlacesTheRemoteHeroes) {
         [&] { return layer->m_screenState == GameFrontLayer::ScreenWaitNextTurn; }, 3000));
     frames(2);
     EXPECT_TRUE(layer->m_serverQueue.empty());
+}
+
+TEST_F(BattleLayer, TheNextTurnStartsOnlyWhenARelayedWalkHasPlayedOut) {
+    startTurn(turnOf(kRemoteId, 0, 0, 0, {}, {}));
+    // A slow client gets the walk, the pass and the next turn in one burst: the turn must not
+    // start from wherever the replayed walk has got to by then. The walk leaves a ledge, so its
+    // end is a fall that comes only after the walk's linger.
+    const b2Vec2 ledge = remote->pos + b2Vec2(0, 200);
+    for (int i = 0; i < 6; ++i) {
+        BATTLE_OtherPlayerMove step;
+        step.playerId = kRemoteId;
+        step.stepCount = 1;
+        step.directions = {1};
+        step.setPositionFloat(ledge.x, ledge.y);
+        layer->receiveMessage(message(step));
+    }
+    BATTLE_OtherPass pass;
+    pass.playerId = kRemoteId;
+    layer->receiveMessage(message(pass));
+    layer->receiveMessage(message(turnOf(kOwnId, 0, 0, 1, {}, {})));
+
+    const auto turnStartQueued = [&] {
+        return std::any_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
+                           [](const auto& e) { return e && e->type == GameFrontLayer::NextRound; });
+    };
+    bool queued = false, started = false;
+    b2Vec2 atStart(0, 0);
+    for (int i = 0; i < 3000 && !started; ++i) {
+        queued = queued || turnStartQueued();
+        director.mainLoop();
+        if (queued && !turnStartQueued()) {
+            started = true;
+            atStart = remote->pos;
+            EXPECT_FALSE(remote->isSettling());
+        }
+    }
+    ASSERT_TRUE(started);
+    EXPECT_LT(atStart.x, 690) << "the walk was played";
+    frames(120);
+    EXPECT_EQ(remote->pos.x, atStart.x) << "the fighter still walked after the turn had started";
+    EXPECT_EQ(remote->pos.y, atStart.y);
 }
 
 TEST_F(BattleLayer, WatchdogReportsEveryThreeSecondsWithoutACurrentHero) {

@@ -411,6 +411,22 @@ bool waitsForSteps(const H& h, const WBEvent& next) {
            next.type != H::Death && next.type != H::Reborn;
 }
 
+/// Whether the body is still on its way to where it will rest: steps of a walk left or queued,
+/// the linger after a walk (it does not fall while it lingers), or a fall. A client that
+/// replays a walk takes its steps later than the walker did, so a turn that starts before this
+/// is over on every client starts from a place that depends on the client's speed. The dead
+/// and the fallen out of the field do not settle.
+template <typename H>
+bool stillSettling(const H& h) {
+    if (h.isDead || h.isOutOfScene) return false;
+    const auto walk = [](const std::unique_ptr<WBEvent>& e) {
+        return e && (e->type == H::MoveLeft || e->type == H::MoveRight);
+    };
+    if (h.moveSteps > 0 || h.runStatus == H::MoveLeft || h.runStatus == H::MoveRight) return true;
+    if (std::any_of(h.eventQueue.begin(), h.eventQueue.end(), walk)) return true;
+    return h.runStatus == H::Normal && h.isFalling && !h.isOnGround;
+}
+
 // Event starts both heroes play alike ---------------------------------------------------------
 
 template <typename H>

@@ -103,6 +103,10 @@ void WHero::update(float dt) {
     ProcessStatus();
 }
 
+bool WHero::isSettling() const {
+    return herosteps::stillSettling(*this);
+}
+
 void WHero::PropertyRoundClear() {
     energy = static_cast<float>(maxEnergy);
     isCritical = false;
