@@ -1,6 +1,7 @@
 #pragma once
 /// Where rooms and battles meet: a paired room fights a battle, and when the battle is over the
 /// room is free again and its players come back to it.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@ namespace pq::server {
 class GameServer;
 class Session;
 
+/// Pairing takes this long, so the countdown of a room, a team or a ranked match is seen before
+/// the battle starts.
+inline constexpr auto kPairingTime = std::chrono::milliseconds(1500);
+
 /// The room's battle is over: it can be paired again, and its players must ready up anew.
 void endRoomBattle(GameServer& server, int32_t roomId);
 /// A player left the room's battle for the room hall (quit, or dropped while loading): the
@@ -18,8 +23,8 @@ void leaveRoomOf(GameServer& server, int32_t roomId, int32_t playerId);
 /// Answers a player coming back from a battle with the room (60/6); false when the player is
 /// in no such room.
 bool sendRoomBack(Session& session, int32_t roomId);
-/// Pairs the player at once with a bot, in a battle that no room holds, and sends the pairing
-/// (60/19); false when the player is not logged in or fights a battle already.
+/// Pairs the player, after the pairing time, with a bot, in a battle that no room holds, and sends
+/// the pairing (60/19); false when the player is not logged in or fights a battle already.
 bool startRankedMatch(Session& session, int32_t battleMode);
 
 /// One fighter of a team that no room holds: a connected player (drawn and levelled from the

@@ -33,8 +33,6 @@ constexpr int32_t kBattleIdBase = 900000;
 constexpr int32_t kChallengeMode = 6;
 /// A bot captain takes an applicant after this long.
 constexpr int64_t kBotAcceptMs = 3000;
-/// Pairing takes this long, so the team's countdown is seen before the battle starts.
-constexpr auto kPairingTime = std::chrono::milliseconds(1500);
 
 struct Member {
     /// 0 for an empty seat. Bots have ids of their own below every player's.

@@ -1,6 +1,6 @@
 // Family 77: the ranked season. The season screen with the ranking and the player's own
-// standing, its rules, and the start of a ranked match, which is paired at once with a bot and
-// answered like a room's pairing (60/19, or 60/20 when it cannot start).
+// standing, its rules, and the start of a ranked match, which is paired with a bot after the
+// pairing time and answered like a room's pairing (60/19, or 60/20 when it cannot start).
 #include "protocol/qualifying/QualifyingMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "server/Actors.h"

@@ -37,8 +37,6 @@ constexpr int32_t kBotIdBase = -1000;
 constexpr int kDefaultMap = 1;
 /// Every fighter for itself: each fighter is a side of its own.
 constexpr int32_t kEveryoneForHimself = 3;
-/// Pairing takes this long, so the room's countdown is seen before the battle starts.
-constexpr auto kPairingTime = std::chrono::milliseconds(1500);
 
 struct Seat {
     int32_t playerId = 0; // 0 empty; below 0 a bot
@@ -410,6 +408,8 @@ bool startRankedMatch(Session& session, int32_t battleMode) {
         // The match has no room: its battle takes an id no room will take.
         id = all.nextId++;
     }
+    // A rival is found after the pairing time, as in a room: the screen's countdown shows.
+    std::this_thread::sleep_for(kPairingTime);
     startTeamBattle(session.server(), id, battleMode, {{self.playerId, self.actorName, 1, false}});
     return true;
 }
