@@ -99,6 +99,14 @@ eng::Node* findText(eng::Node* n, const std::string& text) {
     return nullptr;
 }
 
+/// Every text shown on screen, in drawing order, for the record of a failed line.
+void collectTexts(const eng::Node* n, std::vector<std::string>& out) {
+    if (!n || !n->isVisible()) return;
+    if (const std::string* t = textOf(n); t && !t->empty()) out.push_back(*t);
+    for (auto& child : n->children())
+        collectTexts(child.get(), out);
+}
+
 eng::Node* findNode(eng::Node* n, const std::string& name) {
     if (!n || !n->isVisible()) return nullptr;
     if (n->describe() == name) return n;
@@ -834,10 +842,25 @@ bool ScriptDriver::run(const std::string& raw) {
     return bad("unknown command");
 }
 
+void ScriptDriver::recordFailure() {
+    // What the screen showed when the line failed: its picture, and its texts for the log.
+    const std::string file = "failed-line-" + std::to_string(lineNumber_) + ".png";
+    if (shot(file)) err_ << "the screen at the failure: " << file << "\n";
+    std::vector<std::string> texts;
+    collectTexts(eng::Director::instance().runningScene(), texts);
+    err_ << "texts on screen:";
+    for (const std::string& t : texts)
+        err_ << " \"" << t << "\"";
+    err_ << "\n";
+}
+
 int ScriptDriver::runScript(std::istream& script) {
     std::string line;
     while (std::getline(script, line)) {
-        if (!run(line)) return 1;
+        if (!run(line)) {
+            recordFailure();
+            return 1;
+        }
         if (eng::Director::instance().ended()) break;
     }
     if (!missing_.empty()) {

@@ -123,6 +123,8 @@ private:
     /// Runs frames until `done` holds; false when the wait ran out.
     bool waitUntil(const std::function<bool()>& done);
     bool shot(const std::string& file);
+    /// Leaves a shot and the texts on screen of the line that failed.
+    void recordFailure();
     void tree();
     void stats();
     void battleStats();
