@@ -83,6 +83,24 @@ int64_t gold() {
     return r ? r->gold : 0;
 }
 
+/// The six replies of the loadout share one column layout: each replaces one list, the offered
+/// or the carried skills or props; a change's reply replaces a carried one.
+constexpr SkillPropSetting::ListReply kListReplies[] = {
+    {PlayerGetSkillListOk::kSub, false, false, false},
+    {PlayerGetPropListOk::kSub, true, false, false},
+    {PlayerGetPlayerSkillOk::kSub, false, true, false},
+    {PlayerGetPlayerPropOk::kSub, true, true, false},
+    {PlayerChangeSkillOk::kSub, false, true, true},
+    {PlayerChangePropOk::kSub, true, true, true},
+};
+
+const SkillPropSetting::ListReply* listReply(int main, int sub) {
+    if (main != PlayerGetSkillListOk::kMain) return nullptr;
+    for (const SkillPropSetting::ListReply& reply : kListReplies)
+        if (reply.sub == sub) return &reply;
+    return nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -501,66 +519,15 @@ void SkillPropSetting::openNotEnoughGold() {
 // ---- Replies ----------------------------------------------------------------------------------
 
 bool SkillPropSetting::OnReceiveCallback(AbstractData* message) {
-    Account& account = WKVT_GLOBAL.account;
     if (message->isError()) {
         // A refused change costs nothing.
         if (message->main == PlayerChangeProp::kMain && message->sub == PlayerChangeProp::kSub)
             pendingPrice_ = 0;
         return false;
     }
-    // The prop lists share the skill lists' columns: each class is tested before its base.
-    if (auto* props = dynamic_cast<PlayerGetPropListOk*>(message)) {
-        endLoading();
-        message->autoDelete = false;
-        props_.reset(props);
-        if (tab_ == PropsTab) refillList();
-        return true;
-    }
-    if (auto* paid = dynamic_cast<PlayerChangePropOk*>(message)) {
-        endLoading();
-        if (pendingPrice_ > 0) {
-            if (AccountRoleActorLoginOk* r = role()) {
-                r->gold = rules::goldAfter(r->gold, pendingPrice_);
-                if (money_) money_->setGolds(r->gold);
-            }
-            pendingPrice_ = 0;
-            protocolGetPlayerInfo();
-        }
-        message->autoDelete = false;
-        account.propList.reset(paid);
-        setMenuPlayerProp();
-        return true;
-    }
-    if (auto* carried = dynamic_cast<PlayerGetPlayerPropOk*>(message)) {
-        endLoading();
-        message->autoDelete = false;
-        account.propList.reset(carried);
-        setMenuPlayerProp();
-        return true;
-    }
-    if (auto* changed = dynamic_cast<PlayerChangeSkillOk*>(message)) {
-        endLoading();
-        message->autoDelete = false;
-        account.skillList.reset(changed);
-        setMenuPlayerSkill();
-        if (guideShown() && changed->onIsPropFull()) {
-            guideToLastStep();
-            if (account.noviceTasks) account.noviceTasks->sendTeachStep(-1, kGuideFullStep);
-        }
-        return true;
-    }
-    if (auto* carried = dynamic_cast<PlayerGetPlayerSkillOk*>(message)) {
-        endLoading();
-        message->autoDelete = false;
-        account.skillList.reset(carried);
-        setMenuPlayerSkill();
-        return true;
-    }
-    if (auto* skills = dynamic_cast<PlayerGetSkillListOk*>(message)) {
-        endLoading();
-        message->autoDelete = false;
-        skills_.reset(skills);
-        if (tab_ == SkillsTab) refillList();
+    if (auto* list = dynamic_cast<PlayerGetSkillListOk*>(message)) {
+        const ListReply* reply = listReply(message->main, message->sub);
+        if (reply) keepList(*reply, list);
         return true;
     }
     if (dynamic_cast<PlayerGetPlayerInfoOk*>(message)) {
@@ -580,6 +547,37 @@ bool SkillPropSetting::OnReceiveCallback(AbstractData* message) {
         return true;
     }
     return true;
+}
+
+void SkillPropSetting::keepList(const ListReply& reply, PlayerGetSkillListOk* list) {
+    endLoading();
+    list->autoDelete = false;
+    if (!reply.carried) {
+        (reply.props ? props_ : skills_).reset(list);
+        if (tab_ == (reply.props ? PropsTab : SkillsTab)) refillList();
+        return;
+    }
+    Account& account = WKVT_GLOBAL.account;
+    if (reply.props) {
+        // A paid change costs its price once the server has made it.
+        if (reply.change && pendingPrice_ > 0) {
+            if (AccountRoleActorLoginOk* r = role()) {
+                r->gold = rules::goldAfter(r->gold, pendingPrice_);
+                if (money_) money_->setGolds(r->gold);
+            }
+            pendingPrice_ = 0;
+            protocolGetPlayerInfo();
+        }
+        account.propList.reset(list);
+        return setMenuPlayerProp();
+    }
+    account.skillList.reset(list);
+    setMenuPlayerSkill();
+    auto* skills = dynamic_cast<PlayerGetPlayerSkillOk*>(list);
+    if (reply.change && guideShown() && skills && skills->onIsPropFull()) {
+        guideToLastStep();
+        if (account.noviceTasks) account.noviceTasks->sendTeachStep(-1, kGuideFullStep);
+    }
 }
 
 // ---- The guide step ---------------------------------------------------------------------------

@@ -73,6 +73,13 @@ public:
     /// The gold pack of the shop and the SMS offer of gold.
     static constexpr int kGoldItem = 26, kSmsGoldItem = 5, kSmsPurpose = 9;
 
+    /// A reply that replaces one of the lists: of props or skills, carried or offered, after a
+    /// change or not.
+    struct ListReply {
+        int sub;
+        bool props, carried, change;
+    };
+
     static eng::Ptr<SkillPropSetting> node();
     ~SkillPropSetting() override;
 
@@ -118,6 +125,7 @@ private:
     void InitPlayerSkillProp();
     void setMenuPlayerSkill();
     void setMenuPlayerProp();
+    void keepList(const ListReply& reply, PlayerGetSkillListOk* list);
     void showSlots(const std::array<eng::Ptr<WuiSelectItem>, 4>& slots,
                    const PlayerGetSkillListOk* carried);
     void refillList();

@@ -28,10 +28,6 @@ std::string roomUi(std::string_view name) {
     return kRoomUi + std::string(name);
 }
 
-eng::Scene* running() {
-    return eng::Director::instance().runningScene();
-}
-
 } // namespace
 
 void Vizarar_Scene::drawTeamRoom() {
