@@ -13,6 +13,9 @@ constexpr const char* kChallengeUi = "gameResources/ui/challenge/";
 /// Where the pages' own coordinates start on the screen: the pages are laid out on a canvas
 /// larger than the window, whose middle part the screen shows.
 constexpr float kPageOriginX = -450, kPageOriginY = -230;
+/// The right end of what the pages may fill: the screen's panel less its rim, in page
+/// coordinates.
+constexpr float kContentRight = 1380;
 
 inline std::string ui(std::string_view name) {
     return kChallengeUi + std::string(name);

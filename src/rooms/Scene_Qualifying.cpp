@@ -281,7 +281,12 @@ void Scene_Qualifying::addRightUI(const QualifyingEnterRoomOk& reply) {
         days_->setPosition(eng::Vec2(rules::daysLabelX(reply.seasonDay), 490));
         keep(days_);
     }
-    keep(label(lookupClientText("E_REWORD_TOP_TEN"), 24, kRewardsColour, {0.5f, 0.5f}, {804, 440}));
+    const eng::Vec2 rewardsAt(804, 440);
+    if (auto plate = pq::plistSprite(ui("rewards_plate.png"))) {
+        plate->setPosition(rewardsAt);
+        keep(plate);
+    }
+    keep(label(lookupClientText("E_REWORD_TOP_TEN"), 24, kRewardsColour, {0.5f, 0.5f}, rewardsAt));
 
     std::vector<eng::Ptr<eng::MenuItem>> rewards;
     const std::string& language = WKVT_GLOBAL.language;

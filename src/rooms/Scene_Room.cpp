@@ -668,8 +668,14 @@ void Scene_Room::retag(eng::MenuItem* item, int tag, const char* normal, const c
     } else if (auto n = pq::plistSprite(roomPicture(normal))) {
         sprite->setNormalImage(n.get());
     }
+    glowUnderNeighbours(sprite, animated);
     if (auto s = pq::plistSprite(roomPicture(selected))) sprite->setSelectedImage(s.get());
     if (auto d = pq::plistSprite(roomPicture(disabled))) sprite->setDisabledImage(d.get());
+}
+
+void Scene_Room::glowUnderNeighbours(eng::MenuItem* item, bool animated) {
+    // The glow reaches past the button's sides: the buttons beside it stay drawn over it.
+    if (eng::Node* row = item->parent()) row->reorderChild(item, animated ? -1 : 0);
 }
 
 void Scene_Room::init_RoomButton(bool ready) {
@@ -690,6 +696,7 @@ void Scene_Room::init_RoomButton(bool ready) {
     }
     buttonMenu_ = eng::Menu::create(items);
     buttonMenu_->alignItemsHorizontally(5);
+    if (eng::MenuItem* item = button(ReadyButton)) glowUnderNeighbours(item, true);
     buttonMenu_->setPosition(eng::Vec2(330, 160));
     addChild(buttonMenu_, 2);
     setReadyButton(ready);

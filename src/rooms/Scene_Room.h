@@ -208,6 +208,9 @@ protected:
     /// animation under a caption picture instead of a still normal picture.
     void retag(eng::MenuItem* item, int tag, const char* normal, const char* selected,
                const char* disabled, bool animated = false);
+    /// Puts a button with the glowing face under the row's other buttons, and one without it
+    /// back among them; the row keeps its places, so it is laid out before.
+    void glowUnderNeighbours(eng::MenuItem* item, bool animated);
     bool serverModeShown() const;
     void showServerMode(int mode);
     /// The guided tutorial's start prompt, once its step comes.
