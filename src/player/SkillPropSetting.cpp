@@ -438,25 +438,18 @@ void SkillPropSetting::onSelectItem(int row) {
 }
 
 void SkillPropSetting::onSelectSkill(int slot) {
-    const PlayerGetSkillListOk* carried = carriedSkills();
-    if (!carried) return;
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    selectTab(SkillsTab);
-    switch (rules::slotPress(*carried, slot)) {
-    case rules::SlotPress::Nothing: return;
-    case rules::SlotPress::VipNotice:
-        WNotifyManager::shareNotifyManager()->SendNotifyToShow(lookupClientText("E_ROOM_FORVIP"),
-                                                               WNotifyManager::kFadingText);
-        return;
-    case rules::SlotPress::TakeOut: sendChange(true, rules::kFreeSlot, slot); return;
-    }
+    pressSlot(false, slot);
 }
 
 void SkillPropSetting::onSelectProp(int slot) {
-    const PlayerGetSkillListOk* carried = carriedProps();
+    pressSlot(true, slot);
+}
+
+void SkillPropSetting::pressSlot(bool props, int slot) {
+    const PlayerGetSkillListOk* carried = props ? carriedProps() : carriedSkills();
     if (!carried) return;
     WMusic::shareMusic().PlaySound(kButtonSound);
-    selectTab(PropsTab);
+    selectTab(props ? PropsTab : SkillsTab);
     switch (rules::slotPress(*carried, slot)) {
     case rules::SlotPress::Nothing: return;
     case rules::SlotPress::VipNotice:
@@ -464,8 +457,9 @@ void SkillPropSetting::onSelectProp(int slot) {
                                                                WNotifyManager::kFadingText);
         return;
     case rules::SlotPress::TakeOut:
-        pendingPrice_ = 0;
-        sendChange(false, rules::kFreeSlot, slot);
+        // Taking a prop out costs nothing.
+        if (props) pendingPrice_ = 0;
+        sendChange(!props, rules::kFreeSlot, slot);
         return;
     }
 }
@@ -597,26 +591,25 @@ void SkillPropSetting::startGuide() {
 }
 
 void SkillPropSetting::guideNudge() {
-    if (!bubble_) return;
-    bubble_->stopActionByTag(kBubbleActionTag);
-    bubble_->setVisible(false);
-    auto back = eng::Sequence::create(
-        {eng::DelayTime::create(kBubbleBack),
-         eng::CallFunc::create([](eng::Node* bubble) { bubble->setVisible(true); })});
-    back->setTag(kBubbleActionTag);
-    bubble_->runAction(back);
+    flipBubble(false, kBubbleBack);
 }
 
 void SkillPropSetting::guideTouched(int kind) {
     if (!bubble_ || changes_ == 0) return;
     if (kind == WuiTeachLayerLockTouch::kInside) return guideNudge();
+    flipBubble(true, kBubbleAway);
+}
+
+void SkillPropSetting::flipBubble(bool shown, float seconds) {
+    if (!bubble_) return;
+    // A step still pending gives way to this one.
     bubble_->stopActionByTag(kBubbleActionTag);
-    bubble_->setVisible(true);
-    auto away = eng::Sequence::create(
-        {eng::DelayTime::create(kBubbleAway),
-         eng::CallFunc::create([](eng::Node* bubble) { bubble->setVisible(false); })});
-    away->setTag(kBubbleActionTag);
-    bubble_->runAction(away);
+    bubble_->setVisible(shown);
+    auto later = eng::Sequence::create(
+        {eng::DelayTime::create(seconds),
+         eng::CallFunc::create([shown](eng::Node* bubble) { bubble->setVisible(!shown); })});
+    later->setTag(kBubbleActionTag);
+    bubble_->runAction(later);
 }
 
 void SkillPropSetting::guideToLastStep() {

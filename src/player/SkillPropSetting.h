@@ -126,6 +126,8 @@ private:
     void setMenuPlayerSkill();
     void setMenuPlayerProp();
     void keepList(const ListReply& reply, PlayerGetSkillListOk* list);
+    /// A press on a carried slot, of the props column or the skills column.
+    void pressSlot(bool props, int slot);
     void showSlots(const std::array<eng::Ptr<WuiSelectItem>, 4>& slots,
                    const PlayerGetSkillListOk* carried);
     void refillList();
@@ -139,6 +141,8 @@ private:
     void guideTouched(int kind);
     void guideToLastStep();
     void guideNudge();
+    /// Shows or hides the guide's bubble now, and the opposite after `seconds`.
+    void flipBubble(bool shown, float seconds);
     void endGuide();
 
     Tab tab_ = NoTab;

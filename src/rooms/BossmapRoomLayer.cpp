@@ -12,7 +12,6 @@
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
-#include "protocol/chat/ChatMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
@@ -31,7 +30,6 @@ using pq::rooms::ownId;
 
 namespace {
 
-constexpr int kRoomChannel = 3;
 constexpr const char* kFont = "Helvetica";
 constexpr float kTitleFont = 36;
 /// The friend picker stands over everything in the room; the owner's menu just over the seats.
@@ -123,17 +121,13 @@ void BossmapRoomLayer::InitData() {
 }
 
 void BossmapRoomLayer::InitProtocol() {
-    auto channel = std::make_unique<ChatChangeChannel>();
-    channel->location = kRoomChannel;
-    Send(std::move(channel), true, false);
-    for (auto [main, sub] : {std::pair{BossmapRoomEnterRoomOk::kMain, BossmapRoomEnterRoomOk::kSub},
-                             {BossmapRoomQuitRoomOk::kMain, BossmapRoomQuitRoomOk::kSub},
-                             {BossmapRoomMakePair::kMain, BossmapRoomMakePair::kSub},
-                             {BossmapRoomMakePairFail::kMain, BossmapRoomMakePairFail::kSub},
-                             {static_cast<int>(Family::BossmapRoom), 25},
-                             {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
-                             {PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub}})
-        RegistryNetCallback(main, sub);
+    enterRoomChannel({{BossmapRoomEnterRoomOk::kMain, BossmapRoomEnterRoomOk::kSub},
+                      {BossmapRoomQuitRoomOk::kMain, BossmapRoomQuitRoomOk::kSub},
+                      {BossmapRoomMakePair::kMain, BossmapRoomMakePair::kSub},
+                      {BossmapRoomMakePairFail::kMain, BossmapRoomMakePairFail::kSub},
+                      {static_cast<int>(Family::BossmapRoom), 25},
+                      {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
+                      {PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub}});
 }
 
 void BossmapRoomLayer::init_Channel() {

@@ -484,19 +484,23 @@ void Scene_Room::InitData() {
     setInivteButton();
 }
 
-void Scene_Room::InitProtocol() {
+void Scene_Room::enterRoomChannel(std::initializer_list<std::pair<int, int>> replies) {
     auto channel = std::make_unique<ChatChangeChannel>();
     channel->location = kRoomChannel;
     Send(std::move(channel), true, false);
-    for (auto [main, sub] : {std::pair{MapGetMapListOk::kMain, MapGetMapListOk::kSub},
-                             {RoomQuitRoomOk::kMain, RoomQuitRoomOk::kSub},
-                             {RoomMakePair::kMain, RoomMakePair::kSub},
-                             {RoomMakePairOk::kMain, RoomMakePairOk::kSub},
-                             {RoomMakePairFail::kMain, RoomMakePairFail::kSub},
-                             {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
-                             {PlayerGetPlayerPropOk::kMain, PlayerGetPlayerPropOk::kSub},
-                             {PlayerGetPlayerSkillOk::kMain, PlayerGetPlayerSkillOk::kSub}})
+    for (auto [main, sub] : replies)
         RegistryNetCallback(main, sub);
+}
+
+void Scene_Room::InitProtocol() {
+    enterRoomChannel({{MapGetMapListOk::kMain, MapGetMapListOk::kSub},
+                      {RoomQuitRoomOk::kMain, RoomQuitRoomOk::kSub},
+                      {RoomMakePair::kMain, RoomMakePair::kSub},
+                      {RoomMakePairOk::kMain, RoomMakePairOk::kSub},
+                      {RoomMakePairFail::kMain, RoomMakePairFail::kSub},
+                      {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
+                      {PlayerGetPlayerPropOk::kMain, PlayerGetPlayerPropOk::kSub},
+                      {PlayerGetPlayerSkillOk::kMain, PlayerGetPlayerSkillOk::kSub}});
     if (WKVT_GLOBAL.account.mapList)
         RegistryNetCallback(RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub);
     // The owner's free-start room takes over the map the owner chose last.

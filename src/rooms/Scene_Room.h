@@ -10,8 +10,10 @@
 #include "ui/WuiLayer.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -235,6 +237,9 @@ protected:
     virtual void sendMakePair();
     virtual void sendReady(int seat, bool ready);
     virtual void sendQuit(int seat);
+    /// Entering a room: the chat service learns the player is in one, and the room's replies are
+    /// subscribed to.
+    void enterRoomChannel(std::initializer_list<std::pair<int, int>> replies);
     /// Sends a request about this room: its id from the room record, the rest filled by `fill`;
     /// nothing without a record.
     template <class Request, class Fill>
