@@ -42,6 +42,7 @@ namespace {
 
 constexpr const char* kFont = "Helvetica";
 constexpr const char* kRoomUi = "gameResources/ui/room/";
+constexpr const char* kCaptainMark = "gameResources/ui/challenge/king_captain.png";
 constexpr int kRoomMusic = 2;
 constexpr int kRoomChannel = 3;
 constexpr int kBattleChannel = 5;
@@ -199,8 +200,15 @@ void UI_RoomSeat::setSeatStatus(int status) {
         picture = "ready.png";
         ready_ = true;
         break;
-    case pq::rooms::SeatOwner:
-    case pq::rooms::SeatCaptain: picture = "owner.png"; break;
+    case pq::rooms::SeatOwner: picture = "owner.png"; break;
+    case pq::rooms::SeatCaptain:
+        // The team challenge's captain wears the challenge's own word.
+        mark_ = pq::plistSprite(kCaptainMark);
+        if (!mark_) return;
+        mark_->setAnchorPoint(anchor);
+        mark_->setPosition(eng::Vec2(size.width / 2, WKVT_GLOBAL.language == "ja" ? 7 : 0));
+        addChild(mark_, 3);
+        return;
     default: return; // locked and waiting seats show no mark
     }
     mark_ = pq::plistSprite(roomPicture(picture));
