@@ -16,8 +16,7 @@
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
 
-using pq::rooms::click;
-using pq::rooms::endLoading;
+using namespace pq::rooms::calls;
 
 namespace {
 

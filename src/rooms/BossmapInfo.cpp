@@ -26,9 +26,7 @@
 #include "rooms/RoomCalls.h"
 #include <algorithm>
 
-using pq::rooms::click;
-using pq::rooms::endLoading;
-using pq::rooms::fade;
+using namespace pq::rooms::calls;
 
 namespace {
 

@@ -23,10 +23,7 @@
 #include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
 
-using pq::rooms::click;
-using pq::rooms::endLoading;
-using pq::rooms::fade;
-using pq::rooms::ownId;
+using namespace pq::rooms::calls;
 
 namespace {
 
@@ -214,7 +211,7 @@ eng::Ptr<RoomOwnerFunc> BossmapRoomLayer::newOwnerMenu() {
 
 void BossmapRoomLayer::viewSeatPlayer(int32_t playerId) {
     // Given only the player: the view keeps its social shortcuts.
-    pq::rooms::viewPlayer(playerId, true);
+    viewPlayer(playerId, true);
 }
 
 void BossmapRoomLayer::leaveRoom() {
@@ -227,7 +224,7 @@ void BossmapRoomLayer::onClickGlobalMenu(eng::MenuItem* item) {
     const BossmapRoomEnterRoomOk* record = keptRoom();
     if (!record) return;
     if (!isOwner()) return fade(lookupClientText("E_NO_CHANGE_DIFFICULTY"));
-    eng::Scene* scene = pq::rooms::running();
+    eng::Scene* scene = running();
     if (!scene) return;
     auto popup = BossmapInfo::node();
     popup->setMapId(record->bossmapId);

@@ -8,7 +8,7 @@
 
 namespace pq::challenge {
 
-using pq::rooms::kButtonSound;
+using namespace pq::rooms::calls;
 constexpr const char* kChallengeUi = "gameResources/ui/challenge/";
 /// Where the pages' own coordinates start on the screen: the pages are laid out on a canvas
 /// larger than the window, whose middle part the screen shows.
@@ -20,11 +20,5 @@ constexpr float kContentRight = 1380;
 inline std::string ui(std::string_view name) {
     return kChallengeUi + std::string(name);
 }
-
-using pq::rooms::click;
-using pq::rooms::endLoading;
-using pq::rooms::fade;
-using pq::rooms::ownId;
-using pq::rooms::running;
 
 } // namespace pq::challenge

@@ -15,7 +15,7 @@
 #include "ui/Input.h"
 #include "ui/Pictures.h"
 
-using pq::rooms::click;
+using namespace pq::rooms::calls;
 
 namespace {
 

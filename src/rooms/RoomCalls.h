@@ -1,7 +1,8 @@
 #pragma once
 /// The small calls every room screen makes: the click sound, the fading notice, the end of the
 /// loading notice, the player's own id and VIP level, the running scene, and opening the
-/// view-player popup over it. Only the rooms' own sources include it.
+/// view-player popup over it. Only the rooms' own sources include it, and take them in with
+/// `using namespace pq::rooms::calls`.
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
@@ -14,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-namespace pq::rooms {
+namespace pq::rooms::calls {
 
 /// Every button of the rooms plays this before it acts.
 constexpr int kButtonSound = 3;
@@ -60,4 +61,4 @@ inline void viewPlayer(int32_t id, bool shortcutsAllowed) {
         if (eng::Scene* scene = running()) scene->addChild(view, kViewPopupZ);
 }
 
-} // namespace pq::rooms
+} // namespace pq::rooms::calls

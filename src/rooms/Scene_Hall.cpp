@@ -36,8 +36,7 @@
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
 
-using pq::rooms::click;
-using pq::rooms::fade;
+using namespace pq::rooms::calls;
 
 namespace {
 

@@ -35,10 +35,7 @@
 
 namespace rules = pq::rooms;
 
-using pq::rooms::click;
-using pq::rooms::endLoading;
-using pq::rooms::fade;
-using pq::rooms::ownId;
+using namespace pq::rooms::calls;
 
 namespace {
 

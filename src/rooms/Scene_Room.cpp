@@ -107,14 +107,9 @@ eng::Ptr<eng::Node> animatedFace(const char* caption) {
 
 } // namespace
 
-using pq::rooms::click;
-using pq::rooms::endLoading;
-using pq::rooms::fade;
+using namespace pq::rooms::calls;
 using pq::rooms::hintLevelLimit;
-using pq::rooms::ownId;
 using pq::rooms::ownLevel;
-using pq::rooms::ownVip;
-using pq::rooms::running;
 
 // ---------------------------------------------------------------------------------------------
 // Seats
@@ -389,8 +384,7 @@ void RoomOwnerFunc::ClickButton(eng::MenuItem* item) {
     } else if (item->tag() == ViewButton) {
         const eng::Scene* scene = running();
         const int tag = scene ? scene->tag() : 0;
-        pq::rooms::viewPlayer(playerId_,
-                              tag != pq::SceneTag::Room && tag != pq::SceneTag::BossmapRoom);
+        viewPlayer(playerId_, tag != pq::SceneTag::Room && tag != pq::SceneTag::BossmapRoom);
     }
     close();
 }
@@ -879,7 +873,7 @@ void Scene_Room::onClickSeat(eng::MenuItem* item) {
 }
 
 void Scene_Room::viewSeatPlayer(int32_t playerId) {
-    pq::rooms::viewPlayer(playerId, false);
+    viewPlayer(playerId, false);
 }
 
 eng::Ptr<RoomOwnerFunc> Scene_Room::newOwnerMenu() {

@@ -26,8 +26,7 @@
 #include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
 
-using pq::rooms::click;
-using pq::rooms::fade;
+using namespace pq::rooms::calls;
 
 namespace {
 
