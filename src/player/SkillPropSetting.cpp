@@ -83,6 +83,24 @@ int64_t gold() {
     return r ? r->gold : 0;
 }
 
+/// The six replies of the loadout share one column layout: each replaces one list, the offered
+/// or the carried skills or props; a change's reply replaces a carried one.
+constexpr SkillPropSetting::ListReply kListReplies[] = {
+    {PlayerGetSkillListOk::kSub, false, false, false},
+    {PlayerGetPropListOk::kSub, true, false, false},
+    {PlayerGetPlayerSkillOk::kSub, false, true, false},
+    {PlayerGetPlayerPropOk::kSub, true, true, false},
+    {PlayerChangeSkillOk::kSub, false, true, true},
+    {PlayerChangePropOk::kSub, true, true, true},
+};
+
+const SkillPropSetting::ListReply* listReply(int main, int sub) {
+    if (main != PlayerGetSkillListOk::kMain) return nullptr;
+    for (const SkillPropSetting::ListReply& reply : kListReplies)
+        if (reply.sub == sub) return &reply;
+    return nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -420,25 +438,18 @@ void SkillPropSetting::onSelectItem(int row) {
 }
 
 void SkillPropSetting::onSelectSkill(int slot) {
-    const PlayerGetSkillListOk* carried = carriedSkills();
-    if (!carried) return;
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    selectTab(SkillsTab);
-    switch (rules::slotPress(*carried, slot)) {
-    case rules::SlotPress::Nothing: return;
-    case rules::SlotPress::VipNotice:
-        WNotifyManager::shareNotifyManager()->SendNotifyToShow(lookupClientText("E_ROOM_FORVIP"),
-                                                               WNotifyManager::kFadingText);
-        return;
-    case rules::SlotPress::TakeOut: sendChange(true, rules::kFreeSlot, slot); return;
-    }
+    pressSlot(false, slot);
 }
 
 void SkillPropSetting::onSelectProp(int slot) {
-    const PlayerGetSkillListOk* carried = carriedProps();
+    pressSlot(true, slot);
+}
+
+void SkillPropSetting::pressSlot(bool props, int slot) {
+    const PlayerGetSkillListOk* carried = props ? carriedProps() : carriedSkills();
     if (!carried) return;
     WMusic::shareMusic().PlaySound(kButtonSound);
-    selectTab(PropsTab);
+    selectTab(props ? PropsTab : SkillsTab);
     switch (rules::slotPress(*carried, slot)) {
     case rules::SlotPress::Nothing: return;
     case rules::SlotPress::VipNotice:
@@ -446,8 +457,9 @@ void SkillPropSetting::onSelectProp(int slot) {
                                                                WNotifyManager::kFadingText);
         return;
     case rules::SlotPress::TakeOut:
-        pendingPrice_ = 0;
-        sendChange(false, rules::kFreeSlot, slot);
+        // Taking a prop out costs nothing.
+        if (props) pendingPrice_ = 0;
+        sendChange(!props, rules::kFreeSlot, slot);
         return;
     }
 }
@@ -501,66 +513,15 @@ void SkillPropSetting::openNotEnoughGold() {
 // ---- Replies ----------------------------------------------------------------------------------
 
 bool SkillPropSetting::OnReceiveCallback(AbstractData* message) {
-    Account& account = WKVT_GLOBAL.account;
     if (message->isError()) {
         // A refused change costs nothing.
         if (message->main == PlayerChangeProp::kMain && message->sub == PlayerChangeProp::kSub)
             pendingPrice_ = 0;
         return false;
     }
-    // The prop lists share the skill lists' columns: each class is tested before its base.
-    if (auto* props = dynamic_cast<PlayerGetPropListOk*>(message)) {
-        endLoading();
-        message->autoDelete = false;
-        props_.reset(props);
-        if (tab_ == PropsTab) refillList();
-        return true;
-    }
-    if (auto* paid = dynamic_cast<PlayerChangePropOk*>(message)) {
-        endLoading();
-        if (pendingPrice_ > 0) {
-            if (AccountRoleActorLoginOk* r = role()) {
-                r->gold = rules::goldAfter(r->gold, pendingPrice_);
-                if (money_) money_->setGolds(r->gold);
-            }
-            pendingPrice_ = 0;
-            protocolGetPlayerInfo();
-        }
-        message->autoDelete = false;
-        account.propList.reset(paid);
-        setMenuPlayerProp();
-        return true;
-    }
-    if (auto* carried = dynamic_cast<PlayerGetPlayerPropOk*>(message)) {
-        endLoading();
-        message->autoDelete = false;
-        account.propList.reset(carried);
-        setMenuPlayerProp();
-        return true;
-    }
-    if (auto* changed = dynamic_cast<PlayerChangeSkillOk*>(message)) {
-        endLoading();
-        message->autoDelete = false;
-        account.skillList.reset(changed);
-        setMenuPlayerSkill();
-        if (guideShown() && changed->onIsPropFull()) {
-            guideToLastStep();
-            if (account.noviceTasks) account.noviceTasks->sendTeachStep(-1, kGuideFullStep);
-        }
-        return true;
-    }
-    if (auto* carried = dynamic_cast<PlayerGetPlayerSkillOk*>(message)) {
-        endLoading();
-        message->autoDelete = false;
-        account.skillList.reset(carried);
-        setMenuPlayerSkill();
-        return true;
-    }
-    if (auto* skills = dynamic_cast<PlayerGetSkillListOk*>(message)) {
-        endLoading();
-        message->autoDelete = false;
-        skills_.reset(skills);
-        if (tab_ == SkillsTab) refillList();
+    if (auto* list = dynamic_cast<PlayerGetSkillListOk*>(message)) {
+        const ListReply* reply = listReply(message->main, message->sub);
+        if (reply) keepList(*reply, list);
         return true;
     }
     if (dynamic_cast<PlayerGetPlayerInfoOk*>(message)) {
@@ -582,6 +543,37 @@ bool SkillPropSetting::OnReceiveCallback(AbstractData* message) {
     return true;
 }
 
+void SkillPropSetting::keepList(const ListReply& reply, PlayerGetSkillListOk* list) {
+    endLoading();
+    list->autoDelete = false;
+    if (!reply.carried) {
+        (reply.props ? props_ : skills_).reset(list);
+        if (tab_ == (reply.props ? PropsTab : SkillsTab)) refillList();
+        return;
+    }
+    Account& account = WKVT_GLOBAL.account;
+    if (reply.props) {
+        // A paid change costs its price once the server has made it.
+        if (reply.change && pendingPrice_ > 0) {
+            if (AccountRoleActorLoginOk* r = role()) {
+                r->gold = rules::goldAfter(r->gold, pendingPrice_);
+                if (money_) money_->setGolds(r->gold);
+            }
+            pendingPrice_ = 0;
+            protocolGetPlayerInfo();
+        }
+        account.propList.reset(list);
+        return setMenuPlayerProp();
+    }
+    account.skillList.reset(list);
+    setMenuPlayerSkill();
+    auto* skills = dynamic_cast<PlayerGetPlayerSkillOk*>(list);
+    if (reply.change && guideShown() && skills && skills->onIsPropFull()) {
+        guideToLastStep();
+        if (account.noviceTasks) account.noviceTasks->sendTeachStep(-1, kGuideFullStep);
+    }
+}
+
 // ---- The guide step ---------------------------------------------------------------------------
 
 void SkillPropSetting::startGuide() {
@@ -599,26 +591,25 @@ void SkillPropSetting::startGuide() {
 }
 
 void SkillPropSetting::guideNudge() {
-    if (!bubble_) return;
-    bubble_->stopActionByTag(kBubbleActionTag);
-    bubble_->setVisible(false);
-    auto back = eng::Sequence::create(
-        {eng::DelayTime::create(kBubbleBack),
-         eng::CallFunc::create([](eng::Node* bubble) { bubble->setVisible(true); })});
-    back->setTag(kBubbleActionTag);
-    bubble_->runAction(back);
+    flipBubble(false, kBubbleBack);
 }
 
 void SkillPropSetting::guideTouched(int kind) {
     if (!bubble_ || changes_ == 0) return;
     if (kind == WuiTeachLayerLockTouch::kInside) return guideNudge();
+    flipBubble(true, kBubbleAway);
+}
+
+void SkillPropSetting::flipBubble(bool shown, float seconds) {
+    if (!bubble_) return;
+    // A step still pending gives way to this one.
     bubble_->stopActionByTag(kBubbleActionTag);
-    bubble_->setVisible(true);
-    auto away = eng::Sequence::create(
-        {eng::DelayTime::create(kBubbleAway),
-         eng::CallFunc::create([](eng::Node* bubble) { bubble->setVisible(false); })});
-    away->setTag(kBubbleActionTag);
-    bubble_->runAction(away);
+    bubble_->setVisible(shown);
+    auto later = eng::Sequence::create(
+        {eng::DelayTime::create(seconds),
+         eng::CallFunc::create([shown](eng::Node* bubble) { bubble->setVisible(!shown); })});
+    later->setTag(kBubbleActionTag);
+    bubble_->runAction(later);
 }
 
 void SkillPropSetting::guideToLastStep() {

@@ -73,6 +73,13 @@ public:
     /// The gold pack of the shop and the SMS offer of gold.
     static constexpr int kGoldItem = 26, kSmsGoldItem = 5, kSmsPurpose = 9;
 
+    /// A reply that replaces one of the lists: of props or skills, carried or offered, after a
+    /// change or not.
+    struct ListReply {
+        int sub;
+        bool props, carried, change;
+    };
+
     static eng::Ptr<SkillPropSetting> node();
     ~SkillPropSetting() override;
 
@@ -118,6 +125,9 @@ private:
     void InitPlayerSkillProp();
     void setMenuPlayerSkill();
     void setMenuPlayerProp();
+    void keepList(const ListReply& reply, PlayerGetSkillListOk* list);
+    /// A press on a carried slot, of the props column or the skills column.
+    void pressSlot(bool props, int slot);
     void showSlots(const std::array<eng::Ptr<WuiSelectItem>, 4>& slots,
                    const PlayerGetSkillListOk* carried);
     void refillList();
@@ -131,6 +141,8 @@ private:
     void guideTouched(int kind);
     void guideToLastStep();
     void guideNudge();
+    /// Shows or hides the guide's bubble now, and the opposite after `seconds`.
+    void flipBubble(bool shown, float seconds);
     void endGuide();
 
     Tab tab_ = NoTab;

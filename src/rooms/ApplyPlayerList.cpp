@@ -11,13 +11,15 @@
 #include "protocol/challenge/ChallengeMessages.h"
 #include "rooms/BossmapInfo.h"
 #include "rooms/ChallengeRules.h"
+#include "rooms/RoomCalls.h"
 #include "ui/Pictures.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
 
+using namespace pq::rooms::calls;
+
 namespace {
 
-constexpr int kButtonSound = 3;
 constexpr const char* kUi = "gameResources/ui/challenge/";
 const eng::Color3B kWhite{255, 255, 255};
 const eng::Color3B kBlack{0, 0, 0};
@@ -25,14 +27,6 @@ constexpr float kRowStretch = 1.2f;
 
 std::string ui(std::string_view name) {
     return kUi + std::string(name);
-}
-
-void click() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-}
-
-void endLoading() {
-    WNotifyManager::shareNotifyManager()->EndShowLoading();
 }
 
 eng::Ptr<eng::Label> rowLabel(eng::Node* row, float x) {

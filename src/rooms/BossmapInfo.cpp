@@ -23,24 +23,18 @@
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
 
+#include "rooms/RoomCalls.h"
 #include <algorithm>
+
+using namespace pq::rooms::calls;
 
 namespace {
 
-constexpr int kButtonSound = 3;
 /// How far under the panel's top edge the title stands at least (its rim and the title's half).
 constexpr float kTitleBelowRim = 56;
 /// How dark the screen under a map panel goes.
 constexpr uint8_t kShadeAlpha = 110;
 constexpr const char* kMapFolder = "gameResources/map/";
-
-void fade(const std::string& text) {
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(text, WNotifyManager::kFadingText);
-}
-
-void endLoading() {
-    WNotifyManager::shareNotifyManager()->EndShowLoading();
-}
 
 const BossmapRoomEnterRoomOk* keptRoom() {
     return dynamic_cast<const BossmapRoomEnterRoomOk*>(WKVT_GLOBAL.account.bossmapEnterReply.get());
@@ -121,7 +115,7 @@ eng::Ptr<BossmapInfo> BossmapInfo::node() {
 void BossmapInfo::onEnter() {
     if (!built_) {
         pq::rooms::buildMapPanel(this, [this](eng::MenuItem*) {
-            WMusic::shareMusic().PlaySound(kButtonSound);
+            click();
             close();
         });
         built_ = true;
@@ -247,7 +241,7 @@ void BossmapInfo::onSelectBattleMode(eng::MenuItem* chosen) {
 }
 
 void BossmapInfo::onConfirmClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     const BossmapRoomEnterRoomOk* room = keptRoom();
     const bool inRoom = context_ == ChangeDifficulty;
     pq::rooms::RoomStars stars{stars_, stars_};
@@ -279,7 +273,7 @@ void BossmapInfo::onConfirmClick() {
     update->value5 = -1;
     update->difficulty = difficulty_;
     Send(std::move(update), true, false);
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     close();
 }
 
@@ -393,7 +387,7 @@ void BassMap_SelectMap::buildList(const BossmapRoomSendBossMapList& l) {
 }
 
 void BassMap_SelectMap::onOk(eng::MenuItem* chosen) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     auto* map = dynamic_cast<MapItem*>(chosen);
     if (!map || map->locked()) return;
     auto* screen = dynamic_cast<Scene_SelectBossmap*>(parent());

@@ -12,10 +12,10 @@
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
-#include "protocol/chat/ChatMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
+#include "rooms/RoomCalls.h"
 #include "rooms/RoomRules.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
@@ -23,46 +23,17 @@
 #include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
 
+using namespace pq::rooms::calls;
+
 namespace {
 
-constexpr int kButtonSound = 3;
-constexpr int kRoomChannel = 3;
 constexpr const char* kFont = "Helvetica";
 constexpr float kTitleFont = 36;
-
-void fade(const std::string& text) {
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(text, WNotifyManager::kFadingText);
-}
-
-void endLoading() {
-    WNotifyManager::shareNotifyManager()->EndShowLoading();
-}
-
-int32_t ownId() {
-    const auto& info = WKVT_GLOBAL.account.actorInfo;
-    return info ? info->playerId : 0;
-}
-
-int ownVip() {
-    const auto& info = WKVT_GLOBAL.account.actorInfo;
-    return info ? info->vipLevel : 0;
-}
+/// The friend picker stands over everything in the room; the owner's menu just over the seats.
+constexpr int kPickerZ = 100, kOwnerMenuZ = 1;
 
 const BossmapRoomEnterRoomOk* keptRoom() {
     return dynamic_cast<const BossmapRoomEnterRoomOk*>(WKVT_GLOBAL.account.bossmapEnterReply.get());
-}
-
-eng::Scene* running() {
-    return eng::Director::instance().runningScene();
-}
-
-void viewPlayer(int32_t id, bool inRoom) {
-    pq::ViewPlayerRequest request;
-    request.playerId = id;
-    request.entrance = 10001;
-    request.shortcutsAllowed = !inRoom;
-    if (auto view = pq::navigation().viewPlayerPopup(request))
-        if (eng::Scene* scene = running()) scene->addChild(view, 30);
 }
 
 } // namespace
@@ -76,22 +47,13 @@ eng::Ptr<BossMapRoomOwnerFunc> BossMapRoomOwnerFunc::node() {
     return menu;
 }
 
-void BossMapRoomOwnerFunc::ClickButton(eng::MenuItem* item) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    if (item->tag() == KickButton) {
-        const BossmapRoomEnterRoomOk* room = keptRoom();
-        if (kickRefused()) {
-            fade(lookupClientText("E_ROOM_PLAYER_IS_VIP"));
-        } else if (room) {
-            auto kick = std::make_unique<BossmapRoomQuitRoom>();
-            kick->roomId = room->roomId;
-            kick->seatIndex = seat();
-            Send(std::move(kick), true, false);
-        }
-    } else if (item->tag() == ViewButton) {
-        viewPlayer(playerId(), true);
-    }
-    close();
+void BossMapRoomOwnerFunc::sendKick() {
+    const BossmapRoomEnterRoomOk* room = keptRoom();
+    if (!room) return;
+    auto kick = std::make_unique<BossmapRoomQuitRoom>();
+    kick->roomId = room->roomId;
+    kick->seatIndex = seat();
+    Send(std::move(kick), true, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -99,6 +61,11 @@ void BossMapRoomOwnerFunc::ClickButton(eng::MenuItem* item) {
 
 eng::Ptr<eng::Scene> BossmapRoomLayer::scene(int tag) {
     return pq::screenScene<BossmapRoomLayer>(tag);
+}
+
+BossmapRoomLayer::BossmapRoomLayer() {
+    pickerZ_ = kPickerZ;
+    ownerMenuZ_ = kOwnerMenuZ;
 }
 
 eng::Ptr<BossmapRoomLayer> BossmapRoomLayer::node() {
@@ -133,10 +100,6 @@ void BossmapRoomLayer::onEnter() {
     WuiHelper::setParentPageId(kPage);
 }
 
-void BossmapRoomLayer::onExit() {
-    Scene_Room::onExit();
-}
-
 void BossmapRoomLayer::InitData() {
     refreshView();
     setIsTouchEnabled(true, true);
@@ -155,17 +118,13 @@ void BossmapRoomLayer::InitData() {
 }
 
 void BossmapRoomLayer::InitProtocol() {
-    auto channel = std::make_unique<ChatChangeChannel>();
-    channel->location = kRoomChannel;
-    Send(std::move(channel), true, false);
-    for (auto [main, sub] : {std::pair{BossmapRoomEnterRoomOk::kMain, BossmapRoomEnterRoomOk::kSub},
-                             {BossmapRoomQuitRoomOk::kMain, BossmapRoomQuitRoomOk::kSub},
-                             {BossmapRoomMakePair::kMain, BossmapRoomMakePair::kSub},
-                             {BossmapRoomMakePairFail::kMain, BossmapRoomMakePairFail::kSub},
-                             {static_cast<int>(Family::BossmapRoom), 25},
-                             {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
-                             {PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub}})
-        RegistryNetCallback(main, sub);
+    enterRoomChannel({{BossmapRoomEnterRoomOk::kMain, BossmapRoomEnterRoomOk::kSub},
+                      {BossmapRoomQuitRoomOk::kMain, BossmapRoomQuitRoomOk::kSub},
+                      {BossmapRoomMakePair::kMain, BossmapRoomMakePair::kSub},
+                      {BossmapRoomMakePairFail::kMain, BossmapRoomMakePairFail::kSub},
+                      {static_cast<int>(Family::BossmapRoom), 25},
+                      {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
+                      {PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub}});
 }
 
 void BossmapRoomLayer::init_Channel() {
@@ -218,73 +177,52 @@ void BossmapRoomLayer::EnableAllButton(bool enabled) {
         change->setEnabled(enabled && isOwner());
 }
 
-bool BossmapRoomLayer::checkIsCanStart() {
-    if (!isOwner() || !hasView_) return false;
-    EnableAllButton(true);
-    const bool can = pq::rooms::canStart(view_);
-    if (!can) EnableButton(StartButton, false);
-    return can;
+// The room's requests, with the boss-map family's messages.
+void BossmapRoomLayer::sendInvite(int32_t playerId) {
+    sendForRoom<BossmapRoomInvite>([&](BossmapRoomInvite& invite) { invite.playerId = playerId; });
 }
 
-void BossmapRoomLayer::onClickButton(eng::MenuItem* item) {
-    const BossmapRoomEnterRoomOk* record = keptRoom();
-    if (!record || item->tag() == LoadoutButton) return Scene_Room::onClickButton(item);
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    const int32_t roomId = record->roomId;
-    switch (item->tag()) {
-    case InviteButton: {
-        pq::WeakLifeline alive = lifeline();
-        auto picker =
-            pq::navigation().friendPicker([this, alive, roomId](int id, const std::string&) {
-                if (!pq::alive(alive)) return;
-                auto invite = std::make_unique<BossmapRoomInvite>();
-                invite->roomId = roomId;
-                invite->playerId = id;
-                Send(std::move(invite), true, false);
-                fade(lookupClientText("E_ROOM_SENDINVITE"));
-            });
-        if (picker) addChild(picker, 100);
-        return;
-    }
-    case StartButton: {
-        if (!isOwner()) return;
-        EnableAllButton(false);
-        EnableButton(StartButton, false);
-        AddCountDown();
-        auto pair = std::make_unique<BossmapRoomMakePair>();
-        pair->roomId = roomId;
-        Send(std::move(pair), true, false);
-        return;
-    }
-    case ReadyButton:
-    case CancelButton: {
-        const int own = pq::rooms::ownSeat(view_, ownId());
-        if (own < 0) return; // in no seat: nothing to change
-        const bool ready = !pq::rooms::ownReady(view_, ownId());
-        setReadyButton(ready);
-        auto message = std::make_unique<BossmapRoomGameReady>();
-        message->roomId = roomId;
-        message->seatIndex = own;
-        message->ready = ready;
-        Send(std::move(message), true, false);
-        return;
-    }
-    default: return;
-    }
+void BossmapRoomLayer::sendMakePair() {
+    sendForRoom<BossmapRoomMakePair>([](BossmapRoomMakePair&) {});
+}
+
+void BossmapRoomLayer::sendReady(int seat, bool ready) {
+    sendForRoom<BossmapRoomGameReady>([&](BossmapRoomGameReady& message) {
+        message.seatIndex = seat;
+        message.ready = ready;
+    });
+}
+
+void BossmapRoomLayer::sendQuit(int seat) {
+    sendForRoom<BossmapRoomQuitRoom>([&](BossmapRoomQuitRoom& quit) { quit.seatIndex = seat; });
+}
+
+void BossmapRoomLayer::moveToSeat(int own, int target) {
+    // Without the loading notice, unlike the room's.
+    sendForRoom<BossmapRoomUpdateSeat>([&](BossmapRoomUpdateSeat& move) {
+        move.seatIndex = own;
+        move.targetSeat = target;
+    });
+}
+
+eng::Ptr<RoomOwnerFunc> BossmapRoomLayer::newOwnerMenu() {
+    return BossMapRoomOwnerFunc::node();
+}
+
+void BossmapRoomLayer::viewSeatPlayer(int32_t playerId) {
+    // Given only the player: the view keeps its social shortcuts.
+    viewPlayer(playerId, true);
+}
+
+void BossmapRoomLayer::leaveRoom() {
+    pq::navigation().selectBossmap.open(pq::SceneTag::SelectBossmap);
 }
 
 void BossmapRoomLayer::onClickGlobalMenu(eng::MenuItem* item) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    if (item->tag() != kMapButton) return Scene_Room::onClickGlobalMenu(item);
+    click();
     const BossmapRoomEnterRoomOk* record = keptRoom();
     if (!record) return;
-    if (item->tag() == kReturnButton) {
-        auto quit = std::make_unique<BossmapRoomQuitRoom>();
-        quit->roomId = record->roomId;
-        quit->seatIndex = pq::rooms::ownSeat(view_, ownId());
-        Send(std::move(quit), true, false);
-        return;
-    }
-    if (item->tag() != kMapButton) return;
     if (!isOwner()) return fade(lookupClientText("E_NO_CHANGE_DIFFICULTY"));
     eng::Scene* scene = running();
     if (!scene) return;
@@ -296,79 +234,28 @@ void BossmapRoomLayer::onClickGlobalMenu(eng::MenuItem* item) {
     scene->addChild(popup, 1, kInfoTag);
 }
 
-void BossmapRoomLayer::onClickSeat(eng::MenuItem* item) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    const BossmapRoomEnterRoomOk* record = keptRoom();
-    const int i = item->tag();
-    if (!record || !hasView_ || !pq::columnAt(record->seatOpen, i, false)) return;
-    const int32_t self = ownId();
-    const int own = pq::rooms::ownSeat(view_, self);
-    if (own < 0 || (pq::rooms::ownReady(view_, self) && !isOwner())) return;
-    const int32_t id = pq::columnAt(record->playerIds, i, 0);
-    if (id <= 0) {
-        auto move = std::make_unique<BossmapRoomUpdateSeat>();
-        move->roomId = record->roomId;
-        move->seatIndex = own;
-        move->targetSeat = i;
-        Send(std::move(move), true, false);
-        return;
-    }
-    if (id == self) return Scene_Room::onClickSeat(item);
-    if (!isOwner()) return viewPlayer(id, false);
-    auto menu = BossMapRoomOwnerFunc::node();
-    const bool refused = pq::columnAt(record->vipProtected, i, false) &&
-                         ownVip() < pq::columnAt(record->vipLevel, i, 0);
-    menu->setSeat(i, id, refused);
-    const eng::Vec2 top = item->convertToWorldSpace(eng::Vec2(0, item->contentSize().height));
-    addChild(menu, 1);
-    menu->setPosition(convertToNodeSpace(top));
-}
-
 void BossmapRoomLayer::gameStart() {
     EnableAllButton(true);
     pq::navigation().bossLoading(std::move(pairing_));
 }
 
 bool BossmapRoomLayer::OnReceiveCallback(AbstractData* message) {
-    if (message->isError()) {
-        EnableAllButton(true);
-        RemoveCountDown();
-        endLoading();
-        return false;
-    }
-    if (message->main != static_cast<int>(Family::BossmapRoom))
+    // Errors, whatever they answer, and the other families' replies are the room's.
+    if (message->isError() || message->main != static_cast<int>(Family::BossmapRoom))
         return Scene_Room::OnReceiveCallback(message);
     endLoading();
     if (auto* update = dynamic_cast<BossmapRoomEnterRoomOk*>(message)) {
         message->autoDelete = false;
         WKVT_GLOBAL.account.bossmapEnterReply.reset(update);
         reBuildRoom();
-        return true;
-    }
-    if (auto* left = dynamic_cast<BossmapRoomQuitRoomOk*>(message)) {
-        if (left->kicked) fade(lookupClientText("E_ROOM_KICK"));
-        pq::navigation().selectBossmap.open(pq::SceneTag::SelectBossmap);
-        return true;
-    }
-    if (auto* paired = dynamic_cast<BossmapRoomMakePairOk*>(message)) {
-        // The loading scene takes a copy: the message stays the frame's until this returns.
-        pairing_ = std::make_unique<BossmapRoomMakePairOk>(*paired);
-        EnableAllButton(false);
-        EnableButton(StartButton, false);
-        RemoveCountDown();
-        gameStart();
-        return true;
-    }
-    if (dynamic_cast<BossmapRoomMakePair*>(message)) {
-        EnableAllButton(false);
-        EnableButton(StartButton, false);
-        AddCountDown();
-        return true;
-    }
-    if (dynamic_cast<BossmapRoomMakePairFail*>(message)) {
-        RemoveCountDown();
-        EnableAllButton(true);
-        fade(lookupClientText("E_ROOM_TEAMFAIL"));
+    } else if (auto* left = dynamic_cast<BossmapRoomQuitRoomOk*>(message)) {
+        roomLeft(left->kicked);
+    } else if (auto* paired = dynamic_cast<BossmapRoomMakePairOk*>(message)) {
+        pairingDone(std::make_unique<BossmapRoomMakePairOk>(*paired));
+    } else if (dynamic_cast<BossmapRoomMakePair*>(message)) {
+        pairingBegun();
+    } else if (dynamic_cast<BossmapRoomMakePairFail*>(message)) {
+        pairingRefused();
     }
     return true;
 }

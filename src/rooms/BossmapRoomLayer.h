@@ -15,8 +15,10 @@ struct BossmapRoomEnterRoomOk;
 class BossMapRoomOwnerFunc : public RoomOwnerFunc {
 public:
     static eng::Ptr<BossMapRoomOwnerFunc> node();
-    void ClickButton(eng::MenuItem* item) override;
     std::string describe() const override { return "BossMapRoomOwnerFunc"; }
+
+protected:
+    void sendKick() override;
 
 private:
     BossMapRoomOwnerFunc() = default;
@@ -31,7 +33,6 @@ public:
     static eng::Ptr<BossmapRoomLayer> node();
 
     void onEnter() override;
-    void onExit() override;
     void InitData() override;
     void InitProtocol() override;
     bool OnReceiveCallback(AbstractData* message) override;
@@ -39,13 +40,10 @@ public:
 
     void reBuildRoom() override;
     void EnableAllButton(bool enabled) override;
-    bool checkIsCanStart() override;
-    void onClickButton(eng::MenuItem* item) override;
     void gameStart() override;
     void setSeatData() override;
     void init_Channel() override;
     void setChannelData() override {}
-    void onClickSeat(eng::MenuItem* item) override;
     void init_BattleMode() override;
     bool isOwner() const override;
     /// The change-difficulty button (global button 2); disabled for players who do not own the
@@ -59,8 +57,19 @@ public:
     const RoomEnterRoomOk* room() const override;
     std::string describe() const override { return "BossmapRoomLayer"; }
 
+protected:
+    // The room's requests, asked with the boss-map messages.
+    void moveToSeat(int own, int target) override;
+    void viewSeatPlayer(int32_t playerId) override;
+    eng::Ptr<RoomOwnerFunc> newOwnerMenu() override;
+    void sendInvite(int32_t playerId) override;
+    void sendMakePair() override;
+    void sendReady(int seat, bool ready) override;
+    void sendQuit(int seat) override;
+    void leaveRoom() override;
+
 private:
-    BossmapRoomLayer() = default;
+    BossmapRoomLayer();
     void refreshView();
 
     RoomEnterRoomOk view_;

@@ -160,24 +160,7 @@ RoomEnterRoomOk asRoomRecord(const BossmapRoomEnterRoomOk& b) {
     r.mapId = b.bossmapId;
     r.ownerId = b.ownerId;
     r.startMode = RandomStart;
-    r.seatCount = b.seatCount;
-    r.seatOpen = b.seatOpen;
-    r.playerIds = b.playerIds;
-    r.names = b.names;
-    r.levels = b.levels;
-    r.ready = b.ready;
-    r.sexes = b.sexes;
-    r.equipmentResources = b.equipmentResources;
-    r.weaponProficiency = b.weaponProficiency;
-    r.strengthenLevel = b.strengthenLevel;
-    r.vipLevel = b.vipLevel;
-    r.wingResources = b.wingResources;
-    r.titles = b.titles;
-    r.qualifyingTier = b.qualifyingTier;
-    r.skillIcons = b.skillIcons;
-    r.skillValues = b.skillValues;
-    r.rebirthRanks = b.rebirthRanks;
-    r.doubleExp = b.doubleExp;
+    copySeatColumns(b, r);
     r.vipProtected = b.vipProtected;
     return r;
 }

@@ -53,24 +53,7 @@ RoomEnterRoomOk asRoomRecord(const GetBattleTeamInfo& team) {
     room.startMode = rooms::FreeStart;
     room.playerNumMode = team.maxMembers;
     room.ownerId = team.ownerId;
-    room.seatCount = team.seatCount;
-    room.seatOpen = team.seatOpen;
-    room.playerIds = team.playerIds;
-    room.names = team.names;
-    room.levels = team.levels;
-    room.ready = team.ready;
-    room.sexes = team.sexes;
-    room.equipmentResources = team.equipmentResources;
-    room.weaponProficiency = team.weaponProficiency;
-    room.strengthenLevel = team.strengthenLevel;
-    room.vipLevel = team.vipLevel;
-    room.wingResources = team.wingResources;
-    room.titles = team.titles;
-    room.qualifyingTier = team.qualifyingTier;
-    room.skillIcons = team.skillIcons;
-    room.skillValues = team.skillValues;
-    room.rebirthRanks = team.rebirthRanks;
-    room.doubleExp = team.doubleExp;
+    rooms::copySeatColumns(team, room);
     return room;
 }
 

@@ -11,12 +11,14 @@
 #include "engine/TextureCache.h"
 #include "protocol/challenge/ChallengeMessages.h"
 #include "rooms/ChallengeRules.h"
+#include "rooms/RoomCalls.h"
 #include "ui/Input.h"
 #include "ui/Pictures.h"
 
+using namespace pq::rooms::calls;
+
 namespace {
 
-constexpr int kButtonSound = 3;
 constexpr const char* kPanel = "gameResources/ui/common/dialog_bg.png";
 constexpr const char* kTitle = "gameResources/ui/challenge/king_title1.png";
 constexpr const char* kTextBox = "gameResources/ui/create_room/create_room_textBox.png";
@@ -26,10 +28,6 @@ constexpr int kTeamNameLength = 8;
 constexpr WuiTextField::UIReturnKeyType kDoneKey = 9;
 const eng::Color3B kBlack{0, 0, 0};
 const eng::Color3B kWhite{255, 255, 255};
-
-void click() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-}
 
 /// The panel both popups stand on, with its title and close button; the popup takes the
 /// panel's size and its centre.

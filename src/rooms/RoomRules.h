@@ -46,6 +46,30 @@ SeatStatus seatStatus(const RoomEnterRoomOk& room, int seat);
 /// Whether a seat is drawn at all: random-start rooms hide team B (but mixed rooms show six).
 bool seatShown(const RoomEnterRoomOk& room, int seat);
 
+/// Copies the seat columns every seat record carries (the room's, the boss-map room's and the
+/// challenge team's) into a room record, as they came.
+template <class From, class To>
+void copySeatColumns(const From& from, To& to) {
+    to.seatCount = from.seatCount;
+    to.seatOpen = from.seatOpen;
+    to.playerIds = from.playerIds;
+    to.names = from.names;
+    to.levels = from.levels;
+    to.ready = from.ready;
+    to.sexes = from.sexes;
+    to.equipmentResources = from.equipmentResources;
+    to.weaponProficiency = from.weaponProficiency;
+    to.strengthenLevel = from.strengthenLevel;
+    to.vipLevel = from.vipLevel;
+    to.wingResources = from.wingResources;
+    to.titles = from.titles;
+    to.qualifyingTier = from.qualifyingTier;
+    to.skillIcons = from.skillIcons;
+    to.skillValues = from.skillValues;
+    to.rebirthRanks = from.rebirthRanks;
+    to.doubleExp = from.doubleExp;
+}
+
 /// The seat of the player, or -1; the own ready flag (false without a seat).
 int ownSeat(const RoomEnterRoomOk& room, int32_t playerId);
 bool ownReady(const RoomEnterRoomOk& room, int32_t playerId);

@@ -20,6 +20,7 @@
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "rooms/InvitePopups.h"
+#include "rooms/RoomCalls.h"
 #include "rooms/RoomPlayer.h"
 #include "rooms/RoomPopups.h"
 #include "rooms/RoomRules.h"
@@ -35,11 +36,12 @@
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
 
+using namespace pq::rooms::calls;
+
 namespace {
 
 constexpr const char* kFont = "Helvetica";
 constexpr const char* kHall = "gameResources/ui/hall/";
-constexpr int kButtonSound = 3;
 constexpr int kHallMusic = 2;
 constexpr int kHallChannel = 2;
 constexpr int kHallPage = 2;
@@ -53,10 +55,6 @@ constexpr int32_t kNoPreference = -1;
 
 std::string hallPicture(std::string_view name) {
     return kHall + std::string(name);
-}
-
-void fade(const std::string& text) {
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(text, WNotifyManager::kFadingText);
 }
 
 // Under the frame's global menu, so that the return button stays on top of the bar.
@@ -127,7 +125,7 @@ void UI_Level_Menu::setLevel(int level) {
 }
 
 void UI_Level_Menu::onItem(eng::MenuItem* item) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     const char* key = item->tag() == kLowBandTag ? "E_HALL_LEVEL1" : "E_HALL_LEVEL3";
     fade(lookupClientText(key));
     setLevel(level_);
@@ -341,7 +339,7 @@ void UI_RoomListMenu::InitRoomList() {
 }
 
 void UI_RoomListMenu::_OnSelectItem(eng::MenuItem* item) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     const auto& list = WKVT_GLOBAL.account.roomList;
     const int64_t row = item->tag();
     if (!list || row < 0 || static_cast<size_t>(row) >= list->roomIds.size()) return;
@@ -605,7 +603,7 @@ void Scene_Hall::updateIsShowInviteDialog(float) {
 
 void Scene_Hall::onClickGlobalMenu(eng::MenuItem* item) {
     if (item->tag() != kReturnButton) return;
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     pq::navigation().island.open(pq::SceneTag::Island);
 }
 
@@ -619,7 +617,7 @@ void Scene_Hall::openPopup(eng::Ptr<UI_PushSceneFrame> popup, int tag) {
 }
 
 void Scene_Hall::OnClickHallButton(eng::MenuItem* item) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     switch (item->tag()) {
     case CreateButton: {
         kvt_global& g = WKVT_GLOBAL;

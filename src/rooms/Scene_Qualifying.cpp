@@ -21,6 +21,7 @@
 #include "protocol/room/RoomMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "rooms/BossmapRules.h"
+#include "rooms/RoomCalls.h"
 #include "rooms/RulesLayer.h"
 #include "tutorial/guide/OptionalTeach.h"
 #include "ui/Navigation.h"
@@ -34,12 +35,13 @@
 
 namespace rules = pq::rooms;
 
+using namespace pq::rooms::calls;
+
 namespace {
 
 constexpr const char* kUi = "gameResources/ui/qualifying/";
 constexpr const char* kFriendUi = "gameResources/ui/friend/";
 constexpr const char* kFont = "Helvetica";
-constexpr int kButtonSound = 3;
 constexpr int kMusic = 2;
 /// The page the game state records while the ranked screen shows.
 constexpr int kPageId = 44;
@@ -67,19 +69,6 @@ std::string ui(std::string_view name) {
 
 float fontSize(float size) {
     return size / pq::ui::contentScale();
-}
-
-void endLoading() {
-    WNotifyManager::shareNotifyManager()->EndShowLoading();
-}
-
-void fade(const std::string& text) {
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(text, WNotifyManager::kFadingText);
-}
-
-int32_t ownId() {
-    const AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
-    return role ? role->playerId : 0;
 }
 
 eng::Ptr<eng::Label> label(std::string_view text, float size, eng::Color3B colour, eng::Vec2 anchor,
@@ -193,7 +182,7 @@ void Scene_Qualifying::initial() {
                                   kFriendUi + std::string("menuitem_2.png"), {},
                                   [this, weak, action](eng::MenuItem*) {
                                       if (!pq::alive(weak)) return;
-                                      WMusic::shareMusic().PlaySound(kButtonSound);
+                                      click();
                                       (this->*action)();
                                       hidePopMenu();
                                   });
@@ -289,7 +278,12 @@ void Scene_Qualifying::addRightUI(const QualifyingEnterRoomOk& reply) {
         days_->setPosition(eng::Vec2(rules::daysLabelX(reply.seasonDay), 490));
         keep(days_);
     }
-    keep(label(lookupClientText("E_REWORD_TOP_TEN"), 24, kRewardsColour, {0.5f, 0.5f}, {804, 440}));
+    const eng::Vec2 rewardsAt(804, 440);
+    if (auto plate = pq::plistSprite(ui("rewards_plate.png"))) {
+        plate->setPosition(rewardsAt);
+        keep(plate);
+    }
+    keep(label(lookupClientText("E_REWORD_TOP_TEN"), 24, kRewardsColour, {0.5f, 0.5f}, rewardsAt));
 
     std::vector<eng::Ptr<eng::MenuItem>> rewards;
     const std::string& language = WKVT_GLOBAL.language;
@@ -447,7 +441,7 @@ bool Scene_Qualifying::endStartHint() {
 }
 
 void Scene_Qualifying::onStartClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     if (endStartHint()) finishNoviceRow();
     hidePopMenu();
     if (start_) start_->setEnabled(false);
@@ -524,20 +518,20 @@ void Scene_Qualifying::onViewPlayer() {
 }
 
 void Scene_Qualifying::onChatClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     hidePopMenu();
     WKVT_GLOBAL.account.openChat(this, kChatZOrder, pq::ChatPanel::kSceneTag);
 }
 
 void Scene_Qualifying::onRuleClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     if (endStartHint() && !mayStart_) finishNoviceRow();
     hidePopMenu();
     addChild(RulesLayer::node(), kPopupZOrder + 1);
 }
 
 void Scene_Qualifying::onReturnClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     Send(std::make_unique<QualifyingExit>(), true, false);
     pq::navigation().island.open(pq::SceneTag::Island);
 }

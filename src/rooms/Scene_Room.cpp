@@ -25,6 +25,7 @@
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
+#include "rooms/RoomCalls.h"
 #include "rooms/RoomPlayer.h"
 #include "rooms/RoomRules.h"
 #include "rooms/Room_Map.h"
@@ -41,7 +42,7 @@ namespace {
 
 constexpr const char* kFont = "Helvetica";
 constexpr const char* kRoomUi = "gameResources/ui/room/";
-constexpr int kButtonSound = 3;
+constexpr const char* kCaptainMark = "gameResources/ui/challenge/king_captain.png";
 constexpr int kRoomMusic = 2;
 constexpr int kRoomChannel = 3;
 constexpr int kBattleChannel = 5;
@@ -53,28 +54,6 @@ constexpr float kAvatarScale = 0.7f;
 
 std::string roomPicture(std::string_view name) {
     return kRoomUi + std::string(name);
-}
-
-void fade(const std::string& text) {
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(text, WNotifyManager::kFadingText);
-}
-
-void endLoading() {
-    WNotifyManager::shareNotifyManager()->EndShowLoading();
-}
-
-int32_t ownId() {
-    const auto& info = WKVT_GLOBAL.account.actorInfo;
-    return info ? info->playerId : 0;
-}
-
-int ownVip() {
-    const auto& info = WKVT_GLOBAL.account.actorInfo;
-    return info ? info->vipLevel : 0;
-}
-
-eng::Scene* running() {
-    return eng::Director::instance().runningScene();
 }
 
 // Under the frame's global menu, so that the return button stays on top of the bar.
@@ -128,6 +107,7 @@ eng::Ptr<eng::Node> animatedFace(const char* caption) {
 
 } // namespace
 
+using namespace pq::rooms::calls;
 using pq::rooms::hintLevelLimit;
 using pq::rooms::ownLevel;
 
@@ -215,8 +195,15 @@ void UI_RoomSeat::setSeatStatus(int status) {
         picture = "ready.png";
         ready_ = true;
         break;
-    case pq::rooms::SeatOwner:
-    case pq::rooms::SeatCaptain: picture = "owner.png"; break;
+    case pq::rooms::SeatOwner: picture = "owner.png"; break;
+    case pq::rooms::SeatCaptain:
+        // The team challenge's captain wears the challenge's own word.
+        mark_ = pq::plistSprite(kCaptainMark);
+        if (!mark_) return;
+        mark_->setAnchorPoint(anchor);
+        mark_->setPosition(eng::Vec2(size.width / 2, WKVT_GLOBAL.language == "ja" ? 7 : 0));
+        addChild(mark_, 3);
+        return;
     default: return; // locked and waiting seats show no mark
     }
     mark_ = pq::plistSprite(roomPicture(picture));
@@ -388,34 +375,33 @@ void RoomOwnerFunc::close() {
 }
 
 void RoomOwnerFunc::ClickButton(eng::MenuItem* item) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    const RoomEnterRoomOk* room = WKVT_GLOBAL.account.enterRoomReply.get();
+    click();
     if (item->tag() == KickButton) {
-        if (kickRefused_) {
+        if (kickRefused_)
             fade(lookupClientText("E_ROOM_PLAYER_IS_VIP"));
-        } else if (challenge_) {
-            auto kick = std::make_unique<ChallengeQuitRoom>();
-            kick->teamId = challengeTeam_;
-            kick->seatIndex = seat_;
-            Send(std::move(kick), true, false);
-        } else if (room) {
-            auto kick = std::make_unique<RoomQuitRoom>();
-            kick->roomId = room->roomId;
-            kick->seatIndex = seat_;
-            Send(std::move(kick), true, false);
-        }
+        else
+            sendKick();
     } else if (item->tag() == ViewButton) {
-        pq::ViewPlayerRequest request;
-        request.playerId = playerId_;
-        request.entrance = 10001;
-        // Inside a room the view's social buttons would lead out of it.
         const eng::Scene* scene = running();
         const int tag = scene ? scene->tag() : 0;
-        request.shortcutsAllowed = tag != pq::SceneTag::Room && tag != pq::SceneTag::BossmapRoom;
-        if (auto view = pq::navigation().viewPlayerPopup(request))
-            if (eng::Scene* scene = running()) scene->addChild(view, 30);
+        viewPlayer(playerId_, tag != pq::SceneTag::Room && tag != pq::SceneTag::BossmapRoom);
     }
     close();
+}
+
+void RoomOwnerFunc::sendKick() {
+    const RoomEnterRoomOk* room = WKVT_GLOBAL.account.enterRoomReply.get();
+    if (challenge_) {
+        auto kick = std::make_unique<ChallengeQuitRoom>();
+        kick->teamId = challengeTeam_;
+        kick->seatIndex = seat_;
+        Send(std::move(kick), true, false);
+    } else if (room) {
+        auto kick = std::make_unique<RoomQuitRoom>();
+        kick->roomId = room->roomId;
+        kick->seatIndex = seat_;
+        Send(std::move(kick), true, false);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -433,6 +419,11 @@ eng::Ptr<Scene_Room> Scene_Room::node() {
 
 const RoomEnterRoomOk* Scene_Room::room() const {
     return WKVT_GLOBAL.account.enterRoomReply.get();
+}
+
+int32_t Scene_Room::roomId() const {
+    const RoomEnterRoomOk* record = room();
+    return record ? record->roomId : 0;
 }
 
 UI_RoomSeat* Scene_Room::seat(int index) const {
@@ -495,19 +486,23 @@ void Scene_Room::InitData() {
     setInivteButton();
 }
 
-void Scene_Room::InitProtocol() {
+void Scene_Room::enterRoomChannel(std::initializer_list<std::pair<int, int>> replies) {
     auto channel = std::make_unique<ChatChangeChannel>();
     channel->location = kRoomChannel;
     Send(std::move(channel), true, false);
-    for (auto [main, sub] : {std::pair{MapGetMapListOk::kMain, MapGetMapListOk::kSub},
-                             {RoomQuitRoomOk::kMain, RoomQuitRoomOk::kSub},
-                             {RoomMakePair::kMain, RoomMakePair::kSub},
-                             {RoomMakePairOk::kMain, RoomMakePairOk::kSub},
-                             {RoomMakePairFail::kMain, RoomMakePairFail::kSub},
-                             {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
-                             {PlayerGetPlayerPropOk::kMain, PlayerGetPlayerPropOk::kSub},
-                             {PlayerGetPlayerSkillOk::kMain, PlayerGetPlayerSkillOk::kSub}})
+    for (auto [main, sub] : replies)
         RegistryNetCallback(main, sub);
+}
+
+void Scene_Room::InitProtocol() {
+    enterRoomChannel({{MapGetMapListOk::kMain, MapGetMapListOk::kSub},
+                      {RoomQuitRoomOk::kMain, RoomQuitRoomOk::kSub},
+                      {RoomMakePair::kMain, RoomMakePair::kSub},
+                      {RoomMakePairOk::kMain, RoomMakePairOk::kSub},
+                      {RoomMakePairFail::kMain, RoomMakePairFail::kSub},
+                      {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
+                      {PlayerGetPlayerPropOk::kMain, PlayerGetPlayerPropOk::kSub},
+                      {PlayerGetPlayerSkillOk::kMain, PlayerGetPlayerSkillOk::kSub}});
     if (WKVT_GLOBAL.account.mapList)
         RegistryNetCallback(RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub);
     // The owner's free-start room takes over the map the owner chose last.
@@ -679,8 +674,14 @@ void Scene_Room::retag(eng::MenuItem* item, int tag, const char* normal, const c
     } else if (auto n = pq::plistSprite(roomPicture(normal))) {
         sprite->setNormalImage(n.get());
     }
+    glowUnderNeighbours(sprite, animated);
     if (auto s = pq::plistSprite(roomPicture(selected))) sprite->setSelectedImage(s.get());
     if (auto d = pq::plistSprite(roomPicture(disabled))) sprite->setDisabledImage(d.get());
+}
+
+void Scene_Room::glowUnderNeighbours(eng::MenuItem* item, bool animated) {
+    // The glow reaches past the button's sides: the buttons beside it stay drawn over it.
+    if (eng::Node* row = item->parent()) row->reorderChild(item, animated ? -1 : 0);
 }
 
 void Scene_Room::init_RoomButton(bool ready) {
@@ -701,6 +702,7 @@ void Scene_Room::init_RoomButton(bool ready) {
     }
     buttonMenu_ = eng::Menu::create(items);
     buttonMenu_->alignItemsHorizontally(5);
+    if (eng::MenuItem* item = button(ReadyButton)) glowUnderNeighbours(item, true);
     buttonMenu_->setPosition(eng::Vec2(330, 160));
     addChild(buttonMenu_, 2);
     setReadyButton(ready);
@@ -851,7 +853,7 @@ void Scene_Room::setMapButtonData(const MapGetMapListOk& maps) {
 }
 
 void Scene_Room::onClickSeat(eng::MenuItem* item) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     const RoomEnterRoomOk* record = room();
     const int i = item->tag();
     if (!record || !pq::columnAt(record->seatOpen, i, false)) return;
@@ -867,56 +869,44 @@ void Scene_Room::onClickSeat(eng::MenuItem* item) {
         return;
     }
     if (isOwner()) return openOwnerMenu(item, i, id);
-    pq::ViewPlayerRequest request;
-    request.playerId = id;
-    request.entrance = 10001;
-    request.shortcutsAllowed = false;
-    if (auto view = pq::navigation().viewPlayerPopup(request))
-        if (eng::Scene* scene = running()) scene->addChild(view, 30);
+    viewSeatPlayer(id);
+}
+
+void Scene_Room::viewSeatPlayer(int32_t playerId) {
+    viewPlayer(playerId, false);
+}
+
+eng::Ptr<RoomOwnerFunc> Scene_Room::newOwnerMenu() {
+    return RoomOwnerFunc::node();
 }
 
 void Scene_Room::moveToSeat(int own, int target) {
-    const RoomEnterRoomOk* record = room();
-    if (!record) return;
-    auto move = std::make_unique<RoomUpdateSeat>();
-    move->roomId = record->roomId;
-    move->seatIndex = own;
-    move->targetSeat = target;
-    Send(std::move(move), true, true);
+    sendForRoom<RoomUpdateSeat>(
+        [&](RoomUpdateSeat& move) {
+            move.seatIndex = own;
+            move.targetSeat = target;
+        },
+        true);
 }
 
 void Scene_Room::openOwnerMenu(eng::MenuItem* seat, int index, int32_t playerId) {
     const RoomEnterRoomOk* record = room();
     if (!record) return;
-    auto menu = RoomOwnerFunc::node();
+    eng::Ptr<RoomOwnerFunc> menu = newOwnerMenu();
     const bool refused = pq::columnAt(record->vipProtected, index, false) &&
                          ownVip() < pq::columnAt(record->vipLevel, index, 0);
     menu->setSeat(index, playerId, refused);
     const eng::Vec2 top = seat->convertToWorldSpace(eng::Vec2(0, seat->contentSize().height));
-    addChild(menu, 5);
+    addChild(menu, ownerMenuZ_);
     menu->setPosition(convertToNodeSpace(top));
 }
 
 void Scene_Room::onClickButton(eng::MenuItem* item) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     const RoomEnterRoomOk* record = room();
     if (!record) return;
     switch (item->tag()) {
-    case InviteButton: {
-        pq::WeakLifeline alive = lifeline();
-        const int32_t roomId = record->roomId;
-        auto picker =
-            pq::navigation().friendPicker([this, alive, roomId](int id, const std::string&) {
-                if (!pq::alive(alive)) return;
-                auto invite = std::make_unique<RoomInvite>();
-                invite->roomId = roomId;
-                invite->playerId = id;
-                Send(std::move(invite), true, false);
-                fade(lookupClientText("E_ROOM_SENDINVITE"));
-            });
-        if (picker) addChild(picker, 2);
-        return;
-    }
+    case InviteButton: return inviteFriend();
     case LoadoutButton:
         hideSkillHint();
         if (WKVT_GLOBAL.teachRunning && WKVT_GLOBAL.teachStep == kLoadoutStep) {
@@ -926,34 +916,18 @@ void Scene_Room::onClickButton(eng::MenuItem* item) {
         if (auto loadout = pq::navigation().skillPropSetting())
             if (eng::Scene* scene = running()) scene->addChild(loadout, 20);
         return;
-    case StartButton: {
+    case StartButton:
+        if (!isOwner()) return;
         hideSkillHint();
-        kvt_global& g = WKVT_GLOBAL;
-        if (g.teachRunning && g.teachStep == kStartStep) {
-            startPrompt_.removeBubble();
-            TalkingDataInterface::shareTalkingDataInterface()->beginEvent(g.teachBeginGameEvent);
-        }
-        EnableAllButton(false);
-        EnableButton(StartButton, false);
-        AddCountDown();
-        auto pair = std::make_unique<RoomMakePair>();
-        pair->roomId = record->roomId;
-        pair->serverMode = record->serverMode;
-        Send(std::move(pair), true, false);
-        return;
-    }
+        pairingBegun();
+        return sendMakePair();
     case ReadyButton:
     case CancelButton: {
         const int own = pq::rooms::ownSeat(*record, ownId());
         if (own < 0) return; // in no seat: nothing to change
         const bool ready = !pq::rooms::ownReady(*record, ownId());
         setReadyButton(ready);
-        auto message = std::make_unique<RoomGameReady>();
-        message->roomId = record->roomId;
-        message->seatIndex = own;
-        message->ready = ready;
-        Send(std::move(message), true, false);
-        return;
+        return sendReady(own, ready);
     }
     case ThisServerButton:
     case CrossServerButton: {
@@ -976,15 +950,47 @@ void Scene_Room::onClickButton(eng::MenuItem* item) {
     }
 }
 
+void Scene_Room::inviteFriend() {
+    pq::WeakLifeline alive = lifeline();
+    auto picker = pq::navigation().friendPicker([this, alive](int id, const std::string&) {
+        if (!pq::alive(alive)) return;
+        sendInvite(id);
+        fade(lookupClientText("E_ROOM_SENDINVITE"));
+    });
+    if (picker) addChild(picker, pickerZ_);
+}
+
+void Scene_Room::sendInvite(int32_t playerId) {
+    sendForRoom<RoomInvite>([&](RoomInvite& invite) { invite.playerId = playerId; });
+}
+
+void Scene_Room::sendMakePair() {
+    const RoomEnterRoomOk* record = room();
+    if (!record) return;
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.teachRunning && g.teachStep == kStartStep) {
+        startPrompt_.removeBubble();
+        TalkingDataInterface::shareTalkingDataInterface()->beginEvent(g.teachBeginGameEvent);
+    }
+    sendForRoom<RoomMakePair>([&](RoomMakePair& pair) { pair.serverMode = record->serverMode; });
+}
+
+void Scene_Room::sendReady(int seat, bool ready) {
+    sendForRoom<RoomGameReady>([&](RoomGameReady& message) {
+        message.seatIndex = seat;
+        message.ready = ready;
+    });
+}
+
+void Scene_Room::sendQuit(int seat) {
+    sendForRoom<RoomQuitRoom>([&](RoomQuitRoom& quit) { quit.seatIndex = seat; });
+}
+
 void Scene_Room::onClickGlobalMenu(eng::MenuItem* item) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     const RoomEnterRoomOk* record = room();
     if (item->tag() == kReturnButton) {
-        if (!record) return;
-        auto quit = std::make_unique<RoomQuitRoom>();
-        quit->roomId = record->roomId;
-        quit->seatIndex = pq::rooms::ownSeat(*record, ownId());
-        Send(std::move(quit), true, false);
+        if (record) sendQuit(pq::rooms::ownSeat(*record, ownId()));
         return;
     }
     if (item->tag() != kMapButton || !record) return;
@@ -1029,6 +1035,37 @@ void Scene_Room::onPopWinFinish(RoomCountDown* sender) {
     if (eng::MenuItem* back = getGlobalMenuItemByTag(kReturnButton)) back->setEnabled(true);
 }
 
+void Scene_Room::pairingBegun() {
+    EnableAllButton(false);
+    EnableButton(StartButton, false);
+    AddCountDown();
+}
+
+void Scene_Room::pairingDone(std::unique_ptr<AbstractData> pairing) {
+    // The loading scene, which opens before the handler returns, takes this copy: the message
+    // itself stays the frame's until the handler is done with it.
+    pairing_ = std::move(pairing);
+    EnableAllButton(false);
+    EnableButton(StartButton, false);
+    RemoveCountDown();
+    gameStart();
+}
+
+void Scene_Room::pairingRefused() {
+    RemoveCountDown();
+    EnableAllButton(true);
+    fade(lookupClientText("E_ROOM_TEAMFAIL"));
+}
+
+void Scene_Room::roomLeft(bool kicked) {
+    if (kicked) fade(lookupClientText("E_ROOM_KICK"));
+    leaveRoom();
+}
+
+void Scene_Room::leaveRoom() {
+    pq::navigation().hall.open(pq::SceneTag::Hall);
+}
+
 void Scene_Room::gameStart() {
     EnableAllButton(true);
     auto channel = std::make_unique<ChatChangeChannel>();
@@ -1059,32 +1096,21 @@ bool Scene_Room::OnReceiveCallback(AbstractData* message) {
         return true;
     }
     if (auto* left = dynamic_cast<RoomQuitRoomOk*>(message)) {
-        if (left->kicked) fade(lookupClientText("E_ROOM_KICK"));
-        pq::navigation().hall.open(pq::SceneTag::Hall);
+        roomLeft(left->kicked);
         return true;
     }
     if (auto* paired = dynamic_cast<RoomMakePairOk*>(message)) {
-        // The loading scene, which opens before this returns, takes a copy: the message itself
-        // stays the frame's until the handler is done with it.
-        pairing_ = std::make_unique<RoomMakePairOk>(*paired);
-        EnableAllButton(false);
-        EnableButton(StartButton, false);
-        RemoveCountDown();
-        gameStart();
+        pairingDone(std::make_unique<RoomMakePairOk>(*paired));
         const auto& tasks = g.account.noviceTasks;
         if (g.teachRunning && tasks && tasks->getEnableTeach() == -1) g.teachRunning = false;
         return true;
     }
     if (dynamic_cast<RoomMakePair*>(message)) {
-        EnableAllButton(false);
-        EnableButton(StartButton, false);
-        AddCountDown();
+        pairingBegun();
         return true;
     }
     if (dynamic_cast<RoomMakePairFail*>(message)) {
-        RemoveCountDown();
-        EnableAllButton(true);
-        fade(lookupClientText("E_ROOM_TEAMFAIL"));
+        pairingRefused();
         return true;
     }
     if (auto* maps = dynamic_cast<MapGetMapListOk*>(message)) {

@@ -10,8 +10,10 @@
 #include "ui/WuiLayer.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -110,6 +112,9 @@ public:
 
 protected:
     RoomOwnerFunc() = default;
+    /// The kick's request (the kick is not refused): the room's, or the team's with a team id;
+    /// a derived room's menu kicks with its own message.
+    virtual void sendKick();
     void close();
     int seat() const { return seat_; }
     int32_t playerId() const { return playerId_; }
@@ -191,6 +196,8 @@ public:
 
     /// The room record the room's parts read; a derived room gives its own.
     virtual const RoomEnterRoomOk* room() const;
+    /// The room record's id, 0 without a record.
+    int32_t roomId() const;
     UI_RoomSeat* seat(int index) const;
     eng::MenuItem* button(int tag) const;
     RoomCountDown* countDown() const { return countDown_.get(); }
@@ -203,6 +210,9 @@ protected:
     /// animation under a caption picture instead of a still normal picture.
     void retag(eng::MenuItem* item, int tag, const char* normal, const char* selected,
                const char* disabled, bool animated = false);
+    /// Puts a button with the glowing face under the row's other buttons, and one without it
+    /// back among them; the row keeps its places, so it is laid out before.
+    void glowUnderNeighbours(eng::MenuItem* item, bool animated);
     bool serverModeShown() const;
     void showServerMode(int mode);
     /// The guided tutorial's start prompt, once its step comes.
@@ -213,10 +223,45 @@ protected:
     void RemoveSkillButtonEffect();
     /// The loadout hint's bubble goes once the player acts.
     void hideSkillHint();
-    /// A seat tap's two requests of the room: moving from the own seat to an empty one, and the
-    /// owner's menu on another player's seat. A derived room asks with its own messages.
+    /// A seat tap's requests of the room: moving from the own seat to an empty one, the owner's
+    /// menu on another player's seat, and the view of another player for everyone else. A
+    /// derived room asks with its own messages.
     virtual void moveToSeat(int own, int target);
     virtual void openOwnerMenu(eng::MenuItem* seat, int index, int32_t playerId);
+    virtual void viewSeatPlayer(int32_t playerId);
+    /// The owner's menu a seat tap opens; a derived room kicks with its own message.
+    virtual eng::Ptr<RoomOwnerFunc> newOwnerMenu();
+    /// The button row's and the return button's requests, with the room's own messages in a
+    /// derived room: invite a friend, start pairing, change the own ready flag, leave.
+    virtual void sendInvite(int32_t playerId);
+    virtual void sendMakePair();
+    virtual void sendReady(int seat, bool ready);
+    virtual void sendQuit(int seat);
+    /// Entering a room: the chat service learns the player is in one, and the room's replies are
+    /// subscribed to.
+    void enterRoomChannel(std::initializer_list<std::pair<int, int>> replies);
+    /// Sends a request about this room: its id from the room record, the rest filled by `fill`;
+    /// nothing without a record.
+    template <class Request, class Fill>
+    void sendForRoom(Fill fill, bool showLoading = false) {
+        if (!room()) return;
+        auto request = std::make_unique<Request>();
+        request->roomId = roomId();
+        fill(*request);
+        Send(std::move(request), true, showLoading);
+    }
+    /// The friend picker of the invite button; a picked friend is invited.
+    void inviteFriend();
+    /// The pairing's three turns, whichever room family's message brought them: it began (the
+    /// buttons wait under the countdown), the server paired the room (the loading scene takes
+    /// the copy of its reply), or it could not.
+    void pairingBegun();
+    void pairingDone(std::unique_ptr<AbstractData> pairing);
+    void pairingRefused();
+    /// The server let the player out of the room (kicked, when the flag says so); the room's
+    /// way out leads to where it was entered from.
+    void roomLeft(bool kicked);
+    virtual void leaveRoom();
 
     std::vector<eng::Ptr<UI_RoomSeat>> seats_;
     eng::Ptr<eng::Menu> seatMenu_, buttonMenu_, serverMenu_;
@@ -225,6 +270,8 @@ protected:
     /// The pairing reply until the loading scene takes it.
     std::unique_ptr<AbstractData> pairing_;
     bool mapChange_ = false;
+    /// Where the friend picker and the owner's menu stand over the room.
+    int pickerZ_ = 2, ownerMenuZ_ = 5;
     int loadoutFlags_ = 3;
     bool skillHintShown_ = false;
     bool startPromptShown_ = false;

@@ -17,6 +17,7 @@
 #include "rooms/BossmapHall.h"
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
+#include "rooms/RoomCalls.h"
 #include "tutorial/guide/OptionalTeach.h"
 #include "ui/Navigation.h"
 #include "ui/OwnedNotice.h"
@@ -25,11 +26,12 @@
 #include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
 
+using namespace pq::rooms::calls;
+
 namespace {
 
 constexpr const char* kUi = "gameResources/ui/bossmap/";
 constexpr const char* kMaps = "gameResources/battle/bossmap_map/";
-constexpr int kButtonSound = 3;
 constexpr int kMusic = 2;
 constexpr int kRechargeButton = 1;
 constexpr int kOkCode = 2;
@@ -38,10 +40,6 @@ const eng::Vec2 kHallAt{586, 70};
 
 std::string ui(std::string_view name) {
     return kUi + std::string(name);
-}
-
-void fade(const std::string& text) {
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(text, WNotifyManager::kFadingText);
 }
 
 const AccountRoleActorLoginOk* role() {
@@ -298,7 +296,7 @@ void Scene_SelectBossmap::showHint(bool shown) {
 }
 
 void Scene_SelectBossmap::onChallengeClick(int i) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     if (!list_ || i < 0 || i >= pq::rooms::bossmapRows(*list_)) return;
     const size_t row = static_cast<size_t>(i);
     const AccountRoleActorLoginOk* me = role();
@@ -322,7 +320,7 @@ void Scene_SelectBossmap::onChallengeClick(int i) {
 }
 
 void Scene_SelectBossmap::onAccelerateClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     if (!list_ || !carousel_) return;
     const int i = carousel_->currentIndex();
     if (i >= pq::rooms::bossmapRows(*list_)) return;
@@ -356,7 +354,7 @@ void Scene_SelectBossmap::AccelerateConfirmCallback(int code) {
 
 void Scene_SelectBossmap::onBossmapHallClick() {
     showHint(false);
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     if (!list_) return;
     const size_t rows = static_cast<size_t>(pq::rooms::bossmapRows(*list_));
     auto hall = BossmapHall::node();
@@ -368,7 +366,7 @@ void Scene_SelectBossmap::onBossmapHallClick() {
 }
 
 void Scene_SelectBossmap::onCloseClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
+    click();
     pq::navigation().island.open(pq::SceneTag::Island);
 }
 

@@ -122,10 +122,13 @@ void Vizarar_Scene::clearContent() {
     teamNameSign_ = nullptr;
 }
 
-void Vizarar_Scene::addAdvertisement(eng::Vec2 at) {
+void Vizarar_Scene::addAdvertisement(eng::Vec2 at, eng::Vec2 anchor, float maxWidth) {
     const int ad = pq::random().lrand48() % 3 + 1;
     if (auto picture = pq::plistSprite(Format("%sui/ad/ad%d.png", "gameResources/", ad))) {
+        picture->setAnchorPoint(anchor);
         picture->setPosition(at);
+        const float width = picture->contentSize().width;
+        if (maxWidth > 0 && width > maxWidth) picture->setScale(maxWidth / width);
         content_->addChild(picture, 0);
     }
 }
@@ -134,7 +137,10 @@ void Vizarar_Scene::showAdvertisement() {
     totalPoints_->setVisible(false);
     todayPoints_->setVisible(false);
     clearContent();
-    addAdvertisement(eng::Vec2(1160, 530));
+    // The team room's seats end just left of the picture, and the panel's rim right of it: the
+    // picture starts at its place and shrinks to the room between them, so no seat covers it.
+    const eng::Vec2 at(1160, 530);
+    addAdvertisement(at, eng::Vec2(0, 0.5f), kContentRight - at.x);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -148,7 +154,7 @@ void Vizarar_Scene::showInformation(const GetInfoChallengeOk& info) {
     todayPoints_->setVisible(info.todayPoints > 0);
     clearContent();
     eng::Node* page = content_.get();
-    addAdvertisement(eng::Vec2(710, 590));
+    addAdvertisement(eng::Vec2(710, 590), eng::Vec2(0.5f, 0.5f), 0);
     for (size_t i = 0; i < info.rewardIcons.size(); ++i) {
         const float step = 110.f * static_cast<float>(i);
         if (auto bg = WuiHelper::addSprite(page, eng::Vec2(0, 0), eng::Vec2(495 + step, 343),

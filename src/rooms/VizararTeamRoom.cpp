@@ -28,10 +28,6 @@ std::string roomUi(std::string_view name) {
     return kRoomUi + std::string(name);
 }
 
-eng::Scene* running() {
-    return eng::Director::instance().runningScene();
-}
-
 } // namespace
 
 void Vizarar_Scene::drawTeamRoom() {
@@ -89,12 +85,14 @@ void Vizarar_Scene::init_RoomButton(bool ready) {
     }
     if (buttonMenu_) buttonMenu_->removeFromParent();
     buttonMenu_ = eng::Menu::create(items);
+    // Laid out first: the animated face then puts its button under the others' z-order.
+    buttonMenu_->alignItemsHorizontally(8);
     if (eng::MenuItem* item = button(ReadyButton))
         retag(item, ReadyButton, "button_2_readyAni_Nor.png", "ready_sel.png", "ready_not.png",
               true);
-    buttonMenu_->alignItemsHorizontally(8);
     buttonMenu_->setPosition(eng::Vec2(935, 320));
-    content_->addChild(buttonMenu_, 2);
+    // Under the seats, so that the start button's glow stays off them.
+    content_->addChild(buttonMenu_, 0);
     setReadyButton(ready);
     setRoomButtonData();
     drawBadge();

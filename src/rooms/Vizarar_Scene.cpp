@@ -312,9 +312,7 @@ bool Vizarar_Scene::OnReceiveCallback(AbstractData* message) {
         return true;
     }
     if (dynamic_cast<ChallengeMakePair*>(message)) {
-        EnableAllButton(false);
-        EnableButton(StartButton, false);
-        AddCountDown();
+        pairingBegun();
         return true;
     }
     if (auto* paired = dynamic_cast<RoomMakePairOk*>(message)) {
@@ -371,16 +369,11 @@ void Vizarar_Scene::onError(AbstractData* message) {
 
 void Vizarar_Scene::intoBattle(const RoomMakePairOk& paired) {
     kvt_global& g = WKVT_GLOBAL;
-    // The loading scene takes a copy; the message stays the frame's until the handler is done.
-    pairing_ = std::make_unique<RoomMakePairOk>(paired);
-    EnableAllButton(false);
-    EnableButton(StartButton, false);
-    RemoveCountDown();
     endLoading();
     // A team dropped meanwhile keeps the team id remembered before.
     if (team_) g.challengeTeamId = team_->teamId;
     eng::Ptr<Vizarar_Scene> self(this);
-    gameStart();
+    pairingDone(std::make_unique<RoomMakePairOk>(paired));
     g.battleExitFlag = true;
 }
 

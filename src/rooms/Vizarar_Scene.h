@@ -132,7 +132,8 @@ private:
     void buildBottomButtons();
     void showBottomButtons(bool joinBattlefield, bool createAndJoin);
     void clearContent();
-    void addAdvertisement(eng::Vec2 at);
+    /// The advertisement picture at a place of the page, no wider than `maxWidth` (0: as it is).
+    void addAdvertisement(eng::Vec2 at, eng::Vec2 anchor, float maxWidth);
     eng::Ptr<WuiScrollMenu> listFrame(const char* panel, float panelBottom);
     void onTeamRow(eng::MenuItem* item);
     void onRowSelected(int tag);

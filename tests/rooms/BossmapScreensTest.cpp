@@ -1,8 +1,8 @@
 // The boss-map screens on stage: the map choice refuses a map that the selection screen does
 // not list (or that it is not held by), the hall's password popup comes above the hall, the
-// boss-map room counts down from its own record, and the world-boss hall ends the loading
-// notice on a refused start, counts its cool-down and shares damage over a boss without hit
-// points.
+// boss-map room counts down from its own record and asks with its own messages, and the
+// world-boss hall ends the loading notice on a refused start, counts its cool-down and shares
+// damage over a boss without hit points.
 #include "../ui/UiFixture.h"
 #include "rooms/BossmapHall.h"
 #include "rooms/BossmapInfo.h"
@@ -18,6 +18,7 @@
 #include "protocol/task/TaskMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
 #include "rooms/Room_Map.h"
+#include "ui/Navigation.h"
 #include "ui/WuiScrollMenu.h"
 
 namespace {
@@ -395,6 +396,82 @@ TEST_F(BossmapScreensTest, TheBossmapRoomCountsDownFromItsOwnRecord) {
     ASSERT_NE(room->countDown(), nullptr);
     EXPECT_EQ(room->countDown()->seconds(), RoomCountDown::kSeconds);
     EXPECT_FALSE(room->seat(3)->isVisible()) << "team B's seats are hidden";
+}
+
+TEST_F(BossmapScreensTest, TheBossmapRoomAsksWithItsOwnMessagesAndLeavesForTheBossBattle) {
+    auto boss = std::make_unique<BossmapRoomEnterRoomOk>();
+    boss->roomId = 5002;
+    boss->ownerId = kSelf;
+    boss->seatCount = 6;
+    boss->seatOpen = {true, true, true, false, false, false};
+    boss->playerIds = {kSelf, 2001, 0, 0, 0, 0};
+    boss->ready = {true, true, false, false, false, false};
+    WKVT_GLOBAL.account.bossmapEnterReply = std::move(boss);
+    auto room = BossmapRoomLayer::node();
+    scene->addChild(room);
+    frames(2);
+    flushToPeer();
+    uitest::clearNotices();
+
+    // An empty seat: the move goes out as the boss-map room's, without the loading notice.
+    room->onClickSeat(room->seat(2));
+    EXPECT_FALSE(WNotifyManager::shareNotifyManager()->hasLoadingMsg());
+    auto bytes = flushToPeer();
+    const auto moves = uitest::sent<BossmapRoomUpdateSeat>(bytes);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].roomId, 5002);
+    EXPECT_EQ(moves[0].seatIndex, 0);
+    EXPECT_EQ(moves[0].targetSeat, 2);
+    EXPECT_TRUE(uitest::sent<RoomUpdateSeat>(bytes).empty());
+
+    // Another player's seat: the boss-map owner's menu, whose kick leaves this room.
+    room->onClickSeat(room->seat(1));
+    auto* menu = uitest::find<BossMapRoomOwnerFunc>(room.get());
+    ASSERT_NE(menu, nullptr);
+    auto kick = eng::MenuItem::create();
+    kick->setTag(RoomOwnerFunc::KickButton);
+    menu->ClickButton(kick.get());
+    EXPECT_EQ(uitest::find<BossMapRoomOwnerFunc>(room.get()), nullptr) << "the menu went";
+    bytes = flushToPeer();
+    const auto kicks = uitest::sent<BossmapRoomQuitRoom>(bytes);
+    ASSERT_EQ(kicks.size(), 1u);
+    EXPECT_EQ(kicks[0].roomId, 5002);
+    EXPECT_EQ(kicks[0].seatIndex, 1);
+    EXPECT_TRUE(uitest::sent<RoomQuitRoom>(bytes).empty());
+
+    // Start: the boss-map pairing; a refusal takes the countdown away again.
+    eng::MenuItem* start = room->button(Scene_Room::StartButton);
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->isEnabled()) << "both seated players are ready";
+    room->onClickButton(start);
+    EXPECT_NE(room->countDown(), nullptr);
+    EXPECT_EQ(uitest::sent<BossmapRoomMakePair>(flushToPeer()).size(), 1u);
+    serve({BossmapRoomMakePairFail().peerDataToBytes()});
+    frames(2);
+    EXPECT_EQ(room->countDown(), nullptr);
+    EXPECT_TRUE(room->button(Scene_Room::StartButton)->isEnabled());
+
+    // The return button leaves from the own seat.
+    auto back = eng::MenuItem::create();
+    back->setTag(Scene_Room::kReturnButton);
+    room->onClickGlobalMenu(back.get());
+    const auto quits = uitest::sent<BossmapRoomQuitRoom>(flushToPeer());
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0].seatIndex, 0);
+
+    // Paired: the boss battle's loading scene takes the pairing, not the room battle's.
+    std::unique_ptr<AbstractData> handed;
+    pq::navigation().bossLoading.fill(
+        [&](std::unique_ptr<AbstractData> pairing) { handed = std::move(pairing); });
+    BossmapRoomMakePairOk paired;
+    paired.main = static_cast<int>(Family::BossmapRoom);
+    paired.sub = 25;
+    paired.roomId = 77;
+    room->OnReceiveCallback(&paired);
+    auto* kept = dynamic_cast<BossmapRoomMakePairOk*>(handed.get());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->roomId, 77);
+    pq::navigation().clearAll();
 }
 
 TEST_F(BossmapScreensTest, TheWorldBossHallEndsTheLoadingOnARefusedStartAndCountsDown) {

@@ -89,6 +89,12 @@ TEST(ChallengeRules, RowsAreTheShortestColumn) {
     EXPECT_EQ(topRows(info), 3) << "never more than three";
     info.topNames.resize(2);
     EXPECT_EQ(topRows(info), 2);
+
+    // Empty replies hold no rows at all.
+    EXPECT_EQ(rankRows(ChallengeSendRankList()), 0);
+    EXPECT_EQ(applicantRows(ChallengeGetApplyListOk()), 0);
+    EXPECT_EQ(topRows(GetInfoChallengeOk()), 0);
+    EXPECT_EQ(pageRecords(1, 0), (std::pair{0, 0}));
 }
 
 TEST(ChallengeRules, EqualPointsShareARankAndTheNextTakesItsPosition) {

@@ -1,8 +1,9 @@
 // The team challenge screen against its server: the team list asked again on the timer after an
 // error (never at once), the battle flag of a refused pairing, a pairing or a removal arriving
 // after the team went, a player in no seat of the record, the information page's top three and
-// the team list's columns, the quit box answered after the screen went, and the applicants list
-// giving an approval back when the server refuses it.
+// the team list's columns, the quit box answered after the screen went, the applicants list
+// giving an approval back when the server refuses it, an error on every page ending the loading
+// notice, and empty replies drawing empty pages.
 #include "../ui/UiFixture.h"
 #include "rooms/ApplyPlayerList.h"
 #include "rooms/CreateTeamLayer.h"
@@ -450,4 +451,51 @@ TEST_F(ChallengeScreenTest, AReadyMemberOnlyHasCancelReady) {
     ASSERT_EQ(readies.size(), 1u);
     EXPECT_EQ(readies[0].seatIndex, 1);
     EXPECT_FALSE(readies[0].ready);
+}
+
+TEST_F(ChallengeScreenTest, AnErrorOnEveryPageEndsTheLoadingNoticeAndGivesTheWayBack) {
+    // The information and ranking tabs ask with the loading notice and hold the tabs and the
+    // close button until an answer comes; a refusal must give all three back.
+    for (auto [tab, sub] : {std::pair{0, 1}, {2, 23}}) {
+        auto screen = open(tab);
+        ASSERT_TRUE(WNotifyManager::shareNotifyManager()->hasLoadingMsg()) << sub;
+        ASSERT_FALSE(screen->tabs()->isTouchEnabled()) << sub;
+        serve({serverError(98, sub)});
+        frames(2);
+        EXPECT_FALSE(WNotifyManager::shareNotifyManager()->hasLoadingMsg()) << sub;
+        EXPECT_TRUE(screen->tabs()->isTouchEnabled()) << sub;
+        EXPECT_TRUE(screen->getGlobalMenuItemByTag(Vizarar_Scene::kCloseButton)->isEnabled())
+            << sub;
+        screen->removeFromParent();
+    }
+    // In the team room a refused ready flag takes the countdown away and the buttons come back.
+    auto screen = inTeam(teamOf(9, {9, kSelf, 2001}, {true, false, true}));
+    screen->onClickButton(screen->button(Scene_Room::ReadyButton));
+    ASSERT_TRUE(WNotifyManager::shareNotifyManager()->hasLoadingMsg());
+    serve({serverError(98, 10)});
+    frames(2);
+    EXPECT_FALSE(WNotifyManager::shareNotifyManager()->hasLoadingMsg());
+    EXPECT_TRUE(screen->button(Scene_Room::LoadoutButton)->isEnabled());
+}
+
+TEST_F(ChallengeScreenTest, EmptyRepliesDrawEmptyPages) {
+    // No top rows at all: three rows of empty names and powers, nothing read past a column.
+    auto screen = open(0);
+    serve({GetInfoChallengeOk().peerDataToBytes()});
+    frames(2);
+    ASSERT_EQ(screen->topLabels().size(), 9u);
+    for (size_t row = 0; row < 3; ++row) {
+        EXPECT_EQ(screen->topLabels()[row * 3]->string(), std::to_string(row + 1));
+        EXPECT_EQ(screen->topLabels()[row * 3 + 1]->string(), "");
+    }
+    EXPECT_FALSE(WNotifyManager::shareNotifyManager()->hasLoadingMsg());
+    // An empty ranking: no rows, the tabs open again.
+    screen->tabs()->setSelect(2);
+    flushToPeer();
+    serve({ChallengeSendRankList().peerDataToBytes()});
+    frames(2);
+    EXPECT_EQ(screen->page(), pq::challenge::Page::Ranking);
+    EXPECT_TRUE(screen->rows().empty());
+    EXPECT_TRUE(screen->tabs()->isTouchEnabled());
+    EXPECT_FALSE(WNotifyManager::shareNotifyManager()->hasLoadingMsg());
 }

@@ -22,6 +22,7 @@ TEST(QualifyingRules, RowsAndRewardsAreTheShortestColumns) {
     reply.winRates.clear();
     EXPECT_EQ(rankingRows(reply), 0u) << "a missing column draws no row";
 
+    EXPECT_EQ(rankingRows(QualifyingEnterRoomOk()), 0u) << "an empty season";
     EXPECT_EQ(rewardRows(reply), 0u);
     reply.rewardIcons = {"a.png", "b.png", "c.png"};
     reply.rewardNames = {"A", "B", "C"};

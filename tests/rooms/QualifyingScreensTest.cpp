@@ -1,8 +1,8 @@
 // The ranked season screens on stage against the built package: a season reply whose columns
 // disagree draws only whole rows, a reply that forbids starting leaves start disabled, the own
 // row opens no menu, a refused match opens start at once and no later tick runs, an error
-// reply ends the loading notice; the rules popup stays without its table on an error and puts
-// the table below however much rules text came.
+// reply ends the loading notice, an empty season draws an empty list; the rules popup stays without
+// its table on an error and puts the table below however much rules text came.
 #include "hub/PackageFixture.h"
 
 #include "engine/Label.h"
@@ -166,4 +166,26 @@ TEST_F(QualifyingScreensTest, TheRulesTableFollowsTheRulesTextAndAnErrorLeavesIt
     EXPECT_GT(longer->rulesHeight(), shortHeight);
     EXPECT_FLOAT_EQ(shortTop - longer->table()->position().y, longer->rulesHeight() - shortHeight)
         << "the table moves down by the extra text";
+}
+
+TEST_F(QualifyingScreensTest, AnEmptySeasonOrARefusedOneEndsTheLoadingWithAnEmptyView) {
+    // Entering asked for the season with the loading notice; a refusal ends it.
+    ASSERT_TRUE(WNotifyManager::shareNotifyManager()->hasLoadingMsg());
+    ErrorProtocol refused = errorFor(77, 1);
+    EXPECT_FALSE(screen->OnReceiveCallback(&refused));
+    EXPECT_FALSE(WNotifyManager::shareNotifyManager()->hasLoadingMsg());
+    EXPECT_EQ(rows(), 0u);
+
+    // A season without rows or rewards: no row, no reward, a start button that follows the flag.
+    QualifyingEnterRoomOk empty;
+    empty.tutorialDone = true;
+    ASSERT_TRUE(screen->OnReceiveCallback(&empty));
+    EXPECT_EQ(rows(), 0u);
+    ASSERT_NE(screen->rewards(), nullptr);
+    EXPECT_TRUE(screen->rewards()->children().empty());
+    ASSERT_NE(screen->startButton(), nullptr);
+    EXPECT_TRUE(screen->startButton()->isEnabled());
+    EXPECT_TRUE(screen->playerIds().empty());
+    screen->onItemClick(0);
+    EXPECT_FALSE(screen->popMenu()->isVisible()) << "no row to press";
 }
