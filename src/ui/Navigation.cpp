@@ -139,6 +139,7 @@ void Navigation::clearAll() {
     writeMail.clear();
     friendPicker.clear();
     tipsBox.clear();
+    explanationBox.clear();
     buyDialog.clear();
     itemBag.clear();
     skillPropSetting.clear();
