@@ -9,6 +9,7 @@
 #include "battle/sim/BallisticAim.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BossField.h"
+#include "battle/sim/RequestLog.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
@@ -40,7 +41,7 @@ public:
     }
 };
 
-class TestField : public BattleField, public BossField {
+class TestField : public BattleField, public BossField, public battletest::RequestLog {
 public:
     struct Shot {
         b2Vec2 start, vector;
@@ -161,16 +162,7 @@ public:
         m_byteMap->initWithCells(0, 0, width, height, std::move(cells));
     }
 
-    template <typename T>
-    std::vector<T*> sent() const {
-        std::vector<T*> out;
-        for (const auto& r : requests)
-            if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
-        return out;
-    }
-
     eng::Ptr<eng::Node> node;
-    std::vector<std::unique_ptr<AbstractData>> requests;
     std::vector<Shot> shots;
     std::vector<std::unique_ptr<BOSSMAPBATTLE_OtherBuildGuai>> builds;
     std::vector<Line> lines;

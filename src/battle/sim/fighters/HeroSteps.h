@@ -5,6 +5,7 @@
 /// the events both play the same way, the volleys of a shot and where the pet stands. A hero
 /// type brings the fields and operations these name; where the two heroes differ the caller
 /// passes the difference (the walking step, the step-back flag, how a shell is made).
+#include "base/Log.h"
 #include "base/Random.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/WAICombination.h"
@@ -46,6 +47,46 @@ inline bool finite(b2Vec2 v) {
 
 inline bool outOfField(b2Vec2 pos, float width) {
     return pos.x < -kOutMargin || pos.x > width + kOutMargin || pos.y < -kOutMargin;
+}
+
+// Producers ------------------------------------------------------------------------------------
+// The events every fighter queues the same way; a walk, shot, flight or revival to a place that
+// is no number is dropped.
+
+template <typename H>
+void queueBare(H& h, int code) {
+    h.SendEventToQueue(std::make_unique<WBEvent>(code, WBEvent::Main));
+}
+
+/// `direction` 1 walks left, anything else right.
+template <typename H>
+void queueMove(H& h, b2Vec2 point, int direction, int steps) {
+    if (!finite(point)) return pq::logWarn("battle", "walk to a non-finite point dropped");
+    h.SendEventToQueue(WBEvent::make(direction == 1 ? H::MoveLeft : H::MoveRight,
+                                     typename H::MovePayload{point.x, point.y, steps}));
+}
+
+template <typename H>
+void queueUseItem(H& h, int kind, int sub) {
+    h.SendEventToQueue(WBEvent::make(H::UseItem, typename H::UseItemPayload{kind, sub}));
+}
+
+/// A shot (`H::Shoot`) or a flight (`H::Fly`) from `point` at `velocity`.
+template <typename H>
+void queueLaunch(H& h, int code, b2Vec2 point, b2Vec2 velocity, int facing) {
+    if (!finite(point) || !finite(velocity))
+        return pq::logWarn("battle", code == H::Fly ? "fly" : "shot",
+                           " with non-finite values dropped");
+    h.SendEventToQueue(WBEvent::make(
+        code, typename H::ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+}
+
+/// A dead fighter's queue may hold events of its death; the reborn starts afresh.
+template <typename H>
+void queueReborn(H& h, b2Vec2 point) {
+    if (!finite(point)) return pq::logWarn("battle", "reborn at a non-finite point dropped");
+    if (h.isDead) h.ClearEventQueue();
+    h.SendEventToQueue(WBEvent::make(H::Reborn, typename H::PointPayload{point.x, point.y}));
 }
 
 // Facing and the pet ---------------------------------------------------------------------------

@@ -39,17 +39,9 @@ bool guidedTutorial() {
     return WKVT_GLOBAL.teachRunning;
 }
 
-bool finite(float a, float b) {
-    return std::isfinite(a) && std::isfinite(b);
-}
-
 template <typename Payload>
 std::unique_ptr<WBEvent> event(WHero::Event code, Payload payload) {
     return WBEvent::make(code, std::move(payload));
-}
-
-std::unique_ptr<WBEvent> bare(WHero::Event code) {
-    return std::make_unique<WBEvent>(code, WBEvent::Main);
 }
 
 } // namespace
@@ -57,34 +49,27 @@ std::unique_ptr<WBEvent> bare(WHero::Event code) {
 // Producers ---------------------------------------------------------------------------------
 
 void WHero::SendMsgNormal() {
-    SendEventToQueue(bare(Normal));
+    herosteps::queueBare(*this, Normal);
 }
 
 void WHero::SendMsgMove(b2Vec2 point, int direction, int steps) {
-    if (!finite(point.x, point.y))
-        return pq::logWarn("battle", "walk to a non-finite point dropped");
-    SendEventToQueue(
-        event(direction == 1 ? MoveLeft : MoveRight, MovePayload{point.x, point.y, steps}));
+    herosteps::queueMove(*this, point, direction, steps);
 }
 
 void WHero::SendMsgUseItem(int kind, int sub) {
-    SendEventToQueue(event(UseItem, UseItemPayload{kind, sub}));
+    herosteps::queueUseItem(*this, kind, sub);
 }
 
 void WHero::SendMsgShoot(b2Vec2 point, b2Vec2 velocity, int facing) {
-    if (!finite(point.x, point.y) || !finite(velocity.x, velocity.y))
-        return pq::logWarn("battle", "shot with non-finite values dropped");
-    SendEventToQueue(event(Shoot, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+    herosteps::queueLaunch(*this, Shoot, point, velocity, facing);
 }
 
 void WHero::SendMsgFly(b2Vec2 point, b2Vec2 velocity, int facing) {
-    if (!finite(point.x, point.y) || !finite(velocity.x, velocity.y))
-        return pq::logWarn("battle", "fly with non-finite values dropped");
-    SendEventToQueue(event(Fly, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+    herosteps::queueLaunch(*this, Fly, point, velocity, facing);
 }
 
 void WHero::SendMsgDeath() {
-    SendEventToQueue(bare(Death));
+    herosteps::queueBare(*this, Death);
 }
 
 void WHero::SendMsgHurt(int attackerId, int damage, int labelKind) {
@@ -92,51 +77,47 @@ void WHero::SendMsgHurt(int attackerId, int damage, int labelKind) {
 }
 
 void WHero::SendMsgFreeze() {
-    SendEventToQueue(bare(Freeze));
+    herosteps::queueBare(*this, Freeze);
 }
 
 void WHero::SendMsgBIGSKILL() {
-    SendEventToQueue(bare(BigSkill));
+    herosteps::queueBare(*this, BigSkill);
 }
 
 void WHero::SendMsgSureWin() {
-    SendEventToQueue(bare(SureWin));
+    herosteps::queueBare(*this, SureWin);
 }
 
 void WHero::SendMsgFail() {
-    SendEventToQueue(bare(Fail));
+    herosteps::queueBare(*this, Fail);
 }
 
 void WHero::SendMsgReborn(b2Vec2 point) {
-    if (!finite(point.x, point.y))
-        return pq::logWarn("battle", "reborn at a non-finite point dropped");
-    // A dead hero's queue may hold events of its death; the reborn starts afresh.
-    if (isDead) ClearEventQueue();
-    SendEventToQueue(event(Reborn, PointPayload{point.x, point.y}));
+    herosteps::queueReborn(*this, point);
 }
 
 void WHero::SendMsgVertigo() {
-    SendEventToQueue(bare(Vertigo));
+    herosteps::queueBare(*this, Vertigo);
 }
 
 void WHero::SendMsgSetpBack() {
-    SendEventToQueue(bare(StepBack));
+    herosteps::queueBare(*this, StepBack);
 }
 
 void WHero::SendMsgNoHole() {
-    SendEventToQueue(bare(NoHole));
+    herosteps::queueBare(*this, NoHole);
 }
 
 void WHero::SendMsgAbsorb() {
-    SendEventToQueue(bare(Absorb));
+    herosteps::queueBare(*this, Absorb);
 }
 
 void WHero::SendMsgImmune() {
-    SendEventToQueue(bare(Immune));
+    herosteps::queueBare(*this, Immune);
 }
 
 void WHero::SendMsgPetAttack() {
-    SendEventToQueue(bare(PetAttack));
+    herosteps::queueBare(*this, PetAttack);
 }
 
 void WHero::SendEventToQueue(std::unique_ptr<WBEvent> event) {
