@@ -17,6 +17,9 @@
 #include "battle/sim/WMover.h"
 #include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WHeroAim.h"
+#include "battle/sim/shells/WFadeOutHurtLabel.h"
+#include "battle/sim/shells/WFadeOutLabel.h"
+#include "core/ClientTexts.h"
 #include "engine/Action.h"
 #include "engine/Actions.h"
 #include "engine/Renderer.h"
@@ -555,6 +558,68 @@ const char* armBigSkill(H& h) {
     case 0: h.bulletNum = 1, h.attackMultiple = 0.3f, h.attackTimes = 7; return "attract_0_1.png";
     default: return nullptr;
     }
+}
+
+/// The "big skill" line that rises over the hero as it arms the skill.
+template <typename H>
+void showBigSkillLine(H& h) {
+    eng::Node* parent = h.parent();
+    if (!parent) return;
+    auto label = WFadeOutLabel::LabelWithString(b2Vec2(h.position().x, h.position().y + 12),
+                                                lookupClientText("E_BATTLE_USE_BIG_SKILL"));
+    if (label) parent->addChild(label.get());
+}
+
+/// The damage label over a hurt hero, a little aside at random (local decoration).
+template <typename H>
+void showHurtLabel(H& h, int damage, int labelKind) {
+    eng::Node* parent = h.parent();
+    if (!parent) return;
+    const float dx = static_cast<float>(pq::random().lrand48() % 50 - 25);
+    auto label = WFadeOutHurtLabel::LabelWithString(
+        b2Vec2(h.position().x + dx, h.position().y + 12), damage, labelKind);
+    if (label) parent->addChild(label.get(), 1);
+}
+
+/// A hit thaws a frozen hero.
+template <typename H>
+void thaw(H& h) {
+    if (!h.isFrozen) return;
+    h.frozenRounds = 0;
+    h.isFrozen = false;
+    if (h.effectSprite) h.effectSprite->setVisible(false);
+}
+
+/// The start of a death: the ghost, still and upright, its weapon skills gone.
+template <typename H>
+void startDeath(H& h) {
+    h.setAnimation(H::AnimGhost);
+    h.playRepeat();
+    h.isDead = true;
+    h.WMover::rotation = 0;
+    h.setRotation(0);
+    h.clearWeaponSkill();
+}
+
+/// The hero stands at the event's point at rest, and the event ends.
+template <typename H>
+void standAt(H& h, WBEvent& e) {
+    if (const auto* point = e.template dataAs<typename H::PointPayload>()) {
+        h.pos = h.prevPos = b2Vec2(point->x, point->y);
+        h.setPosition(point->x, point->y);
+    }
+    h.velocity.SetZero();
+    h.SendMsgNormal();
+    e.End();
+}
+
+/// A revival: the hero stands at the event's point with full hit points and energy.
+template <typename H>
+void startReborn(H& h, WBEvent& e) {
+    standAt(h, e);
+    h.hp = h.maxHp;
+    h.energy = static_cast<float>(h.maxEnergy);
+    h.isDead = false;
 }
 
 template <typename H>

@@ -204,12 +204,7 @@ void WBossHero::startEvent(WBEvent& e) {
         return;
 
     case Death: {
-        setAnimation(AnimGhost);
-        playRepeat();
-        isDead = true;
-        WMover::rotation = 0;
-        setRotation(0);
-        clearWeaponSkill();
+        herosteps::startDeath(*this);
         BossField* boss = bossField();
         if (!boss || !boss->bossGameOver())
             playSound(record.ownBossHero == this ? kSoundDeathOwn : kSoundDeathOther);
@@ -222,11 +217,7 @@ void WBossHero::startEvent(WBEvent& e) {
         setAnimation(AnimInjured);
         playByTimes(2);
         isFalling = true;
-        if (isFrozen) {
-            frozenRounds = 0;
-            isFrozen = false;
-            if (effectSprite) effectSprite->setVisible(false);
-        }
+        herosteps::thaw(*this);
         if (isHide) {
             isHide = 0;
             hideRounds = 0;
@@ -234,14 +225,7 @@ void WBossHero::startEvent(WBEvent& e) {
             updatePetOpacity();
         }
         const HurtPayload* hurt = e.dataAs<HurtPayload>();
-        if (hurt) {
-            if (eng::Node* parentNode = parent()) {
-                const float dx = static_cast<float>(pq::random().lrand48() % 50 - 25);
-                auto label = WFadeOutHurtLabel::LabelWithString(
-                    b2Vec2(position().x + dx, position().y + 12), hurt->damage, hurt->labelKind);
-                if (label) parentNode->addChild(label.get(), 1);
-            }
-        }
+        if (hurt) herosteps::showHurtLabel(*this, hurt->damage, hurt->labelKind);
         refreshHud();
         if (hurt) twinBossStoryMove(hurt->attackerId);
         return;
@@ -270,11 +254,7 @@ void WBossHero::startEvent(WBEvent& e) {
             layer->disableHud();
         }
         e.End();
-        if (eng::Node* parentNode = parent()) {
-            auto label = WFadeOutLabel::LabelWithString(b2Vec2(position().x, position().y + 12),
-                                                        lookupClientText("E_BATTLE_USE_BIG_SKILL"));
-            if (label) parentNode->addChild(label.get());
-        }
+        herosteps::showBigSkillLine(*this);
         SendMsgNormal();
         return;
     }
@@ -287,31 +267,12 @@ void WBossHero::startEvent(WBEvent& e) {
 
     case Flash: return herosteps::startBlink(*this);
 
-    case Reborn: {
-        if (const PointPayload* point = e.dataAs<PointPayload>()) {
-            pos = prevPos = b2Vec2(point->x, point->y);
-            setPosition(point->x, point->y);
-        }
-        velocity.SetZero();
-        SendMsgNormal();
-        e.End();
-        hp = maxHp;
-        energy = static_cast<float>(maxEnergy);
-        isDead = false;
+    case Reborn:
+        herosteps::startReborn(*this, e);
         refreshHud();
         return;
-    }
 
-    case ChangePos: {
-        if (const PointPayload* point = e.dataAs<PointPayload>()) {
-            pos = prevPos = b2Vec2(point->x, point->y);
-            setPosition(point->x, point->y);
-        }
-        velocity.SetZero();
-        SendMsgNormal();
-        e.End();
-        return;
-    }
+    case ChangePos: return herosteps::standAt(*this, e);
 
     case GetShield:
         ShowSpecialEffect(EffectShield);

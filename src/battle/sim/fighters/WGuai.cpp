@@ -269,14 +269,8 @@ void WGuai::startEvent(WBEvent& e) {
             isHide = 0;
             setOpacity(255);
         }
-        if (const HurtPayload* hurt = e.dataAs<HurtPayload>()) {
-            if (eng::Node* parentNode = parent()) {
-                const float dx = static_cast<float>(pq::random().lrand48() % 50 - 25);
-                auto label = WFadeOutHurtLabel::LabelWithString(
-                    b2Vec2(position().x + dx, position().y + 12), hurt->damage, 0);
-                if (label) parentNode->addChild(label.get(), 1);
-            }
-        }
+        if (const HurtPayload* hurt = e.dataAs<HurtPayload>())
+            herosteps::showHurtLabel(*this, hurt->damage, 0);
         if (layer) layer->updateHud();
         return;
     }

@@ -229,12 +229,7 @@ void WHero::startEvent(WBEvent& e) {
         return;
 
     case Death: {
-        setAnimation(AnimGhost);
-        playRepeat();
-        isDead = true;
-        WMover::rotation = 0;
-        setRotation(0);
-        clearWeaponSkill();
+        herosteps::startDeath(*this);
         BattleField* f = field();
         if (!f || !f->m_gameOver) {
             const bool own = record.ownHero && record.ownHero->playerId == playerId;
@@ -258,11 +253,7 @@ void WHero::startEvent(WBEvent& e) {
             playByTimes(2);
         }
         isFalling = true;
-        if (isFrozen) {
-            frozenRounds = 0;
-            isFrozen = false;
-            if (effectSprite) effectSprite->setVisible(false);
-        }
+        herosteps::thaw(*this);
         if (isHide) {
             isHide = false;
             hideRounds = 0;
@@ -271,14 +262,8 @@ void WHero::startEvent(WBEvent& e) {
             updatePetOpacity();
             if (weaponSkillSprite) weaponSkillSprite->setVisible(true);
         }
-        if (const HurtPayload* hurt = e.dataAs<HurtPayload>()) {
-            if (eng::Node* parentNode = parent()) {
-                const float dx = static_cast<float>(pq::random().lrand48() % 50 - 25);
-                auto label = WFadeOutHurtLabel::LabelWithString(
-                    b2Vec2(position().x + dx, position().y + 12), hurt->damage, hurt->labelKind);
-                if (label) parentNode->addChild(label.get(), 1);
-            }
-        }
+        if (const HurtPayload* hurt = e.dataAs<HurtPayload>())
+            herosteps::showHurtLabel(*this, hurt->damage, hurt->labelKind);
         if (!guidedTutorial())
             if (BattleField* f = field()) f->updateHud();
         return;
@@ -311,11 +296,7 @@ void WHero::startEvent(WBEvent& e) {
             f->disableHud();
         }
         e.End();
-        if (eng::Node* parentNode = parent()) {
-            auto label = WFadeOutLabel::LabelWithString(b2Vec2(position().x, position().y + 12),
-                                                        lookupClientText("E_BATTLE_USE_BIG_SKILL"));
-            if (label) parentNode->addChild(label.get());
-        }
+        herosteps::showBigSkillLine(*this);
         SendMsgNormal();
         return;
     }
@@ -329,16 +310,7 @@ void WHero::startEvent(WBEvent& e) {
     case Flash: return herosteps::startBlink(*this);
 
     case Reborn: {
-        if (const PointPayload* point = e.dataAs<PointPayload>()) {
-            pos = prevPos = b2Vec2(point->x, point->y);
-            setPosition(point->x, point->y);
-        }
-        velocity.SetZero();
-        SendMsgNormal();
-        e.End();
-        hp = maxHp;
-        energy = static_cast<float>(maxEnergy);
-        isDead = false;
+        herosteps::startReborn(*this, e);
         isOutOfScene = false;
         if (isHavePet() && pet) {
             pet->followsOwner = true;
