@@ -57,6 +57,9 @@ int heightLabelX(float x, float screenLeft);
 /// of pixels it flies above the screen, or out of sight when it is not above. Without `move`
 /// the text changes but the label stays where it is.
 void placeHeightLabel(eng::Label& label, const eng::Node& field, b2Vec2 pos, bool move = true);
+/// Puts a new shell's body at `position` with `velocity`: its centre at the middle of its
+/// sprite, a radius of a quarter of the sprite's width.
+void placeShell(eng::Node& sprite, WMover& body, b2Vec2 position, b2Vec2 velocity);
 /// A new shell's height label, added to the heads-up display `hud` (none without one). One
 /// label a volley shows: once `volleyShown` (the shooter's mark, when it has one) is set, the
 /// volley's further shells get a hidden one.

@@ -49,13 +49,7 @@ WBossBullet::~WBossBullet() {
 }
 
 void WBossBullet::place(b2Vec2 position, b2Vec2 velocity) {
-    const eng::Size size = contentSizeInPixels();
-    const eng::Vec2 anchor = anchorPointInPixels();
-    centreOffset = b2Vec2(size.width / 2 - anchor.x, size.height / 2 - anchor.y);
-    radius = size.width / 4;
-    pos = prevPos = position;
-    this->velocity = velocity;
-    setPositionInPixels(eng::Vec2(position.x, position.y));
+    wb::placeShell(*this, *this, position, velocity);
 }
 
 eng::Ptr<WBossBullet> WBossBullet::buildBullet(b2Vec2 position, b2Vec2 velocity, BattleField* layer,
