@@ -84,12 +84,7 @@ WBossGuai::WBossGuai() {
     setTag(kTag);
     setScale(kScale);
     charaType = Monster;
-    isCritical = false;
-    attackMultiple = 1.0f;
-    attackTimes = 1;
-    bulletNum = 1;
-    specialShell = false;
-    terrainOverride = -1;
+    resetShot();
     attack = 200;
     energy = float(maxEnergy);
 }
@@ -230,13 +225,17 @@ void WBossGuai::SendMsgMove(b2Vec2 position, int direction, int steps) {
         WBEvent::make(direction == 1 ? EvWalkLeft : EvWalkRight, MovePayload{position, steps}));
 }
 
-void WBossGuai::SendMsgShoot(b2Vec2 start, b2Vec2 vector, int facing) {
+void WBossGuai::resetShot() {
     isCritical = false;
     attackMultiple = 1.0f;
     attackTimes = 1;
     bulletNum = 1;
     specialShell = false;
     terrainOverride = -1;
+}
+
+void WBossGuai::SendMsgShoot(b2Vec2 start, b2Vec2 vector, int facing) {
+    resetShot();
     SendEventToQueue(WBEvent::make(EvShoot, ShotPayload{start, vector, facing}));
 }
 

@@ -342,6 +342,8 @@ protected:
     void startDeath();
     /// Ends the running event and queues the normal one.
     void endAndQueueNormal();
+    /// A plain shot: one shell, once, no critical, no special kind, the terrain as it is.
+    void resetShot();
     /// The crater pair of a weapon's burn picture, or the plain one when it is missing.
     static void loadCrater(WBossGuai& guai, const std::string& weaponB);
     /// A shell look of the weapon from the shell effects set (0.1 s a frame).
