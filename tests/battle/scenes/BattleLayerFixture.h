@@ -68,10 +68,7 @@ inline BATTLE_CanStartCurRound turnOf(int playerId, int wind, int critical, int 
     return turn;
 }
 
-template <typename T>
-std::unique_ptr<AbstractData> message(T value) {
-    return std::make_unique<T>(std::move(value));
-}
+using battletest::message;
 
 class BattleLayerFixture : public ::testing::Test {
 protected:

@@ -164,10 +164,7 @@ inline BOSSMAPBATTLE_CanStartCurRound turnOf(int kind, int id, int wind, int rou
     return turn;
 }
 
-template <typename T>
-std::unique_ptr<AbstractData> message(T value) {
-    return std::make_unique<T>(std::move(value));
-}
+using battletest::message;
 
 class BossLayerFixture : public hubtest::PackageTest {
 protected:

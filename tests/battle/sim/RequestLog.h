@@ -1,9 +1,10 @@
 #pragma once
 // What a stand-in battlefield or layer was asked to send, kept in order instead of sent, and
-// read back by message type.
+// read back by message type; and the other way, a message as the connection hands it in.
 #include "net/AbstractData.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace battletest {
@@ -20,5 +21,10 @@ struct RequestLog {
 
     std::vector<std::unique_ptr<AbstractData>> requests;
 };
+
+template <typename T>
+std::unique_ptr<AbstractData> message(T value) {
+    return std::make_unique<T>(std::move(value));
+}
 
 } // namespace battletest

@@ -57,20 +57,7 @@ bool WBossPetBullet::checkCollision() {
         // With an effect name the pet's own effect deals the hit.
         if (pet && !pet->isHaveEffectAnimation()) {
             hasHit = true;
-            target->SendMsgHurt(target->battleId, pet->damage, 0);
-            WBossHero* owner = pet->getOwner();
-            if (owner && owner->ctrlType != WChara::CtrlRemote) {
-                auto report = std::make_unique<BOSSMAPBATTLE_Hurt>();
-                report->roomId = WBattleGlobal::shared().roomId;
-                report->charaType = 0;
-                report->charaId = owner->battleId;
-                report->playerCount = 0;
-                report->guaiCount = 1;
-                report->guaiBattleIds = {target->battleId};
-                report->guaiHurtvalue = {pet->damage};
-                report->skillRate = 0;
-                layer->sendRequest(std::move(report));
-            }
+            pet->hurtMonster(*target, pet->damage);
         }
         removeSelf();
         return true;
