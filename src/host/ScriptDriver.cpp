@@ -26,6 +26,7 @@
 #include "server/PackWriter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -823,6 +824,11 @@ bool ScriptDriver::run(const std::string& raw) {
         return setting(key, unquote(value));
     }
     if (command == "relaunch") return relaunch();
+    if (command == "steps") {
+        std::string name;
+        if (!(args >> name)) return bad("steps needs NAME");
+        return runSteps(name);
+    }
     if (command == "server" || command == "directory") {
         std::string action, value;
         args >> action >> value;
@@ -852,6 +858,42 @@ void ScriptDriver::recordFailure() {
     for (const std::string& t : texts)
         err_ << " \"" << t << "\"";
     err_ << "\n";
+}
+
+bool ScriptDriver::runSteps(const std::string& name) {
+    // A plain name only: a script never reaches outside its own folder.
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+    if (!plain) {
+        err_ << "line " << lineNumber_ << ": steps takes a plain name: " << name << "\n";
+        return false;
+    }
+    constexpr int kMostDepth = 4;
+    if (stepsDepth_ >= kMostDepth) {
+        err_ << "line " << lineNumber_ << ": steps run " << kMostDepth << " deep: " << name << "\n";
+        return false;
+    }
+    const std::filesystem::path path = scriptFolder_ / (name + ".steps");
+    std::ifstream file(path);
+    if (!file) {
+        err_ << "line " << lineNumber_ << ": cannot read " << path.string() << "\n";
+        return false;
+    }
+    // The lines are told by their place in the steps file.
+    const int outerLine = lineNumber_;
+    lineNumber_ = 0;
+    ++stepsDepth_;
+    bool ok = true;
+    std::string line;
+    while (ok && std::getline(file, line)) {
+        ok = run(line);
+        if (eng::Director::instance().ended()) break;
+    }
+    if (!ok) err_ << "  in " << name << ".steps, from line " << outerLine << "\n";
+    --stepsDepth_;
+    lineNumber_ = outerLine;
+    return ok;
 }
 
 int ScriptDriver::runScript(std::istream& script) {
@@ -924,6 +966,7 @@ int runDriveTool(int argc, const char* const* argv) {
             std::cerr << "pelloquin-drive: cannot read " << script << "\n";
             code = 2;
         } else {
+            driver.setScriptFolder(std::filesystem::path(script).parent_path());
             code = driver.runScript(file);
         }
     }

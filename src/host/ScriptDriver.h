@@ -61,6 +61,8 @@
 ///                        the most nodes on the battle layer at once
 ///   outcome FILE         from now on, each decided battle appends "won" or "lost" and its
 ///                        round to FILE (one line a battle)
+///   steps NAME           runs the lines of NAME.steps beside the script, as if they stood
+///                        here (a road several scripts take; NAME is a plain name)
 ///
 /// The server commands need the local server of this process (no `--directory`).
 /// Blank lines and lines starting with '#' are skipped. Input goes through the real touch
@@ -92,6 +94,8 @@ public:
     /// Where shots land (the working folder by default); set by the tool that runs the driver,
     /// never by a script.
     void setShotFolder(std::filesystem::path folder) { shotFolder_ = std::move(folder); }
+    /// The folder of the running script, where `steps` finds its files.
+    void setScriptFolder(std::filesystem::path folder) { scriptFolder_ = std::move(folder); }
     /// Runs one command line; false ends the run (the reason went to the error stream).
     bool run(const std::string& line);
     /// Runs every line of a script; the process exit code (0 when all passed).
@@ -104,6 +108,10 @@ public:
 
 private:
     std::filesystem::path shotFolder_;
+    std::filesystem::path scriptFolder_;
+    /// How deep `steps` files run inside each other.
+    int stepsDepth_ = 0;
+    bool runSteps(const std::string& name);
     bool tap(float x, float y);
     /// With `beforeRelease`, a shot of the frame before the finger lifts.
     bool drag(float x1, float y1, float x2, float y2, const std::string& beforeRelease = {});

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
@@ -144,6 +145,29 @@ TEST_F(DriveTest, FailsOnTimeoutsUnknownCommandsMissingTextAndMissingResources) 
     eng::Sprite::create("no/such/picture.png");
     EXPECT_NE(script("frames 1\n"), 0);
     EXPECT_NE(err.str().find("no/such/picture.png"), std::string::npos);
+}
+
+TEST_F(DriveTest, StepsRunTheLinesOfAFileBesideTheScriptByPlainNameOnly) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pq-drive-steps-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "to-done.steps") << "# the road to the second scene\n"
+                                               "tap-text Start\nwait-scene 7\n";
+    std::ofstream(folder / "loops.steps") << "steps loops\n";
+    std::ofstream(folder / "broken.steps") << "frames 1\nwait-scene 99\n";
+    driver->setScriptFolder(folder);
+    EXPECT_EQ(script("wait-scene 3\nsteps to-done\nwait-text Done\n"), 0) << err.str();
+    for (const char* refused : {"steps ../to-done\n", "steps /tmp/to-done\n", "steps missing\n",
+                                "steps\n", "steps loops\n"}) {
+        err.str("");
+        EXPECT_NE(script(refused), 0) << refused;
+    }
+    // A failing line is told by its place in the steps file and where the steps were called.
+    err.str("");
+    EXPECT_NE(script("frames 1\nsteps broken\n"), 0);
+    EXPECT_NE(err.str().find("line 2: "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("in broken.steps, from line"), std::string::npos) << err.str();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DriveTest, HeroCommandsRefuseToRunOutsideABattle) {
