@@ -35,6 +35,7 @@
 #include "spritekit/zrQoxSprite.h"
 #include "tutorial/guide/OptionalTeach.h"
 #include "tutorial/guide/WuiTeachLayerLockTouch.h"
+#include "ui/CloseMenu.h"
 #include "ui/Pictures.h"
 #include "ui/SceneTag.h"
 #include "ui/UiState.h"
@@ -214,7 +215,7 @@ void SelfInfoLayer::initial() {
     });
     if (closeButton_) {
         if (pq::ui::language() == "ja") pq::enlargeButton(closeButton_, 0.5f, 0.5f);
-        Ptr<Menu> menu = Menu::create({closeButton_});
+        Ptr<CloseMenu> menu = CloseMenu::create(closeButton_);
         menu->setPosition(Vec2(kW / 2 + 422, kH / 2 + 278));
         addChild(menu, 2);
         closeMenu_ = menu;

@@ -2,6 +2,7 @@
 
 #include "core/Account.h"
 #include "core/GameStateHooks.h"
+#include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Image.h"
@@ -15,8 +16,11 @@
 #include "social/friends/FriendInfoTip.h"
 #include "social/friends/FriendLayer.h"
 #include "social/friends/FriendListLayer.h"
+#include "ui/CloseMenu.h"
 #include "ui/Input.h"
 #include "ui/Navigation.h"
+#include "ui/WErrShowLayer.h"
+#include "ui/WuiLayer.h"
 #include "ui/WuiScrollMenu.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +221,71 @@ TEST_F(FriendScreensTest, TipStarsAreCappedToWhatFits) {
         pq::viewplayer::tipSize(0, 0, false, WKVT_GLOBAL.language);
     EXPECT_EQ(tip->backgroundWidth(), plain.width);
     EXPECT_EQ(tip->backgroundHeight(), 140);
+}
+
+TEST_F(FriendScreensTest, TheCloseButtonAnswersWhileTheLoadingNoticeStands) {
+    Ptr<WErrShowLayer> notices = WErrShowLayer::node();
+    scene->addChild(notices, WErrShowLayer::kZOrder);
+    frames(1);
+    // The screen asks for the profile with the loading notice, which claims every touch.
+    Ptr<FriendInfoLayerNew> view = openView(kOtherId);
+    ASSERT_TRUE(framesUntil([] { return CloseMenu::loadingClaimsTouches(); }));
+    const eng::Vec2 button(902, 598);
+    tap(button.x, button.y);
+    EXPECT_EQ(view->parent(), nullptr) << "the close button still answers";
+    frames(2);
+    EXPECT_FALSE(notices->isLoadingShown()) << "leaving ends the loading notice";
+
+    // Without a loading notice a popup over the screen keeps its close button from answering.
+    view = openView(kOtherId);
+    serve({profile(kOtherId).peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return view->waitingForBody(); }));
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
+    frames(2);
+    ASSERT_FALSE(CloseMenu::loadingClaimsTouches());
+    Ptr<WuiLayer> popup = WuiLayer::node();
+    popup->setIsTouchEnabled(true, true);
+    scene->addChild(popup, 50);
+    frames(1);
+    tap(button.x, button.y);
+    EXPECT_NE(view->parent(), nullptr);
+    popup->removeFromParent();
+    frames(1);
+    tap(button.x, button.y);
+    EXPECT_EQ(view->parent(), nullptr);
+}
+
+TEST_F(FriendScreensTest, APanelRowIsReadInThePanelsOrder) {
+    // The own panel's row: name, picture, four property lines, a further text, a number.
+    const std::vector<std::string> row = {"Cap", "shopitems/bhead1.png", "HP +5", "Attack +2", "",
+                                          "",    "Worn by scouts.",      "7"};
+    Ptr<FriendInfoTip> tip = FriendInfoTip::node();
+    tip->initPanelTip(row, false);
+    scene->addChild(tip);
+    frames(1);
+    EXPECT_EQ(tip->texts().name, "Cap");
+    EXPECT_EQ(tip->texts().picture, "shopitems/bhead1.png");
+    EXPECT_EQ(tip->texts().lines,
+              (std::vector<std::string>{"HP +5", "Attack +2", "Worn by scouts."}));
+    EXPECT_EQ(tip->starCount(), 0) << "the row's number is not a star count";
+    EXPECT_EQ(tip->backgroundHeight(), 140 + pq::viewplayer::linesHeight(3));
+    // No label shows the picture's name; the item's name and its lines are drawn.
+    std::vector<std::string> shown;
+    for (const Ptr<eng::Node>& child : tip->children())
+        if (auto* label = dynamic_cast<eng::Label*>(child.get())) shown.push_back(label->string());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "shopitems/bhead1.png"), 0);
+    for (const char* expected : {"Cap", "HP +5", "Attack +2", "Worn by scouts."})
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), expected), 1) << expected;
+    shot("panel_tip");
+
+    // A short row reads as empty texts, never past its end.
+    Ptr<FriendInfoTip> bare = FriendInfoTip::node();
+    bare->initPanelTip({"Ring"}, false);
+    scene->addChild(bare);
+    frames(1);
+    EXPECT_TRUE(bare->texts().picture.empty());
+    EXPECT_TRUE(bare->texts().lines.empty());
+    EXPECT_EQ(bare->backgroundHeight(), 140);
 }
 
 TEST_F(FriendScreensTest, TheFriendsScreenHandsItsAddRepliesOnlyToTheViewPlayerScreen) {

@@ -31,6 +31,7 @@
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 #include "tutorial/guide/OptionalTeach.h"
+#include "ui/CloseMenu.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
@@ -246,7 +247,7 @@ void FriendInfoLayerNew::initial() {
     });
     if (close_) {
         if (pq::ui::language() == "ja") pq::enlargeButton(close_.get(), 0.5f, 0.5f);
-        Ptr<Menu> menu = Menu::create({close_});
+        Ptr<CloseMenu> menu = CloseMenu::create(close_);
         menu->setPosition(Vec2(kCx + 422, kCy + 278));
         addChild(menu, 2);
     }

@@ -111,6 +111,20 @@ TipTexts tipTexts(const std::vector<std::string>& texts) {
     return tip;
 }
 
+TipTexts panelTipTexts(const std::vector<std::string>& row) {
+    auto at = [&](size_t i) { return i < row.size() ? row[i] : std::string(); };
+    TipTexts tip;
+    tip.name = at(0);
+    tip.picture = at(1);
+    for (size_t i = 2; i <= 6; ++i)
+        if (!at(i).empty()) tip.lines.push_back(at(i));
+    return tip;
+}
+
+float linesHeight(size_t lines) {
+    return lines == 0 ? 0.0f : 28.0f + 32.0f * static_cast<float>(lines);
+}
+
 namespace {
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> pieces;
