@@ -78,13 +78,13 @@ std::vector<std::string> slotTip(const PlayerGetBodyEquipmentOk& worn, size_t ro
     auto at = [&](const std::vector<int32_t>& column) {
         return row < column.size() ? column[row] : 0;
     };
-    texts[0] = row < worn.itemDetails.size() ? worn.itemDetails[row] : "";
+    texts[0] = row < worn.itemDescs.size() ? worn.itemDescs[row] : "";
     texts[1] = row < worn.itemIcons.size() ? worn.itemIcons[row] : "";
     texts[2] = "HP +" + std::to_string(at(worn.hpValues));
     texts[3] = "Attack +" + std::to_string(at(worn.attackValues));
     texts[4] = "Stamina +" + std::to_string(at(worn.physicalValues));
     texts[5] = "Blast +" + std::to_string(at(worn.attackAreaValues));
-    texts[6] = row < worn.itemDescs.size() ? worn.itemDescs[row] : "";
+    texts[6] = row < worn.itemDetails.size() ? worn.itemDetails[row] : "";
     texts[7] = std::to_string(at(worn.levels));
     return texts;
 }

@@ -30,7 +30,10 @@ namespace {
 constexpr int kGuideEntry = 17, kGuideWorn = 18, kGuideClosed = 19;
 constexpr float kBackgroundScale = 0.9f;
 constexpr float kTabScale = 0.85f;
-constexpr Rect kListRect{{40, 40}, {600, 370}};
+/// The panel, scaled to the room under the tabs, and the list inside its rim.
+constexpr float kPanelScale = 0.9f;
+constexpr Vec2 kPanelAt{342, 212};
+constexpr Rect kListRect{{48, 26}, {588, 372}};
 constexpr const char* kUnlimitedKey = "E_EXCHANGE_DLG_LIMIT_NOT";
 constexpr const char* kRenewKey = "E_PLAYERITEM_RENEW";
 constexpr int kViewPlayerSceneTag = 109;
@@ -199,6 +202,7 @@ void playerItemsInfo::InitProtocol() {
 }
 
 void playerItemsInfo::InitData() {
+    pageScale_ = kEntryScale;
     guideAtEntry();
     setIsTouchEnabled(true, true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -214,8 +218,10 @@ void playerItemsInfo::InitData() {
     setContentSize(size);
     const Size win = Director::instance().winSize();
     setPosition(Vec2((win.width - size.width) / 2, (win.height - size.height) / 2));
+    // The list's panel fills the popup below the tab row; the list stands inside its rim.
     if (Ptr<Node> panel = pq::plistSprite(kPanel)) {
-        panel->setPosition(Vec2(size.width / 2, size.height / 2 - 20));
+        panel->setScale(kPanelScale);
+        panel->setPosition(kPanelAt);
         addChild(panel, 1);
     }
     if (Ptr<Node> title = pq::plistSprite(kTitle)) {

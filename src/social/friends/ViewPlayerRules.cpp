@@ -83,12 +83,6 @@ int communityNameWidth(const std::string& language) {
     return language == "ja" ? 13 : 12;
 }
 
-BurstPath burstPath(long first, long second, long third, long fourth) {
-    if (first % 4 == 0 || second % 4 == 2) return BurstPath::Left;
-    if (third % 4 == 1 || fourth % 4 == 3) return BurstPath::Right;
-    return BurstPath::Straight;
-}
-
 TipTexts tipTexts(const std::vector<std::string>& texts) {
     auto at = [&](size_t i) { return i < texts.size() ? texts[i] : std::string(); };
     TipTexts tip;

@@ -62,10 +62,6 @@ std::string combatPowerText(int32_t power);
 /// The community name's width limit for a language.
 int communityNameWidth(const std::string& language);
 
-/// The star-burst path drawn from four numbers modulo 4: left, right or straight up.
-enum class BurstPath { Left, Right, Straight };
-BurstPath burstPath(long first, long second, long third, long fourth);
-
 // ---- The item tip --------------------------------------------------------------------------
 
 /// The texts of the tip, entries missing from the server's list counting as empty.
