@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
+#include "player/BagEntryFill.h"
 #include "protocol/Columns.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/spree/SpreeMessages.h"
@@ -291,16 +292,7 @@ void playerItemsInfo::BuildItemList(AbstractData* storeList, int tab) {
         entry->setItemDesc(pq::columnAt(page->itemDetails, row));
         entry->setItemId(id);
         entry->setShopKind(0);
-        entry->setIcon(pq::columnAt(page->itemIcons, row));
-        entry->setStarLv(pq::columnAt(page->starLevels, row));
-        entry->setMosaic(pq::columnAt(page->mosaic1, row), pq::columnAt(page->mosaic2, row),
-                         pq::columnAt(page->mosaic3, row));
-        entry->needLevel = pq::columnAt(page->requiredLevels, row, 1);
-        entry->setItemLevel(pq::columnAt(page->levels, row));
-        entry->getIconItem()->setIsCombatsTuiJian(
-            bag::isRecommended(page->recommendedIds, id, bag::kPopupRecommendLimit));
-        entry->setPriceType(-1);
-        entry->setPrice(-1);
+        bag::fillIconCell(*entry, *page, row, bag::kPopupRecommendLimit);
         entry->setIsEnableMenuButton(false);
         const int32_t count = pq::columnAt(page->itemCounts, row, -1);
         switch (bag::remainingShown(count, pq::columnAt(page->remainingDays, row, -1))) {
