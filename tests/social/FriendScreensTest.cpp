@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "hub/OnlineOwnerInfo.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "social/chat/Layer_Chat.h"
@@ -16,6 +17,7 @@
 #include "social/friends/FriendInfoTip.h"
 #include "social/friends/FriendLayer.h"
 #include "social/friends/FriendListLayer.h"
+#include "social/players/OnlinePlayer.h"
 #include "ui/CloseMenu.h"
 #include "ui/Input.h"
 #include "ui/Navigation.h"
@@ -221,6 +223,51 @@ TEST_F(FriendScreensTest, TipStarsAreCappedToWhatFits) {
         pq::viewplayer::tipSize(0, 0, false, WKVT_GLOBAL.language);
     EXPECT_EQ(tip->backgroundWidth(), plain.width);
     EXPECT_EQ(tip->backgroundHeight(), 140);
+}
+
+TEST_F(FriendScreensTest, OnlinePlayersShowTheSharedRowsAndTheOwnWeapon) {
+    Ptr<OnlinePlayer> panel = OnlinePlayer::node();
+    scene->addChild(panel);
+    frames(1);
+    EXPECT_EQ(count({21, 42}), 1u) << "one first page, however the panel enters";
+    panel->onItemClick(0);
+    frames(1);
+    EXPECT_EQ(scene->childByTag(141), nullptr) << "no list yet: a press does nothing";
+
+    // Two players on page 1 of 2: their rows are the friends screen's, then the next-page row.
+    PlayerGetOnlinePlayerOk players;
+    players.playerIds = {kOtherId, kOwnId};
+    players.playerNames = {"Milo", "Quina"};
+    players.levels = {20, 8};
+    players.online = {true, true};
+    players.page = 1;
+    players.pageCount = 2;
+    serve({players.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return panel->players() != nullptr; }));
+    ASSERT_EQ(panel->list()->children().size(), 3u);
+    auto* first = dynamic_cast<eng::MenuItemSprite*>(panel->list()->children()[0].get());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->normalImage(), nullptr);
+    EXPECT_NE(first->normalImage()->describe().find("friend/friend_item_online"),
+              std::string::npos);
+
+    // The own worn list: the weapon's name (the first text column) goes on the own card.
+    PlayerGetBodyEquipmentOk own = worn(8);
+    own.itemKinds.assign(8, 4);
+    own.itemKinds[3] = 0;
+    own.itemDescs.assign(8, "");
+    own.itemDescs[3] = "Bazooka";
+    own.itemDetails.assign(8, "A trusty tube.");
+    serve({own.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return panel->card() != nullptr; }));
+    auto* card = dynamic_cast<OnlineOwnerInfo*>(panel->card());
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->weaponLabel()->string().find("Bazooka"), std::string::npos);
+    shot("online_players");
+
+    panel->onItemClick(0);
+    frames(1);
+    EXPECT_NE(scene->childByTag(141), nullptr) << "another player's row opens the view";
 }
 
 TEST_F(FriendScreensTest, TheCloseButtonAnswersWhileTheLoadingNoticeStands) {

@@ -36,12 +36,6 @@ Ptr<OnlinePlayer> OnlinePlayer::node() {
     return panel;
 }
 
-void OnlinePlayer::onEnter() {
-    // Every opening starts again from page 1.
-    if (!list_) InitData();
-    Layer_Frame::onEnter();
-}
-
 void OnlinePlayer::InitData() {
     Ptr<Node> back = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(kBackgroundX, kBackgroundY),
                                           kBackground, 0, -1);
