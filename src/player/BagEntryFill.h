@@ -6,10 +6,23 @@
 #include "protocol/Columns.h"
 #include "protocol/player/PlayerMessages.h"
 
+#include "engine/Node.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace pq::bag {
+
+/// The entries of a bag list, in list order (the page buttons left out).
+template <class Entry>
+std::vector<Entry*> entriesOf(const eng::Node* list) {
+    std::vector<Entry*> out;
+    if (!list) return out;
+    for (const auto& child : list->children())
+        if (auto* entry = dynamic_cast<Entry*>(child.get())) out.push_back(entry);
+    return out;
+}
 
 /// `recommendLimit` is how many of the recommended ids the list looks at.
 template <class Entry>

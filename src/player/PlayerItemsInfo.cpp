@@ -265,11 +265,7 @@ void playerItemsInfo::InitCloseButton() {
 }
 
 std::vector<PlayerItem*> playerItemsInfo::entries() const {
-    std::vector<PlayerItem*> out;
-    if (!list_) return out;
-    for (const auto& child : list_->children())
-        if (auto* entry = dynamic_cast<PlayerItem*>(child.get())) out.push_back(entry);
-    return out;
+    return bag::entriesOf<PlayerItem>(list_.get());
 }
 
 void playerItemsInfo::BuildItemList(AbstractData* storeList, int tab) {

@@ -450,11 +450,7 @@ void PlayerItemsScrollMenu::InitShopList() {
 }
 
 std::vector<PlayerItemMenu*> PlayerItemsScrollMenu::entries() const {
-    std::vector<PlayerItemMenu*> out;
-    if (!list_) return out;
-    for (const auto& child : list_->children())
-        if (auto* entry = dynamic_cast<PlayerItemMenu*>(child.get())) out.push_back(entry);
-    return out;
+    return bag::entriesOf<PlayerItemMenu>(list_.get());
 }
 
 void PlayerItemsScrollMenu::BuildItemList(AbstractData* storeList, int tab) {
