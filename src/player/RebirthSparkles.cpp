@@ -1,6 +1,7 @@
 #include "player/RebirthSparkles.h"
 
 #include "base/Random.h"
+#include "core/WUtil.h"
 #include "engine/Actions.h"
 #include "engine/InstantActions.h"
 #include "ui/Pictures.h"
@@ -10,7 +11,19 @@ using namespace eng;
 namespace {
 /// The design size the moves are measured in.
 constexpr float kW = 960, kH = 640;
+constexpr const char* kGlow = "gameResources/ui/Rebirth/role_shan.png";
 } // namespace
+
+Ptr<Sprite> RebirthSparkles::makeGlow() {
+    Ptr<Sprite> glow = pq::plistPicture(WUtil::GetAllFilePath(kGlow));
+    if (!glow) return nullptr;
+    glow->setAnchorPoint(Vec2(0, 0));
+    glow->setFlipX(true);
+    glow->setVisible(false);
+    glow->runAction(
+        RepeatForever::create(Sequence::create({FadeOut::create(0.4f), FadeIn::create(0.4f)})));
+    return glow;
+}
 
 void RebirthSparkles::step(float dt, Node* parent, Vec2 origin) {
     if (count_ <= 0) return;

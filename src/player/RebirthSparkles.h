@@ -4,6 +4,7 @@
 /// somewhere in a 150 x 55 pixel area, rises along three curved moves (left, right or straight
 /// up), fading in on the first and out on the last, and then goes.
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 
 class RebirthSparkles {
 public:
@@ -19,6 +20,10 @@ public:
     /// One frame: spawns a star on `parent` whose start area has `origin` as its lower-left
     /// corner, when one is due.
     void step(float dt, eng::Node* parent, eng::Vec2 origin);
+
+    /// The glow behind a reborn player's avatar: mirrored, anchored at its lower-left corner,
+    /// fading out and in for ever, hidden until the screen knows the player is reborn.
+    static eng::Ptr<eng::Sprite> makeGlow();
 
     /// One star, its moves and its end.
     static void spawnStar(eng::Node* parent, eng::Vec2 origin);

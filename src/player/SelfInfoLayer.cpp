@@ -58,7 +58,6 @@ constexpr const char* kBackdrop = "gameResources/ui/property/property_role_att.p
 constexpr const char* kIdCaption = "gameResources/ui/property/property_id.png";
 constexpr const char* kExpCaption = "gameResources/ui/property/property_exp.png";
 constexpr const char* kAvatarFrame = "gameResources/ui/property/property_role_po2.png";
-constexpr const char* kRebirthFlash = "gameResources/ui/Rebirth/role_shan.png";
 constexpr const char* kSlotBack = "gameResources/ui/shop/Item_icon_bg.png";
 constexpr const char* kWeibo = "gameResources/ui/sinaweibo/weibo.png";
 constexpr const char* kWeiboSel = "gameResources/ui/sinaweibo/weibo_sel.png";
@@ -307,13 +306,8 @@ void SelfInfoLayer::loadPlayerInfo(const PlayerLookPlayerInfoOk& info) {
     avatar_->setScale(0.9f);
     avatar_->setPosition(Vec2(110, y - frameHeight / 2 - 90));
     column_->addChild(avatar_, 2);
-    if (Ptr<Sprite> flash = pq::plistPicture(kRebirthFlash)) {
-        flash->setAnchorPoint(Vec2(0, 0));
+    if (Ptr<Sprite> flash = RebirthSparkles::makeGlow()) {
         flash->setPosition(avatar_->position());
-        flash->setFlipX(true);
-        flash->setVisible(false);
-        flash->runAction(
-            RepeatForever::create(Sequence::create({FadeOut::create(0.4f), FadeIn::create(0.4f)})));
         column_->addChild(flash, 3);
         rebirthFlash_ = flash;
     }
@@ -362,29 +356,18 @@ void SelfInfoLayer::loadEquiment(const PlayerGetBodyEquipmentOk& reply) {
     pq::WeakLifeline weak = lifeline();
     // The pet button: the newest reply's pet replaces any earlier one.
     column_->removeChildByTag(kPetMenuTag);
-    if (reply.petId != 0) {
-        const std::string set = "pet" + std::to_string(reply.petId);
-        Ptr<zrQoxSprite> normal = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
-        Ptr<zrQoxSprite> pressed = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
-        if (normal && pressed) {
-            auto item = MenuItemSprite::create(normal, pressed, nullptr, [this, weak](MenuItem*) {
-                if (pq::alive(weak)) _openPetTip();
-            });
-            item->setContentSize(Size(100, 100));
-            Ptr<Menu> menu = Menu::create({item});
-            const float avatarY = avatar_ ? avatar_->position().y : 600;
-            menu->setPosition(Vec2(kW / 2 - 330, avatarY + 50));
-            column_->addChild(menu, 2, kPetMenuTag);
-        }
+    if (Ptr<MenuItemSprite> item = rules::makePetItem(reply.petId, [this, weak] {
+            if (pq::alive(weak)) _openPetTip();
+        })) {
+        item->setContentSize(Size(100, 100));
+        Ptr<Menu> menu = Menu::create({item});
+        const float avatarY = avatar_ ? avatar_->position().y : 600;
+        menu->setPosition(Vec2(kW / 2 - 330, avatarY + 50));
+        column_->addChild(menu, 2, kPetMenuTag);
     }
 
-    std::vector<std::string> texts;
-    const size_t rows = pq::rowsPresent(reply.count, reply.itemIds.size());
-    for (size_t i = 0; i < rows; ++i)
-        texts.push_back(reply.itemIds[i] == -1
-                            ? std::string()
-                            : pq::columnAt(reply.animeNames, static_cast<int64_t>(i)));
-    if (rows != 0 && avatar_) {
+    const std::vector<std::string> texts = rules::wornAnimeTexts(reply);
+    if (!texts.empty() && avatar_) {
         avatar_->sex = pq::columnAt(reply.sexes, 0);
         PlayerAnimeProperty property;
         property.showWeapon = true;

@@ -3,6 +3,8 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "protocol/Columns.h"
+#include "protocol/player/PlayerMessages.h"
 #include "spritekit/WAnimationManager.h"
 #include "ui/Pictures.h"
 
@@ -95,6 +97,28 @@ void addWornSlot(Node* parent, Vec2 centre, int slot, const SlotRecord& record,
             }
     }
     addStones(parent, centre, record, look);
+}
+
+std::vector<std::string> wornAnimeTexts(const PlayerGetBodyEquipmentOk& reply) {
+    std::vector<std::string> texts;
+    const size_t rows = rowsPresent(reply.count, reply.itemIds.size());
+    for (size_t i = 0; i < rows; ++i)
+        texts.push_back(reply.itemIds[i] == -1
+                            ? std::string()
+                            : columnAt(reply.animeNames, static_cast<int64_t>(i)));
+    return texts;
+}
+
+Ptr<MenuItemSprite> makePetItem(int32_t petId, std::function<void()> pressed) {
+    if (petId == 0) return nullptr;
+    const std::string set = "pet" + std::to_string(petId);
+    Ptr<Node> normal = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
+    Ptr<Node> selected = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
+    if (!normal || !selected) return nullptr;
+    return MenuItemSprite::create(normal, selected, nullptr,
+                                  [pressed = std::move(pressed)](MenuItem*) {
+                                      if (pressed) pressed();
+                                  });
 }
 
 } // namespace pq::player

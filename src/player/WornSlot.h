@@ -8,6 +8,13 @@
 #include "player/PanelRules.h"
 
 #include <functional>
+#include <string>
+#include <vector>
+
+struct PlayerGetBodyEquipmentOk;
+namespace eng {
+class MenuItemSprite;
+} // namespace eng
 
 namespace pq::player {
 
@@ -34,5 +41,12 @@ struct WornSlotLook {
 /// `pressed`.
 void addWornSlot(eng::Node* parent, eng::Vec2 centre, int slot, const SlotRecord& record,
                  const WornSlotLook& look, std::function<void()> pressed);
+
+/// The avatar's part texts of a worn list, one a row; an empty row gives an empty text.
+std::vector<std::string> wornAnimeTexts(const PlayerGetBodyEquipmentOk& reply);
+
+/// The worn pet as a button (its standing animation in both states), or null without a pet or
+/// its animation.
+eng::Ptr<eng::MenuItemSprite> makePetItem(int32_t petId, std::function<void()> pressed);
 
 } // namespace pq::player

@@ -63,7 +63,6 @@ constexpr const char* kShortcuts[3] = {"gameResources/ui/siphon/getStrongbutton.
                                        "gameResources/ui/siphon/getitemsbutton.png",
                                        "gameResources/ui/siphon/getshopbutton.png"};
 constexpr float kShortcutX[3] = {50, 213, 375};
-constexpr const char* kRebirthGlow = "gameResources/ui/Rebirth/role_shan.png";
 constexpr const char* kSlotBack = "gameResources/ui/shop/Item_icon_bg.png";
 constexpr const char* kPowerDigits = "gameResources/ui/property/property_num.png";
 constexpr const char* kWeibo = "gameResources/ui/sinaweibo/weibo.png";
@@ -247,13 +246,8 @@ void FriendInfoLayerNew::initial() {
         addChild(menu, 2);
     }
 
-    if (Ptr<Sprite> glow = pq::plistPicture(WUtil::GetAllFilePath(kRebirthGlow))) {
-        glow->setAnchorPoint(Vec2(0, 0));
+    if (Ptr<Sprite> glow = RebirthSparkles::makeGlow()) {
         glow->setPosition(Vec2(kCx - 355, kCy - 150));
-        glow->setFlipX(true);
-        glow->setVisible(false);
-        glow->runAction(
-            RepeatForever::create(Sequence::create({FadeOut::create(0.4f), FadeIn::create(0.4f)})));
         addChild(glow, 1);
         rebirthGlow_ = glow;
     }
@@ -434,30 +428,19 @@ void FriendInfoLayerNew::loadEquiment(const PlayerGetBodyEquipmentOk& reply) {
         petMenu_->removeFromParent();
         petMenu_ = nullptr;
     }
-    if (reply.petId != 0) {
-        const std::string set = "pet" + std::to_string(reply.petId);
-        Ptr<zrQoxSprite> normal = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
-        Ptr<zrQoxSprite> pressed = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
-        if (normal && pressed) {
-            auto item = MenuItemSprite::create(normal, pressed, nullptr, [this, weak](MenuItem*) {
-                if (pq::alive(weak)) _openPetTip();
-            });
-            Ptr<Menu> menu = Menu::create({item});
-            menu->setContentSize(item->contentSize());
-            menu->setPosition(Vec2(kCx - 300, kCy - 80));
-            addChild(menu, 2, kPetMenuTag);
-            petMenu_ = menu;
-        }
+    if (Ptr<MenuItemSprite> item = panel::makePetItem(reply.petId, [this, weak] {
+            if (pq::alive(weak)) _openPetTip();
+        })) {
+        Ptr<Menu> menu = Menu::create({item});
+        menu->setContentSize(item->contentSize());
+        menu->setPosition(Vec2(kCx - 300, kCy - 80));
+        addChild(menu, 2, kPetMenuTag);
+        petMenu_ = menu;
     }
 
-    std::vector<std::string> texts;
-    const size_t rows = pq::rowsPresent(reply.count, reply.itemIds.size());
-    for (size_t i = 0; i < rows; ++i)
-        texts.push_back(reply.itemIds[i] == -1
-                            ? std::string()
-                            : pq::columnAt(reply.animeNames, static_cast<int64_t>(i)));
+    const std::vector<std::string> texts = panel::wornAnimeTexts(reply);
     if (avatar_) {
-        if (rows != 0) avatar_->sex = pq::columnAt(reply.sexes, 0);
+        if (!texts.empty()) avatar_->sex = pq::columnAt(reply.sexes, 0);
         PlayerAnimeProperty property;
         property.showWeapon = false;
         property.strengthenLevel = reply.getWeaponLevel();
@@ -480,16 +463,7 @@ void FriendInfoLayerNew::loadEquiment(const PlayerGetBodyEquipmentOk& reply) {
 }
 
 void FriendInfoLayerNew::initItemInfo(const PlayerGetBodyEquipmentOk& reply) {
-    const auto records = panel::slotRecords(
-        reply, panel::partMap([&] {
-            std::vector<std::string> texts;
-            const size_t rows = pq::rowsPresent(reply.count, reply.itemIds.size());
-            for (size_t i = 0; i < rows; ++i)
-                texts.push_back(reply.itemIds[i] == -1
-                                    ? std::string()
-                                    : pq::columnAt(reply.animeNames, static_cast<int64_t>(i)));
-            return texts;
-        }()));
+    const auto records = panel::slotRecords(reply, panel::partMap(panel::wornAnimeTexts(reply)));
     slots_.assign(records.begin(), records.end());
 }
 
