@@ -21,6 +21,7 @@
 #include "engine/Texture.h"
 #include "engine/Touch.h"
 #include "net/NetSocketConnection.h"
+#include "pets/PetInfoTip.h"
 #include "player/PlayerAnime.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerMoney.h"
@@ -464,7 +465,9 @@ void SelfInfoLayer::toViewEquipInfo(int slot) {
 void SelfInfoLayer::_openPetTip() {
     removePopMenu();
     if (!info_ || !column_) return;
-    openTip(makeTip(info_->petTips, false), column_->childByTag(kPetMenuTag), 0);
+    Ptr<PetInfoTip> tip = PetInfoTip::node();
+    tip->initPetInfoTip(info_->petTips);
+    openTip(tip, column_->childByTag(kPetMenuTag), 0);
 }
 
 bool SelfInfoLayer::touchBegan(Touch* touch) {

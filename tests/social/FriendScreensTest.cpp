@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "hub/OnlineOwnerInfo.h"
+#include "pets/PetInfoTip.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "social/chat/Layer_Chat.h"
@@ -300,6 +301,36 @@ TEST_F(FriendScreensTest, TheCloseButtonAnswersWhileTheLoadingNoticeStands) {
     frames(1);
     tap(button.x, button.y);
     EXPECT_EQ(view->parent(), nullptr);
+}
+
+TEST_F(FriendScreensTest, ThePetTipShowsItsPictureAndTextAtItsSize) {
+    Ptr<PetInfoTip> tip = PetInfoTip::node();
+    tip->initPetInfoTip({"shopitems/bhead1.png", "A loyal little helper."});
+    scene->addChild(tip);
+    frames(1);
+    EXPECT_EQ(tip->panelHeight(), 210);
+    EXPECT_EQ(tip->panelWidth(), PetInfoTip::widthFor(WKVT_GLOBAL.language));
+    EXPECT_EQ(PetInfoTip::widthFor("en"), 430);
+    EXPECT_EQ(PetInfoTip::widthFor("zh-Hans"), 380);
+    bool pictured = false, told = false;
+    for (const Ptr<eng::Node>& child : tip->children()) {
+        if (child->describe().find("bhead1") != std::string::npos) {
+            pictured = true;
+            EXPECT_NEAR(child->contentSize().width * child->scaleX(), 150, 0.01);
+            EXPECT_NEAR(child->contentSize().height * child->scaleY(), 190, 0.01);
+        }
+        if (auto* label = dynamic_cast<eng::Label*>(child.get()))
+            told = told || label->string() == "A loyal little helper.";
+    }
+    EXPECT_TRUE(pictured);
+    EXPECT_TRUE(told);
+
+    // A short list is empty texts, never a read past its end.
+    Ptr<PetInfoTip> bare = PetInfoTip::node();
+    bare->initPetInfoTip({});
+    scene->addChild(bare);
+    frames(1);
+    EXPECT_TRUE(bare->description().empty());
 }
 
 TEST_F(FriendScreensTest, APanelRowIsReadInThePanelsOrder) {

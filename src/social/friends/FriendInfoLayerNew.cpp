@@ -15,10 +15,10 @@
 #include "engine/InstantActions.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
-#include "engine/NineSlice.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "net/NetSocketConnection.h"
+#include "pets/PetInfoTip.h"
 #include "player/PlayerAnime.h"
 #include "player/PlayerInfo.h"
 #include "player/WornSlot.h"
@@ -533,31 +533,16 @@ void FriendInfoLayerNew::toViewEquipInfo(int slot) {
 void FriendInfoLayerNew::_openPetTip() {
     removeTip();
     if (!details_ || !petMenu_) return;
-    // The pet's two texts on the tip's board: its name, then what it does.
-    Ptr<Layer> tip = Layer::create();
-    Ptr<Label> name = Label::create(pq::columnAt(details_->petTips, 0), "Helvetica", 24,
-                                    Size(300, 0), TextAlign::Left);
-    Ptr<Label> about = Label::create(pq::columnAt(details_->petTips, 1), "Helvetica", 24,
-                                     Size(300, 0), TextAlign::Left);
-    const float height = name->contentSize().height + about->contentSize().height + 30;
-    tip->setContentSize(Size(340, height));
-    if (Ptr<NineSlice> back = NineSlice::create(FriendInfoTip::kBackground)) {
-        back->setContentSize(Size(340, height));
-        back->setAnchorPoint(Vec2(0, 0));
-        tip->addChild(back);
-    }
-    name->setColor(Color3B{255, 200, 0});
-    name->setAnchorPoint(Vec2(0, 1));
-    name->setPosition(Vec2(20, height - 10));
-    tip->addChild(name, 1);
-    about->setAnchorPoint(Vec2(0, 1));
-    about->setPosition(Vec2(20, height - 20 - name->contentSize().height));
-    tip->addChild(about, 1);
+    Ptr<PetInfoTip> tip = PetInfoTip::node();
+    tip->initPetInfoTip(details_->petTips);
+    tip->setAnchorPoint(Vec2(0, 0));
+    addChild(tip, 4, kTipTag);
+    // Built on entering: now its height keeps it inside the window.
     Vec2 p = petMenu_->position();
-    if (p.y + height > kH) p.y = kH - 20 - height;
+    const float height = tip->panelHeight();
+    if (p.y + height > kH) p.y = kH - height - 20;
     p.y = std::max(p.y, 0.0f);
     tip->setPosition(p);
-    addChild(tip, 4, kTipTag);
 }
 
 void FriendInfoLayerNew::onWeibo() {
