@@ -648,7 +648,19 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
     auto finding = [&](const std::string& what) {
         ++findings;
         err_ << "line " << lineNumber_ << ": monkey frame " << frameNow() << ": " << what << "\n";
-        log << "# finding: " << what << "\n" << std::flush;
+        log << "# finding: " << what << "\n";
+        // What was on screen, as the tree's lines and as a picture beside the log.
+        if (eng::Scene* scene = d.runningScene()) {
+            std::ostringstream nodes;
+            dumpTree(nodes, scene, 0);
+            std::istringstream lines(nodes.str());
+            for (std::string node; std::getline(lines, node);)
+                log << "#   " << node << "\n";
+        }
+        const std::string picture =
+            "monkey-" + std::to_string(seed) + "-" + std::to_string(findings) + ".png";
+        log << "shot " << picture << "\n" << std::flush;
+        shot(picture);
     };
     // The watches, checked after every frame: how long the loading notice has stood, and how
     // many touches in a row found the screen unchanged.
