@@ -689,7 +689,13 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
         frame();
         watch();
     };
+    // The screens and popups met: the running scene's own layers.
+    std::set<std::string> layersSeen;
     auto touched = [&] {
+        if (eng::Scene* scene = d.runningScene())
+            for (auto& child : scene->children())
+                if (child->isVisible() && layersSeen.insert(child->describe()).second)
+                    log << "# layer " << child->describe() << "\n";
         const uint64_t print = screenPrint(d.runningScene());
         if (print != lastPrint || loadingFrames > 0) {
             lastPrint = print;
@@ -722,7 +728,7 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
         if (kind < 30 && ownTurnOpen() && ownHeroCentre(x, y)) {
             // An aim: the slingshot pulled some way back from the own hero.
             const float x2 = x + between(-220, 220), y2 = y + between(-200, 60);
-            note("drag " + point(x) + " " + point(y) + " " + point(x2) + " " + point(y2));
+            note("# aim\ndrag " + point(x) + " " + point(y) + " " + point(x2) + " " + point(y2));
             drag(x, y, x2, y2);
         } else if (kind < 55 && !buttons.empty()) {
             // A button: mostly one of the topmost layer's, which a popup's buttons are.
@@ -783,9 +789,9 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
     for (int tag : scenesSeen)
         scenes += " " + std::to_string(tag);
     log << "# monkey done: " << frameNow() << " frames, " << findings << " findings, scenes"
-        << scenes << "\n";
+        << scenes << ", " << layersSeen.size() << " layers\n";
     out_ << "monkey " << seed << ": " << frameNow() << " frames, " << findings
-         << " findings, scenes" << scenes << "\n";
+         << " findings, scenes" << scenes << ", " << layersSeen.size() << " layers\n";
     return findings == 0;
 }
 

@@ -176,7 +176,7 @@ TEST_F(DriveTest, MonkeyFindsTheButtonLogsAReplayAndReportsAScreenThatTakesNoTou
     EXPECT_NE(script("monkey 5 4000 " + first + "\n"), 0);
     EXPECT_NE(err.str().find("touches in a row left scene 7 as it was"), std::string::npos)
         << err.str();
-    EXPECT_NE(out.str().find("monkey 5: 4000 frames, 1 findings, scenes 3 7"), std::string::npos)
+    EXPECT_NE(out.str().find("monkey 5: 4000 frames, 1 findings, scenes 3 7, "), std::string::npos)
         << out.str();
     auto read = [](const std::string& path) {
         std::ifstream in(path);
