@@ -731,15 +731,20 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
             note("# aim\ndrag " + point(x) + " " + point(y) + " " + point(x2) + " " + point(y2));
             drag(x, y, x2, y2);
         } else if (kind < 55 && !buttons.empty()) {
-            // A button: mostly one of the topmost layer's, which a popup's buttons are.
+            // A button: mostly one of the topmost layer's, which a popup's buttons are; now and
+            // then pressed two or three times in a row, as an impatient player would before the
+            // answer to the first press came.
             const int top = buttons.back().second;
             std::vector<eng::MenuItem*> pick;
             for (auto& [item, branch] : buttons)
                 if (below(10) < 3 || branch == top) pick.push_back(item);
             if (pick.empty()) pick.push_back(buttons.back().first);
             const eng::Rect box = worldBox(pick[size_t(below(int(pick.size())))]);
-            note("tap " + point(box.midX()) + " " + point(box.midY()));
-            tap(box.midX(), box.midY());
+            const int presses = below(8) == 0 ? 2 + below(2) : 1;
+            for (int i = 0; i < presses; ++i) {
+                note("tap " + point(box.midX()) + " " + point(box.midY()));
+                tap(box.midX(), box.midY());
+            }
         } else if (kind < 63 && !buttons.empty()) {
             // A back press: the button of the topmost layer nearest its top right corner, where
             // the close and return buttons stand.
