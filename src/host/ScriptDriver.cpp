@@ -664,7 +664,7 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
     };
     // The watches, checked after every frame: how long the loading notice has stood, and how
     // many touches in a row found the screen unchanged.
-    int loadingFrames = 0;
+    int loadingFrames = 0, longestLoading = 0;
     int deadTouches = 0;
     uint64_t lastPrint = 0;
     std::set<int> scenesSeen;
@@ -678,10 +678,14 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
             log << "# scene " << tag << (runningBattle() ? " (a battle)" : "") << "\n";
         }
         if (scene && loadingShown(scene)) {
-            if (++loadingFrames == kMonkeyLoadingFrames)
+            longestLoading = std::max(longestLoading, ++loadingFrames);
+            if (loadingFrames == kMonkeyLoadingFrames)
                 finding("a loading notice stayed " + std::to_string(kMonkeyLoadingFrames) +
                         " frames on scene " + std::to_string(scene->tag()));
         } else {
+            // A long wait that did end is worth a line of the log, not a finding.
+            if (loadingFrames >= kMonkeyLoadingFrames / 6)
+                log << "# a loading notice stood " << loadingFrames << " frames\n";
             loadingFrames = 0;
         }
     };
@@ -794,7 +798,8 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
     for (int tag : scenesSeen)
         scenes += " " + std::to_string(tag);
     log << "# monkey done: " << frameNow() << " frames, " << findings << " findings, scenes"
-        << scenes << ", " << layersSeen.size() << " layers\n";
+        << scenes << ", " << layersSeen.size() << " layers, loading notice at most "
+        << longestLoading << " frames\n";
     out_ << "monkey " << seed << ": " << frameNow() << " frames, " << findings
          << " findings, scenes" << scenes << ", " << layersSeen.size() << " layers\n";
     return findings == 0;
