@@ -156,6 +156,8 @@ constexpr int kMonkeyLoadingFrames = 3600;
 constexpr int kMonkeyDeadTouches = 80;
 // The longest pause between two of its touches, in frames.
 constexpr int kMonkeyMostPause = 40;
+// One touch in this many is a fresh start of the game instead (where the tool can start it).
+constexpr int kMonkeyRelaunchOdds = 400;
 
 /// The visible, enabled menu items whose centre lies on the screen, in drawing order, each with
 /// the index of the scene child it belongs to (later children lie on top).
@@ -675,7 +677,9 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
         if (tag != lastScene) {
             lastScene = tag;
             scenesSeen.insert(tag);
-            log << "# scene " << tag << (runningBattle() ? " (a battle)" : "") << "\n";
+            log << "# scene " << tag << (runningBattle() ? " (a battle)" : "") << ", "
+                << eng::Node::liveCount() << " live nodes, " << eng::Texture::liveBytes()
+                << " texture bytes\n";
         }
         if (scene && loadingShown(scene)) {
             longestLoading = std::max(longestLoading, ++loadingFrames);
@@ -725,7 +729,14 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
         if (pause > 0) log << "frames " << pause << "\n";
         for (int i = 0; i < pause && frameNow() < frames && !d.ended(); ++i)
             step();
-        if (frameNow() >= frames || d.ended()) break;
+        if (frameNow() >= frames) break;
+        if (d.ended()) continue;
+        // Now and then the game is closed and started again, as a player would.
+        if (below(kMonkeyRelaunchOdds) == 0 && relaunch_) {
+            note("relaunch");
+            if (!relaunch()) return false;
+            continue;
+        }
         const int kind = below(100);
         float x = between(0, screen.width), y = between(0, screen.height);
         auto buttons = buttonsOnScreen();

@@ -67,9 +67,10 @@
 ///                        close or return button of the topmost layer), typed texts and, at
 ///                        the own turn of a battle, aims. Each touch goes to LOG (standard
 ///                        output without it) as the driver command it was, after a comment
-///                        with its frame, so that the log replays the run. An application
-///                        that ends is launched again. The run fails, after its frames, when a
-///                        loading notice stayed a minute or a screen took no touch for a while
+///                        with its frame, so that the log replays the run. Now and then, and
+///                        whenever it ends, the application is launched again. The run fails, after
+///                        its frames, when a loading notice stayed a minute or a screen took no
+///                        touch for a while
 ///
 /// The server commands need the local server of this process (no `--directory`).
 /// Blank lines and lines starting with '#' are skipped. Input goes through the real touch

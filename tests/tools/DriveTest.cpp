@@ -183,7 +183,7 @@ TEST_F(DriveTest, MonkeyFindsTheButtonLogsAReplayAndReportsAScreenThatTakesNoTou
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     const std::string log = read(first);
-    for (const char* part : {"\ntap ", "\ndrag ", "\nframes ", "# frame ", "# scene 7\n",
+    for (const char* part : {"\ntap ", "\ndrag ", "\nframes ", "# frame ", "# scene 7, ",
                              "  Label \"Done\"", "\nshot monkey-5-1.png\n"})
         EXPECT_NE(log.find(part), std::string::npos) << part;
 
