@@ -15,6 +15,8 @@
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/MissingResource.h"
 #include "engine/Scene.h"
@@ -25,6 +27,7 @@
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "server/LocalServer.h"
 #include "server/PackWriter.h"
+#include "ui/WuiScrollLayer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -160,23 +163,26 @@ constexpr int kMonkeyMostPause = 40;
 constexpr int kMonkeyRelaunchOdds = 400;
 
 /// The visible, enabled menu items whose centre lies on the screen, in drawing order, each with
-/// the index of the scene child it belongs to (later children lie on top).
-void collectButtons(eng::Node* n, int branch, std::vector<std::pair<eng::MenuItem*, int>>& out) {
+/// the number of the screen or popup it stands on: the layers that are neither menus nor
+/// scrolling lists, numbered in drawing order, so that the buttons of a popup, drawn over the
+/// screen that opened it, carry the higher number.
+void collectButtons(eng::Node* n, int layer, int& layers,
+                    std::vector<std::pair<eng::MenuItem*, int>>& out) {
     if (!n || !n->isVisible()) return;
+    if (dynamic_cast<eng::Layer*>(n) && !dynamic_cast<eng::Menu*>(n) &&
+        !dynamic_cast<pq::ScrollLayerBase*>(n))
+        layer = ++layers;
     if (auto* item = dynamic_cast<eng::MenuItem*>(n);
         item && item->isEnabled() && centreOnScreen(item))
-        out.emplace_back(item, branch);
+        out.emplace_back(item, layer);
     for (auto& child : n->children())
-        collectButtons(child.get(), branch, out);
+        collectButtons(child.get(), layer, layers, out);
 }
 
 std::vector<std::pair<eng::MenuItem*, int>> buttonsOnScreen() {
     std::vector<std::pair<eng::MenuItem*, int>> out;
-    eng::Scene* scene = eng::Director::instance().runningScene();
-    if (!scene || !scene->isVisible()) return out;
-    int branch = 0;
-    for (auto& child : scene->children())
-        collectButtons(child.get(), branch++, out);
+    int layers = 0;
+    collectButtons(eng::Director::instance().runningScene(), 0, layers, out);
     return out;
 }
 
@@ -751,8 +757,8 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
             // answer to the first press came.
             const int top = buttons.back().second;
             std::vector<eng::MenuItem*> pick;
-            for (auto& [item, branch] : buttons)
-                if (below(10) < 3 || branch == top) pick.push_back(item);
+            for (auto& [item, layer] : buttons)
+                if (below(10) < 3 || layer == top) pick.push_back(item);
             if (pick.empty()) pick.push_back(buttons.back().first);
             const eng::Rect box = worldBox(pick[size_t(below(int(pick.size())))]);
             const int presses = below(8) == 0 ? 2 + below(2) : 1;
@@ -766,9 +772,9 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
             const int top = buttons.back().second;
             eng::MenuItem* back = nullptr;
             float best = -1e9f;
-            for (auto& [item, branch] : buttons) {
+            for (auto& [item, layer] : buttons) {
                 const eng::Rect box = worldBox(item);
-                if (branch == top && box.midX() + box.midY() > best) {
+                if (layer == top && box.midX() + box.midY() > best) {
                     best = box.midX() + box.midY();
                     back = item;
                 }
