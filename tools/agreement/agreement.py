@@ -29,8 +29,10 @@ client's decided battles go to the file the script names with @OUTCOME@ ("won"/"
 and the run passes only when every client saw N battles decided. --no-cooling gives the server
 a copy of its game data whose boss maps cool for no time, so that a won map may be fought
 again at once; --weak-monsters also leaves every monster one blow's hit points and no
-strength, so that the heroes win; --max-rounds and --turn-seconds change the battles' limits. One script alone
-plays a fight with no second client to agree with (the stall runs).
+strength, so that the heroes win; --max-rounds and --turn-seconds change the battles' limits;
+--fight-seconds N ends a client whose next battle is not decided within N real seconds (a
+stall) and names that fight. One script alone plays a fight with no second client to agree
+with (the stall runs).
 """
 
 import argparse
@@ -218,6 +220,25 @@ def uncooled_game_data(work, weak):
     return target
 
 
+def watch_fights(clients, outcome_files, fight_seconds, end):
+    """Waits for the clients; one whose outcome file gains no battle for `fight_seconds` (from
+    its start or its last decided battle) is ended, and told as stalled in that fight."""
+    stalled = {}
+    seen = {name: (0, time.time()) for name, _, _ in clients}
+    while time.time() < end and any(c.poll() is None for _, _, c in clients):
+        for name, _, client in clients:
+            if client.poll() is not None or not fight_seconds or name not in outcome_files:
+                continue
+            count = len(outcomes(outcome_files[name]))
+            if count != seen[name][0]:
+                seen[name] = (count, time.time())
+            elif time.time() - seen[name][1] > fight_seconds:
+                client.kill()
+                stalled[name] = "fight %d not decided in %d s" % (count + 1, fight_seconds)
+        time.sleep(1)
+    return stalled
+
+
 def compare(paths, turns):
     """The first disagreement, or None when every client wrote the same lines."""
     lines = []
@@ -256,6 +277,7 @@ def main():
     ap.add_argument("--no-cooling", action="store_true")
     ap.add_argument("--weak-monsters", action="store_true")
     ap.add_argument("--fire")
+    ap.add_argument("--fight-seconds", type=int, default=0)
     args = ap.parse_args()
     if len(args.script) not in (1, 2):
         ap.error("one or two scripts, one a client")
@@ -318,13 +340,16 @@ def main():
                 stdout=log, stderr=subprocess.STDOUT, env=env)))
         failed = False
         end = time.time() + args.timeout
+        stalled = watch_fights(clients, dict(outcome_files), args.fight_seconds, end)
         for name, log, client in clients:
             try:
                 code = client.wait(max(1, end - time.time()))
             except subprocess.TimeoutExpired:
                 client.kill()
                 code = "timed out"
-            if code != 0 and not only_missing_pictures(log.name):
+            if name in stalled:
+                code = stalled[name]
+            if name in stalled or (code != 0 and not only_missing_pictures(log.name)):
                 print("client %s: %s; see %s" % (name, code, log.name))
                 failed = True
         # With no turns asked for, the run checks only that both scripts came through.

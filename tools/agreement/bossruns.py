@@ -3,7 +3,7 @@
 agreement.py, and a summary line a run.
 
     bossruns.py --server BIN --drive BIN --work DIR [--only NAME ...] [--kinds agree,stall,won]
-                [--fights 50] [--max-rounds 8] [--jobs 2]
+                [--fights 50] [--max-rounds 8] [--pace 40] [--fight-seconds 600] [--jobs 2]
 
 - agree: two clients in one boss-map room, the owner's client plays the monsters, both let
   their AI play their heroes, and they must hold the same battle state at every turn's start
@@ -52,7 +52,7 @@ def run(args, name, swipes, kind, battle_seed):
                 "--delay-ms", "120", "--pace", "20", "--pace", "8", "--turns", "4"]
     elif kind == "stall":
         cmd += ["--script", host, "--fights", str(args.fights), "--pace", str(args.pace),
-                "--max-rounds", str(args.max_rounds)]
+                "--max-rounds", str(args.max_rounds), "--fight-seconds", str(args.fight_seconds)]
     else:
         cmd += ["--script", host, "--pace", str(args.pace), "--weak-monsters", "--fire", AIMS]
     cmd += ["--seed", seed, "--timeout", str(args.timeout)]
@@ -82,6 +82,9 @@ def main():
     ap.add_argument("--pace", type=int, default=40)
     ap.add_argument("--jobs", type=int, default=1)
     ap.add_argument("--timeout", type=int, default=7200)
+    # A fight takes well under a minute at the default pace; one that is not decided in this
+    # many real seconds has stalled.
+    ap.add_argument("--fight-seconds", type=int, default=600)
     ap.add_argument("--battle-seed", type=int, default=1)
     args = ap.parse_args()
     kinds = args.kinds.split(",")
