@@ -107,6 +107,8 @@ public:
     static constexpr int kGreatExplodeFacing = -99, kGreatExplodeFacing2 = -100;
     static constexpr int kTouchPriority = -128;
     static constexpr int kBubbleZOrder = 100;
+    /// The room a story bubble leaves round its text, in points.
+    static constexpr float kBubbleMargin = 12;
     /// The tag of boss 4's tornado among the layer's children.
     static constexpr int kTornadoTag = 1001;
     /// Treasure points used until the server's table arrives.
