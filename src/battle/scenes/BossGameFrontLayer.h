@@ -328,7 +328,7 @@ public:
     /// Set while a pet attack ends the turn (the second turn flag).
     bool m_secondTurn = false;
     bool m_hosted = false;
-    /// The shell the camera follows and how long it has flown.
+    /// The shell the camera follows and how long the camera has followed it.
     eng::Node* m_followedShell = nullptr;
     float m_followTime = 0;
     /// How long the next turn has waited for the monsters' relayed steps, and the most it waits.
