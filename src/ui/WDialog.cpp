@@ -9,6 +9,9 @@
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace eng;
 
 namespace {
@@ -74,7 +77,11 @@ void WDialog::setPicture(Sprite* picture) {
 }
 
 void WDialog::autoAdaptDialog(bool flip, bool second) {
-    if (!picture_) picture_ = pq::plistPicture(second ? kBoxTwo : kBoxOne);
+    bodyKind_ = -1;
+    if (!picture_) {
+        picture_ = pq::plistPicture(second ? kBoxTwo : kBoxOne);
+        bodyKind_ = second ? (flip ? 2 : 3) : (flip ? 1 : 0);
+    }
     if (!picture_) {
         pq::logWarn("ui", "speech bubble without a picture: not laid out");
         return;
@@ -162,6 +169,31 @@ void WDialog::newAutoAdapt(int kind, float extra, bool fit) {
     }
     addChild(picture_);
     picture_->addChild(label_);
+}
+
+void WDialog::holdTextInBody(float margin) {
+    if (!picture_ || !label_ || !label_->parent()) return;
+    const Size size = picture_->contentSize();
+    if (size.height <= 0) return;
+    // The body's lower and upper edge in the picture's own space.
+    const BodyInsets insets = bodyKind_ >= 0 ? fittedBody(bodyKind_) : BodyInsets{0, 0, 0, 0};
+    const float perReference = size.height / kReferenceHeight;
+    const float low = insets.bottom * perReference;
+    const float high = size.height - insets.top * perReference;
+    if (high <= low) return;
+    // The text as it stands now, in the picture's space.
+    const float sy = picture_->scaleY();
+    const float text = label_->contentSize().height;
+    const float shown = text * std::fabs(label_->scaleY());
+    const float anchor = label_->anchorPoint().y;
+    const float bottom = label_->position().y - anchor * shown;
+    const float room = sy != 0 ? margin / std::fabs(sy) : margin;
+    if (bottom - room >= low && bottom + shown + room <= high) return;
+    // Grown so that the body holds the text and the margins; the label undoes the scale.
+    const float grown = std::max(std::fabs(sy), (text + 2 * margin) / (high - low));
+    const float middle = (low + high) / 2;
+    label_->setPosition(Vec2(label_->position().x, middle + (anchor - 0.5f) * text / grown));
+    setBgScaleY(grown);
 }
 
 void WDialog::setBgScaleX(float s) {

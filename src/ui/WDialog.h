@@ -32,6 +32,10 @@ public:
     /// a layout made the picture, and for 0.
     void setBgScaleX(float s);
     void setBgScaleY(float s);
+    /// After `autoAdaptDialog`: when the text does not stand inside the picture's body (its
+    /// rounded part, away from the tail) with `margin` points all round, the picture grows
+    /// vertically until it does and the text is centred in the body; the text keeps its size.
+    void holdTextInBody(float margin);
 
     /// Where the bubble stands (points), read when it enters the stage.
     void setDialogPosition(eng::Vec2 position) { position_ = position; }
@@ -76,6 +80,9 @@ private:
     bool customMode_ = false;
     eng::Vec2 pictureScale_{1, 1};
     bool storyMode_ = false;
+    /// The fitted kind whose body `autoAdaptDialog` drew (see `newAutoAdapt`); -1 for a
+    /// creator's picture, whose body is the whole picture.
+    int bodyKind_ = -1;
     std::vector<std::string> texts_;
     size_t textIndex_ = 0;
 };

@@ -107,6 +107,8 @@ public:
     static constexpr int kGreatExplodeFacing = -99, kGreatExplodeFacing2 = -100;
     static constexpr int kTouchPriority = -128;
     static constexpr int kBubbleZOrder = 100;
+    /// The room a story bubble leaves round its text, in points.
+    static constexpr float kBubbleMargin = 12;
     /// The tag of boss 4's tornado among the layer's children.
     static constexpr int kTornadoTag = 1001;
     /// Treasure points used until the server's table arrives.
@@ -326,7 +328,7 @@ public:
     /// Set while a pet attack ends the turn (the second turn flag).
     bool m_secondTurn = false;
     bool m_hosted = false;
-    /// The shell the camera follows and how long it has flown.
+    /// The shell the camera follows and how long the camera has followed it.
     eng::Node* m_followedShell = nullptr;
     float m_followTime = 0;
     /// How long the next turn has waited for the monsters' relayed steps, and the most it waits.

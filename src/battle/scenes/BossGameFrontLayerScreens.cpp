@@ -13,6 +13,7 @@
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WPet.h"
+#include "battle/sim/shells/WBossBullet.h"
 #include "core/WMusic.h"
 #include "core/kvt_global.h"
 #include "engine/Layer.h"
@@ -251,7 +252,10 @@ void BossGameFrontLayer::followFirstShell() {
     m_followTime += m_frameTime;
     const int status = shell->getAnimationStatus();
     if (status != kShellFlying && status != kShellExploding) return;
-    if (m_followTime > 0.2f) {
+    // The zoom waits for the shell's own first 0.2 s of flight; a body that keeps no flight
+    // time counts from when the camera took it up.
+    const auto* flown = dynamic_cast<const WBossBullet*>(node);
+    if ((flown ? flown->elapsedTime : m_followTime) > 0.2f) {
         float target = m_defaultScale;
         // The world boss's trample is watched from further away.
         WChara* current = GetCurrentChara();

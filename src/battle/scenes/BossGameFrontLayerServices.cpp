@@ -128,6 +128,8 @@ void BossGameFrontLayer::talk(bool second, const std::string& text, float x, flo
     bubble->setDialogPosition(eng::Vec2(bubbleX / csf, bubbleY / csf));
     bubble->autoAdaptDialog(layoutA, layoutB);
     bubble->setBgScaleX(1.2f);
+    // A long line in a large font needs more than the picture's own height.
+    bubble->holdTextInBody(kBubbleMargin);
     // Over the name plates: the overlay follows this layer, so the place is the same there.
     eng::Node* parent = overlay();
     (parent ? parent : this)->addChild(bubble.get(), kBubbleZOrder);

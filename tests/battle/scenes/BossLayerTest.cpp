@@ -6,6 +6,8 @@
 
 #include "battle/scenes/hud/WBossHud.h"
 #include "battle/scenes/hud/WHudTime.h"
+#include "core/ClientTexts.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "ui/WDialog.h"
@@ -642,6 +644,52 @@ TEST_F(BossLayer, BubblesReplaceEachOtherAndFadeAfterFourSeconds) {
     frames(static_cast<int>(4.0 / dt) + 3);
     EXPECT_FALSE(layer->m_storyBubble);
     EXPECT_FALSE(layer->m_storyBubble2);
+}
+
+TEST_F(BossLayer, EveryBossLineStandsInsideItsBubbleWithAMargin) {
+    // The boss lines take box 2, 290 x 182 with a tail 20 deep at the right; the first layout
+    // flag mirrors it, the tail to the left.
+    record().curActorFlag = 0;
+    record().curActorKind = WChara::Monster;
+    record().curActorId = kMonsterId;
+    const std::string language = WKVT_GLOBAL.language;
+    int lines = 0;
+    for (const char* code : {"en", "zh-Hans"}) {
+        const pq::ClientTextMap texts = pq::loadClientTexts(code);
+        WKVT_GLOBAL.language = code;
+        // Each boss's taunt when a player falls and its closing line when the players lose.
+        for (const char* key :
+             {"E_STORYTALK_1_5", "E_STORYTALK_1_6", "E_STORYTALK_2_6", "E_STORYTALK_2_7",
+              "E_STORYTALK_3_12", "E_STORYTALK_3_13", "E_STORYTALK_4_6", "E_STORYTALK_4_7",
+              "E_STORYTALK_5_9", "E_STORYTALK_5_10", "E_STORYTALK_6_8", "E_STORYTALK_6_9",
+              "E_STORYTALK_W_1_6"})
+            EXPECT_TRUE(texts.count(key)) << code << " " << key;
+        for (const auto& [key, text] : texts) {
+            if (key.rfind("E_STORYTALK_", 0) != 0) continue;
+            ++lines;
+            for (bool mirrored : {true, false}) {
+                SCOPED_TRACE(std::string(code) + " " + key + (mirrored ? " mirrored" : ""));
+                layer->storyTalk(text, 500, 300, mirrored, true, true);
+                auto* bubble = dynamic_cast<WDialog*>(layer->m_storyBubble.get());
+                ASSERT_TRUE(bubble);
+                const eng::Sprite* picture = bubble->picture();
+                const eng::Label* label = bubble->label();
+                ASSERT_TRUE(picture && label);
+                // The text keeps its size whatever the picture's scale.
+                EXPECT_FLOAT_EQ(label->scaleY() * picture->scaleY(), 1);
+                const eng::Rect box = picture->boundingBox();
+                const eng::Rect words =
+                    picture->nodeToParentTransform().apply(label->boundingBox());
+                const float tail = 20 * picture->scaleX();
+                EXPECT_GE(words.minX() - box.minX() - (mirrored ? tail : 0), 10);
+                EXPECT_GE(box.maxX() - words.maxX() - (mirrored ? 0 : tail), 10);
+                EXPECT_GE(words.minY() - box.minY(), 10);
+                EXPECT_GE(box.maxY() - words.maxY(), 10);
+            }
+        }
+    }
+    EXPECT_GE(lines, 100) << "both languages' boss lines";
+    WKVT_GLOBAL.language = language;
 }
 
 TEST_F(BossLayer, ABubbleTheCameraPutsOutOfSightComesBackInsideTheWindow) {
