@@ -90,8 +90,10 @@ def main():
              if not (kind == "agree" and swipes is None)]
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = [pool.submit(run, args, name, swipes, kind, args.battle_seed + i)
-                   for i, (name, swipes, kind) in enumerate(table)]
+        # Every run of the table plays the battle seed it would play alone, so that a run
+        # repeats whichever others are chosen with it.
+        futures = [pool.submit(run, args, name, swipes, kind, args.battle_seed)
+                   for name, swipes, kind in table]
         for future in futures:
             name, kind, ok, out, stats = future.result()
             failed += not ok

@@ -400,6 +400,7 @@ void WHero::ProcessStatus() {
     case SureWin:
     case Fail: herosteps::endWhenAnimationDone(*this); break;
     case Flash: st_flash(); break;
+    case Death: herosteps::stDead(*this, WBattleGlobal::shared().battleType != 2); break;
     case Vertigo:
     case StepBack:
     case NoHole: checkCollision(); break;
@@ -444,16 +445,7 @@ void WHero::checkOutOfScene() {
     }
     if (current && current->playerId == playerId) f->SendMsgNextRound();
     isDead = true;
-    if (record.battleType != 2) {
-        if (pos.x < 0)
-            pos.x = 60;
-        else if (pos.x >= width)
-            pos.x = width - 60;
-        if (pos.y < 0) pos.y = 100;
-        prevPos = pos;
-        velocity.SetZero();
-        setPosition(pos.x, pos.y);
-    }
+    if (record.battleType != 2) herosteps::putBackInside(*this, width);
     endCurrentEvent();
 }
 
