@@ -159,7 +159,7 @@ void WBossHero::twinBossStoryMove(int attackerId) {
 }
 
 bool WBossHero::holdsNext(const WBEvent& next) const {
-    return herosteps::waitsForSteps(*this, next);
+    return herosteps::holdsNext(*this, next);
 }
 
 void WBossHero::startEvent(WBEvent& e) {

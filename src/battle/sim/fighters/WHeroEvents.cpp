@@ -159,12 +159,10 @@ void WHero::endCurrentEvent() {
 // Playing -------------------------------------------------------------------------------------
 
 void WHero::ProcessMessage() {
-    const auto waitsForSteps = [this](const WBEvent& next) {
-        return herosteps::waitsForSteps(*this, next);
-    };
+    const auto holds = [this](const WBEvent& next) { return herosteps::holdsNext(*this, next); };
     fighter::playQueue(
         eventQueue, curEvent, runStatus, Reborn, Hurt, [this](WBEvent& e) { startEvent(e); },
-        waitsForSteps);
+        holds);
 }
 
 void WHero::SetLeftRight(int value) {

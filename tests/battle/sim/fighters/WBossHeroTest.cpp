@@ -1,7 +1,7 @@
 // The boss-map hero where it differs from the player-versus-player one: the twins' shield, the
 // double walking step, freezing without a request, the twins' story move, falling out of the
-// field in the monsters' phase, the revival report, a death in the middle of a fall and the
-// boss-map shells of its shot.
+// field in the monsters' phase, the revival report, a death in the middle of a fall or while a
+// shell flies and the boss-map shells of its shot.
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBUtil.h"
@@ -215,6 +215,22 @@ TEST_F(WBossHeroTest, AHeroThatDiesFallingRestsWhereTheFallEndsWhicheverFrameThe
         }
     }
     EXPECT_TRUE(field->requests<BOSSMAPBATTLE_OutOfScene>().empty());
+}
+
+TEST_F(WBossHeroTest, ADeathWaitsUntilNoShellFlies) {
+    // A client that replays a shot late gets the death it causes before the shell has landed:
+    // the hero stays a target until the shell is down, as it was where the shot was fired.
+    frames(60);
+    eng::Ptr<WBossBullet> shell =
+        WBossBullet::buildBullet(b2Vec2(600, 300), b2Vec2(0, 1), field.get(), hero, 100, 20);
+    field->addChild(shell.get(), 0, WBossBullet::kTag);
+    hero->SendMsgDeath();
+    frames(5);
+    EXPECT_FALSE(hero->isDead);
+    EXPECT_TRUE(hero->isSettling()) << "the turn does not start before the death";
+    shell->removeFromParent();
+    frames(1);
+    EXPECT_TRUE(hero->isDead);
 }
 
 TEST_F(WBossHeroTest, TheBigSkillArmsItsKindsShotAndShowsItsIcon) {
