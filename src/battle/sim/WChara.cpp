@@ -79,6 +79,9 @@ void WChara::processEventQueue() {
     for (int started = 0; started < kMaxStartsPerStep; ++started) {
         if (eventQueue.empty()) return;
         if (eventQueue.front() && holdsNext(*eventQueue.front())) return;
+        if (eventQueue.front() && eventQueue.front()->type == kEventDeath && !isDead && layer &&
+            layer->shellInFlight())
+            return;
         if (curEvent && !curEvent->isEnd()) {
             const int next = eventQueue.front()->type;
             // A reborn cuts a long death short, and a new hurt replaces the running one.

@@ -16,8 +16,6 @@
 #include "battle/sim/WMover.h"
 #include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WHeroAim.h"
-#include "battle/sim/shells/WBossBullet.h"
-#include "battle/sim/shells/WBullet.h"
 #include "engine/Action.h"
 #include "engine/Actions.h"
 #include "engine/Renderer.h"
@@ -413,28 +411,15 @@ bool waitsForSteps(const H& h, const WBEvent& next) {
            next.type != H::Death && next.type != H::Reborn;
 }
 
-/// Whether a shell still flies over the hero's field (one that explodes has dealt its blast).
-template <typename H>
-bool shellInFlight(const H& h) {
-    BattleField* f = h.field();
-    eng::Node* node = f ? f->fieldNode() : nullptr;
-    if (!node) return false;
-    return std::any_of(node->children().begin(), node->children().end(), [](const auto& child) {
-        if (!child || child->tag() != WBossBullet::kTag) return false;
-        if (const auto* shell = dynamic_cast<const WBossBullet*>(child.get()))
-            return shell->isFlying() && !shell->isRemoved();
-        const auto* shell = dynamic_cast<const WBullet*>(child.get());
-        return shell && shell->isFlying() && !shell->isRemoved();
-    });
-}
-
 /// What waits in the hero's queue: the walk's steps (above), and a death while a shell flies.
 /// The server reports a death once the shooting client has seen its shell hit; a client that
 /// replays that shot later gets the death while the shell is still on its way, and a dead
 /// hero is no target, so the shell would fly through it there and land elsewhere.
 template <typename H>
 bool holdsNext(const H& h, const WBEvent& next) {
-    return waitsForSteps(h, next) || (next.type == H::Death && !h.isDead && shellInFlight(h));
+    BattleField* f = h.field();
+    return waitsForSteps(h, next) ||
+           (next.type == H::Death && !h.isDead && f && f->shellInFlight());
 }
 
 /// Whether the body is still on its way to where it will rest: steps of a walk left or queued,

@@ -219,7 +219,8 @@ TEST_F(WBossHeroTest, AHeroThatDiesFallingRestsWhereTheFallEndsWhicheverFrameThe
 
 TEST_F(WBossHeroTest, ADeathWaitsUntilNoShellFlies) {
     // A client that replays a shot late gets the death it causes before the shell has landed:
-    // the hero stays a target until the shell is down, as it was where the shot was fired.
+    // the hero (and a monster alike) stays a target until the shell is down, as it was where
+    // the shot was fired.
     frames(60);
     eng::Ptr<WBossBullet> shell =
         WBossBullet::buildBullet(b2Vec2(600, 300), b2Vec2(0, 1), field.get(), hero, 100, 20);
