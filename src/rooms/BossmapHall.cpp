@@ -49,12 +49,20 @@ void ownedPopup(SearchRoom* popup, bool english) {
     popup->setRemoveOnOk(false);
 }
 
-/// The boss-map look of a popup's confirm button: its own three pictures in the OK's place.
+/// Where the hall's popups put their input: the label picture's centre (the search's label is
+/// smaller and further left in Portuguese), the text box's left edge and the confirm button.
+constexpr eng::Vec2 kLabelAt{140, 200}, kPortugueseLabelAt{120, 200};
+constexpr float kPortugueseLabelScale = 0.7f;
+constexpr float kInputX = 210;
+constexpr eng::Vec2 kConfirmAt{540, 100};
+
+/// The boss-map look of a popup's confirm button: its own three pictures, at its own place.
 void confirmPictures(SearchRoom* popup, const std::string& normal, const std::string& selected,
                      const std::string& disabled) {
     auto* ok = dynamic_cast<eng::MenuItemSprite*>(
         popup->getGlobalMenuItemByTag(UI_PushSceneFrame::OkButton));
     if (!ok) return;
+    ok->setPosition(kConfirmAt);
     if (auto picture = pq::plistSprite(normal)) ok->setNormalImage(picture.get());
     if (auto picture = pq::plistSprite(selected)) ok->setSelectedImage(picture.get());
     if (auto picture = pq::plistSprite(disabled)) ok->setDisabledImage(picture.get());
@@ -93,6 +101,8 @@ void SearchRoomLayer::InitData() {
                     ui("find_room_nor_not.png"));
     InitInput(lookupClientText("E_HALL_INPUTROOMID2"), "gameResources/ui/create_room/room_ID.png",
               kDigits);
+    const bool pt = WKVT_GLOBAL.language == "pt";
+    placeInput(pt ? kPortugueseLabelAt : kLabelAt, pt ? kPortugueseLabelScale : 1.0f, kInputX);
 }
 
 void SearchRoomLayer::InitProtocol() {
@@ -121,6 +131,7 @@ void InputPasswordLayer::InitData() {
     InitInput(lookupClientText("E_HALL_INPUTPASSWORD"),
               WKVT_GLOBAL.getLocalResFile("gameResources/ui/create_room/room_password.png"),
               kDigits);
+    placeInput(kLabelAt, 1.0f, kInputX);
 }
 
 void InputPasswordLayer::onClickGlobalMenu(eng::MenuItem* item) {

@@ -148,10 +148,21 @@ void SearchRoom::InitInput(const std::string& placeholder, const std::string& la
         picture->setAnchorPoint(eng::Vec2(0, 0.5f));
         picture->setPosition(eng::Vec2(labelX, 170));
         addChild(picture, 1);
+        label_ = picture;
     }
     input_ = makeInput(this, placeholder, maxLength);
     input_->setPosition(eng::Vec2(inputX, 170 - input_->contentSize().height / 2));
     addChild(input_, 1);
+}
+
+void SearchRoom::placeInput(eng::Vec2 labelCentre, float labelScale, float inputX) {
+    if (label_) {
+        label_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        label_->setPosition(labelCentre);
+        label_->setScale(labelScale);
+    }
+    if (input_)
+        input_->setPosition(eng::Vec2(inputX, labelCentre.y - input_->contentSize().height / 2));
 }
 
 void SearchRoom::onClickGlobalMenu(eng::MenuItem* item) {

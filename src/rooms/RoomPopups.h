@@ -57,8 +57,12 @@ protected:
     SearchRoom() = default;
     /// The frame, title and input of a popup of this kind.
     void buildFrame(const char* title, float okX, float okY);
+    /// Puts the input's label picture centred on `labelCentre` at `labelScale`, and the text box
+    /// after it from `inputX`, its middle on the label's height.
+    void placeInput(eng::Vec2 labelCentre, float labelScale, float inputX);
 
     int32_t roomNumber_ = 0;
+    eng::Ptr<eng::Node> label_;
     eng::Ptr<Input> input_;
 };
 

@@ -9,6 +9,10 @@
 
 class WBItemIcon;
 class WBFace;
+namespace eng {
+class Label;
+class ProgressTimer;
+} // namespace eng
 
 namespace overlay {
 
@@ -35,5 +39,21 @@ void placeMarker(eng::Sprite& marker, const eng::Node* over, float& offset, bool
 /// The icon of an item row: the item background with the picture on it; none without the
 /// background.
 eng::Ptr<eng::Sprite> rowIcon(const std::string& picture);
+
+/// A small picture of the overlay's widgets, drawn from the shared pages that small labels
+/// use: a plate's badge, level, name and bar then come from one texture, and the plates of a
+/// crowd of fighters batch into a few draw calls however they overlap. A picture that does not
+/// fit a page (or pages cannot be used) comes from its own file, as sprite frame or picture.
+eng::Ptr<eng::Sprite> pagedSprite(const std::string& file);
+
+/// What the plates of both battle kinds show alike, added to `plate` in drawing order: the
+/// rebirth badge with the level on it, the name twice (a shadow under it), the health bar's
+/// back and the bar itself, full.
+struct PlateParts {
+    eng::Ptr<eng::Label> name;
+    eng::Ptr<eng::ProgressTimer> bar;
+};
+PlateParts buildPlate(eng::Node& plate, int rebirthRank, int level, const std::string& name,
+                      eng::Color3B colour, const std::string& barPicture);
 
 } // namespace overlay

@@ -1,34 +1,18 @@
 #include "battle/scenes/loading/WBBossPlayerName.h"
 
-#include "base/Format.h"
+#include "battle/scenes/loading/OverlayFrame.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WChara.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
-#include "ui/WBNum.h"
-#include "ui/WuiHelper.h"
 
 #include <algorithm>
 
 namespace {
 
-// Boss-map plates load their pictures as image files, not as sprite frames.
-constexpr const char* kRankBack = "gameResources/ui/Rebirth/reincarnation_rank_back%d.png";
-constexpr const char* kRankDigits = "gameResources/ui/Rebirth/reincarnation_rank_num%d.png";
-constexpr const char* kBloodBack = "gameResources/battle/hud/battle_hud_battleblood_back.png";
 constexpr const char* kBloodBlue = "gameResources/battle/hud/battle_hud_battleblood_blue.png";
 constexpr const char* kBloodRed = "gameResources/battle/hud/battle_hud_battleblood_red.png";
 constexpr int kMixedBattleType = 3;
-
-eng::Ptr<eng::Label> plateLabel(const std::string& text, eng::Color3B colour, eng::Vec2 at) {
-    const float size = eng::Director::instance().contentScaleFactor() == 2 ? 13 : 26;
-    eng::Ptr<eng::Label> label = eng::Label::create(text, WuiHelper::kFont, size);
-    label->setColor(colour);
-    label->setAnchorPoint(eng::Vec2(0, 0));
-    label->setPosition(at);
-    return label;
-}
 
 } // namespace
 
@@ -58,35 +42,12 @@ void WBBossPlayerName::build(int level, int rebirthRank) {
     rebirthRank_ = rebirthRank;
     WChara* chara = m_chara.get();
     if (!chara) return;
-    if (eng::Ptr<eng::Sprite> badge = eng::Sprite::create(Format(kRankBack, rebirthRank))) {
-        badge->setPosition(eng::Vec2(-50, -2));
-        addChild(badge, 0, 0);
-    }
-    if (eng::Sprite::create(Format(kRankDigits, rebirthRank))) {
-        auto* digits = new WBNum(Format(kRankDigits, rebirthRank), 10, 23, 29, 0, 0);
-        digits->setNum(level);
-        digits->setPosition(eng::Vec2(-50, 8));
-        addChild(digits, 0, 0);
-    }
     const eng::Color3B colour =
         redName(chara->camp, WBattleGlobal::shared().battleType) ? kRed : kBlue;
-    addChild(plateLabel(chara->name, colour, eng::Vec2(-4, -1)), 0, 0);
-    name_ = plateLabel(chara->name, colour, eng::Vec2(-5, 0));
-    addChild(name_, 0, 0);
-    if (eng::Ptr<eng::Sprite> back = eng::Sprite::create(kBloodBack)) {
-        back->setAnchorPoint(eng::Vec2(0, 0));
-        back->setPosition(eng::Vec2(-5, -18));
-        addChild(back, 0, 0);
-    }
-    m_bloodBar = eng::ProgressTimer::create(chara->camp != 0 ? kBloodRed : kBloodBlue);
-    if (m_bloodBar) {
-        m_bloodBar->setType(eng::ProgressTimer::Type::Bar);
-        m_bloodBar->setBarDirection(eng::ProgressTimer::BarDirection::LeftToRight);
-        m_bloodBar->setPercentage(100);
-        m_bloodBar->setAnchorPoint(eng::Vec2(0, 0));
-        m_bloodBar->setPosition(eng::Vec2(-5, -18));
-        addChild(m_bloodBar, 0, 0);
-    }
+    overlay::PlateParts parts = overlay::buildPlate(*this, rebirthRank, level, chara->name, colour,
+                                                    chara->camp != 0 ? kBloodRed : kBloodBlue);
+    name_ = parts.name;
+    m_bloodBar = parts.bar;
 }
 
 void WBBossPlayerName::setLoadingPercent(float percent) {

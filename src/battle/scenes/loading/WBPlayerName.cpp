@@ -1,13 +1,12 @@
 #include "battle/scenes/loading/WBPlayerName.h"
 
+#include "battle/scenes/loading/OverlayFrame.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
 #include "core/WUtil.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
-#include "spritekit/zrQoxPlistSprite.h"
-#include "ui/WBNum.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +15,6 @@ namespace {
 
 constexpr int kTagWidth = 8;
 constexpr eng::Color3B kShadow{0, 0, 0};
-
-std::string rankPicture(const char* pattern, int rank) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, rank);
-    return name;
-}
 
 eng::Ptr<eng::Label> plateLabel(const std::string& text, eng::Color3B colour, eng::Vec2 at,
                                 eng::Vec2 anchor) {
@@ -65,40 +58,12 @@ void WBPlayerName::build() {
     const WHero* own = WBattleGlobal::shared().ownHero;
     const bool ally = own && m_hero->camp == own->camp;
 
-    if (eng::Ptr<eng::Sprite> badge = zrQoxPlistSprite::spriteWithSpriteFrameName(rankPicture(
-            "gameResources/ui/Rebirth/reincarnation_rank_back%d.png", m_hero->rebirthRank))) {
-        badge->setPosition(eng::Vec2(-50, -2));
-        addChild(badge, 0, 0);
-    }
-    auto* level = new WBNum(
-        rankPicture("gameResources/ui/Rebirth/reincarnation_rank_num%d.png", m_hero->rebirthRank),
-        10, 23, 29, 0, 0);
-    level->setNum(m_hero->gradeValue);
-    level->setPosition(eng::Vec2(-50, 8));
-    addChild(level, 0, 0);
-
-    const eng::Color3B colour = ally ? kAlly : kEnemy;
-    addChild(plateLabel(m_hero->accountName, colour, eng::Vec2(-4, -1), eng::Vec2(0, 0)), 0, 0);
-    name_ = plateLabel(m_hero->accountName, colour, eng::Vec2(-5, 0), eng::Vec2(0, 0));
-    addChild(name_, 0, 0);
-
-    if (eng::Ptr<eng::Sprite> back = zrQoxPlistSprite::spriteWithSpriteFrameName(
-            "gameResources/battle/hud/battle_hud_battleblood_back.png")) {
-        back->setAnchorPoint(eng::Vec2(0, 0));
-        back->setPosition(eng::Vec2(-5, -18));
-        addChild(back, 0, 0);
-    }
-    m_bloodBar = eng::ProgressTimer::create(
+    overlay::PlateParts parts = overlay::buildPlate(
+        *this, m_hero->rebirthRank, m_hero->gradeValue, m_hero->accountName, ally ? kAlly : kEnemy,
         ally ? "gameResources/battle/hud/battle_hud_battleblood_blue.png"
              : "gameResources/battle/hud/battle_hud_battleblood_red.png");
-    if (m_bloodBar) {
-        m_bloodBar->setType(eng::ProgressTimer::Type::Bar);
-        m_bloodBar->setBarDirection(eng::ProgressTimer::BarDirection::LeftToRight);
-        m_bloodBar->setPercentage(100);
-        m_bloodBar->setAnchorPoint(eng::Vec2(0, 0));
-        m_bloodBar->setPosition(eng::Vec2(-5, -18));
-        addChild(m_bloodBar, 0, 0);
-    }
+    name_ = parts.name;
+    m_bloodBar = parts.bar;
 
     if (m_hero->name.empty()) return;
     const TagLine line = tagLineFor(m_hero->name);

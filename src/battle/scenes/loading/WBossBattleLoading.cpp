@@ -37,8 +37,8 @@
 namespace {
 
 constexpr const char* kArea = "bossloading";
-// The top right corner, above the right side's figures (a boss stands taller than its plate).
-constexpr eng::Vec2 kDifficultyAt{890, 600};
+// Over the right side, drawn above the figures there.
+constexpr eng::Vec2 kDifficultyAt{850, 520};
 constexpr const char* kDifficultySigns[] = {
     "gameResources/ui/create_room/model_easy.png",
     "gameResources/ui/create_room/model_hard.png",

@@ -46,6 +46,7 @@ constexpr float kDiamondMove = 0.3f, kDiamondStay = 0.8f;
 constexpr int kDiamondZOrder = 3;
 constexpr int kOpenerWidth = 8;
 constexpr float kPrizeSide = 64;
+constexpr float kCountRise = 50;
 
 float contentScale() {
     return eng::Director::instance().contentScaleFactor();
@@ -120,11 +121,11 @@ void MenuItemEgg::setItem(const std::string& path, int amount) {
     prize_->setAnchorPoint(eng::Vec2(0, 0));
     const eng::Size size = contentSize();
     prize_->setPosition(eng::Vec2(size.width / 2, size.height / 2 + 20 / s));
+    // The count stands at the picture's left edge, 50 above its foot, ending there: beside the
+    // picture's upper corner, so that a light picture does not swallow the white digits.
     eng::Ptr<eng::Label> label = bigLabel("x" + itoa(amount), kWhite);
-    // Beside the picture, not over it: on the egg's side of it, which keeps the outer eggs'
-    // counts on the screen.
     label->setAnchorPoint(eng::Vec2(1, 0.5f));
-    label->setPosition(eng::Vec2(-4 / s, prize_->contentSize().height / 2));
+    label->setPosition(eng::Vec2(0, kCountRise / s));
     prize_->addChild(label);
 }
 

@@ -212,3 +212,24 @@ TEST_F(BossOverlayTest, TheMarkerFollowsTheActingCharacterAndHidesWithoutOne) {
 }
 
 } // namespace
+
+TEST_F(BossOverlayTest, ACrowdOfOverlappingPlatesDrawsFromOnePage) {
+    // Summoned monsters standing shoulder to shoulder: every plate overlaps its neighbours, so
+    // plates with a texture for each picture would cost a draw call a picture a plate.
+    std::vector<eng::Ptr<Monster>> crowd;
+    for (int i = 0; i < 12; ++i) {
+        crowd.push_back(Monster::make(WChara::Monster, 20 + i, 1, 300.0f + 25.0f * float(i)));
+        field->addChild(crowd.back());
+        overlay->pushName(crowd.back().get());
+    }
+    frames(2);
+    eng::Renderer& renderer = eng::Director::instance().renderer();
+    const int withCrowd = renderer.lastFrameStats().drawCalls;
+    for (const auto& monster : crowd)
+        overlay->deleteName(monster.get());
+    frames(2);
+    const int without = renderer.lastFrameStats().drawCalls;
+    EXPECT_LE(withCrowd - without, 2)
+        << "twelve plates: " << withCrowd << " calls, none: " << without;
+    EXPECT_GT(renderer.lastFrameStats().quads, 0);
+}
