@@ -1,6 +1,6 @@
 #pragma once
 /// Rules that every fighter follows alike, whatever its class: how its own event queue is
-/// played and which hit label an armed critical shot shows.
+/// filled and played and which hit label an armed critical shot shows.
 #include "battle/sim/WBEvent.h"
 
 #include <cstdint>
@@ -34,6 +34,21 @@ void playQueue(EventQueue& queue, std::unique_ptr<WBEvent>& current, int& runSta
         runStatus = current->type;
         start(*current);
     }
+}
+
+/// Appends an event to a fighter's main queue; a hurt goes before a death that waits there. The
+/// server reports a death once the shooting client has seen its shell hit, so there the hurt
+/// is always queued first; a client that replays the shot later may get the death before the
+/// shell lands, and the hurt (its fall, its label) must still come first.
+inline void queueEvent(EventQueue& queue, std::unique_ptr<WBEvent> event, int deathCode,
+                       int hurtCode) {
+    if (event->type == hurtCode)
+        for (auto it = queue.begin(); it != queue.end(); ++it)
+            if (*it && (*it)->type == deathCode) {
+                queue.insert(it, std::move(event));
+                return;
+            }
+    queue.push_back(std::move(event));
 }
 
 /// The hit label of an armed critical shot: it stays critical when the turn's first shared

@@ -64,7 +64,7 @@ void WChara::update(float dt) {
 void WChara::SendEventToQueue(std::unique_ptr<WBEvent> event) {
     if (!event) return;
     if (event->channel == WBEvent::Main)
-        eventQueue.push_back(std::move(event));
+        fighter::queueEvent(eventQueue, std::move(event), kEventDeath, kEventHurt);
     else
         eventQueue2.push_back(std::move(event));
 }

@@ -232,6 +232,14 @@ TEST_F(WBossHeroTest, ADeathWaitsUntilNoShellFlies) {
     shell->removeFromParent();
     frames(1);
     EXPECT_TRUE(hero->isDead);
+
+    // The shell's hurt, queued after the early death, still plays before it.
+    hero->ClearEventQueue();
+    hero->SendMsgDeath();
+    hero->SendMsgHurt(3, 40, 0);
+    ASSERT_EQ(hero->eventQueue.size(), 2u);
+    EXPECT_EQ(hero->eventQueue.front()->type, WBossHero::Hurt);
+    EXPECT_EQ(hero->eventQueue.back()->type, WBossHero::Death);
 }
 
 TEST_F(WBossHeroTest, TheBigSkillArmsItsKindsShotAndShowsItsIcon) {
