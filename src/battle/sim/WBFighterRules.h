@@ -36,13 +36,14 @@ void playQueue(EventQueue& queue, std::unique_ptr<WBEvent>& current, int& runSta
     }
 }
 
-/// Appends an event to a fighter's main queue; a hurt goes before a death that waits there. The
-/// server reports a death once the shooting client has seen its shell hit, so there the hurt
-/// is always queued first; a client that replays the shot later may get the death before the
-/// shell lands, and the hurt (its fall, its label) must still come first.
+/// Appends an event to a fighter's main queue; while a death waits there, what comes after it
+/// (a hurt, the move or idle that follows) goes before it, save a reborn. The server reports a
+/// death once the shooting client has seen its shell hit, so there the hurt and what it brings
+/// are queued before the death; a client that replays the shot later may get the death before
+/// the shell lands, and must still play them first.
 inline void queueEvent(EventQueue& queue, std::unique_ptr<WBEvent> event, int deathCode,
-                       int hurtCode) {
-    if (event->type == hurtCode)
+                       int rebornCode) {
+    if (event->type != rebornCode && event->type != deathCode)
         for (auto it = queue.begin(); it != queue.end(); ++it)
             if (*it && (*it)->type == deathCode) {
                 queue.insert(it, std::move(event));

@@ -64,7 +64,8 @@ void WChara::update(float dt) {
 void WChara::SendEventToQueue(std::unique_ptr<WBEvent> event) {
     if (!event) return;
     if (event->channel == WBEvent::Main)
-        fighter::queueEvent(eventQueue, std::move(event), kEventDeath, kEventHurt);
+        fighter::queueEvent(eventQueue, std::move(event), kEventDeath,
+                            isPlayer() ? kEventRebornPlayer : kEventRebornMonster);
     else
         eventQueue2.push_back(std::move(event));
 }

@@ -142,7 +142,7 @@ void WHero::SendMsgPetAttack() {
 void WHero::SendEventToQueue(std::unique_ptr<WBEvent> event) {
     if (!event) return;
     if (event->channel == WBEvent::Main)
-        fighter::queueEvent(eventQueue, std::move(event), Death, Hurt);
+        fighter::queueEvent(eventQueue, std::move(event), Death, Reborn);
     else
         eventQueue2.push_back(std::move(event));
 }

@@ -233,13 +233,19 @@ TEST_F(WBossHeroTest, ADeathWaitsUntilNoShellFlies) {
     frames(1);
     EXPECT_TRUE(hero->isDead);
 
-    // The shell's hurt, queued after the early death, still plays before it.
+    // The shell's hurt and what it brings, queued after the early death, still play before it;
+    // a reborn comes after it.
     hero->ClearEventQueue();
+    hero->isDead = false;
     hero->SendMsgDeath();
     hero->SendMsgHurt(3, 40, 0);
-    ASSERT_EQ(hero->eventQueue.size(), 2u);
-    EXPECT_EQ(hero->eventQueue.front()->type, WBossHero::Hurt);
-    EXPECT_EQ(hero->eventQueue.back()->type, WBossHero::Death);
+    hero->SendMsgChangePos(b2Vec2(500, 300));
+    hero->SendMsgReborn(b2Vec2(400, 300));
+    std::vector<int> order;
+    for (const auto& event : hero->eventQueue)
+        order.push_back(event->type);
+    EXPECT_EQ(order, (std::vector<int>{WBossHero::Hurt, WBossHero::ChangePos, WBossHero::Death,
+                                       WBossHero::Reborn}));
 }
 
 TEST_F(WBossHeroTest, TheBigSkillArmsItsKindsShotAndShowsItsIcon) {
