@@ -368,7 +368,28 @@ void ScriptDriver::handOwnHeroToAi() {
     if (!aiHero_) return;
     auto* boss = dynamic_cast<BossGameFrontLayer*>(runningBattle());
     WBossHero* own = boss ? boss->ownHero() : nullptr;
-    if (own) own->ctrlType = WChara::CtrlAi;
+    if (!own) return;
+    own->ctrlType = WChara::CtrlAi;
+    if (!aiAtMonsters_) return;
+    // A sharpshooter: the highest level, and the standing monster nearest to it (a boss before
+    // the others, the twins' shield never) taken as the one its side hit last, which is whom
+    // the AI fires at when no hero opposes it.
+    own->gradeValue = kSharpshooterLevel;
+    WChara* aim = nullptr;
+    float best = 0;
+    for (const auto& monster : boss->bossMonsters()) {
+        if (!monster || monster->battleId == -1 || monster->isDead || monster->isLeft ||
+            monster->camp == own->camp || monster->bossKind == kTwinShieldKind)
+            continue;
+        const float dx = monster->pos.x - own->pos.x, dy = monster->pos.y - own->pos.y;
+        const float d = dx * dx + dy * dy;
+        const bool isBoss = monster->bossKind != -1, aimIsBoss = aim && aim->bossKind != -1;
+        if (!aim || (isBoss && !aimIsBoss) || (isBoss == aimIsBoss && d < best)) {
+            aim = monster.get();
+            best = d;
+        }
+    }
+    if (aim) own->preTargetId = aim->battleId;
 }
 
 void ScriptDriver::recordOutcome() {
@@ -941,7 +962,9 @@ bool ScriptDriver::run(const std::string& raw) {
         return true;
     }
     if (command == "ai-hero") {
+        if (!rest.empty() && rest != "monsters") return bad("ai-hero takes only \"monsters\"");
         aiHero_ = true;
+        aiAtMonsters_ = rest == "monsters";
         return true;
     }
     if (command == "outcome") {

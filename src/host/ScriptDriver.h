@@ -53,8 +53,10 @@
 ///   hold-hero DX DY N    press DX DY points from the own hero's body, hold N frames, release
 ///   fire-until-game-over DX DY [DX DY ...]  at each own turn until the battle is decided, aim
 ///                        as `aim` does with the next of the pairs, round and round
-///   ai-hero              from now on the client's AI plays the own hero of every boss-map
-///                        fight, as it plays the heroes the server hands it
+///   ai-hero [monsters]   from now on the client's AI plays the own hero of every boss-map
+///                        fight, as it plays the heroes the server hands it; with `monsters`
+///                        at its best aim and at the nearest boss (or monster) as if its side
+///                        had hit it last, so that a hero without opponents fires at them
 ///   battle-stats         one JSON line of the boss-map battles' frames so far: own CPU a
 ///                        frame (50th, 99th percentile, worst), draw calls a frame, how many
 ///                        times faster than real time they ran, the most monsters standing and
@@ -155,7 +157,8 @@ private:
     int battleRound() const;
     /// Appends the digest line when a turn begins.
     void recordDigest();
-    /// Hands the own boss-map hero to the AI once it stands on a field (`ai-hero`).
+    /// Hands the own boss-map hero to the AI once it stands on a field (`ai-hero`); with
+    /// `ai-hero monsters` the AI shoots as well as it can at the nearest boss or monster.
     void handOwnHeroToAi();
     /// Appends the battle's outcome once it is decided.
     void recordOutcome();
@@ -181,7 +184,11 @@ private:
     int digestTurn_ = 0;
     std::vector<double> battleFrameMs_, battleDrawCalls_;
     size_t mostMonsters_ = 0, mostBattleNodes_ = 0;
-    bool aiHero_ = false;
+    bool aiHero_ = false, aiAtMonsters_ = false;
+    /// The level of a sharpshooting AI hero (the AI aims best from here on).
+    static constexpr int kSharpshooterLevel = 60;
+    /// The twins' shield, a monster that is no target.
+    static constexpr int kTwinShieldKind = 6;
     std::string outcomeFile_;
     /// The battle whose outcome was written last (not owned).
     const void* decidedBattle_ = nullptr;

@@ -24,7 +24,7 @@ Boss maps: --swipes K turns the boss-map cards K maps on where a script writes @
 the first map), and the owner waits for a ready guest where a script writes @WAIT-GUEST@ and
 a guest plays. Where a script writes @PLAY@ the client's AI plays the own hero until the
 battle is decided, or with --fire "DX DY ..." the first client's player fires those aims in
-turn. --fights N plays the lines between @FIGHT-BEGIN@ and @FIGHT-END@ N times; each
+turn (--fire ai: the first client's AI fires at its best at the nearest boss or monster). --fights N plays the lines between @FIGHT-BEGIN@ and @FIGHT-END@ N times; each
 client's decided battles go to the file the script names with @OUTCOME@ ("won"/"lost" a line),
 and the run passes only when every client saw N battles decided. --no-cooling gives the server
 a copy of its game data whose boss maps cool for no time, so that a won map may be fought
@@ -180,7 +180,11 @@ def expand(text, fights, swipes, guest, fire=None):
             out += ["drag 700 300 300 300", "frames 60"] * swipes
         elif line.strip() == "@PLAY@":
             # The client's AI plays the own hero, or the player fires the aims given.
-            out += ["fire-until-game-over " + fire] if fire else ["ai-hero", "wait-game-over"]
+            if fire == "ai":
+                out += ["ai-hero monsters", "wait-game-over"]
+            else:
+                out += (["fire-until-game-over " + fire] if fire else
+                        ["ai-hero", "wait-game-over"])
         elif line.strip() == "@WAIT-GUEST@":
             if guest:
                 out.append('wait-node "Sprite gameResources/ui/room/ready_en.png"')

@@ -11,8 +11,9 @@ agreement.py, and a summary line a run.
 - stall: one client fights the boss again and again (each fight a battle of its own seed),
   every fight must be decided; the count of won and lost fights and the battle frames' figures
   are reported.
-- won: monsters and bosses of one blow's hit points and the player firing; the fight must be
-  decided, and won.
+- won: monsters and bosses of one blow's hit points and the player firing (or, where fixed
+  aims cannot reach the boss, the client's AI aiming at them); the fight must be decided, and
+  won.
 The lost fights are among the stall runs' (the rounds run out or the heroes fall).
 """
 
@@ -34,6 +35,10 @@ BOSSES = [("boss1", 0), ("boss2", 1), ("twins", 2), ("boss4", 3), ("boss5", 4), 
 # The won fights' aims, one an own turn: pulls down and back at several strengths, so that the
 # shells land at several distances on either side.
 AIMS = "-140 -140 -200 -120 -90 -160 -260 -160 140 -140 -60 -200"
+# The bosses whose won fight the player fires with those aims; the others move the hero or
+# stand where fixed pulls do not reach (the twins' story move, a boss high up or far off), so
+# the client's AI fires their won fight, at its best aim, at the nearest boss or monster.
+FIRED = {"boss1", "boss2"}
 
 
 def script(name):
@@ -54,7 +59,8 @@ def run(args, name, swipes, kind, battle_seed):
         cmd += ["--script", host, "--fights", str(args.fights), "--pace", str(args.pace),
                 "--max-rounds", str(args.max_rounds), "--fight-seconds", str(args.fight_seconds)]
     else:
-        cmd += ["--script", host, "--pace", str(args.pace), "--weak-monsters", "--fire", AIMS]
+        cmd += ["--script", host, "--pace", str(args.pace), "--weak-monsters", "--fire",
+                AIMS if name in FIRED else "ai"]
     cmd += ["--seed", seed, "--timeout", str(args.timeout)]
     done = subprocess.run(cmd, capture_output=True, text=True)
     out = done.stdout.strip().splitlines()
@@ -93,8 +99,10 @@ def main():
              if not (kind == "agree" and swipes is None)]
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = [pool.submit(run, args, name, swipes, kind, args.battle_seed + i)
-                   for i, (name, swipes, kind) in enumerate(table)]
+        # Every run of the table plays the battle seed it would play alone, so that a run
+        # repeats whichever others are chosen with it.
+        futures = [pool.submit(run, args, name, swipes, kind, args.battle_seed)
+                   for name, swipes, kind in table]
         for future in futures:
             name, kind, ok, out, stats = future.result()
             failed += not ok

@@ -528,6 +528,15 @@ void BossGameFrontLayer::deleteName(WChara* character) {
 
 // Playing the events -------------------------------------------------------------------------
 
+bool BossGameFrontLayer::bodiesSettling() const {
+    // Only the heroes this layer plays: one of the record that is not on the field never moves.
+    const auto settling = [this](const eng::Ptr<WBossHero>& hero) {
+        return hero && hero->parent() == this && hero->isSettling();
+    };
+    const auto& heroes = record().bossHeroes;
+    return remoteMonstersWalking() || std::any_of(heroes.begin(), heroes.end(), settling);
+}
+
 bool BossGameFrontLayer::remoteMonstersWalking() const {
     const auto walks = [](int type) {
         return type == WBossGuai::EvWalkLeft || type == WBossGuai::EvWalkRight;
@@ -548,20 +557,15 @@ bool BossGameFrontLayer::remoteMonstersWalking() const {
 void BossGameFrontLayer::processEvent() {
     eng::Ptr<BossGameFrontLayer> hold(this);
     while (!m_eventQueue.empty()) {
-        // The next turn begins once the monsters' relayed steps are walked here, as the
-        // controlling client walked them all before it reported the turn's end; a walk that
-        // never ends holds the turn no longer than a few seconds.
-        const bool nextTurnFirst = m_eventQueue.front() &&
-                                   m_eventQueue.front()->type == EvNewRound &&
-                                   (!m_currentEvent || m_currentEvent->isEnd());
-        if (nextTurnFirst && m_walkWait < kMostWalkWait && remoteMonstersWalking()) {
-            m_walkWait += m_frameTime;
-            break;
-        }
-        if (nextTurnFirst) m_walkWait = 0;
+        if (turnStartWaits(EvNewRound, m_frameTime)) break;
         WBEvent* event = takeNextEvent();
         if (!event) break;
+        const bool turnStart = event->type == EvNewRound;
         handleEvent(*event);
+        // A turn starts in a frame of its own: what was replayed behind it while it waited for
+        // the bodies (the turn's first actions) plays from the next frame, so that every client
+        // holds the same field in the frame the turn starts.
+        if (turnStart) break;
     }
     while (std::unique_ptr<WBEvent> event = takeSecondEvent())
         if (event->type == EvAngryValue) handleAngryValue(*event);
@@ -632,7 +636,12 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
                 chara && (!chara->isPlayer() ||
                           (chara->runStatus >= 0 && chara->runStatus <= 2 && !chara->isHeld));
             if (mayWalk) {
-                chara->SendMsgMove(move->position, move->directionFlag, move->steps);
+                // This client's own step starts where its hero stands as it takes it (the AI
+                // may have queued it before the step ahead of it was taken), and the others are
+                // told that point: a client that replays the steps with pauses between them
+                // starts each as a walk of its own, from the point it was given.
+                const b2Vec2 from = move->report ? chara->pos : move->position;
+                chara->SendMsgMove(from, move->directionFlag, move->steps);
                 if (move->report) reportStep(*chara, *move);
             }
         }

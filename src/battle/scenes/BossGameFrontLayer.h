@@ -138,6 +138,10 @@ public:
     /// Queues the end of the turn (event 9).
     void SendMsgNextRound() override;
     void processEvent() override;
+    /// A hero is still walking, lingering, dying or falling, or a monster another client plays
+    /// still has relayed steps to walk here (the controlling client walked them all before it
+    /// reported the turn's end).
+    bool bodiesSettling() const override;
     void processProtocolEvent(AbstractData* message) override;
     void disableHud() override;
     eng::Node* hudNode() const override;
@@ -331,9 +335,6 @@ public:
     /// The shell the camera follows and how long the camera has followed it.
     eng::Node* m_followedShell = nullptr;
     float m_followTime = 0;
-    /// How long the next turn has waited for the monsters' relayed steps, and the most it waits.
-    float m_walkWait = 0;
-    static constexpr float kMostWalkWait = 5;
 
     // The client AI's state: its step and the rest, both cleared at every turn start.
     int m_aiStep = 0;
@@ -372,6 +373,6 @@ private:
     void fillPositionLists(Request& request) const;
     void fireOwnShot(WBossHero& hero);
     void walkOwnHero(WBossHero& hero, int directionFlag);
-    /// Sends a step the hero has taken.
+    /// Sends a step the hero has taken, from where it stands.
     void reportStep(const WChara& hero, const MovePayload& move);
 };

@@ -69,8 +69,8 @@ void BossGameFrontLayer::reportStep(const WChara& hero, const MovePayload& move)
     step->stepCount = move.steps;
     step->directions.assign(static_cast<size_t>(std::max(move.steps, 0)),
                             static_cast<uint8_t>(move.directionFlag));
-    step->x = WBUtil::floatToInt(move.position.x);
-    step->y = WBUtil::floatToInt(move.position.y);
+    step->x = WBUtil::floatToInt(hero.pos.x);
+    step->y = WBUtil::floatToInt(hero.pos.y);
     sendRequest(std::move(step));
 }
 

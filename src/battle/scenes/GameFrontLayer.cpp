@@ -352,8 +352,8 @@ void GameFrontLayer::reportStep(const WHero& hero, const MovePayload& move) {
     step->stepCount = move.steps;
     step->directions.assign(static_cast<size_t>(std::max(move.steps, 0)),
                             static_cast<uint8_t>(move.directionFlag));
-    step->x = WBUtil::floatToInt(move.position.x);
-    step->y = WBUtil::floatToInt(move.position.y);
+    step->x = WBUtil::floatToInt(hero.pos.x);
+    step->y = WBUtil::floatToInt(hero.pos.y);
     sendRequest(std::move(step));
 }
 
@@ -481,30 +481,21 @@ void GameFrontLayer::updateHud() {
 
 // Playing the events -------------------------------------------------------------------------
 
-bool GameFrontLayer::turnStartWaits() {
-    const bool next = (!m_currentEvent || m_currentEvent->isEnd()) && !m_eventQueue.empty() &&
-                      m_eventQueue.front() && m_eventQueue.front()->type == NextRound;
-    const bool moving =
-        next && std::any_of(m_heroes.begin(), m_heroes.end(),
-                            [](const eng::Ptr<WHero>& hero) { return hero && hero->isSettling(); });
-    if (!moving) {
-        m_settleTime = 0;
-        return false;
-    }
-    m_settleTime += m_frameTime;
-    if (m_settleTime <= kMaxSettleSeconds) return true;
-    pq::logWarn("battle", "a fighter is still moving; the turn starts without it");
-    m_settleTime = 0;
-    return false;
+bool GameFrontLayer::bodiesSettling() const {
+    return std::any_of(m_heroes.begin(), m_heroes.end(),
+                       [](const eng::Ptr<WHero>& hero) { return hero && hero->isSettling(); });
 }
 
 void GameFrontLayer::processEvent() {
     eng::Ptr<GameFrontLayer> hold(this);
     while (!m_eventQueue.empty()) {
-        if (turnStartWaits()) break;
+        if (turnStartWaits(NextRound, m_frameTime)) break;
         WBEvent* event = takeNextEvent();
         if (!event) break;
+        const bool turnStart = event->type == NextRound;
         handleEvent(*event);
+        // A turn starts in a frame of its own (as on boss maps).
+        if (turnStart) break;
     }
     while (std::unique_ptr<WBEvent> event = takeSecondEvent()) {
         if (event->type == UpdateAngryValue) handleAngryValue(*event);
@@ -534,7 +525,10 @@ void GameFrontLayer::handleEvent(WBEvent& event) {
             for (const eng::Ptr<WHero>& hero : m_heroes)
                 if (hero && hero->playerId == move->playerId && hero->runStatus >= 0 &&
                     hero->runStatus <= 2 && !hero->treeFlag) {
-                    hero->SendMsgMove(move->position, move->directionFlag, move->steps);
+                    // This client's own step starts where its hero stands as it takes it, and
+                    // the others are told that point (as on boss maps).
+                    const b2Vec2 from = move->report ? hero->pos : move->position;
+                    hero->SendMsgMove(from, move->directionFlag, move->steps);
                     if (move->report) reportStep(*hero, *move);
                 }
         }

@@ -125,7 +125,6 @@ public:
     static constexpr float kWatchdogOff = -10.0f;
     /// Seconds of waiting after a reported turn end.
     static constexpr float kWaitNextTurnSeconds = 20.0f;
-    static constexpr float kMaxSettleSeconds = 10.0f;
     /// Fallback treasure points of this battle.
     static std::vector<b2Vec2> fallbackTreasurePoints();
     /// Turn-end faces.
@@ -205,10 +204,8 @@ public:
     void processScrean();
     void checkBulletCount();
     void checkNextRound();
-    /// The next turn starts only once every fighter has come to rest (a relayed walk, its
-    /// linger and a fall played out here), so that every client starts it from the same field.
-    /// A body that never settles holds it no longer than `kMaxSettleSeconds` of frame time.
-    bool turnStartWaits();
+    /// A fighter is still walking, lingering after a walk, dying or falling.
+    bool bodiesSettling() const override;
     void setSpring(b2Vec2 point);
     bool isPetAttack() const;
     WHero* getFirstShootedHero() const override;
@@ -242,7 +239,6 @@ public:
     bool m_hudTookTouch = false;
     float m_frameTime = 0;
     float m_waitTime = 0;
-    float m_settleTime = 0;
     int m_touchMode = TouchIdle;
     float m_pressTime = 0;
     b2Vec2 m_pressPoint{0, 0}, m_scrollPoint{0, 0};
@@ -280,7 +276,7 @@ protected:
 
 private:
     void handleEvent(WBEvent& event);
-    /// Tells the server of a step this client's fighter has just taken.
+    /// Tells the server of a step this client's fighter has just taken, from where it stands.
     void reportStep(const WHero& hero, const MovePayload& move);
     void handleAngryValue(const WBEvent& event);
     void upkeepHeroes();

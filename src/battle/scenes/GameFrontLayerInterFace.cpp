@@ -109,6 +109,20 @@ void GameFrontLayerInterFace::applyWindLevel(int level) {
 
 // Server messages ----------------------------------------------------------------------------
 
+bool GameFrontLayerInterFace::turnStartWaits(int turnStartCode, float frameTime) {
+    const bool next = (!m_currentEvent || m_currentEvent->isEnd()) && !m_eventQueue.empty() &&
+                      m_eventQueue.front() && m_eventQueue.front()->type == turnStartCode;
+    if (!next || !bodiesSettling()) {
+        m_settleTime = 0;
+        return false;
+    }
+    m_settleTime += frameTime;
+    if (m_settleTime <= kMaxSettleSeconds) return true;
+    pq::logWarn("battle", "a body is still moving; the turn starts without it");
+    m_settleTime = 0;
+    return false;
+}
+
 void GameFrontLayerInterFace::replayQueuedMessage() {
     if (!m_acceptServerMessage || m_serverQueue.empty()) return;
     std::unique_ptr<AbstractData> message = std::move(m_serverQueue.front());

@@ -92,6 +92,19 @@ public:
     /// The layer's wind for a wind level: (level x 0.01, 0).
     void applyWindLevel(int level);
 
+    // Turn start -------------------------------------------------------------------------
+    /// Frame time a turn start waits at most for a body that never comes to rest.
+    static constexpr float kMaxSettleSeconds = 10.0f;
+    /// Whether a body of the battle is still on its way to where it will rest (the layer's
+    /// own test: its fighters, its relayed walks).
+    virtual bool bodiesSettling() const { return false; }
+    /// The next turn starts only once every body has come to rest (a relayed walk, its linger,
+    /// a death and a fall played out here), so that every client starts it from the same
+    /// field. True while the turn start (event `turnStartCode`, next in queue 0 behind an
+    /// ended event) must wait; a body that never settles holds it no longer than
+    /// `kMaxSettleSeconds` of frame time.
+    bool turnStartWaits(int turnStartCode, float frameTime);
+
     // Server messages --------------------------------------------------------------------
     /// Replays one message (the subclass's table). `message` stays owned by the caller unless
     /// the handler releases it (it then clears the message's auto-delete flag).
@@ -188,6 +201,8 @@ public:
     std::deque<std::unique_ptr<AbstractData>> m_serverQueue;
     /// The per-frame update may take the next message of `m_serverQueue`.
     bool m_acceptServerMessage = true;
+    /// How long the turn start at the queue's front has waited for the bodies to settle.
+    float m_settleTime = 0;
 
 protected:
     GameFrontLayerInterFace();

@@ -10,8 +10,12 @@
 #include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WHero.h"
+#include "battle/sim/shells/WBossBullet.h"
+#include "battle/sim/shells/WBullet.h"
 #include "net/AbstractData.h"
 #include "spritekit/WImage.h"
+
+#include <algorithm>
 
 BattleField::BattleField() = default;
 BattleField::~BattleField() = default;
@@ -95,4 +99,16 @@ void BattleField::sendRequest(std::unique_ptr<AbstractData> message) {
 float BattleField::fieldWidth() {
     eng::Node* node = fieldNode();
     return node ? node->contentSize().width : 0;
+}
+
+bool BattleField::shellInFlight() {
+    eng::Node* node = fieldNode();
+    if (!node) return false;
+    return std::any_of(node->children().begin(), node->children().end(), [](const auto& child) {
+        if (!child || child->tag() != WBossBullet::kTag) return false;
+        if (const auto* shell = dynamic_cast<const WBossBullet*>(child.get()))
+            return shell->isFlying() && !shell->isRemoved();
+        const auto* shell = dynamic_cast<const WBullet*>(child.get());
+        return shell && shell->isFlying() && !shell->isRemoved();
+    });
 }

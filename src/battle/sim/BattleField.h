@@ -57,6 +57,8 @@ public:
     virtual eng::Node* fieldNode() = 0;
     /// The boss-map layer's services to its bodies; null on every other layer.
     virtual BossField* bossField() { return nullptr; }
+    /// Whether a shell still flies over the field (one that explodes has dealt its blast).
+    bool shellInFlight();
 
     // The operations bodies call on their layer.
     /// Bodies and skills that changed what the heads-up display shows.

@@ -1,6 +1,6 @@
 #pragma once
 /// Rules that every fighter follows alike, whatever its class: how its own event queue is
-/// played and which hit label an armed critical shot shows.
+/// filled and played and which hit label an armed critical shot shows.
 #include "battle/sim/WBEvent.h"
 
 #include <cstdint>
@@ -34,6 +34,22 @@ void playQueue(EventQueue& queue, std::unique_ptr<WBEvent>& current, int& runSta
         runStatus = current->type;
         start(*current);
     }
+}
+
+/// Appends an event to a fighter's main queue; while a death waits there, what comes after it
+/// (a hurt, the move or idle that follows) goes before it, save a reborn. The server reports a
+/// death once the shooting client has seen its shell hit, so there the hurt and what it brings
+/// are queued before the death; a client that replays the shot later may get the death before
+/// the shell lands, and must still play them first.
+inline void queueEvent(EventQueue& queue, std::unique_ptr<WBEvent> event, int deathCode,
+                       int rebornCode) {
+    if (event->type != rebornCode && event->type != deathCode)
+        for (auto it = queue.begin(); it != queue.end(); ++it)
+            if (*it && (*it)->type == deathCode) {
+                queue.insert(it, std::move(event));
+                return;
+            }
+    queue.push_back(std::move(event));
 }
 
 /// The hit label of an armed critical shot: it stays critical when the turn's first shared

@@ -64,7 +64,8 @@ void WChara::update(float dt) {
 void WChara::SendEventToQueue(std::unique_ptr<WBEvent> event) {
     if (!event) return;
     if (event->channel == WBEvent::Main)
-        eventQueue.push_back(std::move(event));
+        fighter::queueEvent(eventQueue, std::move(event), kEventDeath,
+                            isPlayer() ? kEventRebornPlayer : kEventRebornMonster);
     else
         eventQueue2.push_back(std::move(event));
 }
@@ -79,6 +80,9 @@ void WChara::processEventQueue() {
     for (int started = 0; started < kMaxStartsPerStep; ++started) {
         if (eventQueue.empty()) return;
         if (eventQueue.front() && holdsNext(*eventQueue.front())) return;
+        if (eventQueue.front() && eventQueue.front()->type == kEventDeath && !isDead && layer &&
+            layer->shellInFlight())
+            return;
         if (curEvent && !curEvent->isEnd()) {
             const int next = eventQueue.front()->type;
             // A reborn cuts a long death short, and a new hurt replaces the running one.

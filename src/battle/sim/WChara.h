@@ -46,8 +46,8 @@ public:
     };
     /// The special shell modes of the current shot.
     enum BulletKind { BulletPlain = -1, BulletFreeze = 0, BulletHoming = 1, BulletSkill = 2 };
-    /// The event code every character shares for a hurt.
-    static constexpr int kEventHurt = 7;
+    /// The event codes every character shares for a death and a hurt.
+    static constexpr int kEventDeath = 6, kEventHurt = 7;
     /// Reborn: 13 for players, 12 for monsters.
     static constexpr int kEventRebornPlayer = 13, kEventRebornMonster = 12;
     /// Hit label kinds answered by `getCurCriticalType`.
@@ -87,7 +87,10 @@ public:
     void ClearEventQueue();
     /// The per-frame event step by the queue rule: a queued reborn, or a hurt following a hurt,
     /// ends the running event at once; otherwise nothing is taken while the running event goes
-    /// on; an event that ends as it starts lets the next one start in the same step.
+    /// on; an event that ends as it starts lets the next one start in the same step. A death
+    /// waits while a shell still flies: the server reports it once the shooting client saw its
+    /// shell hit, and a client that replays the shot later must see the same target until the
+    /// shell is down (a dead character is no target).
     void processEventQueue();
     /// Keeps a queued event waiting though the running one has ended (the character still owes
     /// something to the event before, as the steps of a walk); nothing here.

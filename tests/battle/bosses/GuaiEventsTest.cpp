@@ -264,10 +264,13 @@ TEST_F(EventTest, SetsWithoutShotOrDeathAnimationsStillShootAndLeave) {
     frames(3);
     EXPECT_FALSE(g->isActing);
     EXPECT_EQ(g->runStatus, WBossGuai::EvNormal);
-    int shells = 0;
+    std::vector<eng::Ptr<eng::Node>> shells;
     for (eng::Node* child : field->node->children())
-        if (dynamic_cast<WBossBullet*>(child)) ++shells;
-    EXPECT_EQ(shells, 1);
+        if (dynamic_cast<WBossBullet*>(child)) shells.emplace_back(child);
+    EXPECT_EQ(shells.size(), 1u);
+    // The shell lands (a death waits while a shell still flies).
+    for (const auto& shell : shells)
+        shell->removeFromParent();
     g->SendMsgDeath();
     frames(3);
     EXPECT_TRUE(record().guais.empty());

@@ -1,11 +1,13 @@
 // The boss-map battle layer: whole turns of the own hero, of this client's AI hero, of the
-// monster and of the monster phase played through the layer; the replay's refusals of what a peer
-// got wrong; the events that end at once; the end of an action; the services the bosses call
-// (aim, drop points, bubbles); the chests' top-up; the scene.
+// monster and of the monster phase played through the layer; the next turn's wait for bodies
+// still on their way to rest; the replay's refusals of what a peer got wrong; the events that
+// end at once; the end of an action; the services the bosses call (aim, drop points, bubbles);
+// the chests' top-up; the scene.
 #include "battle/scenes/BossLayerFixture.h"
 
 #include "battle/scenes/hud/WBossHud.h"
 #include "battle/scenes/hud/WHudTime.h"
+#include "battle/sim/WBUtil.h"
 #include "core/ClientTexts.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -125,6 +127,42 @@ TEST_F(BossLayer, AReplayingClientStartsTheNextTurnOnceTheRelayedStepsAreWalked)
     frames(60);
     EXPECT_TRUE(turnWaits());
     EXPECT_TRUE(framesUntil([&] { return !turnWaits(); }, 600));
+}
+
+TEST_F(BossLayer, TheNextTurnStartsOnceAHeroThatDiedFallingHasLanded) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
+    // A blast threw the other player's hero up; its death and the next turn reach this client
+    // while it is still in the air.
+    mate->pos = mate->prevPos = b2Vec2(500, 700);
+    mate->setPositionInPixels(eng::Vec2(500, 700));
+    mate->isFalling = true;
+    mate->isOnGround = false;
+    BOSSMAPBATTLE_SomeOneDead dead;
+    dead.count = 1;
+    dead.playerIds = {kMateId};
+    layer->receiveMessage(message(dead));
+    layer->receiveMessage(message(turnOf(WChara::Player, kOwnId, 0, 0, {5}, {700, 3})));
+
+    const auto turnStartQueued = [&] {
+        return std::any_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
+                           [](const auto& e) { return e && e->type == Layer::EvNewRound; });
+    };
+    bool queued = false, started = false;
+    b2Vec2 atStart(0, 0);
+    for (int i = 0; i < 3000 && !started; ++i) {
+        queued = queued || turnStartQueued();
+        frames(1);
+        if (queued && !turnStartQueued()) {
+            started = true;
+            atStart = mate->pos;
+            EXPECT_FALSE(mate->isSettling());
+        }
+    }
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(mate->isDead);
+    EXPECT_LT(atStart.y, 150) << "the dead hero has landed";
+    frames(120);
+    EXPECT_EQ(mate->pos.y, atStart.y) << "the dead hero still fell after the turn had started";
 }
 
 TEST_F(BossLayer, TheMonsterPhaseRunsTheMeleeMonstersUntilNoneActs) {
@@ -307,6 +345,23 @@ TEST_F(BossLayer, AStepGoesToTheOthersOnlyWhenTheHeroTakesIt) {
     EXPECT_EQ(step(true), 1u);
     own->runStatus = WBossHero::Normal;
     EXPECT_EQ(step(false), 1u) << "a replayed step is not sent back";
+
+    // The AI queued the next step before the hero took the one ahead of it: the step starts,
+    // and is reported, from where the hero stands as it takes it.
+    frames(60);
+    layer->requests.clear();
+    const b2Vec2 queuedAt = own->pos;
+    layer->SendMsgMoverPlayer(WChara::Player, kOwnId, queuedAt, 0, 1, true);
+    frames(1);
+    const float afterFirst = own->pos.x;
+    ASSERT_GT(afterFirst, queuedAt.x);
+    layer->SendMsgMoverPlayer(WChara::Player, kOwnId, queuedAt, 0, 1, true);
+    frames(1);
+    const auto steps = layer->sent<BOSSMAPBATTLE_PlayerMove>();
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0]->x, WBUtil::floatToInt(queuedAt.x));
+    EXPECT_EQ(steps[1]->x, WBUtil::floatToInt(afterFirst));
+    EXPECT_GT(own->pos.x, afterFirst) << "the second step walked on";
 }
 
 TEST_F(BossLayer, EventsThatEndAtOncePlayInOneFrameAndTheSecondQueueAlwaysDrains) {

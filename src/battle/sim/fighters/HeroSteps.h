@@ -455,20 +455,35 @@ bool waitsForSteps(const H& h, const WBEvent& next) {
            next.type != H::Death && next.type != H::Reborn;
 }
 
+/// What waits in the hero's queue: the walk's steps (above), and a death while a shell flies.
+/// The server reports a death once the shooting client has seen its shell hit; a client that
+/// replays that shot later gets the death while the shell is still on its way, and a dead
+/// hero is no target, so the shell would fly through it there and land elsewhere.
+template <typename H>
+bool holdsNext(const H& h, const WBEvent& next) {
+    BattleField* f = h.field();
+    return waitsForSteps(h, next) ||
+           (next.type == H::Death && !h.isDead && f && f->shellInFlight());
+}
+
 /// Whether the body is still on its way to where it will rest: steps of a walk left or queued,
-/// the linger after a walk (it does not fall while it lingers), or a fall. A client that
-/// replays a walk takes its steps later than the walker did, so a turn that starts before this
-/// is over on every client starts from a place that depends on the client's speed. The dead
-/// and the fallen out of the field do not settle.
+/// the linger after a walk (it does not fall while it lingers), a death waiting behind the event
+/// in play, or a fall (a dead body's too: it finishes its fall). A client that replays a walk
+/// takes its steps later than the walker did, and the server's death message reaches each
+/// client at a frame of its own, so a turn that starts before this is over on every client
+/// starts from a place that depends on the client's speed. The fallen out of the field do not
+/// settle.
 template <typename H>
 bool stillSettling(const H& h) {
-    if (h.isDead || h.isOutOfScene) return false;
-    const auto walk = [](const std::unique_ptr<WBEvent>& e) {
-        return e && (e->type == H::MoveLeft || e->type == H::MoveRight);
+    if (h.isOutOfScene) return false;
+    const bool falling = h.isFalling && !h.isOnGround;
+    if (h.isDead) return falling;
+    const auto walkOrDeath = [](const std::unique_ptr<WBEvent>& e) {
+        return e && (e->type == H::MoveLeft || e->type == H::MoveRight || e->type == H::Death);
     };
     if (h.moveSteps > 0 || h.runStatus == H::MoveLeft || h.runStatus == H::MoveRight) return true;
-    if (std::any_of(h.eventQueue.begin(), h.eventQueue.end(), walk)) return true;
-    return h.runStatus == H::Normal && h.isFalling && !h.isOnGround;
+    if (std::any_of(h.eventQueue.begin(), h.eventQueue.end(), walkOrDeath)) return true;
+    return (h.runStatus == H::Normal || h.runStatus == H::Hurt) && falling;
 }
 
 // Event starts both heroes play alike ---------------------------------------------------------
@@ -671,6 +686,39 @@ void stMove(H& h, float stepPixels, Refresh&& refreshHud) {
     if (h.moveTimer <= 0) {
         h.endCurrentEvent();
         h.SendMsgNormal();
+    }
+}
+
+/// Outside the revival battles a body that left the field comes back inside it, at rest: 60
+/// pixels in from the side it left by, or at a height of 100 when it fell out below.
+template <typename H>
+void putBackInside(H& h, float width) {
+    if (h.pos.x < 0)
+        h.pos.x = 60;
+    else if (h.pos.x >= width)
+        h.pos.x = width - 60;
+    if (h.pos.y < 0) h.pos.y = 100;
+    h.prevPos = h.pos;
+    h.velocity.SetZero();
+    h.setPosition(h.pos.x, h.pos.y);
+}
+
+/// The dead body's step. The server's death message reaches every client at a frame of its own,
+/// so a hero that dies while it falls would hang where the message found it, at a height of
+/// each client's own: it finishes its fall instead and rests where the fall ends, the same on
+/// every client. A dead body that falls out of the field comes back inside as a living one does
+/// (`putBack`), or, in the revival battles, falls no further.
+template <typename H>
+void stDead(H& h, bool putBack) {
+    if (!h.isFalling) return;
+    h.checkCollision();
+    BattleField* f = h.field();
+    if (!f || !outOfField(h.pos, f->fieldWidth())) return;
+    if (putBack) {
+        putBackInside(h, f->fieldWidth());
+    } else {
+        h.isFalling = false;
+        h.velocity.SetZero();
     }
 }
 

@@ -117,6 +117,10 @@ void WBossHero::PropertyRoundClear() {
     isFly = false;
 }
 
+bool WBossHero::isSettling() const {
+    return herosteps::stillSettling(*this);
+}
+
 void WBossHero::setPlayerLose() {
     isLeft = true;
     isPlayerLose = true;

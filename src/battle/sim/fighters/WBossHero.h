@@ -95,6 +95,9 @@ public:
     void draw(eng::Renderer& renderer) override;
     void PropertyRoundClear() override;
     void setPlayerLose();
+    /// Still walking, lingering after a walk, about to die or falling (a dead body too; the
+    /// fallen out do not count): where it stands is not yet where it will rest.
+    bool isSettling() const;
     /// The layer the hero acts on, and its boss-map side (null on a plain field: tests, tools).
     BattleField* field() const { return layer; }
     BossField* bossField() const;

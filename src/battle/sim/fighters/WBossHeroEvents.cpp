@@ -146,7 +146,7 @@ void WBossHero::twinBossStoryMove(int attackerId) {
 }
 
 bool WBossHero::holdsNext(const WBEvent& next) const {
-    return herosteps::waitsForSteps(*this, next);
+    return herosteps::holdsNext(*this, next);
 }
 
 void WBossHero::startEvent(WBEvent& e) {
@@ -306,6 +306,9 @@ void WBossHero::ProcessStatus() {
     case SureWin:
     case Fail: herosteps::endWhenAnimationDone(*this); break;
     case Flash: st_flash(); break;
+    case Death:
+        herosteps::stDead(*this, WBattleGlobal::shared().battleType != kBattleTypeRevival);
+        break;
     default: break;
     }
 
@@ -348,16 +351,7 @@ void WBossHero::checkOutOfScene() {
     if (current && current->charaType == charaType && current->battleId == battleId)
         layer->SendMsgNextRound();
     isDead = true;
-    if (record.battleType != kBattleTypeRevival) {
-        if (pos.x < 0)
-            pos.x = 60;
-        else if (pos.x >= width)
-            pos.x = width - 60;
-        if (pos.y < 0) pos.y = 100;
-        prevPos = pos;
-        velocity.SetZero();
-        setPosition(pos.x, pos.y);
-    }
+    if (record.battleType != kBattleTypeRevival) herosteps::putBackInside(*this, width);
     endCurrentEvent();
 }
 

@@ -215,8 +215,8 @@ public:
     int getPlayerId() const { return playerId; }
     int getCtrlType() const { return ctrlType; }
     int getRunStatus() const { return runStatus; }
-    /// Still walking, lingering after a walk or falling (the dead and the fallen out do not
-    /// count): where it stands is not yet where it will rest.
+    /// Still walking, lingering after a walk, about to die or falling (a dead body too; the
+    /// fallen out do not count): where it stands is not yet where it will rest.
     bool isSettling() const;
     bool getIsShowPoint() const { return isShowPoint; }
     float getAttackMultiple() const { return attackMultiple; }

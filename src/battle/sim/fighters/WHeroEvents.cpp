@@ -123,7 +123,7 @@ void WHero::SendMsgPetAttack() {
 void WHero::SendEventToQueue(std::unique_ptr<WBEvent> event) {
     if (!event) return;
     if (event->channel == WBEvent::Main)
-        eventQueue.push_back(std::move(event));
+        fighter::queueEvent(eventQueue, std::move(event), Death, Reborn);
     else
         eventQueue2.push_back(std::move(event));
 }
@@ -140,12 +140,10 @@ void WHero::endCurrentEvent() {
 // Playing -------------------------------------------------------------------------------------
 
 void WHero::ProcessMessage() {
-    const auto waitsForSteps = [this](const WBEvent& next) {
-        return herosteps::waitsForSteps(*this, next);
-    };
+    const auto holds = [this](const WBEvent& next) { return herosteps::holdsNext(*this, next); };
     fighter::playQueue(
         eventQueue, curEvent, runStatus, Reborn, Hurt, [this](WBEvent& e) { startEvent(e); },
-        waitsForSteps);
+        holds);
 }
 
 void WHero::SetLeftRight(int value) {
@@ -353,6 +351,7 @@ void WHero::ProcessStatus() {
     case SureWin:
     case Fail: herosteps::endWhenAnimationDone(*this); break;
     case Flash: st_flash(); break;
+    case Death: herosteps::stDead(*this, WBattleGlobal::shared().battleType != 2); break;
     case Vertigo:
     case StepBack:
     case NoHole: checkCollision(); break;
@@ -397,16 +396,7 @@ void WHero::checkOutOfScene() {
     }
     if (current && current->playerId == playerId) f->SendMsgNextRound();
     isDead = true;
-    if (record.battleType != 2) {
-        if (pos.x < 0)
-            pos.x = 60;
-        else if (pos.x >= width)
-            pos.x = width - 60;
-        if (pos.y < 0) pos.y = 100;
-        prevPos = pos;
-        velocity.SetZero();
-        setPosition(pos.x, pos.y);
-    }
+    if (record.battleType != 2) herosteps::putBackInside(*this, width);
     endCurrentEvent();
 }
 

@@ -1,6 +1,7 @@
 // The boss-map hero where it differs from the player-versus-player one: the twins' shield, the
 // double walking step, freezing without a request, the twins' story move, falling out of the
-// field in the monsters' phase, the revival report and the boss-map shells of its shot.
+// field in the monsters' phase, the revival report, a death in the middle of a fall or while a
+// shell flies and the boss-map shells of its shot.
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBUtil.h"
@@ -160,6 +161,91 @@ TEST_F(WBossHeroTest, ADeathInARevivalBattleAsksForARevivalPointUnlessRemote) {
         EXPECT_EQ(asks[0]->curPositionY, std::vector<int32_t>({WBUtil::floatToInt(400)}));
         hero->curEvent.reset();
     }
+}
+
+TEST_F(WBossHeroTest, AHeroThatDiesFallingRestsWhereTheFallEndsWhicheverFrameTheDeathCame) {
+    // The server's death reaches each client at a frame of its own: as the fall begins, in the
+    // middle of it or after it.
+    std::vector<b2Vec2> rests;
+    for (int deathFrame : {0, 4, 12, 200}) {
+        hero->ClearEventQueue();
+        hero->curEvent.reset();
+        hero->runStatus = WBossHero::Normal;
+        hero->isDead = false;
+        hero->isOnGround = false;
+        hero->isFalling = true;
+        hero->velocity.SetZero();
+        hero->pos = hero->prevPos = b2Vec2(300, 300);
+        frames(deathFrame);
+        hero->SendMsgDeath();
+        frames(1);
+        ASSERT_TRUE(hero->isDead) << deathFrame;
+        EXPECT_EQ(hero->isSettling(), hero->pos.y > 100) << "a dead body still falling";
+        frames(200);
+        EXPECT_FALSE(hero->isSettling()) << deathFrame;
+        rests.push_back(hero->pos);
+    }
+    for (const b2Vec2& rest : rests) {
+        EXPECT_EQ(rest.x, rests.back().x);
+        EXPECT_EQ(rest.y, rests.back().y);
+    }
+    EXPECT_LT(rests.back().y, 100) << "on the ground";
+
+    // Off the map's edge a dead body falls out below and comes back inside as a living one does;
+    // in a revival battle it falls no further. Nothing is reported for it.
+    for (int battleType : {0, 2}) {
+        record.battleType = battleType;
+        hero->ClearEventQueue();
+        hero->curEvent.reset();
+        hero->isDead = false;
+        hero->isFalling = true;
+        hero->isOnGround = false;
+        hero->pos = hero->prevPos = b2Vec2(1250, 300);
+        hero->SendMsgDeath();
+        frames(600);
+        EXPECT_FALSE(hero->isFalling) << battleType;
+        EXPECT_FALSE(hero->isSettling()) << battleType;
+        if (battleType == 0) {
+            EXPECT_EQ(hero->pos.x, 1140);
+            EXPECT_EQ(hero->pos.y, rests.back().y) << "on the ground";
+        } else {
+            EXPECT_EQ(hero->pos.x, 1250);
+            EXPECT_LT(hero->pos.y, -100);
+            EXPECT_GT(hero->pos.y, -200);
+        }
+    }
+    EXPECT_TRUE(field->requests<BOSSMAPBATTLE_OutOfScene>().empty());
+}
+
+TEST_F(WBossHeroTest, ADeathWaitsUntilNoShellFlies) {
+    // A client that replays a shot late gets the death it causes before the shell has landed:
+    // the hero (and a monster alike) stays a target until the shell is down, as it was where
+    // the shot was fired.
+    frames(60);
+    eng::Ptr<WBossBullet> shell =
+        WBossBullet::buildBullet(b2Vec2(600, 300), b2Vec2(0, 1), field.get(), hero, 100, 20);
+    field->addChild(shell.get(), 0, WBossBullet::kTag);
+    hero->SendMsgDeath();
+    frames(5);
+    EXPECT_FALSE(hero->isDead);
+    EXPECT_TRUE(hero->isSettling()) << "the turn does not start before the death";
+    shell->removeFromParent();
+    frames(1);
+    EXPECT_TRUE(hero->isDead);
+
+    // The shell's hurt and what it brings, queued after the early death, still play before it;
+    // a reborn comes after it.
+    hero->ClearEventQueue();
+    hero->isDead = false;
+    hero->SendMsgDeath();
+    hero->SendMsgHurt(3, 40, 0);
+    hero->SendMsgChangePos(b2Vec2(500, 300));
+    hero->SendMsgReborn(b2Vec2(400, 300));
+    std::vector<int> order;
+    for (const auto& event : hero->eventQueue)
+        order.push_back(event->type);
+    EXPECT_EQ(order, (std::vector<int>{WBossHero::Hurt, WBossHero::ChangePos, WBossHero::Death,
+                                       WBossHero::Reborn}));
 }
 
 TEST_F(WBossHeroTest, TheBigSkillArmsItsKindsShotAndShowsItsIcon) {
