@@ -428,10 +428,14 @@ void SkillPropSetting::onSelectItem(int row) {
         if (!carried || !props_ || row < 0 || size_t(row) >= rules::offeredRows(*props_, true))
             return;
         const int32_t id = props_->ids[size_t(row)];
-        pendingPrice_ = props_->value5[size_t(row)];
-        switch (rules::propPress(*carried, pendingPrice_, gold())) {
+        const int32_t price = props_->value5[size_t(row)];
+        switch (rules::propPress(*carried, price, gold())) {
         case rules::PropPress::Nothing: return;
-        case rules::PropPress::Change: return sendChange(false, id, rules::firstFreeSlot(*carried));
+        case rules::PropPress::Change:
+            // The price is owed only for a change that goes out: a press with no free slot
+            // (one still being emptied, say) must not charge the next change that comes back.
+            pendingPrice_ = price;
+            return sendChange(false, id, rules::firstFreeSlot(*carried));
         case rules::PropPress::NotEnoughGold: return openNotEnoughGold();
         }
     }

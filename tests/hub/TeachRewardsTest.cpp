@@ -34,11 +34,28 @@ TEST_F(TeachRewardsTest, TheMessageStaysClearOfThePresentsInEveryLanguage) {
             const float frameTop = frame->positionY() + frame->contentSize().height / 2;
             EXPECT_GE(messageBottom, frameTop) << code;
         }
-        // A count of -1 is shown without its plate.
+        // A count of -1 is shown without its plate. Each strip and text stays in its own
+        // present's cell, the name above the picture and clear of the message.
         ASSERT_EQ(list->iconNodes().size(), TeachRewardsLayer::kShown) << code;
         for (size_t i = 0; i < TeachRewardsLayer::kShown; ++i) {
             eng::Node* icon = list->iconNodes()[i].get();
             EXPECT_EQ(icon->childByTag(TeachRewardsLayer::kCountTag) != nullptr, i != 2) << code;
+            const eng::Rect picture = icon->boundingBox();
+            const float cellLeft = picture.midX() - TeachRewardsLayer::kSpacing / 2;
+            const float cellRight = picture.midX() + TeachRewardsLayer::kSpacing / 2;
+            for (int tag : {TeachRewardsLayer::kNameTag, TeachRewardsLayer::kNamePlateTag,
+                            TeachRewardsLayer::kCountTag, TeachRewardsLayer::kCountPlateTag}) {
+                eng::Node* part = icon->childByTag(tag);
+                if (!part) continue;
+                eng::Rect box = part->boundingBox();
+                box.origin = box.origin + picture.origin;
+                EXPECT_GE(box.minX(), cellLeft) << code << " present " << i << " tag " << tag;
+                EXPECT_LE(box.maxX(), cellRight) << code << " present " << i << " tag " << tag;
+                if (tag == TeachRewardsLayer::kNamePlateTag) {
+                    EXPECT_GE(box.minY(), picture.maxY()) << code << " present " << i;
+                    EXPECT_LE(box.maxY(), messageBottom) << code << " present " << i;
+                }
+            }
         }
         list->removeFromParent();
     }

@@ -160,6 +160,21 @@ TEST_F(LoadoutScreenTest, APaidPropLowersTheGoldOnceConfirmedAndARefusalCostsNot
     EXPECT_EQ(WKVT_GLOBAL.account.actorInfo->gold, 4920);
 }
 
+TEST_F(LoadoutScreenTest, APressWithNoFreeSlotChargesNotTheTakingOutThatFrees) {
+    popup->selectTab(SkillPropSetting::PropsTab);
+    reply(items<PlayerGetPropListOk>({1, 3}));
+    reply(items<PlayerGetPlayerPropOk>({1, 3, 3, -1}));
+    sentPairs();
+    // A slot is being emptied; a paid prop pressed before the answer finds no free slot.
+    popup->onSelectProp(0);
+    popup->onSelectItem(1);
+    EXPECT_EQ(count({21, 17}), 1u) << "only the taking out goes out";
+    EXPECT_EQ(popup->pendingPrice(), 0);
+    reply(items<PlayerChangePropOk>({0, 3, 3, -1}));
+    EXPECT_EQ(WKVT_GLOBAL.account.actorInfo->gold, 5000);
+    EXPECT_EQ(popup->money()->golds(), 5000);
+}
+
 TEST_F(LoadoutScreenTest, TheNotEnoughBoxAnswersNoPopupThatHasGone) {
     pq::ClientTextMap texts = {{"E_NOENOUGH_TOBUY2", "%s%n%d%s short"}};
     pq::setClientTexts(&texts);

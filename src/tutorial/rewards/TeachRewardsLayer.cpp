@@ -29,6 +29,10 @@ constexpr float kTallIcon = 128;
 constexpr float kMessageTop = 150, kRowY = -20;
 constexpr float kMessageFont = 32, kSmallestMessageFont = 20;
 constexpr int kAttendanceMain = 20, kAttendanceSub = 22;
+/// A strip reaches this far beyond its text on either side.
+constexpr float kStripMargin = 8;
+/// The widest a name strip grows: its cell, less a gap to the next present.
+constexpr float kCellWidth = TeachRewardsLayer::kSpacing - 22;
 
 } // namespace
 
@@ -69,11 +73,13 @@ void TeachRewardsLayer::buildPanel() {
         addChild(menu, kButtonZ);
     }
     // The message hangs above the row of presents; a translation that would reach down into
-    // their frames is set smaller until it fits.
-    float frameHeight = kTallIcon;
+    // their frames, or the name strips above them, is set smaller until it fits.
+    float frameHeight = kTallIcon, stripHeight = 0;
     if (eng::Ptr<eng::Node> frame = pq::plistSprite(kFrame))
         frameHeight = frame->contentSize().height;
-    const float room = kMessageTop - (kRowY + frameHeight / 2);
+    if (eng::Ptr<eng::Node> strip = pq::plistSprite(kPlate))
+        stripHeight = strip->contentSize().height;
+    const float room = kMessageTop - (kRowY + frameHeight / 2 + stripHeight);
     float fontSize = kMessageFont;
     message_ = eng::Label::create(lookupClientText(kMessageKey), kFont, fontSize,
                                   eng::Size(width - 200, 0), eng::TextAlign::Center);
@@ -125,27 +131,43 @@ void TeachRewardsLayer::decorate(eng::Node* icon, const Shown& item) {
     const eng::Size s = icon->contentSize();
     const bool tall = s.height == kTallIcon;
     const int limit = WKVT_GLOBAL.language == "ja" ? 8 : 10;
-    const eng::Vec2 top(s.width * 0.5f, tall ? s.height : s.height - 10);
+    const float middle = s.width * 0.5f;
+    // The name rides on the icon's top edge and the count on its lower right corner, each on a
+    // strip as wide as its text: the package's strip is sized for the tip bars, wider than an
+    // icon, so at its own width it would cover the picture and reach into the next present.
+    auto name = eng::Label::create(WUtil::getLimitedString(item.name, limit), kFont, 24);
+    const float nameWidth = std::min(name->contentSize().width + 2 * kStripMargin, kCellWidth);
     if (eng::Ptr<eng::Sprite> plate = pq::plistPicture(kPlate)) {
         plate->setFlipY(true);
-        plate->setAnchorPoint(eng::Vec2(0.5f, 1));
-        plate->setPosition(top);
+        plate->setAnchorPoint(eng::Vec2(0.5f, 0));
+        plate->setPosition(eng::Vec2(middle, s.height));
+        fitWidth(*plate, nameWidth);
         icon->addChild(plate, 0, kNamePlateTag);
+        name->setPosition(eng::Vec2(middle, s.height + plate->contentSize().height / 2));
+    } else {
+        name->setPosition(eng::Vec2(middle, s.height + name->contentSize().height / 2));
     }
-    auto name = eng::Label::create(WUtil::getLimitedString(item.name, limit), kFont, 24);
-    name->setAnchorPoint(eng::Vec2(0.5f, 1));
-    name->setPosition(top);
+    name->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    if (name->contentSize().width > nameWidth)
+        name->setScaleX(nameWidth / name->contentSize().width);
     icon->addChild(name, 1, kNameTag);
     if (item.count == -1) return;
+    auto count = eng::Label::create("x" + std::to_string(item.count), kFont, 24);
+    const eng::Vec2 at(tall ? s.width - 4 : s.width - 13, tall ? 12 : 22);
+    count->setAnchorPoint(eng::Vec2(1, 0.5f));
+    count->setPosition(at);
     if (eng::Ptr<eng::Node> plate = pq::plistSprite(kPlate)) {
-        plate->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        plate->setPosition(eng::Vec2(s.width, tall ? 12 : 22));
+        plate->setAnchorPoint(eng::Vec2(1, 0.5f));
+        plate->setPosition(eng::Vec2(at.x + kStripMargin, at.y));
+        fitWidth(*plate, count->contentSize().width + 2 * kStripMargin);
         icon->addChild(plate, 0, kCountPlateTag);
     }
-    auto count = eng::Label::create("x" + std::to_string(item.count), kFont, 24);
-    count->setAnchorPoint(eng::Vec2(1, 0.5f));
-    count->setPosition(eng::Vec2(tall ? s.width - 4 : s.width - 13, tall ? 12 : 22));
     icon->addChild(count, 1, kCountTag);
+}
+
+void TeachRewardsLayer::fitWidth(eng::Node& strip, float width) {
+    const float own = strip.contentSize().width;
+    if (own > 0) strip.setScaleX(width / own);
 }
 
 void TeachRewardsLayer::onRemoveItems() {

@@ -51,6 +51,8 @@ protected:
 private:
     void buildPanel();
     void decorate(eng::Node* icon, const Shown& item);
+    /// Stretches or shrinks a strip sideways to `width`.
+    static void fitWidth(eng::Node& strip, float width);
 
     std::vector<std::string> names_, iconNames_;
     std::vector<int32_t> counts_;
