@@ -1,5 +1,7 @@
 #include "hub/PackageFixture.h"
 
+#include "../core/LogCapture.h"
+
 #include "core/Account.h"
 #include "core/GameStateHooks.h"
 #include "core/WNotifyManager.h"
@@ -179,6 +181,12 @@ TEST_F(FriendScreensTest,
     serve({info.peerDataToBytes()});
     ASSERT_TRUE(framesUntil([&] { return view->weiboButton() != nullptr; }));
     EXPECT_TRUE(view->download().running());
+    {
+        // The button asks the device to show the player's Weibo page, by the kept user id.
+        LogCapture log("weibo");
+        view->onWeibo();
+        EXPECT_TRUE(log.contains("userShow"));
+    }
 
     const std::string path = view->download().path();
     auto innerOf = [](eng::Node* image) -> std::string {
