@@ -14,6 +14,10 @@ public:
     static constexpr int kCheckboxTag = 103;
     static constexpr int kNameTag = 11, kDescriptionTag = 12, kStatusTag = 13;
 
+    /// One listed title: id, name, description, state, custom flag, days left (the reply's two
+    /// numbers this popup does not read are not kept).
+    using _DesignationInfo = pq::player::TitleRow;
+
     static eng::Ptr<DesignationSelectLayer> node();
 
     void onEnter() override;

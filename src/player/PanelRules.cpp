@@ -129,6 +129,10 @@ std::string percentText(int32_t hundredths) {
     return ::Format("%.2f%%", hundredths / 100.0);
 }
 
+bool IsHasCustomTitle(const std::vector<TitleRow>& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](const TitleRow& r) { return r.custom == 1; });
+}
+
 std::vector<TitleRow> titleRows(const TitleGetTitleListOk& reply, const std::string& customName,
                                 const std::string& customDescription) {
     const size_t rows =
@@ -143,9 +147,7 @@ std::vector<TitleRow> titleRows(const TitleGetTitleListOk& reply, const std::str
         all.push_back(std::move(row));
     }
     std::vector<TitleRow> listed;
-    const bool hasCustom =
-        std::any_of(all.begin(), all.end(), [](const TitleRow& r) { return r.custom == 1; });
-    if (!hasCustom)
+    if (!IsHasCustomTitle(all))
         listed.push_back(TitleRow{0, customName, customDescription, kTitlePlaceholder, 0, 0});
     for (int custom : {1, 0})
         for (bool earned : {true, false})

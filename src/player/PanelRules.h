@@ -98,6 +98,8 @@ struct TitleRow {
     bool choosable() const { return state == kTitleEarned || state == kTitleWorn; }
 };
 
+/// Whether any row is a custom title.
+bool IsHasCustomTitle(const std::vector<TitleRow>& rows);
 /// The listed rows of a title reply: rows up to the shortest column; a placeholder custom row
 /// first when there is no custom title; custom earned, custom not earned, plain earned, plain
 /// not earned, each in reply order; rows of another state or custom flag are left out.

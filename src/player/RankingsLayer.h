@@ -17,6 +17,9 @@ public:
     static constexpr int kIslandTag = 142;
     static constexpr int kValueHeaderTag = 100, kListTag = 101;
 
+    /// One listed row: rank as shown, name, value, and the player it opens.
+    using _RankInfo = pq::player::RankRow;
+
     static eng::Ptr<RankingsLayer> node();
 
     void onEnter() override;

@@ -1,5 +1,7 @@
 #include "hub/PackageFixture.h"
 
+#include "../core/LogCapture.h"
+
 #include "core/Account.h"
 #include "core/GameStateHooks.h"
 #include "core/WNotifyManager.h"
@@ -10,6 +12,7 @@
 #include "engine/Scene.h"
 #include "hub/OnlineOwnerInfo.h"
 #include "pets/PetInfoTip.h"
+#include "protocol/Columns.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "social/chat/Layer_Chat.h"
@@ -179,6 +182,12 @@ TEST_F(FriendScreensTest,
     serve({info.peerDataToBytes()});
     ASSERT_TRUE(framesUntil([&] { return view->weiboButton() != nullptr; }));
     EXPECT_TRUE(view->download().running());
+    {
+        // The button asks the device to show the player's Weibo page, by the kept user id.
+        LogCapture log("weibo");
+        view->onWeibo();
+        EXPECT_TRUE(log.contains("userShow"));
+    }
 
     const std::string path = view->download().path();
     auto innerOf = [](eng::Node* image) -> std::string {
@@ -265,6 +274,21 @@ TEST_F(FriendScreensTest, OnlinePlayersShowTheSharedRowsAndTheOwnWeapon) {
     ASSERT_NE(card, nullptr);
     EXPECT_NE(card->weaponLabel()->string().find("Bazooka"), std::string::npos);
     shot("online_players");
+
+    // Entering again asks for nothing of its own: another player's worn list, answering some
+    // other screen, is not kept as the own.
+    panel->removeFromParent(false);
+    scene->addChild(panel);
+    frames(1);
+    PlayerGetBodyEquipmentOk theirs = own;
+    theirs.itemDescs[3] = "Catapult";
+    serve({theirs.peerDataToBytes()});
+    frames(3);
+    const auto* kept =
+        dynamic_cast<const PlayerGetBodyEquipmentOk*>(WKVT_GLOBAL.account.equipmentList.get());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(pq::columnAt(kept->itemDescs, 3), "Bazooka");
+    EXPECT_NE(card->weaponLabel()->string().find("Bazooka"), std::string::npos);
 
     panel->onItemClick(0);
     frames(1);

@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "core/Account.h"
 #include "core/ClientTexts.h"
+#include "core/SinaWeiboDelegate.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -415,7 +416,11 @@ void FriendInfoLayerNew::loadPlayerImage(const FriendCheckFriendInfoOk& info) {
             Vec2(kCx - 383, kCy + 75), 2);
     weiboUserId_ = account;
     const std::string link = pq::columnAt(info.weiboIcon, 0, std::string("0"));
-    if (link != "0" && !link.empty()) download_.start(link);
+    if (link != "0" && !link.empty()) GetWeiboIconCallBack(link);
+}
+
+void FriendInfoLayerNew::GetWeiboIconCallBack(const std::string& link) {
+    download_.start(link);
 }
 
 void FriendInfoLayerNew::showDownloadedPicture() {
@@ -546,8 +551,8 @@ void FriendInfoLayerNew::_openPetTip() {
 }
 
 void FriendInfoLayerNew::onWeibo() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    pq::logInfo("friends", "showing the Weibo account ", weiboUserId_);
+    SinaWeiboDelegate bridge;
+    bridge.viewWeiboInfo(weiboUserId_.c_str());
 }
 
 void FriendInfoLayerNew::onAddFriend() {

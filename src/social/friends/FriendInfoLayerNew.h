@@ -61,6 +61,8 @@ public:
     void toViewEquipInfo(int slot);
     void _openPetTip();
     void onWeibo();
+    /// Starts the Weibo picture's download afresh into the documents file.
+    void GetWeiboIconCallBack(const std::string& link);
     void onShortcut(int which);
 
     // What the tests look at.

@@ -45,12 +45,35 @@ void FriendInfoTip::initPanelTip(const std::vector<std::string>& row, bool isWea
     stars_ = texts_.stars;
 }
 
-int FriendInfoTip::stoneNum() const {
+int FriendInfoTip::caluStoneNum() const {
     return rules::stoneCount(gems_);
 }
 
-int FriendInfoTip::skillNum() const {
+int FriendInfoTip::caluSkillNum() const {
     return rules::skillCount(texts_);
+}
+
+rules::TipSize FriendInfoTip::caluBgSize() const {
+    rules::TipSize size =
+        rules::tipSize(caluStoneNum(), caluSkillNum(), weapon_, pq::ui::language());
+    size.height += rules::linesHeight(texts_.lines.size());
+    return size;
+}
+
+std::vector<std::string> FriendInfoTip::getSkillVec() const {
+    const int skills = weapon_ ? caluSkillNum() : 0;
+    std::vector<std::string> shown;
+    if (skills >= 1) shown.push_back(texts_.skill1);
+    if (skills == 2) shown.push_back(texts_.skill2);
+    return shown;
+}
+
+std::string FriendInfoTip::getStoneImagePath(int group, int level) {
+    return group >= 0 && group < 3 ? pq::player::stonePicture(group + 1, level) : std::string();
+}
+
+const char* FriendInfoTip::getStoneTitle(int group) {
+    return group >= 0 && group < 3 ? kGemTitles[group] : "";
 }
 
 void FriendInfoTip::onEnter() {
@@ -69,8 +92,7 @@ void FriendInfoTip::build() {
 }
 
 void FriendInfoTip::addBgSprite() {
-    size_ = rules::tipSize(stoneNum(), skillNum(), weapon_, pq::ui::language());
-    size_.height += rules::linesHeight(texts_.lines.size());
+    size_ = caluBgSize();
     setContentSize(Size(size_.width + 2 * kMargin, size_.height + 2 * kMargin));
     Ptr<NineSlice> back = NineSlice::create(kBackground);
     if (!back) return;
@@ -124,7 +146,7 @@ void FriendInfoTip::addHeadMessage() {
 }
 
 void FriendInfoTip::addAllStone() {
-    if (stoneNum() == 0) return;
+    if (caluStoneNum() == 0) return;
     addLine(y_);
     x_ = 30;
     for (int g = 0; g < 3; ++g)
@@ -133,7 +155,7 @@ void FriendInfoTip::addAllStone() {
 
 void FriendInfoTip::addStone(int group, const rules::GemGroup& gem) {
     // A gem level without a picture still lists its effect.
-    const std::string picture = pq::player::stonePicture(group + 1, gem.level);
+    const std::string picture = getStoneImagePath(group, gem.level);
     Ptr<Node> mark = picture.empty() ? nullptr : pq::plistSprite(picture);
     const Size own = mark ? mark->contentSize() : Size(40, 40);
     const float y = y_ - own.height / 2;
@@ -143,7 +165,7 @@ void FriendInfoTip::addStone(int group, const rules::GemGroup& gem) {
         mark->setPosition(Vec2(x_, y));
         addChild(mark, 2);
     }
-    Ptr<Label> title = text(this, lookupClientText(kGemTitles[group]), Vec2(0, 0.5f),
+    Ptr<Label> title = text(this, lookupClientText(getStoneTitle(group)), Vec2(0, 0.5f),
                             Vec2(x_ + 0.75f * own.width + 10, y));
     text(this, gem.text, Vec2(0, 0.5f),
          Vec2(title->position().x + title->contentSize().width + 10, y));
@@ -168,7 +190,7 @@ void FriendInfoTip::addAllSkill() {
     if (!weapon_) return;
     x_ = kMargin;
     y_ -= 10;
-    const int skills = skillNum();
+    const int skills = caluSkillNum();
     if (skills == 0) return;
     addLine(y_);
     y_ -= 10;

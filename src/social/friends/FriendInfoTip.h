@@ -33,8 +33,19 @@ public:
     float backgroundWidth() const { return size_.width; }
     int starCount() const { return stars_; }
     const pq::viewplayer::TipTexts& texts() const { return texts_; }
-    int stoneNum() const;
-    int skillNum() const;
+    /// The number of gem groups holding a gem.
+    int caluStoneNum() const;
+    /// 0 without a first skill, 1 with the first alone, else 2.
+    int caluSkillNum() const;
+    /// The background's size for the texts, the weapon flag and the language.
+    pq::viewplayer::TipSize caluBgSize() const;
+    const std::array<pq::viewplayer::GemGroup, 3>& getStoneVec() const { return gems_; }
+    /// The weapon skills shown, each "name:description".
+    std::vector<std::string> getSkillVec() const;
+    /// The gem picture of a group (0 attack, 1 defend, 2 special) at a level; empty above 5.
+    static std::string getStoneImagePath(int group, int level);
+    /// The client-text key of a group's title.
+    static const char* getStoneTitle(int group);
     std::string describe() const override { return "FriendInfoTip"; }
 
 protected:

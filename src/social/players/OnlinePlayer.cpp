@@ -46,6 +46,7 @@ void OnlinePlayer::InitData() {
     list_->setClipPosition(Vec2(kBackgroundX, kBackgroundY + 4));
     list_->setClipContentSize(Size(size.width, size.height - 8));
     addChild(list_, 1);
+    ownBodyPending_ = true;
     InitProtocol();
     page_ = 1;
     auto players = std::make_unique<PlayerGetOnlinePlayer>();
@@ -59,7 +60,8 @@ void OnlinePlayer::InitData() {
 void OnlinePlayer::InitProtocol() {
     RegistryNetCallback(PlayerGetOnlinePlayerOk::kMain, PlayerGetOnlinePlayerOk::kSub);
     RegistryNetCallback(FriendAddFriendOk::kMain, FriendAddFriendOk::kSub);
-    RegistryNetCallback(PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub);
+    if (ownBodyPending_)
+        RegistryNetCallback(PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub);
 }
 
 bool OnlinePlayer::OnReceiveCallback(AbstractData* message) {
@@ -70,9 +72,8 @@ bool OnlinePlayer::OnReceiveCallback(AbstractData* message) {
     }
     if (auto* worn = dynamic_cast<PlayerGetBodyEquipmentOk*>(message)) {
         // Only the own worn equipment asked for on opening; later ones belong to other screens.
-        if (!getIsRegistryNetCallBack(PlayerGetBodyEquipmentOk::kMain,
-                                      PlayerGetBodyEquipmentOk::kSub))
-            return true;
+        if (!ownBodyPending_) return true;
+        ownBodyPending_ = false;
         UnRegistryNetCallback(PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub);
         const int weapon = worn->onGetIndexByType(PlayerGetBodyEquipmentOk::kKindWeapon);
         const std::string name = pq::columnAt(worn->itemDescs, weapon);

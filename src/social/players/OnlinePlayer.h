@@ -40,5 +40,8 @@ private:
 
     eng::Ptr<WuiScrollMenu> list_;
     std::unique_ptr<PlayerGetOnlinePlayerOk> players_;
+    /// Set while the own worn-equipment request of the first entry is unanswered: the reply
+    /// names no owner, so only then is a worn-equipment reply the panel's.
+    bool ownBodyPending_ = false;
     int32_t page_ = 1;
 };
