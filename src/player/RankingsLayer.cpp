@@ -21,7 +21,9 @@ namespace rules = pq::player;
 
 namespace {
 constexpr const char* kDir = "gameResources/ui/rankings/";
-constexpr const char* kBackground = "gameResources/ui/mail/mail_background.png";
+// The popup's places (list centre 460, tabs 124 below the top over the column titles at 422)
+// want a frame about 920 x 600, wider and taller than the mail frame the other popups share.
+constexpr const char* kBackground = "gameResources/ui/rankings/ranking_background.png";
 constexpr int kCloseSound = 3;
 constexpr int kViewPlayerTag = 141;
 constexpr int kViewEntrance = 10001;

@@ -66,7 +66,10 @@ void pq::rooms::buildMapPanel(Layer_Frame* popup, eng::MenuItem::Callback onClos
     popup->setPosition(eng::Vec2(480, 320));
     const eng::Size size = popup->contentSize();
     shadeBelow(popup, size);
-    addCloseButton(popup, eng::Vec2(size.width - 5, size.height - 5), std::move(onClose));
+    // Like the map list's frame, the corner of the button sits 5 inside the panel's corner, so
+    // that it stays clear of the close button of the screen beneath.
+    addCloseButton(popup, eng::Vec2(size.width - 5, size.height - 5), std::move(onClose),
+                   eng::Vec2(1, 1));
 }
 
 void pq::rooms::shadeBelow(eng::Node* popup, eng::Size size) {
@@ -92,10 +95,12 @@ TeachStepLook pq::rooms::guideLook(eng::Rect open, eng::Rect flash, const char* 
     return look;
 }
 
-void pq::rooms::addCloseButton(eng::Node* parent, eng::Vec2 at, eng::MenuItem::Callback onClose) {
+void pq::rooms::addCloseButton(eng::Node* parent, eng::Vec2 at, eng::MenuItem::Callback onClose,
+                               eng::Vec2 anchor) {
     auto closer = pq::stemItem(pq::kCloseStem, true, std::move(onClose));
     if (!closer) return;
     pq::enlargeCloseForJapanese(closer.get());
+    closer->setAnchorPoint(anchor);
     auto menu = eng::Menu::create({closer});
     menu->setPosition(eng::Vec2(0, 0));
     closer->setPosition(at);

@@ -32,8 +32,10 @@ void shadeBelow(eng::Node* popup, eng::Size size);
 /// A guided step of the boss-map screens: a touch open at `open`, a glow of `flash` over the
 /// control, and the bubble of a text.
 TeachStepLook guideLook(eng::Rect open, eng::Rect flash, const char* text, eng::Vec2 bubbleAt);
-/// The common close button in a menu of its own at a place of the parent (enlarged in Japanese).
-void addCloseButton(eng::Node* parent, eng::Vec2 at, eng::MenuItem::Callback onClose);
+/// The common close button in a menu of its own at a place of the parent (enlarged in Japanese),
+/// the point `at` being the button's `anchor` (its centre unless told otherwise).
+void addCloseButton(eng::Node* parent, eng::Vec2 at, eng::MenuItem::Callback onClose,
+                    eng::Vec2 anchor = eng::Vec2(0.5f, 0.5f));
 } // namespace pq::rooms
 
 class BossmapInfo : public Layer_Frame {

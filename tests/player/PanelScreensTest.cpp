@@ -266,6 +266,51 @@ TEST_F(PanelScreensTest, TitleRowsWrapAndMoveTheirStatusInJapaneseAndPortuguese)
     language("en");
 }
 
+TEST_F(PanelScreensTest, RankingsFrameHoldsItsTabsTitlesButtonsAndList) {
+    Ptr<RankingsLayer> popup = RankingsLayer::node();
+    scene->addChild(popup, 3, RankingsLayer::kIslandTag);
+    frames(1);
+    const eng::Size size = popup->contentSize();
+    const eng::Rect frame(0, 0, size.width, size.height);
+    // The boxes of a menu's items in the popup's space; the tab row is the menu over the
+    // titles, the category column the one at the left.
+    auto itemsOf = [&](auto pick) {
+        std::vector<eng::Rect> boxes;
+        for (const auto& child : popup->children())
+            if (auto* menu = dynamic_cast<eng::Menu*>(child.get()); menu && pick(*menu))
+                for (const auto& item : menu->children()) {
+                    const eng::Rect box = item->boundingBox();
+                    boxes.emplace_back(box.origin + menu->position(), box.size);
+                }
+        return boxes;
+    };
+    const auto tabs = itemsOf([](const eng::Menu& m) { return m.zOrder() == 3; });
+    const auto buttons = itemsOf([](const eng::Menu& m) { return m.position().x == 100; });
+    ASSERT_EQ(tabs.size(), 3u);
+    ASSERT_EQ(buttons.size(), 3u);
+    std::vector<eng::Rect> titles;
+    for (const auto& child : popup->children())
+        if (child->position().y == 422) titles.push_back(child->boundingBox());
+    ASSERT_EQ(titles.size(), 4u) << "the title strip, rank, name and value headers";
+    const eng::Rect list = popup->list()->getClipRect();
+    auto inside = [&](const eng::Rect& r) {
+        return r.minX() >= frame.minX() && r.maxX() <= frame.maxX() && r.minY() >= frame.minY() &&
+               r.maxY() <= frame.maxY();
+    };
+    EXPECT_TRUE(inside(list)) << "the rows stay on the board";
+    for (const eng::Rect& tab : tabs) {
+        EXPECT_TRUE(inside(tab));
+        for (const eng::Rect& title : titles)
+            EXPECT_FALSE(tab.intersects(title));
+    }
+    for (const eng::Rect& button : buttons) {
+        EXPECT_TRUE(inside(button));
+        EXPECT_FALSE(button.intersects(list)) << "a category button over the rows";
+    }
+    popup->removeFromParent();
+    frames(1);
+}
+
 TEST_F(PanelScreensTest, RankingsOpenOnTotalPowerAndSwitchPeriods) {
     Ptr<RankingsLayer> popup = RankingsLayer::node();
     scene->addChild(popup, 3, RankingsLayer::kIslandTag);

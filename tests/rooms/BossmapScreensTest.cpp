@@ -519,7 +519,11 @@ TEST_F(BossmapScreensTest, TheDifficultyPopupClosesByItsButton) {
     popup->setMapId(1);
     scene->addChild(popup, 1, BossmapInfo::kTag);
     frames(2);
-    tap(855, 585);
+    // A touch on the screen's own close button beside it (900, 596) is not the popup's.
+    tap(875, 596);
+    frames(2);
+    ASSERT_NE(scene->childByTag(BossmapInfo::kTag), nullptr);
+    tap(825, 555);
     frames(2);
     EXPECT_EQ(scene->childByTag(BossmapInfo::kTag), nullptr);
 }

@@ -641,7 +641,8 @@ def disc(ctx, w, h, opt, caption):
 @template("backdrop")
 def backdrop(ctx, w, h, opt, caption):
     """The island under a bright sky: sun, clouds, sea and a sandy island with palms.
-    Options: seed (moves clouds and hills), time=day|dusk."""
+    Options: seed (moves clouds and hills), time=day|dusk, shade=X,Y,W,H (a soft dusk over
+    that box, top-left origin, so that white texts a screen puts there read over the clouds)."""
     svg = Svg(w, h)
     seed = int(opt.get("seed", 1))
     sky = ctx.palette.tone("sky")
@@ -675,6 +676,10 @@ def backdrop(ctx, w, h, opt, caption):
     svg.add(path(f"M{fmt(ix+iw*0.18)},{fmt(top+h*0.05)} Q{fmt(ix+iw*0.5)},{fmt(top-h*0.16)} {fmt(ix+iw*0.82)},{fmt(top+h*0.05)} Q{fmt(ix+iw*0.5)},{fmt(top+h*0.01)} {fmt(ix+iw*0.18)},{fmt(top+h*0.05)} Z", svg.vgrad([(0, leaf[0]), (1, leaf[2])]), ctx.c("ink"), 3))
     for px, ph in ((0.3, 0.26), (0.66, 0.3), (0.48, 0.22)):
         _palm(svg, ctx, ix + iw * px, top + h * 0.02, h * ph)
+    if "shade" in opt:
+        bx, by, bw, bh = (float(v) for v in opt["shade"].split(","))
+        soft = svg.blur(min(bw, bh) * 0.12)
+        svg.add(rrect(bx, by, bw, bh, min(bw, bh) * 0.3, ctx.c("shadow"), extra=f' opacity="0.55" filter="{soft}"'))
     return svg
 
 
