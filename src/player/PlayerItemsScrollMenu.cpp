@@ -142,7 +142,7 @@ void PlayerItemMenu::InitBG() {
 void PlayerItemMenu::InitButton() {
     surplus_ = pq::plistSprite(kSurplus);
     if (surplus_) {
-        surplus_->setScaleX(0.7f);
+        surplus_->setScaleX(0.8f);
         surplus_->setVisible(false);
         addChild(surplus_, 3);
         surplusLabel_ = whiteLabel("");

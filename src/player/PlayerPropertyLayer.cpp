@@ -103,7 +103,7 @@ void PlayerPropertyLayer::initPlayerFightData() {
     }
     Ptr<Node> back = pq::plistSprite(kPowerBack);
     const float backHeight = back ? back->contentSize().height : kDigitHeight;
-    const Vec2 centre(kWidth / 2, y_ - backHeight / 2);
+    const Vec2 centre(kWidth / 2, y_);
     if (back) {
         back->setPosition(centre);
         addChild(back);

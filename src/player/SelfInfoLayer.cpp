@@ -223,6 +223,13 @@ void SelfInfoLayer::initial() {
     backdrop_ = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(10, 10), kBackdrop, 0, 1);
     const Size back = backdrop_ ? backdrop_->contentSize() : Size(437, 560);
 
+    initScrollPanel(back);
+    initMoney(back);
+    initItemsPanel(back);
+}
+
+void SelfInfoLayer::initScrollPanel(const Size& back) {
+    pq::WeakLifeline weak = lifeline();
     column_ = Layer::create();
     column_->setContentSize(kColumn);
     column_->setAnchorPoint(Vec2(0, 1));
@@ -232,19 +239,24 @@ void SelfInfoLayer::initial() {
     scroll_->setClipPosition(Vec2(10, 22));
     scroll_->setClipContentSize(Size(back.width + 20, back.height - 20));
     scroll_->setIsTouchEnabled(true);
-    scroll_->setTouchCallBackFunc([this, weak](Touch*) {
-        if (pq::alive(weak)) removePopMenu();
+    scroll_->setTouchCallBackFunc([this, weak](Touch* touch) {
+        if (pq::alive(weak)) scrollMenuTouchCallback(touch);
     });
     scroll_->addChild(column_);
     addChild(scroll_, 2);
+}
 
+void SelfInfoLayer::initMoney(const Size& back) {
     Ptr<PlayerMoney> money = PlayerMoney::node();
     money->resetPosition(93);
     money->openTicksAnime();
     money->setPosition(Vec2(back.width + 70, 30));
     addChild(money, 5);
     money_ = money;
+}
 
+void SelfInfoLayer::initItemsPanel(const Size& back) {
+    pq::WeakLifeline weak = lifeline();
     bag_ = nullptr;
     if (bagFactory()) {
         if (Ptr<Node> bag = bagFactory()(*this)) {
@@ -258,6 +270,11 @@ void SelfInfoLayer::initial() {
             bag_ = bag;
         }
     }
+}
+
+void SelfInfoLayer::scrollMenuTouchCallback(Touch* touch) {
+    (void)touch;
+    removePopMenu();
 }
 
 bool SelfInfoLayer::OnReceiveCallback(AbstractData* message) {
@@ -368,20 +385,27 @@ void SelfInfoLayer::loadPlayerImage(const PlayerLookPlayerInfoOk& info) {
         Vec2(kW / 2 - 380, frameY - 55), 2);
     weiboUserId_ = account;
     const std::string picture = pq::columnAt(info.weiboIcon, 0, std::string("0"));
-    if (weiboButton_ && picture != "0" && !picture.empty()) startPictureDownload(picture);
+    if (weiboButton_ && picture != "0" && !picture.empty()) GetWeiboIconCallBack(picture);
 }
 
-void SelfInfoLayer::startPictureDownload(const std::string& address) {
+void SelfInfoLayer::GetWeiboIconCallBack(const std::string& address) {
     cancelPictureDownload();
     const std::string path = WUtil::GetAllFilePathInDocument(kPictureFile);
     std::remove(path.c_str());
     pictureReady_.store(false);
     download_ = std::make_shared<HttpConnection>(address);
-    download_->registerDownloadSucceedCallback(
-        [](void* user) { static_cast<std::atomic<bool>*>(user)->store(true); }, &pictureReady_);
-    download_->registerDownloadFailedCallback(
-        [](void*) { pq::logWarn("player", "the Weibo picture could not be downloaded"); }, nullptr);
+    download_->registerDownloadSucceedCallback(&SelfInfoLayer::onHttpSuccess, &pictureReady_);
+    download_->registerDownloadFailedCallback(&SelfInfoLayer::onHttpFail, nullptr);
     download_->downloadFileAsynchronous(path);
+}
+
+void SelfInfoLayer::onHttpSuccess(void* ready) {
+    // The download's own thread: only the flag, which `update` reads on the UI thread.
+    static_cast<std::atomic<bool>*>(ready)->store(true);
+}
+
+void SelfInfoLayer::onHttpFail(void*) {
+    pq::logWarn("player", "the Weibo picture could not be downloaded");
 }
 
 void SelfInfoLayer::cancelPictureDownload() {
@@ -498,10 +522,14 @@ eng::Node* SelfInfoLayer::slotBackground(int slot) const {
 }
 
 void SelfInfoLayer::buildSlots() {
+    initMenuItemBg();
+    initMenuItem();
+}
+
+void SelfInfoLayer::initMenuItemBg() {
     const Vec2 frame = avatarFrame_ ? avatarFrame_->position() : Vec2(20, 700);
     const float frameBottom =
         frame.y - (avatarFrame_ ? avatarFrame_->contentSize().height : 400) / 2;
-    pq::WeakLifeline weak = lifeline();
     for (int s = 0; s < rules::kSlotCount; ++s) {
         Ptr<Node> back = pq::plistSprite(kSlotBack);
         if (!back) continue;
@@ -511,22 +539,20 @@ void SelfInfoLayer::buildSlots() {
                                std::trunc(frameBottom + static_cast<float>(at.y))));
         column_->addChild(back, 2);
         slotNodes_[static_cast<size_t>(s)] = back;
+    }
+}
+
+void SelfInfoLayer::initMenuItem() {
+    const float inverse = 1 / kSlotScale;
+    for (int s = 0; s < rules::kSlotCount; ++s) {
+        Node* back = slotNodes_[static_cast<size_t>(s)].get();
+        if (!back) continue;
         const rules::SlotRecord& slot = slots_[static_cast<size_t>(s)];
         const Size size = back->contentSize();
         const Vec2 centre(size.width / 2, size.height / 2);
-        const float inverse = 1 / kSlotScale;
         if (!slot.empty()) {
             addStarLevelBg(slot.quality, back);
-            if (Ptr<Node> normal = pq::plistSprite("gameResources/" + slot.picture)) {
-                Ptr<Node> pressed = pq::plistSprite("gameResources/" + slot.picture);
-                auto item =
-                    MenuItemSprite::create(normal, pressed, nullptr, [this, weak, s](MenuItem*) {
-                        if (pq::alive(weak)) toViewEquipInfo(s);
-                    });
-                Ptr<Menu> menu = Menu::create({item});
-                menu->setPosition(centre);
-                back->addChild(menu, 3, s);
-            }
+            addEquementMenu(slot.picture, s);
             const std::string level = rules::strengthenText(slot.strengthen);
             if (!level.empty())
                 if (Ptr<LabelAtlas> digits =
@@ -547,6 +573,21 @@ void SelfInfoLayer::buildSlots() {
         }
         addAllStoneInEquement(slot, back);
     }
+}
+
+void SelfInfoLayer::addEquementMenu(const std::string& picture, int slot) {
+    Node* back = slotBackground(slot);
+    if (!back) return;
+    Ptr<Node> normal = pq::plistSprite("gameResources/" + picture);
+    if (!normal) return;
+    Ptr<Node> pressed = pq::plistSprite("gameResources/" + picture);
+    pq::WeakLifeline weak = lifeline();
+    auto item = MenuItemSprite::create(normal, pressed, nullptr, [this, weak, slot](MenuItem*) {
+        if (pq::alive(weak)) toViewEquipInfo(slot);
+    });
+    Ptr<Menu> menu = Menu::create({item});
+    menu->setPosition(Vec2(back->contentSize().width / 2, back->contentSize().height / 2));
+    back->addChild(menu, 3, slot);
 }
 
 void SelfInfoLayer::addStarLevelBg(int quality, Node* background) {
@@ -578,7 +619,7 @@ void SelfInfoLayer::addAllStoneInEquement(const rules::SlotRecord& slot, Node* b
         const std::string picture = rules::stonePicture(hole, stone);
         if (!picture.empty()) {
             if (rules::stoneGlows(stone))
-                if (Ptr<Node> glow = pq::sheetLoop(kStoneGlow, 3, Size(99, 98), 0.1f, false)) {
+                if (Ptr<Node> glow = pq::sheetLoop(kStoneGlow, 3, Size(99, 98), 0.2f, false)) {
                     glow->setScale(0.3f);
                     glow->setPosition(Vec2(25, y));
                     background->addChild(glow, 4);
@@ -676,8 +717,16 @@ void SelfInfoLayer::sparkle() {
     Ptr<FiniteTimeAction> second = move(-lean, rise);
     Ptr<FiniteTimeAction> third =
         Spawn::create({move(lean, Vec2(lean * 0.06f * kW, rise.y)), FadeOut::create(0.4f)});
-    star->runAction(Sequence::create({first, second, third, RemoveSelf::create()}));
+    pq::WeakLifeline weak = lifeline();
+    Ptr<FiniteTimeAction> done = CallFunc::create([this, weak](Node* spent) {
+        if (pq::alive(weak)) bgAniCallfuncN1(spent);
+    });
+    star->runAction(Sequence::create({first, second, third, done}));
     column_->addChild(star, 3);
+}
+
+void SelfInfoLayer::bgAniCallfuncN1(Node* sparkle) {
+    if (sparkle) sparkle->removeFromParent();
 }
 
 void SelfInfoLayer::refreshVipIcon(int vip) {

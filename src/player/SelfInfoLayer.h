@@ -22,6 +22,8 @@ class PlayerPropertyLayer;
 class WuiScrollLayer;
 class HttpConnection;
 namespace eng {
+struct Size;
+class Touch;
 class Label;
 class Sprite;
 class MenuItemSprite;
@@ -105,15 +107,27 @@ private:
     void initial();
     void loadPlayerInfo(const PlayerLookPlayerInfoOk& info);
     void loadPlayerImage(const PlayerLookPlayerInfoOk& info);
-    void startPictureDownload(const std::string& address);
+    void initScrollPanel(const eng::Size& back);
+    void initMoney(const eng::Size& back);
+    void initItemsPanel(const eng::Size& back);
+    void scrollMenuTouchCallback(eng::Touch* touch);
+    /// Downloads the Weibo picture into the document file; the callbacks run on its thread.
+    void GetWeiboIconCallBack(const std::string& address);
+    static void onHttpSuccess(void* ready);
+    static void onHttpFail(void* unused);
     void cancelPictureDownload();
     void showDownloadedPicture();
     void loadEquiment(const PlayerGetBodyEquipmentOk& reply);
     void buildSlots();
+    void initMenuItemBg();
+    void initMenuItem();
+    void addEquementMenu(const std::string& picture, int slot);
     void addStarLevelBg(int quality, eng::Node* background);
     void addAllStoneInEquement(const pq::player::SlotRecord& slot, eng::Node* background);
     void openTip(eng::Ptr<eng::Node> tip, eng::Node* anchor, float lift);
     void sparkle();
+    /// A sparkle's last move is over: it leaves the column.
+    void bgAniCallfuncN1(eng::Node* sparkle);
     void leaveRoomUpdate();
 
     int32_t playerId_ = 0;
