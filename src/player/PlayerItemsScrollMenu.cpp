@@ -142,7 +142,9 @@ void PlayerItemMenu::InitBG() {
 void PlayerItemMenu::InitButton() {
     surplus_ = pq::plistSprite(kSurplus);
     if (surplus_) {
-        surplus_->setScaleX(0.8f);
+        // Our badge picture is wider than the entry's right-hand column allows at 0.8: at 0.7 it
+        // ends inside the entry.
+        surplus_->setScaleX(0.7f);
         surplus_->setVisible(false);
         addChild(surplus_, 3);
         surplusLabel_ = whiteLabel("");
