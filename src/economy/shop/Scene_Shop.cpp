@@ -262,6 +262,8 @@ void Scene_Shop::InitPlayerInfo() {
 void Scene_Shop::InitPlayerAnime() {
     avatar_ = PlayerAnime::node();
     avatar_->setPosition(kAvatarAt);
+    // The avatar draws no body until it knows the role's sex.
+    if (const AccountRoleActorLoginOk* r = role()) avatar_->sex = r->sex;
     avatar_->ResetData();
     addChild(avatar_, 1);
     askWorn();
