@@ -21,23 +21,20 @@
 #include "engine/Texture.h"
 #include "engine/Touch.h"
 #include "net/HttpConnection.h"
-#include "net/NetSocketConnection.h"
 #include "player/PlayerAnime.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerMoney.h"
 #include "player/PlayerPropertyLayer.h"
 #include "protocol/Columns.h"
-#include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/player/PlayerMessages.h"
-#include "protocol/room/RoomMessages.h"
 #include "social/friends/FriendRules.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 #include "tutorial/guide/OptionalTeach.h"
 #include "tutorial/guide/WuiTeachLayerLockTouch.h"
 #include "ui/Pictures.h"
-#include "ui/SceneTag.h"
 #include "ui/UiState.h"
+#include "ui/UnchangedRoomUpdate.h"
 #include "ui/WDialog.h"
 #include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiHelper.h"
@@ -141,33 +138,10 @@ bool SelfInfoLayer::init() {
 
 SelfInfoLayer::~SelfInfoLayer() {
     info_.reset();
-    leaveRoomUpdate();
+    // Inside a room the room hears that nothing of it changed.
+    pq::sendUnchangedRoomUpdate();
     // The download thread must not call into a panel that is gone.
     cancelPictureDownload();
-}
-
-void SelfInfoLayer::leaveRoomUpdate() {
-    Scene* scene = Director::instance().runningScene();
-    NetSocketConnection* connection = WKVT_GLOBAL.getConnection();
-    if (!scene || !connection) return;
-    Account& account = WKVT_GLOBAL.account;
-    if (scene->tag() == pq::SceneTag::Room && account.enterRoomReply) {
-        auto update = std::make_unique<RoomUpdateRoom>();
-        update->roomId = account.enterRoomReply->roomId;
-        update->battleMode = update->playerNumMode = update->mapId = update->ownerId =
-            update->startMode = -1;
-        update->password = "-1";
-        update->serverMode = account.enterRoomReply->serverMode;
-        connection->send(std::move(update));
-    } else if (scene->tag() == pq::SceneTag::BossmapRoom) {
-        auto* room = dynamic_cast<BossmapRoomEnterRoomOk*>(account.bossmapEnterReply.get());
-        if (!room) return;
-        auto update = std::make_unique<BossmapRoomUpdateRoom>();
-        update->roomId = room->roomId;
-        update->value2 = update->value4 = update->value5 = update->difficulty = -1;
-        update->password = "-1";
-        connection->send(std::move(update));
-    }
 }
 
 void SelfInfoLayer::InitProtocol() {

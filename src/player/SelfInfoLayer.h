@@ -128,7 +128,6 @@ private:
     void sparkle();
     /// A sparkle's last move is over: it leaves the column.
     void bgAniCallfuncN1(eng::Node* sparkle);
-    void leaveRoomUpdate();
 
     int32_t playerId_ = 0;
     bool firstLoad_ = true;
