@@ -93,10 +93,11 @@ void fillRecordFields(PlayerRecordFields& r, const json& actor, const GameData& 
 
 void addColumnRow(PlayerGetBodyEquipmentOk& e, const ItemData* item, int sex) {
     e.itemIds.push_back(item ? item->id : -1);
-    e.itemDescs.push_back(item ? item->description : "");
+    // The first text column is the item's name, the fourth its description.
+    e.itemDescs.push_back(item ? item->name : "");
     e.itemIcons.push_back(item ? item->icon : "");
     e.animeNames.push_back(item ? item->anime : "");
-    e.itemDetails.push_back(item ? item->name : "");
+    e.itemDetails.push_back(item ? item->description : "");
     e.itemKinds.push_back(static_cast<uint8_t>(item ? item->kind : 0));
     e.itemSubkinds.push_back(static_cast<uint8_t>(item ? item->subkind : 0));
     e.sexes.push_back(sex);

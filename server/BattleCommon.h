@@ -163,6 +163,51 @@ auto* runningBattle(Battles& battles, int32_t roomId) {
     return it == battles.end() || it->second.over ? nullptr : &it->second;
 }
 
+/// The battles of one table by room, and what both tables do with them alike: a fresh battle on
+/// numbers of its own, the running battle of a room, the messages to its players (held back
+/// while a player's battle screen does not listen yet), and forgetting the battles that are
+/// over. A `Battle` has `numbers`, `loadingDeadline`, `started`, `over`, `listening` and
+/// `humans()`, the players still in it.
+template <typename Battle>
+class BattleBook {
+public:
+    /// A new battle for the room, in place of the one it had. The same room, the same count of
+    /// battles before and the same seed draw the same numbers; its loading has `loadingSeconds`.
+    Battle& open(int32_t roomId, int32_t seed, int32_t loadingSeconds, int64_t nowMs) {
+        all.erase(roomId);
+        Battle& battle = all[roomId];
+        battle.numbers.seed48(battleSeed(seed, roomId, count_[roomId]++));
+        battle.loadingDeadline = nowMs + int64_t(loadingSeconds) * 1000;
+        return battle;
+    }
+    Battle* find(int32_t roomId) { return runningBattle(all, roomId); }
+    const Battle* find(int32_t roomId) const { return runningBattle(all, roomId); }
+    void sweep() {
+        std::erase_if(all, [](const auto& entry) { return entry.second.over; });
+    }
+
+    /// Sends to one player; from the start of the battle until the player's battle screen
+    /// listens, the message is held back for it (its loading screen would drop it).
+    template <typename Message>
+    void deliver(Battle& battle, int32_t playerId, const Message& message, BattleOutlet& out) {
+        held.deliver(battle.started && battle.listening.count(playerId) == 0, playerId, message,
+                     out);
+    }
+    /// Sends to every player still in the battle but `except`.
+    template <typename Message>
+    void toAll(Battle& battle, const Message& message, BattleOutlet& out, int32_t except = 0) {
+        for (int32_t id : battle.humans())
+            if (id != except) deliver(battle, id, message, out);
+    }
+
+    std::map<int32_t, Battle> all;
+    HeldMessages held;
+
+private:
+    /// How many battles each room has had, so that each draws other numbers.
+    std::map<int32_t, int32_t> count_;
+};
+
 /// Adds hit points to the living of `fighters`, never above their maximum, and lists them with
 /// their new hit points in `update`; false when nobody was healed.
 template <typename Update, typename Fighter>

@@ -24,30 +24,25 @@ constexpr int32_t kFieldLimit = 100000;
 
 void BattleTable::open(const BattleSetup& setup, int64_t nowMs) {
     std::lock_guard guard(lock_);
-    battles_.erase(setup.roomId);
-    Battle& battle = battles_[setup.roomId];
+    Battle& battle = book_.open(setup.roomId, rules_.seed, rules_.loadingSeconds, nowMs);
     battle.setup = setup;
     for (const BattleFighterSetup& f : setup.fighters) {
         battle.fighters.push_back(freshFighter<Fighter>(f));
         if (!f.bot && battle.aiHost == 0) battle.aiHost = f.playerId;
-        held_.forget(f.playerId);
+        book_.held.forget(f.playerId);
     }
-    // The same room, the same count of battles before and the same rules draw the same numbers.
-    const int32_t count = battleCount_[setup.roomId]++;
-    battle.numbers.seed48(battleSeed(rules_.seed, setup.roomId, count));
-    battle.loadingDeadline = nowMs + int64_t(rules_.loadingSeconds) * 1000;
     logInfo("battle", "room ", setup.roomId, ": battle of ", setup.fighters.size(), " fighters on ",
             setup.mapName);
 }
 
 bool BattleTable::has(int32_t roomId) const {
     std::lock_guard guard(lock_);
-    return find(roomId) != nullptr;
+    return book_.find(roomId) != nullptr;
 }
 
 int32_t BattleTable::battleOf(int32_t playerId) const {
     std::lock_guard guard(lock_);
-    for (const auto& [roomId, battle] : battles_)
+    for (const auto& [roomId, battle] : book_.all)
         if (!battle.over)
             for (const Fighter& f : battle.fighters)
                 if (f.setup.playerId == playerId && !f.setup.bot && !f.lost) return roomId;
@@ -57,8 +52,8 @@ int32_t BattleTable::battleOf(int32_t playerId) const {
 std::optional<BattleTable::FighterState> BattleTable::fighter(int32_t roomId,
                                                               int32_t playerId) const {
     std::lock_guard guard(lock_);
-    auto it = battles_.find(roomId);
-    if (it == battles_.end()) return std::nullopt;
+    auto it = book_.all.find(roomId);
+    if (it == book_.all.end()) return std::nullopt;
     for (const Fighter& f : it->second.fighters)
         if (f.setup.playerId == playerId) return FighterState{f.hp, f.anger, f.dead, f.lost};
     return std::nullopt;
@@ -66,16 +61,8 @@ std::optional<BattleTable::FighterState> BattleTable::fighter(int32_t roomId,
 
 int32_t BattleTable::actor(int32_t roomId) const {
     std::lock_guard guard(lock_);
-    const Battle* battle = find(roomId);
+    const Battle* battle = book_.find(roomId);
     return battle && battle->started ? battle->actor : -1;
-}
-
-BattleTable::Battle* BattleTable::find(int32_t roomId) {
-    return runningBattle(battles_, roomId);
-}
-
-const BattleTable::Battle* BattleTable::find(int32_t roomId) const {
-    return runningBattle(battles_, roomId);
 }
 
 BattleTable::Fighter* BattleTable::fighterIn(Battle& battle, int32_t playerId) {
@@ -86,7 +73,7 @@ BattleTable::Fighter* BattleTable::fighterIn(Battle& battle, int32_t playerId) {
 
 BattleTable::Battle* BattleTable::battleFor(int32_t roomId, int32_t sender,
                                             BattleRefusal& refusal) {
-    Battle* battle = find(roomId);
+    Battle* battle = book_.find(roomId);
     if (!battle) {
         refusal = BattleRefusal::NoBattle;
         return nullptr;
@@ -107,9 +94,9 @@ bool BattleTable::controls(const Battle& battle, int32_t sender, int32_t playerI
     return false;
 }
 
-std::vector<int32_t> BattleTable::humans(const Battle& battle) {
+std::vector<int32_t> BattleTable::Battle::humans() const {
     std::vector<int32_t> ids;
-    for (const Fighter& f : battle.fighters)
+    for (const Fighter& f : fighters)
         if (!f.setup.bot && !f.lost) ids.push_back(f.setup.playerId);
     return ids;
 }
@@ -129,18 +116,6 @@ BattleRefusal BattleTable::act(int32_t roomId, int32_t sender, int32_t playerId,
     return body(*battle, *fighter);
 }
 
-template <typename Message>
-void BattleTable::deliver(Battle& battle, int32_t playerId, const Message& message,
-                          BattleOutlet& out) {
-    held_.deliver(battle.started && battle.listening.count(playerId) == 0, playerId, message, out);
-}
-
-template <typename Message>
-void BattleTable::toAll(Battle& battle, const Message& message, BattleOutlet& out, int32_t except) {
-    for (int32_t id : humans(battle))
-        if (id != except) deliver(battle, id, message, out);
-}
-
 namespace {
 
 /// A relay of a fighter's action to the other clients: the room, the sender and the fighter.
@@ -155,10 +130,6 @@ Relay relayOf(const Request& request, int32_t sender) {
 
 } // namespace
 
-void BattleTable::sweep() {
-    std::erase_if(battles_, [](const auto& entry) { return entry.second.over; });
-}
-
 // ---------------------------------------------------------------------------------------------
 // Loading
 
@@ -172,7 +143,7 @@ void BattleTable::handBots(Battle& battle, BattleOutlet& out) {
             control.aiLevels.push_back(std::clamp(f.setup.level / 10, 0, 2));
         }
     control.count = static_cast<int32_t>(control.playerIds.size());
-    if (control.count > 0 && battle.aiHost != 0) deliver(battle, battle.aiHost, control, out);
+    if (control.count > 0 && battle.aiHost != 0) book_.deliver(battle, battle.aiHost, control, out);
 }
 
 BattleRefusal BattleTable::startLoading(int32_t sender, const BATTLE_StartLoading& request,
@@ -193,7 +164,7 @@ BattleRefusal BattleTable::loadingPercent(int32_t sender, const BATTLE_LoadingPe
                    relay.senderId = sender;
                    relay.fighterId = request.fighterId;
                    relay.percent = std::clamp(request.percent, 0, 100);
-                   toAll(battle, relay, out, sender);
+                   book_.toAll(battle, relay, out, sender);
                    return BattleRefusal::None;
                });
 }
@@ -283,7 +254,7 @@ void BattleTable::start(Battle& battle, BattleOutlet& out, int64_t nowMs) {
     battle.turnNumber = 1;
     battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000);
     // The loading screens take this one; from here on each waits for its battle screen.
-    for (int32_t id : humans(battle))
+    for (int32_t id : battle.humans())
         out.send(id, go);
     logInfo("battle", "room ", battle.setup.roomId, ": battle starts, ", battle.actor, " first");
     // A side that left while the others loaded has lost already.
@@ -333,7 +304,7 @@ void BattleTable::nextTurn(Battle& battle, BattleOutlet& out, int64_t nowMs) {
     turn.round = newRound ? 1 : 0;
     ++battle.turnNumber;
     battle.barrier.open(nowMs, int64_t(rules_.turnSeconds) * 1000);
-    toAll(battle, turn, out);
+    book_.toAll(battle, turn, out);
     // The clients' battle screens listen from the first turn on, so the anger the fighters
     // start with comes with the first change of turn.
     if (!battle.startAngerGiven) {
@@ -352,15 +323,15 @@ BattleRefusal BattleTable::endTurn(int32_t sender, const BATTLE_EndCurRound& req
             (request.currentPlayerId != battle.actor && request.currentPlayerId != -1))
             return BattleRefusal::None;
         battle.barrier.report(sender, nowMs);
-        if (battle.barrier.complete(humans(battle))) nextTurn(battle, out, nowMs);
-        sweep();
+        if (battle.barrier.complete(battle.humans())) nextTurn(battle, out, nowMs);
+        book_.sweep();
         return BattleRefusal::None;
     });
 }
 
 void BattleTable::tick(BattleOutlet& out, int64_t nowMs) {
     std::lock_guard guard(lock_);
-    for (auto& [roomId, battle] : battles_) {
+    for (auto& [roomId, battle] : book_.all) {
         if (battle.over) continue;
         if (!battle.started && nowMs >= battle.loadingDeadline) {
             std::vector<int32_t> slow;
@@ -375,7 +346,7 @@ void BattleTable::tick(BattleOutlet& out, int64_t nowMs) {
             nextTurn(battle, out, nowMs);
         }
     }
-    sweep();
+    book_.sweep();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -392,7 +363,7 @@ BattleRefusal BattleTable::move(int32_t sender, const BATTLE_PlayerMove& request
             relay.directions = request.directions;
             relay.x = request.x;
             relay.y = request.y;
-            toAll(battle, relay, out, sender);
+            book_.toAll(battle, relay, out, sender);
             return BattleRefusal::None;
         });
 }
@@ -410,7 +381,7 @@ BattleRefusal BattleTable::useItems(int32_t sender, const BATTLE_SkillEquip& req
                    auto relay = relayOf<BATTLE_OtherSkillEquip>(request, sender);
                    relay.count = static_cast<int32_t>(n);
                    relay.skillIds = firstOf(request.skillIds, n);
-                   toAll(battle, relay, out, sender);
+                   book_.toAll(battle, relay, out, sender);
                    // The clients only show a heal: its hit points are the server's to add.
                    for (const BattleItemData* item : items) {
                        if (item->kind == 0 || item->value <= 0) continue;
@@ -433,7 +404,7 @@ BattleRefusal BattleTable::bigSkill(int32_t sender, const BATTLE_BigSkill& reque
                    // The gauge the client fills is the one the server sends: only a full one
                    // fires.
                    if (f.anger < f.setup.maxAnger) return BattleRefusal::Malformed;
-                   toAll(battle, relayOf<BATTLE_OtherBigSkill>(request, sender), out, sender);
+                   book_.toAll(battle, relayOf<BATTLE_OtherBigSkill>(request, sender), out, sender);
                    changeAnger(battle, f, 0, out);
                    return BattleRefusal::None;
                });
@@ -472,7 +443,7 @@ BattleRefusal BattleTable::shoot(int32_t sender, const BATTLE_Shoot& request, Ba
                    if (!launchRelay(request, sender, relay)) return BattleRefusal::Malformed;
                    ++f.shots;
                    f.latestShotHit = false;
-                   toAll(battle, relay, out, sender);
+                   book_.toAll(battle, relay, out, sender);
                    return BattleRefusal::None;
                });
 }
@@ -483,7 +454,7 @@ BattleRefusal BattleTable::fly(int32_t sender, const BATTLE_Fly& request, Battle
                    BATTLE_OtherFly relay;
                    if (!launchRelay(request, sender, relay)) return BattleRefusal::Malformed;
                    relay.value7 = request.value6;
-                   toAll(battle, relay, out, sender);
+                   book_.toAll(battle, relay, out, sender);
                    return BattleRefusal::None;
                });
 }
@@ -494,7 +465,7 @@ BattleRefusal BattleTable::relayAction(int32_t sender, const Request& request, A
     return act(request.roomId, sender, request.playerId, when, [&](Battle& battle, Fighter&) {
         auto relay = relayOf<Relay>(request, sender);
         fill(relay);
-        toAll(battle, relay, out, sender);
+        book_.toAll(battle, relay, out, sender);
         return BattleRefusal::None;
     });
 }
@@ -537,7 +508,7 @@ BattleRefusal BattleTable::treasureTable(int32_t sender,
     }
     // What came while the screen loaded follows in the order it was decided, also the end of
     // a battle that is over by now.
-    return held_.release(sender, out) ? BattleRefusal::None : refusal;
+    return book_.held.release(sender, out) ? BattleRefusal::None : refusal;
 }
 
 BattleRefusal BattleTable::treasureContact(int32_t sender,
@@ -583,14 +554,14 @@ void BattleTable::changeAnger(Battle& battle, Fighter& fighter, int32_t anger, B
     change.roomId = battle.setup.roomId;
     change.playerId = fighter.setup.playerId;
     change.angryValue = anger;
-    toAll(battle, change, out);
+    book_.toAll(battle, change, out);
 }
 
 void BattleTable::heal(Battle& battle, std::vector<Fighter*> fighters, int32_t amount,
                        BattleOutlet& out) {
     BATTLE_UpdateHP update;
     update.roomId = battle.setup.roomId;
-    if (healInto(update, fighters, amount)) toAll(battle, update, out);
+    if (healInto(update, fighters, amount)) book_.toAll(battle, update, out);
 }
 
 BattleRefusal BattleTable::hurt(int32_t sender, const BATTLE_Hurt& request, BattleOutlet& out,
@@ -636,7 +607,7 @@ BattleRefusal BattleTable::hurt(int32_t sender, const BATTLE_Hurt& request, Batt
     }
     update.count = static_cast<int32_t>(update.playerIds.size());
     if (update.count > 0) {
-        toAll(*battle, update, out);
+        book_.toAll(*battle, update, out);
         logInfo("battle", "room ", battle->setup.roomId, ": ", request.playerId, " hurts ",
                 update.count, " fighters");
     }
@@ -648,7 +619,7 @@ BattleRefusal BattleTable::hurt(int32_t sender, const BATTLE_Hurt& request, Batt
     }
     if (!dead.empty()) kill(*battle, dead, request.playerId, out);
     checkOver(*battle, out);
-    sweep();
+    book_.sweep();
     return BattleRefusal::None;
 }
 
@@ -675,7 +646,7 @@ void BattleTable::kill(Battle& battle, std::vector<int32_t> dead, int32_t killer
     if (death.count == 0) return;
     death.firstKill = !battle.firstKillDone;
     battle.firstKillDone = true;
-    toAll(battle, death, out);
+    book_.toAll(battle, death, out);
 }
 
 BattleRefusal BattleTable::outOfScene(int32_t sender, const BATTLE_OutOfScene& request,
@@ -689,14 +660,14 @@ BattleRefusal BattleTable::outOfScene(int32_t sender, const BATTLE_OutOfScene& r
                    update.count = 1;
                    update.playerIds = {fallen.setup.playerId};
                    update.hps = {0};
-                   toAll(battle, update, out);
+                   book_.toAll(battle, update, out);
                    // Whoever fired in that turn is credited with the fall.
                    const int32_t killer = fighterIn(battle, request.currentPlayerId)
                                               ? request.currentPlayerId
                                               : request.playerId;
                    kill(battle, {fallen.setup.playerId}, killer, out);
                    checkOver(battle, out);
-                   sweep();
+                   book_.sweep();
                    return BattleRefusal::None;
                });
 }
@@ -740,7 +711,7 @@ void BattleTable::revive(Battle& battle, BattleOutlet& out) {
         if (reborn.playerId == -1) reborn.playerId = f.setup.playerId;
     }
     reborn.count = static_cast<int32_t>(reborn.playerIds.size());
-    if (reborn.count > 0) toAll(battle, reborn, out);
+    if (reborn.count > 0) book_.toAll(battle, reborn, out);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -756,10 +727,10 @@ void BattleTable::dropPlayer(Battle& battle, int32_t playerId, BattleOutlet& out
     lose.playerId = playerId;
     // One too slow to load learns it too: its loading screen then offers the way to the hall.
     if (toHall && !battle.started) out.send(playerId, lose);
-    toAll(battle, lose, out);
+    book_.toAll(battle, lose, out);
     if (toHall) out.leftForHall(battle.setup.roomId, playerId);
     logInfo("battle", "room ", battle.setup.roomId, ": ", playerId, " left the battle");
-    const std::vector<int32_t> left = humans(battle);
+    const std::vector<int32_t> left = battle.humans();
     if (left.empty()) {
         // Nobody is left to see the end: the battle is dropped without a result.
         battle.over = true;
@@ -787,17 +758,17 @@ BattleRefusal BattleTable::quit(int32_t sender, const BATTLE_QuitBattle& request
                                 int64_t nowMs) {
     return act(request.roomId, sender, sender, Acting::Anytime, [&](Battle& battle, Fighter&) {
         dropPlayer(battle, sender, out, nowMs, true);
-        sweep();
+        book_.sweep();
         return BattleRefusal::None;
     });
 }
 
 void BattleTable::leave(int32_t playerId, BattleOutlet& out, int64_t nowMs) {
     std::lock_guard guard(lock_);
-    held_.forget(playerId);
-    for (auto& [roomId, battle] : battles_)
+    book_.held.forget(playerId);
+    for (auto& [roomId, battle] : book_.all)
         if (!battle.over) dropPlayer(battle, playerId, out, nowMs, false);
-    sweep();
+    book_.sweep();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -875,10 +846,10 @@ void BattleTable::finish(Battle& battle, int32_t winner, BattleOutlet& out) {
         over.cardCounts.clear();
         over.cardCount = -1;
     }
-    for (int32_t id : humans(battle)) {
+    for (int32_t id : battle.humans()) {
         over.cardNames.assign(over.cardCounts.size(), rules_.cardName.in(out.language(id)));
         over.cardIcons.assign(over.cardCounts.size(), rules_.cardIcon);
-        deliver(battle, id, over, out);
+        book_.deliver(battle, id, over, out);
     }
     logInfo("battle", "room ", battle.setup.roomId, ": camp ", winner, " wins");
     out.ended(battle.setup.roomId);

@@ -202,19 +202,18 @@ private:
         std::map<int32_t, int32_t> campKills;
         /// The players whose battle screen has asked for the chest table, so listens.
         std::set<int32_t> listening;
+
+        /// The players still in the battle.
+        std::vector<int32_t> humans() const;
     };
     /// Who may send a fighter's action: its client at any time, or only in the fighter's turn.
     enum class Acting { Anytime, InTurn };
 
-    Battle* find(int32_t roomId);
-    const Battle* find(int32_t roomId) const;
     static Fighter* fighterIn(Battle& battle, int32_t playerId);
     /// The battle a request names, with the sender in it; null and `refusal` set otherwise.
     Battle* battleFor(int32_t roomId, int32_t sender, BattleRefusal& refusal);
     /// Whether the sender's client plays the fighter.
     static bool controls(const Battle& battle, int32_t sender, int32_t playerId);
-    /// The players still in the battle, and every one of them but `except`.
-    static std::vector<int32_t> humans(const Battle& battle);
     /// Runs `body(battle, fighter)` under the lock for an action of the fighter `playerId` in
     /// the battle of `roomId`, once the sender fights there and its client plays the fighter.
     template <typename Body>
@@ -224,12 +223,6 @@ private:
     template <typename Relay, typename Request, typename Fill>
     BattleRefusal relayAction(int32_t sender, const Request& request, Acting when,
                               BattleOutlet& out, Fill fill);
-    /// Sends to one player; from the start of the battle until the player's battle screen
-    /// listens, the message is held back for it (its loading screen would drop it).
-    template <typename Message>
-    void deliver(Battle& battle, int32_t playerId, const Message& message, BattleOutlet& out);
-    template <typename Message>
-    void toAll(Battle& battle, const Message& message, BattleOutlet& out, int32_t except = 0);
     /// Adds hit points to a living fighter and tells everyone.
     void heal(Battle& battle, std::vector<Fighter*> fighters, int32_t amount, BattleOutlet& out);
 
@@ -254,15 +247,10 @@ private:
     /// Ends the battle when it is decided; true when it ended.
     bool checkOver(Battle& battle, BattleOutlet& out);
     void finish(Battle& battle, int32_t winner, BattleOutlet& out);
-    /// Forgets the battles that are over.
-    void sweep();
 
     BattleRules rules_;
     mutable std::mutex lock_;
-    std::map<int32_t, Battle> battles_;
-    /// How many battles each room has had, so that each draws other numbers.
-    std::map<int32_t, int32_t> battleCount_;
-    HeldMessages held_;
+    BattleBook<Battle> book_;
 };
 
 class GameServer;

@@ -62,12 +62,11 @@ BossBattleSetup BossTable::setupFor(int32_t roomId, const BossMapData& map, int3
 
 void BossTable::open(const BossBattleSetup& setup, int64_t nowMs) {
     std::lock_guard guard(lock_);
-    battles_.erase(setup.roomId);
-    Battle& battle = battles_[setup.roomId];
+    Battle& battle = book_.open(setup.roomId, rules_.seed, rules_.loadingSeconds, nowMs);
     battle.setup = setup;
     for (const BattleFighterSetup& f : setup.heroes) {
         battle.heroes.push_back(freshFighter<Hero>(f));
-        held_.forget(f.playerId);
+        book_.held.forget(f.playerId);
         eggs_.erase(f.playerId);
     }
     // The first player plays the monsters; co-op players are never handed to the AI.
@@ -94,21 +93,18 @@ void BossTable::open(const BossBattleSetup& setup, int64_t nowMs) {
         battle.granted.insert(id);
         battle.nextId = std::max(battle.nextId, id + 1);
     }
-    const int32_t count = battleCount_[setup.roomId]++;
-    battle.numbers.seed48(battleSeed(rules_.seed, setup.roomId, count));
-    battle.loadingDeadline = nowMs + int64_t(rules_.loadingSeconds) * 1000;
     logInfo(kLog, "room ", setup.roomId, ": ", setup.heroes.size(), " heroes against ",
             setup.map ? setup.map->bossSet : std::string("nobody"));
 }
 
 bool BossTable::has(int32_t roomId) const {
     std::lock_guard guard(lock_);
-    return find(roomId) != nullptr;
+    return book_.find(roomId) != nullptr;
 }
 
 int32_t BossTable::battleOf(int32_t playerId) const {
     std::lock_guard guard(lock_);
-    for (const auto& [roomId, battle] : battles_)
+    for (const auto& [roomId, battle] : book_.all)
         if (!battle.over)
             for (const Hero& h : battle.heroes)
                 if (h.setup.playerId == playerId && !h.lost) return roomId;
@@ -117,8 +113,8 @@ int32_t BossTable::battleOf(int32_t playerId) const {
 
 std::optional<BossTable::ActorState> BossTable::hero(int32_t roomId, int32_t playerId) const {
     std::lock_guard guard(lock_);
-    auto it = battles_.find(roomId);
-    if (it == battles_.end()) return std::nullopt;
+    auto it = book_.all.find(roomId);
+    if (it == book_.all.end()) return std::nullopt;
     for (const Hero& h : it->second.heroes)
         if (h.setup.playerId == playerId) return ActorState{h.hp, h.anger, h.dead, h.lost};
     return std::nullopt;
@@ -126,8 +122,8 @@ std::optional<BossTable::ActorState> BossTable::hero(int32_t roomId, int32_t pla
 
 std::optional<BossTable::ActorState> BossTable::monster(int32_t roomId, int32_t battleId) const {
     std::lock_guard guard(lock_);
-    auto it = battles_.find(roomId);
-    if (it == battles_.end()) return std::nullopt;
+    auto it = book_.all.find(roomId);
+    if (it == book_.all.end()) return std::nullopt;
     for (const Monster& m : it->second.monsters)
         if (m.battleId == battleId && battleId > 0)
             return ActorState{m.hp, 0, m.dead || m.removed, false};
@@ -136,23 +132,15 @@ std::optional<BossTable::ActorState> BossTable::monster(int32_t roomId, int32_t 
 
 std::optional<std::pair<int32_t, int32_t>> BossTable::actor(int32_t roomId) const {
     std::lock_guard guard(lock_);
-    const Battle* battle = find(roomId);
+    const Battle* battle = book_.find(roomId);
     if (!battle || !battle->started) return std::nullopt;
     return std::pair{battle->turn.kind, battle->turn.id};
 }
 
 int32_t BossTable::controller(int32_t roomId) const {
     std::lock_guard guard(lock_);
-    const Battle* battle = find(roomId);
+    const Battle* battle = book_.find(roomId);
     return battle ? battle->controller : 0;
-}
-
-BossTable::Battle* BossTable::find(int32_t roomId) {
-    return runningBattle(battles_, roomId);
-}
-
-const BossTable::Battle* BossTable::find(int32_t roomId) const {
-    return runningBattle(battles_, roomId);
 }
 
 BossTable::Hero* BossTable::heroIn(Battle& battle, int32_t playerId) {
@@ -169,7 +157,7 @@ BossTable::Monster* BossTable::monsterIn(Battle& battle, int32_t battleId) {
 }
 
 BossTable::Battle* BossTable::battleFor(int32_t roomId, int32_t sender, BattleRefusal& refusal) {
-    Battle* battle = find(roomId);
+    Battle* battle = book_.find(roomId);
     if (!battle) {
         refusal = BattleRefusal::NoBattle;
         return nullptr;
@@ -187,15 +175,11 @@ bool BossTable::controls(const Battle& battle, int32_t sender, int32_t kind, int
     return kind == kHero ? sender == id : sender == battle.controller;
 }
 
-std::vector<int32_t> BossTable::humans(const Battle& battle) {
+std::vector<int32_t> BossTable::Battle::humans() const {
     std::vector<int32_t> ids;
-    for (const Hero& h : battle.heroes)
+    for (const Hero& h : heroes)
         if (!h.lost) ids.push_back(h.setup.playerId);
     return ids;
-}
-
-void BossTable::sweep() {
-    std::erase_if(battles_, [](const auto& entry) { return entry.second.over; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -211,7 +195,7 @@ void BossTable::handControl(Battle& battle, BossOutlet& out) {
         }
     control.guaiCount = static_cast<int32_t>(control.guaiBattleIds.size());
     // Every 71/1 makes its receiver the one that reports the monsters' damage: only one may.
-    if (battle.controller != 0) deliver(battle, battle.controller, control, out);
+    if (battle.controller != 0) book_.deliver(battle, battle.controller, control, out);
     battle.controlled = true;
 }
 
@@ -230,7 +214,7 @@ BattleRefusal BossTable::loadingPercent(int32_t sender, const BOSSMAPBATTLE_Load
                request.charaId, [&](Battle& battle) {
                    auto relay = sameFieldsAs<BOSSMAPBATTLE_OtherLoadingPercent>(request);
                    relay.percent = std::clamp(request.percent, 0, 100);
-                   toAll(battle, relay, out, sender);
+                   book_.toAll(battle, relay, out, sender);
                    return BattleRefusal::None;
                });
 }
@@ -257,7 +241,7 @@ BattleRefusal BossTable::treasureTable(int32_t sender, const BOSSMAPBATTLE_GetTr
             if (auto table = chestTable(rules_, battle->setup.map->chests, out.language(sender)))
                 out.send(sender, *table);
     }
-    return held_.release(sender, out) ? BattleRefusal::None : refusal;
+    return book_.held.release(sender, out) ? BattleRefusal::None : refusal;
 }
 
 BattleRefusal BossTable::treasureContact(int32_t sender,
@@ -331,7 +315,7 @@ void BossTable::start(Battle& battle, BossOutlet& out, int64_t nowMs) {
     battle.barrier.close({});
     battle.barrier.open(nowMs, turnLengthMs(battle), kTurnGraceMs);
     // The loading screens take this one; from here on each waits for its battle screen.
-    for (int32_t id : humans(battle))
+    for (int32_t id : battle.humans())
         out.send(id, go);
     logInfo(kLog, "room ", battle.setup.roomId, ": battle starts, ", battle.turn.kind, "/",
             battle.turn.id, " first");
@@ -376,9 +360,9 @@ void BossTable::nextTurn(Battle& battle, BossOutlet& out, int64_t nowMs) {
     turn.currentCharaId = battle.turn.id;
     turn.round = newRound ? 1 : 0;
     ++battle.turnNumber;
-    battle.barrier.close(humans(battle));
+    battle.barrier.close(battle.humans());
     battle.barrier.open(nowMs, turnLengthMs(battle), kTurnGraceMs);
-    toAll(battle, turn, out);
+    book_.toAll(battle, turn, out);
     logInfo(kLog, "room ", battle.setup.roomId, ": turn ", battle.turnNumber, " (round ",
             battle.roundNumber, ") of ", battle.turn.kind, "/", battle.turn.id);
 }
@@ -392,14 +376,14 @@ BattleRefusal BossTable::endTurn(int32_t sender, const BOSSMAPBATTLE_EndCurRound
     // The report names its sender's hero, not the turn: one too early belongs to the turn
     // before and is not counted.
     if (!battle->started || !battle->barrier.report(sender, nowMs)) return BattleRefusal::None;
-    if (battle->barrier.complete(humans(*battle))) nextTurn(*battle, out, nowMs);
-    sweep();
+    if (battle->barrier.complete(battle->humans())) nextTurn(*battle, out, nowMs);
+    book_.sweep();
     return BattleRefusal::None;
 }
 
 void BossTable::tick(BossOutlet& out, int64_t nowMs) {
     std::lock_guard guard(lock_);
-    for (auto& [roomId, battle] : battles_) {
+    for (auto& [roomId, battle] : book_.all) {
         if (battle.over) continue;
         if (!battle.started && nowMs >= battle.loadingDeadline) {
             std::vector<int32_t> slow;
@@ -415,7 +399,7 @@ void BossTable::tick(BossOutlet& out, int64_t nowMs) {
             nextTurn(battle, out, nowMs);
         }
     }
-    sweep();
+    book_.sweep();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -490,11 +474,11 @@ void BossTable::finish(Battle& battle, bool won, BossOutlet& out, int64_t nowMs)
         }
         for (; eggs.opened < kFreeEggs; ++eggs.opened)
             out.grant(id, eggs.rewards[eggs.opened]);
-        for (int32_t other : humans(battle))
+        for (int32_t other : battle.humans())
             if (other != id) eggs.others.push_back(other);
     }
     over.rewardCount = static_cast<int32_t>(over.rewardOwners.size());
-    toAll(battle, over, out);
+    book_.toAll(battle, over, out);
     logInfo(kLog, "room ", battle.setup.roomId, won ? ": the heroes win" : ": the heroes lose");
     if (!winners.empty())
         out.won(battle.setup.roomId, winners,
@@ -523,7 +507,7 @@ void BossTable::finishWorldBoss(Battle& battle, bool won, BossOutlet& out, int64
             hall.hpMax > 0 ? int32_t(int64_t(hall.damageBy[id]) * 10000 / hall.hpMax) : 0;
         result.lastKill = battle.lastKiller == id;
         result.won = won;
-        deliver(battle, id, result, out);
+        book_.deliver(battle, id, result, out);
     }
     logInfo(kLog, "world boss ", battle.setup.worldBossHall, ": hit points ", hall.hp, " of ",
             hall.hpMax, won ? ", beaten" : "");
@@ -559,10 +543,10 @@ void BossTable::dropPlayer(Battle& battle, int32_t playerId, BossOutlet& out, in
     lose.roomId = battle.setup.roomId;
     lose.playerId = playerId;
     if (toHall && !battle.started) out.send(playerId, lose);
-    toAll(battle, lose, out);
+    book_.toAll(battle, lose, out);
     if (toHall) out.leftForHall(battle.setup.roomId, playerId);
     logInfo(kLog, "room ", battle.setup.roomId, ": ", playerId, " left the battle");
-    const std::vector<int32_t> left = humans(battle);
+    const std::vector<int32_t> left = battle.humans();
     if (left.empty()) {
         battle.over = true;
         out.ended(battle.setup.roomId);
@@ -588,18 +572,18 @@ BattleRefusal BossTable::quit(int32_t sender, const BOSSMAPBATTLE_QuitBattle& re
                               BossOutlet& out, int64_t nowMs) {
     return act(request.roomId, sender, kHero, sender, [&](Battle& battle) {
         dropPlayer(battle, sender, out, nowMs, true);
-        sweep();
+        book_.sweep();
         return BattleRefusal::None;
     });
 }
 
 void BossTable::leave(int32_t playerId, BossOutlet& out, int64_t nowMs) {
     std::lock_guard guard(lock_);
-    held_.forget(playerId);
+    book_.held.forget(playerId);
     eggs_.erase(playerId);
-    for (auto& [roomId, battle] : battles_)
+    for (auto& [roomId, battle] : book_.all)
         if (!battle.over) dropPlayer(battle, playerId, out, nowMs, false);
-    sweep();
+    book_.sweep();
 }
 
 // ---------------------------------------------------------------------------------------------

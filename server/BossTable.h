@@ -239,17 +239,17 @@ private:
         int32_t nextId = kFirstMonsterId;
         /// Bosses whose form change has been passed on.
         std::set<int32_t> changed;
+
+        /// The players still in the battle.
+        std::vector<int32_t> humans() const;
     };
 
-    Battle* find(int32_t roomId);
-    const Battle* find(int32_t roomId) const;
     static Hero* heroIn(Battle& battle, int32_t playerId);
     static Monster* monsterIn(Battle& battle, int32_t battleId);
     Battle* battleFor(int32_t roomId, int32_t sender, BattleRefusal& refusal);
     /// Whether the sender's client plays the actor: a hero its own player, a monster the
     /// controller.
     static bool controls(const Battle& battle, int32_t sender, int32_t kind, int32_t id);
-    static std::vector<int32_t> humans(const Battle& battle);
     /// Runs `body(battle)` under the lock for an action of actor (`kind`, `id`), once the sender
     /// fights there and its client plays the actor.
     template <typename Body>
@@ -258,10 +258,6 @@ private:
     template <typename Relay, typename Request>
     BattleRefusal relay(int32_t sender, const Request& request, int32_t kind, int32_t id,
                         BossOutlet& out);
-    template <typename Message>
-    void deliver(Battle& battle, int32_t playerId, const Message& message, BossOutlet& out);
-    template <typename Message>
-    void toAll(Battle& battle, const Message& message, BossOutlet& out, int32_t except = 0);
 
     void handControl(Battle& battle, BossOutlet& out);
     void start(Battle& battle, BossOutlet& out, int64_t nowMs);
@@ -285,13 +281,10 @@ private:
     void finish(Battle& battle, bool won, BossOutlet& out, int64_t nowMs);
     void finishWorldBoss(Battle& battle, bool won, BossOutlet& out, int64_t nowMs);
     void dropPlayer(Battle& battle, int32_t playerId, BossOutlet& out, int64_t nowMs, bool toHall);
-    void sweep();
 
     BattleRules rules_;
     mutable std::mutex lock_;
-    std::map<int32_t, Battle> battles_;
-    std::map<int32_t, int32_t> battleCount_;
-    HeldMessages held_;
+    BattleBook<Battle> book_;
     std::map<int32_t, Eggs> eggs_;
     mutable std::map<int32_t, WorldBoss> worldBosses_;
 };
@@ -311,23 +304,12 @@ BattleRefusal BossTable::act(int32_t roomId, int32_t sender, int32_t kind, int32
     return body(*battle);
 }
 
-template <typename Message>
-void BossTable::deliver(Battle& battle, int32_t playerId, const Message& message, BossOutlet& out) {
-    held_.deliver(battle.started && battle.listening.count(playerId) == 0, playerId, message, out);
-}
-
-template <typename Message>
-void BossTable::toAll(Battle& battle, const Message& message, BossOutlet& out, int32_t except) {
-    for (int32_t id : humans(battle))
-        if (id != except) deliver(battle, id, message, out);
-}
-
 template <typename Relay, typename Request>
 BattleRefusal BossTable::relay(int32_t sender, const Request& request, int32_t kind, int32_t id,
                                BossOutlet& out) {
     return act(request.roomId, sender, kind, id, [&](Battle& battle) {
         // The sender plays its own copy already: it would play the relay twice.
-        toAll(battle, sameFieldsAs<Relay>(request), out, sender);
+        book_.toAll(battle, sameFieldsAs<Relay>(request), out, sender);
         return BattleRefusal::None;
     });
 }

@@ -27,7 +27,7 @@ BattleRefusal BossTable::move(int32_t sender, const BOSSMAPBATTLE_PlayerMove& re
 BattleRefusal BossTable::useItems(int32_t sender, const BOSSMAPBATTLE_SkillEquip& request,
                                   BossOutlet& out) {
     return act(request.roomId, sender, request.charaType, request.charaId, [&](Battle& battle) {
-        toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherSkillEquip>(request), out, sender);
+        book_.toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherSkillEquip>(request), out, sender);
         Hero* user = request.charaType == kHero ? heroIn(battle, request.charaId) : nullptr;
         if (!user) return BattleRefusal::None;
         // The clients only show a heal: its hit points are the server's to add.
@@ -49,17 +49,17 @@ BattleRefusal BossTable::useItems(int32_t sender, const BOSSMAPBATTLE_SkillEquip
 
 BattleRefusal BossTable::bigSkill(int32_t sender, const BOSSMAPBATTLE_BigSkill& request,
                                   BossOutlet& out) {
-    return act(request.roomId, sender, request.charaType == kHero ? kHero : kMonster,
-               request.charaId, [&](Battle& battle) {
-                   Hero* hero =
-                       request.charaType == kHero ? heroIn(battle, request.charaId) : nullptr;
-                   // The gauge the client fills is the one the server sends: only a full one
-                   // fires.
-                   if (hero && hero->anger < hero->setup.maxAnger) return BattleRefusal::Malformed;
-                   toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherBigSkill>(request), out, sender);
-                   if (hero) changeAnger(battle, *hero, 0, out);
-                   return BattleRefusal::None;
-               });
+    return act(
+        request.roomId, sender, request.charaType == kHero ? kHero : kMonster, request.charaId,
+        [&](Battle& battle) {
+            Hero* hero = request.charaType == kHero ? heroIn(battle, request.charaId) : nullptr;
+            // The gauge the client fills is the one the server sends: only a full one
+            // fires.
+            if (hero && hero->anger < hero->setup.maxAnger) return BattleRefusal::Malformed;
+            book_.toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherBigSkill>(request), out, sender);
+            if (hero) changeAnger(battle, *hero, 0, out);
+            return BattleRefusal::None;
+        });
 }
 
 BattleRefusal BossTable::shoot(int32_t sender, const BOSSMAPBATTLE_Shoot& request, BossOutlet& out,
@@ -70,7 +70,7 @@ BattleRefusal BossTable::shoot(int32_t sender, const BOSSMAPBATTLE_Shoot& reques
         if (actsNow(battle, request.charaType, request.charaId))
             battle.barrier.extend(nowMs + kActionPlayMs);
         // Some bosses put their own codes into a shot's columns: it goes on untouched.
-        toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherShoot>(request), out, sender);
+        book_.toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherShoot>(request), out, sender);
         return BattleRefusal::None;
     });
 }
@@ -89,7 +89,7 @@ BattleRefusal BossTable::face(int32_t sender, const BOSSMAPBATTLE_UsingFace& req
     int32_t kind = kMonster;
     {
         std::lock_guard guard(lock_);
-        if (Battle* battle = find(request.roomId); battle && heroIn(*battle, request.charaId))
+        if (Battle* battle = book_.find(request.roomId); battle && heroIn(*battle, request.charaId))
             kind = kHero;
     }
     return relay<BOSSMAPBATTLE_OtherUsingFace>(sender, request, kind, request.charaId, out);
@@ -106,7 +106,7 @@ BattleRefusal BossTable::nearAttack(int32_t sender, const BOSSMAPBATTLE_NearAtta
     return act(request.roomId, sender, request.charaType, request.charaId, [&](Battle& battle) {
         if (actsNow(battle, request.charaType, request.charaId))
             battle.barrier.extend(nowMs + kActionPlayMs);
-        toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherNearAttack>(request), out, sender);
+        book_.toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherNearAttack>(request), out, sender);
         return BattleRefusal::None;
     });
 }
@@ -148,7 +148,7 @@ BattleRefusal BossTable::buildMonsters(int32_t sender, const BOSSMAPBATTLE_Build
             summoned.data.reserve = false;
             battle.monsters.push_back(summoned);
         }
-        toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherBuildGuai>(request), out, sender);
+        book_.toAll(battle, sameFieldsAs<BOSSMAPBATTLE_OtherBuildGuai>(request), out, sender);
         return BattleRefusal::None;
     });
 }
@@ -164,7 +164,7 @@ BattleRefusal BossTable::requestIds(int32_t sender,
             battle.granted.insert(battle.nextId++);
         }
         fresh.count = static_cast<int32_t>(fresh.guaiBattleIds.size());
-        deliver(battle, sender, fresh, out);
+        book_.deliver(battle, sender, fresh, out);
         return BattleRefusal::None;
     });
 }
@@ -179,7 +179,7 @@ BattleRefusal BossTable::bossChange(int32_t sender, const BOSSMAPBATTLE_BossChan
     // Every client changes the boss's form itself and reports it; the others replay what they
     // are sent, so only the first report goes on.
     if (!battle->changed.insert(request.charaId).second) return BattleRefusal::None;
-    toAll(*battle, sameFieldsAs<BOSSMAPBATTLE_OtherChange>(request), out, sender);
+    book_.toAll(*battle, sameFieldsAs<BOSSMAPBATTLE_OtherChange>(request), out, sender);
     return BattleRefusal::None;
 }
 
@@ -197,7 +197,7 @@ BattleRefusal BossTable::killMonsters(int32_t sender, const BOSSMAPBATTLE_KillGu
         }
         gone.guaiCount = static_cast<int32_t>(gone.guaiBattleIds.size());
         // The sender has taken them off already.
-        if (gone.guaiCount > 0) toAll(battle, gone, out, sender);
+        if (gone.guaiCount > 0) book_.toAll(battle, gone, out, sender);
         if (!battle.decided) battle.decided = verdict(battle);
         return BattleRefusal::None;
     });
@@ -215,13 +215,13 @@ void BossTable::changeAnger(Battle& battle, Hero& hero, int32_t anger, BossOutle
     change.charaType = kHero;
     change.charaId = hero.setup.playerId;
     change.angryValue = anger;
-    toAll(battle, change, out);
+    book_.toAll(battle, change, out);
 }
 
 void BossTable::heal(Battle& battle, std::vector<Hero*> heroes, int32_t amount, BossOutlet& out) {
     BOSSMAPBATTLE_UpdateHP update;
     update.roomId = battle.setup.roomId;
-    if (healInto(update, heroes, amount)) toAll(battle, update, out);
+    if (healInto(update, heroes, amount)) book_.toAll(battle, update, out);
 }
 
 void BossTable::applyHurt(Battle& battle, Hero* shooter, BOSSMAPBATTLE_UpdateHP& update,
@@ -229,12 +229,12 @@ void BossTable::applyHurt(Battle& battle, Hero* shooter, BOSSMAPBATTLE_UpdateHP&
     update.roomId = deaths.roomId = battle.setup.roomId;
     update.count = static_cast<int32_t>(update.playerIds.size());
     update.guaiCount = static_cast<int32_t>(update.guaiBattleIds.size());
-    if (update.count + update.guaiCount > 0) toAll(battle, update, out);
+    if (update.count + update.guaiCount > 0) book_.toAll(battle, update, out);
     deaths.count = static_cast<int32_t>(deaths.playerIds.size());
     deaths.guaiCount = static_cast<int32_t>(deaths.guaiBattleIds.size());
     if (deaths.count + deaths.guaiCount > 0) {
         if (shooter) shooter->kills += deaths.guaiCount;
-        toAll(battle, deaths, out);
+        book_.toAll(battle, deaths, out);
     }
     if (!battle.decided) battle.decided = verdict(battle);
 }
@@ -318,7 +318,7 @@ BattleRefusal BossTable::outOfScene(int32_t sender, const BOSSMAPBATTLE_OutOfSce
     int32_t kind = request.charaType == kHero ? kHero : kMonster;
     {
         std::lock_guard guard(lock_);
-        if (Battle* battle = find(request.roomId); battle && battle->controller == sender)
+        if (Battle* battle = book_.find(request.roomId); battle && battle->controller == sender)
             kind = kMonster;
     }
     const int32_t reporter = kind == request.charaType ? request.charaId : kMeleePhase;

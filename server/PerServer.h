@@ -11,15 +11,32 @@
 
 namespace pq::server {
 
-/// The one `State` of this server.
+/// Every server's `State`, by the server's instance.
+template <typename State>
+struct PerServerSlots {
+    std::mutex lock;
+    std::map<uint64_t, std::unique_ptr<State>> all;
+
+    static PerServerSlots& get() {
+        static PerServerSlots slots;
+        return slots;
+    }
+};
+
+/// The one `State` of this server, which `make()` builds on first use.
+template <typename State, typename Make>
+State& perServer(GameServer& server, Make make) {
+    PerServerSlots<State>& slots = PerServerSlots<State>::get();
+    std::lock_guard guard(slots.lock);
+    std::unique_ptr<State>& slot = slots.all[server.instance()];
+    if (!slot) slot = make();
+    return *slot;
+}
+
+/// The one `State` of this server, made with no arguments.
 template <typename State>
 State& perServer(GameServer& server) {
-    static std::mutex lock;
-    static std::map<uint64_t, std::unique_ptr<State>> all;
-    std::lock_guard guard(lock);
-    std::unique_ptr<State>& slot = all[server.instance()];
-    if (!slot) slot = std::make_unique<State>();
-    return *slot;
+    return perServer<State>(server, [] { return std::make_unique<State>(); });
 }
 
 } // namespace pq::server

@@ -2,12 +2,15 @@
 /// The battle tables' way out of themselves on a running server: pushes to the connected
 /// players, results and rewards into the store, and the rooms the battles came from. The money
 /// and level pushes of a result go out when the outlet is done, after the result itself.
+#include "base/Clock.h"
 #include "server/BossTable.h"
 #include "server/HandlerRegistry.h"
 #include "server/Session.h"
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace pq::server {
@@ -18,15 +21,31 @@ class Session;
 /// Answers a refusal of a battle table with an error reply under the request's pair.
 void answerRefusal(Session& session, const AbstractData& request, BattleRefusal refusal);
 
-/// Registers a battle request whose table call needs only the sender and an outlet: the
-/// table's answer, a refusal, becomes an error reply.
-template <typename Request, typename Outlet, typename Table, typename Call>
-void onBattleRequest(HandlerRegistry& registry, Table& (*table)(GameServer&), Call call) {
-    registry.on<Request>([table, call](Session& session, Request& request) {
+/// Calls a battle table's answer to a request with what it takes, in this order: the sender,
+/// the request, the outlet and the clock's time now.
+template <typename Table, typename Answer, typename Request, typename Outlet>
+BattleRefusal callTable(Table& table, Answer answer, int32_t self, const Request& request,
+                        Outlet& out) {
+    if constexpr (std::is_invocable_v<Answer, Table&, int32_t, const Request&, Outlet&, int64_t>)
+        return std::invoke(answer, table, self, request, out, pq::clock().nowMs());
+    else if constexpr (std::is_invocable_v<Answer, Table&, int32_t, const Request&, Outlet&>)
+        return std::invoke(answer, table, self, request, out);
+    else if constexpr (std::is_invocable_v<Answer, Table&, int32_t, const Request&>)
+        return std::invoke(answer, table, self, request);
+    else
+        return std::invoke(answer, table, self, out);
+}
+
+/// Registers a battle request that one of the table's members answers (see `callTable`): the
+/// answer, a refusal, becomes an error reply.
+template <typename Request, typename Outlet, typename Table, typename Answer>
+void onBattleRequest(HandlerRegistry& registry, Table& (*table)(GameServer&), Answer answer) {
+    registry.on<Request>([table, answer](Session& session, Request& request) {
         const int32_t self = session.presence().playerId;
         if (self <= 0) return session.refuse(request, ErrorCode::Refused, "Please log in first.");
         Outlet out(session.server());
-        answerRefusal(session, request, call(table(session.server()), self, request, out));
+        answerRefusal(session, request,
+                      callTable(table(session.server()), answer, self, request, out));
     });
 }
 

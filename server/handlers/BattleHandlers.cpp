@@ -10,6 +10,7 @@
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
 #include "server/Loadout.h"
+#include "server/PerServer.h"
 #include "server/PlayerStore.h"
 #include "server/RoomBattles.h"
 #include "server/ServerOutlet.h"
@@ -21,12 +22,8 @@
 namespace pq::server {
 
 BattleTable& battleTable(GameServer& server) {
-    static std::mutex lock;
-    static std::map<uint64_t, std::unique_ptr<BattleTable>> all;
-    std::lock_guard guard(lock);
-    std::unique_ptr<BattleTable>& slot = all[server.instance()];
-    if (!slot) slot = std::make_unique<BattleTable>(server.data().battle);
-    return *slot;
+    return perServer<BattleTable>(
+        server, [&] { return std::make_unique<BattleTable>(server.data().battle); });
 }
 
 namespace {
@@ -37,60 +34,39 @@ int64_t now() {
     return pq::clock().nowMs();
 }
 
-/// Registers a battle request whose table call needs only the sender and the outlet.
-template <typename Request, typename Call>
-void onBattle(HandlerRegistry& registry, Call call) {
-    onBattleRequest<Request, ServerOutlet>(registry, &battleTable, call);
+/// Registers a battle request that a member of the table answers.
+template <typename Request, typename Answer>
+void onBattle(HandlerRegistry& registry, Answer answer) {
+    onBattleRequest<Request, ServerOutlet>(registry, &battleTable, answer);
 }
 
 } // namespace
 
 void registerBattleHandlers(HandlerRegistry& registry) {
     using T = BattleTable;
-    using O = BattleOutlet;
     // Loading.
-    onBattle<BATTLE_StartLoading>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.startLoading(self, r, o); });
-    onBattle<BATTLE_LoadingPercent>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.loadingPercent(self, r, o); });
-    onBattle<BATTLE_PositionsInMap>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.positionsInMap(self, r, o); });
-    onBattle<BATTLE_FinishLoading>(registry, [](T& t, int32_t self, auto& r, O& o) {
-        return t.finishLoading(self, r, o, now());
-    });
+    onBattle<BATTLE_StartLoading>(registry, &T::startLoading);
+    onBattle<BATTLE_LoadingPercent>(registry, &T::loadingPercent);
+    onBattle<BATTLE_PositionsInMap>(registry, &T::positionsInMap);
+    onBattle<BATTLE_FinishLoading>(registry, &T::finishLoading);
     // The turn and its actions.
-    onBattle<BATTLE_EndCurRound>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.endTurn(self, r, o, now()); });
-    onBattle<BATTLE_PlayerMove>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.move(self, r, o); });
-    onBattle<BATTLE_SkillEquip>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.useItems(self, r, o); });
-    onBattle<BATTLE_BigSkill>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.bigSkill(self, r, o); });
-    onBattle<BATTLE_Shoot>(registry,
-                           [](T& t, int32_t self, auto& r, O& o) { return t.shoot(self, r, o); });
-    onBattle<BATTLE_Fly>(registry,
-                         [](T& t, int32_t self, auto& r, O& o) { return t.fly(self, r, o); });
-    onBattle<BATTLE_Pass>(registry,
-                          [](T& t, int32_t self, auto& r, O& o) { return t.pass(self, r, o); });
-    onBattle<BATTLE_UsingFace>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.face(self, r, o); });
-    onBattle<BATTLE_UseFly>(registry,
-                            [](T& t, int32_t self, auto& r, O& o) { return t.useFly(self, r, o); });
-    onBattle<BATTLE_BeFrozen>(registry,
-                              [](T& t, int32_t self, auto& r, O&) { return t.frozen(self, r); });
+    onBattle<BATTLE_EndCurRound>(registry, &T::endTurn);
+    onBattle<BATTLE_PlayerMove>(registry, &T::move);
+    onBattle<BATTLE_SkillEquip>(registry, &T::useItems);
+    onBattle<BATTLE_BigSkill>(registry, &T::bigSkill);
+    onBattle<BATTLE_Shoot>(registry, &T::shoot);
+    onBattle<BATTLE_Fly>(registry, &T::fly);
+    onBattle<BATTLE_Pass>(registry, &T::pass);
+    onBattle<BATTLE_UsingFace>(registry, &T::face);
+    onBattle<BATTLE_UseFly>(registry, &T::useFly);
+    onBattle<BATTLE_BeFrozen>(registry, &T::frozen);
     // Damage, falls and revivals.
-    onBattle<BATTLE_Hurt>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.hurt(self, r, o, now()); });
-    onBattle<BATTLE_OutOfScene>(registry, [](T& t, int32_t self, auto& r, O& o) {
-        return t.outOfScene(self, r, o, now());
-    });
-    onBattle<BATTLE_RebornPosition>(
-        registry, [](T& t, int32_t self, auto& r, O&) { return t.rebornPosition(self, r); });
+    onBattle<BATTLE_Hurt>(registry, &T::hurt);
+    onBattle<BATTLE_OutOfScene>(registry, &T::outOfScene);
+    onBattle<BATTLE_RebornPosition>(registry, &T::rebornPosition);
     // The chests, which the battle screen asks for once it listens, come in the boss-map
     // battle's family: its handlers serve both tables.
-    onBattle<BATTLE_QuitBattle>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.quit(self, r, o, now()); });
+    onBattle<BATTLE_QuitBattle>(registry, &T::quit);
     // The attributes a client reports before its shot: hit points and anger are the server's
     // own, so the report is only taken.
     registry.on<BATTLE_SendPlayerBattleAttribute>(

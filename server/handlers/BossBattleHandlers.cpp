@@ -9,6 +9,7 @@
 #include "server/BossTable.h"
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
+#include "server/PerServer.h"
 #include "server/ServerOutlet.h"
 #include "server/Session.h"
 
@@ -19,19 +20,12 @@
 namespace pq::server {
 
 BossTable& bossTable(GameServer& server) {
-    static std::mutex lock;
-    static std::map<uint64_t, std::unique_ptr<BossTable>> all;
-    std::lock_guard guard(lock);
-    std::unique_ptr<BossTable>& slot = all[server.instance()];
-    if (!slot) slot = std::make_unique<BossTable>(server.data().battle);
-    return *slot;
+    return perServer<BossTable>(server,
+                                [&] { return std::make_unique<BossTable>(server.data().battle); });
 }
 
 BossRoomHooks& bossRoomHooks(GameServer& server) {
-    static std::mutex lock;
-    static std::map<uint64_t, BossRoomHooks> all;
-    std::lock_guard guard(lock);
-    return all[server.instance()];
+    return perServer<BossRoomHooks>(server);
 }
 
 namespace {
@@ -40,9 +34,10 @@ int64_t now() {
     return pq::clock().nowMs();
 }
 
-template <typename Request, typename Call>
-void onBoss(HandlerRegistry& registry, Call call) {
-    onBattleRequest<Request, BossServerOutlet>(registry, &bossTable, call);
+/// Registers a battle request that a member of the table answers.
+template <typename Request, typename Answer>
+void onBoss(HandlerRegistry& registry, Answer answer) {
+    onBattleRequest<Request, BossServerOutlet>(registry, &bossTable, answer);
 }
 
 /// A chest request: the boss table's when the player fights (or fought) there, else the
@@ -65,55 +60,30 @@ void onChest(HandlerRegistry& registry, Call call) {
 
 void registerBossBattleHandlers(HandlerRegistry& registry) {
     using T = BossTable;
-    using O = BossOutlet;
     // Loading.
-    onBoss<BOSSMAPBATTLE_StartLoading>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.startLoading(self, r, o); });
-    onBoss<BOSSMAPBATTLE_LoadingPercent>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.loadingPercent(self, r, o); });
-    onBoss<BOSSMAPBATTLE_FinishLoading>(registry, [](T& t, int32_t self, auto& r, O& o) {
-        return t.finishLoading(self, r, o, now());
-    });
+    onBoss<BOSSMAPBATTLE_StartLoading>(registry, &T::startLoading);
+    onBoss<BOSSMAPBATTLE_LoadingPercent>(registry, &T::loadingPercent);
+    onBoss<BOSSMAPBATTLE_FinishLoading>(registry, &T::finishLoading);
     // The turn and what its actors do.
-    onBoss<BOSSMAPBATTLE_EndCurRound>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.endTurn(self, r, o, now()); });
-    onBoss<BOSSMAPBATTLE_PlayerMove>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.move(self, r, o); });
-    onBoss<BOSSMAPBATTLE_SkillEquip>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.useItems(self, r, o); });
-    onBoss<BOSSMAPBATTLE_BigSkill>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.bigSkill(self, r, o); });
-    onBoss<BOSSMAPBATTLE_Shoot>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.shoot(self, r, o, now()); });
-    onBoss<BOSSMAPBATTLE_Fly>(registry,
-                              [](T& t, int32_t self, auto& r, O& o) { return t.fly(self, r, o); });
-    onBoss<BOSSMAPBATTLE_Pass>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.pass(self, r, o); });
-    onBoss<BOSSMAPBATTLE_UsingFace>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.face(self, r, o); });
-    onBoss<BOSSMAPBATTLE_UseFly>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.useFly(self, r, o); });
-    onBoss<BOSSMAPBATTLE_NearAttack>(registry, [](T& t, int32_t self, auto& r, O& o) {
-        return t.nearAttack(self, r, o, now());
-    });
-    onBoss<BOSSMAPBATTLE_ChangePosition>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.changePosition(self, r, o); });
+    onBoss<BOSSMAPBATTLE_EndCurRound>(registry, &T::endTurn);
+    onBoss<BOSSMAPBATTLE_PlayerMove>(registry, &T::move);
+    onBoss<BOSSMAPBATTLE_SkillEquip>(registry, &T::useItems);
+    onBoss<BOSSMAPBATTLE_BigSkill>(registry, &T::bigSkill);
+    onBoss<BOSSMAPBATTLE_Shoot>(registry, &T::shoot);
+    onBoss<BOSSMAPBATTLE_Fly>(registry, &T::fly);
+    onBoss<BOSSMAPBATTLE_Pass>(registry, &T::pass);
+    onBoss<BOSSMAPBATTLE_UsingFace>(registry, &T::face);
+    onBoss<BOSSMAPBATTLE_UseFly>(registry, &T::useFly);
+    onBoss<BOSSMAPBATTLE_NearAttack>(registry, &T::nearAttack);
+    onBoss<BOSSMAPBATTLE_ChangePosition>(registry, &T::changePosition);
     // Monsters that come and go.
-    onBoss<BOSSMAPBATTLE_BuildGuai>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.buildMonsters(self, r, o); });
-    onBoss<BOSSMAPBATTLE_RequestGuaiBattleId>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.requestIds(self, r, o); });
-    onBoss<BOSSMAPBATTLE_BossChange>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.bossChange(self, r, o); });
-    onBoss<BOSSMAPBATTLE_KillGuai>(registry, [](T& t, int32_t self, auto& r, O& o) {
-        return t.killMonsters(self, r, o, now());
-    });
+    onBoss<BOSSMAPBATTLE_BuildGuai>(registry, &T::buildMonsters);
+    onBoss<BOSSMAPBATTLE_RequestGuaiBattleId>(registry, &T::requestIds);
+    onBoss<BOSSMAPBATTLE_BossChange>(registry, &T::bossChange);
+    onBoss<BOSSMAPBATTLE_KillGuai>(registry, &T::killMonsters);
     // Hit points and falls.
-    onBoss<BOSSMAPBATTLE_Hurt>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.hurt(self, r, o, now()); });
-    onBoss<BOSSMAPBATTLE_OutOfScene>(registry, [](T& t, int32_t self, auto& r, O& o) {
-        return t.outOfScene(self, r, o, now());
-    });
+    onBoss<BOSSMAPBATTLE_Hurt>(registry, &T::hurt);
+    onBoss<BOSSMAPBATTLE_OutOfScene>(registry, &T::outOfScene);
     // The chests of both battles.
     onChest<BOSSMAPBATTLE_GetTreasureInfo>(registry, [](auto& t, int32_t self, auto& r, auto& o) {
         return t.treasureTable(self, r, o);
@@ -122,10 +92,8 @@ void registerBossBattleHandlers(HandlerRegistry& registry) {
         return t.treasureContact(self, r, o);
     });
     // After the battle and leaving.
-    onBoss<BOSSMAPBATTLE_Reward>(
-        registry, [](T& t, int32_t self, auto&, O& o) { return t.smashEgg(self, o); });
-    onBoss<BOSSMAPBATTLE_QuitBattle>(
-        registry, [](T& t, int32_t self, auto& r, O& o) { return t.quit(self, r, o, now()); });
+    onBoss<BOSSMAPBATTLE_Reward>(registry, &T::smashEgg);
+    onBoss<BOSSMAPBATTLE_QuitBattle>(registry, &T::quit);
     registry.on<BOSSMAPBATTLE_BackToRoom>([](Session& session, BOSSMAPBATTLE_BackToRoom& request) {
         auto& back = bossRoomHooks(session.server()).sendRoomBack;
         if (!back || !back(session, request.roomId))

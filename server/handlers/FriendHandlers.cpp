@@ -136,7 +136,7 @@ std::vector<std::string> slotTip(const PlayerGetBodyEquipmentOk& worn, size_t ro
         return row < column.size() ? column[row] : 0;
     };
     texts[0] = row < worn.itemIcons.size() ? worn.itemIcons[row] : "";
-    texts[1] = row < worn.itemDetails.size() ? worn.itemDetails[row] : "";
+    texts[1] = row < worn.itemDescs.size() ? worn.itemDescs[row] : "";
     const int32_t level = std::clamp(at(worn.levels), 1, 5);
     auto gem = [&](int32_t value, const char* label) {
         return value > 0 ? "1:1:" + std::string(label) + " +" + std::to_string(value) + ":" +
@@ -146,7 +146,7 @@ std::vector<std::string> slotTip(const PlayerGetBodyEquipmentOk& worn, size_t ro
     texts[2] = gem(at(worn.attackValues), "Attack") + ";" + gem(at(worn.hpValues), "HP") + ";" +
                gem(at(worn.critValues), "Crit");
     if (weapon) {
-        const std::string about = row < worn.itemDescs.size() ? worn.itemDescs[row] : "";
+        const std::string about = row < worn.itemDetails.size() ? worn.itemDetails[row] : "";
         texts[3] = "Steady aim:" + (about.empty() ? std::string("Shots fly true.") : about);
         texts[4] = "N";
         texts[5] = "Heavy blast:A wider crater on a direct hit.";

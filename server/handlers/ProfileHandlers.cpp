@@ -78,13 +78,17 @@ std::vector<std::string> slotTip(const PlayerGetBodyEquipmentOk& worn, size_t ro
     auto at = [&](const std::vector<int32_t>& column) {
         return row < column.size() ? column[row] : 0;
     };
-    texts[0] = row < worn.itemDetails.size() ? worn.itemDetails[row] : "";
+    texts[0] = row < worn.itemDescs.size() ? worn.itemDescs[row] : "";
     texts[1] = row < worn.itemIcons.size() ? worn.itemIcons[row] : "";
-    texts[2] = "HP +" + std::to_string(at(worn.hpValues));
-    texts[3] = "Attack +" + std::to_string(at(worn.attackValues));
-    texts[4] = "Stamina +" + std::to_string(at(worn.physicalValues));
-    texts[5] = "Blast +" + std::to_string(at(worn.attackAreaValues));
-    texts[6] = row < worn.itemDescs.size() ? worn.itemDescs[row] : "";
+    // A property the item does not raise has an empty line.
+    auto line = [](const char* name, int32_t value) {
+        return value != 0 ? std::string(name) + " +" + std::to_string(value) : std::string();
+    };
+    texts[2] = line("HP", at(worn.hpValues));
+    texts[3] = line("Attack", at(worn.attackValues));
+    texts[4] = line("Stamina", at(worn.physicalValues));
+    texts[5] = line("Blast", at(worn.attackAreaValues));
+    texts[6] = row < worn.itemDetails.size() ? worn.itemDetails[row] : "";
     texts[7] = std::to_string(at(worn.levels));
     return texts;
 }

@@ -8,6 +8,7 @@
 #include "player/RecoveryLayer.h"
 #include "player/SelfInfoLayer.h"
 #include "player/SkillPropSetting.h"
+#include "social/friends/FriendInfoTip.h"
 #include "social/players/OnlinePlayer.h"
 #include "ui/Navigation.h"
 
@@ -25,6 +26,13 @@ void fillPlayerScreens() {
     nav.onlinePlayers.fill([]() -> eng::Ptr<eng::Node> { return OnlinePlayer::node(); });
     SelfInfoLayer::setBagFactory(
         [](SelfInfoLayer&) -> eng::Ptr<eng::Node> { return PlayerItemsScrollMenu::node(); });
+    // The panel's worn-item rows come in the panel's own order; the tip reads them as such.
+    SelfInfoLayer::setTipFactory(
+        [](const std::vector<std::string>& row, bool weapon) -> eng::Ptr<eng::Node> {
+            eng::Ptr<FriendInfoTip> tip = FriendInfoTip::node();
+            if (tip) tip->initPanelTip(row, weapon);
+            return tip;
+        });
     nav.itemBag.fill([](eng::Node* viewPlayer, int entrance) -> eng::Ptr<eng::Node> {
         eng::Ptr<playerItemsInfo> popup = playerItemsInfo::node();
         popup->setEntrance(entrance);

@@ -1,6 +1,7 @@
 #include "host/ScriptDriver.h"
 
 #include "base/Clock.h"
+#include "base/Random.h"
 #include "battle/scenes/BossGameFrontLayer.h"
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/hud/WBossHud.h"
@@ -14,6 +15,8 @@
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/MissingResource.h"
 #include "engine/Scene.h"
@@ -24,14 +27,17 @@
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "server/LocalServer.h"
 #include "server/PackWriter.h"
+#include "ui/WuiScrollLayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <sys/resource.h>
 #include <thread>
@@ -155,6 +161,67 @@ double percentile(std::vector<double> values, double p) {
 }
 
 BattleField* runningBattle();
+
+// The random-touch run: how long a loading notice may stay, and how many touches in a row may
+// leave the screen as it was, before either is a finding.
+constexpr int kMonkeyLoadingFrames = 3600;
+constexpr int kMonkeyDeadTouches = 80;
+// The longest pause between two of its touches, in frames.
+constexpr int kMonkeyMostPause = 40;
+// One touch in this many is a fresh start of the game instead (where the tool can start it).
+constexpr int kMonkeyRelaunchOdds = 400;
+
+/// The visible, enabled menu items whose centre lies on the screen, in drawing order, each with
+/// the number of the screen or popup it stands on: the layers that are neither menus nor
+/// scrolling lists, numbered in drawing order, so that the buttons of a popup, drawn over the
+/// screen that opened it, carry the higher number.
+void collectButtons(eng::Node* n, int layer, int& layers,
+                    std::vector<std::pair<eng::MenuItem*, int>>& out) {
+    if (!n || !n->isVisible()) return;
+    if (dynamic_cast<eng::Layer*>(n) && !dynamic_cast<eng::Menu*>(n) &&
+        !dynamic_cast<pq::ScrollLayerBase*>(n))
+        layer = ++layers;
+    if (auto* item = dynamic_cast<eng::MenuItem*>(n);
+        item && item->isEnabled() && centreOnScreen(item))
+        out.emplace_back(item, layer);
+    for (auto& child : n->children())
+        collectButtons(child.get(), layer, layers, out);
+}
+
+std::vector<std::pair<eng::MenuItem*, int>> buttonsOnScreen() {
+    std::vector<std::pair<eng::MenuItem*, int>> out;
+    int layers = 0;
+    collectButtons(eng::Director::instance().runningScene(), 0, layers, out);
+    return out;
+}
+
+/// Whether a loading notice (of the screens or of a battle) is on screen.
+bool loadingShown(const eng::Node* n) {
+    if (!n || !n->isVisible()) return false;
+    const std::string name = n->describe();
+    if (name == "WuiCircleLoading" || name == "WCircleLoading") return true;
+    for (auto& child : n->children())
+        if (loadingShown(child.get())) return true;
+    return false;
+}
+
+/// What the player sees of a screen, as a number: which nodes are shown, with their tags and
+/// texts (not where they are, which animations change without a touch).
+uint64_t screenPrint(const eng::Node* n, uint64_t h = 1469598103934665603ULL) {
+    if (!n || !n->isVisible()) return h;
+    auto mix = [&h](std::string_view bytes) {
+        for (unsigned char c : bytes)
+            h = (h ^ c) * 1099511628211ULL;
+        h = (h ^ 0xff) * 1099511628211ULL;
+    };
+    mix(n->describe());
+    mix(std::to_string(n->tag()));
+    if (const std::string* text = textOf(n)) mix(*text);
+    for (auto& child : n->children())
+        h = screenPrint(child.get(), h);
+    mix("^");
+    return h;
+}
 } // namespace
 
 void ScriptDriver::frame() {
@@ -183,6 +250,7 @@ void ScriptDriver::frame() {
         manual->advance(int64_t(std::lround(director.animationInterval() * 1000)));
     }
     director.mainLoop();
+    ++framesRun_;
     if (!director.renderer().rasterizing() || !director.renderer().context()) {
         const double ms = director.lastUpdateMs() + director.lastDrawMs();
         frameMs_.push_back(ms);
@@ -576,6 +644,193 @@ bool ScriptDriver::packCommand(const std::string& action, long long bytes) {
     return true;
 }
 
+bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logFile) {
+    eng::Director& d = eng::Director::instance();
+    Random48 dice(seed);
+    auto below = [&dice](int n) { return n > 0 ? int(dice.lrand48() % n) : 0; };
+    auto between = [&dice](float a, float b) { return a + float(dice.drand48()) * (b - a); };
+    std::ofstream file;
+    if (!logFile.empty()) {
+        file.open(logFile, std::ios::trunc);
+        if (!file) {
+            err_ << "line " << lineNumber_ << ": cannot write " << logFile << "\n";
+            return false;
+        }
+    }
+    std::ostream& log = logFile.empty() ? out_ : file;
+    log << "# monkey " << seed << " " << frames << "\n";
+    const int64_t start = framesRun_;
+    auto frameNow = [&] { return framesRun_ - start; };
+    int findings = 0;
+    auto finding = [&](const std::string& what) {
+        ++findings;
+        err_ << "line " << lineNumber_ << ": monkey frame " << frameNow() << ": " << what << "\n";
+        log << "# finding: " << what << "\n";
+        // What was on screen, as the tree's lines and as a picture beside the log.
+        if (eng::Scene* scene = d.runningScene()) {
+            std::ostringstream nodes;
+            dumpTree(nodes, scene, 0);
+            std::istringstream lines(nodes.str());
+            for (std::string node; std::getline(lines, node);)
+                log << "#   " << node << "\n";
+        }
+        const std::string picture =
+            "monkey-" + std::to_string(seed) + "-" + std::to_string(findings) + ".png";
+        log << "shot " << picture << "\n" << std::flush;
+        shot(picture);
+    };
+    // The watches, checked after every frame: how long the loading notice has stood, and how
+    // many touches in a row found the screen unchanged.
+    int loadingFrames = 0, longestLoading = 0;
+    int deadTouches = 0;
+    uint64_t lastPrint = 0;
+    std::set<int> scenesSeen;
+    int lastScene = eng::Node::kNoTag - 1;
+    auto watch = [&] {
+        eng::Scene* scene = d.runningScene();
+        const int tag = scene ? scene->tag() : eng::Node::kNoTag;
+        if (tag != lastScene) {
+            lastScene = tag;
+            scenesSeen.insert(tag);
+            log << "# scene " << tag << (runningBattle() ? " (a battle)" : "") << ", "
+                << eng::Node::liveCount() << " live nodes, " << eng::Texture::liveBytes()
+                << " texture bytes\n";
+        }
+        if (scene && loadingShown(scene)) {
+            longestLoading = std::max(longestLoading, ++loadingFrames);
+            if (loadingFrames == kMonkeyLoadingFrames)
+                finding("a loading notice stayed " + std::to_string(kMonkeyLoadingFrames) +
+                        " frames on scene " + std::to_string(scene->tag()));
+        } else {
+            // A long wait that did end is worth a line of the log, not a finding.
+            if (loadingFrames >= kMonkeyLoadingFrames / 6)
+                log << "# a loading notice stood " << loadingFrames << " frames\n";
+            loadingFrames = 0;
+        }
+    };
+    auto step = [&] {
+        frame();
+        watch();
+    };
+    // The screens and popups met: the running scene's own layers.
+    std::set<std::string> layersSeen;
+    auto touched = [&] {
+        if (eng::Scene* scene = d.runningScene())
+            for (auto& child : scene->children())
+                if (child->isVisible() && layersSeen.insert(child->describe()).second)
+                    log << "# layer " << child->describe() << "\n";
+        const uint64_t print = screenPrint(d.runningScene());
+        if (print != lastPrint || loadingFrames > 0) {
+            lastPrint = print;
+            deadTouches = 0;
+        } else if (++deadTouches == kMonkeyDeadTouches) {
+            eng::Scene* scene = d.runningScene();
+            finding(std::to_string(kMonkeyDeadTouches) + " touches in a row left scene " +
+                    std::to_string(scene ? scene->tag() : eng::Node::kNoTag) + " as it was");
+        }
+    };
+    auto note = [&](const std::string& command) {
+        log << "# frame " << frameNow() << "\n" << command << "\n" << std::flush;
+    };
+    auto point = [](float v) { return std::to_string(std::lround(v)); };
+    const eng::Size screen = d.winSize();
+    while (frameNow() < frames) {
+        if (d.ended()) {
+            note("relaunch");
+            if (!relaunch()) return false;
+            continue;
+        }
+        const int pause = below(kMonkeyMostPause + 1);
+        if (pause > 0) log << "frames " << pause << "\n";
+        for (int i = 0; i < pause && frameNow() < frames && !d.ended(); ++i)
+            step();
+        if (frameNow() >= frames) break;
+        if (d.ended()) continue;
+        // Now and then the game is closed and started again, as a player would.
+        if (below(kMonkeyRelaunchOdds) == 0 && relaunch_) {
+            note("relaunch");
+            if (!relaunch()) return false;
+            continue;
+        }
+        const int kind = below(100);
+        float x = between(0, screen.width), y = between(0, screen.height);
+        auto buttons = buttonsOnScreen();
+        if (kind < 30 && ownTurnOpen() && ownHeroCentre(x, y)) {
+            // An aim: the slingshot pulled some way back from the own hero.
+            const float x2 = x + between(-220, 220), y2 = y + between(-200, 60);
+            note("# aim\ndrag " + point(x) + " " + point(y) + " " + point(x2) + " " + point(y2));
+            drag(x, y, x2, y2);
+        } else if (kind < 55 && !buttons.empty()) {
+            // A button: mostly one of the topmost layer's, which a popup's buttons are; now and
+            // then pressed two or three times in a row, as an impatient player would before the
+            // answer to the first press came.
+            const int top = buttons.back().second;
+            std::vector<eng::MenuItem*> pick;
+            for (auto& [item, layer] : buttons)
+                if (below(10) < 3 || layer == top) pick.push_back(item);
+            if (pick.empty()) pick.push_back(buttons.back().first);
+            const eng::Rect box = worldBox(pick[size_t(below(int(pick.size())))]);
+            const int presses = below(8) == 0 ? 2 + below(2) : 1;
+            for (int i = 0; i < presses; ++i) {
+                note("tap " + point(box.midX()) + " " + point(box.midY()));
+                tap(box.midX(), box.midY());
+            }
+        } else if (kind < 63 && !buttons.empty()) {
+            // A back press: the button of the topmost layer nearest its top right corner, where
+            // the close and return buttons stand.
+            const int top = buttons.back().second;
+            eng::MenuItem* back = nullptr;
+            float best = -1e9f;
+            for (auto& [item, layer] : buttons) {
+                const eng::Rect box = worldBox(item);
+                if (layer == top && box.midX() + box.midY() > best) {
+                    best = box.midX() + box.midY();
+                    back = item;
+                }
+            }
+            const eng::Rect box = worldBox(back);
+            note("# back\ntap " + point(box.midX()) + " " + point(box.midY()));
+            tap(box.midX(), box.midY());
+        } else if (kind < 80) {
+            note("tap " + point(x) + " " + point(y));
+            tap(x, y);
+        } else if (kind < 93) {
+            const float x2 = between(0, screen.width), y2 = between(0, screen.height);
+            note("drag " + point(x) + " " + point(y) + " " + point(x2) + " " + point(y2));
+            drag(x, y, x2, y2);
+        } else if (kind < 96) {
+            const float spread = between(-120, 120);
+            note("pinch " + point(x) + " " + point(y) + " " + point(spread));
+            pinch(x, y, spread);
+        } else {
+            // A text to whatever field has the focus: digits (long enough to overflow any
+            // number), letters, or both, sometimes with a return.
+            static constexpr std::string_view kChars = "0123456789abcXYZ -_.";
+            std::string text;
+            const int length = 1 + below(24);
+            const int alphabet = below(3) == 0 ? 10 : int(kChars.size());
+            for (int i = 0; i < length; ++i)
+                text += kChars[size_t(below(alphabet))];
+            const bool enter = below(3) == 0;
+            note("type \"" + text + (enter ? "\\n" : "") + "\"");
+            d.queueText(text);
+            if (enter) d.queueReturn();
+            step();
+        }
+        watch();
+        touched();
+    }
+    std::string scenes;
+    for (int tag : scenesSeen)
+        scenes += " " + std::to_string(tag);
+    log << "# monkey done: " << frameNow() << " frames, " << findings << " findings, scenes"
+        << scenes << ", " << layersSeen.size() << " layers, loading notice at most "
+        << longestLoading << " frames\n";
+    out_ << "monkey " << seed << ": " << frameNow() << " frames, " << findings
+         << " findings, scenes" << scenes << ", " << layersSeen.size() << " layers\n";
+    return findings == 0;
+}
+
 bool ScriptDriver::run(const std::string& raw) {
     ++lineNumber_;
     std::string line = trim(raw);
@@ -804,6 +1059,14 @@ bool ScriptDriver::run(const std::string& raw) {
         }
         return true;
     }
+    if (command == "monkey") {
+        uint64_t seed;
+        int64_t frames;
+        std::string file;
+        if (!(args >> seed >> frames) || frames < 0) return bad("monkey needs SEED FRAMES");
+        args >> file;
+        return monkey(seed, frames, unquote(file));
+    }
     if (command == "shot") {
         if (rest.empty()) return bad("shot needs a file");
         return shot(unquote(rest));
@@ -823,6 +1086,11 @@ bool ScriptDriver::run(const std::string& raw) {
         return setting(key, unquote(value));
     }
     if (command == "relaunch") return relaunch();
+    if (command == "steps") {
+        std::string name;
+        if (!(args >> name)) return bad("steps needs NAME");
+        return runSteps(name);
+    }
     if (command == "server" || command == "directory") {
         std::string action, value;
         args >> action >> value;
@@ -852,6 +1120,42 @@ void ScriptDriver::recordFailure() {
     for (const std::string& t : texts)
         err_ << " \"" << t << "\"";
     err_ << "\n";
+}
+
+bool ScriptDriver::runSteps(const std::string& name) {
+    // A plain name only: a script never reaches outside its own folder.
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+    if (!plain) {
+        err_ << "line " << lineNumber_ << ": steps takes a plain name: " << name << "\n";
+        return false;
+    }
+    constexpr int kMostDepth = 4;
+    if (stepsDepth_ >= kMostDepth) {
+        err_ << "line " << lineNumber_ << ": steps run " << kMostDepth << " deep: " << name << "\n";
+        return false;
+    }
+    const std::filesystem::path path = scriptFolder_ / (name + ".steps");
+    std::ifstream file(path);
+    if (!file) {
+        err_ << "line " << lineNumber_ << ": cannot read " << path.string() << "\n";
+        return false;
+    }
+    // The lines are told by their place in the steps file.
+    const int outerLine = lineNumber_;
+    lineNumber_ = 0;
+    ++stepsDepth_;
+    bool ok = true;
+    std::string line;
+    while (ok && std::getline(file, line)) {
+        ok = run(line);
+        if (eng::Director::instance().ended()) break;
+    }
+    if (!ok) err_ << "  in " << name << ".steps, from line " << outerLine << "\n";
+    --stepsDepth_;
+    lineNumber_ = outerLine;
+    return ok;
 }
 
 int ScriptDriver::runScript(std::istream& script) {
@@ -924,6 +1228,7 @@ int runDriveTool(int argc, const char* const* argv) {
             std::cerr << "pelloquin-drive: cannot read " << script << "\n";
             code = 2;
         } else {
+            driver.setScriptFolder(std::filesystem::path(script).parent_path());
             code = driver.runScript(file);
         }
     }

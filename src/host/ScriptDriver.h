@@ -61,6 +61,18 @@
 ///                        the most nodes on the battle layer at once
 ///   outcome FILE         from now on, each decided battle appends "won" or "lost" and its
 ///                        round to FILE (one line a battle)
+///   steps NAME           runs the lines of NAME.steps beside the script, as if they stood
+///                        here (a road several scripts take; NAME is a plain name)
+///   monkey SEED FRAMES [LOG]  play FRAMES frames of touches chosen by a generator seeded with
+///                        SEED, at random times: taps on the buttons on screen (those of the
+///                        topmost popup first) and anywhere, drags, pinches, back presses (the
+///                        close or return button of the topmost layer), typed texts and, at
+///                        the own turn of a battle, aims. Each touch goes to LOG (standard
+///                        output without it) as the driver command it was, after a comment
+///                        with its frame, so that the log replays the run. Now and then, and
+///                        whenever it ends, the application is launched again. The run fails, after
+///                        its frames, when a loading notice stayed a minute or a screen took no
+///                        touch for a while
 ///
 /// The server commands need the local server of this process (no `--directory`).
 /// Blank lines and lines starting with '#' are skipped. Input goes through the real touch
@@ -92,6 +104,8 @@ public:
     /// Where shots land (the working folder by default); set by the tool that runs the driver,
     /// never by a script.
     void setShotFolder(std::filesystem::path folder) { shotFolder_ = std::move(folder); }
+    /// The folder of the running script, where `steps` finds its files.
+    void setScriptFolder(std::filesystem::path folder) { scriptFolder_ = std::move(folder); }
     /// Runs one command line; false ends the run (the reason went to the error stream).
     bool run(const std::string& line);
     /// Runs every line of a script; the process exit code (0 when all passed).
@@ -104,6 +118,10 @@ public:
 
 private:
     std::filesystem::path shotFolder_;
+    std::filesystem::path scriptFolder_;
+    /// How deep `steps` files run inside each other.
+    int stepsDepth_ = 0;
+    bool runSteps(const std::string& name);
     bool tap(float x, float y);
     /// With `beforeRelease`, a shot of the frame before the finger lifts.
     bool drag(float x1, float y1, float x2, float y2, const std::string& beforeRelease = {});
@@ -141,6 +159,8 @@ private:
     void handOwnHeroToAi();
     /// Appends the battle's outcome once it is decided.
     void recordOutcome();
+    /// The random-touch run of `monkey`.
+    bool monkey(uint64_t seed, int64_t frames, const std::string& logFile);
 
     std::ostream& out_;
     std::ostream& err_;
@@ -154,6 +174,8 @@ private:
     int64_t realStartMs_ = -1;
     int64_t virtualStartMs_ = 0;
     int lineNumber_ = 0;
+    /// Frames run since the driver began, across relaunches.
+    int64_t framesRun_ = 0;
     int64_t maxSpeedup_ = 20;
     std::string digestFile_;
     int digestTurn_ = 0;

@@ -132,23 +132,25 @@ void ItemBagFrame::onNextPageClick(MenuItem* button) {
 void ItemBagFrame::addPreviousPage(const PlayerGetStoreEquipmentOk& page) {
     if (!list_ || !bag::pageButtons(page.page, page.pageCount).previous) return;
     pq::WeakLifeline weak = lifeline();
-    WuiHelper::addPreviousPageItem(
+    Ptr<MenuItemSprite> button = WuiHelper::addPreviousPageItem(
         list_.get(), kPageNormal, kPageSelected,
         [this, weak](MenuItem* item) {
             if (pq::alive(weak)) onPreviousPageClick(item);
         },
         page.page, page.pageCount, kPageTextColour);
+    if (button) button->setScale(pageScale_);
 }
 
 void ItemBagFrame::addNextPage(const PlayerGetStoreEquipmentOk& page) {
     if (!list_ || !bag::pageButtons(page.page, page.pageCount).next) return;
     pq::WeakLifeline weak = lifeline();
-    WuiHelper::addNextPageItem(
+    Ptr<MenuItemSprite> button = WuiHelper::addNextPageItem(
         list_.get(), kPageNormal, kPageSelected,
         [this, weak](MenuItem* item) {
             if (pq::alive(weak)) onNextPageClick(item);
         },
         page.page, page.pageCount, kPageTextColour);
+    if (button) button->setScale(pageScale_);
 }
 
 PlayerGetStoreEquipmentOk* ItemBagFrame::keepPage(AbstractData* message) {

@@ -98,4 +98,6 @@ protected:
     pq::bag::LockValues lockValues_;
     eng::Ptr<RadioGroupMenu> list_;
     eng::Ptr<eng::Node> tabs_;
+    /// The page buttons' scale, the entries' own, so that they line up with the entries.
+    float pageScale_ = 1;
 };

@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
+#include "player/BagEntryFill.h"
 #include "protocol/Columns.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/spree/SpreeMessages.h"
@@ -30,7 +31,10 @@ namespace {
 constexpr int kGuideEntry = 17, kGuideWorn = 18, kGuideClosed = 19;
 constexpr float kBackgroundScale = 0.9f;
 constexpr float kTabScale = 0.85f;
-constexpr Rect kListRect{{40, 40}, {600, 370}};
+/// The panel, scaled to the room under the tabs, and the list inside its rim.
+constexpr float kPanelScale = 0.9f;
+constexpr Vec2 kPanelAt{342, 212};
+constexpr Rect kListRect{{48, 26}, {588, 372}};
 constexpr const char* kUnlimitedKey = "E_EXCHANGE_DLG_LIMIT_NOT";
 constexpr const char* kRenewKey = "E_PLAYERITEM_RENEW";
 constexpr int kViewPlayerSceneTag = 109;
@@ -201,6 +205,7 @@ void playerItemsInfo::InitProtocol() {
 }
 
 void playerItemsInfo::InitData() {
+    pageScale_ = kEntryScale;
     guideAtEntry();
     setIsTouchEnabled(true, true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -216,8 +221,10 @@ void playerItemsInfo::InitData() {
     setContentSize(size);
     const Size win = Director::instance().winSize();
     setPosition(Vec2((win.width - size.width) / 2, (win.height - size.height) / 2));
+    // The list's panel fills the popup below the tab row; the list stands inside its rim.
     if (Ptr<Node> panel = pq::plistSprite(kPanel)) {
-        panel->setPosition(Vec2(size.width / 2, size.height / 2 - 20));
+        panel->setScale(kPanelScale);
+        panel->setPosition(kPanelAt);
         addChild(panel, 1);
     }
     if (Ptr<Node> title = pq::plistSprite(kTitle)) {
@@ -260,11 +267,7 @@ void playerItemsInfo::InitCloseButton() {
 }
 
 std::vector<PlayerItem*> playerItemsInfo::entries() const {
-    std::vector<PlayerItem*> out;
-    if (!list_) return out;
-    for (const auto& child : list_->children())
-        if (auto* entry = dynamic_cast<PlayerItem*>(child.get())) out.push_back(entry);
-    return out;
+    return bag::entriesOf<PlayerItem>(list_.get());
 }
 
 void playerItemsInfo::BuildItemList(AbstractData* storeList, int tab) {
@@ -287,16 +290,7 @@ void playerItemsInfo::BuildItemList(AbstractData* storeList, int tab) {
         entry->setItemDesc(pq::columnAt(page->itemDetails, row));
         entry->setItemId(id);
         entry->setShopKind(0);
-        entry->setIcon(pq::columnAt(page->itemIcons, row));
-        entry->setStarLv(pq::columnAt(page->starLevels, row));
-        entry->setMosaic(pq::columnAt(page->mosaic1, row), pq::columnAt(page->mosaic2, row),
-                         pq::columnAt(page->mosaic3, row));
-        entry->needLevel = pq::columnAt(page->requiredLevels, row, 1);
-        entry->setItemLevel(pq::columnAt(page->levels, row));
-        entry->getIconItem()->setIsCombatsTuiJian(
-            bag::isRecommended(page->recommendedIds, id, bag::kPopupRecommendLimit));
-        entry->setPriceType(-1);
-        entry->setPrice(-1);
+        bag::fillIconCell(*entry, *page, row, bag::kPopupRecommendLimit);
         entry->setIsEnableMenuButton(false);
         const int32_t count = pq::columnAt(page->itemCounts, row, -1);
         switch (bag::remainingShown(count, pq::columnAt(page->remainingDays, row, -1))) {

@@ -11,6 +11,7 @@
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "net/NetSocketConnection.h"
+#include "player/BagEntryFill.h"
 #include "protocol/Columns.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/trate/TrateMessages.h"
@@ -451,11 +452,7 @@ void PlayerItemsScrollMenu::InitShopList() {
 }
 
 std::vector<PlayerItemMenu*> PlayerItemsScrollMenu::entries() const {
-    std::vector<PlayerItemMenu*> out;
-    if (!list_) return out;
-    for (const auto& child : list_->children())
-        if (auto* entry = dynamic_cast<PlayerItemMenu*>(child.get())) out.push_back(entry);
-    return out;
+    return bag::entriesOf<PlayerItemMenu>(list_.get());
 }
 
 void PlayerItemsScrollMenu::BuildItemList(AbstractData* storeList, int tab) {
@@ -518,15 +515,7 @@ void PlayerItemsScrollMenu::fillEntry(PlayerItemMenu& entry, const PlayerGetStor
     } else {
         entry.setItemDesc(pq::columnAt(page.bagDescs, row));
     }
-    entry.setIcon(pq::columnAt(page.itemIcons, row));
-    entry.setStarLv(pq::columnAt(page.starLevels, row));
-    entry.setMosaic(pq::columnAt(page.mosaic1, row), pq::columnAt(page.mosaic2, row),
-                    pq::columnAt(page.mosaic3, row));
-    entry.needLevel = pq::columnAt(page.requiredLevels, row, 1);
-    entry.setItemLevel(pq::columnAt(page.levels, row));
-    entry.setIsCombatsTuiJian(bag::isRecommended(page.recommendedIds, id, SIZE_MAX));
-    entry.getIconItem()->setPrice(-1);
-    entry.getIconItem()->setPriceType(-1);
+    bag::fillIconCell(entry, page, row, SIZE_MAX);
     const int32_t count = pq::columnAt(page.itemCounts, row, -1);
     switch (bag::remainingShown(count, pq::columnAt(page.remainingDays, row, -1))) {
     case bag::Remaining::Permanent: entry.setSurplusData(lookupClientText(kUnlimitedKey)); break;

@@ -20,19 +20,25 @@
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "engine/Touch.h"
-#include "net/HttpConnection.h"
+#include "net/NetSocketConnection.h"
+#include "pets/PetInfoTip.h"
 #include "player/PlayerAnime.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerMoney.h"
 #include "player/PlayerPropertyLayer.h"
+#include "player/WornSlot.h"
 #include "protocol/Columns.h"
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/player/PlayerMessages.h"
+#include "protocol/room/RoomMessages.h"
 #include "social/friends/FriendRules.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 #include "tutorial/guide/OptionalTeach.h"
 #include "tutorial/guide/WuiTeachLayerLockTouch.h"
+#include "ui/CloseMenu.h"
 #include "ui/Pictures.h"
+#include "ui/SceneTag.h"
 #include "ui/UiState.h"
 #include "ui/UnchangedRoomUpdate.h"
 #include "ui/WDialog.h"
@@ -53,21 +59,15 @@ constexpr const char* kBackdrop = "gameResources/ui/property/property_role_att.p
 constexpr const char* kIdCaption = "gameResources/ui/property/property_id.png";
 constexpr const char* kExpCaption = "gameResources/ui/property/property_exp.png";
 constexpr const char* kAvatarFrame = "gameResources/ui/property/property_role_po2.png";
-constexpr const char* kRebirthFlash = "gameResources/ui/Rebirth/role_shan.png";
-constexpr const char* kSparkle = "gameResources/ui/Rebirth/reincarnation_star_2.png";
 constexpr const char* kSlotBack = "gameResources/ui/shop/Item_icon_bg.png";
-constexpr const char* kLevelDigits = "gameResources/ui/strengthen/weapon_level_number.png";
-constexpr const char* kStoneGlow = "gameResources/ui/property/property_stone.png";
 constexpr const char* kWeibo = "gameResources/ui/sinaweibo/weibo.png";
 constexpr const char* kWeiboSel = "gameResources/ui/sinaweibo/weibo_sel.png";
-constexpr const char* kWeiboFrame = "gameResources/ui/sinaweibo/weibo_bg.png";
 constexpr const char* kTipBack = "gameResources/ui/property/property_tip_bg.png";
 constexpr Size kColumn{417, 1102};
 constexpr float kSlotScale = 0.56f;
 constexpr float kStoneStep = 30.357f;
 constexpr int kMusic = 2, kCloseSound = 3;
 constexpr int kGuideStage = 17, kGuideDone = 20;
-constexpr float kSparklePause = 0.4f;
 /// The friends guide's hint bubble on the panel and the step it moves on to at closing.
 constexpr int kFriendHintSlot = 1, kFriendHintAfterPanel = 5;
 
@@ -138,10 +138,9 @@ bool SelfInfoLayer::init() {
 
 SelfInfoLayer::~SelfInfoLayer() {
     info_.reset();
-    // Inside a room the room hears that nothing of it changed.
     pq::sendUnchangedRoomUpdate();
     // The download thread must not call into a panel that is gone.
-    cancelPictureDownload();
+    download_.cancel();
 }
 
 void SelfInfoLayer::InitProtocol() {
@@ -188,7 +187,7 @@ void SelfInfoLayer::initial() {
     });
     if (closeButton_) {
         if (pq::ui::language() == "ja") pq::enlargeButton(closeButton_, 0.5f, 0.5f);
-        Ptr<Menu> menu = Menu::create({closeButton_});
+        Ptr<CloseMenu> menu = CloseMenu::create(closeButton_);
         menu->setPosition(Vec2(kW / 2 + 422, kH / 2 + 278));
         addChild(menu, 2);
         closeMenu_ = menu;
@@ -197,13 +196,6 @@ void SelfInfoLayer::initial() {
     backdrop_ = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(10, 10), kBackdrop, 0, 1);
     const Size back = backdrop_ ? backdrop_->contentSize() : Size(437, 560);
 
-    initScrollPanel(back);
-    initMoney(back);
-    initItemsPanel(back);
-}
-
-void SelfInfoLayer::initScrollPanel(const Size& back) {
-    pq::WeakLifeline weak = lifeline();
     column_ = Layer::create();
     column_->setContentSize(kColumn);
     column_->setAnchorPoint(Vec2(0, 1));
@@ -213,24 +205,19 @@ void SelfInfoLayer::initScrollPanel(const Size& back) {
     scroll_->setClipPosition(Vec2(10, 22));
     scroll_->setClipContentSize(Size(back.width + 20, back.height - 20));
     scroll_->setIsTouchEnabled(true);
-    scroll_->setTouchCallBackFunc([this, weak](Touch* touch) {
-        if (pq::alive(weak)) scrollMenuTouchCallback(touch);
+    scroll_->setTouchCallBackFunc([this, weak](Touch*) {
+        if (pq::alive(weak)) removePopMenu();
     });
     scroll_->addChild(column_);
     addChild(scroll_, 2);
-}
 
-void SelfInfoLayer::initMoney(const Size& back) {
     Ptr<PlayerMoney> money = PlayerMoney::node();
     money->resetPosition(93);
     money->openTicksAnime();
     money->setPosition(Vec2(back.width + 70, 30));
     addChild(money, 5);
     money_ = money;
-}
 
-void SelfInfoLayer::initItemsPanel(const Size& back) {
-    pq::WeakLifeline weak = lifeline();
     bag_ = nullptr;
     if (bagFactory()) {
         if (Ptr<Node> bag = bagFactory()(*this)) {
@@ -244,11 +231,6 @@ void SelfInfoLayer::initItemsPanel(const Size& back) {
             bag_ = bag;
         }
     }
-}
-
-void SelfInfoLayer::scrollMenuTouchCallback(Touch* touch) {
-    (void)touch;
-    removePopMenu();
 }
 
 bool SelfInfoLayer::OnReceiveCallback(AbstractData* message) {
@@ -325,13 +307,8 @@ void SelfInfoLayer::loadPlayerInfo(const PlayerLookPlayerInfoOk& info) {
     avatar_->setScale(0.9f);
     avatar_->setPosition(Vec2(110, y - frameHeight / 2 - 90));
     column_->addChild(avatar_, 2);
-    if (Ptr<Sprite> flash = pq::plistPicture(kRebirthFlash)) {
-        flash->setAnchorPoint(Vec2(0, 0));
+    if (Ptr<Sprite> flash = RebirthSparkles::makeGlow()) {
         flash->setPosition(avatar_->position());
-        flash->setFlipX(true);
-        flash->setVisible(false);
-        flash->runAction(
-            RepeatForever::create(Sequence::create({FadeOut::create(0.4f), FadeIn::create(0.4f)})));
         column_->addChild(flash, 3);
         rebirthFlash_ = flash;
     }
@@ -359,78 +336,15 @@ void SelfInfoLayer::loadPlayerImage(const PlayerLookPlayerInfoOk& info) {
         Vec2(kW / 2 - 380, frameY - 55), 2);
     weiboUserId_ = account;
     const std::string picture = pq::columnAt(info.weiboIcon, 0, std::string("0"));
-    if (weiboButton_ && picture != "0" && !picture.empty()) GetWeiboIconCallBack(picture);
-}
-
-void SelfInfoLayer::GetWeiboIconCallBack(const std::string& address) {
-    cancelPictureDownload();
-    const std::string path = WUtil::GetAllFilePathInDocument(kPictureFile);
-    std::remove(path.c_str());
-    pictureReady_.store(false);
-    download_ = std::make_shared<HttpConnection>(address);
-    download_->registerDownloadSucceedCallback(&SelfInfoLayer::onHttpSuccess, &pictureReady_);
-    download_->registerDownloadFailedCallback(&SelfInfoLayer::onHttpFail, nullptr);
-    download_->downloadFileAsynchronous(path);
-}
-
-void SelfInfoLayer::onHttpSuccess(void* ready) {
-    // The download's own thread: only the flag, which `update` reads on the UI thread.
-    static_cast<std::atomic<bool>*>(ready)->store(true);
-}
-
-void SelfInfoLayer::onHttpFail(void*) {
-    pq::logWarn("player", "the Weibo picture could not be downloaded");
-}
-
-void SelfInfoLayer::cancelPictureDownload() {
-    if (!download_) return;
-    download_->cancelConnect();
-    download_->join();
-    download_.reset();
+    if (weiboButton_ && picture != "0" && !picture.empty()) download_.start(picture);
 }
 
 bool SelfInfoLayer::downloading() const {
-    return download_ != nullptr;
+    return download_.running();
 }
 
 void SelfInfoLayer::showDownloadedPicture() {
-    if (!weiboButton_) return;
-    const std::string path = WUtil::GetAllFilePathInDocument(kPictureFile);
-    std::optional<std::vector<uint8_t>> bytes;
-    {
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-        if (size > 0 && static_cast<size_t>(size) <= kMaxPictureBytes) {
-            std::vector<uint8_t> data(static_cast<size_t>(size));
-            in.seekg(0);
-            if (in.read(reinterpret_cast<char*>(data.data()), size)) bytes = std::move(data);
-        }
-    }
-    // The one decoded picture serves both states; anything else shows the plain Weibo sign.
-    Ptr<Texture> texture;
-    if (bytes && rules::pictureKind(*bytes) != rules::PictureKind::None)
-        if (std::optional<Image> image = Image::decode(*bytes))
-            texture = Texture::create(std::move(*image));
-    auto picture = [&]() -> Ptr<Node> {
-        if (texture) return Sprite::createWithTexture(texture.get());
-        return pq::plistSprite(kWeibo);
-    };
-    auto framed = [&]() -> Ptr<Node> {
-        Ptr<Node> frame = pq::plistSprite(kWeiboFrame);
-        Ptr<Node> inner = picture();
-        if (!frame) return inner;
-        if (inner) {
-            inner->setPosition(
-                Vec2(frame->contentSize().width / 2, frame->contentSize().height / 2));
-            frame->addChild(inner);
-        }
-        return frame;
-    };
-    Ptr<Node> normal = framed(), selected = framed();
-    if (!normal) return;
-    weiboButton_->setNormalImage(normal);
-    if (selected) weiboButton_->setSelectedImage(selected);
-    weiboButton_->setContentSize(normal->contentSize());
+    if (weiboButton_) download_.dressButton(*weiboButton_);
 }
 
 void SelfInfoLayer::onCheckFriendWeiboInfo() {
@@ -443,29 +357,18 @@ void SelfInfoLayer::loadEquiment(const PlayerGetBodyEquipmentOk& reply) {
     pq::WeakLifeline weak = lifeline();
     // The pet button: the newest reply's pet replaces any earlier one.
     column_->removeChildByTag(kPetMenuTag);
-    if (reply.petId != 0) {
-        const std::string set = "pet" + std::to_string(reply.petId);
-        Ptr<zrQoxSprite> normal = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
-        Ptr<zrQoxSprite> pressed = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
-        if (normal && pressed) {
-            auto item = MenuItemSprite::create(normal, pressed, nullptr, [this, weak](MenuItem*) {
-                if (pq::alive(weak)) _openPetTip();
-            });
-            item->setContentSize(Size(100, 100));
-            Ptr<Menu> menu = Menu::create({item});
-            const float avatarY = avatar_ ? avatar_->position().y : 600;
-            menu->setPosition(Vec2(kW / 2 - 330, avatarY + 50));
-            column_->addChild(menu, 2, kPetMenuTag);
-        }
+    if (Ptr<MenuItemSprite> item = rules::makePetItem(reply.petId, [this, weak] {
+            if (pq::alive(weak)) _openPetTip();
+        })) {
+        item->setContentSize(Size(100, 100));
+        Ptr<Menu> menu = Menu::create({item});
+        const float avatarY = avatar_ ? avatar_->position().y : 600;
+        menu->setPosition(Vec2(kW / 2 - 330, avatarY + 50));
+        column_->addChild(menu, 2, kPetMenuTag);
     }
 
-    std::vector<std::string> texts;
-    const size_t rows = pq::rowsPresent(reply.count, reply.itemIds.size());
-    for (size_t i = 0; i < rows; ++i)
-        texts.push_back(reply.itemIds[i] == -1
-                            ? std::string()
-                            : pq::columnAt(reply.animeNames, static_cast<int64_t>(i)));
-    if (rows != 0 && avatar_) {
+    const std::vector<std::string> texts = rules::wornAnimeTexts(reply);
+    if (!texts.empty() && avatar_) {
         avatar_->sex = pq::columnAt(reply.sexes, 0);
         PlayerAnimeProperty property;
         property.showWeapon = true;
@@ -485,7 +388,7 @@ void SelfInfoLayer::loadEquiment(const PlayerGetBodyEquipmentOk& reply) {
     slots_.assign(records.begin(), records.end());
     buildSlots();
     if (rebirth_ > 0) {
-        sparkleCount_ = rebirth_;
+        sparkles_.setCount(rebirth_);
         if (rebirthFlash_) rebirthFlash_->setVisible(true);
     }
 }
@@ -496,14 +399,10 @@ eng::Node* SelfInfoLayer::slotBackground(int slot) const {
 }
 
 void SelfInfoLayer::buildSlots() {
-    initMenuItemBg();
-    initMenuItem();
-}
-
-void SelfInfoLayer::initMenuItemBg() {
     const Vec2 frame = avatarFrame_ ? avatarFrame_->position() : Vec2(20, 700);
     const float frameBottom =
         frame.y - (avatarFrame_ ? avatarFrame_->contentSize().height : 400) / 2;
+    pq::WeakLifeline weak = lifeline();
     for (int s = 0; s < rules::kSlotCount; ++s) {
         Ptr<Node> back = pq::plistSprite(kSlotBack);
         if (!back) continue;
@@ -513,98 +412,21 @@ void SelfInfoLayer::initMenuItemBg() {
                                std::trunc(frameBottom + static_cast<float>(at.y))));
         column_->addChild(back, 2);
         slotNodes_[static_cast<size_t>(s)] = back;
-    }
-}
-
-void SelfInfoLayer::initMenuItem() {
-    const float inverse = 1 / kSlotScale;
-    for (int s = 0; s < rules::kSlotCount; ++s) {
-        Node* back = slotNodes_[static_cast<size_t>(s)].get();
-        if (!back) continue;
-        const rules::SlotRecord& slot = slots_[static_cast<size_t>(s)];
+        // The marks hang on the background, in its scaled space.
         const Size size = back->contentSize();
-        const Vec2 centre(size.width / 2, size.height / 2);
-        if (!slot.empty()) {
-            addStarLevelBg(slot.quality, back);
-            addEquementMenu(slot.picture, s);
-            const std::string level = rules::strengthenText(slot.strengthen);
-            if (!level.empty())
-                if (Ptr<LabelAtlas> digits =
-                        LabelAtlas::create(level, kLevelDigits, 24, 31, U'0')) {
-                    digits->setAnchorPoint(Vec2(0.5f, 0.5f));
-                    digits->setScale(inverse * 0.5f);
-                    digits->setPosition(Vec2(centre.x, centre.y + 15 * inverse));
-                    back->addChild(digits, 3);
-                }
-        } else {
-            const rules::Placeholder placeholder = rules::slotPlaceholder(s);
-            if (!placeholder.picture.empty())
-                if (Ptr<Node> empty = pq::plistSprite(placeholder.picture)) {
-                    empty->setScale(placeholder.scale * inverse);
-                    empty->setPosition(centre);
-                    back->addChild(empty, 2);
-                }
-        }
-        addAllStoneInEquement(slot, back);
-    }
-}
-
-void SelfInfoLayer::addEquementMenu(const std::string& picture, int slot) {
-    Node* back = slotBackground(slot);
-    if (!back) return;
-    Ptr<Node> normal = pq::plistSprite("gameResources/" + picture);
-    if (!normal) return;
-    Ptr<Node> pressed = pq::plistSprite("gameResources/" + picture);
-    pq::WeakLifeline weak = lifeline();
-    auto item = MenuItemSprite::create(normal, pressed, nullptr, [this, weak, slot](MenuItem*) {
-        if (pq::alive(weak)) toViewEquipInfo(slot);
-    });
-    Ptr<Menu> menu = Menu::create({item});
-    menu->setPosition(Vec2(back->contentSize().width / 2, back->contentSize().height / 2));
-    back->addChild(menu, 3, slot);
-}
-
-void SelfInfoLayer::addStarLevelBg(int quality, Node* background) {
-    const std::string colour = rules::qualityPicture(quality);
-    if (colour.empty()) return;
-    const Vec2 centre(background->contentSize().width / 2, background->contentSize().height / 2);
-    if (Ptr<Node> tint = pq::plistSprite(colour)) {
-        tint->setScale(0.85f / kSlotScale);
-        tint->setPosition(centre);
-        background->addChild(tint, 2);
-    }
-    Ptr<Node> piece;
-    const std::string second = rules::qualityPiece(quality);
-    if (!second.empty())
-        piece = pq::plistSprite(second);
-    else
-        piece = WAnimationManagerQox::createAnime("shopEfficients", "line3", -1, 0.1f);
-    if (piece) {
-        piece->setPosition(centre);
-        background->addChild(piece, 2);
-    }
-}
-
-void SelfInfoLayer::addAllStoneInEquement(const rules::SlotRecord& slot, Node* background) {
-    float y = background->contentSize().height / 2 + 35;
-    for (int hole = 1; hole <= 3; ++hole) {
-        if (slot.holes[static_cast<size_t>(hole - 1)] <= 0) continue;
-        const int32_t stone = slot.stones[static_cast<size_t>(hole - 1)];
-        const std::string picture = rules::stonePicture(hole, stone);
-        if (!picture.empty()) {
-            if (rules::stoneGlows(stone))
-                if (Ptr<Node> glow = pq::sheetLoop(kStoneGlow, 3, Size(99, 98), 0.2f, false)) {
-                    glow->setScale(0.3f);
-                    glow->setPosition(Vec2(25, y));
-                    background->addChild(glow, 4);
-                }
-            if (Ptr<Node> gem = pq::plistSprite(picture)) {
-                gem->setScale(0.3f);
-                gem->setPosition(Vec2(25, y));
-                background->addChild(gem, 4);
-            }
-        }
-        y -= kStoneStep;
+        const float inverse = 1 / kSlotScale;
+        rules::WornSlotLook look;
+        look.discScale = 0.85f * inverse;
+        look.digitsScale = 0.5f * inverse;
+        look.digitsAt = look.digitsAtLong = Vec2(0, 15 * inverse);
+        look.digitsCentred = true;
+        look.placeholderScale = inverse;
+        look.stoneStart = Vec2(25 - size.width / 2, 35);
+        look.stoneStep = kStoneStep;
+        rules::addWornSlot(back, Vec2(size.width / 2, size.height / 2), s,
+                           slots_[static_cast<size_t>(s)], look, [this, weak, s] {
+                               if (pq::alive(weak)) toViewEquipInfo(s);
+                           });
     }
 }
 
@@ -643,7 +465,9 @@ void SelfInfoLayer::toViewEquipInfo(int slot) {
 void SelfInfoLayer::_openPetTip() {
     removePopMenu();
     if (!info_ || !column_) return;
-    openTip(makeTip(info_->petTips, false), column_->childByTag(kPetMenuTag), 0);
+    Ptr<PetInfoTip> tip = PetInfoTip::node();
+    tip->initPetInfoTip(info_->petTips);
+    openTip(tip, column_->childByTag(kPetMenuTag), 0);
 }
 
 bool SelfInfoLayer::touchBegan(Touch* touch) {
@@ -652,55 +476,9 @@ bool SelfInfoLayer::touchBegan(Touch* touch) {
 }
 
 void SelfInfoLayer::update(float dt) {
-    if (pictureReady_.exchange(false)) showDownloadedPicture();
-    if (sparkleCount_ <= 0) return;
-    if (sparkleTimer_ <= 0) {
-        sparkle();
-        if (sparkleCounter_ > 19) sparkleTimer_ = kSparklePause;
-        ++sparkleCounter_;
-    } else {
-        sparkleTimer_ -= dt;
-        sparkleCounter_ = 0;
-    }
-}
-
-void SelfInfoLayer::sparkle() {
-    if (!column_ || !avatar_) return;
-    Ptr<Node> star = pq::plistSprite(kSparkle);
-    if (!star) return;
-    auto& random = pq::random();
-    const Vec2 base = avatar_->position();
-    star->setOpacity(0);
-    star->setPosition(Vec2(base.x + 20 + static_cast<float>(random.lrand48() % 150),
-                           base.y + static_cast<float>(random.lrand48() % 55)));
-    star->setScale(0.5f + static_cast<float>(random.lrand48() % 10) / 10);
-    // Left, right or straight: the control points lean one way and the last move ends there.
-    float lean = 0;
-    if (random.lrand48() % 4 == 0 || random.lrand48() % 4 == 2)
-        lean = -1;
-    else if (random.lrand48() % 4 == 1 || random.lrand48() % 4 == 3)
-        lean = 1;
-    const Vec2 rise(0, 0.088f * kH);
-    auto move = [&](float side, Vec2 end) {
-        BezierPoints points;
-        points.control1 = points.control2 = Vec2(side * 0.03f * kW, lean == 0 ? 0 : 0.06f * kH);
-        points.end = end;
-        return BezierBy::create(0.4f, points);
-    };
-    Ptr<FiniteTimeAction> first = Spawn::create({move(lean, rise), FadeIn::create(0.4f)});
-    Ptr<FiniteTimeAction> second = move(-lean, rise);
-    Ptr<FiniteTimeAction> third =
-        Spawn::create({move(lean, Vec2(lean * 0.06f * kW, rise.y)), FadeOut::create(0.4f)});
-    pq::WeakLifeline weak = lifeline();
-    Ptr<FiniteTimeAction> done = CallFunc::create([this, weak](Node* spent) {
-        if (pq::alive(weak)) bgAniCallfuncN1(spent);
-    });
-    star->runAction(Sequence::create({first, second, third, done}));
-    column_->addChild(star, 3);
-}
-
-void SelfInfoLayer::bgAniCallfuncN1(Node* sparkle) {
-    if (sparkle) sparkle->removeFromParent();
+    if (download_.takeArrived()) showDownloadedPicture();
+    // The stars start at the avatar, a little to its right.
+    if (column_ && avatar_) sparkles_.step(dt, column_.get(), avatar_->position() + Vec2(20, 0));
 }
 
 void SelfInfoLayer::refreshVipIcon(int vip) {
@@ -741,7 +519,7 @@ void SelfInfoLayer::initNewTeachToClose() {
 }
 
 void SelfInfoLayer::onExitClick() {
-    cancelPictureDownload();
+    download_.cancel();
     if (WKVT_GLOBAL.teachRunning && WKVT_GLOBAL.teachStep == kGuideStage) {
         for (Ptr<Node>* guide : {&guideLock_, &guideGlow_, &guideBubble_})
             if (*guide) {

@@ -4,7 +4,9 @@
 /// battle pet, rebirth sparkles, the bound Weibo account with its picture, the attribute part,
 /// the money bar and the bag list beside them. The opener adds it to the running scene at z 0
 /// with tag 109 (the buy dialog finds it there).
+#include "player/AvatarDownload.h"
 #include "player/PanelRules.h"
+#include "player/RebirthSparkles.h"
 #include "ui/Layer_Frame.h"
 
 #include <array>
@@ -20,10 +22,7 @@ struct PlayerGetBodyEquipmentOk;
 class PlayerAnime;
 class PlayerPropertyLayer;
 class WuiScrollLayer;
-class HttpConnection;
 namespace eng {
-struct Size;
-class Touch;
 class Label;
 class Sprite;
 class MenuItemSprite;
@@ -45,7 +44,7 @@ public:
     static constexpr int kTag = 109;
     static constexpr int kTipTag = 500, kPetMenuTag = 501;
     /// Largest Weibo picture read from the document file.
-    static constexpr size_t kMaxPictureBytes = 1 << 20;
+    static constexpr size_t kMaxPictureBytes = AvatarDownload::kMaxBytes;
     static constexpr const char* kPictureFile = "sinaweiboicon";
 
     /// Makes the bag list the panel embeds (a node that is also a `PanelBagList`); without one
@@ -86,7 +85,7 @@ public:
     const std::vector<pq::player::SlotRecord>& slots() const { return slots_; }
     const pq::player::PartMap& parts() const { return parts_; }
     int32_t petId() const { return petId_; }
-    int sparkleCount() const { return sparkleCount_; }
+    int sparkleCount() const { return sparkles_.count(); }
     const std::string& weiboUserId() const { return weiboUserId_; }
     const PlayerLookPlayerInfoOk* playerInfo() const { return info_.get(); }
     eng::Node* column() const { return column_.get(); }
@@ -96,7 +95,7 @@ public:
     eng::Node* bag() const { return bag_.get(); }
     bool downloading() const;
     /// Takes the downloaded picture file as the download thread would (tests).
-    void pictureArrived() { pictureReady_.store(true); }
+    void pictureArrived() { download_.markArrived(); }
     std::string describe() const override { return "SelfInfoLayer"; }
 
 protected:
@@ -107,27 +106,10 @@ private:
     void initial();
     void loadPlayerInfo(const PlayerLookPlayerInfoOk& info);
     void loadPlayerImage(const PlayerLookPlayerInfoOk& info);
-    void initScrollPanel(const eng::Size& back);
-    void initMoney(const eng::Size& back);
-    void initItemsPanel(const eng::Size& back);
-    void scrollMenuTouchCallback(eng::Touch* touch);
-    /// Downloads the Weibo picture into the document file; the callbacks run on its thread.
-    void GetWeiboIconCallBack(const std::string& address);
-    static void onHttpSuccess(void* ready);
-    static void onHttpFail(void* unused);
-    void cancelPictureDownload();
     void showDownloadedPicture();
     void loadEquiment(const PlayerGetBodyEquipmentOk& reply);
     void buildSlots();
-    void initMenuItemBg();
-    void initMenuItem();
-    void addEquementMenu(const std::string& picture, int slot);
-    void addStarLevelBg(int quality, eng::Node* background);
-    void addAllStoneInEquement(const pq::player::SlotRecord& slot, eng::Node* background);
     void openTip(eng::Ptr<eng::Node> tip, eng::Node* anchor, float lift);
-    void sparkle();
-    /// A sparkle's last move is over: it leaves the column.
-    void bgAniCallfuncN1(eng::Node* sparkle);
 
     int32_t playerId_ = 0;
     bool firstLoad_ = true;
@@ -135,15 +117,12 @@ private:
     int proficiency_ = 0, vipLevel_ = 0, qualifyingTier_ = 0;
     bool doubleExp_ = false;
     int rebirth_ = 0;
-    int sparkleCount_ = 0, sparkleCounter_ = 0;
-    float sparkleTimer_ = 0;
+    RebirthSparkles sparkles_;
     std::vector<pq::player::SlotRecord> slots_;
     std::array<eng::Ptr<eng::Node>, pq::player::kSlotCount> slotNodes_;
     pq::player::PartMap parts_;
     int32_t petId_ = 0;
-    std::shared_ptr<HttpConnection> download_;
-    /// Set by the download thread, read and cleared by `update`.
-    std::atomic<bool> pictureReady_{false};
+    AvatarDownload download_{kPictureFile};
     std::string weiboUserId_ = "0";
 
     eng::Ptr<eng::Node> backdrop_, column_, avatarFrame_, rebirthFlash_, closeMenu_;

@@ -109,7 +109,7 @@ void CreateTeamLayer::InitData() {
         menu->setPosition(eng::Vec2(window.width / 2 + dx, y));
         addChild(menu, 2);
     }
-    addPrompt(this, "E_CHALLENGE_INPUTTEAMNAME2", 14 * 2);
+    addPrompt(this, "E_CHALLENGE_INPUTTEAMNAME2", 14);
     input_ = buildInput(this, "E_CHALLENGE_INPUTTEAMNAME", kWhite);
     input_->setMaxCount(kTeamNameLength);
 }

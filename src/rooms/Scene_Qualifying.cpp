@@ -23,6 +23,7 @@
 #include "rooms/BossmapRules.h"
 #include "rooms/RoomCalls.h"
 #include "rooms/RulesLayer.h"
+#include "social/community/CommunityHelper.h"
 #include "tutorial/guide/OptionalTeach.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
@@ -61,7 +62,6 @@ constexpr int kDayCellWidth = 36, kDayCellHeight = 50;
 constexpr float kPopMenuX = 480;
 /// The column heads' line, and the panel's rim that the rows stay inside.
 constexpr float kHeadY = 510, kPanelRim = 12;
-constexpr const char* kBackground = "gameResources/ui/room/room_bg";
 
 std::string ui(std::string_view name) {
     return kUi + std::string(name);
@@ -142,7 +142,7 @@ void Scene_Qualifying::initial() {
             teach->setNextOptionalTeach(this, kHintStage, kHintSlot);
         g.featureOrigin = kStartStage;
     }
-    WuiHelper::addBackGround(this, kBackground);
+    CommunityHelper::addBackGround(this);
     WuiHelper::addTopSceneName(this, ui("qualifying_title.png"));
 
     eng::Size panel(640, 450), head(640, 30);

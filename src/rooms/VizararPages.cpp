@@ -27,6 +27,8 @@ constexpr const char* kWorldBossUi = "gameResources/ui/world_boss/";
 constexpr float kRowStretch = 1.2f;
 /// Top-three names are cut to this display width.
 constexpr int kTopNameLimit = 4;
+/// The top three are written small, in the panel's 39-pixel rows.
+constexpr float kTopSize = 12;
 
 std::string worldBoss(std::string_view name) {
     return kWorldBossUi + std::string(name);
@@ -170,22 +172,24 @@ void Vizarar_Scene::showInformation(const GetInfoChallengeOk& info) {
     }
     WuiHelper::addSprite(page, eng::Vec2(0.5f, 0), eng::Vec2(1170, 700), ui("king_title2.png"), -1,
                          1);
-    WuiHelper::addSprite(page, eng::Vec2(0.5f, 0.5f), eng::Vec2(968 + 200, 650),
+    // The heads' band and the top three's panel stand on their bottom left corners; the heads
+    // sit on the band.
+    WuiHelper::addSprite(page, eng::Vec2(0, 0), eng::Vec2(968, 650),
                          worldBoss("world_boss_bg2.png"), -1, 1);
     const bool ja = language("ja"), pt = language("pt");
     const float squeeze = ja ? 0.9f : pt ? 0.8f : 1;
+    constexpr float kHeadsY = 655;
     if (auto rank = WuiHelper::addSprite(page, eng::Vec2(0.5f, 0),
-                                         eng::Vec2(ja || pt ? 1020 : 1010, 655 - 18),
+                                         eng::Vec2(ja || pt ? 1020 : 1010, kHeadsY),
                                          worldBoss("world_boss_rank.png"), -1, 2))
         rank->setScaleX(squeeze);
     if (auto name = WuiHelper::addSprite(page, eng::Vec2(0.5f, 0),
-                                         eng::Vec2(ja || pt ? 1135 : 1125, 655 - 18),
+                                         eng::Vec2(ja || pt ? 1135 : 1125, kHeadsY),
                                          worldBoss("world_boss_name.png"), -1, 2))
         name->setScaleX(squeeze);
-    WuiHelper::addSprite(page, eng::Vec2(0.5f, 0), eng::Vec2(1290, 655 - 18), ui("king_power.png"),
+    WuiHelper::addSprite(page, eng::Vec2(0.5f, 0), eng::Vec2(1290, kHeadsY), ui("king_power.png"),
                          -1, 2);
-    WuiHelper::addSprite(page, eng::Vec2(0.5f, 0.5f), eng::Vec2(968 + 200, 515 + 55),
-                         ui("king_bg2.png"), -1, 1);
+    WuiHelper::addSprite(page, eng::Vec2(0, 0), eng::Vec2(968, 515), ui("king_bg2.png"), -1, 1);
     // Three rows always; a row the reply lacks stays empty.
     const int present = topRows(info);
     for (int j = 0; j < kTopRows; ++j) {
@@ -195,12 +199,12 @@ void Vizarar_Scene::showInformation(const GetInfoChallengeOk& info) {
             has ? WUtil::getLimitedString(info.topNames[static_cast<size_t>(j)], kTopNameLimit)
                 : "";
         const std::string power = has ? info.topPowers[static_cast<size_t>(j)] : "";
+        topLabels_.push_back(label(page, Format("%d", j + 1), kTopSize, kOrange, eng::Vec2(0, 0.5f),
+                                   eng::Vec2(995, y)));
         topLabels_.push_back(
-            label(page, Format("%d", j + 1), 24, kOrange, eng::Vec2(0, 0.5f), eng::Vec2(995, y)));
+            label(page, name, kTopSize, kOrange, eng::Vec2(0, 0.5f), eng::Vec2(1068, y)));
         topLabels_.push_back(
-            label(page, name, 24, kOrange, eng::Vec2(0, 0.5f), eng::Vec2(1068, y)));
-        topLabels_.push_back(
-            label(page, power, 24, kOrange, eng::Vec2(0, 0.5f), eng::Vec2(1250, y)));
+            label(page, power, kTopSize, kOrange, eng::Vec2(0, 0.5f), eng::Vec2(1250, y)));
     }
     label(page, lookupClientText("E_CHALLENGE_RULE"), 32, kWhite, eng::Vec2(0, 0.5f),
           eng::Vec2(1000, 480));

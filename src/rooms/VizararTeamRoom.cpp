@@ -152,9 +152,11 @@ void Vizarar_Scene::drawBadge() {
     applicants->removeChildByTag(kBadgeTag);
     auto badge = WuiNumberTips::node();
     badge->setNumber(applicants_);
-    // On the button's top right corner, clear of its caption.
+    // Inside the button's top right corner: clear of its caption, and below the seats, which
+    // are drawn over the button row.
     const eng::Size button = applicants->contentSize();
-    badge->setPosition(eng::Vec2(button.width - 12, button.height - 10));
+    badge->setAnchorPoint(eng::Vec2(1, 1));
+    badge->setPosition(eng::Vec2(button.width - 2, button.height - 2));
     applicants->addChild(badge, 5, kBadgeTag);
 }
 

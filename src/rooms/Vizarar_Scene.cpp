@@ -422,13 +422,14 @@ void Vizarar_Scene::onQuitAnswer(int code) {
     if (code == kOk) {
         teamAlive_ = false;
         const int seat = team_ ? ownSeat(*team_, ownId()) : -1;
-        if (seat >= 0) {
+        if (seat >= 0 && !leftWhileAsking_) {
             auto quit = std::make_unique<ChallengeQuitRoom>();
             quit->teamId = team_->teamId;
             quit->seatIndex = seat;
             Send(std::move(quit), true, false);
         } else if (team_) {
-            // In no seat of the record: there is nothing to leave but the record.
+            // In no seat of the record, or out of the team while the box showed: there is
+            // nothing to leave but the record.
             teamGone();
         }
         enableTabs(true);

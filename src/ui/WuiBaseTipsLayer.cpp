@@ -152,7 +152,10 @@ void WuiBaseTipsLayer::initScrollMenu() {
     if (Ptr<Node> picture = pq::plistSprite(kScrollReference)) reference = picture->contentSize();
     const Vec2 referenceAt(contentSize().width / 2,
                            contentSize().height / 2 + kScrollReferenceRise);
+    // Centred on its place: a layer placed by its corner would spread the clip over the
+    // panel's close item and take its taps.
     scrollLayer_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    scrollLayer_->setPositionAtAnchor(true);
     scrollLayer_->setPositionInPixels(referenceAt + kScrollShift);
     scrollLayer_->setContentSizeInPixels(
         Size(reference.width + kScrollExtraWidth, reference.height - kScrollHeightCut));

@@ -298,7 +298,11 @@ TEST_F(Boxes, TheGiftPackOpensItsBoxThenShowsThePack) {
     EXPECT_EQ(pack->box(), nullptr);
     EXPECT_EQ(pack->items().size(), 2u);
     EXPECT_EQ(pack->titleLabel()->string(), "You got");
-    pack->onCloseClick(nullptr);
+    // The grid's scroll layer stands centred on its place (its lower left corner there spread
+    // its clip over the close item, which then took no tap); the close item closes.
+    const Rect grid = pack->scrollLayer()->boundingBox();
+    EXPECT_EQ(Vec2(grid.midX(), grid.midY()), Vec2(480 - 50, 320 - 50));
+    press(pack->closeItem());
     EXPECT_EQ(pack->parent(), nullptr);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
+#include "economy/shop/ShopIconItem.h"
 #include "economy/shop/ShopItemDialogs.h"
 #include "economy/shop/Shop_Buy.h"
 #include "engine/Scene.h"
@@ -139,14 +140,23 @@ protected:
 TEST_F(BagScreensTest, PopupShowsTheTabsRowsWithTheirBadgesAndPageButtons) {
     Ptr<playerItemsInfo> p = popup();
     EXPECT_EQ(count({21, 41}), 1u);
-    deliver(page({{1001, 0, 0, -1, -1},
-                  {1002, 1, 0, -1, 10000},
-                  {2001, 2, 1, -1, 3},
-                  {1003, 0, 0, -1, 0},
-                  {437, 8, 1, 5, -1}},
-                 2, 3));
+    PlayerGetStoreEquipmentOk first = page({{1001, 0, 0, -1, -1},
+                                            {1002, 1, 0, -1, 10000},
+                                            {2001, 2, 1, -1, 3},
+                                            {1003, 0, 0, -1, 0},
+                                            {437, 8, 1, 5, -1}},
+                                           2, 3);
+    first.recommendedIds = {0, 1002};
+    deliver(std::move(first));
     std::vector<PlayerItem*> rows = p->entries();
     ASSERT_EQ(rows.size(), 3u) << "the weapons tab shows kinds 0 and 1 only";
+    // The recommended mark stays on beside the empty price.
+    auto marked = [](PlayerItem* row) {
+        eng::Node* mark = row->getIconItem()->combatRecommendLabel();
+        return mark && mark->isVisible();
+    };
+    EXPECT_FALSE(marked(rows[0]));
+    EXPECT_TRUE(marked(rows[1]));
     EXPECT_EQ(rows[0]->surplusText(), "Unlimited");
     EXPECT_EQ(rows[1]->surplusText(), "Unlimited") << "10000 days is permanent";
     EXPECT_TRUE(rows[2]->isExpired);

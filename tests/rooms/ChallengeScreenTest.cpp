@@ -387,27 +387,34 @@ TEST_F(ChallengeScreenTest, TheInviteByIdPopupTakesOnlyAValidId) {
 }
 
 TEST_F(ChallengeScreenTest, ARemovalWhileTheQuitBoxShowsWaitsForTheAnswer) {
-    auto screen = inTeam(teamOf(kSelf, {kSelf, 2001, 0}, {true, false, false}));
-    screen->onClickGlobalMenu(screen->getGlobalMenuItemByTag(Vizarar_Scene::kCloseButton));
-    const NOTIFY_MSG* box = WNotifyManager::shareNotifyManager()->frontMsg();
-    ASSERT_NE(box, nullptr);
-    const NOTIFY_MSG answer = *box;
-    // A team update meanwhile is dropped; the removal is remembered.
-    GetBattleTeamInfo moved = teamOf(kSelf, {kSelf, 0, 2001}, {true, false, false});
-    ChallengeQuitRoomOk removed;
-    serve({moved.peerDataToBytes(), removed.peerDataToBytes()});
-    frames(2);
-    ASSERT_NE(screen->team(), nullptr);
-    EXPECT_EQ(screen->team()->playerIds[1], 2001) << "the update shown with the box is dropped";
-    EXPECT_TRUE(screen->teamLeftWhileAsking());
-    flushToPeer();
-    constexpr int kCancel = 3;
-    answer.callback(answer.user, kCancel, 0, 0);
-    EXPECT_EQ(screen->team(), nullptr);
-    EXPECT_FALSE(screen->teamLeftWhileAsking());
-    const auto bytes = flushToPeer();
-    EXPECT_TRUE(sent<ChallengeQuitRoom>(bytes).empty()) << "Cancel leaves nothing";
-    EXPECT_EQ(sent<ChallengeJoinBattle>(bytes).size(), 1u) << "back to the open teams";
+    // Whatever the answer, the team is gone by then: nothing is left to leave, and the player
+    // is back among the open teams (a quit sent for it would be refused and keep the record).
+    constexpr int kOk = 2, kCancel = 3;
+    for (int code : {kCancel, kOk}) {
+        uitest::clearNotices();
+        auto screen = inTeam(teamOf(kSelf, {kSelf, 2001, 0}, {true, false, false}));
+        screen->onClickGlobalMenu(screen->getGlobalMenuItemByTag(Vizarar_Scene::kCloseButton));
+        const NOTIFY_MSG* box = WNotifyManager::shareNotifyManager()->frontMsg();
+        ASSERT_NE(box, nullptr);
+        const NOTIFY_MSG answer = *box;
+        // A team update meanwhile is dropped; the removal is remembered.
+        GetBattleTeamInfo moved = teamOf(kSelf, {kSelf, 0, 2001}, {true, false, false});
+        ChallengeQuitRoomOk removed;
+        serve({moved.peerDataToBytes(), removed.peerDataToBytes()});
+        frames(2);
+        ASSERT_NE(screen->team(), nullptr) << code;
+        EXPECT_EQ(screen->team()->playerIds[1], 2001) << "the update shown with the box is dropped";
+        EXPECT_TRUE(screen->teamLeftWhileAsking()) << code;
+        flushToPeer();
+        answer.callback(answer.user, code, 0, 0);
+        EXPECT_EQ(screen->team(), nullptr) << code;
+        EXPECT_FALSE(screen->teamLeftWhileAsking()) << code;
+        EXPECT_FALSE(screen->quitConfirmShowing()) << code;
+        const auto bytes = flushToPeer();
+        EXPECT_TRUE(sent<ChallengeQuitRoom>(bytes).empty()) << code;
+        EXPECT_EQ(sent<ChallengeJoinBattle>(bytes).size(), 1u) << "back to the open teams " << code;
+        screen->removeFromParent();
+    }
 }
 
 TEST_F(ChallengeScreenTest, BackFromABattleAsksForTheTeamOnceThenTheTabAsksTheList) {

@@ -2,11 +2,14 @@
 
 #include "core/Account.h"
 #include "core/GameStateHooks.h"
+#include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "hub/OnlineOwnerInfo.h"
+#include "pets/PetInfoTip.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "social/chat/Layer_Chat.h"
@@ -15,8 +18,12 @@
 #include "social/friends/FriendInfoTip.h"
 #include "social/friends/FriendLayer.h"
 #include "social/friends/FriendListLayer.h"
+#include "social/players/OnlinePlayer.h"
+#include "ui/CloseMenu.h"
 #include "ui/Input.h"
 #include "ui/Navigation.h"
+#include "ui/WErrShowLayer.h"
+#include "ui/WuiLayer.h"
 #include "ui/WuiScrollMenu.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +224,146 @@ TEST_F(FriendScreensTest, TipStarsAreCappedToWhatFits) {
         pq::viewplayer::tipSize(0, 0, false, WKVT_GLOBAL.language);
     EXPECT_EQ(tip->backgroundWidth(), plain.width);
     EXPECT_EQ(tip->backgroundHeight(), 140);
+}
+
+TEST_F(FriendScreensTest, OnlinePlayersShowTheSharedRowsAndTheOwnWeapon) {
+    Ptr<OnlinePlayer> panel = OnlinePlayer::node();
+    scene->addChild(panel);
+    frames(1);
+    EXPECT_EQ(count({21, 42}), 1u) << "one first page, however the panel enters";
+    panel->onItemClick(0);
+    frames(1);
+    EXPECT_EQ(scene->childByTag(141), nullptr) << "no list yet: a press does nothing";
+
+    // Two players on page 1 of 2: their rows are the friends screen's, then the next-page row.
+    PlayerGetOnlinePlayerOk players;
+    players.playerIds = {kOtherId, kOwnId};
+    players.playerNames = {"Milo", "Quina"};
+    players.levels = {20, 8};
+    players.online = {true, true};
+    players.page = 1;
+    players.pageCount = 2;
+    serve({players.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return panel->players() != nullptr; }));
+    ASSERT_EQ(panel->list()->children().size(), 3u);
+    auto* first = dynamic_cast<eng::MenuItemSprite*>(panel->list()->children()[0].get());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->normalImage(), nullptr);
+    EXPECT_NE(first->normalImage()->describe().find("friend/friend_item_online"),
+              std::string::npos);
+
+    // The own worn list: the weapon's name (the first text column) goes on the own card.
+    PlayerGetBodyEquipmentOk own = worn(8);
+    own.itemKinds.assign(8, 4);
+    own.itemKinds[3] = 0;
+    own.itemDescs.assign(8, "");
+    own.itemDescs[3] = "Bazooka";
+    own.itemDetails.assign(8, "A trusty tube.");
+    serve({own.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return panel->card() != nullptr; }));
+    auto* card = dynamic_cast<OnlineOwnerInfo*>(panel->card());
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->weaponLabel()->string().find("Bazooka"), std::string::npos);
+    shot("online_players");
+
+    panel->onItemClick(0);
+    frames(1);
+    EXPECT_NE(scene->childByTag(141), nullptr) << "another player's row opens the view";
+}
+
+TEST_F(FriendScreensTest, TheCloseButtonAnswersWhileTheLoadingNoticeStands) {
+    Ptr<WErrShowLayer> notices = WErrShowLayer::node();
+    scene->addChild(notices, WErrShowLayer::kZOrder);
+    frames(1);
+    // The screen asks for the profile with the loading notice, which claims every touch.
+    Ptr<FriendInfoLayerNew> view = openView(kOtherId);
+    ASSERT_TRUE(framesUntil([] { return CloseMenu::loadingClaimsTouches(); }));
+    const eng::Vec2 button(902, 598);
+    tap(button.x, button.y);
+    EXPECT_EQ(view->parent(), nullptr) << "the close button still answers";
+    frames(2);
+    EXPECT_FALSE(notices->isLoadingShown()) << "leaving ends the loading notice";
+
+    // Without a loading notice a popup over the screen keeps its close button from answering.
+    view = openView(kOtherId);
+    serve({profile(kOtherId).peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return view->waitingForBody(); }));
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
+    frames(2);
+    ASSERT_FALSE(CloseMenu::loadingClaimsTouches());
+    Ptr<WuiLayer> popup = WuiLayer::node();
+    popup->setIsTouchEnabled(true, true);
+    scene->addChild(popup, 50);
+    frames(1);
+    tap(button.x, button.y);
+    EXPECT_NE(view->parent(), nullptr);
+    popup->removeFromParent();
+    frames(1);
+    tap(button.x, button.y);
+    EXPECT_EQ(view->parent(), nullptr);
+}
+
+TEST_F(FriendScreensTest, ThePetTipShowsItsPictureAndTextAtItsSize) {
+    Ptr<PetInfoTip> tip = PetInfoTip::node();
+    tip->initPetInfoTip({"shopitems/bhead1.png", "A loyal little helper."});
+    scene->addChild(tip);
+    frames(1);
+    EXPECT_EQ(tip->panelHeight(), 210);
+    EXPECT_EQ(tip->panelWidth(), PetInfoTip::widthFor(WKVT_GLOBAL.language));
+    EXPECT_EQ(PetInfoTip::widthFor("en"), 430);
+    EXPECT_EQ(PetInfoTip::widthFor("zh-Hans"), 380);
+    bool pictured = false, told = false;
+    for (const Ptr<eng::Node>& child : tip->children()) {
+        if (child->describe().find("bhead1") != std::string::npos) {
+            pictured = true;
+            EXPECT_NEAR(child->contentSize().width * child->scaleX(), 150, 0.01);
+            EXPECT_NEAR(child->contentSize().height * child->scaleY(), 190, 0.01);
+        }
+        if (auto* label = dynamic_cast<eng::Label*>(child.get()))
+            told = told || label->string() == "A loyal little helper.";
+    }
+    EXPECT_TRUE(pictured);
+    EXPECT_TRUE(told);
+
+    // A short list is empty texts, never a read past its end.
+    Ptr<PetInfoTip> bare = PetInfoTip::node();
+    bare->initPetInfoTip({});
+    scene->addChild(bare);
+    frames(1);
+    EXPECT_TRUE(bare->description().empty());
+}
+
+TEST_F(FriendScreensTest, APanelRowIsReadInThePanelsOrder) {
+    // The own panel's row: name, picture, four property lines, a further text, a number.
+    const std::vector<std::string> row = {"Cap", "shopitems/bhead1.png", "HP +5", "Attack +2", "",
+                                          "",    "Worn by scouts.",      "7"};
+    Ptr<FriendInfoTip> tip = FriendInfoTip::node();
+    tip->initPanelTip(row, false);
+    scene->addChild(tip);
+    frames(1);
+    EXPECT_EQ(tip->texts().name, "Cap");
+    EXPECT_EQ(tip->texts().picture, "shopitems/bhead1.png");
+    EXPECT_EQ(tip->texts().lines,
+              (std::vector<std::string>{"HP +5", "Attack +2", "Worn by scouts."}));
+    EXPECT_EQ(tip->starCount(), 0) << "the row's number is not a star count";
+    EXPECT_EQ(tip->backgroundHeight(), 140 + pq::viewplayer::linesHeight(3));
+    // No label shows the picture's name; the item's name and its lines are drawn.
+    std::vector<std::string> shown;
+    for (const Ptr<eng::Node>& child : tip->children())
+        if (auto* label = dynamic_cast<eng::Label*>(child.get())) shown.push_back(label->string());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "shopitems/bhead1.png"), 0);
+    for (const char* expected : {"Cap", "HP +5", "Attack +2", "Worn by scouts."})
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), expected), 1) << expected;
+    shot("panel_tip");
+
+    // A short row reads as empty texts, never past its end.
+    Ptr<FriendInfoTip> bare = FriendInfoTip::node();
+    bare->initPanelTip({"Ring"}, false);
+    scene->addChild(bare);
+    frames(1);
+    EXPECT_TRUE(bare->texts().picture.empty());
+    EXPECT_TRUE(bare->texts().lines.empty());
+    EXPECT_EQ(bare->backgroundHeight(), 140);
 }
 
 TEST_F(FriendScreensTest, TheFriendsScreenHandsItsAddRepliesOnlyToTheViewPlayerScreen) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
@@ -146,6 +147,29 @@ TEST_F(DriveTest, FailsOnTimeoutsUnknownCommandsMissingTextAndMissingResources) 
     EXPECT_NE(err.str().find("no/such/picture.png"), std::string::npos);
 }
 
+TEST_F(DriveTest, StepsRunTheLinesOfAFileBesideTheScriptByPlainNameOnly) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pq-drive-steps-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "to-done.steps") << "# the road to the second scene\n"
+                                               "tap-text Start\nwait-scene 7\n";
+    std::ofstream(folder / "loops.steps") << "steps loops\n";
+    std::ofstream(folder / "broken.steps") << "frames 1\nwait-scene 99\n";
+    driver->setScriptFolder(folder);
+    EXPECT_EQ(script("wait-scene 3\nsteps to-done\nwait-text Done\n"), 0) << err.str();
+    for (const char* refused : {"steps ../to-done\n", "steps /tmp/to-done\n", "steps missing\n",
+                                "steps\n", "steps loops\n"}) {
+        err.str("");
+        EXPECT_NE(script(refused), 0) << refused;
+    }
+    // A failing line is told by its place in the steps file and where the steps were called.
+    err.str("");
+    EXPECT_NE(script("frames 1\nsteps broken\n"), 0);
+    EXPECT_NE(err.str().find("line 2: "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("in broken.steps, from line"), std::string::npos) << err.str();
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(DriveTest, HeroCommandsRefuseToRunOutsideABattle) {
     for (const char* line : {"aim 120 -80\n", "hold-hero 120 0 30\n"}) {
         err.str("");
@@ -161,6 +185,51 @@ TEST_F(DriveTest, PinchHoldsTwoFingersOverFramesWhileTheyMoveApart) {
     EXPECT_EQ(script("pinch 300 300 80\n"), 0) << err.str();
     EXPECT_EQ(FingerWatch::most, 2);
     EXPECT_NEAR(FingerWatch::spread, 80, 1e-3);
+}
+
+TEST_F(DriveTest, MonkeyFindsTheButtonLogsAReplayAndReportsAScreenThatTakesNoTouch) {
+    // The menu's one button leads to a scene without any: the random touches find the button,
+    // and on the scene behind it every later touch leaves the screen as it was, a finding.
+    // The finding's shot lands in the working folder.
+    const auto home = std::filesystem::current_path();
+    const auto folder = std::filesystem::temp_directory_path();
+    std::filesystem::current_path(folder);
+    const std::string first = (folder / ("pq-monkey-a-" + std::to_string(::getpid()))).string();
+    const std::string again = (folder / ("pq-monkey-b-" + std::to_string(::getpid()))).string();
+    EXPECT_NE(script("monkey 5 4000 " + first + "\n"), 0);
+    EXPECT_NE(err.str().find("touches in a row left scene 7 as it was"), std::string::npos)
+        << err.str();
+    EXPECT_NE(out.str().find("monkey 5: 4000 frames, 1 findings, scenes 3 7, "), std::string::npos)
+        << out.str();
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string log = read(first);
+    for (const char* part : {"\ntap ", "\ndrag ", "\nframes ", "# frame ", "# scene 7, ",
+                             "  Label \"Done\"", "\nshot monkey-5-1.png\n"})
+        EXPECT_NE(log.find(part), std::string::npos) << part;
+
+    // The same seed from the same start touches the same places; the log replays the run.
+    auto restart = [&] {
+        eng::Director::instance().reset();
+        app.reset(eng::createApplication({}));
+        ASSERT_TRUE(app->launch());
+    };
+    restart();
+    script("monkey 5 4000 " + again + "\n");
+    EXPECT_EQ(read(again), log);
+    restart();
+    std::istringstream replay(log);
+    EXPECT_EQ(driver->runScript(replay), 0) << err.str();
+    ASSERT_TRUE(eng::Director::instance().runningScene());
+    EXPECT_EQ(eng::Director::instance().runningScene()->tag(), 7);
+    EXPECT_NE(script("monkey 5\n"), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "monkey-5-1.png"));
+    std::filesystem::current_path(home);
+    std::filesystem::remove(folder / "monkey-5-1.png");
+    std::filesystem::remove(first);
+    std::filesystem::remove(again);
 }
 
 } // namespace

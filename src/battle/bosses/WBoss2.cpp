@@ -65,13 +65,6 @@ bool meleeOfType(const WBossGuai& g, int a, int b) {
     return g.aiMode == WBossGuai::AiMelee && (g.typeCode == a || g.typeCode == b);
 }
 
-/// A boss's look of the shell set with an empty part map.
-eng::Ptr<zrQoxAnimation> setLook(const char* set, const char* name) {
-    auto look = zrQoxAnimationPool::sharedAnimationPool().animation(set, name, {}, true);
-    if (look) look->setDelay(0.1f);
-    return look;
-}
-
 /// Death line, ice and the kept list of monsters hit: what both forms share with the first boss.
 void bossBody(WBossGuai& boss) {
     boss.setScale(1);
@@ -408,12 +401,8 @@ eng::Ptr<WBossGuai> WBoss2_2::BuildGuai() {
     loadCrater(*boss, "weapon17b");
     // This form is measured walking.
     boss->setAnimation(AnimMove);
-    const float width = boss->contentSize().width;
-    boss->halfRadius = width * 0.5f;
-    boss->hitRadius = width * 0.5f * 0.5f * 0.7f;
+    boss->measureBody(b2Vec2(0, 20), 10);
     boss->setAnimation(AnimStand);
-    boss->centreOffset = b2Vec2(0, 20);
-    boss->radius = 10;
     boss->isBuilt = true;
     return boss;
 }

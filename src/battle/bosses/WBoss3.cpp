@@ -49,25 +49,20 @@ eng::Ptr<WBossGuai> WBoss3Twin::BuildGuai(int which) {
     buildGeneric(*boss, look.set, "");
     // The twins stand where the generic set has its second and third melee and ranged poses.
     const zrQoxEquipMap none;
-    auto add = [&](int id, const char* name, float delay) {
-        boss->deleteAnimationFromDict(id);
-        WAnimationManagerQox::addAnimationToCharater(look.set, name, boss.get(), id, none, delay);
-    };
-    add(AnimMelee2, "stand", 0.1f);
-    add(AnimMelee3, "stand", 0.1f);
-    add(AnimRanged2, "stand", 0.1f);
-    add(AnimRanged3, "stand", 0.1f);
-    add(AnimGather, "defense", 0.2f);
-    add(AnimRevival, "die1", 0.2f);
+    boss->addAnimations(look.set, none,
+                        {{AnimMelee2, "stand", 0.1f},
+                         {AnimMelee3, "stand", 0.1f},
+                         {AnimRanged2, "stand", 0.1f},
+                         {AnimRanged3, "stand", 0.1f},
+                         {AnimGather, "defense", 0.2f},
+                         {AnimRevival, "die1", 0.2f}},
+                        true);
     if (boss->displayFigure) boss->displayFigure->setScale(kFigureScale);
     boss->iconSprite = eng::Sprite::create(look.icon);
     boss->setRects({eng::Rect(look.rectX, look.rectY, look.rectW, look.rectH)});
-    auto& pool = zrQoxAnimationPool::sharedAnimationPool();
-    boss->flyAnim = pool.animation(look.set, "bullet", {}, true);
-    if (boss->flyAnim) boss->flyAnim->setDelay(0.1f);
+    boss->flyAnim = setLook(look.set, "bullet");
     boss->bigFlyAnim = boss->flyAnim;
-    boss->blastAnim = pool.animation("battleEfficients", "blasting", {}, true);
-    if (boss->blastAnim) boss->blastAnim->setDelay(0.1f);
+    boss->blastAnim = setLook("battleEfficients", "blasting");
     loadCrater(*boss, "weapon1b");
 
     boss->powerEffect = zrQoxSprite::node();

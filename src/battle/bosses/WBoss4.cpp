@@ -59,15 +59,12 @@ eng::Ptr<WBossGuai> WBoss4::BuildGuai() {
     buildGeneric(*boss, kSet, "");
     boss->partMap = kWeapon;
     // Its shots are its second and third ranged poses; it stands after them.
-    const zrQoxEquipMap none;
-    auto add = [&](int id, const char* name, float delay) {
-        boss->deleteAnimationFromDict(id);
-        WAnimationManagerQox::addAnimationToCharater(kSet, name, boss.get(), id, none, delay);
-    };
-    add(AnimRanged1, "ranged_attack2", 0.1f);
-    add(AnimRanged2, "ranged_attack3", 0.1f);
-    add(AnimRanged3, "stand", 0.1f);
-    add(AnimDefense, "defense", 0.2f);
+    boss->addAnimations(kSet, zrQoxEquipMap(),
+                        {{AnimRanged1, "ranged_attack2", 0.1f},
+                         {AnimRanged2, "ranged_attack3", 0.1f},
+                         {AnimRanged3, "stand", 0.1f},
+                         {AnimDefense, "defense", 0.2f}},
+                        true);
     boss->iconSprite = eng::Sprite::create("gameResources/battle/guaiicon/boss4.png");
     boss->flyAnim = zrQoxAnimationPool::sharedAnimationPool().animation(
         kSet, "summon2", zrQoxEquipMap{{"weapon", kWeapon}}, true);

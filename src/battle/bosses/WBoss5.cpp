@@ -110,10 +110,7 @@ void WBoss5::__initAnimation() {
 void WBoss5::__initBullet() {
     setRects({eng::Rect(220, 0, 580, 400)});
     SetAnimation(AnimStand5, true);
-    centreOffset = b2Vec2(0, 20);
-    radius = 10;
-    halfRadius = contentSize().width * 0.5f;
-    hitRadius = contentSize().width * 0.5f * 0.5f * 0.7f;
+    measureBody(b2Vec2(0, 20), 10);
 }
 
 // ---- Turns ------------------------------------------------------------------------------------

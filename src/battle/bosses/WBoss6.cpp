@@ -63,19 +63,16 @@ eng::Ptr<WBossGuai> WBoss6::BuildGuai() {
     eng::Ptr<WBoss6> boss = eng::Ptr<WBoss6>::adopt(new WBoss6());
     boss->setName = kSet;
     boss->partMap = kWeapon;
-    const zrQoxEquipMap weapon{{"weapon", kWeapon}};
-    auto add = [&](int id, const char* name, float delay) {
-        WAnimationManagerQox::addAnimationToCharater(kSet, name, boss.get(), id, weapon, delay);
-    };
-    add(AnimStand6, "stand", 0.2f);
-    add(AnimShoot, "attack1", 0.1f);
-    add(AnimCast, "attack2", 0.1f);
-    add(AnimAfterShot, "stand", 0.1f);
-    add(AnimDie6, "die", 0.1f);
-    add(AnimInjured6, "injured", 0.2f);
-    add(FxShell, "boss6Efficient1", 0.1f);
-    add(FxGuideShell, "boss6Efficient2", 0.1f);
-    add(FxAnger, "boss6Efficient3", 0.1f);
+    boss->addAnimations(kSet, {{"weapon", kWeapon}},
+                        {{AnimStand6, "stand", 0.2f},
+                         {AnimShoot, "attack1", 0.1f},
+                         {AnimCast, "attack2", 0.1f},
+                         {AnimAfterShot, "stand", 0.1f},
+                         {AnimDie6, "die", 0.1f},
+                         {AnimInjured6, "injured", 0.2f},
+                         {FxShell, "boss6Efficient1", 0.1f},
+                         {FxGuideShell, "boss6Efficient2", 0.1f},
+                         {FxAnger, "boss6Efficient3", 0.1f}});
     boss->setScale(kBossScale);
     boss->iconSprite = eng::Sprite::create(kIcon);
     boss->displayFigure = WShopCharacter::shopCharaForGuai(kSet, zrQoxEquipMap());
@@ -83,21 +80,12 @@ eng::Ptr<WBossGuai> WBoss6::BuildGuai() {
     boss->setAnimation(AnimStand6);
     const eng::Size size = boss->contentSize();
     boss->setRects({eng::Rect(80, 0, size.width - 130, size.height - 20)});
-    auto& pool = zrQoxAnimationPool::sharedAnimationPool();
-    auto look = [&](const char* set, const char* name) {
-        eng::Ptr<zrQoxAnimation> animation = pool.animation(set, name, {}, true);
-        if (animation) animation->setDelay(0.1f);
-        return animation;
-    };
-    boss->flyAnim = look(kSet, "boss6Efficient1");
-    boss->bigFlyAnim = look(kSet, "boss6Efficient3");
-    boss->m_guideShellAnim = look(kSet, "boss6Efficient2");
-    boss->blastAnim = look("battleEfficients", "blasting");
+    boss->flyAnim = setLook(kSet, "boss6Efficient1");
+    boss->bigFlyAnim = setLook(kSet, "boss6Efficient3");
+    boss->m_guideShellAnim = setLook(kSet, "boss6Efficient2");
+    boss->blastAnim = setLook("battleEfficients", "blasting");
     loadCrater(*boss, "weapon1b");
-    boss->centreOffset = b2Vec2(0, 20);
-    boss->radius = 10;
-    boss->halfRadius = size.width * 0.5f;
-    boss->hitRadius = size.width * 0.5f * 0.5f * 0.7f;
+    boss->measureBody(b2Vec2(0, 20), 10);
     boss->initEffects();
     boss->SetLeftRight(FaceLeft);
     boss->playRepeat();
@@ -108,19 +96,10 @@ eng::Ptr<WBossGuai> WBoss6::BuildGuai() {
 // ---- Producers and turn marks -----------------------------------------------------------------
 
 void WBoss6::SendMsgShoot(b2Vec2 start, b2Vec2 vector, int facing) {
-    isCritical = false;
-    attackMultiple = 1.0f;
-    attackTimes = kShots;
-    bulletNum = 1;
-    specialShell = false;
-    terrainOverride = -1;
     m_shotSpeed = vector;
-    SendEventToQueue(WBEvent::make(EvShoot, ShotPayload{start, vector, facing}));
-}
-
-void WBoss6::SendMsgBuildGuai(b2Vec2 point, int a, int b) {
-    // The sea king summons nothing; the event only keeps the queue in step.
-    SendEventToQueue(WBEvent::make(EvBuildGuai, SummonEntry{point, a, b}));
+    WBossGuai::SendMsgShoot(start, vector, facing);
+    // Every shot of the sea king is three shells.
+    attackTimes = kShots;
 }
 
 void WBoss6::onOwnTurnStart(bool) {

@@ -100,7 +100,6 @@ public:
     // Overrides of the monster body.
     void update(float dt) override;
     void SendMsgShoot(b2Vec2 start, b2Vec2 vector, int facing) override;
-    void SendMsgBuildGuai(b2Vec2 point, int a, int b) override;
     void AiCtrl() override;
     bool ProcessMessage(int code) override;
     using WBossGuai::ProcessMessage;

@@ -58,16 +58,33 @@ eng::Ptr<zrQoxAnimation> WBossGuai::shellLook(const std::string& weapon, const c
     return animation;
 }
 
+eng::Ptr<zrQoxAnimation> WBossGuai::setLook(const std::string& set, const char* name) {
+    auto animation = zrQoxAnimationPool::sharedAnimationPool().animation(set, name, {}, true);
+    if (animation) animation->setDelay(0.1f);
+    return animation;
+}
+
+void WBossGuai::addAnimations(const std::string& set, const zrQoxEquipMap& parts,
+                              std::initializer_list<AnimRow> rows, bool replace) {
+    for (const AnimRow& row : rows) {
+        if (replace) deleteAnimationFromDict(row.id);
+        WAnimationManagerQox::addAnimationToCharater(set, row.name, this, row.id, parts, row.delay);
+    }
+}
+
+void WBossGuai::measureBody(b2Vec2 centre, float bodyRadius) {
+    centreOffset = centre;
+    radius = bodyRadius;
+    const float width = contentSize().width;
+    halfRadius = width * 0.5f;
+    hitRadius = width * 0.5f * 0.5f * 0.7f;
+}
+
 WBossGuai::WBossGuai() {
     setTag(kTag);
     setScale(kScale);
     charaType = Monster;
-    isCritical = false;
-    attackMultiple = 1.0f;
-    attackTimes = 1;
-    bulletNum = 1;
-    specialShell = false;
-    terrainOverride = -1;
+    resetShot();
     attack = 200;
     energy = float(maxEnergy);
 }
@@ -128,10 +145,7 @@ void WBossGuai::buildGeneric(WBossGuai& guai, const std::string& setName,
         loadCrater(guai, replaceLast(weapon, 'c', 'b'));
     }
     guai.setAnimation(AnimStand);
-    guai.centreOffset = b2Vec2(0, 30);
-    guai.radius = 10;
-    guai.halfRadius = guai.contentSize().width * 0.5f;
-    guai.hitRadius = guai.contentSize().width * 0.5f * 0.5f * 0.7f;
+    guai.measureBody(b2Vec2(0, 30), 10);
 }
 
 void WBossGuai::loadCrater(WBossGuai& guai, const std::string& weaponB) {
@@ -211,13 +225,17 @@ void WBossGuai::SendMsgMove(b2Vec2 position, int direction, int steps) {
         WBEvent::make(direction == 1 ? EvWalkLeft : EvWalkRight, MovePayload{position, steps}));
 }
 
-void WBossGuai::SendMsgShoot(b2Vec2 start, b2Vec2 vector, int facing) {
+void WBossGuai::resetShot() {
     isCritical = false;
     attackMultiple = 1.0f;
     attackTimes = 1;
     bulletNum = 1;
     specialShell = false;
     terrainOverride = -1;
+}
+
+void WBossGuai::SendMsgShoot(b2Vec2 start, b2Vec2 vector, int facing) {
+    resetShot();
     SendEventToQueue(WBEvent::make(EvShoot, ShotPayload{start, vector, facing}));
 }
 

@@ -14,6 +14,7 @@
 #include <box2d/b2_math.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -341,10 +342,28 @@ protected:
     void startDeath();
     /// Ends the running event and queues the normal one.
     void endAndQueueNormal();
+    /// A plain shot: one shell, once, no critical, no special kind, the terrain as it is.
+    void resetShot();
     /// The crater pair of a weapon's burn picture, or the plain one when it is missing.
     static void loadCrater(WBossGuai& guai, const std::string& weaponB);
     /// A shell look of the weapon from the shell effects set (0.1 s a frame).
     static eng::Ptr<zrQoxAnimation> shellLook(const std::string& weapon, const char* name);
+    /// A look of a set's own (no parts, 0.1 s a frame).
+    static eng::Ptr<zrQoxAnimation> setLook(const std::string& set, const char* name);
+    /// One animation of a set on the body: the body's id for it, its name in the set and the
+    /// time a frame shows.
+    struct AnimRow {
+        int id;
+        const char* name;
+        float delay;
+    };
+    /// Adds a set's animations with the parts' names put in; `replace` first drops what the
+    /// body had under those ids.
+    void addAnimations(const std::string& set, const zrQoxEquipMap& parts,
+                       std::initializer_list<AnimRow> rows, bool replace = false);
+    /// The hit circle and reach of the body as it shows now: the centre's offset and radius
+    /// given, half the width for the reach and 0.35 of it for the hit.
+    void measureBody(b2Vec2 centre, float bodyRadius);
     /// Removes a dead ordinary monster from the field (name plate, monster list, ice, node)
     /// at the end of the frame.
     void leaveField();

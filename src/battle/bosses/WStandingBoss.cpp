@@ -17,6 +17,10 @@ constexpr int kIceAnim = 1;
 
 } // namespace
 
+void WStandingBoss::SendMsgBuildGuai(b2Vec2 point, int battleId, int typeCode) {
+    SendEventToQueue(WBEvent::make(EvBuildGuai, SummonEntry{point, battleId, typeCode}));
+}
+
 bool WStandingBoss::playRelayedCode(WBEvent& event, int least) {
     const int code = bosskit::relayedCode(event, least);
     if (code == 0) return false;

@@ -14,6 +14,8 @@ public:
     void synchroClients(int code) const { sendNearAttack(code); }
     /// The end of the death sequence.
     virtual void onBossDead();
+    /// A standing boss summons nothing by default: the event only keeps the queue in step.
+    void SendMsgBuildGuai(b2Vec2 point, int battleId, int typeCode) override;
 
     eng::Ptr<WBPreExplodes> m_fireworks;
 

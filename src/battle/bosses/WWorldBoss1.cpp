@@ -52,39 +52,27 @@ eng::Ptr<WBossGuai> WWorldBoss1::BuildGuai() {
     eng::Ptr<WWorldBoss1> boss = eng::Ptr<WWorldBoss1>::adopt(new WWorldBoss1());
     boss->setName = kSet;
     boss->partMap = kWeapon;
-    const zrQoxEquipMap weapon{{"weapon", kWeapon}};
-    auto add = [&](int id, const char* name, float delay) {
-        WAnimationManagerQox::addAnimationToCharater(kSet, name, boss.get(), id, weapon, delay);
-    };
-    add(AnimStand, "stand", 0.2f);
-    add(AnimAttack1, "attack1", 0.1f);
-    add(AnimAttack2, "attack2", 0.1f);
-    add(AnimAttack3, "attack3", 0.1f);
-    add(AnimAttack4, "attack4", 0.1f);
-    add(AnimAfterShot, "stand", 0.1f);
-    add(AnimDie1, "die", 0.1f);
-    add(AnimInjured, "injured", 0.2f);
+    boss->addAnimations(kSet, {{"weapon", kWeapon}},
+                        {{AnimStand, "stand", 0.2f},
+                         {AnimAttack1, "attack1", 0.1f},
+                         {AnimAttack2, "attack2", 0.1f},
+                         {AnimAttack3, "attack3", 0.1f},
+                         {AnimAttack4, "attack4", 0.1f},
+                         {AnimAfterShot, "stand", 0.1f},
+                         {AnimDie1, "die", 0.1f},
+                         {AnimInjured, "injured", 0.2f}});
     boss->iconSprite = eng::Sprite::create("gameResources/battle/guaiicon/boss_world.png");
     boss->displayFigure = WShopCharacter::shopCharaForGuai(kSet, zrQoxEquipMap());
-    auto& pool = zrQoxAnimationPool::sharedAnimationPool();
-    auto look = [&](const char* set, const char* name) {
-        eng::Ptr<zrQoxAnimation> animation = pool.animation(set, name, {}, true);
-        if (animation) animation->setDelay(0.1f);
-        return animation;
-    };
-    boss->flyAnim = look(kSet, "wbossEfficient1");
+    boss->flyAnim = setLook(kSet, "wbossEfficient1");
     boss->bigFlyAnim = boss->flyAnim;
-    boss->m_efficient3Animation = look(kSet, "wbossEfficient3");
-    boss->blastAnim = look("battleEfficients", "blasting");
+    boss->m_efficient3Animation = setLook(kSet, "wbossEfficient3");
+    boss->blastAnim = setLook("battleEfficients", "blasting");
     loadCrater(*boss, "weapon1b");
     boss->setAnimation(AnimStand);
     boss->playRepeat();
     const eng::Size size = boss->contentSize();
     boss->setRects({eng::Rect(80, 0, size.width - 130, size.height - 80)});
-    boss->centreOffset = b2Vec2(0, 150);
-    boss->radius = 20;
-    boss->halfRadius = size.width * 0.5f;
-    boss->hitRadius = size.width * 0.5f * 0.5f * 0.7f;
+    boss->measureBody(b2Vec2(0, 150), 20);
     boss->SetLeftRight(FaceRight);
     boss->isBuilt = true;
     return boss;
@@ -107,10 +95,6 @@ void WWorldBoss1::SendMsgShoot(b2Vec2 start, b2Vec2 vector, int facing) {
     specialShell = false;
     m_shotSpeed = vector;
     SendEventToQueue(WBEvent::make(EvShoot, ShotPayload{start, vector, facing}));
-}
-
-void WWorldBoss1::SendMsgBuildGuai(b2Vec2 point, int battleId, int typeCode) {
-    SendEventToQueue(WBEvent::make(EvBuildGuai, SummonEntry{point, battleId, typeCode}));
 }
 
 // ---- The decision ---------------------------------------------------------------------------

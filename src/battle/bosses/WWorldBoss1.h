@@ -51,7 +51,6 @@ public:
     void update(float dt) override;
     /// Queues the shot without touching the shots left (the attack's hook set them).
     void SendMsgShoot(b2Vec2 start, b2Vec2 vector, int facing) override;
-    void SendMsgBuildGuai(b2Vec2 point, int battleId, int typeCode) override;
     void AiCtrl() override;
     void onOtherTurnStart() override { decisionMade = false; }
     bool ProcessMessage(int code) override;

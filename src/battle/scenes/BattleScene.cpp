@@ -1,34 +1,14 @@
 #include "battle/scenes/BattleScene.h"
 
-#include "base/Log.h"
+#include "battle/scenes/BattleSceneFrame.h"
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/hud/WHud.h"
 #include "battle/scenes/loading/WBBackGroundLayer.h"
 #include "battle/scenes/loading/WBNotScaleLayer.h"
-#include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
-#include "core/TalkingDataInterface.h"
-#include "core/UMengInterface.h"
 #include "core/WMusic.h"
-#include "core/WUtil.h"
 #include "engine/Layer.h"
-#include "engine/SpriteFrame.h"
-#include "engine/TextureCache.h"
-#include "net/NetSocketConnection.h"
-#include "protocol/system/SystemMessages.h"
-#include "ui/UiState.h"
-#include "ui/WErrShowLayer.h"
 #include "ui/WuiHelper.h"
-
-namespace {
-
-/// Frees the pictures the battle no longer holds.
-void purgeUnused() {
-    eng::SpriteFrameCache::instance().removeUnusedSpriteFrames();
-    eng::TextureCache::instance().removeUnusedTextures();
-}
-
-} // namespace
 
 bool BattleHandshakeTimer::tick(float dt) {
     elapsed_ += dt;
@@ -41,17 +21,12 @@ BattleScene::BattleScene() = default;
 
 BattleScene::~BattleScene() {
     unscheduleUpdate();
-    purgeUnused();
+    battlescene::purgeUnusedPictures();
 }
 
 eng::Ptr<BattleScene> BattleScene::scene() {
     eng::Ptr<BattleScene> scene = eng::Ptr<BattleScene>::adopt(new BattleScene());
-    scene->setPosition(0, 0);
-    scene->setAnchorPoint(eng::Vec2(0, 0));
-    scene->addChild(WErrShowLayer::node().get(), kNoticeZOrder);
-    const pq::Size window = WUtil::GetWindowSizeInPixels();
-    scene->setScaleX(window.width / static_cast<float>(WUtil::kDesignWidth));
-    scene->setScaleY(window.height / static_cast<float>(WUtil::kDesignHeight));
+    battlescene::fitToWindow(*scene, kNoticeZOrder);
     return scene;
 }
 
@@ -70,11 +45,7 @@ void BattleScene::LoadingMap(const WMap& map) {
     m_background = background.get();
     m_middleground = nullptr;
 
-    const pq::Size window = WUtil::GetWindowSizeInPixels();
-    eng::Ptr<eng::LayerColor> dim =
-        eng::LayerColor::create(eng::Color4B{0, 0, 0, kDimOpacity}, window.width, window.height);
-    dim->setPosition(0, 0);
-    dim->setVisible(false);
+    eng::Ptr<eng::LayerColor> dim = battlescene::dimmingLayer(kDimOpacity);
     addChild(dim.get());
     m_dimLayer = dim.get();
 
@@ -101,11 +72,7 @@ void BattleScene::LoadingMap(const WMap& map) {
 }
 
 void BattleScene::sendBattleShakeHands() {
-    NetSocketConnection* connection = pq::ui::connection();
-    if (!connection) return;
-    auto shake = std::make_unique<SystemBattleShakeHands>();
-    shake->roomId = WBattleGlobal::shared().roomId;
-    connection->send(std::move(shake), true);
+    battlescene::sendHandshake();
 }
 
 void BattleScene::update(float dt) {
@@ -117,15 +84,13 @@ void BattleScene::onEnter() {
     eng::Scene::onEnter();
     sendBattleShakeHands();
     WMusic::shareMusic().PlayBackGroundMusic(kBattleMusic);
-    UMengInterface::shareUMengInterface()->beginEvent(kPlayTimeEvent);
-    TalkingDataInterface::shareTalkingDataInterface()->beginEvent(kPlayTimeEvent);
+    battlescene::beginPlayTime(kPlayTimeEvent);
 }
 
 void BattleScene::onExit() {
     WuiHelper::setPageId(kLeavePageId);
     eng::Scene::onExit();
     WMusic::shareMusic().StopBackGroundMusic();
-    purgeUnused();
-    UMengInterface::shareUMengInterface()->endEvent(kPlayTimeEvent);
-    TalkingDataInterface::shareTalkingDataInterface()->endEvent(kPlayTimeEvent);
+    battlescene::purgeUnusedPictures();
+    battlescene::endPlayTime(kPlayTimeEvent);
 }

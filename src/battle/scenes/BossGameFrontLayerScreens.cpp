@@ -651,12 +651,7 @@ void BossGameFrontLayer::SendPlayerBattleAttribute() {
     auto report = std::make_unique<BOSSMAPBATTLE_SendPlayerBattleAttribute>();
     report->roomId = record().roomId;
     report->playerId = own->battleId;
-    report->hp = own->hp;
-    report->energy = static_cast<int32_t>(own->energy);
-    report->angryValue = own->angryValue;
-    report->hpMax = own->maxHp;
-    report->energyMax = own->maxEnergy;
-    report->angryMax = own->maxAngryValue;
+    fillAttributeReport(*report, *own);
     // Three of the five combat values the pairing gave the hero, in the server's order.
     report->attack = own->damageReduction;
     report->defence = own->buryThreshold;

@@ -298,12 +298,7 @@ void GameFrontLayer::SendPlayerBattleAttribute() {
     auto report = std::make_unique<BATTLE_SendPlayerBattleAttribute>();
     report->roomId = WBattleGlobal::shared().roomId;
     report->playerId = own->playerId;
-    report->hp = own->hp;
-    report->energy = static_cast<int32_t>(own->energy);
-    report->angryValue = own->angryValue;
-    report->hpMax = own->maxHp;
-    report->energyMax = own->maxEnergy;
-    report->angryMax = own->maxAngryValue;
+    fillAttributeReport(*report, *own);
     report->attack = own->attack;
     report->defence = own->defence;
     report->value11 = own->statA;

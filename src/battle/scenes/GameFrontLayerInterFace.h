@@ -37,6 +37,18 @@ namespace eng {
 class Scene;
 }
 
+/// Fills what the attribute reports of both battles carry of a fighter before its shot: its hit
+/// points, energy and anger with their maxima.
+template <typename Report, typename Fighter>
+void fillAttributeReport(Report& report, const Fighter& fighter) {
+    report.hp = fighter.hp;
+    report.energy = static_cast<int32_t>(fighter.energy);
+    report.angryValue = fighter.angryValue;
+    report.hpMax = fighter.maxHp;
+    report.energyMax = fighter.maxEnergy;
+    report.angryMax = fighter.maxAngryValue;
+}
+
 class GameFrontLayerInterFace : public eng::Layer,
                                 public BattleField,
                                 public pq::ResumableBattleLayer {

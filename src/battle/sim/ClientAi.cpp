@@ -104,6 +104,21 @@ void ClientAi::bigSkillTest(int& step, State& state, ClientAiHost& host, int h) 
     }
 }
 
+void ClientAi::itemsShotOrPass(int r, int itemsUpTo, int& step, State& state, ClientAiHost& host,
+                               int h) {
+    if (r <= itemsUpTo) {
+        step = Items;
+        state.subStep = 0;
+        bigSkillTest(step, state, host, h);
+    } else if (r <= 89) {
+        step = Shot;
+        bigSkillTest(step, state, host, h);
+    } else {
+        step = PassOn;
+        state.subStep = 0;
+    }
+}
+
 void ClientAi::tick(int& step, State& state, ClientAiHost& host, const ClientAiRules& rules,
                     pq::Random48& random) {
     if (!state.waitDrawn) {
@@ -125,16 +140,8 @@ void ClientAi::tick(int& step, State& state, ClientAiHost& host, const ClientAiR
         } else if (r <= 9) {
             step = WalkRight;
             state.walkFrames = draw(random, 50);
-        } else if (r <= 84) {
-            step = Items;
-            state.subStep = 0;
-            bigSkillTest(step, state, host, h);
-        } else if (r <= 89) {
-            step = Shot;
-            bigSkillTest(step, state, host, h);
         } else {
-            step = PassOn;
-            state.subStep = 0;
+            itemsShotOrPass(r, 84, step, state, host, h);
         }
         return;
     }
@@ -146,18 +153,7 @@ void ClientAi::tick(int& step, State& state, ClientAiHost& host, const ClientAiR
             --state.walkFrames;
             return;
         }
-        int r = draw(random, 100);
-        if (r <= 74) {
-            step = Items;
-            state.subStep = 0;
-            bigSkillTest(step, state, host, h);
-        } else if (r <= 89) {
-            step = Shot;
-            bigSkillTest(step, state, host, h);
-        } else {
-            step = PassOn;
-            state.subStep = 0;
-        }
+        itemsShotOrPass(draw(random, 100), 74, step, state, host, h);
         return;
     }
     case Items: return items(step, state, host, rules, random);

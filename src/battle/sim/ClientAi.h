@@ -142,6 +142,10 @@ public:
 
 private:
     static void bigSkillTest(int& step, State& state, ClientAiHost& host, int h);
+    /// The draw `r` after a decision or a walk: the items up to `itemsUpTo`, then the shot up
+    /// to 89, else the pass; the items and the shot may turn into the big skill.
+    static void itemsShotOrPass(int r, int itemsUpTo, int& step, State& state, ClientAiHost& host,
+                                int h);
     static void items(int& step, State& state, ClientAiHost& host, const ClientAiRules& rules,
                       pq::Random48& random);
     static void shot(int& step, State& state, ClientAiHost& host, const ClientAiRules& rules,

@@ -54,20 +54,9 @@ void WBattleGlobal::buildHero(const RoomMakePairOk& pair, int i) {
     hero->name = columnAt(pair.titles, i);
     hero->titleText = columnAt(pair.value44, i);
 
-    hero->damageReduction = columnAt(pair.damageReduction, i);
-    hero->penetration = columnAt(pair.penetration, i);
-    hero->critThreshold = columnAt(pair.critThresholds, i);
-    hero->buryThreshold = columnAt(pair.reduceBuryChances, i);
+    heropairing::applyStats(pair, i, *hero);
     hero->rebirthRank = columnAt(pair.rebirthRanks, i);
-    hero->critValue = columnAt(pair.critKinds, i);
-
-    hero->petKind = columnAt(pair.petIds, i, hero->petKind);
-    hero->petType = columnAt(pair.petStyles, i, hero->petType);
-    hero->petSetNumber = columnAt(pair.petTypes, i, hero->petSetNumber);
-    hero->petValueA = columnAt(pair.petAttackChances, i, hero->petValueA);
-    hero->petRatio = columnAt(pair.petAttackRates, i, hero->petRatio);
-    hero->petValueB = columnAt(pair.value64, i, hero->petValueB);
-    hero->petEffectName = columnAt(pair.petEffects, i);
+    heropairing::applyPet(pair, i, pair.value64, *hero);
 
     if (hero->playerId == pair.selfPlayerId) {
         hero->ctrlType = WHero::OwnPlayer;
@@ -76,12 +65,7 @@ void WBattleGlobal::buildHero(const RoomMakePairOk& pair, int i) {
         hero->ctrlType = WHero::Remote;
     }
 
-    for (int j = 0; j < 8; ++j) {
-        const int64_t at = 8 * int64_t(i) + j;
-        hero->itemSlots[j].itemId = columnAt(pair.slotIds, at);
-        hero->itemSlots[j].state = columnAt(pair.slotCounts, at);
-    }
-
+    heropairing::applySlots(pair, i, *hero);
     heropairing::applyBonuses(pair, i, *hero);
     heropairing::applyWeaponSkills(pair, hero->playerId, *hero);
 

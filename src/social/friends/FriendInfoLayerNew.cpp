@@ -15,12 +15,13 @@
 #include "engine/InstantActions.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
-#include "engine/NineSlice.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "net/NetSocketConnection.h"
+#include "pets/PetInfoTip.h"
 #include "player/PlayerAnime.h"
 #include "player/PlayerInfo.h"
+#include "player/WornSlot.h"
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/friend/FriendMessages.h"
@@ -31,6 +32,7 @@
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 #include "tutorial/guide/OptionalTeach.h"
+#include "ui/CloseMenu.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
@@ -61,15 +63,10 @@ constexpr const char* kShortcuts[3] = {"gameResources/ui/siphon/getStrongbutton.
                                        "gameResources/ui/siphon/getitemsbutton.png",
                                        "gameResources/ui/siphon/getshopbutton.png"};
 constexpr float kShortcutX[3] = {50, 213, 375};
-constexpr const char* kRebirthGlow = "gameResources/ui/Rebirth/role_shan.png";
-constexpr const char* kStar = "gameResources/ui/Rebirth/reincarnation_star_2.png";
 constexpr const char* kSlotBack = "gameResources/ui/shop/Item_icon_bg.png";
-constexpr const char* kLevelDigits = "gameResources/ui/strengthen/weapon_level_number.png";
 constexpr const char* kPowerDigits = "gameResources/ui/property/property_num.png";
-constexpr const char* kStoneGlow = "gameResources/ui/property/property_stone.png";
 constexpr const char* kWeibo = "gameResources/ui/sinaweibo/weibo.png";
 constexpr const char* kWeiboSel = "gameResources/ui/sinaweibo/weibo_sel.png";
-constexpr const char* kWeiboFrame = "gameResources/ui/sinaweibo/weibo_bg.png";
 constexpr Color3B kKeyColour{255, 127, 0};
 constexpr float kFont = 24;
 constexpr float kSlotScale = 0.56f;
@@ -82,8 +79,6 @@ constexpr int kGuideBag = 16, kGuideBagDone = 17, kGuideClose = 19, kGuideCloseD
 constexpr int32_t kFriendsInterface = 21, kFriendsRowDone = -150;
 constexpr int kHintSlot = 1, kHintHere = 6, kHintBack = 5, kHintBubbleTag = 100;
 constexpr float kTipTallest = 520;
-constexpr float kBurstPause = 0.4f;
-constexpr int kBurstStars = 19;
 constexpr int kFriendsTag = 139;
 /// What the bag is told when the view-player screen opens it.
 constexpr int kBagEntrance = 7;
@@ -195,7 +190,7 @@ void FriendInfoLayerNew::initial() {
     slotBacks_ = {};
     shortcuts_ = {};
     addFriend_ = weibo_ = close_ = nullptr;
-    petMenu_ = rebirthGlow_ = slotMenu_ = nullptr;
+    petMenu_ = rebirthGlow_ = nullptr;
     avatar_ = nullptr;
     guideLock_ = guideGlow_ = guideBubble_ = nullptr;
     const pq::WeakLifeline weak = lifeline();
@@ -246,18 +241,13 @@ void FriendInfoLayerNew::initial() {
     });
     if (close_) {
         if (pq::ui::language() == "ja") pq::enlargeButton(close_.get(), 0.5f, 0.5f);
-        Ptr<Menu> menu = Menu::create({close_});
+        Ptr<CloseMenu> menu = CloseMenu::create(close_);
         menu->setPosition(Vec2(kCx + 422, kCy + 278));
         addChild(menu, 2);
     }
 
-    if (Ptr<Sprite> glow = pq::plistPicture(WUtil::GetAllFilePath(kRebirthGlow))) {
-        glow->setAnchorPoint(Vec2(0, 0));
+    if (Ptr<Sprite> glow = RebirthSparkles::makeGlow()) {
         glow->setPosition(Vec2(kCx - 355, kCy - 150));
-        glow->setFlipX(true);
-        glow->setVisible(false);
-        glow->runAction(
-            RepeatForever::create(Sequence::create({FadeOut::create(0.4f), FadeIn::create(0.4f)})));
         addChild(glow, 1);
         rebirthGlow_ = glow;
     }
@@ -429,29 +419,7 @@ void FriendInfoLayerNew::loadPlayerImage(const FriendCheckFriendInfoOk& info) {
 }
 
 void FriendInfoLayerNew::showDownloadedPicture() {
-    if (!weibo_) return;
-    // One checked picture serves both states; anything unreadable shows the plain sign.
-    Ptr<Texture> texture;
-    if (std::optional<std::vector<uint8_t>> bytes = download_.checkedPicture())
-        if (std::optional<Image> image = Image::decode(*bytes))
-            texture = Texture::create(std::move(*image));
-    auto framed = [&]() -> Ptr<Node> {
-        Ptr<Node> frame = pq::plistSprite(kWeiboFrame);
-        Ptr<Node> inner =
-            texture ? Ptr<Node>(Sprite::createWithTexture(texture.get())) : pq::plistSprite(kWeibo);
-        if (!frame) return inner;
-        if (inner) {
-            inner->setPosition(
-                Vec2(frame->contentSize().width / 2, frame->contentSize().height / 2));
-            frame->addChild(inner);
-        }
-        return frame;
-    };
-    Ptr<Node> normal = framed(), selected = framed();
-    if (!normal) return;
-    weibo_->setNormalImage(normal);
-    if (selected) weibo_->setSelectedImage(selected);
-    weibo_->setContentSize(normal->contentSize());
+    if (weibo_) download_.dressButton(*weibo_);
 }
 
 void FriendInfoLayerNew::loadEquiment(const PlayerGetBodyEquipmentOk& reply) {
@@ -460,30 +428,19 @@ void FriendInfoLayerNew::loadEquiment(const PlayerGetBodyEquipmentOk& reply) {
         petMenu_->removeFromParent();
         petMenu_ = nullptr;
     }
-    if (reply.petId != 0) {
-        const std::string set = "pet" + std::to_string(reply.petId);
-        Ptr<zrQoxSprite> normal = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
-        Ptr<zrQoxSprite> pressed = WAnimationManagerQox::GetSampleAnimation(set, "stand", 0.1f);
-        if (normal && pressed) {
-            auto item = MenuItemSprite::create(normal, pressed, nullptr, [this, weak](MenuItem*) {
-                if (pq::alive(weak)) _openPetTip();
-            });
-            Ptr<Menu> menu = Menu::create({item});
-            menu->setContentSize(item->contentSize());
-            menu->setPosition(Vec2(kCx - 300, kCy - 80));
-            addChild(menu, 2, kPetMenuTag);
-            petMenu_ = menu;
-        }
+    if (Ptr<MenuItemSprite> item = panel::makePetItem(reply.petId, [this, weak] {
+            if (pq::alive(weak)) _openPetTip();
+        })) {
+        Ptr<Menu> menu = Menu::create({item});
+        menu->setContentSize(item->contentSize());
+        menu->setPosition(Vec2(kCx - 300, kCy - 80));
+        addChild(menu, 2, kPetMenuTag);
+        petMenu_ = menu;
     }
 
-    std::vector<std::string> texts;
-    const size_t rows = pq::rowsPresent(reply.count, reply.itemIds.size());
-    for (size_t i = 0; i < rows; ++i)
-        texts.push_back(reply.itemIds[i] == -1
-                            ? std::string()
-                            : pq::columnAt(reply.animeNames, static_cast<int64_t>(i)));
+    const std::vector<std::string> texts = panel::wornAnimeTexts(reply);
     if (avatar_) {
-        if (rows != 0) avatar_->sex = pq::columnAt(reply.sexes, 0);
+        if (!texts.empty()) avatar_->sex = pq::columnAt(reply.sexes, 0);
         PlayerAnimeProperty property;
         property.showWeapon = false;
         property.strengthenLevel = reply.getWeaponLevel();
@@ -501,21 +458,12 @@ void FriendInfoLayerNew::loadEquiment(const PlayerGetBodyEquipmentOk& reply) {
     }
     if (rebirth_ > 0) {
         if (rebirthGlow_) rebirthGlow_->setVisible(true);
-        burst_ = rebirth_;
+        sparkles_.setCount(rebirth_);
     }
 }
 
 void FriendInfoLayerNew::initItemInfo(const PlayerGetBodyEquipmentOk& reply) {
-    const auto records = panel::slotRecords(
-        reply, panel::partMap([&] {
-            std::vector<std::string> texts;
-            const size_t rows = pq::rowsPresent(reply.count, reply.itemIds.size());
-            for (size_t i = 0; i < rows; ++i)
-                texts.push_back(reply.itemIds[i] == -1
-                                    ? std::string()
-                                    : pq::columnAt(reply.animeNames, static_cast<int64_t>(i)));
-            return texts;
-        }()));
+    const auto records = panel::slotRecords(reply, panel::partMap(panel::wornAnimeTexts(reply)));
     slots_.assign(records.begin(), records.end());
 }
 
@@ -523,92 +471,27 @@ void FriendInfoLayerNew::addSlot(int slot) {
     const std::optional<rules::SlotPoint> offset = rules::getItemXYInfo(slot);
     if (!offset || static_cast<size_t>(slot) >= slots_.size()) return;
     const Vec2 p = at(*offset);
-    const _ItemInfo& item = slots_[static_cast<size_t>(slot)];
     if (Ptr<Node> back = pq::plistSprite(kSlotBack)) {
         back->setScale(kSlotScale);
         back->setPosition(p);
         addChild(back, 1);
         slotBacks_[static_cast<size_t>(slot)] = back;
     }
-    if (!item.empty()) {
-        addStarLevelBg(item.quality, p);
-        if (!slotMenu_) {
-            Ptr<Menu> menu = Menu::create();
-            menu->setPosition(Vec2(0, 0));
-            addChild(menu, 3);
-            slotMenu_ = menu;
-        }
-        if (Ptr<Node> normal = pq::plistSprite("gameResources/" + item.picture)) {
-            Ptr<Node> pressed = pq::plistSprite("gameResources/" + item.picture);
-            const pq::WeakLifeline weak = lifeline();
-            auto icon =
-                MenuItemSprite::create(normal, pressed, nullptr, [this, weak, slot](MenuItem*) {
-                    if (pq::alive(weak)) toViewEquipInfo(slot);
-                });
-            icon->setScale(0.5f);
-            icon->setPosition(p);
-            slotMenu_->addChild(icon, 0, slot);
-        }
-        const std::string level = panel::strengthenText(item.strengthen);
-        if (!level.empty())
-            if (Ptr<LabelAtlas> digits = LabelAtlas::create(level, kLevelDigits, 24, 31, U'0')) {
-                digits->setScale(0.5f);
-                digits->setPosition(Vec2(item.strengthen > 9 ? p.x - 2 : p.x + 7, p.y + 15));
-                addChild(digits, 3);
-            }
-    } else {
-        const panel::Placeholder placeholder = panel::slotPlaceholder(slot);
-        if (!placeholder.picture.empty())
-            if (Ptr<Node> empty = pq::plistSprite(placeholder.picture)) {
-                empty->setScale(placeholder.scale);
-                empty->setPosition(p);
-                addChild(empty, 2);
-            }
-    }
-    addGemMarks(item, p);
-}
-
-void FriendInfoLayerNew::addStarLevelBg(int32_t star, Vec2 p) {
-    const std::string disc = panel::qualityPicture(star);
-    if (disc.empty()) return;
-    if (Ptr<Node> colour = pq::plistSprite(disc)) {
-        colour->setScale(0.85f);
-        colour->setPosition(Vec2(p.x + 2, p.y - 2));
-        addChild(colour, 2);
-    }
-    const std::string ring = panel::qualityPiece(star);
-    Ptr<Node> piece;
-    if (!ring.empty())
-        piece = pq::plistSprite(ring);
-    else
-        piece = WAnimationManagerQox::createAnime("shopEfficients", "line3", -1, 0.1f);
-    if (!piece) return;
-    piece->setScale(0.53f);
-    piece->setPosition(p);
-    addChild(piece, 2);
-}
-
-void FriendInfoLayerNew::addGemMarks(const _ItemInfo& item, Vec2 p) {
-    Vec2 mark(p.x - 25, p.y + 23);
-    for (int hole = 1; hole <= 3; ++hole) {
-        if (item.holes[static_cast<size_t>(hole - 1)] <= 0) continue;
-        const int32_t level = item.stones[static_cast<size_t>(hole - 1)];
-        const std::string picture = panel::stonePicture(hole, level);
-        if (!picture.empty()) {
-            if (panel::stoneGlows(level))
-                if (Ptr<Node> glow = pq::sheetLoop(kStoneGlow, 3, Size(99, 98), 0.1f, false)) {
-                    glow->setScale(0.3f);
-                    glow->setPosition(mark);
-                    addChild(glow, 4);
-                }
-            if (Ptr<Node> gem = pq::plistSprite(picture)) {
-                gem->setScale(0.3f);
-                gem->setPosition(mark);
-                addChild(gem, 4);
-            }
-        }
-        if (hole < 3) mark.y -= 17;
-    }
+    // The marks stand on the screen itself around the slot's place.
+    panel::WornSlotLook look;
+    look.pictureScale = 0.5f;
+    look.discScale = 0.85f;
+    look.discOffset = Vec2(2, -2);
+    look.ringScale = 0.53f;
+    look.digitsScale = 0.5f;
+    look.digitsAt = Vec2(7, 15);
+    look.digitsAtLong = Vec2(-2, 15);
+    look.stoneStart = Vec2(-25, 23);
+    look.stoneStep = 17;
+    const pq::WeakLifeline weak = lifeline();
+    panel::addWornSlot(this, p, slot, slots_[static_cast<size_t>(slot)], look, [this, weak, slot] {
+        if (pq::alive(weak)) toViewEquipInfo(slot);
+    });
 }
 
 // ---- What a touch does -----------------------------------------------------------------------
@@ -650,31 +533,16 @@ void FriendInfoLayerNew::toViewEquipInfo(int slot) {
 void FriendInfoLayerNew::_openPetTip() {
     removeTip();
     if (!details_ || !petMenu_) return;
-    // The pet's two texts on the tip's board: its name, then what it does.
-    Ptr<Layer> tip = Layer::create();
-    Ptr<Label> name = Label::create(pq::columnAt(details_->petTips, 0), "Helvetica", 24,
-                                    Size(300, 0), TextAlign::Left);
-    Ptr<Label> about = Label::create(pq::columnAt(details_->petTips, 1), "Helvetica", 24,
-                                     Size(300, 0), TextAlign::Left);
-    const float height = name->contentSize().height + about->contentSize().height + 30;
-    tip->setContentSize(Size(340, height));
-    if (Ptr<NineSlice> back = NineSlice::create(FriendInfoTip::kBackground)) {
-        back->setContentSize(Size(340, height));
-        back->setAnchorPoint(Vec2(0, 0));
-        tip->addChild(back);
-    }
-    name->setColor(Color3B{255, 200, 0});
-    name->setAnchorPoint(Vec2(0, 1));
-    name->setPosition(Vec2(20, height - 10));
-    tip->addChild(name, 1);
-    about->setAnchorPoint(Vec2(0, 1));
-    about->setPosition(Vec2(20, height - 20 - name->contentSize().height));
-    tip->addChild(about, 1);
+    Ptr<PetInfoTip> tip = PetInfoTip::node();
+    tip->initPetInfoTip(details_->petTips);
+    tip->setAnchorPoint(Vec2(0, 0));
+    addChild(tip, 4, kTipTag);
+    // Built on entering: now its height keeps it inside the window.
     Vec2 p = petMenu_->position();
-    if (p.y + height > kH) p.y = kH - 20 - height;
+    const float height = tip->panelHeight();
+    if (p.y + height > kH) p.y = kH - height - 20;
     p.y = std::max(p.y, 0.0f);
     tip->setPosition(p);
-    addChild(tip, 4, kTipTag);
 }
 
 void FriendInfoLayerNew::onWeibo() {
@@ -756,44 +624,5 @@ void FriendInfoLayerNew::onClose() {
 
 void FriendInfoLayerNew::update(float dt) {
     if (download_.takeArrived()) showDownloadedPicture();
-    if (burst_ <= 0) return;
-    if (burstCountdown_ <= 0) {
-        spawnStar();
-        if (burstFrames_ > kBurstStars) burstCountdown_ = kBurstPause;
-        ++burstFrames_;
-    } else {
-        burstCountdown_ -= dt;
-        burstFrames_ = 0;
-    }
-}
-
-void FriendInfoLayerNew::spawnStar() {
-    Ptr<Node> star = pq::plistSprite(kStar);
-    if (!star) return;
-    auto& random = pq::random();
-    star->setOpacity(0);
-    star->setPosition(Vec2(kCx - 317 + static_cast<float>(random.lrand48() % 150),
-                           kCy - 115 + static_cast<float>(random.lrand48() % 55)));
-    star->setScale(0.5f + static_cast<float>(random.lrand48() % 10) / 10);
-    const long a = random.lrand48(), b = random.lrand48(), c = random.lrand48(),
-               d = random.lrand48();
-    float lean = 0, height = 0;
-    switch (rules::burstPath(a, b, c, d)) {
-    case rules::BurstPath::Left: lean = -1, height = 0.15f; break;
-    case rules::BurstPath::Right: lean = 1, height = 0.15f; break;
-    case rules::BurstPath::Straight: break;
-    }
-    auto move = [&](float side, float endX) {
-        BezierPoints points;
-        points.control1 = points.control2 = Vec2(0.4f * kW * side, 0.4f * kH * height);
-        points.end = Vec2(endX, 0.088f * kH);
-        return BezierBy::create(0.4f, points);
-    };
-    // Moves one and three lean one way, move two the other; the last ends off to the side.
-    const float c1 = lean * 0.075f, c2 = -lean * 0.075f, e = lean * 0.15f;
-    Ptr<FiniteTimeAction> first = Spawn::create({FadeIn::create(0.4f), move(c1, 0)});
-    Ptr<FiniteTimeAction> second = move(c2, 0);
-    Ptr<FiniteTimeAction> third = Spawn::create({FadeOut::create(0.4f), move(c1, 0.4f * kW * e)});
-    star->runAction(Sequence::create({first, second, third, RemoveSelf::create()}));
-    addChild(star, 3);
+    sparkles_.step(dt, this, Vec2(kCx - 317, kCy - 115));
 }

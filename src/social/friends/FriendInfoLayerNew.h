@@ -4,8 +4,9 @@
 /// sign, name, id, experience, community, position, title, combat power, twelve statistics, the
 /// Weibo button and an add-friend button. It is opened from about fifteen places; the opener
 /// sets the viewed id and an entrance code, which decides what the close button does.
+#include "player/AvatarDownload.h"
 #include "player/PanelRules.h"
-#include "social/friends/AvatarDownload.h"
+#include "player/RebirthSparkles.h"
 #include "social/friends/ViewPlayerRules.h"
 #include "ui/Layer_Frame.h"
 
@@ -74,7 +75,7 @@ public:
     const std::array<eng::Ptr<eng::MenuItemSprite>, 3>& shortcuts() const { return shortcuts_; }
     AvatarDownload& download() { return download_; }
     bool waitingForBody() const { return bodyPending_; }
-    int burstCount() const { return burst_; }
+    int burstCount() const { return sparkles_.count(); }
     PlayerAnime* avatar() const { return avatar_.get(); }
     std::string describe() const override { return "FriendInfoLayerNew"; }
 
@@ -88,12 +89,9 @@ private:
     void loadEquiment(const PlayerGetBodyEquipmentOk& reply);
     void initItemInfo(const PlayerGetBodyEquipmentOk& reply);
     void addSlot(int slot);
-    void addStarLevelBg(int32_t star, eng::Vec2 at);
-    void addGemMarks(const _ItemInfo& item, eng::Vec2 at);
     void showDownloadedPicture();
     void openTip(eng::Ptr<eng::Node> tip, eng::Vec2 at);
     void removeTip();
-    void spawnStar();
     void leaveRoomUpdate();
     void addGuide(eng::Node* button, eng::Size open, eng::Size flash, eng::Vec2 glowAt,
                   eng::Vec2 bubbleAt, const char* textKey, bool mirror);
@@ -112,8 +110,7 @@ private:
     int proficiency_ = 0, vipLevel_ = 0, qualifyingTier_ = 0;
     bool doubleExp_ = false;
     int rebirth_ = 0;
-    int burst_ = 0, burstFrames_ = 0;
-    float burstCountdown_ = 0;
+    RebirthSparkles sparkles_;
     std::string weiboUserId_ = "0";
     AvatarDownload download_{kPictureFile};
     std::vector<_ItemInfo> slots_;
@@ -121,7 +118,7 @@ private:
     std::array<eng::Ptr<eng::Node>, pq::viewplayer::kSlotCount> slotBacks_;
     std::array<eng::Ptr<eng::MenuItemSprite>, 3> shortcuts_;
     eng::Ptr<eng::MenuItemSprite> addFriend_, weibo_, close_;
-    eng::Ptr<eng::Node> petMenu_, rebirthGlow_, slotMenu_;
+    eng::Ptr<eng::Node> petMenu_, rebirthGlow_;
     eng::Ptr<PlayerAnime> avatar_;
     eng::Ptr<eng::Node> guideLock_, guideGlow_, guideBubble_;
 };

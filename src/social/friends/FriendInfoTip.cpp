@@ -3,9 +3,11 @@
 #include "core/ClientTexts.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
+
 #include "player/PanelRules.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
+#include <algorithm>
 
 using namespace eng;
 namespace rules = pq::viewplayer;
@@ -36,6 +38,13 @@ void FriendInfoTip::initFriendInfoTip(const std::vector<std::string>& texts, boo
     stars_ = texts_.stars;
 }
 
+void FriendInfoTip::initPanelTip(const std::vector<std::string>& row, bool isWeapon) {
+    texts_ = rules::panelTipTexts(row);
+    gems_ = {};
+    weapon_ = isWeapon;
+    stars_ = texts_.stars;
+}
+
 int FriendInfoTip::stoneNum() const {
     return rules::stoneCount(gems_);
 }
@@ -55,11 +64,13 @@ void FriendInfoTip::build() {
     addBgSprite();
     addHeadMessage();
     addAllStone();
+    addAllLines();
     addAllSkill();
 }
 
 void FriendInfoTip::addBgSprite() {
     size_ = rules::tipSize(stoneNum(), skillNum(), weapon_, pq::ui::language());
+    size_.height += rules::linesHeight(texts_.lines.size());
     setContentSize(Size(size_.width + 2 * kMargin, size_.height + 2 * kMargin));
     Ptr<NineSlice> back = NineSlice::create(kBackground);
     if (!back) return;
@@ -137,6 +148,20 @@ void FriendInfoTip::addStone(int group, const rules::GemGroup& gem) {
     text(this, gem.text, Vec2(0, 0.5f),
          Vec2(title->position().x + title->contentSize().width + 10, y));
     y_ -= 0.75f * own.height;
+}
+
+void FriendInfoTip::addAllLines() {
+    if (texts_.lines.empty()) return;
+    // The lines start below the picture, which reaches lower than the name.
+    const float below = size_.height + kMargin - kImageSize - 6;
+    y_ = std::min(y_, below);
+    addLine(y_);
+    float y = y_ - 8;
+    for (const std::string& line : texts_.lines) {
+        Ptr<Label> label = text(this, line, Vec2(0, 1), Vec2(30, y));
+        y -= std::max(label->contentSize().height, 28.0f) + 4;
+    }
+    y_ = y;
 }
 
 void FriendInfoTip::addAllSkill() {

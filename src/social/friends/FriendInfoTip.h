@@ -23,6 +23,8 @@ public:
 
     /// Keeps the texts and the weapon flag; call before the tip enters the stage.
     void initFriendInfoTip(const std::vector<std::string>& texts, bool isWeapon);
+    /// Keeps a worn-item row of the own information panel (its own order of texts).
+    void initPanelTip(const std::vector<std::string>& row, bool isWeapon);
 
     void onEnter() override;
 
@@ -30,6 +32,7 @@ public:
     float backgroundHeight() const { return size_.height; }
     float backgroundWidth() const { return size_.width; }
     int starCount() const { return stars_; }
+    const pq::viewplayer::TipTexts& texts() const { return texts_; }
     int stoneNum() const;
     int skillNum() const;
     std::string describe() const override { return "FriendInfoTip"; }
@@ -43,6 +46,7 @@ private:
     void addHeadMessage();
     void addAllStone();
     void addStone(int group, const pq::viewplayer::GemGroup& gem);
+    void addAllLines();
     void addAllSkill();
     void addSkill(const std::string& title, const std::string& text, bool locked);
     void addLine(float y);

@@ -29,9 +29,7 @@ using namespace eng;
 namespace friends = pq::friends;
 
 namespace {
-constexpr const char* kPanelBox = "gameResources/ui/friend/friend_messagebox.png";
 constexpr const char* kTitle = "gameResources/ui/friend/friend_title_text.png";
-constexpr const char* kPanel = "gameResources/ui/friend/friend_pannel_1.png";
 constexpr const char* kSearchBack = "gameResources/ui/friend/add_friend_input.png";
 constexpr const char* kSearch = "gameResources/ui/friend/add_friend_button.png";
 constexpr const char* kSearchSel = "gameResources/ui/friend/add_friend_button_sel.png";
@@ -50,7 +48,6 @@ constexpr TabPictures kTabs[friends::kTabCount] = {
      "gameResources/ui/friend/online_friends_2.png"},
 };
 constexpr int kButtonSound = 3;
-constexpr int kCloseTag = 105;
 constexpr int kNoticeAdded = 37, kNoticeDeleted = 38, kNoticeBlacklisted = 39, kNoticeMoved = 40;
 constexpr int kSelfInfoTag = 109, kMailTag = 137, kChatTag = 135;
 
@@ -118,27 +115,15 @@ void FriendLayer::InitProtocol() {
 }
 
 void FriendLayer::build() {
-    removeAllChildren();
     tabs_ = nullptr;
     scroll_ = nullptr;
     search_ = nullptr;
     noCommunity_ = nullptr;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
-    WuiHelper::addMessageBox(this, kPanelBox);
-    const Size size = contentSize();
-    WuiHelper::addMessageBoxTitle(this, kTitle, 0);
     const pq::WeakLifeline weak = lifeline();
-    WuiHelper::addCloseBtn(
-        this,
-        [this, weak](MenuItem*) {
-            if (pq::alive(weak)) onClose();
-        },
-        kCloseTag);
-
-    panel_ = WuiHelper::addSprite(this, Vec2(0.5f, 0), Vec2(size.width / 2, 38), kPanel, 0, 0);
+    panel_ = FriendLayerHelper::addDialogFrame(this, kTitle, [this, weak] {
+        if (pq::alive(weak)) onClose();
+    });
+    const Size size = contentSize();
 
     scroll_ = WuiScrollMenu::node();
     scroll_->setTouchCallBackFunc([this, weak](Touch*) {

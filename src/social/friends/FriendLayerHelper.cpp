@@ -2,6 +2,7 @@
 
 #include "core/Account.h"
 #include "core/ClientTexts.h"
+#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "protocol/account/AccountMessages.h"
@@ -58,6 +59,25 @@ void FriendLayerHelper::initMenuItem(MenuItem* item, const _FriendData& data) {
     name->setPosition(Vec2(size.width / 2, size.height / 2));
     item->addChild(name);
     WuiHelper::addSexSign(item, Vec2(size.width - 30, size.height / 2), !data.girl);
+}
+
+Ptr<Node> FriendLayerHelper::addDialogFrame(Node* dialog, const char* title,
+                                            std::function<void()> close) {
+    dialog->removeAllChildren();
+    dialog->setAnchorPoint(Vec2(0.5f, 0.5f));
+    dialog->setPositionAtAnchor(true);
+    const pq::Size window = WUtil::GetWindowSize();
+    dialog->setPosition(Vec2(window.width / 2, window.height / 2));
+    WuiHelper::addMessageBox(dialog, kDialogBox);
+    WuiHelper::addMessageBoxTitle(dialog, title, 0);
+    WuiHelper::addCloseBtn(
+        dialog,
+        [close = std::move(close)](MenuItem*) {
+            if (close) close();
+        },
+        kCloseTag);
+    return WuiHelper::addSprite(dialog, Vec2(0.5f, 0), Vec2(dialog->contentSize().width / 2, 38),
+                                kPanel, 0, 0);
 }
 
 Ptr<Node> FriendLayerHelper::addJoinCommunityLable(Node* parent) {

@@ -24,10 +24,8 @@ using namespace eng;
 namespace friends = pq::friends;
 
 namespace {
-constexpr const char* kPanelBox = "gameResources/ui/friend/friend_messagebox.png";
 constexpr const char* kTitle = "gameResources/ui/friend/friend_title_text.png";
 constexpr const char* kOtherSexTitle = "gameResources/ui/marry/heterosexual_title.png";
-constexpr const char* kPanel = "gameResources/ui/friend/friend_pannel_1.png";
 constexpr const char* kFriends = "gameResources/ui/friend/friend_1.png";
 constexpr const char* kFriendsOn = "gameResources/ui/friend/friend_2.png";
 constexpr const char* kCommunity = "gameResources/ui/friend/community_1.png";
@@ -37,7 +35,6 @@ constexpr const char* kMenuBack = "gameResources/ui/friend/popmenu_friend.png";
 constexpr const char* kMenuItem = "gameResources/ui/friend/menuitem_1.png";
 constexpr const char* kMenuItemSel = "gameResources/ui/friend/menuitem_2.png";
 constexpr int kButtonSound = 3;
-constexpr int kCloseTag = 105;
 constexpr int kFriendsSub = FriendSendFriendList::kSub;
 constexpr int kCommunitySub = FriendSendCommunityFriendList::kSub;
 
@@ -74,24 +71,13 @@ void FriendPickerBase::registerItemClickNotify(PickFunction pick) {
 }
 
 void FriendPickerBase::buildFrame(const char* title, float listHeightCut) {
-    removeAllChildren();
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
-    WuiHelper::addMessageBox(this, kPanelBox);
-    const Size size = contentSize();
-    WuiHelper::addMessageBoxTitle(this, title, 0);
     const pq::WeakLifeline weak = lifeline();
-    WuiHelper::addCloseBtn(
-        this,
-        [this, weak](MenuItem*) {
-            if (!pq::alive(weak)) return;
-            WMusic::shareMusic().PlaySound(kButtonSound);
-            onCloseButton();
-        },
-        kCloseTag);
-    panel_ = WuiHelper::addSprite(this, Vec2(0.5f, 0), Vec2(size.width / 2, 38), kPanel, 0, 0);
+    panel_ = FriendLayerHelper::addDialogFrame(this, title, [this, weak] {
+        if (!pq::alive(weak)) return;
+        WMusic::shareMusic().PlaySound(kButtonSound);
+        onCloseButton();
+    });
+    const Size size = contentSize();
     const Size panel = panel_ ? panel_->contentSize() : Size(680, 400);
     scroll_ = WuiScrollMenu::node();
     scroll_->setContentSize(Size(panel.width, panel.height - listHeightCut));

@@ -83,12 +83,6 @@ int communityNameWidth(const std::string& language) {
     return language == "ja" ? 13 : 12;
 }
 
-BurstPath burstPath(long first, long second, long third, long fourth) {
-    if (first % 4 == 0 || second % 4 == 2) return BurstPath::Left;
-    if (third % 4 == 1 || fourth % 4 == 3) return BurstPath::Right;
-    return BurstPath::Straight;
-}
-
 TipTexts tipTexts(const std::vector<std::string>& texts) {
     auto at = [&](size_t i) { return i < texts.size() ? texts[i] : std::string(); };
     TipTexts tip;
@@ -109,6 +103,20 @@ TipTexts tipTexts(const std::vector<std::string>& texts) {
     (void)end;
     tip.stars = static_cast<int>(std::clamp<int64_t>(count, 0, kMaxStars));
     return tip;
+}
+
+TipTexts panelTipTexts(const std::vector<std::string>& row) {
+    auto at = [&](size_t i) { return i < row.size() ? row[i] : std::string(); };
+    TipTexts tip;
+    tip.name = at(0);
+    tip.picture = at(1);
+    for (size_t i = 2; i <= 6; ++i)
+        if (!at(i).empty()) tip.lines.push_back(at(i));
+    return tip;
+}
+
+float linesHeight(size_t lines) {
+    return lines == 0 ? 0.0f : 28.0f + 32.0f * static_cast<float>(lines);
 }
 
 namespace {

@@ -62,22 +62,27 @@ std::string combatPowerText(int32_t power);
 /// The community name's width limit for a language.
 int communityNameWidth(const std::string& language);
 
-/// The star-burst path drawn from four numbers modulo 4: left, right or straight up.
-enum class BurstPath { Left, Right, Straight };
-BurstPath burstPath(long first, long second, long third, long fourth);
-
 // ---- The item tip --------------------------------------------------------------------------
 
 /// The texts of the tip, entries missing from the server's list counting as empty.
 struct TipTexts {
     std::string picture, name, gems, skill1, skill1Lock, skill2, skill2Lock;
     int stars = 0;
+    /// Plain lines shown under the name (the information panel's property lines).
+    std::vector<std::string> lines;
 };
 /// Most stars a tip draws, whatever the text says.
 inline constexpr int kMaxStars = 10;
 /// Reads the nine entries; the star count is clamped to 0..kMaxStars, anything that is not a
 /// number being 0.
 TipTexts tipTexts(const std::vector<std::string>& texts);
+/// Reads a worn-item row of the own information panel, whose order differs from the item tip's
+/// list: name, picture, four property lines, a further text, a number. The property lines and
+/// the further text that are not empty become the tip's lines; the row has no gems, skills or
+/// stars.
+TipTexts panelTipTexts(const std::vector<std::string>& row);
+/// The height the tip's plain lines add below the gems.
+float linesHeight(size_t lines);
 
 /// One gem group of the gems entry.
 struct GemGroup {

@@ -1,17 +1,16 @@
 #include "social/players/OnlinePlayer.h"
 
-#include "base/Format.h"
 #include "core/Account.h"
 #include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
-#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "hub/OnlineOwnerInfo.h"
 #include "protocol/Columns.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
+#include "social/friends/FriendLayerHelper.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/SceneTag.h"
@@ -22,11 +21,8 @@ using namespace eng;
 
 namespace {
 constexpr const char* kBackground = "gameResources/ui/hall/bg_player.png";
-constexpr const char* kRow = "gameResources/ui/hall/online_player_row.png";
-constexpr const char* kRowSel = "gameResources/ui/hall/online_player_row_sel.png";
 constexpr int kViewPlayerTag = 141;
 constexpr int kViewEntrance = 10001;
-constexpr Color3B kRowColour{52, 21, 1};
 
 int32_t ownId() {
     const auto* role = WKVT_GLOBAL.account.actorInfo.get();
@@ -38,12 +34,6 @@ Ptr<OnlinePlayer> OnlinePlayer::node() {
     auto panel = Ptr<OnlinePlayer>::adopt(new OnlinePlayer());
     panel->setIsTouchEnabled(true, false);
     return panel;
-}
-
-void OnlinePlayer::onEnter() {
-    // Every opening starts again from page 1.
-    if (!list_) InitData();
-    Layer_Frame::onEnter();
 }
 
 void OnlinePlayer::InitData() {
@@ -119,43 +109,17 @@ Node* OnlinePlayer::card() const {
 
 void OnlinePlayer::rebuild() {
     if (!list_ || !players_) return;
-    list_->removeAllChildren();
-    const PlayerGetOnlinePlayerOk& p = *players_;
     pq::WeakLifeline weak = lifeline();
-    auto toPage = [this, weak](int32_t page) {
-        return [this, weak, page](MenuItem*) {
-            if (pq::alive(weak)) showPage(page);
-        };
+    FriendLayerHelper::Handlers handlers;
+    handlers.row = [this, weak](int row) {
+        if (pq::alive(weak)) onItemClick(row);
     };
-    page_ = p.page;
-    WuiHelper::addPreviousPageItem(list_.get(), kRow, kRowSel, toPage(p.page - 1), p.page,
-                                   p.pageCount, kRowColour);
-    const size_t rows = std::min(p.playerIds.size(), p.playerNames.size());
-    for (size_t i = 0; i < rows; ++i) {
-        const int row = static_cast<int>(i);
-        auto entry = pq::plistItem(kRow, kRowSel, {}, [this, weak, row](MenuItem*) {
-            if (pq::alive(weak)) onItemClick(row);
-        });
-        if (!entry) continue;
-        const float h = entry->contentSize().height;
-        Ptr<Label> name = Label::create(p.playerNames[i], "Helvetica", 24);
-        name->setColor(kRowColour);
-        name->setAnchorPoint(Vec2(0, 0.5f));
-        name->setPosition(Vec2(70, h / 2));
-        entry->addChild(name);
-        Ptr<Label> level = Label::create(
-            Format("Lv.%d", pq::columnAt(p.levels, static_cast<int64_t>(i))), "Helvetica", 24);
-        level->setColor(kRowColour);
-        level->setAnchorPoint(Vec2(1, 0.5f));
-        level->setPosition(Vec2(entry->contentSize().width - 30, h / 2));
-        entry->addChild(level);
-        WuiHelper::addSexSign(entry, Vec2(36, h / 2),
-                              pq::columnAt(p.sexes, static_cast<int64_t>(i), true));
-        list_->addChild(entry, 0, row);
-    }
-    WuiHelper::addNextPageItem(list_.get(), kRow, kRowSel, toPage(p.page + 1), p.page, p.pageCount,
-                               kRowColour);
-    list_->alignItemsVerticallyWithPadding(4, true);
+    handlers.page = [this, weak](int32_t page) {
+        if (pq::alive(weak)) showPage(page);
+    };
+    page_ = players_->page;
+    FriendLayerHelper::initScrollMenu(list_.get(), *players_, handlers,
+                                      FriendLayerHelper::LayerType::Online);
 }
 
 void OnlinePlayer::showPage(int32_t page) {

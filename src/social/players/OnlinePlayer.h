@@ -22,7 +22,6 @@ public:
     void InitData() override;
     void InitProtocol() override;
     bool OnReceiveCallback(AbstractData* message) override;
-    void onEnter() override;
     /// Adds the own-player card with the weapon's name.
     void InitPlayerInfo(const std::string& weaponName);
     void onItemClick(int row);

@@ -9,6 +9,8 @@
 #include "battle/sim/BallisticAim.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BossField.h"
+#include "battle/sim/QuietBossField.h"
+#include "battle/sim/RequestLog.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
@@ -40,7 +42,9 @@ public:
     }
 };
 
-class TestField : public BattleField, public BossField {
+class TestField : public BattleField,
+                  public battletest::QuietBossField,
+                  public battletest::RequestLog {
 public:
     struct Shot {
         b2Vec2 start, vector;
@@ -73,40 +77,20 @@ public:
     }
 
     // BossField: the lists are the record's.
-    std::vector<eng::Ptr<WBossHero>>& bossHeroes() override {
-        return WBattleGlobal::shared().bossHeroes;
-    }
-    std::vector<eng::Ptr<WChara>>& bossMonsters() override { return WBattleGlobal::shared().guais; }
     void SendMsgShoot(b2Vec2 start, b2Vec2 velocity, int facing) override {
         shots.push_back({start, velocity, facing});
     }
-    void SendMsgFly(b2Vec2, b2Vec2, int) override {}
     void SendMsgNormal() override {}
-    void SendMsgZoomOut() override {}
-    void SendMsgZoomToTarget(int) override {}
-    void SendMsgZoomOutView() override {}
-    void SendMsgCentrePause() override {}
     void SendMsgBuildGuai(std::unique_ptr<BOSSMAPBATTLE_OtherBuildGuai> message) override {
         builds.push_back(std::move(message));
     }
-    void SendMsgPlayerGetShield() override {}
-    void SendMsgPlayerLossShield() override {}
-    void CurActionOver() override {}
     WChara* GetCurrentChara() const override { return nullptr; }
-    WChara* GetOldChara() const override { return nullptr; }
     WBossHero* getCurrentHero() const override { return nullptr; }
     WChara* getCurrentGuai() const override { return nullptr; }
-    WBossPet* GetCurrentPet() const override { return nullptr; }
-    WChara* GetCharaById(int) const override { return nullptr; }
-    WChara* getBossOfKind(int) const override { return nullptr; }
-    WChara* getWorldBoss1() const override { return nullptr; }
     int getGuaiCount() const override { return meleeAlive + rangedAlive; }
     int getMeleeGuaiCount() const override { return meleeAlive; }
     int getRangedGuaiCount() const override { return rangedAlive; }
-    bool getCurrentPetShootFace() const override { return false; }
-    bool isPetAttack() const override { return false; }
     int roundNumber() const override { return 0; }
-    bool bossGameOver() const override { return false; }
     eng::Node* childByTag(int) const override { return nullptr; }
     bool getStartSpeedPowerWithSpeedNormal(b2Vec2 direction, b2Vec2 start, b2Vec2 target,
                                            float& power) const override {
@@ -119,7 +103,6 @@ public:
         direction = ballistic::aimDirection(start, target, m_shellGravity + m_wind, 2);
         return true;
     }
-    bool getStartSpeedNormal2(b2Vec2, b2Vec2, b2Vec2&) const override { return false; }
     b2Vec2 getRandPosition(int) const override { return b2Vec2(0, 0); }
     void storyTalk(const std::string& text, float x, float y, bool, bool, bool) override {
         lines.push_back({text, x, y});
@@ -127,7 +110,6 @@ public:
     void storyTalk2(const std::string& text, float x, float y, bool, bool, bool) override {
         lines.push_back({text, x, y});
     }
-    void setPendingTalk(const std::string&) override {}
     /// As the layer's camera bounce: a bounce at the point it last bounced to does not start.
     void setSpring(b2Vec2 point) override {
         if (point == springTarget) return;
@@ -135,20 +117,9 @@ public:
         ++springs;
     }
     void setLastBounceTarget(b2Vec2 point) override { springTarget = point; }
-    bool centerOnPoint(b2Vec2, float) override { return true; }
-    bool zoomToScaleAndPoint(float, b2Vec2, float) override { return true; }
-    float defaultScale() const override { return 1; }
-    void showTimer(bool) override {}
     void setHudMonsterIcon(WChara* monster) override { iconShown = monster; }
     void pushName(WChara*) override {}
     void deleteName(WChara* character) override { namesDeleted.push_back(character); }
-    void castBoss3Skill() override {}
-    void Boss3GettingAnim() override {}
-    void castBoss31Skill_PowerUp(bool) override {}
-    void Boss3GetPowerEnd() override {}
-    void showBoss3Shield(bool) override {}
-    void castBoss32Skill_ChangePos(const std::vector<WBossHero*>&) override {}
-    WChara* boss3Shield() const override { return nullptr; }
 
     /// A solid floor below y = `top` across the field.
     void floor(int width, int height, int top) {
@@ -161,16 +132,7 @@ public:
         m_byteMap->initWithCells(0, 0, width, height, std::move(cells));
     }
 
-    template <typename T>
-    std::vector<T*> sent() const {
-        std::vector<T*> out;
-        for (const auto& r : requests)
-            if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
-        return out;
-    }
-
     eng::Ptr<eng::Node> node;
-    std::vector<std::unique_ptr<AbstractData>> requests;
     std::vector<Shot> shots;
     std::vector<std::unique_ptr<BOSSMAPBATTLE_OtherBuildGuai>> builds;
     std::vector<Line> lines;

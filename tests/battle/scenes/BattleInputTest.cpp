@@ -1,107 +1,24 @@
 // The own player's fingers on the battlefield: aiming and firing from the hero, a still press
 // beside it that walks while energy lasts, a second finger that cancels, the pinch's floor and
 // the locked mode after the game over; and this client's AI playing a hero the server handed it.
+#include "battle/scenes/BattleLayerFixture.h"
 #include "battle/scenes/FingerMoves.h"
-#include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WTouches.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBUtil.h"
-#include "battle/sim/WBattleGlobal.h"
-#include "battle/sim/WMap.h"
-#include "battle/sim/fighters/WHero.h"
-#include "core/FileData.h"
-#include "core/kvt_global.h"
-#include "engine/Director.h"
-#include "engine/FileSource.h"
-#include "engine/Scene.h"
-#include "engine/TextureCache.h"
-#include "net/GamePeer.h"
-#include "net/NetSocketConnection.h"
-#include "protocol/battle/BattleMessages.h"
-#include "spritekit/WAnimationManager.h"
-#include "spritekit/zrQoxAnimationPool.h"
-#include "spritekit/zrQoxTexturePool.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <vector>
-
 namespace {
 
-constexpr int kRoom = 7;
-constexpr int kOwnId = 11, kRemoteId = 22;
+using namespace battlelayertest;
 
-class RecordingLayer : public GameFrontLayer {
-public:
-    static eng::Ptr<RecordingLayer> create() {
-        return eng::Ptr<RecordingLayer>::adopt(new RecordingLayer());
-    }
-    void sendRequest(std::unique_ptr<AbstractData> message) override {
-        requests.push_back(std::move(message));
-    }
-    template <typename T>
-    std::vector<T*> sent() const {
-        std::vector<T*> out;
-        for (const auto& r : requests)
-            if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
-        return out;
-    }
-    std::vector<std::unique_ptr<AbstractData>> requests;
-};
-
-std::filesystem::path packageAssets() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package" /
-           "assets";
-}
-
-WMap floorMap() {
-    WMap map;
-    map.pixelSize = b2Vec2(1000, 600);
-    WMap::PIXELIMG floor;
-    floor.path = "gameResources/battle/map/meadow_floor.png";
-    floor.size = b2Vec2(1000, 100);
-    floor.isBreakable = false;
-    map.pixelImages.push_back(floor);
-    return map;
-}
-
-class BattleInput : public ::testing::Test {
+class BattleInput : public BattleLayerFixture {
 protected:
-    eng::Director& director = eng::Director::instance();
-
     void SetUp() override {
-        director.reset();
-        director.renderer().attach(nullptr);
-        eng::setFiles(std::make_shared<eng::DirectoryFileSource>(packageAssets().string()));
-        jovcommon::FileData::setResourcePath(
-            (packageAssets().parent_path() / "pelloquin.apk").string());
-        auto& pool = zrQoxAnimationPool::sharedAnimationPool();
-        pool.reset();
-        for (const char* set : {"battleBoy", "battleGirl", "battleEffect", "battleEfficients"})
-            ASSERT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
-        WKVT_GLOBAL.battleGlobal.reset();
-        // The layer's frame runs the connection's receive pump.
-        peer = std::make_unique<pqtest::GamePeer>();
-        WKVT_GLOBAL.setConnection(
-            std::make_unique<NetSocketConnection>("127.0.0.1", peer->port(), 0, 0, &services));
-        ASSERT_TRUE(peer->accept());
-        WBattleGlobal& rec = WBattleGlobal::shared();
-        rec.roomId = kRoom;
-        own = addHero(kOwnId, 0, WHero::OwnPlayer, 300);
-        remote = addHero(kRemoteId, 1, WHero::Remote, 700);
-        rec.ownHero = own.get();
-        rec.curActorId = -1;
-        rec.prevActorId = -1;
-        scene = eng::Scene::create();
-        director.runWithScene(scene);
-        director.mainLoop();
-        layer = RecordingLayer::create();
-        layer->LoadMap(floorMap());
-        scene->addChild(layer.get());
+        BattleLayerFixture::SetUp();
+        if (HasFatalFailure()) return;
         // The own player's turn, taking input.
         BATTLE_CanStartCurRound turn;
         turn.roomId = kRoom;
@@ -110,8 +27,7 @@ protected:
         layer->receiveMessage(std::make_unique<BATTLE_CanStartCurRound>(turn));
         ASSERT_TRUE(framesUntil([&] {
             return layer->m_screenState == GameFrontLayer::ScreenInput &&
-                   layer->GetCurrentHero() == own.get() && layer->m_eventQueue.empty() &&
-                   (!layer->m_currentEvent || layer->m_currentEvent->isEnd());
+                   layer->GetCurrentHero() == own.get() && settled();
         })) << "screen "
             << layer->m_screenState << " actor " << WBattleGlobal::shared().curActorId << " queue "
             << layer->m_eventQueue.size();
@@ -120,50 +36,7 @@ protected:
             << "hero " << own->runStatus;
         layer->requests.clear();
     }
-    void TearDown() override {
-        if (layer) layer->removeFromParent();
-        layer.reset();
-        own.reset();
-        remote.reset();
-        scene.reset();
-        director.reset();
-        eng::ReleasePool::instance().drain();
-        WKVT_GLOBAL.battleGlobal.reset();
-        WKVT_GLOBAL.setConnection(nullptr);
-        peer.reset();
-        zrQoxAnimationPool::sharedAnimationPool().reset();
-        zrQoxTexturePool::sharedTexturePool().purge();
-        eng::TextureCache::instance().reset();
-        eng::setFiles(nullptr);
-        jovcommon::FileData::setResourcePath("");
-    }
 
-    eng::Ptr<WHero> addHero(int id, int camp, int control, float x) {
-        eng::Ptr<WHero> hero = WHero::BuildHero({"weapon=weapon2a"}, 0, 1);
-        hero->playerId = id;
-        hero->roomId = kRoom;
-        hero->camp = camp;
-        hero->ctrlType = control;
-        hero->maxHp = hero->hp = 1000;
-        hero->maxEnergy = 100;
-        hero->energy = 100;
-        hero->maxAngryValue = 100;
-        hero->pos = hero->prevPos = b2Vec2(x, 102);
-        hero->setPosition(x, 102);
-        WBattleGlobal::shared().heroes.push_back(hero);
-        return hero;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            director.mainLoop();
-    }
-    bool framesUntil(const std::function<bool()>& condition, int limit = 1200) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            director.mainLoop();
-        }
-        return condition();
-    }
     /// The own hero's body centre in view points (y down), where a press aims.
     eng::Vec2 onHero() const {
         eng::Vec2 centre = own->anchorPointInPoints();
@@ -175,12 +48,6 @@ protected:
         director.queueTouchInView(phase, id, view);
         director.mainLoop();
     }
-
-    std::unique_ptr<pqtest::GamePeer> peer;
-    pqtest::CountingServices services;
-    eng::Ptr<eng::Scene> scene;
-    eng::Ptr<RecordingLayer> layer;
-    eng::Ptr<WHero> own, remote;
 };
 
 TEST_F(BattleInput, ADragFromTheHeroFiresWithEveryHerosPlace) {

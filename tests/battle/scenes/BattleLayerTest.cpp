@@ -3,206 +3,42 @@
 // (wind, critical shot, cursors, camera), the own hero's shot played out to the turn's report,
 // the replay that waits for the shot, a remote shot, the no-hero watchdog, the events that end
 // at once, and messages a peer got wrong.
+#include "battle/scenes/BattleLayerFixture.h"
 #include "battle/scenes/BattleScene.h"
-#include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/GameFrontLayerActions.h"
 #include "battle/scenes/hud/WHud.h"
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WBBackGroundLayer.h"
 #include "battle/scenes/loading/WBNotScaleLayer.h"
-#include "battle/sim/WBattleGlobal.h"
-#include "battle/sim/WMap.h"
-#include "battle/sim/fighters/WHero.h"
 #include "battle/sim/fighters/WPet.h"
 #include "core/ClientTexts.h"
-#include "core/FileData.h"
 #include "core/WNotifyManager.h"
-#include "core/kvt_global.h"
-#include "engine/Director.h"
-#include "engine/FileSource.h"
 #include "engine/Layer.h"
-#include "engine/Scene.h"
-#include "engine/TextureCache.h"
-#include "net/GamePeer.h"
-#include "net/NetSocketConnection.h"
-#include "protocol/battle/BattleMessages.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
-#include "spritekit/WAnimationManager.h"
 #include "spritekit/WCharacter.h"
-#include "spritekit/zrQoxAnimationPool.h"
-#include "spritekit/zrQoxTexturePool.h"
 #include "ui/Navigation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
-#include <memory>
-#include <vector>
 
 namespace {
 
-constexpr int kRoom = 7;
-constexpr int kOwnId = 11, kRemoteId = 22;
+using namespace battlelayertest;
 
-/// The layer with its requests kept instead of sent.
-class RecordingLayer : public GameFrontLayer {
-public:
-    static eng::Ptr<RecordingLayer> create() {
-        return eng::Ptr<RecordingLayer>::adopt(new RecordingLayer());
-    }
-    void sendRequest(std::unique_ptr<AbstractData> message) override {
-        requests.push_back(std::move(message));
-    }
-    template <typename T>
-    std::vector<T*> sent() const {
-        std::vector<T*> out;
-        for (const auto& r : requests)
-            if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
-        return out;
-    }
-    std::vector<std::unique_ptr<AbstractData>> requests;
-};
-
-std::filesystem::path packageAssets() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package" /
-           "assets";
-}
-
-/// A battlefield of 1000 x 600 pixels: one stone floor 100 pixels high.
-WMap smallMap() {
-    WMap map;
-    map.pixelSize = b2Vec2(1000, 600);
-    map.bgColour[0] = 200, map.bgColour[1] = 200, map.bgColour[2] = 200;
-    WMap::PIXELIMG floor;
-    floor.path = "gameResources/battle/map/meadow_floor.png";
-    floor.pos = b2Vec2(0, 0);
-    floor.size = b2Vec2(1000, 100);
-    floor.isBreakable = false;
-    map.pixelImages.push_back(floor);
-    return map;
-}
-
-BATTLE_CanStartCurRound turnOf(int playerId, int wind, int critical, int roundFlag,
-                               std::vector<int32_t> list1, std::vector<int32_t> list2) {
-    BATTLE_CanStartCurRound turn;
-    turn.roomId = kRoom;
-    turn.wind = wind;
-    turn.currentPlayerId = playerId;
-    turn.critical = critical;
-    turn.round = roundFlag;
-    turn.randomNumbers1 = std::move(list1);
-    turn.randomNumbers2 = std::move(list2);
-    return turn;
-}
-
-template <typename T>
-std::unique_ptr<AbstractData> message(T value) {
-    return std::make_unique<T>(std::move(value));
-}
-
-class BattleLayer : public ::testing::Test {
+class BattleLayer : public BattleLayerFixture {
 protected:
-    eng::Director& director = eng::Director::instance();
-
-    void SetUp() override {
-        director.reset();
-        director.renderer().attach(nullptr);
-        eng::setFiles(std::make_shared<eng::DirectoryFileSource>(packageAssets().string()));
-        jovcommon::FileData::setResourcePath(
-            (packageAssets().parent_path() / "pelloquin.apk").string());
-        auto& pool = zrQoxAnimationPool::sharedAnimationPool();
-        pool.reset();
-        for (const char* set : {"battleBoy", "battleGirl", "battleEffect", "battleEfficients"})
-            ASSERT_TRUE(pool.loadIWCO(WAnimationManager::kFolder, set)) << set;
-        WKVT_GLOBAL.battleGlobal.reset();
-        peer = std::make_unique<pqtest::GamePeer>();
-        WKVT_GLOBAL.setConnection(
-            std::make_unique<NetSocketConnection>("127.0.0.1", peer->port(), 0, 0, &services));
-        ASSERT_TRUE(peer->accept());
-
-        WBattleGlobal& rec = record();
-        rec.roomId = kRoom;
-        own = addHero(kOwnId, 0, WHero::OwnPlayer, 300);
-        remote = addHero(kRemoteId, 1, WHero::Remote, 700);
-        rec.ownHero = own.get();
-        rec.curActorId = -1;
-        rec.prevActorId = -1;
-
-        scene = eng::Scene::create();
-        director.runWithScene(scene);
-        director.mainLoop();
-        layer = RecordingLayer::create();
-        layer->LoadMap(smallMap());
-        scene->addChild(layer.get());
-    }
-    void TearDown() override {
-        if (layer) layer->removeFromParent();
-        layer.reset();
-        own.reset();
-        remote.reset();
-        scene.reset();
-        director.reset();
-        eng::ReleasePool::instance().drain();
-        WKVT_GLOBAL.battleGlobal.reset();
-        WKVT_GLOBAL.setConnection(nullptr);
-        peer.reset();
-        zrQoxAnimationPool::sharedAnimationPool().reset();
-        zrQoxTexturePool::sharedTexturePool().purge();
-        eng::TextureCache::instance().reset();
-        eng::setFiles(nullptr);
-        jovcommon::FileData::setResourcePath("");
-    }
-
-    static WBattleGlobal& record() { return WBattleGlobal::shared(); }
-
-    eng::Ptr<WHero> addHero(int id, int camp, int control, float x) {
-        eng::Ptr<WHero> hero = WHero::BuildHero({"weapon=weapon2a"}, 0, 1);
-        hero->playerId = id;
-        hero->accountName = id == kOwnId ? "Ada" : "Bo";
-        hero->roomId = kRoom;
-        hero->camp = camp;
-        hero->ctrlType = control;
-        hero->maxHp = hero->hp = 1000;
-        hero->maxEnergy = 100;
-        hero->energy = 100;
-        hero->maxAngryValue = 100;
-        hero->pos = hero->prevPos = b2Vec2(x, 102);
-        hero->setPosition(x, 102);
-        record().heroes.push_back(hero);
-        return hero;
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            director.mainLoop();
-    }
-    /// Frames until the condition holds; false after `limit` frames.
-    bool framesUntil(const std::function<bool()>& condition, int limit = 1200) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            director.mainLoop();
-        }
-        return condition();
-    }
     /// Starts a turn as the server does and waits until it takes input.
     void startTurn(const BATTLE_CanStartCurRound& turn) {
         layer->receiveMessage(message(turn));
         ASSERT_TRUE(framesUntil([&] {
             return layer->m_screenState == GameFrontLayer::ScreenInput &&
-                   record().curActorId == turn.currentPlayerId && layer->m_eventQueue.empty() &&
-                   (!layer->m_currentEvent || layer->m_currentEvent->isEnd());
+                   record().curActorId == turn.currentPlayerId && settled();
         })) << "screen state "
             << layer->m_screenState;
     }
-
-    std::unique_ptr<pqtest::GamePeer> peer;
-    pqtest::CountingServices services;
-    eng::Ptr<eng::Scene> scene;
-    eng::Ptr<RecordingLayer> layer;
-    eng::Ptr<WHero> own, remote;
 };
 
 TEST_F(BattleLayer, EnteringBuildsTheFieldAndAsksForTheTreasures) {

@@ -71,6 +71,13 @@ protected:
         pair.roomId = 77;
         pair.battleType = battleType;
         pair.battleMap = "meadow";
+        seatColumns(pair, seats);
+        pair.selfPlayerId = self;
+        return pair;
+    }
+    /// Fills the seat columns that the pairings of both kinds of battle carry.
+    template <typename Pairing>
+    static void seatColumns(Pairing& pair, const std::vector<Seat>& seats) {
         pair.playerCount = int(seats.size());
         for (size_t i = 0; i < seats.size(); ++i) {
             const Seat& s = seats[i];
@@ -88,8 +95,6 @@ protected:
             pair.angryMax.push_back(100);
             pair.rebirthRanks.push_back(0);
         }
-        pair.selfPlayerId = self;
-        return pair;
     }
 
     /// Keeps the pairing and builds its fighters, as the loading scene does.
@@ -106,15 +111,7 @@ protected:
         auto m = std::make_unique<BATTLE_GameOver>();
         m->winnerCamp = winnerCamp;
         for (const auto& hero : record().heroes) {
-            m->playerIds.push_back(hero->playerId);
-            m->percentValues.push_back(50);
-            m->statValues1.push_back(300);
-            m->statValues2.push_back(1);
-            m->statValues3.push_back(20);
-            m->expGained.push_back(gain);
-            m->exp.push_back(exp);
-            m->expMax.push_back(expMax);
-            m->nextExpMax.push_back(expMax * 2);
+            resultRow(*m, hero->playerId, gain, exp, expMax, expMax * 2);
             m->cardChoices.push_back(0);
             m->challengeScores.push_back(12);
         }
@@ -126,6 +123,20 @@ protected:
             m->cardCounts.push_back(100 + i);
         }
         return m;
+    }
+
+    /// Adds a fighter's row to the result columns that the game overs of both kinds carry.
+    template <typename GameOver>
+    static void resultRow(GameOver& m, int id, int gain, int exp, int expMax, int nextExpMax) {
+        m.playerIds.push_back(id);
+        m.percentValues.push_back(50);
+        m.statValues1.push_back(300);
+        m.statValues2.push_back(1);
+        m.statValues3.push_back(20);
+        m.expGained.push_back(gain);
+        m.exp.push_back(exp);
+        m.expMax.push_back(expMax);
+        m.nextExpMax.push_back(nextExpMax);
     }
 
     /// The messages the client sent, decoded into their classes (pairs without one are left

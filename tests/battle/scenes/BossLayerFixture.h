@@ -10,6 +10,8 @@
 #include "battle/scenes/loading/WBBackGroundLayer.h"
 #include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/sim/BallisticAim.h"
+#include "battle/sim/FloorMap.h"
+#include "battle/sim/RequestLog.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
@@ -130,7 +132,7 @@ public:
 };
 
 /// The layer with its requests kept instead of sent.
-class RecordingLayer : public BossGameFrontLayer {
+class RecordingLayer : public BossGameFrontLayer, public battletest::RequestLog {
 public:
     static eng::Ptr<RecordingLayer> create() {
         return eng::Ptr<RecordingLayer>::adopt(new RecordingLayer());
@@ -138,14 +140,6 @@ public:
     void sendRequest(std::unique_ptr<AbstractData> message) override {
         requests.push_back(std::move(message));
     }
-    template <typename T>
-    std::vector<T*> sent() const {
-        std::vector<T*> out;
-        for (const auto& r : requests)
-            if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
-        return out;
-    }
-    std::vector<std::unique_ptr<AbstractData>> requests;
 
 private:
     RecordingLayer() : BossGameFrontLayer(false) {}
@@ -153,16 +147,7 @@ private:
 
 /// A battlefield of 2000 x 1000 pixels: one stone floor 100 pixels high.
 inline WMap bossMap() {
-    WMap map;
-    map.pixelSize = b2Vec2(2000, 1000);
-    map.bgColour[0] = 200, map.bgColour[1] = 200, map.bgColour[2] = 200;
-    WMap::PIXELIMG floor;
-    floor.path = "gameResources/battle/map/meadow_floor.png";
-    floor.pos = b2Vec2(0, 0);
-    floor.size = b2Vec2(2000, 100);
-    floor.isBreakable = false;
-    map.pixelImages.push_back(floor);
-    return map;
+    return battletest::floorMap(2000, 1000);
 }
 
 inline BOSSMAPBATTLE_CanStartCurRound turnOf(int kind, int id, int wind, int roundFlag,
@@ -179,10 +164,7 @@ inline BOSSMAPBATTLE_CanStartCurRound turnOf(int kind, int id, int wind, int rou
     return turn;
 }
 
-template <typename T>
-std::unique_ptr<AbstractData> message(T value) {
-    return std::make_unique<T>(std::move(value));
-}
+using battletest::message;
 
 class BossLayerFixture : public hubtest::PackageTest {
 protected:

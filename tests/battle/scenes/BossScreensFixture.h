@@ -64,24 +64,10 @@ protected:
         p.bossName = key;
         p.battleMap = "meadow";
         p.map_icon = "-1";
-        p.playerCount = int(seats.size());
+        seatColumns(p, seats);
         for (size_t i = 0; i < seats.size(); ++i) {
-            const Seat& s = seats[i];
-            p.playerIds.push_back(s.id);
-            p.names.push_back(s.name);
-            p.levels.push_back(10 + int(i));
-            p.sexes.push_back(int(i % 2));
-            p.partResources1.push_back("bhead=bhead1");
-            p.partResources2.push_back("bface=bface1");
-            p.partResources3.push_back("bbody=bbody1");
-            p.partResources4.push_back("weapon=weapon1a");
             p.xs.push_back(200 + 100 * int(i));
             p.ys.push_back(300);
-            p.camps.push_back(s.camp);
-            p.hp.push_back(1000);
-            p.energy.push_back(100);
-            p.angryMax.push_back(100);
-            p.rebirthRanks.push_back(0);
             for (int k = 0; k < 8; ++k) {
                 p.slotIds.push_back(0);
                 p.slotCounts.push_back(0);
@@ -127,15 +113,7 @@ protected:
         auto m = std::make_unique<BOSSMAPBATTLE_GameOver>();
         m->lost = lost;
         for (const auto& hero : record().bossHeroes) {
-            m->playerIds.push_back(hero->battleId);
-            m->percentValues.push_back(50);
-            m->statValues1.push_back(300);
-            m->statValues2.push_back(1);
-            m->statValues3.push_back(20);
-            m->expGained.push_back(gain);
-            m->exp.push_back(exp);
-            m->expMax.push_back(expMax);
-            m->nextExpMax.push_back(expMax);
+            resultRow(*m, hero->battleId, gain, exp, expMax, expMax);
             m->value20.push_back(30);
         }
         m->count = int(m->playerIds.size());

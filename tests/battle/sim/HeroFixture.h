@@ -3,6 +3,7 @@
 // built package's animation sets, a fresh battle record, and a record of what the hero asked
 // of its layer (requests sent, turns ended, messages ended).
 #include "ByteMapCells.h"
+#include "RequestLog.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -23,7 +24,7 @@
 
 namespace herotest {
 
-class TestField : public BattleField {
+class TestField : public BattleField, public battletest::RequestLog {
 public:
     explicit TestField(float width, float height) {
         node = eng::Node::create();
@@ -40,15 +41,6 @@ public:
     WHero* GetCurrentHero() const override { return currentHero; }
     b2Vec2 getRebornPosition() override { return rebornPoint; }
 
-    /// The requests of one message type, in the order sent.
-    template <typename T>
-    std::vector<T*> sent() const {
-        std::vector<T*> out;
-        for (const auto& r : requests)
-            if (auto* m = dynamic_cast<T*>(r.get())) out.push_back(m);
-        return out;
-    }
-
     /// Cells of `width` x `height` pixels (origin 0, 0), solid where `solid(x, y)` says so
     /// (battlefield coordinates, y up).
     void terrain(int width, int height, const std::function<bool(int, int)>& solid) {
@@ -57,7 +49,6 @@ public:
     }
 
     eng::Ptr<eng::Node> node;
-    std::vector<std::unique_ptr<AbstractData>> requests;
     int nextRounds = 0, endedMessages = 0, centredOnHero = 0;
     WHero* currentHero = nullptr;
     b2Vec2 rebornPoint{500, 400};

@@ -101,19 +101,7 @@ void BossListSettle::init(int index, const BOSSMAPBATTLE_GameOver& m) {
 
     addChild(pq::result::rowNameLabel(getPlayerName(battleId_),
                                       WKVT_GLOBAL.language == "pt" ? kNameAtPt : kNameAt));
-    const int gain = pq::columnAt(m.expGained, index);
-    const std::string stats[] = {
-        itoa(pq::columnAt(m.percentValues, index)) + "%",
-        itoa(pq::columnAt(m.statValues1, index)),
-        itoa(pq::columnAt(m.statValues2, index)),
-        itoa(pq::columnAt(m.statValues3, index)),
-        itoa(gain),
-    };
-    gainLabel_ = pq::result::addRowNumbers(this, stats);
-    count_.remainingGain = gain;
-    count_.counter = pq::columnAt(m.exp, index);
-    count_.requirement = pq::columnAt(m.expMax, index);
-    count_.nextRequirement = pq::columnAt(m.nextExpMax, index);
+    gainLabel_ = pq::result::addRowResult(this, m, index, count_);
     // Every row has its bar on a boss map.
     pq::result::RowBar rowBar = pq::result::addRowBar(this, count_.counter, count_.requirement);
     bar_ = rowBar.bar;
@@ -126,7 +114,7 @@ void BossListSettle::init(int index, const BOSSMAPBATTLE_GameOver& m) {
             star->setPosition(kStarAt[k]);
             addChild(star, 4 - k);
         }
-    step_ = pq::result::secondsPerPoint(gain);
+    step_ = pq::result::secondsPerPoint(count_.remainingGain);
 }
 
 void BossListSettle::countPoint() {

@@ -2,7 +2,10 @@
 /// The scene that the screens after a battle stand in: their layer, the notice layer above it,
 /// scaled from the 960 x 640 design to the window. Leaving it drops the pictures that nothing
 /// holds any more, so a battle's pictures do not stay for the rest of the session.
+#include "base/Format.h"
+#include "battle/scenes/result/ResultRules.h"
 #include "engine/Geometry.h"
+#include "protocol/Columns.h"
 #include "ui/WuiScene.h"
 
 #include <string>
@@ -43,6 +46,24 @@ eng::Ptr<eng::Node> rowNameLabel(const std::string& name, eng::Vec2 at,
                                  eng::Size box = eng::Size(110, 40));
 /// The five numbers of a result row, top down; the last one's label (the gain).
 eng::Label* addRowNumbers(eng::Node* row, const std::string (&texts)[5]);
+/// The five numbers of row `index` of either battle's game over (see `addRowNumbers`), and the
+/// experience the row counts up from; the gain's label.
+template <typename GameOver>
+eng::Label* addRowResult(eng::Node* row, const GameOver& m, int index, ExpCount& count) {
+    const int gain = pq::columnAt(m.expGained, index);
+    const std::string stats[] = {
+        itoa(pq::columnAt(m.percentValues, index)) + "%",
+        itoa(pq::columnAt(m.statValues1, index)),
+        itoa(pq::columnAt(m.statValues2, index)),
+        itoa(pq::columnAt(m.statValues3, index)),
+        itoa(gain),
+    };
+    count.remainingGain = gain;
+    count.counter = pq::columnAt(m.exp, index);
+    count.requirement = pq::columnAt(m.expMax, index);
+    count.nextRequirement = pq::columnAt(m.nextExpMax, index);
+    return addRowNumbers(row, stats);
+}
 /// The experience bar of a result row with its caption; the bar is null when its picture is
 /// missing.
 struct RowBar {

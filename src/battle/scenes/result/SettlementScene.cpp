@@ -207,27 +207,14 @@ void ListSettle::init(int index, const BATTLE_GameOver& m) {
     const bool portuguese = WKVT_GLOBAL.language == "pt";
     addChild(pq::result::rowNameLabel(getPlayerName(battleId_), portuguese ? kNameAtPt : kNameAt));
 
-    const int gain = pq::columnAt(m.expGained, index);
-    const std::string stats[] = {
-        itoa(pq::columnAt(m.percentValues, index)) + "%",
-        itoa(pq::columnAt(m.statValues1, index)),
-        itoa(pq::columnAt(m.statValues2, index)),
-        itoa(pq::columnAt(m.statValues3, index)),
-        itoa(gain),
-    };
-    gainLabel_ = pq::result::addRowNumbers(this, stats);
-
-    count_.remainingGain = gain;
-    count_.counter = pq::columnAt(m.exp, index);
-    count_.requirement = pq::columnAt(m.expMax, index);
-    count_.nextRequirement = pq::columnAt(m.nextExpMax, index);
+    gainLabel_ = pq::result::addRowResult(this, m, index, count_);
     if (cardCount_ > 0 || challengeBattle()) {
         pq::result::RowBar rowBar = pq::result::addRowBar(this, count_.counter, count_.requirement);
         bar_ = rowBar.bar;
         barText_ = rowBar.caption;
     }
     if (own_) challengeScore_ = pq::columnAt(m.challengeScores, index);
-    step_ = pq::result::secondsPerPoint(gain);
+    step_ = pq::result::secondsPerPoint(count_.remainingGain);
 }
 
 void ListSettle::showBattleScoreInLayerNode(eng::Node* node) {

@@ -1,7 +1,7 @@
 #pragma once
-/// What both pairing replies give a hero alike: its extra effects and its weapon skills. The
-/// replies of both kinds of battle name these columns the same, and every read is checked
-/// against its column.
+/// What both pairing replies give a hero alike: its stats against blasts, its pet, its eight
+/// item slots, its extra effects and its weapon skills. The replies of both kinds of battle name
+/// these columns the same, and every read is checked against its column.
 #include "battle/sim/WBWeaponSkill.h"
 #include "protocol/Columns.h"
 
@@ -26,6 +26,42 @@ inline std::vector<std::string> partTexts(const std::string* texts[5]) {
             text.find('=') != std::string::npos ? text : std::string(kPartKeys[k]) + "=" + text);
     }
     return parts;
+}
+
+/// Seat `i`'s resistances and critical values.
+template <typename Pair, typename Hero>
+void applyStats(const Pair& pair, int i, Hero& hero) {
+    using pq::columnAt;
+    hero.damageReduction = columnAt(pair.damageReduction, i);
+    hero.penetration = columnAt(pair.penetration, i);
+    hero.critThreshold = columnAt(pair.critThresholds, i);
+    hero.buryThreshold = columnAt(pair.reduceBuryChances, i);
+    hero.critValue = columnAt(pair.critKinds, i);
+}
+
+/// Seat `i`'s pet; `valueB` is the pet column that the two replies keep in different places.
+/// A missing column keeps the hero's default.
+template <typename Pair, typename Hero>
+void applyPet(const Pair& pair, int i, const std::vector<int32_t>& valueB, Hero& hero) {
+    using pq::columnAt;
+    hero.petKind = columnAt(pair.petIds, i, hero.petKind);
+    hero.petType = columnAt(pair.petStyles, i, hero.petType);
+    hero.petSetNumber = columnAt(pair.petTypes, i, hero.petSetNumber);
+    hero.petValueA = columnAt(pair.petAttackChances, i, hero.petValueA);
+    hero.petRatio = columnAt(pair.petAttackRates, i, hero.petRatio);
+    hero.petValueB = columnAt(valueB, i, hero.petValueB);
+    hero.petEffectName = columnAt(pair.petEffects, i);
+}
+
+/// Seat `i`'s eight item slots, eight a seat in the slot columns.
+template <typename Pair, typename Hero>
+void applySlots(const Pair& pair, int i, Hero& hero) {
+    using pq::columnAt;
+    for (int j = 0; j < 8; ++j) {
+        const int64_t at = 8 * int64_t(i) + j;
+        hero.itemSlots[j].itemId = columnAt(pair.slotIds, at);
+        hero.itemSlots[j].state = columnAt(pair.slotCounts, at);
+    }
 }
 
 /// Extra effect kinds of the pairing.

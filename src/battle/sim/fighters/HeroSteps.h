@@ -5,6 +5,7 @@
 /// the events both play the same way, the volleys of a shot and where the pet stands. A hero
 /// type brings the fields and operations these name; where the two heroes differ the caller
 /// passes the difference (the walking step, the step-back flag, how a shell is made).
+#include "base/Log.h"
 #include "base/Random.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/WAICombination.h"
@@ -16,6 +17,9 @@
 #include "battle/sim/WMover.h"
 #include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WHeroAim.h"
+#include "battle/sim/shells/WFadeOutHurtLabel.h"
+#include "battle/sim/shells/WFadeOutLabel.h"
+#include "core/ClientTexts.h"
 #include "engine/Action.h"
 #include "engine/Actions.h"
 #include "engine/Renderer.h"
@@ -46,6 +50,46 @@ inline bool finite(b2Vec2 v) {
 
 inline bool outOfField(b2Vec2 pos, float width) {
     return pos.x < -kOutMargin || pos.x > width + kOutMargin || pos.y < -kOutMargin;
+}
+
+// Producers ------------------------------------------------------------------------------------
+// The events every fighter queues the same way; a walk, shot, flight or revival to a place that
+// is no number is dropped.
+
+template <typename H>
+void queueBare(H& h, int code) {
+    h.SendEventToQueue(std::make_unique<WBEvent>(code, WBEvent::Main));
+}
+
+/// `direction` 1 walks left, anything else right.
+template <typename H>
+void queueMove(H& h, b2Vec2 point, int direction, int steps) {
+    if (!finite(point)) return pq::logWarn("battle", "walk to a non-finite point dropped");
+    h.SendEventToQueue(WBEvent::make(direction == 1 ? H::MoveLeft : H::MoveRight,
+                                     typename H::MovePayload{point.x, point.y, steps}));
+}
+
+template <typename H>
+void queueUseItem(H& h, int kind, int sub) {
+    h.SendEventToQueue(WBEvent::make(H::UseItem, typename H::UseItemPayload{kind, sub}));
+}
+
+/// A shot (`H::Shoot`) or a flight (`H::Fly`) from `point` at `velocity`.
+template <typename H>
+void queueLaunch(H& h, int code, b2Vec2 point, b2Vec2 velocity, int facing) {
+    if (!finite(point) || !finite(velocity))
+        return pq::logWarn("battle", code == H::Fly ? "fly" : "shot",
+                           " with non-finite values dropped");
+    h.SendEventToQueue(WBEvent::make(
+        code, typename H::ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+}
+
+/// A dead fighter's queue may hold events of its death; the reborn starts afresh.
+template <typename H>
+void queueReborn(H& h, b2Vec2 point) {
+    if (!finite(point)) return pq::logWarn("battle", "reborn at a non-finite point dropped");
+    if (h.isDead) h.ClearEventQueue();
+    h.SendEventToQueue(WBEvent::make(H::Reborn, typename H::PointPayload{point.x, point.y}));
 }
 
 // Facing and the pet ---------------------------------------------------------------------------
@@ -514,6 +558,68 @@ const char* armBigSkill(H& h) {
     case 0: h.bulletNum = 1, h.attackMultiple = 0.3f, h.attackTimes = 7; return "attract_0_1.png";
     default: return nullptr;
     }
+}
+
+/// The "big skill" line that rises over the hero as it arms the skill.
+template <typename H>
+void showBigSkillLine(H& h) {
+    eng::Node* parent = h.parent();
+    if (!parent) return;
+    auto label = WFadeOutLabel::LabelWithString(b2Vec2(h.position().x, h.position().y + 12),
+                                                lookupClientText("E_BATTLE_USE_BIG_SKILL"));
+    if (label) parent->addChild(label.get());
+}
+
+/// The damage label over a hurt hero, a little aside at random (local decoration).
+template <typename H>
+void showHurtLabel(H& h, int damage, int labelKind) {
+    eng::Node* parent = h.parent();
+    if (!parent) return;
+    const float dx = static_cast<float>(pq::random().lrand48() % 50 - 25);
+    auto label = WFadeOutHurtLabel::LabelWithString(
+        b2Vec2(h.position().x + dx, h.position().y + 12), damage, labelKind);
+    if (label) parent->addChild(label.get(), 1);
+}
+
+/// A hit thaws a frozen hero.
+template <typename H>
+void thaw(H& h) {
+    if (!h.isFrozen) return;
+    h.frozenRounds = 0;
+    h.isFrozen = false;
+    if (h.effectSprite) h.effectSprite->setVisible(false);
+}
+
+/// The start of a death: the ghost, still and upright, its weapon skills gone.
+template <typename H>
+void startDeath(H& h) {
+    h.setAnimation(H::AnimGhost);
+    h.playRepeat();
+    h.isDead = true;
+    h.WMover::rotation = 0;
+    h.setRotation(0);
+    h.clearWeaponSkill();
+}
+
+/// The hero stands at the event's point at rest, and the event ends.
+template <typename H>
+void standAt(H& h, WBEvent& e) {
+    if (const auto* point = e.template dataAs<typename H::PointPayload>()) {
+        h.pos = h.prevPos = b2Vec2(point->x, point->y);
+        h.setPosition(point->x, point->y);
+    }
+    h.velocity.SetZero();
+    h.SendMsgNormal();
+    e.End();
+}
+
+/// A revival: the hero stands at the event's point with full hit points and energy.
+template <typename H>
+void startReborn(H& h, WBEvent& e) {
+    standAt(h, e);
+    h.hp = h.maxHp;
+    h.energy = static_cast<float>(h.maxEnergy);
+    h.isDead = false;
 }
 
 template <typename H>

@@ -7,6 +7,7 @@
 /// (and the boss-map part of it, `BossField`).
 #include "battle/sim/WAICombination.h"
 #include "battle/sim/WChara.h"
+#include "battle/sim/fighters/FighterEvents.h"
 
 #include <array>
 #include <memory>
@@ -52,22 +53,8 @@ public:
     };
 
     /// Animation ids of the hero sprite (as the player-versus-player hero's).
-    enum Anim : int {
-        AnimStandby = 0,
-        AnimFidgetLose = 1,
-        AnimFidgetWin = 2,
-        AnimItemSkill = 3,
-        AnimMove = 4,
-        AnimAttackStart = 5,
-        AnimAttackNext = 6,
-        AnimAttackEnd = 7,
-        AnimBigStart = 8,
-        AnimBigNext = 9,
-        AnimBigEnd = 10,
-        AnimInjured = 11,
-        AnimFly = 12,
-        AnimGhost = 13,
-    };
+    using Anim = fighter::HeroAnim;
+    using enum fighter::HeroAnim;
 
     /// Animation ids of the effect overlay; 6 plays on `shieldSprite`.
     enum Effect : int {
@@ -81,25 +68,14 @@ public:
     };
 
     // Event payloads.
-    struct MovePayload {
-        float x = 0, y = 0;
-        int steps = 0;
-    };
-    struct UseItemPayload {
-        int kind = 0, sub = 0;
-    };
-    /// Shot and fly: muzzle point, launch velocity and facing.
-    struct ShotPayload {
-        float x = 0, y = 0, vx = 0, vy = 0;
-        int facing = 0;
-    };
+    using MovePayload = fighter::MovePayload;
+    using UseItemPayload = fighter::UseItemPayload;
+    using ShotPayload = fighter::ShotPayload;
+    using PointPayload = fighter::PointPayload;
     /// A leading 0, then attacker, damage and label kind.
     struct HurtPayload {
         int lead = 0;
         int attackerId = 0, damage = 0, labelKind = 0;
-    };
-    struct PointPayload {
-        float x = 0, y = 0;
     };
 
     ~WBossHero() override;

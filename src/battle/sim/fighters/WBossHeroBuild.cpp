@@ -62,26 +62,10 @@ void WBattleGlobal::buildHeroInBossMap(const BossmapRoomMakePairOk& pair, int i)
     hero->attack = static_cast<float>(columnAt(pair.blastRadius, i));
     hero->textA = columnAt(pair.value78, i);
     hero->textB = columnAt(pair.value79, i);
-    hero->damageReduction = columnAt(pair.damageReduction, i);
-    hero->penetration = columnAt(pair.penetration, i);
-    hero->critThreshold = columnAt(pair.critThresholds, i);
-    hero->buryThreshold = columnAt(pair.reduceBuryChances, i);
+    heropairing::applyStats(pair, i, *hero);
     hero->pairValueE = columnAt(pair.rebirthRanks, i);
-    hero->critValue = columnAt(pair.critKinds, i);
-
-    hero->petKind = columnAt(pair.petIds, i, hero->petKind);
-    hero->petType = columnAt(pair.petStyles, i, hero->petType);
-    hero->petSetNumber = columnAt(pair.petTypes, i, hero->petSetNumber);
-    hero->petValueA = columnAt(pair.petAttackChances, i, hero->petValueA);
-    hero->petRatio = columnAt(pair.petAttackRates, i, hero->petRatio);
-    hero->petValueB = columnAt(pair.value104, i, hero->petValueB);
-    hero->petEffectName = columnAt(pair.petEffects, i);
-
-    for (int j = 0; j < 8; ++j) {
-        const int64_t at8 = 8 * int64_t(i) + j;
-        hero->itemSlots[j].itemId = columnAt(pair.slotIds, at8);
-        hero->itemSlots[j].state = columnAt(pair.slotCounts, at8);
-    }
+    heropairing::applyPet(pair, i, pair.value104, *hero);
+    heropairing::applySlots(pair, i, *hero);
     heropairing::applyBonuses(pair, i, *hero);
     heropairing::applyWeaponSkills(pair, hero->battleId, *hero);
 

@@ -39,42 +39,32 @@ std::unique_ptr<WBEvent> event(WBossHero::Event code, Payload payload) {
     return WBEvent::make(code, std::move(payload));
 }
 
-std::unique_ptr<WBEvent> bare(WBossHero::Event code) {
-    return std::make_unique<WBEvent>(code, WBEvent::Main);
-}
-
 } // namespace
 
 // Producers ---------------------------------------------------------------------------------
 
 void WBossHero::SendMsgNormal() {
-    SendEventToQueue(bare(Normal));
+    herosteps::queueBare(*this, Normal);
 }
 
 void WBossHero::SendMsgMove(b2Vec2 point, int direction, int steps) {
-    if (!herosteps::finite(point)) return pq::logWarn("battle", "walk to a non-finite point");
-    SendEventToQueue(
-        event(direction == 1 ? MoveLeft : MoveRight, MovePayload{point.x, point.y, steps}));
+    herosteps::queueMove(*this, point, direction, steps);
 }
 
 void WBossHero::SendMsgUseItem(int kind, int sub) {
-    SendEventToQueue(event(UseItem, UseItemPayload{kind, sub}));
+    herosteps::queueUseItem(*this, kind, sub);
 }
 
 void WBossHero::SendMsgShoot(b2Vec2 point, b2Vec2 velocity, int facing) {
-    if (!herosteps::finite(point) || !herosteps::finite(velocity))
-        return pq::logWarn("battle", "shot with non-finite values dropped");
-    SendEventToQueue(event(Shoot, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+    herosteps::queueLaunch(*this, Shoot, point, velocity, facing);
 }
 
 void WBossHero::SendMsgFly(b2Vec2 point, b2Vec2 velocity, int facing) {
-    if (!herosteps::finite(point) || !herosteps::finite(velocity))
-        return pq::logWarn("battle", "fly with non-finite values dropped");
-    SendEventToQueue(event(Fly, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+    herosteps::queueLaunch(*this, Fly, point, velocity, facing);
 }
 
 void WBossHero::SendMsgDeath() {
-    SendEventToQueue(bare(Death));
+    herosteps::queueBare(*this, Death);
 }
 
 void WBossHero::SendMsgHurt(int attackerId, int damage, int labelKind) {
@@ -82,26 +72,23 @@ void WBossHero::SendMsgHurt(int attackerId, int damage, int labelKind) {
 }
 
 void WBossHero::SendMsgFreeze() {
-    SendEventToQueue(bare(Freeze));
+    herosteps::queueBare(*this, Freeze);
 }
 
 void WBossHero::SendMsgBIGSKILL() {
-    SendEventToQueue(bare(BigSkill));
+    herosteps::queueBare(*this, BigSkill);
 }
 
 void WBossHero::SendMsgSureWin() {
-    SendEventToQueue(bare(SureWin));
+    herosteps::queueBare(*this, SureWin);
 }
 
 void WBossHero::SendMsgFail() {
-    SendEventToQueue(bare(Fail));
+    herosteps::queueBare(*this, Fail);
 }
 
 void WBossHero::SendMsgReborn(b2Vec2 point) {
-    if (!herosteps::finite(point)) return pq::logWarn("battle", "reborn at a non-finite point");
-    // A dead hero's queue may hold events of its death; the reborn starts afresh.
-    if (isDead) ClearEventQueue();
-    SendEventToQueue(event(Reborn, PointPayload{point.x, point.y}));
+    herosteps::queueReborn(*this, point);
 }
 
 void WBossHero::SendMsgChangePos(b2Vec2 point) {
@@ -110,14 +97,14 @@ void WBossHero::SendMsgChangePos(b2Vec2 point) {
 }
 
 void WBossHero::SendMsgGetShield() {
-    SendEventToQueue(bare(GetShield));
+    herosteps::queueBare(*this, GetShield);
 }
 
 void WBossHero::SendMsgLossShield() {
     // The shield goes at once; the event only brings the hero back to idle.
     if (shieldSprite) shieldSprite->setVisible(false);
     isShield = false;
-    SendEventToQueue(bare(LossShield));
+    herosteps::queueBare(*this, LossShield);
 }
 
 void WBossHero::endCurrentEvent() {
@@ -217,12 +204,7 @@ void WBossHero::startEvent(WBEvent& e) {
         return;
 
     case Death: {
-        setAnimation(AnimGhost);
-        playRepeat();
-        isDead = true;
-        WMover::rotation = 0;
-        setRotation(0);
-        clearWeaponSkill();
+        herosteps::startDeath(*this);
         BossField* boss = bossField();
         if (!boss || !boss->bossGameOver())
             playSound(record.ownBossHero == this ? kSoundDeathOwn : kSoundDeathOther);
@@ -235,11 +217,7 @@ void WBossHero::startEvent(WBEvent& e) {
         setAnimation(AnimInjured);
         playByTimes(2);
         isFalling = true;
-        if (isFrozen) {
-            frozenRounds = 0;
-            isFrozen = false;
-            if (effectSprite) effectSprite->setVisible(false);
-        }
+        herosteps::thaw(*this);
         if (isHide) {
             isHide = 0;
             hideRounds = 0;
@@ -247,14 +225,7 @@ void WBossHero::startEvent(WBEvent& e) {
             updatePetOpacity();
         }
         const HurtPayload* hurt = e.dataAs<HurtPayload>();
-        if (hurt) {
-            if (eng::Node* parentNode = parent()) {
-                const float dx = static_cast<float>(pq::random().lrand48() % 50 - 25);
-                auto label = WFadeOutHurtLabel::LabelWithString(
-                    b2Vec2(position().x + dx, position().y + 12), hurt->damage, hurt->labelKind);
-                if (label) parentNode->addChild(label.get(), 1);
-            }
-        }
+        if (hurt) herosteps::showHurtLabel(*this, hurt->damage, hurt->labelKind);
         refreshHud();
         if (hurt) twinBossStoryMove(hurt->attackerId);
         return;
@@ -283,11 +254,7 @@ void WBossHero::startEvent(WBEvent& e) {
             layer->disableHud();
         }
         e.End();
-        if (eng::Node* parentNode = parent()) {
-            auto label = WFadeOutLabel::LabelWithString(b2Vec2(position().x, position().y + 12),
-                                                        lookupClientText("E_BATTLE_USE_BIG_SKILL"));
-            if (label) parentNode->addChild(label.get());
-        }
+        herosteps::showBigSkillLine(*this);
         SendMsgNormal();
         return;
     }
@@ -300,31 +267,12 @@ void WBossHero::startEvent(WBEvent& e) {
 
     case Flash: return herosteps::startBlink(*this);
 
-    case Reborn: {
-        if (const PointPayload* point = e.dataAs<PointPayload>()) {
-            pos = prevPos = b2Vec2(point->x, point->y);
-            setPosition(point->x, point->y);
-        }
-        velocity.SetZero();
-        SendMsgNormal();
-        e.End();
-        hp = maxHp;
-        energy = static_cast<float>(maxEnergy);
-        isDead = false;
+    case Reborn:
+        herosteps::startReborn(*this, e);
         refreshHud();
         return;
-    }
 
-    case ChangePos: {
-        if (const PointPayload* point = e.dataAs<PointPayload>()) {
-            pos = prevPos = b2Vec2(point->x, point->y);
-            setPosition(point->x, point->y);
-        }
-        velocity.SetZero();
-        SendMsgNormal();
-        e.End();
-        return;
-    }
+    case ChangePos: return herosteps::standAt(*this, e);
 
     case GetShield:
         ShowSpecialEffect(EffectShield);

@@ -62,10 +62,6 @@ std::unique_ptr<WBEvent> event(WGuai::Event code, Payload payload) {
     return WBEvent::make(code, std::move(payload));
 }
 
-std::unique_ptr<WBEvent> bare(WGuai::Event code) {
-    return std::make_unique<WBEvent>(code, WBEvent::Main);
-}
-
 void playSound(int id) {
     WMusic::shareMusic().PlaySound(id);
 }
@@ -148,33 +144,27 @@ void WGuai::draw(eng::Renderer& renderer) {
 // Producers ---------------------------------------------------------------------------------
 
 void WGuai::SendMsgNormal() {
-    SendEventToQueue(bare(Normal));
+    herosteps::queueBare(*this, Normal);
 }
 
 void WGuai::SendMsgMove(b2Vec2 point, int direction, int steps) {
-    if (!herosteps::finite(point)) return pq::logWarn("battle", "walk to a non-finite point");
-    SendEventToQueue(
-        event(direction == 1 ? MoveLeft : MoveRight, MovePayload{point.x, point.y, steps}));
+    herosteps::queueMove(*this, point, direction, steps);
 }
 
 void WGuai::SendMsgUseItem(int kind, int sub) {
-    SendEventToQueue(event(UseItem, UseItemPayload{kind, sub}));
+    herosteps::queueUseItem(*this, kind, sub);
 }
 
 void WGuai::SendMsgShoot(b2Vec2 point, b2Vec2 velocity, int facing) {
-    if (!herosteps::finite(point) || !herosteps::finite(velocity))
-        return pq::logWarn("battle", "shot with non-finite values dropped");
-    SendEventToQueue(event(Shoot, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+    herosteps::queueLaunch(*this, Shoot, point, velocity, facing);
 }
 
 void WGuai::SendMsgFly(b2Vec2 point, b2Vec2 velocity, int facing) {
-    if (!herosteps::finite(point) || !herosteps::finite(velocity))
-        return pq::logWarn("battle", "fly with non-finite values dropped");
-    SendEventToQueue(event(Fly, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+    herosteps::queueLaunch(*this, Fly, point, velocity, facing);
 }
 
 void WGuai::SendMsgDeath() {
-    SendEventToQueue(bare(Death));
+    herosteps::queueBare(*this, Death);
 }
 
 void WGuai::SendMsgHurt(int attackerId, int damage, int) {
@@ -182,21 +172,19 @@ void WGuai::SendMsgHurt(int attackerId, int damage, int) {
 }
 
 void WGuai::SendMsgFreeze() {
-    SendEventToQueue(bare(Freeze));
+    herosteps::queueBare(*this, Freeze);
 }
 
 void WGuai::SendMsgSureWin() {
-    SendEventToQueue(bare(SureWin));
+    herosteps::queueBare(*this, SureWin);
 }
 
 void WGuai::SendMsgReborn(b2Vec2 point) {
-    if (!herosteps::finite(point)) return pq::logWarn("battle", "reborn at a non-finite point");
-    if (isDead) ClearEventQueue();
-    SendEventToQueue(event(Reborn, PointPayload{point.x, point.y}));
+    herosteps::queueReborn(*this, point);
 }
 
 void WGuai::SendMsgAngry() {
-    SendEventToQueue(bare(Angry));
+    herosteps::queueBare(*this, Angry);
 }
 
 void WGuai::endCurrentEvent() {
@@ -281,14 +269,8 @@ void WGuai::startEvent(WBEvent& e) {
             isHide = 0;
             setOpacity(255);
         }
-        if (const HurtPayload* hurt = e.dataAs<HurtPayload>()) {
-            if (eng::Node* parentNode = parent()) {
-                const float dx = static_cast<float>(pq::random().lrand48() % 50 - 25);
-                auto label = WFadeOutHurtLabel::LabelWithString(
-                    b2Vec2(position().x + dx, position().y + 12), hurt->damage, 0);
-                if (label) parentNode->addChild(label.get(), 1);
-            }
-        }
+        if (const HurtPayload* hurt = e.dataAs<HurtPayload>())
+            herosteps::showHurtLabel(*this, hurt->damage, 0);
         if (layer) layer->updateHud();
         return;
     }

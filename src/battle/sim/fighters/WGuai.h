@@ -5,6 +5,7 @@
 /// the player aim with it (a stronger pull than the hero's). It lives on the character base for
 /// its queue rule and the fields the shells read.
 #include "battle/sim/WChara.h"
+#include "battle/sim/fighters/FighterEvents.h"
 
 #include <array>
 #include <string>
@@ -56,22 +57,12 @@ public:
         AnimDie2 = 15,
     };
 
-    struct MovePayload {
-        float x = 0, y = 0;
-        int steps = 0;
-    };
-    struct UseItemPayload {
-        int kind = 0, sub = 0;
-    };
-    struct ShotPayload {
-        float x = 0, y = 0, vx = 0, vy = 0;
-        int facing = 0;
-    };
+    using MovePayload = fighter::MovePayload;
+    using UseItemPayload = fighter::UseItemPayload;
+    using ShotPayload = fighter::ShotPayload;
+    using PointPayload = fighter::PointPayload;
     struct HurtPayload {
         int attackerId = 0, damage = 0;
-    };
-    struct PointPayload {
-        float x = 0, y = 0;
     };
 
     /// A new autoreleased monster from its part texts ("part=resource"); `ignored` is not read,

@@ -8,6 +8,7 @@
 #include "battle/sim/WAICombination.h"
 #include "battle/sim/WBItem.h"
 #include "battle/sim/WMover.h"
+#include "battle/sim/fighters/FighterEvents.h"
 #include "engine/Ref.h"
 #include "spritekit/zrQoxSprite.h"
 
@@ -63,22 +64,8 @@ public:
     };
 
     /// Animation ids of the hero sprite.
-    enum Anim : int {
-        AnimStandby = 0,
-        AnimFidgetLose = 1,
-        AnimFidgetWin = 2,
-        AnimItemSkill = 3,
-        AnimMove = 4,
-        AnimAttackStart = 5,
-        AnimAttackNext = 6,
-        AnimAttackEnd = 7,
-        AnimBigStart = 8,
-        AnimBigNext = 9,
-        AnimBigEnd = 10,
-        AnimInjured = 11,
-        AnimFly = 12,
-        AnimGhost = 13,
-    };
+    using Anim = fighter::HeroAnim;
+    using enum fighter::HeroAnim;
 
     /// Animation ids of the effect overlay (`ShowSpecialEffect`).
     enum Effect : int {
@@ -101,23 +88,12 @@ public:
     enum Control : int { OwnPlayer = 0, Remote = 1, ClientAi = 2 };
 
     // Event payloads.
-    struct MovePayload {
-        float x = 0, y = 0;
-        int steps = 0;
-    };
-    struct UseItemPayload {
-        int kind = 0, sub = 0;
-    };
-    /// Shot and fly: muzzle point, launch velocity and facing.
-    struct ShotPayload {
-        float x = 0, y = 0, vx = 0, vy = 0;
-        int facing = 0;
-    };
+    using MovePayload = fighter::MovePayload;
+    using UseItemPayload = fighter::UseItemPayload;
+    using ShotPayload = fighter::ShotPayload;
+    using PointPayload = fighter::PointPayload;
     struct HurtPayload {
         int attackerId = 0, damage = 0, labelKind = 0;
-    };
-    struct PointPayload {
-        float x = 0, y = 0;
     };
 
     /// The terrain step's answer: the new position truncated to integers and whether the

@@ -39,17 +39,9 @@ bool guidedTutorial() {
     return WKVT_GLOBAL.teachRunning;
 }
 
-bool finite(float a, float b) {
-    return std::isfinite(a) && std::isfinite(b);
-}
-
 template <typename Payload>
 std::unique_ptr<WBEvent> event(WHero::Event code, Payload payload) {
     return WBEvent::make(code, std::move(payload));
-}
-
-std::unique_ptr<WBEvent> bare(WHero::Event code) {
-    return std::make_unique<WBEvent>(code, WBEvent::Main);
 }
 
 } // namespace
@@ -57,34 +49,27 @@ std::unique_ptr<WBEvent> bare(WHero::Event code) {
 // Producers ---------------------------------------------------------------------------------
 
 void WHero::SendMsgNormal() {
-    SendEventToQueue(bare(Normal));
+    herosteps::queueBare(*this, Normal);
 }
 
 void WHero::SendMsgMove(b2Vec2 point, int direction, int steps) {
-    if (!finite(point.x, point.y))
-        return pq::logWarn("battle", "walk to a non-finite point dropped");
-    SendEventToQueue(
-        event(direction == 1 ? MoveLeft : MoveRight, MovePayload{point.x, point.y, steps}));
+    herosteps::queueMove(*this, point, direction, steps);
 }
 
 void WHero::SendMsgUseItem(int kind, int sub) {
-    SendEventToQueue(event(UseItem, UseItemPayload{kind, sub}));
+    herosteps::queueUseItem(*this, kind, sub);
 }
 
 void WHero::SendMsgShoot(b2Vec2 point, b2Vec2 velocity, int facing) {
-    if (!finite(point.x, point.y) || !finite(velocity.x, velocity.y))
-        return pq::logWarn("battle", "shot with non-finite values dropped");
-    SendEventToQueue(event(Shoot, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+    herosteps::queueLaunch(*this, Shoot, point, velocity, facing);
 }
 
 void WHero::SendMsgFly(b2Vec2 point, b2Vec2 velocity, int facing) {
-    if (!finite(point.x, point.y) || !finite(velocity.x, velocity.y))
-        return pq::logWarn("battle", "fly with non-finite values dropped");
-    SendEventToQueue(event(Fly, ShotPayload{point.x, point.y, velocity.x, velocity.y, facing}));
+    herosteps::queueLaunch(*this, Fly, point, velocity, facing);
 }
 
 void WHero::SendMsgDeath() {
-    SendEventToQueue(bare(Death));
+    herosteps::queueBare(*this, Death);
 }
 
 void WHero::SendMsgHurt(int attackerId, int damage, int labelKind) {
@@ -92,51 +77,47 @@ void WHero::SendMsgHurt(int attackerId, int damage, int labelKind) {
 }
 
 void WHero::SendMsgFreeze() {
-    SendEventToQueue(bare(Freeze));
+    herosteps::queueBare(*this, Freeze);
 }
 
 void WHero::SendMsgBIGSKILL() {
-    SendEventToQueue(bare(BigSkill));
+    herosteps::queueBare(*this, BigSkill);
 }
 
 void WHero::SendMsgSureWin() {
-    SendEventToQueue(bare(SureWin));
+    herosteps::queueBare(*this, SureWin);
 }
 
 void WHero::SendMsgFail() {
-    SendEventToQueue(bare(Fail));
+    herosteps::queueBare(*this, Fail);
 }
 
 void WHero::SendMsgReborn(b2Vec2 point) {
-    if (!finite(point.x, point.y))
-        return pq::logWarn("battle", "reborn at a non-finite point dropped");
-    // A dead hero's queue may hold events of its death; the reborn starts afresh.
-    if (isDead) ClearEventQueue();
-    SendEventToQueue(event(Reborn, PointPayload{point.x, point.y}));
+    herosteps::queueReborn(*this, point);
 }
 
 void WHero::SendMsgVertigo() {
-    SendEventToQueue(bare(Vertigo));
+    herosteps::queueBare(*this, Vertigo);
 }
 
 void WHero::SendMsgSetpBack() {
-    SendEventToQueue(bare(StepBack));
+    herosteps::queueBare(*this, StepBack);
 }
 
 void WHero::SendMsgNoHole() {
-    SendEventToQueue(bare(NoHole));
+    herosteps::queueBare(*this, NoHole);
 }
 
 void WHero::SendMsgAbsorb() {
-    SendEventToQueue(bare(Absorb));
+    herosteps::queueBare(*this, Absorb);
 }
 
 void WHero::SendMsgImmune() {
-    SendEventToQueue(bare(Immune));
+    herosteps::queueBare(*this, Immune);
 }
 
 void WHero::SendMsgPetAttack() {
-    SendEventToQueue(bare(PetAttack));
+    herosteps::queueBare(*this, PetAttack);
 }
 
 void WHero::SendEventToQueue(std::unique_ptr<WBEvent> event) {
@@ -248,12 +229,7 @@ void WHero::startEvent(WBEvent& e) {
         return;
 
     case Death: {
-        setAnimation(AnimGhost);
-        playRepeat();
-        isDead = true;
-        WMover::rotation = 0;
-        setRotation(0);
-        clearWeaponSkill();
+        herosteps::startDeath(*this);
         BattleField* f = field();
         if (!f || !f->m_gameOver) {
             const bool own = record.ownHero && record.ownHero->playerId == playerId;
@@ -277,11 +253,7 @@ void WHero::startEvent(WBEvent& e) {
             playByTimes(2);
         }
         isFalling = true;
-        if (isFrozen) {
-            frozenRounds = 0;
-            isFrozen = false;
-            if (effectSprite) effectSprite->setVisible(false);
-        }
+        herosteps::thaw(*this);
         if (isHide) {
             isHide = false;
             hideRounds = 0;
@@ -290,14 +262,8 @@ void WHero::startEvent(WBEvent& e) {
             updatePetOpacity();
             if (weaponSkillSprite) weaponSkillSprite->setVisible(true);
         }
-        if (const HurtPayload* hurt = e.dataAs<HurtPayload>()) {
-            if (eng::Node* parentNode = parent()) {
-                const float dx = static_cast<float>(pq::random().lrand48() % 50 - 25);
-                auto label = WFadeOutHurtLabel::LabelWithString(
-                    b2Vec2(position().x + dx, position().y + 12), hurt->damage, hurt->labelKind);
-                if (label) parentNode->addChild(label.get(), 1);
-            }
-        }
+        if (const HurtPayload* hurt = e.dataAs<HurtPayload>())
+            herosteps::showHurtLabel(*this, hurt->damage, hurt->labelKind);
         if (!guidedTutorial())
             if (BattleField* f = field()) f->updateHud();
         return;
@@ -330,11 +296,7 @@ void WHero::startEvent(WBEvent& e) {
             f->disableHud();
         }
         e.End();
-        if (eng::Node* parentNode = parent()) {
-            auto label = WFadeOutLabel::LabelWithString(b2Vec2(position().x, position().y + 12),
-                                                        lookupClientText("E_BATTLE_USE_BIG_SKILL"));
-            if (label) parentNode->addChild(label.get());
-        }
+        herosteps::showBigSkillLine(*this);
         SendMsgNormal();
         return;
     }
@@ -348,16 +310,7 @@ void WHero::startEvent(WBEvent& e) {
     case Flash: return herosteps::startBlink(*this);
 
     case Reborn: {
-        if (const PointPayload* point = e.dataAs<PointPayload>()) {
-            pos = prevPos = b2Vec2(point->x, point->y);
-            setPosition(point->x, point->y);
-        }
-        velocity.SetZero();
-        SendMsgNormal();
-        e.End();
-        hp = maxHp;
-        energy = static_cast<float>(maxEnergy);
-        isDead = false;
+        herosteps::startReborn(*this, e);
         isOutOfScene = false;
         if (isHavePet() && pet) {
             pet->followsOwner = true;

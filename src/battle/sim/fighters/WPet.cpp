@@ -616,9 +616,11 @@ int WBossPet::currentFacing() const {
 }
 
 void WBossPet::hurtTarget(int amount) {
-    WChara* monster = targetMonster();
-    if (!monster) return;
-    monster->SendMsgHurt(monster->battleId, amount, 0);
+    if (WChara* monster = targetMonster()) hurtMonster(*monster, amount);
+}
+
+void WBossPet::hurtMonster(WChara& monster, int amount) {
+    monster.SendMsgHurt(monster.battleId, amount, 0);
     if (!owner || owner->ctrlType == WChara::CtrlRemote) return;
     auto report = std::make_unique<BOSSMAPBATTLE_Hurt>();
     report->roomId = WBattleGlobal::shared().roomId;
@@ -626,7 +628,7 @@ void WBossPet::hurtTarget(int amount) {
     report->charaId = owner->battleId;
     report->playerCount = 0;
     report->guaiCount = 1;
-    report->guaiBattleIds = {monster->battleId};
+    report->guaiBattleIds = {monster.battleId};
     report->guaiHurtvalue = {amount};
     report->skillRate = 0;
     if (layer) layer->sendRequest(std::move(report));

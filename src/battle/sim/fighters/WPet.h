@@ -232,6 +232,8 @@ private:
 class WBossPet : public WPetBody {
 public:
     WBossHero* getOwner() const { return owner; }
+    /// Hurts the monster; the client that plays the owner reports it.
+    void hurtMonster(WChara& monster, int amount);
 
 protected:
     WBossPet(WBossHero* owner, int kind);

@@ -77,6 +77,38 @@ void placeHeightLabel(eng::Label& label, const eng::Node& field, b2Vec2 pos, boo
     }
 }
 
+void placeShell(eng::Node& sprite, WMover& body, b2Vec2 position, b2Vec2 velocity) {
+    const eng::Size size = sprite.contentSizeInPixels();
+    const eng::Vec2 anchor = sprite.anchorPointInPixels();
+    body.centreOffset = b2Vec2(size.width / 2 - anchor.x, size.height / 2 - anchor.y);
+    body.radius = size.width / 4;
+    body.pos = body.prevPos = position;
+    body.velocity = velocity;
+    sprite.setPositionInPixels(eng::Vec2(position.x, position.y));
+}
+
+eng::Ptr<eng::Label> addHeightLabel(eng::Node* hud, bool* volleyShown) {
+    if (!hud) return nullptr;
+    const float scale = eng::Director::instance().contentScaleFactor();
+    eng::Ptr<eng::Label> label =
+        eng::Label::create("A", "Helvetica", scale == 2.0f ? 13.0f : 26.0f);
+    label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    hud->addChild(label.get(), 0, 0);
+    if (volleyShown) {
+        if (!*volleyShown)
+            *volleyShown = true;
+        else
+            label->setVisible(false);
+    }
+    return label;
+}
+
+void dropHeightLabel(eng::Ptr<eng::Label>& label) {
+    if (!label) return;
+    label->removeFromParent(true);
+    label = nullptr;
+}
+
 std::optional<size_t> nearestTarget(b2Vec2 from, std::span<const HomingCandidate> candidates) {
     std::optional<size_t> best;
     float bestDistance = kHomingReach;

@@ -3,6 +3,8 @@
 /// a frame under wind and gravity, when a shell has left the map, how it turns while it flies,
 /// the height label's number and place, the homing search and the crater cut. Plain functions
 /// that need no window, so every client gets the same flight from the same inputs.
+#include "engine/Ref.h"
+
 #include <box2d/b2_math.h>
 
 #include <optional>
@@ -55,6 +57,15 @@ int heightLabelX(float x, float screenLeft);
 /// of pixels it flies above the screen, or out of sight when it is not above. Without `move`
 /// the text changes but the label stays where it is.
 void placeHeightLabel(eng::Label& label, const eng::Node& field, b2Vec2 pos, bool move = true);
+/// Puts a new shell's body at `position` with `velocity`: its centre at the middle of its
+/// sprite, a radius of a quarter of the sprite's width.
+void placeShell(eng::Node& sprite, WMover& body, b2Vec2 position, b2Vec2 velocity);
+/// A new shell's height label, added to the heads-up display `hud` (none without one). One
+/// label a volley shows: once `volleyShown` (the shooter's mark, when it has one) is set, the
+/// volley's further shells get a hidden one.
+eng::Ptr<eng::Label> addHeightLabel(eng::Node* hud, bool* volleyShown);
+/// Takes a shell's height label off the display.
+void dropHeightLabel(eng::Ptr<eng::Label>& label);
 
 /// One candidate of a homing search.
 struct HomingCandidate {

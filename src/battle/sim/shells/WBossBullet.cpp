@@ -49,13 +49,7 @@ WBossBullet::~WBossBullet() {
 }
 
 void WBossBullet::place(b2Vec2 position, b2Vec2 velocity) {
-    const eng::Size size = contentSizeInPixels();
-    const eng::Vec2 anchor = anchorPointInPixels();
-    centreOffset = b2Vec2(size.width / 2 - anchor.x, size.height / 2 - anchor.y);
-    radius = size.width / 4;
-    pos = prevPos = position;
-    this->velocity = velocity;
-    setPositionInPixels(eng::Vec2(position.x, position.y));
+    wb::placeShell(*this, *this, position, velocity);
 }
 
 eng::Ptr<WBossBullet> WBossBullet::buildBullet(b2Vec2 position, b2Vec2 velocity, BattleField* layer,
@@ -111,26 +105,13 @@ float WBossBullet::fieldHeight() const {
 void WBossBullet::onEnter() {
     scheduleUpdate();
     zrQoxSprite::onEnter();
-    eng::Node* hud = layer ? layer->hudNode() : nullptr;
-    if (!hud) return;
-    const float scale = eng::Director::instance().contentScaleFactor();
-    heightLabel = eng::Label::create("A", "Helvetica", scale == 2.0f ? 13.0f : 26.0f);
-    heightLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    hud->addChild(heightLabel.get(), 0, 0);
     // One label a volley: the first shell of the shot shows it.
-    if (shooter) {
-        if (!shooter->isHeightLabelShown)
-            shooter->isHeightLabelShown = true;
-        else
-            heightLabel->setVisible(false);
-    }
+    heightLabel = wb::addHeightLabel(layer ? layer->hudNode() : nullptr,
+                                     shooter ? &shooter->isHeightLabelShown : nullptr);
 }
 
 void WBossBullet::onExit() {
-    if (heightLabel) {
-        heightLabel->removeFromParent(true);
-        heightLabel = nullptr;
-    }
+    wb::dropHeightLabel(heightLabel);
     unscheduleUpdate();
     zrQoxSprite::onExit();
 }

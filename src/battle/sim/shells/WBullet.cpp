@@ -44,13 +44,7 @@ WBullet::~WBullet() {
 }
 
 void WBullet::place(b2Vec2 position, b2Vec2 velocity) {
-    const eng::Size size = contentSizeInPixels();
-    const eng::Vec2 anchor = anchorPointInPixels();
-    centreOffset = b2Vec2(size.width / 2 - anchor.x, size.height / 2 - anchor.y);
-    radius = size.width / 4;
-    pos = prevPos = position;
-    this->velocity = velocity;
-    setPositionInPixels(eng::Vec2(position.x, position.y));
+    wb::placeShell(*this, *this, position, velocity);
 }
 
 eng::Ptr<WBullet> WBullet::buildBullet(b2Vec2 position, b2Vec2 velocity, BattleField* layer,
@@ -95,26 +89,13 @@ eng::Ptr<WBullet> WBullet::buildGuaiBullet(b2Vec2 position, b2Vec2 velocity, Bat
 void WBullet::onEnter() {
     scheduleUpdate();
     zrQoxSprite::onEnter();
-    eng::Node* hud = layer ? layer->hudNode() : nullptr;
-    if (!hud) return;
-    const float scale = eng::Director::instance().contentScaleFactor();
-    heightLabel = eng::Label::create("A", "Helvetica", scale == 2.0f ? 13.0f : 26.0f);
-    heightLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    hud->addChild(heightLabel.get(), 0, 0);
     // One label a volley: the first shell of the shot shows it.
-    if (shooter) {
-        if (!shooter->isHeightLabelShown)
-            shooter->isHeightLabelShown = true;
-        else
-            heightLabel->setVisible(false);
-    }
+    heightLabel = wb::addHeightLabel(layer ? layer->hudNode() : nullptr,
+                                     shooter ? &shooter->isHeightLabelShown : nullptr);
 }
 
 void WBullet::onExit() {
-    if (heightLabel) {
-        heightLabel->removeFromParent(true);
-        heightLabel = nullptr;
-    }
+    wb::dropHeightLabel(heightLabel);
     unscheduleUpdate();
     zrQoxSprite::onExit();
 }

@@ -4,24 +4,18 @@
 // monster is no target.
 #include "battle/sim/fighters/WPet.h"
 #include "battle/sim/shells/WBossPetBullet.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 
+#include "PetFixture.h"
 #include "battle/sim/shells/BossFixture.h"
 
 namespace bosstest {
 namespace {
 
-class BossPetTest : public BossTest {
+class BossPetTest : public pettest::PetStage<BossTest, WBossHero, WBossPetBullet::kTag> {
 protected:
-    eng::Director& director = eng::Director::instance();
-    eng::Ptr<eng::Scene> scene;
-    WBossHero* owner = nullptr;
     TestMonster* monster = nullptr;
 
-    void SetUp() override {
-        director.reset();
-        BossTest::SetUp();
+    void placeFighters() override {
         owner = addHero(5, 0, 200, 100);
         owner->weaponKind = 1000;
         owner->petKind = 3;
@@ -31,37 +25,6 @@ protected:
         monster->setContentSize(eng::Size(60, 80));
         record.shotGuais = {eng::Ptr<WChara>(monster)};
         field->current = owner;
-        scene = eng::Scene::create();
-        scene->addChild(field);
-        director.runWithScene(scene);
-        director.mainLoop();
-    }
-    void TearDown() override {
-        if (owner) owner->pet.reset();
-        BossTest::TearDown();
-        director.reset();
-    }
-    template <typename Pet>
-    Pet* givePet(const char* effect = "") {
-        owner->petEffectName = effect;
-        eng::Ptr<Pet> pet = Pet::buildPet(owner);
-        owner->pet = pet;
-        field->addChild(pet.get());
-        owner->updatePetPosition();
-        return pet.get();
-    }
-    int untilDone(WPetBody* pet, int limit = 600) {
-        for (int frame = 0; frame < limit; ++frame) {
-            director.mainLoop();
-            if (pet->getRunStatus() == WPetBody::Done) return frame;
-        }
-        return -1;
-    }
-    int petShells() const {
-        int n = 0;
-        for (const auto& child : field->children())
-            n += child->tag() == WBossPetBullet::kTag;
-        return n;
     }
 };
 

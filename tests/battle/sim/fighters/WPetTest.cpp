@@ -1,11 +1,10 @@
 // Battle pets: the phases of each kind's attack, its hits and reports, and the early ends.
 #include "battle/sim/fighters/WPet.h"
 
+#include "PetFixture.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/shells/ShellFixture.h"
 #include "battle/sim/shells/WPetBullet.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 
 #include <algorithm>
 
@@ -22,16 +21,11 @@ TEST(WPetDamage, OnlyKnownSetsDealDamage) {
         EXPECT_EQ(WPetBody::damageFor(c.attack, c.ratio, c.set), c.damage) << c.set;
 }
 
-class PetTest : public ShellTest {
+class PetTest : public pettest::PetStage<ShellTest, WHero, WPetBullet::kTag> {
 protected:
-    eng::Director& director = eng::Director::instance();
-    eng::Ptr<eng::Scene> scene;
-    WHero* owner = nullptr;
     WHero* enemy = nullptr;
 
-    void SetUp() override {
-        director.reset();
-        ShellTest::SetUp();
+    void placeFighters() override {
         field->setContentSize(eng::Size(1200, 600));
         owner = addHero(5, 0, 200, 100);
         enemy = addHero(9, 1, 700, 100);
@@ -42,38 +36,6 @@ protected:
         record.curActorId = owner->playerId;
         record.roomId = 31;
         record.shotHeroes = {eng::Ptr<WHero>(enemy)};
-        scene = eng::Scene::create();
-        scene->addChild(field);
-        director.runWithScene(scene);
-        director.mainLoop();
-    }
-    void TearDown() override {
-        if (owner) owner->pet.reset();
-        ShellTest::TearDown();
-        director.reset();
-    }
-    template <typename Pet>
-    Pet* givePet(const char* effect = "") {
-        owner->petEffectName = effect;
-        eng::Ptr<Pet> pet = Pet::buildPet(owner);
-        owner->pet = pet;
-        field->addChild(pet.get());
-        owner->updatePetPosition();
-        return pet.get();
-    }
-    /// Runs frames until the pet's status is `Done` (or a limit); the frames it took.
-    int untilDone(WPetBody* pet, int limit = 600) {
-        for (int frame = 0; frame < limit; ++frame) {
-            director.mainLoop();
-            if (pet->getRunStatus() == WPetBody::Done) return frame;
-        }
-        return -1;
-    }
-    int petShells() const {
-        int n = 0;
-        for (const auto& child : field->children())
-            n += child->tag() == WPetBullet::kTag;
-        return n;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BossField.h"
 #include "battle/sim/CraterMask.h"
+#include "battle/sim/QuietBossField.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -25,7 +26,7 @@
 
 namespace bosstest {
 
-class BossTestField : public eng::Layer, public BattleField, public BossField {
+class BossTestField : public eng::Layer, public BattleField, public battletest::QuietBossField {
 public:
     static eng::Ptr<BossTestField> create(float width, float height) {
         eng::Ptr<BossTestField> field = eng::Ptr<BossTestField>::adopt(new BossTestField);
@@ -63,66 +64,33 @@ public:
     }
 
     // BossField
-    std::vector<eng::Ptr<WBossHero>>& bossHeroes() override {
-        return WBattleGlobal::shared().bossHeroes;
-    }
-    std::vector<eng::Ptr<WChara>>& bossMonsters() override { return WBattleGlobal::shared().guais; }
     void SendMsgShoot(b2Vec2, b2Vec2, int) override {}
-    void SendMsgFly(b2Vec2, b2Vec2, int) override {}
     void SendMsgNormal() override {}
-    void SendMsgZoomOut() override {}
-    void SendMsgZoomToTarget(int) override {}
-    void SendMsgZoomOutView() override {}
-    void SendMsgCentrePause() override {}
     void SendMsgBuildGuai(std::unique_ptr<BOSSMAPBATTLE_OtherBuildGuai>) override {}
-    void SendMsgPlayerGetShield() override {}
-    void SendMsgPlayerLossShield() override {}
-    void CurActionOver() override {}
     WChara* GetCurrentChara() const override { return current; }
-    WChara* GetOldChara() const override { return nullptr; }
     WBossHero* getCurrentHero() const override { return dynamic_cast<WBossHero*>(current); }
     WChara* getCurrentGuai() const override {
         return current && !current->isPlayer() ? current : nullptr;
     }
-    WBossPet* GetCurrentPet() const override { return nullptr; }
-    WChara* GetCharaById(int) const override { return nullptr; }
-    WChara* getBossOfKind(int) const override { return nullptr; }
-    WChara* getWorldBoss1() const override { return nullptr; }
     int getGuaiCount() const override { return standing; }
     int getMeleeGuaiCount() const override { return 0; }
     int getRangedGuaiCount() const override { return 0; }
-    bool getCurrentPetShootFace() const override { return false; }
-    bool isPetAttack() const override { return false; }
     int roundNumber() const override { return round; }
-    bool bossGameOver() const override { return false; }
     eng::Node* childByTag(int tag) const override { return eng::Node::childByTag(tag); }
     bool getStartSpeedPowerWithSpeedNormal(b2Vec2, b2Vec2, b2Vec2, float&) const override {
         return false;
     }
     bool getStartSpeedNormal(b2Vec2, b2Vec2, b2Vec2&) const override { return false; }
-    bool getStartSpeedNormal2(b2Vec2, b2Vec2, b2Vec2&) const override { return false; }
     b2Vec2 getRandPosition(int seed) const override { return b2Vec2(float(seed), 500); }
     void storyTalk(const std::string& text, float, float, bool, bool, bool) override {
         talks.push_back(text);
     }
     void storyTalk2(const std::string&, float, float, bool, bool, bool) override {}
-    void setPendingTalk(const std::string&) override {}
     void setSpring(b2Vec2) override { ++springs; }
     void setLastBounceTarget(b2Vec2) override {}
-    bool centerOnPoint(b2Vec2, float) override { return true; }
-    bool zoomToScaleAndPoint(float, b2Vec2, float) override { return true; }
-    float defaultScale() const override { return 1; }
-    void showTimer(bool) override {}
     void setHudMonsterIcon(WChara*) override {}
     void pushName(WChara* chara) override { plates.push_back(chara); }
     void deleteName(WChara*) override {}
-    void castBoss3Skill() override {}
-    void Boss3GettingAnim() override {}
-    void castBoss31Skill_PowerUp(bool) override {}
-    void Boss3GetPowerEnd() override {}
-    void showBoss3Shield(bool) override {}
-    void castBoss32Skill_ChangePos(const std::vector<WBossHero*>&) override {}
-    WChara* boss3Shield() const override { return nullptr; }
 
     std::vector<std::unique_ptr<AbstractData>> sent;
     std::vector<std::string> talks;

@@ -2,7 +2,8 @@
 /// The download of a player's Weibo picture into a document file. It runs on the HTTP client's
 /// own thread, whose callbacks only set a flag that the screen polls each frame; cancelling (on
 /// close and on destruction, whichever comes first) clears the callbacks and waits for the
-/// thread, so the thread never outlives the screen.
+/// thread, so the thread never outlives the screen. Both the own information panel and the
+/// view-player screen show it on their Weibo button.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,9 @@
 #include <vector>
 
 class HttpConnection;
+namespace eng {
+class MenuItemSprite;
+} // namespace eng
 
 class AvatarDownload {
 public:
@@ -37,6 +41,10 @@ public:
     /// The file's bytes when it is a PNG or JPEG picture of a readable size.
     std::optional<std::vector<uint8_t>> checkedPicture() const;
     std::string path() const;
+
+    /// Gives the button, for both its states, the checked picture centred on the Weibo frame,
+    /// or the plain Weibo sign when the file holds no picture.
+    void dressButton(eng::MenuItemSprite& button) const;
 
 private:
     std::string fileName_;
