@@ -161,13 +161,13 @@ TEST_F(LoadoutScreenTest, APaidPropLowersTheGoldOnceConfirmedAndARefusalCostsNot
 }
 
 TEST_F(LoadoutScreenTest, APressWithNoFreeSlotChargesNotTheTakingOutThatFrees) {
-    popup->selectTab(SkillPropSetting::PropsTab);
+    popup->_onSelectTopMenu(SkillPropSetting::PropsTab);
     reply(items<PlayerGetPropListOk>({1, 3}));
     reply(items<PlayerGetPlayerPropOk>({1, 3, 3, -1}));
     sentPairs();
     // A slot is being emptied; a paid prop pressed before the answer finds no free slot.
-    popup->onSelectProp(0);
-    popup->onSelectItem(1);
+    popup->_onSelectProp(0);
+    popup->_onSelectItem(1);
     EXPECT_EQ(count({21, 17}), 1u) << "only the taking out goes out";
     EXPECT_EQ(popup->pendingPrice(), 0);
     reply(items<PlayerChangePropOk>({0, 3, 3, -1}));
