@@ -131,6 +131,8 @@ void PlayerItem::setButtonData(const std::string& text, bool clearRenewal) {
     } else {
         setSurplusDataButton(text);
     }
+    // A badge shown only now takes the place the list gives it.
+    resetSurplusPostion();
 }
 
 void PlayerItem::addStrengthenInfoButton(int32_t itemId) {

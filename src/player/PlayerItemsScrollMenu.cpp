@@ -143,6 +143,8 @@ void PlayerItemMenu::InitBG() {
 void PlayerItemMenu::InitButton() {
     surplus_ = pq::plistSprite(kSurplus);
     if (surplus_) {
+        // Our badge picture is wider than the entry's right-hand column allows at 0.8: at 0.7 it
+        // ends inside the entry.
         surplus_->setScaleX(0.7f);
         surplus_->setVisible(false);
         addChild(surplus_, 3);

@@ -10,6 +10,8 @@
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 
+#include <algorithm>
+
 using namespace eng;
 namespace rules = pq::player;
 
@@ -103,7 +105,7 @@ void PlayerPropertyLayer::initPlayerFightData() {
     }
     Ptr<Node> back = pq::plistSprite(kPowerBack);
     const float backHeight = back ? back->contentSize().height : kDigitHeight;
-    const Vec2 centre(kWidth / 2, y_ - backHeight / 2);
+    const Vec2 centre(kWidth / 2, y_);
     if (back) {
         back->setPosition(centre);
         addChild(back);
@@ -122,9 +124,15 @@ void PlayerPropertyLayer::initPlayerFightData() {
 
 void PlayerPropertyLayer::initPlayerExternalInfo() {
     const std::string& language = pq::ui::language();
+    // A row is as high as its line of text: an empty value (no community, no job) has no height
+    // of its own, and the next row would be drawn over this one.
+    const float lineHeight = label("0", kValueColour)->contentSize().height;
+    auto rowHeight = [&](const Ptr<Label>& shown) {
+        return std::max(shown->contentSize().height, lineHeight);
+    };
     auto row = [&](const char* key, const std::string& value) {
         Ptr<Label> shown = addTitleAndNameLabel(this, key, value, Vec2(kRowX, y_));
-        y_ -= shown->contentSize().height;
+        y_ -= rowHeight(shown);
         return shown;
     };
     community_ =
@@ -147,7 +155,7 @@ void PlayerPropertyLayer::initPlayerExternalInfo() {
         winRate_ = addTitleAndNameLabel(this, "E_FRIENDINFO_WINPERSION", rate, Vec2(kRowX, y_));
         const float right = winRate_->position().x + winRate_->contentSize().width + 20;
         wins_ = addTitleAndNameLabel(this, "E_FRIENDINFO_WINTIMES", wins, Vec2(right, y_));
-        y_ -= winRate_->contentSize().height;
+        y_ -= rowHeight(winRate_);
         games_ = row("E_FRIENDINFO_GAMETIMES", games);
     }
     addLine(kRowX, y_, 13);

@@ -390,7 +390,7 @@ void RecoveryLayer::refreshItems() {
     for (size_t i = 0; i < rows.size(); ++i)
         if (recycle::shownInTab(tab_, rows[i]))
             if (Ptr<TouchableSprite> cell =
-                    cellFor(&rows[i], model_.inGrid(i), static_cast<int>(i), true))
+                    cellFor(&rows[i], model_.sellCount(i), static_cast<int>(i), true))
                 cells.push_back(cell);
     while (cells.size() < kGridLeast || cells.size() % kGridColumns != 0)
         if (Ptr<TouchableSprite> empty = cellFor(nullptr, 0, -1, true))
@@ -462,7 +462,7 @@ void RecoveryLayer::processLeftItemClick(TouchableSprite* cell) {
     if (!cell || cell->tag() < 0) return;
     const auto entry = static_cast<size_t>(cell->tag());
     if (entry >= model_.entries().size()) return;
-    const recycle::Entry copy = model_.entries()[entry];
+    const _DesignationInfo copy = model_.entries()[entry];
     const recycle::PickResult result = model_.pickFromSellList(entry);
     if (result.pick == recycle::Pick::AskAmount) {
         if (const recycle::Row* row = model_.rowOf(copy))

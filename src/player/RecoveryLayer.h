@@ -62,6 +62,9 @@ public:
     static constexpr int kClickSound = 3;
     static constexpr int kMusic = 1;
 
+    /// One entry of the sell list.
+    using _DesignationInfo = pq::recycle::Entry;
+
     static eng::Ptr<eng::Scene> scene(int tag);
     static eng::Ptr<RecoveryLayer> node();
 

@@ -21,11 +21,11 @@ bool SellModel::listArrived(const RecycleSendRecycleItemList& list) {
                                list.counts.size(), list.column5.size(), list.column6.size(),
                                list.equipmentTab.size(), list.kinds.size()});
     rows_.clear();
-    inGrid_.clear();
+    sellCount_.clear();
     for (size_t i = 0; i < n; ++i) {
         rows_.push_back({list.itemIds[i], list.names[i], list.icons[i], list.counts[i],
                          list.column5[i], list.column6[i], list.equipmentTab[i], list.kinds[i]});
-        inGrid_.push_back(list.counts[i]);
+        sellCount_.push_back(list.counts[i]);
     }
     // The grid is full again: anything still listed would be offered twice.
     entries_.clear();
@@ -34,8 +34,8 @@ bool SellModel::listArrived(const RecycleSendRecycleItemList& list) {
     return answered;
 }
 
-int32_t SellModel::inGrid(size_t row) const {
-    return row < inGrid_.size() ? inGrid_[row] : 0;
+int32_t SellModel::sellCount(size_t row) const {
+    return row < sellCount_.size() ? sellCount_[row] : 0;
 }
 
 const Row* SellModel::rowOf(const Entry& entry) const {
@@ -44,7 +44,7 @@ const Row* SellModel::rowOf(const Entry& entry) const {
 
 PickResult SellModel::pickFromGrid(size_t row) {
     if (row >= rows_.size()) return {};
-    const int32_t left = inGrid_[row];
+    const int32_t left = sellCount_[row];
     if (left == kUnsellable) return {Pick::NotSold};
     if (left == 0) return {};
     const bool listed = std::any_of(entries_.begin(), entries_.end(),
@@ -69,7 +69,7 @@ PickResult SellModel::pickFromSellList(size_t entry) {
 }
 
 bool SellModel::moveToSellList(size_t row, int32_t amount) {
-    if (row >= rows_.size() || amount < 1 || inGrid_[row] < amount) return false;
+    if (row >= rows_.size() || amount < 1 || sellCount_[row] < amount) return false;
     auto listed = std::find_if(entries_.begin(), entries_.end(),
                                [row](const Entry& e) { return e.row == row; });
     if (listed == entries_.end()) {
@@ -78,7 +78,7 @@ bool SellModel::moveToSellList(size_t row, int32_t amount) {
     } else {
         listed->count += amount;
     }
-    inGrid_[row] -= amount;
+    sellCount_[row] -= amount;
     return true;
 }
 
@@ -86,7 +86,7 @@ bool SellModel::returnToGrid(size_t entry, int32_t amount) {
     if (entry >= entries_.size() || amount < 1 || entries_[entry].count < amount) return false;
     Entry& e = entries_[entry];
     // Only the entry's own row gets it back, even when another row holds the same item.
-    inGrid_[e.row] += amount;
+    sellCount_[e.row] += amount;
     e.count -= amount;
     if (e.count == 0) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(entry));
     return true;

@@ -64,7 +64,7 @@ public:
 
     const std::vector<Row>& rows() const { return rows_; }
     /// The count still in the grid of a row (0 for a row that is not there).
-    int32_t inGrid(size_t row) const;
+    int32_t sellCount(size_t row) const;
     const std::vector<Entry>& entries() const { return entries_; }
     const Row* rowOf(const Entry& entry) const;
 
@@ -92,7 +92,7 @@ public:
 
 private:
     std::vector<Row> rows_;
-    std::vector<int32_t> inGrid_;
+    std::vector<int32_t> sellCount_;
     std::vector<Entry> entries_;
     std::vector<int32_t> saleIds_, saleCounts_;
     bool pending_ = false;

@@ -196,6 +196,13 @@ void SelfInfoLayer::initial() {
     backdrop_ = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(10, 10), kBackdrop, 0, 1);
     const Size back = backdrop_ ? backdrop_->contentSize() : Size(437, 560);
 
+    initScrollPanel(back);
+    initMoney(back);
+    initItemsPanel(back);
+}
+
+void SelfInfoLayer::initScrollPanel(const Size& back) {
+    pq::WeakLifeline weak = lifeline();
     column_ = Layer::create();
     column_->setContentSize(kColumn);
     column_->setAnchorPoint(Vec2(0, 1));
@@ -205,19 +212,24 @@ void SelfInfoLayer::initial() {
     scroll_->setClipPosition(Vec2(10, 22));
     scroll_->setClipContentSize(Size(back.width + 20, back.height - 20));
     scroll_->setIsTouchEnabled(true);
-    scroll_->setTouchCallBackFunc([this, weak](Touch*) {
-        if (pq::alive(weak)) removePopMenu();
+    scroll_->setTouchCallBackFunc([this, weak](Touch* touch) {
+        if (pq::alive(weak)) scrollMenuTouchCallback(touch);
     });
     scroll_->addChild(column_);
     addChild(scroll_, 2);
+}
 
+void SelfInfoLayer::initMoney(const Size& back) {
     Ptr<PlayerMoney> money = PlayerMoney::node();
     money->resetPosition(93);
     money->openTicksAnime();
     money->setPosition(Vec2(back.width + 70, 30));
     addChild(money, 5);
     money_ = money;
+}
 
+void SelfInfoLayer::initItemsPanel(const Size& back) {
+    pq::WeakLifeline weak = lifeline();
     bag_ = nullptr;
     if (bagFactory()) {
         if (Ptr<Node> bag = bagFactory()(*this)) {
@@ -231,6 +243,10 @@ void SelfInfoLayer::initial() {
             bag_ = bag;
         }
     }
+}
+
+void SelfInfoLayer::scrollMenuTouchCallback(Touch*) {
+    removePopMenu();
 }
 
 bool SelfInfoLayer::OnReceiveCallback(AbstractData* message) {

@@ -23,6 +23,8 @@ class PlayerAnime;
 class PlayerPropertyLayer;
 class WuiScrollLayer;
 namespace eng {
+struct Size;
+class Touch;
 class Label;
 class Sprite;
 class MenuItemSprite;
@@ -104,6 +106,11 @@ protected:
 
 private:
     void initial();
+    void initScrollPanel(const eng::Size& back);
+    void initMoney(const eng::Size& back);
+    void initItemsPanel(const eng::Size& back);
+    /// A touch on the player column closes the open tip.
+    void scrollMenuTouchCallback(eng::Touch* touch);
     void loadPlayerInfo(const PlayerLookPlayerInfoOk& info);
     void loadPlayerImage(const PlayerLookPlayerInfoOk& info);
     void showDownloadedPicture();

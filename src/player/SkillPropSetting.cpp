@@ -227,7 +227,7 @@ void SkillPropSetting::InitData() {
 
     if (g.teachRunning && g.teachStep == kGuideStage) startGuide();
     built_ = true;
-    selectTab(SkillsTab);
+    _onSelectTopMenu(SkillsTab);
     protocolGetPlayerInfo();
 }
 
@@ -238,7 +238,7 @@ void SkillPropSetting::InitTopMenu() {
         return [this, weak, tab](eng::MenuItem*) {
             if (!pq::alive(weak)) return;
             WMusic::shareMusic().PlaySound(kButtonSound);
-            selectTab(tab);
+            _onSelectTopMenu(tab);
         };
     };
     const std::string skills[3] = {ui("Skill_Nor.png"), ui("Skill_Sel.png"), ui("Skill_not.png")};
@@ -293,7 +293,7 @@ void SkillPropSetting::BuildSkillPropList(const PlayerGetSkillListOk& list) {
     for (size_t i = 0; i < rows; ++i) {
         const int row = static_cast<int>(i);
         auto entry = SkillItem::itemWithTarget([this, weak, row](eng::MenuItem*) {
-            if (pq::alive(weak)) onSelectItem(row);
+            if (pq::alive(weak)) _onSelectItem(row);
         });
         entry->setText1(list.descriptions[i]);
         entry->setIcon(list.icons[i]);
@@ -328,8 +328,8 @@ void SkillPropSetting::InitPlayerSkillProp() {
         addChild(menu, 1);
         return menu;
     };
-    skillMenu_ = column(skillSlots_, &SkillPropSetting::onSelectSkill, 544);
-    propMenu_ = column(propSlots_, &SkillPropSetting::onSelectProp, 660);
+    skillMenu_ = column(skillSlots_, &SkillPropSetting::_onSelectSkill, 544);
+    propMenu_ = column(propSlots_, &SkillPropSetting::_onSelectProp, 660);
     Send(std::make_unique<PlayerGetPlayerSkill>(), true, true);
     Send(std::make_unique<PlayerGetPlayerProp>(), true, true);
 }
@@ -361,7 +361,7 @@ bool SkillPropSetting::guideShown() const {
 
 // ---- What a touch does ----------------------------------------------------------------------
 
-void SkillPropSetting::selectTab(Tab tab) {
+void SkillPropSetting::_onSelectTopMenu(Tab tab) {
     if (tab != SkillsTab && tab != PropsTab) return;
     tab_ = tab;
     for (size_t i = 0; i < tabItems_.size(); ++i) {
@@ -403,7 +403,7 @@ void SkillPropSetting::sendChange(bool skill, int32_t itemId, int slot) {
     Send(std::move(change), true, true);
 }
 
-void SkillPropSetting::onSelectItem(int row) {
+void SkillPropSetting::_onSelectItem(int row) {
     if (tab_ == SkillsTab) {
         const PlayerGetSkillListOk* carried = carriedSkills();
         if (!carried || !skills_ || row < 0 || size_t(row) >= rules::offeredRows(*skills_, false))
@@ -441,11 +441,11 @@ void SkillPropSetting::onSelectItem(int row) {
     }
 }
 
-void SkillPropSetting::onSelectSkill(int slot) {
+void SkillPropSetting::_onSelectSkill(int slot) {
     pressSlot(false, slot);
 }
 
-void SkillPropSetting::onSelectProp(int slot) {
+void SkillPropSetting::_onSelectProp(int slot) {
     pressSlot(true, slot);
 }
 
@@ -453,7 +453,7 @@ void SkillPropSetting::pressSlot(bool props, int slot) {
     const PlayerGetSkillListOk* carried = props ? carriedProps() : carriedSkills();
     if (!carried) return;
     WMusic::shareMusic().PlaySound(kButtonSound);
-    selectTab(props ? PropsTab : SkillsTab);
+    _onSelectTopMenu(props ? PropsTab : SkillsTab);
     switch (rules::slotPress(*carried, slot)) {
     case rules::SlotPress::Nothing: return;
     case rules::SlotPress::VipNotice:
@@ -478,13 +478,7 @@ void SkillPropSetting::openNotEnoughGold() {
         request.message = WUtil::smscode_getRemark(kSmsGoldItem, true);
         request.layout = kSmsBoxLayout;
         request.answer = [this, weak](int button) {
-            if (!pq::alive(weak) || button != kOkButton) return;
-            auto sms = std::make_unique<PurchaseRequestSmsCodeSerialid>();
-            sms->smsId = kSmsGoldItem;
-            sms->purpose = kSmsPurpose;
-            sms->channelId = std::to_string(WUtil::GetChannelId());
-            sms->payChannel = std::to_string(WUtil::smscode_getPayChannel());
-            Send(std::move(sms), true, true);
+            if (pq::alive(weak) && button == kOkButton) goldReplaceCallback();
         };
     } else {
         // The text comes from the client texts, which a download may replace: only the
@@ -492,26 +486,41 @@ void SkillPropSetting::openNotEnoughGold() {
         request.message = Format(lookupClientText("E_NOENOUGH_TOBUY2"), "");
         request.icon = "gameResources/ui/shop/information_gold.png";
         request.layout = kGoldBoxLayout;
-        request.answer = [weak](int button) {
-            if (!pq::alive(weak) || button != kOkButton) return;
-            eng::Scene* running = eng::Director::instance().runningScene();
-            if (!running) return;
-            pq::BuyDialogRequest buy;
-            buy.buyMode = 0;
-            buy.iconPath = "shopitems/gold.png";
-            buy.itemId = kGoldItem;
-            buy.shopKind = kGoldShopKind;
-            buy.bought = [] {};
-            if (auto dialog = pq::navigation().buyDialog(buy)) {
-                const eng::Size win = eng::Director::instance().winSize();
-                const eng::Size size = dialog->contentSize();
-                dialog->setPosition(
-                    eng::Vec2((win.width - size.width) / 2, (win.height - size.height) / 2));
-                running->addChild(dialog.get(), kBuyDialogZOrder);
-            }
+        request.answer = [this, weak](int button) {
+            if (pq::alive(weak) && button == kOkButton) CreateGold();
         };
     }
     if (auto box = pq::navigation().tipsBox(request)) scene->addChild(box.get(), kBuyDialogZOrder);
+}
+
+void SkillPropSetting::goldReplaceCallback() {
+    auto sms = std::make_unique<PurchaseRequestSmsCodeSerialid>();
+    sms->smsId = kSmsGoldItem;
+    sms->purpose = kSmsPurpose;
+    sms->channelId = std::to_string(WUtil::GetChannelId());
+    sms->payChannel = std::to_string(WUtil::smscode_getPayChannel());
+    Send(std::move(sms), true, true);
+}
+
+void SkillPropSetting::CreateGold() {
+    eng::Scene* running = eng::Director::instance().runningScene();
+    if (!running) return;
+    pq::BuyDialogRequest buy;
+    buy.buyMode = 0;
+    buy.iconPath = "shopitems/gold.png";
+    buy.itemId = kGoldItem;
+    buy.shopKind = kGoldShopKind;
+    pq::WeakLifeline weak = lifeline();
+    buy.bought = [this, weak] {
+        if (pq::alive(weak)) Callbackbuysucceed();
+    };
+    if (auto dialog = pq::navigation().buyDialog(buy)) {
+        const eng::Size win = eng::Director::instance().winSize();
+        const eng::Size size = dialog->contentSize();
+        dialog->setPosition(
+            eng::Vec2((win.width - size.width) / 2, (win.height - size.height) / 2));
+        running->addChild(dialog.get(), kBuyDialogZOrder);
+    }
 }
 
 // ---- Replies ----------------------------------------------------------------------------------
@@ -585,7 +594,7 @@ void SkillPropSetting::startGuide() {
     const bool props = island && island->teachMode == kPropsGuideVariant;
     lock_ = WuiTeachLayerLockTouch::node();
     lock_->setRect(props ? eng::Rect(60, 100, 350, 340) : eng::Rect(190, 490, 90, 40));
-    lock_->setCallBack([this](int kind) { guideTouched(kind); }, lifeline());
+    lock_->setCallBack([this](int kind) { teachDialogCallback(kind); }, lifeline());
     addChild(lock_, WuiTeachLayerLockTouch::kUsualZOrder);
     bubble_ = WDialog::node();
     bubble_->setDialogPosition(props ? eng::Vec2(420, 400) : eng::Vec2(270, 610));
@@ -598,7 +607,7 @@ void SkillPropSetting::guideNudge() {
     flipBubble(false, kBubbleBack);
 }
 
-void SkillPropSetting::guideTouched(int kind) {
+void SkillPropSetting::teachDialogCallback(int kind) {
     if (!bubble_ || changes_ == 0) return;
     if (kind == WuiTeachLayerLockTouch::kInside) return guideNudge();
     flipBubble(true, kBubbleAway);
@@ -608,12 +617,23 @@ void SkillPropSetting::flipBubble(bool shown, float seconds) {
     if (!bubble_) return;
     // A step still pending gives way to this one.
     bubble_->stopActionByTag(kBubbleActionTag);
-    bubble_->setVisible(shown);
+    shown ? dialogShow() : dialogHide();
+    pq::WeakLifeline weak = lifeline();
     auto later = eng::Sequence::create(
-        {eng::DelayTime::create(seconds),
-         eng::CallFunc::create([shown](eng::Node* bubble) { bubble->setVisible(!shown); })});
+        {eng::DelayTime::create(seconds), eng::CallFunc::create([this, weak, shown](eng::Node*) {
+             if (!pq::alive(weak)) return;
+             shown ? dialogHide() : dialogShow();
+         })});
     later->setTag(kBubbleActionTag);
     bubble_->runAction(later);
+}
+
+void SkillPropSetting::dialogShow() {
+    if (bubble_) bubble_->setVisible(true);
+}
+
+void SkillPropSetting::dialogHide() {
+    if (bubble_) bubble_->setVisible(false);
 }
 
 void SkillPropSetting::guideToLastStep() {

@@ -100,10 +100,10 @@ public:
     void onClose() override;
 
     // What a touch does.
-    void selectTab(Tab tab);
-    void onSelectItem(int row);
-    void onSelectSkill(int slot);
-    void onSelectProp(int slot);
+    void _onSelectTopMenu(Tab tab);
+    void _onSelectItem(int row);
+    void _onSelectSkill(int slot);
+    void _onSelectProp(int slot);
 
     Tab tab() const { return tab_; }
     WuiScrollMenu* list() const { return list_.get(); }
@@ -134,15 +134,22 @@ private:
     void askList(Tab tab);
     void sendChange(bool skill, int32_t itemId, int slot);
     void openNotEnoughGold();
-    void openGoldPurchase();
+    /// The not-enough box's OK: the shop's buy dialog for the gold pack.
+    void CreateGold();
+    /// The not-enough box's OK where SMS payment is on: asks for an SMS serial id.
+    void goldReplaceCallback();
+    /// The gold pack was bought: the money bar follows the player-info reply.
+    void Callbackbuysucceed() {}
 
     // The guide step of the new-player tutorial.
     void startGuide();
-    void guideTouched(int kind);
+    void teachDialogCallback(int kind);
     void guideToLastStep();
     void guideNudge();
     /// Shows or hides the guide's bubble now, and the opposite after `seconds`.
     void flipBubble(bool shown, float seconds);
+    void dialogShow();
+    void dialogHide();
     void endGuide();
 
     Tab tab_ = NoTab;

@@ -15,6 +15,8 @@ namespace pq::player {
 namespace {
 constexpr const char* kLevelDigits = "gameResources/ui/strengthen/weapon_level_number.png";
 constexpr const char* kStoneGlow = "gameResources/ui/property/property_stone.png";
+/// The glow turns at the pace of every sprite-sheet loop of the player screens.
+constexpr float kGlowFrame = 0.2f;
 
 void addQuality(Node* parent, Vec2 centre, int32_t quality, const WornSlotLook& look) {
     const std::string disc = qualityPicture(quality);
@@ -46,7 +48,7 @@ void addStones(Node* parent, Vec2 centre, const SlotRecord& record, const WornSl
         const std::string picture = stonePicture(hole, stone);
         if (!picture.empty()) {
             if (stoneGlows(stone))
-                if (Ptr<Node> glow = sheetLoop(kStoneGlow, 3, Size(99, 98), 0.1f, false)) {
+                if (Ptr<Node> glow = sheetLoop(kStoneGlow, 3, Size(99, 98), kGlowFrame, false)) {
                     glow->setScale(look.stoneScale);
                     glow->setPosition(mark);
                     parent->addChild(glow, 4);

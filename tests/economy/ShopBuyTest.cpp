@@ -3,7 +3,9 @@
 // cell and its callbacks.
 #include "tutorial/GuideFixture.h"
 
+#include "core/Account.h"
 #include "core/ClientTexts.h"
+#include "core/kvt_global.h"
 #include "economy/shop/RechargeTipLayer.h"
 #include "economy/shop/ShopIconItem.h"
 #include "economy/shop/Shop_Buy.h"
@@ -136,8 +138,11 @@ TEST_F(ShopBuyTest, OptionsArriveAndOkBuysTheChosenOneWithTheRequestOfItsShopKin
     };
     for (const Case& c :
          {Case{pq::shop::kOrdinaryShop, 3}, Case{pq::shop::kPromotionShop, 9}, Case{2, 3}}) {
+        WKVT_GLOBAL.account.itemPrice.reset();
         auto dialog = priced(c.shopKind, {1, 0});
         ASSERT_EQ(dialog->options().size(), 2u);
+        ASSERT_NE(WKVT_GLOBAL.account.itemPrice, nullptr) << "the account keeps the price list";
+        EXPECT_EQ(WKVT_GLOBAL.account.itemPrice->optionCount, 2);
         EXPECT_EQ(dialog->selectedIndex(), 0);
         pressBuy(dialog.get());
         EXPECT_FALSE(dialog->buyButton()->isEnabled()) << "waiting for the reply";
@@ -255,9 +260,9 @@ TEST_F(ShopBuyTest, ShortOfGoldOffersTheGoldPackInItsPlace) {
     EXPECT_EQ(dialog->parent(), scene.get());
     ASSERT_EQ(queued(), 1u);
     EXPECT_EQ(WNotifyManager::shareNotifyManager()->frontMsg()->text, "Not enough gold. Buy some?");
-    dialog->noGoldAnswer(3); // Cancel changes nothing
+    SSSS::noGoldCallback(dialog.get(), 3, 0, 0); // Cancel changes nothing
     EXPECT_EQ(dialog->parent(), scene.get());
-    dialog->noGoldAnswer(2);
+    SSSS::noGoldCallback(dialog.get(), 2, 0, 0);
     EXPECT_EQ(dialog->parent(), nullptr);
     Shop_Buy* gold = nullptr;
     for (const auto& child : scene->children())

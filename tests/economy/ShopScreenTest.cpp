@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Touch.h"
+#include "player/PlayerAnime.h"
 #include "player/PlayerStatus.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -73,6 +74,7 @@ protected:
         pq::setClientTexts(&texts);
         WKVT_GLOBAL.account.actorInfo = std::make_unique<AccountRoleActorLoginOk>();
         WKVT_GLOBAL.account.actorInfo->playerId = 7;
+        WKVT_GLOBAL.account.actorInfo->sex = PlayerAnime::kGirl;
         connect();
         scene = stage();
         shop = Scene_Shop::node();
@@ -144,6 +146,13 @@ TEST_F(ShopScreenTest, AWeaponPreviewDerivesTheCriticalRateFromItsDivisorAndProf
     frames(1);
     // 100 * sqrt(10000 / 10000 / 4).
     EXPECT_EQ(shop->status()->row(5)->string(), "Crit:50.00%");
+}
+
+TEST_F(ShopScreenTest, TheAvatarTakesTheRolesSexAndWearsTheWornParts) {
+    reply(worn(1));
+    ASSERT_NE(shop->avatar(), nullptr);
+    EXPECT_EQ(shop->avatar()->sex, PlayerAnime::kGirl);
+    EXPECT_NE(shop->avatar()->body(), nullptr) << "a body to try items on";
 }
 
 TEST_F(ShopScreenTest, TheCategoryPanelStartsOnItsFirstTabAndATabEmptiesItsList) {

@@ -73,6 +73,16 @@ PlayerGetBodyEquipmentOk worn(int n, std::vector<int32_t> ids = {}) {
     return w;
 }
 
+/// The buy dialog's answer to a renewal that made the item permanent.
+TrateBuyItemsOk renewedForGood() {
+    TrateBuyItemsOk bought;
+    bought.success = true;
+    bought.message = "Renewed.";
+    bought.buttonText = "-1";
+    bought.value9 = -1;
+    return bought;
+}
+
 std::vector<uint8_t> errorReply(int main, int sub) {
     ErrorProtocol error;
     error.status = kErrorStatus;
@@ -197,14 +207,26 @@ TEST_F(BagScreensTest, ABuyDialogOutlivesTheEntryItRenews) {
     // A new page replaces the entry under the open dialog; its purchase reply must not reach
     // the entry that is gone.
     deliver(page({{1001, 0, 0, -1, -1}}));
-    TrateBuyItemsOk bought;
-    bought.success = true;
-    bought.message = "Renewed.";
-    bought.buttonText = "-1";
-    bought.value9 = -1;
-    deliver(std::move(bought));
+    deliver(renewedForGood());
     EXPECT_EQ(p->entries().at(0)->surplusText(), "Unlimited");
     shot("bag-popup-renewed");
+}
+
+TEST_F(BagScreensTest, APopupRenewalToPermanentMovesItsBadgeWhereTheListPutsIt) {
+    Ptr<playerItemsInfo> p = popup();
+    deliver(page({{1003, 0, 0, -1, 0}}));
+    PlayerItem* entry = p->entries().at(0);
+    p->_onSelectItem(entry);
+    ASSERT_NE(uitest::find<Shop_Buy>(scene.get()), nullptr);
+    deliver(renewedForGood());
+    EXPECT_FALSE(entry->isExpired);
+    EXPECT_EQ(entry->surplusText(), "Unlimited");
+    EXPECT_EQ(entry->timeText(), "");
+    // Without an action button the badge sits at the entry's middle, 96 left of its right edge,
+    // as a permanent row of a fresh list does.
+    ASSERT_NE(entry->surplusBadge(), nullptr);
+    const eng::Size size = entry->contentSize();
+    EXPECT_EQ(entry->surplusBadge()->position(), eng::Vec2(size.width - 96, size.height / 2));
 }
 
 TEST_F(BagScreensTest, AGiftBagKeepsItsCountWhenTheServerRefuses) {
@@ -499,7 +521,7 @@ TEST_F(RecoveryScreenTest, AStackAsksHowManyAndTheDialogChecksTheAmount) {
     dialog->onOk();
     ASSERT_EQ(screen->model().entries().size(), 1u);
     EXPECT_EQ(screen->model().entries()[0].count, 3);
-    EXPECT_EQ(screen->model().inGrid(0), 7);
+    EXPECT_EQ(screen->model().sellCount(0), 7);
     frames(2);
     EXPECT_EQ(screen->totalLabel()->string(), "Gold for the sale: 150");
 }

@@ -101,13 +101,13 @@ TEST_F(LoadoutScreenTest, HostileListsGiveAnEmptyOrShorterViewAndEndTheLoading) 
     uneven.count = 9;
     reply(std::move(uneven));
     EXPECT_EQ(rows(), 2u) << "the shortest column decides";
-    popup->onSelectItem(2);
-    popup->onSelectItem(-1);
+    popup->_onSelectItem(2);
+    popup->_onSelectItem(-1);
     EXPECT_EQ(count({21, 15}), 0u) << "no row beyond the view is pressed";
 }
 
 TEST_F(LoadoutScreenTest, SlotPressesFollowTheCarriedList) {
-    popup->onSelectSkill(0);
+    popup->_onSelectSkill(0);
     EXPECT_EQ(count({21, 15}), 0u) << "nothing before the carried list arrives";
 
     reply(items<PlayerGetSkillListOk>({12, 13}));
@@ -118,14 +118,14 @@ TEST_F(LoadoutScreenTest, SlotPressesFollowTheCarriedList) {
     EXPECT_EQ(popup->skillSlot(1)->itemID(), -1);
     EXPECT_EQ(popup->skillSlot(3)->itemID(), -1) << "beyond the two carried rows";
     WNotifyManager::shareNotifyManager()->clearAllNotify();
-    popup->onSelectSkill(3);
+    popup->_onSelectSkill(3);
     EXPECT_EQ(queued(), 0u) << "a slot beyond the list is no VIP slot";
-    popup->onSelectSkill(1);
+    popup->_onSelectSkill(1);
     ASSERT_EQ(queued(), 1u);
     EXPECT_EQ(WNotifyManager::shareNotifyManager()->frontMsg()->text,
               lookupClientText("E_ROOM_FORVIP"));
     EXPECT_EQ(count({21, 15}), 0u);
-    popup->onSelectSkill(0);
+    popup->_onSelectSkill(0);
     const auto sent = sentMessages();
     ASSERT_EQ(std::count_if(sent.begin(), sent.end(),
                             [](const auto& s) { return s.main == 21 && s.sub == 15; }),
@@ -134,13 +134,13 @@ TEST_F(LoadoutScreenTest, SlotPressesFollowTheCarriedList) {
 }
 
 TEST_F(LoadoutScreenTest, APaidPropLowersTheGoldOnceConfirmedAndARefusalCostsNothing) {
-    popup->selectTab(SkillPropSetting::PropsTab);
+    popup->_onSelectTopMenu(SkillPropSetting::PropsTab);
     reply(items<PlayerGetPropListOk>({1, 3}));
     reply(items<PlayerGetPlayerPropOk>({1, 0, 0, -1}));
     ASSERT_EQ(rows(), 2u);
     sentPairs();
 
-    popup->onSelectItem(1);
+    popup->_onSelectItem(1);
     EXPECT_EQ(count({21, 17}), 1u);
     EXPECT_EQ(popup->pendingPrice(), 80);
     EXPECT_EQ(WKVT_GLOBAL.account.actorInfo->gold, 5000) << "nothing paid before the reply";
@@ -148,26 +148,26 @@ TEST_F(LoadoutScreenTest, APaidPropLowersTheGoldOnceConfirmedAndARefusalCostsNot
     EXPECT_FALSE(popup->OnReceiveCallback(&refused));
     EXPECT_EQ(popup->pendingPrice(), 0);
 
-    popup->onSelectItem(1);
+    popup->_onSelectItem(1);
     reply(items<PlayerChangePropOk>({1, 3, 0, -1}));
     EXPECT_EQ(WKVT_GLOBAL.account.actorInfo->gold, 4920);
     EXPECT_EQ(popup->money()->golds(), 4920);
     EXPECT_EQ(count({21, 32}), 1u) << "and the player's information is asked again";
     // The same prop may go into another slot; taking one out costs nothing.
-    popup->onSelectProp(0);
+    popup->_onSelectProp(0);
     EXPECT_EQ(popup->pendingPrice(), 0);
     reply(items<PlayerChangePropOk>({0, 3, 0, -1}));
     EXPECT_EQ(WKVT_GLOBAL.account.actorInfo->gold, 4920);
 }
 
 TEST_F(LoadoutScreenTest, APressWithNoFreeSlotChargesNotTheTakingOutThatFrees) {
-    popup->selectTab(SkillPropSetting::PropsTab);
+    popup->_onSelectTopMenu(SkillPropSetting::PropsTab);
     reply(items<PlayerGetPropListOk>({1, 3}));
     reply(items<PlayerGetPlayerPropOk>({1, 3, 3, -1}));
     sentPairs();
     // A slot is being emptied; a paid prop pressed before the answer finds no free slot.
-    popup->onSelectProp(0);
-    popup->onSelectItem(1);
+    popup->_onSelectProp(0);
+    popup->_onSelectItem(1);
     EXPECT_EQ(count({21, 17}), 1u) << "only the taking out goes out";
     EXPECT_EQ(popup->pendingPrice(), 0);
     reply(items<PlayerChangePropOk>({0, 3, 3, -1}));
@@ -190,11 +190,11 @@ TEST_F(LoadoutScreenTest, TheNotEnoughBoxAnswersNoPopupThatHasGone) {
         return nullptr;
     });
     WKVT_GLOBAL.account.actorInfo->gold = 10;
-    popup->selectTab(SkillPropSetting::PropsTab);
+    popup->_onSelectTopMenu(SkillPropSetting::PropsTab);
     reply(items<PlayerGetPropListOk>({3}));
     reply(items<PlayerGetPlayerPropOk>({0, 0, 0, -1}));
-    popup->onSelectItem(0);
-    popup->onSelectItem(0);
+    popup->_onSelectItem(0);
+    popup->_onSelectItem(0);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(count({21, 17}), 0u);
     EXPECT_EQ(boxes[0].message, "%n%d%s short") << "only passed arguments of fitting types";
@@ -225,12 +225,12 @@ TEST_F(LoadoutScreenTest, ClosingAsksForTheCarriedListsAndCallsTheExitCallback) 
 
 TEST_F(LoadoutScreenTest, AKeptListShowsAgainWithoutARequest) {
     reply(items<PlayerGetSkillListOk>({12, 13}));
-    popup->selectTab(SkillPropSetting::PropsTab);
+    popup->_onSelectTopMenu(SkillPropSetting::PropsTab);
     EXPECT_EQ(count({21, 9}), 1u);
     reply(items<PlayerGetPropListOk>({1, 2, 3}));
     EXPECT_EQ(rows(), 3u);
-    popup->selectTab(SkillPropSetting::SkillsTab);
-    popup->selectTab(SkillPropSetting::PropsTab);
+    popup->_onSelectTopMenu(SkillPropSetting::SkillsTab);
+    popup->_onSelectTopMenu(SkillPropSetting::PropsTab);
     const auto pairs = sentPairs();
     EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair{21, 7}), 0);
     EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair{21, 9}), 0);

@@ -103,6 +103,9 @@ TEST_F(PanelScreensTest, PanelBuildsFromTheTwoRepliesAndReplacesItsSlots) {
     EXPECT_EQ(property->winRateLabel()->string(), "50.00%");
     EXPECT_EQ(property->winsLabel()->string(), "3");
     EXPECT_EQ(property->gamesLabel()->string(), "6");
+    // No community and no job: their rows still take a line each, clear of the title's.
+    EXPECT_EQ(property->communityLabel()->string(), "");
+    EXPECT_GT(property->communityLabel()->position().y, property->titleLabel()->position().y + 40);
 
     // Five rows of eight: the missing rows are empty, nothing reads past the columns.
     serve({worn(5, 3).peerDataToBytes()});

@@ -67,7 +67,7 @@ TEST(RecoveryRules, EquipmentMovesWholeAndStacksAskForAnAmount) {
     model.listArrived(listOf({{7, 1, 300, 1, 0}, {8, 10, 5, 0, 8}, {9, -1, 5, 0, 8}}));
     EXPECT_EQ(model.pickFromGrid(2).pick, r::Pick::NotSold);
     EXPECT_EQ(model.pickFromGrid(0).pick, r::Pick::Moved);
-    EXPECT_EQ(model.inGrid(0), 0);
+    EXPECT_EQ(model.sellCount(0), 0);
     EXPECT_EQ(model.pickFromGrid(0).pick, r::Pick::Nothing) << "an empty cell";
     const r::PickResult stack = model.pickFromGrid(1);
     EXPECT_EQ(stack.pick, r::Pick::AskAmount);
@@ -76,17 +76,17 @@ TEST(RecoveryRules, EquipmentMovesWholeAndStacksAskForAnAmount) {
     ASSERT_TRUE(model.moveToSellList(1, 2));
     ASSERT_EQ(model.entries().size(), 2u);
     EXPECT_EQ(model.entries()[1].count, 5);
-    EXPECT_EQ(model.inGrid(1), 5);
+    EXPECT_EQ(model.sellCount(1), 5);
     EXPECT_FALSE(model.moveToSellList(1, 6)) << "more than the grid holds";
     EXPECT_EQ(model.goldTotal(), 300 + 5 * 5);
     // Back from the sell list: the stack asks, the equipment returns whole.
     EXPECT_EQ(model.pickFromSellList(1).pick, r::Pick::AskAmount);
     ASSERT_TRUE(model.returnToGrid(1, 5));
     EXPECT_EQ(model.entries().size(), 1u);
-    EXPECT_EQ(model.inGrid(1), 10);
+    EXPECT_EQ(model.sellCount(1), 10);
     EXPECT_EQ(model.pickFromSellList(0).pick, r::Pick::Moved);
     EXPECT_TRUE(model.entries().empty());
-    EXPECT_EQ(model.inGrid(0), 1);
+    EXPECT_EQ(model.sellCount(0), 1);
 }
 
 TEST(RecoveryRules, TheSeventhEntryIsRefusedEvenForAListedStack) {
@@ -113,8 +113,8 @@ TEST(RecoveryRules, ReturningRestoresOnlyTheEntrysRow) {
     ASSERT_EQ(model.pickFromGrid(0).pick, r::Pick::Moved);
     ASSERT_EQ(model.pickFromGrid(1).pick, r::Pick::Moved);
     ASSERT_EQ(model.pickFromSellList(0).pick, r::Pick::Moved);
-    EXPECT_EQ(model.inGrid(0), 1);
-    EXPECT_EQ(model.inGrid(1), 0);
+    EXPECT_EQ(model.sellCount(0), 1);
+    EXPECT_EQ(model.sellCount(1), 0);
     ASSERT_EQ(model.entries().size(), 1u);
     EXPECT_EQ(model.entries()[0].row, 1u);
 }
@@ -138,7 +138,7 @@ TEST(RecoveryRules, SaleListsAndPendingFlagAcrossAnswers) {
     // An unasked list refills the grid and empties the sell list, announcing nothing.
     EXPECT_FALSE(model.listArrived(list));
     EXPECT_TRUE(model.entries().empty());
-    EXPECT_EQ(model.inGrid(0), 1);
+    EXPECT_EQ(model.sellCount(0), 1);
     model.pickFromGrid(0);
     model.prepareSale();
     model.saleSent();

@@ -160,7 +160,11 @@ void Scene_Shop::InitData() {
     InitShopList();
     InitTopMenu();
     selectTab(WUtil::smscode_getIsCouldUseSms() ? kSmsTab : kRecommendTab);
-    InitPlayerPanels();
+    InitPlayerInfo();
+    InitPlayerAnime();
+    InitPlayerStatus();
+    InitPlayerButton();
+    InitMoney();
     InitCloseButton();
 }
 
@@ -194,7 +198,7 @@ void Scene_Shop::InitTopMenu() {
         const int tag =
             tab.tag == kRecommendTab && WUtil::smscode_getIsCouldUseSms() ? kSmsTab : tab.tag;
         Ptr<MenuItemSprite> item =
-            pq::stemItem(tab.stem, true, [this, tag](MenuItem*) { onSelectTopMenu(tag); });
+            pq::stemItem(tab.stem, true, [this, tag](MenuItem*) { _onSelectTopMenu(tag); });
         if (!item) continue;
         item->setAnchorPoint(Vec2(0, 0.5f));
         tabs->addChild(item, 0, tag);
@@ -217,17 +221,17 @@ void Scene_Shop::selectTab(int tag) {
             tabs->setSelect(item);
             return;
         }
-    onSelectTopMenu(tag);
+    _onSelectTopMenu(tag);
 }
 
-void Scene_Shop::onSelectTopMenu(int tag) {
+void Scene_Shop::_onSelectTopMenu(int tag) {
     tab_ = tag;
     if (list_) list_->removeAllChildren(true);
     askPage(1);
 }
 
 void Scene_Shop::rebuildList() {
-    onSelectTopMenu(tab_);
+    _onSelectTopMenu(tab_);
 }
 
 void Scene_Shop::askPage(int page) {
@@ -243,7 +247,7 @@ void Scene_Shop::askPage(int page) {
     Send(std::move(ask), true, true);
 }
 
-void Scene_Shop::InitPlayerPanels() {
+void Scene_Shop::InitPlayerInfo() {
     // A dark plate behind the player's column keeps its light texts readable on the paper.
     if (Ptr<Node> plate = pq::plistSprite("gameResources/ui/shop/status_bg.png")) {
         plate->setAnchorPoint(Vec2(0, 0));
@@ -253,14 +257,25 @@ void Scene_Shop::InitPlayerPanels() {
     info_ = PlayerInfo::node();
     info_->setPosition(kInfoAt);
     addChild(info_, 1);
+}
+
+void Scene_Shop::InitPlayerAnime() {
     avatar_ = PlayerAnime::node();
     avatar_->setPosition(kAvatarAt);
+    // The avatar draws no body until it knows the role's sex.
+    if (const AccountRoleActorLoginOk* r = role()) avatar_->sex = r->sex;
     avatar_->ResetData();
     addChild(avatar_, 1);
     askWorn();
+}
+
+void Scene_Shop::InitPlayerStatus() {
     status_ = PlayerStatus::node();
     status_->setPosition(kStatusAt);
     addChild(status_, 1);
+}
+
+void Scene_Shop::InitMoney() {
     money_ = PlayerMoney::node();
     money_->setPosition(kMoneyAt);
     money_->openTicksAnime();
@@ -343,7 +358,7 @@ void Scene_Shop::BuildShopList() {
     for (size_t i = 0; i < rows; ++i) {
         const auto row = static_cast<int64_t>(i);
         Ptr<ShopItem> cell = ShopItem::itemWithTarget(
-            [this](MenuItem* item) { onSelectItem(static_cast<ShopItem*>(item)); });
+            [this](MenuItem* item) { _onSelectItem(static_cast<ShopItem*>(item)); });
         cell->setItemDesc(pq::columnAt(kept->descriptions, row));
         cell->setPrice(pq::columnAt(kept->prices, row));
         cell->setIcon(pq::columnAt(kept->icons, row));
@@ -386,7 +401,7 @@ void Scene_Shop::checkIsEquipMentTakeOn() {
     }
 }
 
-void Scene_Shop::onSelectItem(ShopItem* cell) {
+void Scene_Shop::_onSelectItem(ShopItem* cell) {
     const TrateGetShopListOk* kept = WKVT_GLOBAL.account.shopList.get();
     if (!kept || !keptWorn() || !cell) return;
     const int64_t row = cell->tag();

@@ -86,16 +86,21 @@ protected:
     virtual void InitTopMenu();
     virtual void InitShopList();
     virtual void BuildShopList();
-    virtual void InitPlayerPanels();
+    virtual void InitPlayerInfo();
+    virtual void InitPlayerAnime();
+    virtual void InitPlayerStatus();
+    /// The bag screen's own buttons over the avatar; the shop has none.
+    virtual void InitPlayerButton() {}
+    virtual void InitMoney();
     virtual void InitCloseButton();
     virtual void _onClose();
     virtual void buildEquiment();
     virtual void setPlayerStatus(ShopItem* cell);
     virtual void checkIsEquipMentTakeOn();
     /// A tab pressed: its first page is asked for.
-    void onSelectTopMenu(int tag);
+    void _onSelectTopMenu(int tag);
     void askPage(int page);
-    void onSelectItem(ShopItem* cell);
+    void _onSelectItem(ShopItem* cell);
     void refreshPanels();
     /// Asks for the role's worn equipment; only the answer to this is taken.
     void askWorn();

@@ -169,7 +169,7 @@ void ShopIconItem::setStarLvBg() {
 
     if (starExtra_) starExtra_->removeFromParent(true);
     if (starLevel_ == 3)
-        starExtra_ = WAnimationManagerQox::createAnime("shopEfficients", "line3", -1, 0.1f);
+        starExtra_ = createAnime("shopEfficients", "line3", -1, 0.1f);
     else
         starExtra_ =
             pq::plistSprite(Format("gameResources/ui/strengthen/rising_star_bg%d.png", starLevel_));
@@ -179,6 +179,14 @@ void ShopIconItem::setStarLvBg() {
     }
     starFrame_->setScale(kStarFrameScale);
     starFrame_->setVisible(true);
+}
+
+Ptr<Node> ShopIconItem::createAnime(std::string_view set, std::string_view name, int loop,
+                                    float frameTime) {
+    Ptr<zrQoxSprite> anime = WAnimationManagerQox::createAnime(set, name, loop, frameTime);
+    if (!anime) return nullptr;
+    anime->setPosition(Vec2(0, 0));
+    return anime;
 }
 
 void ShopIconItem::setIsXinPin(bool flag) {

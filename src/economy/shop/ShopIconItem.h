@@ -41,6 +41,10 @@ public:
     void showPromotionLabel(int promotion, bool buy);
     /// Inlaid stones by grade, one per kind.
     void setMosaic(int stone1, int stone2, int stone3);
+    /// A tile animation of the pool (set and animation name, seconds a frame), playing for ever
+    /// for loop -1 and once for 1, at (0, 0); null when the pool lacks it.
+    static eng::Ptr<eng::Node> createAnime(std::string_view set, std::string_view name, int loop,
+                                           float frameTime);
 
     void setStarLevel(int level) { starLevel_ = level; }
     int starLevel() const { return starLevel_; }

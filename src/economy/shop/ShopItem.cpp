@@ -21,6 +21,7 @@ constexpr float kDescWidth = 330;
 constexpr float kDescFont = 12;
 // Pixels.
 constexpr Vec2 kDigitsAt{90, 85};
+constexpr Vec2 kButtonAt{570, 46};
 constexpr Vec2 kPromotableButtonAt{574, 66};
 constexpr Vec2 kPromotAt{574, 126};
 constexpr Vec2 kPromotTextAt{600, 126};
@@ -88,7 +89,9 @@ void ShopItem::InitBG() {
 }
 
 void ShopItem::InitButton() {
+    // The buy pictures; the list's buy mode moves the button to its own place.
     setBuyMode(buyMode_);
+    if (buttonMenu_) buttonMenu_->setPositionInPixels(kButtonAt);
 }
 
 void ShopItem::setBuyMode(int mode) {

@@ -263,6 +263,8 @@ bool Shop_Buy::OnReceiveCallback(AbstractData* message) {
     }
     if (auto* prices = dynamic_cast<TrateGetItemPriceOk*>(message)) {
         endLoading();
+        // The account keeps the latest price list; the dialog reads its own copy of the options.
+        WKVT_GLOBAL.account.itemPrice = std::make_unique<TrateGetItemPriceOk>(*prices);
         options_ = priceOptions(*prices);
         bulidList();
         showDiscountText();
@@ -325,8 +327,9 @@ void Shop_Buy::onPurchaseReply(const TrateBuyItemsOk& reply) {
             return;
         case Shortfall::Gold: {
             pq::WeakLifeline life = lifeline();
-            pq::sendNotice(lookupClientText("E_SHOP_NOGOLD"), WNotifyManager::kMessageBox,
-                           {life, [this](int code) { noGoldAnswer(code); }, nullptr});
+            pq::sendNotice(
+                lookupClientText("E_SHOP_NOGOLD"), WNotifyManager::kMessageBox,
+                {life, [this](int code) { SSSS::noGoldCallback(this, code, 0, 0); }, nullptr});
             return;
         }
         case Shortfall::Nothing: return;
@@ -339,6 +342,10 @@ void Shop_Buy::onPurchaseReply(const TrateBuyItemsOk& reply) {
         onOk();
         return;
     }
+}
+
+void SSSS::noGoldCallback(Shop_Buy* target, int code, int, int) {
+    if (target) target->noGoldAnswer(code);
 }
 
 void Shop_Buy::noGoldAnswer(int code) {

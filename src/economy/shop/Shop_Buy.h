@@ -52,6 +52,14 @@ public:
     virtual void refreshVipIcon(int level) = 0;
 };
 
+class Shop_Buy;
+
+/// The notice callbacks of the buy dialog.
+struct SSSS {
+    /// The answer to "not enough gold" for the dialog that asked; the two last values are unused.
+    static void noGoldCallback(Shop_Buy* target, int code, int, int);
+};
+
 class Shop_Buy : public UI_PushSceneFrame {
 public:
     static constexpr const char* kTitle = "gameResources/ui/shop/Title_Buy.png";
@@ -85,6 +93,7 @@ public:
     void onEnter() override;
 
     /// The notice answer of "not enough gold": on OK (2) a gold pack dialog replaces this one.
+    /// The notice reaches it through `SSSS::noGoldCallback`.
     void noGoldAnswer(int code);
 
     const std::vector<pq::shop::PriceOption>& options() const { return options_; }

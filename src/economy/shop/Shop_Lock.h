@@ -6,6 +6,7 @@
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/UI_PushSceneFrame.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
     void bulidList(std::unique_ptr<StrengthenSendSkillList> reply);
     void setStarLv(int level);
     void setMosaic(int a, int b, int c);
+
+    /// Kept as the buy dialog keeps it; a lock is no purchase, so it is never called.
+    void registerBuySuccessCallback(std::function<void()> fn) { success_ = std::move(fn); }
+    /// The buy dialog's price request and discount note have no part in a lock.
+    void InitBuy() {}
+    void showDiscountText() {}
+    void InitProtocol() override {}
 
     void InitData() override;
     void onClickGlobalMenu(eng::MenuItem* item) override;
@@ -56,4 +64,5 @@ private:
     eng::Ptr<ShopIconItem> iconCell_;
     std::vector<eng::Ptr<RadioMenuItemLock>> options_;
     eng::Ptr<eng::MenuItemSprite> lockButton_;
+    std::function<void()> success_;
 };
