@@ -641,8 +641,8 @@ def disc(ctx, w, h, opt, caption):
 @template("backdrop")
 def backdrop(ctx, w, h, opt, caption):
     """The island under a bright sky: sun, clouds, sea and a sandy island with palms.
-    Options: seed (moves clouds and hills), time=day|dusk, shade=X,Y,W,H (a soft dusk over
-    that box, top-left origin, so that white texts a screen puts there read over the clouds)."""
+    Options: seed (moves clouds and hills), time=day|dusk, clear=X,Y,W,H (no cloud reaches into
+    that box, top-left origin, so that white texts a screen puts there read on the sky)."""
     svg = Svg(w, h)
     seed = int(opt.get("seed", 1))
     sky = ctx.palette.tone("sky")
@@ -652,10 +652,13 @@ def backdrop(ctx, w, h, opt, caption):
     sun = svg.rgrad([(0, "#ffffff", 1), (0.35, ctx.c("yellow", "light"), 1), (0.6, ctx.c("yellow"), 0.6), (1, ctx.c("yellow"), 0)])
     sx = w * (0.78 if seed % 2 else 0.22)
     svg.add(circle(sx, h * 0.2, h * 0.2, sun))
+    clear = tuple(float(v) for v in opt["clear"].split(",")) if "clear" in opt else None
     for i in range(5):
         cx = (w * (0.12 + 0.21 * i) + seed * 97) % w
         cy = h * (0.12 + 0.09 * ((i + seed) % 3))
         s = h * (0.05 + 0.015 * ((i * 7 + seed) % 3))
+        if clear and _cloud_meets(cx, cy, s, clear):
+            continue
         _cloud(svg, ctx, cx, cy, s)
     horizon = h * 0.58
     sea = ctx.palette.tone("sea")
@@ -676,11 +679,14 @@ def backdrop(ctx, w, h, opt, caption):
     svg.add(path(f"M{fmt(ix+iw*0.18)},{fmt(top+h*0.05)} Q{fmt(ix+iw*0.5)},{fmt(top-h*0.16)} {fmt(ix+iw*0.82)},{fmt(top+h*0.05)} Q{fmt(ix+iw*0.5)},{fmt(top+h*0.01)} {fmt(ix+iw*0.18)},{fmt(top+h*0.05)} Z", svg.vgrad([(0, leaf[0]), (1, leaf[2])]), ctx.c("ink"), 3))
     for px, ph in ((0.3, 0.26), (0.66, 0.3), (0.48, 0.22)):
         _palm(svg, ctx, ix + iw * px, top + h * 0.02, h * ph)
-    if "shade" in opt:
-        bx, by, bw, bh = (float(v) for v in opt["shade"].split(","))
-        soft = svg.blur(min(bw, bh) * 0.12)
-        svg.add(rrect(bx, by, bw, bh, min(bw, bh) * 0.3, ctx.c("shadow"), extra=f' opacity="0.55" filter="{soft}"'))
     return svg
+
+
+def _cloud_meets(cx, cy, s, box):
+    """Whether a cloud of size s at (cx, cy) reaches into the box (x, y, w, h)."""
+    bx, by, bw, bh = box
+    # The puffs reach 2.5 sizes to either side, 1.5 above and 1 below the centre.
+    return cx + 2.5 * s > bx and cx - 2.5 * s < bx + bw and cy + s > by and cy - 1.5 * s < by + bh
 
 
 def _cloud(svg, ctx, cx, cy, s):
