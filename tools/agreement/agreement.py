@@ -24,7 +24,7 @@ Boss maps: --swipes K turns the boss-map cards K maps on where a script writes @
 the first map), and the owner waits for a ready guest where a script writes @WAIT-GUEST@ and
 a guest plays. Where a script writes @PLAY@ the client's AI plays the own hero until the
 battle is decided, or with --fire "DX DY ..." the first client's player fires those aims in
-turn (--fire ai: every client's AI fires at its best at the nearest boss or monster). --fights N plays the lines between @FIGHT-BEGIN@ and @FIGHT-END@ N times; each
+turn (--fire ai: the first client's AI fires at its best at the nearest boss or monster). --fights N plays the lines between @FIGHT-BEGIN@ and @FIGHT-END@ N times; each
 client's decided battles go to the file the script names with @OUTCOME@ ("won"/"lost" a line),
 and the run passes only when every client saw N battles decided. --no-cooling gives the server
 a copy of its game data whose boss maps cool for no time, so that a won map may be fought
@@ -327,10 +327,8 @@ def main():
             digests.append(digest)
             outcome = os.path.join(args.work, "outcome-%s.txt" % name)
             with open(script, encoding="utf-8") as f:
-                # Fixed aims are the first client's; the AI's firing at the monsters is every
-                # client's, so that a party fights for the win together.
-                fire = args.fire if i == 0 or args.fire == "ai" else None
-                text = expand(f.read(), args.fights, args.swipes, len(args.script) == 2, fire)
+                text = expand(f.read(), args.fights, args.swipes, len(args.script) == 2,
+                              args.fire if i == 0 else None)
             if "@OUTCOME@" in text:
                 outcome_files.append((name, outcome))
             text = text.replace("@DIGEST@", digest).replace("@PACE@", str(paces[i]))

@@ -13,7 +13,7 @@ agreement.py, and a summary line a run.
   are reported.
 - won: monsters and bosses of one blow's hit points and the player firing (or, where fixed
   aims cannot reach the boss, the client's AI aiming at them); the fight must be decided, and
-  won. The twins' won fight is a party's (owner and guest, each AI at the nearest twin).
+  won.
 The lost fights are among the stall runs' (the rounds run out or the heroes fall).
 """
 
@@ -39,9 +39,6 @@ AIMS = "-140 -140 -200 -120 -90 -160 -260 -160 140 -140 -60 -200"
 # stand where fixed pulls do not reach (the twins' story move, a boss high up or far off), so
 # the client's AI fires their won fight, at its best aim, at the nearest boss or monster.
 FIRED = {"boss1", "boss2"}
-# The bosses whose won fight a party fights: the twins bring each other back in their own
-# turns, so that a lone hero, who fells one of them a round, never sees both down at once.
-PARTY_WON = {"twins"}
 
 
 def script(name):
@@ -62,11 +59,7 @@ def run(args, name, swipes, kind, battle_seed):
         cmd += ["--script", host, "--fights", str(args.fights), "--pace", str(args.pace),
                 "--max-rounds", str(args.max_rounds), "--fight-seconds", str(args.fight_seconds)]
     else:
-        cmd += ["--script", host]
-        if name in PARTY_WON:
-            cmd += ["--script", script("boss-guest.txt"), "--delay-ms", "0", "--delay-ms", "120",
-                    "--pace", str(args.pace)]
-        cmd += ["--pace", str(args.pace), "--weak-monsters", "--fire",
+        cmd += ["--script", host, "--pace", str(args.pace), "--weak-monsters", "--fire",
                 AIMS if name in FIRED else "ai"]
     cmd += ["--seed", seed, "--timeout", str(args.timeout)]
     done = subprocess.run(cmd, capture_output=True, text=True)
