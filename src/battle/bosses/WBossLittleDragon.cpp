@@ -94,12 +94,22 @@ void WBossLittleDragon::move() {
         hopAttacked = true;
         return;
     }
-    if (hopTimeLeft > 0) {
-        velocity = frameTime * hopDisplacement;
-        accel.SetZero();
-        updatePostion();
-        setPosition(eng::Vec2(pos.x, pos.y));
+    // The hop lasts whole frames: a second of frame times summed in float leaves a hair of time
+    // above 0, which would carry the body one step past its target for a frame, where a hero
+    // coming into reach would stop it on one client and not on another. The last step lands
+    // on the target.
+    if (hopTimeLeft > frameTime * 0.5f) {
         hopTimeLeft -= frameTime;
+        accel.SetZero();
+        if (hopTimeLeft > frameTime * 0.5f) {
+            velocity = frameTime * hopDisplacement;
+            updatePostion();
+        } else {
+            velocity.SetZero();
+            prevPos = pos;
+            pos = hopTarget;
+        }
+        setPosition(eng::Vec2(pos.x, pos.y));
         return;
     }
     pos = prevPos = hopTarget;

@@ -247,7 +247,7 @@ void BossGameFrontLayer::update(float dt) {
     m_frameTime = dt;
     placeGlow(ownHero());
     processEvent();
-    replayQueuedMessage();
+    if (!nextTurnMustWait()) replayQueuedMessage();
     runPowerUpChecks();
     processScrean();
     speakOpeningLines();
@@ -552,6 +552,14 @@ bool BossGameFrontLayer::remoteMonstersWalking() const {
             if (queued && walks(queued->type)) return true;
     }
     return false;
+}
+
+bool BossGameFrontLayer::nextTurnMustWait() const {
+    if (m_serverQueue.empty() ||
+        !dynamic_cast<const BOSSMAPBATTLE_CanStartCurRound*>(m_serverQueue.front().get()))
+        return false;
+    return std::any_of(m_eventQueue.begin(), m_eventQueue.end(),
+                       [](const auto& event) { return event && event->type == EvNewRound; });
 }
 
 void BossGameFrontLayer::processEvent() {

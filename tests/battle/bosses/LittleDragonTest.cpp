@@ -54,6 +54,24 @@ TEST_F(DragonTest, HopsOncePerTurnAndLandsOnItsTarget) {
     EXPECT_EQ(field->sent<BOSSMAPBATTLE_PlayerMove>().size(), 1u);
 }
 
+TEST_F(DragonTest, AHopOfASecondTakesSixtyFramesAndNeverPassesItsTarget) {
+    auto* d = monster<WBossLittleDragon>("monster5", 1050, 177, 100, WBossGuai::AiMelee);
+    ASSERT_NE(d, nullptr);
+    d->ctrlType = WChara::CtrlRemote;
+    d->SendMsgMove(b2Vec2(800, 172), 1, 0);
+    int moving = 0;
+    for (int i = 0; i < 90; ++i) {
+        const b2Vec2 before = d->pos;
+        frames(1);
+        EXPECT_GE(d->pos.x, 800.0f) << "frame " << i << ": the hop went past its target";
+        moving += d->pos.x != before.x;
+    }
+    EXPECT_EQ(moving, 60);
+    EXPECT_EQ(d->pos.x, 800.0f);
+    EXPECT_EQ(d->pos.y, 172.0f);
+    EXPECT_EQ(d->runStatus, WBossGuai::EvNormal);
+}
+
 TEST_F(DragonTest, BitesAHeroThatComesIntoReachMidHop) {
     for (int ctrl : {WChara::CtrlAi, WChara::CtrlRemote}) {
         record().bossHeroes.clear();

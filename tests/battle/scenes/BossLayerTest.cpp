@@ -129,6 +129,41 @@ TEST_F(BossLayer, AReplayingClientStartsTheNextTurnOnceTheRelayedStepsAreWalked)
     EXPECT_TRUE(framesUntil([&] { return !turnWaits(); }, 600));
 }
 
+TEST_F(BossLayer, ATurnThatWaitsForAWalkKeepsItsActorAndRoundWhenTheTurnAfterItArrives) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
+    const int round = layer->m_roundNumber;
+    monster->ctrlType = WChara::CtrlRemote;
+    monster->unscheduleUpdate();
+    monster->curEvent = std::make_unique<WBEvent>(WBossGuai::EvWalkLeft, WBEvent::Main);
+    // The mate's turn waits here for the relayed walk; the server, whose other client has
+    // played it already, starts the next round behind it.
+    layer->receiveMessage(message(turnOf(WChara::Player, kMateId, 0, 0, {5}, {700, 3})));
+    layer->receiveMessage(message(turnOf(WChara::Player, kOwnId, 0, 1, {6}, {800, 4})));
+    frames(60);
+    EXPECT_EQ(record().curActorId, kMateId) << "the waiting turn keeps its actor";
+    EXPECT_EQ(record().roundFlag, 0);
+    EXPECT_EQ(record().numberList2, (std::vector<int32_t>{700, 3}));
+    EXPECT_EQ(layer->m_serverQueue.size(), 1u) << "the turn after it waits in the queue";
+
+    const WBEvent* waiting = nullptr;
+    for (const auto& event : layer->m_eventQueue)
+        if (event && event->type == Layer::EvNewRound) waiting = event.get();
+    ASSERT_NE(waiting, nullptr);
+    monster->curEvent->End();
+    // The frame the mate's turn starts, before the turn after it is taken from the queue.
+    ASSERT_TRUE(framesUntil(
+        [&] {
+            return std::none_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
+                                [&](const auto& e) { return e.get() == waiting; });
+        },
+        5));
+    EXPECT_EQ(layer->m_roundNumber, round) << "the mate's turn begins no round";
+    ASSERT_TRUE(framesUntil([&] { return layer->m_roundNumber == round + 1; }))
+        << "the round begins with the turn that says so";
+    EXPECT_EQ(layer->GetCurrentChara(), own.get());
+    EXPECT_EQ(record().numberList2, (std::vector<int32_t>{800, 4}));
+}
+
 TEST_F(BossLayer, TheNextTurnStartsOnceAHeroThatDiedFallingHasLanded) {
     startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
     // A blast threw the other player's hero up; its death and the next turn reach this client
