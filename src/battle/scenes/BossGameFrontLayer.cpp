@@ -247,7 +247,7 @@ void BossGameFrontLayer::update(float dt) {
     m_frameTime = dt;
     placeGlow(ownHero());
     processEvent();
-    if (!nextTurnMustWait()) replayQueuedMessage();
+    if (!turnStartPending(EvNewRound)) replayQueuedMessage();
     runPowerUpChecks();
     processScrean();
     speakOpeningLines();
@@ -554,14 +554,6 @@ bool BossGameFrontLayer::remoteMonstersWalking() const {
     return false;
 }
 
-bool BossGameFrontLayer::nextTurnMustWait() const {
-    if (m_serverQueue.empty() ||
-        !dynamic_cast<const BOSSMAPBATTLE_CanStartCurRound*>(m_serverQueue.front().get()))
-        return false;
-    return std::any_of(m_eventQueue.begin(), m_eventQueue.end(),
-                       [](const auto& event) { return event && event->type == EvNewRound; });
-}
-
 void BossGameFrontLayer::processEvent() {
     eng::Ptr<BossGameFrontLayer> hold(this);
     while (!m_eventQueue.empty()) {
@@ -570,8 +562,8 @@ void BossGameFrontLayer::processEvent() {
         if (!event) break;
         const bool turnStart = event->type == EvNewRound;
         handleEvent(*event);
-        // A turn starts in a frame of its own: what was replayed behind it while it waited for
-        // the bodies (the turn's first actions) plays from the next frame, so that every client
+        // A turn starts in a frame of its own: what is queued behind it (the turn's first
+        // actions, replayed once it has started) plays from the next frame, so that every client
         // holds the same field in the frame the turn starts.
         if (turnStart) break;
     }

@@ -123,6 +123,11 @@ bool GameFrontLayerInterFace::turnStartWaits(int turnStartCode, float frameTime)
     return false;
 }
 
+bool GameFrontLayerInterFace::turnStartPending(int turnStartCode) const {
+    return std::any_of(m_eventQueue.begin(), m_eventQueue.end(),
+                       [&](const auto& event) { return event && event->type == turnStartCode; });
+}
+
 void GameFrontLayerInterFace::replayQueuedMessage() {
     if (!m_acceptServerMessage || m_serverQueue.empty()) return;
     std::unique_ptr<AbstractData> message = std::move(m_serverQueue.front());

@@ -104,6 +104,13 @@ public:
     /// ended event) must wait; a body that never settles holds it no longer than
     /// `kMaxSettleSeconds` of frame time.
     bool turnStartWaits(int turnStartCode, float frameTime);
+    /// Whether a turn start (event `turnStartCode`) is queued that has not played here yet, as
+    /// while it waits for the bodies. The server messages behind it stay in the queue until it
+    /// has: the next turn's message would overwrite the actor, round flag, critical flag, wind
+    /// and number lists it is to read, and the next turn's relays belong after its start, as on
+    /// the client that sent them (a relayed shot re-places the remote fighters, which may still
+    /// be walking here, and would stop the replay that the turn start opens again).
+    bool turnStartPending(int turnStartCode) const;
 
     // Server messages --------------------------------------------------------------------
     /// Replays one message (the subclass's table). `message` stays owned by the caller unless

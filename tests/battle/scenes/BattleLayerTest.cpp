@@ -1,8 +1,9 @@
 // The player-versus-player battle layer on a small battlefield with two built heroes, driven
 // frame by frame with the server's messages handed in as the connection would: the turn start
 // (wind, critical shot, cursors, camera), the own hero's shot played out to the turn's report,
-// the replay that waits for the shot, a remote shot, the no-hero watchdog, the events that end
-// at once, and messages a peer got wrong.
+// the replay that waits for the shot, a remote shot, a turn start that waits for the bodies and
+// the messages behind it, the no-hero watchdog, the events that end at once, and messages a peer
+// got wrong.
 #include "battle/scenes/BattleLayerFixture.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayerActions.h"
@@ -202,6 +203,89 @@ TEST_F(BattleLayer, TheNextTurnStartsOnlyWhenARelayedWalkHasPlayedOut) {
     frames(120);
     EXPECT_EQ(remote->pos.x, atStart.x) << "the fighter still walked after the turn had started";
     EXPECT_EQ(remote->pos.y, atStart.y);
+}
+
+TEST_F(BattleLayer, ATurnThatWaitsForAWalkKeepsItsTurnDataWhenTheTurnAfterItArrives) {
+    startTurn(turnOf(kRemoteId, 0, 0, 0, {}, {}));
+    const int round = layer->m_roundNumber;
+    // The remote fighter is still walking here when its turn is passed: the own turn waits
+    // for the walk, and the server, past its time-out, starts the turn after it behind it.
+    remote->unscheduleUpdate();
+    remote->moveSteps = 1;
+    BATTLE_OtherPass pass;
+    pass.playerId = kRemoteId;
+    layer->receiveMessage(message(pass));
+    layer->receiveMessage(message(turnOf(kOwnId, 3, 1, 0, {1}, {700, 3})));
+    layer->receiveMessage(message(turnOf(kRemoteId, -2, 0, 1, {2}, {800, 4})));
+    frames(60);
+    EXPECT_EQ(record().curActorId, kOwnId) << "the waiting turn keeps its actor";
+    EXPECT_EQ(record().prevActorId, kRemoteId);
+    EXPECT_EQ(record().roundFlag, 0);
+    EXPECT_EQ(record().turnCritical, 1);
+    EXPECT_EQ(record().windLevel, 3);
+    EXPECT_EQ(record().numberList1, (std::vector<int32_t>{1}));
+    EXPECT_EQ(record().numberList2, (std::vector<int32_t>{700, 3}));
+    ASSERT_EQ(layer->m_serverQueue.size(), 1u) << "the turn after it waits in the queue";
+
+    const WBEvent* waiting = nullptr;
+    for (const auto& event : layer->m_eventQueue)
+        if (event && event->type == GameFrontLayer::NextRound) waiting = event.get();
+    ASSERT_NE(waiting, nullptr);
+    remote->moveSteps = 0;
+    remote->scheduleUpdate();
+    // The frame the own turn starts.
+    ASSERT_TRUE(framesUntil(
+        [&] {
+            return std::none_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
+                                [&](const auto& e) { return e.get() == waiting; });
+        },
+        5));
+    EXPECT_EQ(layer->m_roundNumber, round) << "the own turn begins no round";
+    EXPECT_TRUE(own->isCritical) << "the own turn keeps its critical shot";
+    EXPECT_EQ(record().roundCursor, WBattleGlobal::cursorFor(round, 2));
+
+    ASSERT_TRUE(framesUntil([&] { return layer->m_roundNumber == round + 1; }))
+        << "the round begins with the turn that says so";
+    EXPECT_EQ(layer->GetCurrentHero(), remote.get());
+    EXPECT_EQ(layer->GetOldHero(), own.get());
+    EXPECT_EQ(record().numberList2, (std::vector<int32_t>{800, 4}));
+    EXPECT_EQ(record().roundCursor, WBattleGlobal::cursorFor(round + 1, 2));
+}
+
+TEST_F(BattleLayer, TheNextTurnsShotIsReplayedOnlyOnceThatTurnHasStarted) {
+    startTurn(turnOf(kRemoteId, 0, 0, 0, {}, {}));
+    // A slow client is still playing the remote fighter's long walk when the next turn's
+    // start and that turn's shot come in. On the shooting client the fighter stood at the
+    // shot's reported point, after the turn-start camera; the shot must find it there here too,
+    // not re-placed in mid-walk and carried on by the steps still to go.
+    BATTLE_OtherPlayerMove walk;
+    walk.playerId = kRemoteId;
+    walk.stepCount = 40;
+    walk.directions = std::vector<uint8_t>(40, 1);
+    walk.setPositionFloat(remote->pos.x, remote->pos.y);
+    layer->receiveMessage(message(walk));
+    BATTLE_OtherPass pass;
+    pass.playerId = kRemoteId;
+    layer->receiveMessage(message(pass));
+    layer->receiveMessage(message(turnOf(kRemoteId, 0, 0, 0, {}, {})));
+    BATTLE_OtherShoot shot;
+    shot.playerId = kRemoteId;
+    shot.setPointFloat(600, 160);
+    shot.setVelocityFloat(-3, 4);
+    shot.count = 1;
+    shot.playerIds = {kRemoteId};
+    shot.setCurPositionsFloat({600}, {102});
+    layer->receiveMessage(message(shot));
+
+    bool cameraFirst = false;
+    ASSERT_TRUE(framesUntil([&] {
+        cameraFirst = cameraFirst || layer->m_screenState == GameFrontLayer::ScreenTurnStart;
+        return layer->m_currentEvent && layer->m_currentEvent->type == GameFrontLayer::Shoot;
+    }));
+    EXPECT_TRUE(cameraFirst) << "the turn-start camera comes before the shot";
+    EXPECT_EQ(remote->pos.x, 600.0f) << "the shooter stands where its client had it";
+    EXPECT_FALSE(remote->isSettling());
+    EXPECT_FALSE(layer->m_acceptServerMessage) << "the rest of the queue waits for the shot";
 }
 
 TEST_F(BattleLayer, WatchdogReportsEveryThreeSecondsWithoutACurrentHero) {
