@@ -175,6 +175,9 @@ public:
 
     // The frame.
     void update(float dt) override;
+    /// Whether an event of this code carries the body across the field (a walk here): a client
+    /// that replays the monster starts the next turn only once it is over.
+    virtual bool movesBody(int code) const { return code == EvWalkLeft || code == EvWalkRight; }
     /// The event intake: takes queued events by the queue rule, ends what a dead body is given,
     /// offers each code to the hook, then plays the common table.
     void ProcessMessage();

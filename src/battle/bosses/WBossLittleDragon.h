@@ -19,6 +19,7 @@ public:
     bool ProcessMessage(int code) override;
     using WBossGuai::ProcessMessage;
     bool ProcessStatusPre() override;
+    bool movesBody(int code) const override { return code == EvHop || WBossGuai::movesBody(code); }
     /// The hop step of one frame.
     void move();
     /// Where a hop towards a target at `target` ends when it starts at `from`: along the

@@ -59,6 +59,7 @@ bool hasId(const WChara& chara) {
 const char* BossGameFrontLayer::eventName(int code) {
     switch (code) {
     case EvMove: return "EVENT_MOVE";
+    case EvNearAttack: return "EVENT_NEAR_ATTACK";
     case EvDeath: return "EVENT_DEATH";
     case EvSkillUse: return "EVENT_USE_SKILL_ITEM";
     case EvShoot: return "EVENT_SHOOT";
@@ -538,20 +539,26 @@ bool BossGameFrontLayer::bodiesSettling() const {
 }
 
 bool BossGameFrontLayer::remoteMonstersWalking() const {
-    const auto walks = [](int type) {
-        return type == WBossGuai::EvWalkLeft || type == WBossGuai::EvWalkRight;
-    };
     for (const eng::Ptr<WChara>& chara : record().guais) {
         const auto* monster = dynamic_cast<const WBossGuai*>(chara.get());
         if (!monster || monster->ctrlType != WChara::CtrlRemote || monster->isDead ||
             monster->isLeft)
             continue;
-        if (monster->curEvent && !monster->curEvent->isEnd() && walks(monster->curEvent->type))
+        const auto moves = [monster](int type) { return monster->movesBody(type); };
+        if (monster->curEvent && !monster->curEvent->isEnd() && moves(monster->curEvent->type))
             return true;
         for (const auto& queued : monster->eventQueue)
-            if (queued && walks(queued->type)) return true;
+            if (queued && moves(queued->type)) return true;
     }
     return false;
+}
+
+bool BossGameFrontLayer::moveQueuedFor(const WChara& chara) const {
+    return std::any_of(m_eventQueue.begin(), m_eventQueue.end(), [&chara](const auto& event) {
+        const MovePayload* move =
+            event && event->type == EvMove ? event->template dataAs<MovePayload>() : nullptr;
+        return move && move->charaKind == chara.charaType && move->battleId == chara.battleId;
+    });
 }
 
 void BossGameFrontLayer::processEvent() {
@@ -668,6 +675,14 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
         handleSkillUse(event);
         event.End();
         break;
+    case EvNearAttack: {
+        const NearAttackPayload* bite = event.dataAs<NearAttackPayload>();
+        WChara* chara = bite ? remoteCharaOf(WChara::Monster, bite->battleId) : nullptr;
+        if (auto* monster = dynamic_cast<WBossGuai*>(chara))
+            monster->SendMsgMeleeAttack(0, bite->code);
+        event.End();
+        break;
+    }
     case EvShoot: {
         if (current && current == getBoss1())
             storyTalk(lookupClientText("E_STORYTALK_1_2"), 500, 344, false, true, true);

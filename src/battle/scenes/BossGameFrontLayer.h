@@ -78,6 +78,11 @@ public:
         int charaKind = 0;
         int battleId = 0;
     };
+    /// A monster's relayed melee attack with its code.
+    struct NearAttackPayload {
+        int battleId = 0;
+        int code = 0;
+    };
     struct SkillUsePayload {
         int charaKind = 0;
         int battleId = 0;
@@ -139,8 +144,8 @@ public:
     void SendMsgNextRound() override;
     void processEvent() override;
     /// A hero is still walking, lingering, dying or falling, or a monster another client plays
-    /// still has relayed steps to walk here (the controlling client walked them all before it
-    /// reported the turn's end).
+    /// still has relayed steps to walk or a hop to fly here (the controlling client made them
+    /// all before it reported the turn's end).
     bool bodiesSettling() const override;
     void processProtocolEvent(AbstractData* message) override;
     void disableHud() override;
@@ -357,8 +362,11 @@ private:
     void talk(bool second, const std::string& text, float x, float y, bool layoutA, bool layoutB,
               bool fixed);
     void followFirstShell();
-    /// Whether a monster another client plays still has relayed steps to walk here.
+    /// Whether a monster another client plays still has relayed steps to walk (or a hop to
+    /// fly) here.
     bool remoteMonstersWalking() const;
+    /// Whether a relayed move of the character still waits in this layer's queue.
+    bool moveQueuedFor(const WChara& chara) const;
     void endShotFollow();
     void queuePetAttack(const WBossHero& hero);
     void showTurnFace(WBossHero& hero);

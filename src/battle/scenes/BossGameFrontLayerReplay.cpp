@@ -311,10 +311,17 @@ void BossGameFrontLayer::processProtocolEvent(AbstractData* message) {
             over->pushItemIcon(chara, kFlyIcon);
     } else if (auto* m = dynamic_cast<BOSSMAPBATTLE_OtherNearAttack*>(message)) {
         name = "BOSSMAPBATTLE_OtherNearAttack";
-        if (m->charaType != WChara::Player)
-            if (auto* monster =
-                    dynamic_cast<WBossGuai*>(remoteCharaOf(WChara::Monster, m->charaId)))
-                monster->SendMsgMeleeAttack(0, m->attackKind);
+        auto* monster = m->charaType != WChara::Player
+                            ? dynamic_cast<WBossGuai*>(remoteCharaOf(WChara::Monster, m->charaId))
+                            : nullptr;
+        // The controlling client may attack in the middle of a move (a hop that meets a hero):
+        // relayed together, the attack waits behind the move here as it did there.
+        if (monster && moveQueuedFor(*monster)) {
+            SendEventToQueue(
+                WBEvent::make(EvNearAttack, NearAttackPayload{monster->battleId, m->attackKind}));
+        } else if (monster) {
+            monster->SendMsgMeleeAttack(0, m->attackKind);
+        }
     } else if (auto* m = dynamic_cast<BOSSMAPBATTLE_OtherBuildGuai*>(message)) {
         name = "BOSSMAPBATTLE_OtherBuildGuai";
         m->autoDelete = false;

@@ -60,6 +60,8 @@ public:
         EvBubble = 31,
         EvZoomOutView = 32,
         EvCentrePause = 33,
+        /// A monster's relayed melee attack that waits behind its relayed move.
+        EvNearAttack = 34,
     };
 
     /// Seconds a story bubble stays.
