@@ -50,6 +50,9 @@ constexpr int64_t kPacingSlackMs = 2000;
 constexpr int kHoldFrames = 2;
 /// Frames between the taps of `tap-until-scene`.
 constexpr int kTapInterval = 60;
+/// Frames from an own turn's opening to the first arming tap, and after each tap.
+constexpr int kArmFrames = 200;
+constexpr int kArmTapFrames = 10;
 constexpr int kDragSteps = 10;
 // The fingers of a pinch (apart from the one finger of taps and drags) and their start distance.
 constexpr int kPinchFingers[2] = {6, 7};
@@ -1054,11 +1057,19 @@ bool ScriptDriver::run(const std::string& raw) {
                                 : hold(x + dx, y + dy, frames);
     }
     if (command == "fire-until-game-over") {
-        std::vector<std::pair<float, float>> aims;
+        // Taps first (the bottom bar's skills to arm at every turn), then the aims.
+        std::vector<std::pair<float, float>> taps, aims;
         float dx, dy;
+        std::string word;
+        while (args >> std::ws && args.peek() == 't' && args >> word) {
+            if (word != "tap" || !(args >> dx >> dy))
+                return bad("fire-until-game-over takes tap X Y before its aims");
+            taps.emplace_back(dx, dy);
+        }
         while (args >> dx >> dy)
             aims.emplace_back(dx, dy);
-        if (aims.empty()) return bad("fire-until-game-over needs DX DY pairs");
+        if (aims.empty() || !(args >> std::ws).eof())
+            return bad("fire-until-game-over needs DX DY pairs");
         auto decided = [&] {
             BattleField* field = runningBattle();
             return field && field->m_gameOver;
@@ -1073,6 +1084,20 @@ bool ScriptDriver::run(const std::string& raw) {
             if (!open || !ownHeroCentre(x, y)) {
                 err_ << "line " << lineNumber_ << ": fire-until-game-over: no own turn came (round "
                      << battleRound() << ")\n";
+                return false;
+            }
+            // The bottom bar slides up with the turn before its buttons take a touch.
+            if (!taps.empty())
+                for (int i = 0; i < kArmFrames; ++i)
+                    frame();
+            for (const auto& [tx, ty] : taps) {
+                tap(tx, ty);
+                for (int i = 0; i < kArmTapFrames; ++i)
+                    frame();
+            }
+            if (!taps.empty() && !ownHeroCentre(x, y)) {
+                err_ << "line " << lineNumber_ << ": fire-until-game-over: no own hero after "
+                     << "arming (round " << battleRound() << ")\n";
                 return false;
             }
             const auto [ax, ay] = aims[turn % aims.size()];

@@ -51,8 +51,9 @@
 ///                        DX DY points away in steps, release (the shot leaves the other way);
 ///                        with FILE, a shot of the drawn aim just before the release
 ///   hold-hero DX DY N    press DX DY points from the own hero's body, hold N frames, release
-///   fire-until-game-over DX DY [DX DY ...]  at each own turn until the battle is decided, aim
-///                        as `aim` does with the next of the pairs, round and round
+///   fire-until-game-over [tap X Y ...] DX DY [DX DY ...]  at each own turn until the battle
+///                        is decided, aim as `aim` does with the next of the pairs, round and
+///                        round; with taps, first tap each (the bottom bar's skills to arm)
 ///   ai-hero [monsters]   from now on the client's AI plays the own hero of every boss-map
 ///                        fight, as it plays the heroes the server hands it; with `monsters`
 ///                        at its best aim and at the nearest boss (or monster) as if its side

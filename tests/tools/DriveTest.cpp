@@ -180,6 +180,23 @@ TEST_F(DriveTest, HeroCommandsRefuseToRunOutsideABattle) {
     EXPECT_NE(err.str().find("hold-hero needs DX DY FRAMES"), std::string::npos) << err.str();
 }
 
+TEST_F(DriveTest, FireUntilGameOverTakesItsArmingTapsBeforeItsAimsOnly) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{"fire-until-game-over tap 405 100\n", "needs DX DY pairs"},
+             Case{"fire-until-game-over tap 405\n", "takes tap X Y before its aims"},
+             Case{"fire-until-game-over tab 405 100 -131 -167\n", "takes tap X Y before its aims"},
+             Case{"fire-until-game-over -131 -167 tap 405 100\n", "needs DX DY pairs"},
+         }) {
+        err.str("");
+        EXPECT_NE(script(c.line), 0) << c.line;
+        EXPECT_NE(err.str().find(c.reason), std::string::npos) << c.line << err.str();
+    }
+}
+
 TEST_F(DriveTest, PinchHoldsTwoFingersOverFramesWhileTheyMoveApart) {
     FingerWatch::most = 0;
     EXPECT_EQ(script("pinch 300 300 80\n"), 0) << err.str();

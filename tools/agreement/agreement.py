@@ -24,7 +24,10 @@ Boss maps: --swipes K turns the boss-map cards K maps on where a script writes @
 the first map), and the owner waits for a ready guest where a script writes @WAIT-GUEST@ and
 a guest plays. Where a script writes @PLAY@ the client's AI plays the own hero until the
 battle is decided, or with --fire "DX DY ..." the first client's player fires those aims in
-turn (--fire ai: the first client's AI fires at its best at the nearest boss or monster). --fights N plays the lines between @FIGHT-BEGIN@ and @FIGHT-END@ N times; each
+turn (--fire ai: the first client's AI fires at its best at the nearest boss or monster), or
+with --plan FILE the first client plays the driver commands of that file (a fight that fixed
+aims and the AI cannot win: a volley, a walk). --fights N plays the lines between @FIGHT-BEGIN@
+and @FIGHT-END@ N times; each
 client's decided battles go to the file the script names with @OUTCOME@ ("won"/"lost" a line),
 and the run passes only when every client saw N battles decided. --no-cooling gives the server
 a copy of its game data whose boss maps cool for no time, so that a won map may be fought
@@ -167,9 +170,10 @@ def only_missing_pictures(path):
     return not script_errors and any(l.startswith("missing resources:") for l in lines)
 
 
-def expand(text, fights, swipes, guest, fire=None):
+def expand(text, fights, swipes, guest, fire=None, plan=None):
     """The script with its fight block repeated, the boss-map cards turned, and the owner's
-    wait for a ready guest where a guest plays (@WAIT-GUEST@)."""
+    wait for a ready guest where a guest plays (@WAIT-GUEST@). A plan (the lines of a script)
+    plays the fight in place of the AI or the fixed aims."""
     lines = text.splitlines()
     if "@FIGHT-BEGIN@" in lines:
         begin, end = lines.index("@FIGHT-BEGIN@"), lines.index("@FIGHT-END@")
@@ -180,7 +184,9 @@ def expand(text, fights, swipes, guest, fire=None):
             out += ["drag 700 300 300 300", "frames 60"] * swipes
         elif line.strip() == "@PLAY@":
             # The client's AI plays the own hero, or the player fires the aims given.
-            if fire == "ai":
+            if plan is not None:
+                out += plan
+            elif fire == "ai":
                 out += ["ai-hero monsters", "wait-game-over"]
             else:
                 out += (["fire-until-game-over " + fire] if fire else
@@ -281,10 +287,15 @@ def main():
     ap.add_argument("--no-cooling", action="store_true")
     ap.add_argument("--weak-monsters", action="store_true")
     ap.add_argument("--fire")
+    ap.add_argument("--plan")
     ap.add_argument("--fight-seconds", type=int, default=0)
     args = ap.parse_args()
     if len(args.script) not in (1, 2):
         ap.error("one or two scripts, one a client")
+    plan = None
+    if args.plan:
+        with open(args.plan, encoding="utf-8") as f:
+            plan = [l for l in f.read().splitlines() if l.strip() and not l.startswith("#")]
     delays = (args.delay_ms or [0, 0]) + [0, 0]
     paces = (args.pace or [20, 20]) + [20, 20]
 
@@ -328,7 +339,7 @@ def main():
             outcome = os.path.join(args.work, "outcome-%s.txt" % name)
             with open(script, encoding="utf-8") as f:
                 text = expand(f.read(), args.fights, args.swipes, len(args.script) == 2,
-                              args.fire if i == 0 else None)
+                              args.fire if i == 0 else None, plan if i == 0 else None)
             if "@OUTCOME@" in text:
                 outcome_files.append((name, outcome))
             text = text.replace("@DIGEST@", digest).replace("@PACE@", str(paces[i]))

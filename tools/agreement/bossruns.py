@@ -12,8 +12,8 @@ agreement.py, and a summary line a run.
   every fight must be decided; the count of won and lost fights and the battle frames' figures
   are reported.
 - won: monsters and bosses of one blow's hit points and the player firing (or, where fixed
-  aims cannot reach the boss, the client's AI aiming at them); the fight must be decided, and
-  won.
+  aims cannot reach the boss, the client's AI aiming at them, or a plan of its own where
+  neither wins: the twins, the world boss); the fight must be decided, and won.
 The lost fights are among the stall runs' (the rounds run out or the heroes fall).
 """
 
@@ -35,10 +35,14 @@ BOSSES = [("boss1", 0), ("boss2", 1), ("twins", 2), ("boss4", 3), ("boss5", 4), 
 # The won fights' aims, one an own turn: pulls down and back at several strengths, so that the
 # shells land at several distances on either side.
 AIMS = "-140 -140 -200 -120 -90 -160 -260 -160 140 -140 -60 -200"
-# The bosses whose won fight the player fires with those aims; the others move the hero or
-# stand where fixed pulls do not reach (the twins' story move, a boss high up or far off), so
-# the client's AI fires their won fight, at its best aim, at the nearest boss or monster.
+# The bosses whose won fight the player fires with those aims; the others but the planned ones
+# move the hero or stand where fixed pulls do not reach (a boss high up or far off), so the
+# client's AI fires their won fight, at its best aim, at the nearest boss or monster.
 FIRED = {"boss1", "boss2"}
+# The bosses whose won fight a plan of driver commands plays (tests/agreement/NAME-won.txt): a
+# lone hero's AI fells one twin a turn and the other raises it, so the twins fall to a volley
+# of three; the AI finds no shot that carries across the world boss's plain, a steep pull does.
+PLANNED = {"twins", "worldboss"}
 
 
 def script(name):
@@ -59,8 +63,9 @@ def run(args, name, swipes, kind, battle_seed):
         cmd += ["--script", host, "--fights", str(args.fights), "--pace", str(args.pace),
                 "--max-rounds", str(args.max_rounds), "--fight-seconds", str(args.fight_seconds)]
     else:
-        cmd += ["--script", host, "--pace", str(args.pace), "--weak-monsters", "--fire",
-                AIMS if name in FIRED else "ai"]
+        cmd += ["--script", host, "--pace", str(args.pace), "--weak-monsters"]
+        cmd += (["--plan", script(name + "-won.txt")] if name in PLANNED else
+                ["--fire", AIMS if name in FIRED else "ai"])
     cmd += ["--seed", seed, "--timeout", str(args.timeout)]
     done = subprocess.run(cmd, capture_output=True, text=True)
     out = done.stdout.strip().splitlines()

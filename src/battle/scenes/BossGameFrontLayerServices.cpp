@@ -280,6 +280,13 @@ void BossGameFrontLayer::castBoss3Skill() {
 
 void BossGameFrontLayer::Boss3GettingAnim() {
     EndCurrentMsg();
+    // The power-up takes the place of the twin's camera after its shot, running or still
+    // queued: that camera would end the turn before the power-up plays. The end of the
+    // gathering brings the camera back, and it ends the turn then, on every client alike.
+    if (m_screenState == ScreenBossCamera) m_screenState = ScreenIdle;
+    std::erase_if(m_eventQueue, [](const std::unique_ptr<WBEvent>& event) {
+        return event && event->type == EvBossCamera;
+    });
     SendEventToQueue(std::make_unique<WBEvent>(EvPowerUpCamera, WBEvent::Main));
     if (BossBattleScene* scene = battleScene(); scene && scene->m_dimLayer2)
         scene->m_dimLayer2->setVisible(true);

@@ -1004,3 +1004,31 @@ TEST_F(BossLayer, AHurtThatOvertakesTheTwinsShotCastsThePowerUpAfterTheShotHasLa
     EXPECT_FALSE(layer->boss3Shield()->isDead);
     EXPECT_EQ(layer->boss3Shield()->hp, 1);
 }
+
+TEST_F(BossLayer, AHurtThatComesAsTheTwinsShotEndsCastsThePowerUpBeforeTheTurnEnds) {
+    // This client plays the first twin. Its shot has landed and the camera that goes to the
+    // twin before the turn's end is queued, when the server's hit points of the shot arrive.
+    monster->bossKind = 4;
+    startTurn(turnOf(WChara::Monster, kMonsterId, 0, 0, {5}, {700, 3}));
+    monster->wantsToShoot = true;
+    const auto bossCameraQueued = [&] {
+        return std::any_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
+                           [](const auto& e) { return e && e->type == Layer::EvBossCamera; });
+    };
+    ASSERT_TRUE(framesUntil(bossCameraQueued));
+    EXPECT_EQ(monster->shots, 1);
+    BOSSMAPBATTLE_UpdateHP hp;
+    hp.roomId = kRoom;
+    hp.count = 1;
+    hp.playerIds = {kOwnId};
+    hp.hps = {900};
+    layer->receiveMessage(message(hp));
+    bool endedFirst = false;
+    ASSERT_TRUE(framesUntil([&] {
+        endedFirst = endedFirst || !layer->sent<BOSSMAPBATTLE_EndCurRound>().empty();
+        return layer->boss3Shield() && layer->boss3Shield()->isVisible();
+    })) << "the power-up is cast on the twin's turn; screen state "
+        << layer->m_screenState;
+    EXPECT_FALSE(endedFirst) << "the twin's camera waits for the power-up to end the turn";
+    EXPECT_TRUE(layer->m_powerUpActive);
+}
