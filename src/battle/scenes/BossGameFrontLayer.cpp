@@ -144,6 +144,7 @@ BossGameFrontLayer::~BossGameFrontLayer() {
     if (m_touches) m_touches->DisableTouch();
     m_touches.reset();
     m_serverQueue.clear();
+    m_heldFacts.clear();
     m_powerChecksDue.clear();
     m_powerUpStaged = false;
     m_currentEvent.reset();
@@ -246,6 +247,8 @@ void BossGameFrontLayer::update(float dt) {
     connection->receiveListener();
     m_frameTime = dt;
     placeGlow(ownHero());
+    // Before the events: a turn that began in the frame before ended the turn before it.
+    applyHeldFacts();
     processEvent();
     if (!nextTurnMustWait()) replayQueuedMessage();
     runPowerUpChecks();
@@ -570,6 +573,7 @@ void BossGameFrontLayer::processEvent() {
         if (!event) break;
         const bool turnStart = event->type == EvNewRound;
         handleEvent(*event);
+        if (turnStart) ++m_turnStartsBegun;
         // A turn starts in a frame of its own: what was replayed behind it while it waited for
         // the bodies (the turn's first actions) plays from the next frame, so that every client
         // holds the same field in the frame the turn starts.

@@ -252,6 +252,8 @@ public:
     void receiveMessage(std::unique_ptr<AbstractData> message);
     /// Replays the oldest message kept while the battle was loading, as if just received.
     void processBattleListProtocol();
+    /// Applies the held facts whose turn has begun here, in the order they came.
+    void applyHeldFacts();
 
     // Turns and screen states --------------------------------------------------------------
     void setWindLevel();
@@ -316,6 +318,19 @@ public:
     int m_powerEndCount = 0;
     /// Messages put in the server queue so far; with the queue's length, how many were taken.
     int m_queuedArrivals = 0;
+    /// Turn starts heard from the server, and those of them begun here.
+    int m_turnStartsHeard = 0, m_turnStartsBegun = 0;
+    /// A hit-point, death or anger message that came behind a turn start not begun here yet:
+    /// it belongs to that turn, so it waits until the turn has begun (the turn starts heard
+    /// before it), and the server-queue arrivals counted when it came.
+    struct HeldFact {
+        int turnStarts = 0;
+        int arrivals = 0;
+        std::unique_ptr<AbstractData> message;
+    };
+    std::deque<HeldFact> m_heldFacts;
+    /// The arrival count of the message being applied, when it was held (-1 otherwise).
+    int m_factArrivals = -1;
     /// The twins' power-up checks of hurting hit-point updates, each due once the messages
     /// queued before its update have been replayed (the arrival count it waits for).
     std::deque<int> m_powerChecksDue;

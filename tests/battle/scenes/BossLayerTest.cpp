@@ -21,7 +21,21 @@
 namespace {
 
 using namespace bosslayertest;
-using BossLayer = BossLayerFixture;
+/// The boss-map layer, with another client's monster that can hold a turn start here.
+class BossLayer : public BossLayerFixture {
+protected:
+    /// Another client plays the monster, and a relayed walk of it is under way here.
+    void walkRemoteMonster() {
+        monster->ctrlType = WChara::CtrlRemote;
+        monster->unscheduleUpdate();
+        monster->curEvent = std::make_unique<WBEvent>(WBossGuai::EvWalkLeft, WBEvent::Main);
+    }
+    /// Whether a turn start waits in the event queue.
+    bool turnWaits() const {
+        return std::any_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
+                           [](const auto& e) { return e && e->type == Layer::EvNewRound; });
+    }
+};
 
 TEST_F(BossLayer, EnteringBuildsTheFieldRegistersAndAsksForTheTreasures) {
     EXPECT_EQ(layer->tag(), BattleField::kLayerTag);
@@ -107,13 +121,7 @@ TEST_F(BossLayer, ATurnOfACharacterTheFieldDoesNotHoldIsPassedAndReportedAtOnce)
 TEST_F(BossLayer, AReplayingClientStartsTheNextTurnOnceTheRelayedStepsAreWalked) {
     startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
     // Another client plays the monster; a relayed walk of it is still under way here.
-    monster->ctrlType = WChara::CtrlRemote;
-    monster->unscheduleUpdate();
-    monster->curEvent = std::make_unique<WBEvent>(WBossGuai::EvWalkLeft, WBEvent::Main);
-    const auto turnWaits = [&] {
-        return std::any_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
-                           [](const auto& e) { return e && e->type == Layer::EvNewRound; });
-    };
+    walkRemoteMonster();
     layer->receiveMessage(message(turnOf(WChara::Player, kMateId, 0, 0, {5}, {700, 3})));
     frames(60);
     EXPECT_TRUE(turnWaits()) << "the turn waits for the walk";
@@ -132,9 +140,7 @@ TEST_F(BossLayer, AReplayingClientStartsTheNextTurnOnceTheRelayedStepsAreWalked)
 TEST_F(BossLayer, ATurnThatWaitsForAWalkKeepsItsActorAndRoundWhenTheTurnAfterItArrives) {
     startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
     const int round = layer->m_roundNumber;
-    monster->ctrlType = WChara::CtrlRemote;
-    monster->unscheduleUpdate();
-    monster->curEvent = std::make_unique<WBEvent>(WBossGuai::EvWalkLeft, WBEvent::Main);
+    walkRemoteMonster();
     // The mate's turn waits here for the relayed walk; the server, whose other client has
     // played it already, starts the next round behind it.
     layer->receiveMessage(message(turnOf(WChara::Player, kMateId, 0, 0, {5}, {700, 3})));
@@ -162,6 +168,51 @@ TEST_F(BossLayer, ATurnThatWaitsForAWalkKeepsItsActorAndRoundWhenTheTurnAfterItA
         << "the round begins with the turn that says so";
     EXPECT_EQ(layer->GetCurrentChara(), own.get());
     EXPECT_EQ(record().numberList2, (std::vector<int32_t>{800, 4}));
+}
+
+TEST_F(BossLayer, HitPointsDeathsAndAngerBehindATurnStartCountForThatTurn) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
+    const int anger = mate->angryValue;
+    // This client is behind: a relayed walk still holds the mate's turn start here, and what
+    // the mate's turn did reaches it meanwhile.
+    walkRemoteMonster();
+    layer->receiveMessage(message(turnOf(WChara::Player, kMateId, 0, 0, {5}, {700, 3})));
+    BOSSMAPBATTLE_UpdateHP hp;
+    hp.roomId = kRoom;
+    hp.count = 1;
+    hp.playerIds = {kMateId};
+    hp.hps = {700};
+    BOSSMAPBATTLE_ChangeAngryValue angry;
+    angry.roomId = kRoom;
+    angry.charaType = WChara::Player;
+    angry.charaId = kMateId;
+    angry.angryValue = 40;
+    BOSSMAPBATTLE_SomeOneDead dead;
+    dead.guaiCount = 1;
+    dead.guaiBattleIds = {kMonsterId};
+    layer->receiveMessage(message(hp));
+    layer->receiveMessage(message(angry));
+    layer->receiveMessage(message(dead));
+    frames(60);
+    EXPECT_EQ(mate->hp, 1000);
+    EXPECT_EQ(mate->angryValue, anger);
+    EXPECT_EQ(monster->hp, 5000);
+
+    monster->curEvent->End();
+    ASSERT_TRUE(framesUntil([&] { return !turnWaits(); }, 5));
+    // The frame the mate's turn begins holds the field the turn before left.
+    EXPECT_EQ(mate->hp, 1000);
+    EXPECT_EQ(mate->angryValue, anger);
+    EXPECT_EQ(monster->deaths, 0);
+    frames(1);
+    EXPECT_EQ(mate->hp, 700);
+    EXPECT_EQ(mate->angryValue, 40);
+    EXPECT_EQ(monster->hp, 0);
+    EXPECT_TRUE(framesUntil([&] { return monster->deaths == 1; }));
+    // With no turn start waiting, the hit points apply on arrival again.
+    hp.hps = {650};
+    layer->receiveMessage(message(hp));
+    EXPECT_EQ(mate->hp, 650);
 }
 
 TEST_F(BossLayer, TheNextTurnStartsOnceAHeroThatDiedFallingHasLanded) {
@@ -992,7 +1043,8 @@ TEST_F(BossLayer, AHurtThatOvertakesTheTwinsShotCastsThePowerUpAfterTheShotHasLa
     layer->receiveMessage(message(turnOf(WChara::Monster, kMonsterId, 0, 0, {5}, {700, 3})));
     layer->receiveMessage(message(shot));
     layer->receiveMessage(message(hp));
-    EXPECT_EQ(own->hp, 900) << "the hit points apply on arrival";
+    EXPECT_EQ(own->hp, 1000) << "the hit points wait for the twin's turn to begin";
+    ASSERT_TRUE(framesUntil([&] { return own->hp == 900; }, 10));
     bool castDuringShot = false;
     ASSERT_TRUE(framesUntil([&] {
         castDuringShot = castDuringShot || (layer->m_screenState == Layer::ScreenPowerUpCamera &&
