@@ -252,7 +252,8 @@ public:
     void receiveMessage(std::unique_ptr<AbstractData> message);
     /// Replays the oldest message kept while the battle was loading, as if just received.
     void processBattleListProtocol();
-    /// Applies the held facts whose turn has begun here, in the order they came.
+    /// Applies, in the order they came, the held facts whose turn has begun here and whose
+    /// messages before them have been replayed.
     void applyHeldFacts();
 
     // Turns and screen states --------------------------------------------------------------
@@ -320,9 +321,9 @@ public:
     int m_queuedArrivals = 0;
     /// Turn starts heard from the server, and those of them begun here.
     int m_turnStartsHeard = 0, m_turnStartsBegun = 0;
-    /// A hit-point, death or anger message that came behind a turn start not begun here yet:
-    /// it belongs to that turn, so it waits until the turn has begun (the turn starts heard
-    /// before it), and the server-queue arrivals counted when it came.
+    /// A hit-point, death or anger message that came behind messages not replayed here yet (a
+    /// turn start, a shot): it waits until they have been replayed and the turn it belongs to
+    /// has begun (the turn starts heard and the server-queue arrivals counted when it came).
     struct HeldFact {
         int turnStarts = 0;
         int arrivals = 0;

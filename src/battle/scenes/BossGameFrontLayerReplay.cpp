@@ -82,13 +82,15 @@ void BossGameFrontLayer::receiveMessage(std::unique_ptr<AbstractData> message) {
         ++m_queuedArrivals;
         return;
     }
-    // A client that is behind hears the next turn start, and what that turn's shots did, while
-    // it still plays the turn before: applied now, the facts would count for the turn before
-    // here but for their own turn on a client that keeps up.
+    // A client that is behind hears the next turn start, the shot relayed in it and what the
+    // shot did, while it still plays the turn before: applied now, the facts would count for the
+    // turn before here, or kill a hero before the shot that hits it flies, where a client that
+    // keeps up has them in their own turn, after the shot. They wait for what came before them.
     const bool turnFact =
         message->main == kBossMain && std::find(std::begin(kTurnFactSubs), std::end(kTurnFactSubs),
                                                 message->sub) != std::end(kTurnFactSubs);
-    if (turnFact && (m_turnStartsBegun < m_turnStartsHeard || !m_heldFacts.empty())) {
+    if (turnFact &&
+        (m_turnStartsBegun < m_turnStartsHeard || !m_serverQueue.empty() || !m_heldFacts.empty())) {
         m_heldFacts.push_back({m_turnStartsHeard, m_queuedArrivals, std::move(message)});
         return;
     }
@@ -97,7 +99,9 @@ void BossGameFrontLayer::receiveMessage(std::unique_ptr<AbstractData> message) {
 }
 
 void BossGameFrontLayer::applyHeldFacts() {
-    while (!m_heldFacts.empty() && m_heldFacts.front().turnStarts <= m_turnStartsBegun) {
+    const int replayed = m_queuedArrivals - static_cast<int>(m_serverQueue.size());
+    while (!m_heldFacts.empty() && m_heldFacts.front().turnStarts <= m_turnStartsBegun &&
+           m_heldFacts.front().arrivals <= replayed) {
         HeldFact fact = std::move(m_heldFacts.front());
         m_heldFacts.pop_front();
         m_factArrivals = fact.arrivals;

@@ -213,6 +213,24 @@ TEST_F(BossLayer, HitPointsDeathsAndAngerBehindATurnStartCountForThatTurn) {
     hp.hps = {650};
     layer->receiveMessage(message(hp));
     EXPECT_EQ(mate->hp, 650);
+
+    // The mate's shot waits in the queue here behind a shot still in play; what it did waits
+    // for it, so that it hits the mate as it did where it was fired.
+    layer->m_acceptServerMessage = false;
+    BOSSMAPBATTLE_OtherShoot shot;
+    shot.roomId = kRoom;
+    shot.charaType = WChara::Player;
+    shot.charaId = kMateId;
+    shot.setPointFloat(520, 140);
+    shot.setVelocityFloat(3, 3);
+    layer->receiveMessage(message(shot));
+    hp.hps = {600};
+    layer->receiveMessage(message(hp));
+    frames(30);
+    EXPECT_EQ(mate->hp, 650);
+    layer->m_acceptServerMessage = true;
+    ASSERT_TRUE(framesUntil([&] { return mate->hp == 600; }, 10));
+    EXPECT_TRUE(layer->m_serverQueue.empty()) << "the shot was replayed first";
 }
 
 TEST_F(BossLayer, TheNextTurnStartsOnceAHeroThatDiedFallingHasLanded) {
@@ -1055,4 +1073,29 @@ TEST_F(BossLayer, AHurtThatOvertakesTheTwinsShotCastsThePowerUpAfterTheShotHasLa
     EXPECT_FALSE(castDuringShot);
     EXPECT_FALSE(layer->boss3Shield()->isDead);
     EXPECT_EQ(layer->boss3Shield()->hp, 1);
+}
+
+TEST_F(BossLayer, AWalkThatGoesOnFromWhereItsLastStepLeftTheBodyStepsAsTheWalkerDid) {
+    const auto stepLeft = [&](b2Vec2 from) {
+        mate->SendMsgMove(from, 1, 1);
+        frames(2);
+        return mate->pos;
+    };
+    // The walker: a step that starts above the floor and ends in the air, and one more.
+    frames(30);
+    const b2Vec2 start(mate->pos.x, 160);
+    const b2Vec2 inTheAir = stepLeft(start);
+    ASSERT_FALSE(mate->isOnGround);
+    const b2Vec2 walked = stepLeft(inTheAir);
+
+    // A client that replays it: the same first step, then a pause long enough for its walk to
+    // end and the body to land, then the second step from where the walker stood.
+    frames(120);
+    mate->lastStep = {};
+    ASSERT_EQ(stepLeft(start), inTheAir);
+    frames(120);
+    ASSERT_TRUE(mate->isOnGround) << "the body landed meanwhile";
+    const b2Vec2 replayed = stepLeft(inTheAir);
+    EXPECT_EQ(replayed.x, walked.x);
+    EXPECT_EQ(replayed.y, walked.y);
 }

@@ -527,7 +527,17 @@ void startMove(H& h, WBEvent& e) {
     h.playRepeat();
     h.pos = h.prevPos = b2Vec2(move->x, move->y);
     h.setPosition(move->x, move->y);
-    if (h.isOnGround) h.velocity.SetZero();
+    // A client that replays a walk gets its steps with pauses of its own: its walk may end
+    // between two steps and the body settle, where the walker's went on from the step before,
+    // perhaps in the air. A walk that starts at the very point where the last step left the body
+    // goes on as that step left it.
+    const WalkStepEnd& last = h.lastStep;
+    if (last.taken && last.pos.x == move->x && last.pos.y == move->y) {
+        h.velocity = last.velocity;
+        h.isOnGround = last.onGround;
+    } else if (h.isOnGround) {
+        h.velocity.SetZero();
+    }
     h.moveSteps = move->steps;
     h.moveTimer = kMoveLinger;
     if (left) h.leftRight = 0;
@@ -675,6 +685,7 @@ void stMove(H& h, float stepPixels, Refresh&& refreshHud) {
             refreshHud();
             h.accel.x += h.runStatus == H::MoveLeft ? -stepPixels : stepPixels;
             h.checkCollision();
+            h.lastStep = {h.pos, h.velocity, h.isOnGround, true};
         }
         return;
     }
