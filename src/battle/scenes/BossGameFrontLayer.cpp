@@ -561,6 +561,10 @@ bool BossGameFrontLayer::nextTurnMustWait() const {
     if (m_serverQueue.empty() ||
         !dynamic_cast<const BOSSMAPBATTLE_CanStartCurRound*>(m_serverQueue.front().get()))
         return false;
+    // The camera moves to the actor of the turn under way, and ends with that turn's next step:
+    // an actor that did nothing on its own client ends its turn there before the camera gets
+    // to it here.
+    if (m_screenState == ScreenReturnCamera || m_screenState == ScreenBossCamera) return true;
     return std::any_of(m_eventQueue.begin(), m_eventQueue.end(),
                        [](const auto& event) { return event && event->type == EvNewRound; });
 }

@@ -376,8 +376,9 @@ private:
     /// Whether a monster another client plays still has relayed steps to walk here.
     bool remoteMonstersWalking() const;
     /// Whether the next server message starts a turn while the turn before it has not started
-    /// here yet (it waits for the bodies): that message would overwrite the waiting turn's actor,
-    /// round flag and number lists before the turn had played them.
+    /// here yet (it waits for the bodies), or while the camera still moves to that turn's actor:
+    /// that message would overwrite the turn's actor, round flag and number lists before the
+    /// turn had played them.
     bool nextTurnMustWait() const;
     void endShotFollow();
     void queuePetAttack(const WBossHero& hero);

@@ -170,6 +170,23 @@ TEST_F(BossLayer, ATurnThatWaitsForAWalkKeepsItsActorAndRoundWhenTheTurnAfterItA
     EXPECT_EQ(record().numberList2, (std::vector<int32_t>{800, 4}));
 }
 
+TEST_F(BossLayer, TheNextTurnStartWaitsForTheCameraToReachTheActorOfTheTurnUnderWay) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
+    // Another client plays the monster, which does nothing in its turn: that client reports
+    // the end at once, and the monster phase's start reaches this client with the turn's own.
+    monster->ctrlType = WChara::CtrlRemote;
+    layer->receiveMessage(message(turnOf(WChara::Monster, kMonsterId, 0, 0, {5}, {700, 3})));
+    ASSERT_TRUE(framesUntil([&] { return layer->m_screenState == Layer::ScreenReturnCamera; }));
+    layer->receiveMessage(message(turnOf(WChara::Monster, -1, 0, 0, {5}, {700, 3})));
+    bool keptActor = true;
+    ASSERT_TRUE(framesUntil([&] {
+        keptActor = keptActor && (layer->m_screenState != Layer::ScreenReturnCamera ||
+                                  layer->GetCurrentChara() == monster.get());
+        return record().curActorFlag == -1;
+    })) << "the monster phase begins";
+    EXPECT_TRUE(keptActor) << "the camera moved to the monster of the turn under way";
+}
+
 TEST_F(BossLayer, HitPointsDeathsAndAngerBehindATurnStartCountForThatTurn) {
     startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
     const int anger = mate->angryValue;
