@@ -251,39 +251,41 @@ TEST_F(BossLayer, HitPointsDeathsAndAngerBehindATurnStartCountForThatTurn) {
 }
 
 TEST_F(BossLayer, TheNextTurnStartsOnceAHeroThatDiedFallingHasLanded) {
-    startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
-    // A blast threw the other player's hero up; its death and the next turn reach this client
+    // A blast threw the other player's hero up, inside the field or out over its left side
+    // (from where a body comes back inside); its death and the next turn reach this client
     // while it is still in the air.
-    mate->pos = mate->prevPos = b2Vec2(500, 700);
-    mate->setPositionInPixels(eng::Vec2(500, 700));
-    mate->isFalling = true;
-    mate->isOnGround = false;
-    BOSSMAPBATTLE_SomeOneDead dead;
-    dead.count = 1;
-    dead.playerIds = {kMateId};
-    layer->receiveMessage(message(dead));
-    layer->receiveMessage(message(turnOf(WChara::Player, kOwnId, 0, 0, {5}, {700, 3})));
-
-    const auto turnStartQueued = [&] {
-        return std::any_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
-                           [](const auto& e) { return e && e->type == Layer::EvNewRound; });
-    };
-    bool queued = false, started = false;
-    b2Vec2 atStart(0, 0);
-    for (int i = 0; i < 3000 && !started; ++i) {
-        queued = queued || turnStartQueued();
+    for (const float x : {-300.0f, 500.0f}) {
+        SCOPED_TRACE(x);
+        startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
+        mate->pos = mate->prevPos = b2Vec2(x, 700);
+        mate->setPositionInPixels(eng::Vec2(x, 700));
+        mate->isFalling = true;
+        mate->isOnGround = false;
+        // One that left the field finds itself out and comes back inside before the news.
         frames(1);
-        if (queued && !turnStartQueued()) {
-            started = true;
-            atStart = mate->pos;
-            EXPECT_FALSE(mate->isSettling());
+        BOSSMAPBATTLE_SomeOneDead dead;
+        dead.count = 1;
+        dead.playerIds = {kMateId};
+        layer->receiveMessage(message(dead));
+        layer->receiveMessage(message(turnOf(WChara::Player, kOwnId, 0, 0, {5}, {700, 3})));
+
+        bool queued = false, started = false;
+        b2Vec2 atStart(0, 0);
+        for (int i = 0; i < 3000 && !started; ++i) {
+            queued = queued || turnWaits();
+            frames(1);
+            if (queued && !turnWaits()) {
+                started = true;
+                atStart = mate->pos;
+                EXPECT_FALSE(mate->isSettling());
+            }
         }
+        ASSERT_TRUE(started);
+        EXPECT_TRUE(mate->isDead);
+        EXPECT_LT(atStart.y, 150) << "the dead hero has landed";
+        frames(120);
+        EXPECT_EQ(mate->pos.y, atStart.y) << "the dead hero still fell after the turn had started";
     }
-    ASSERT_TRUE(started);
-    EXPECT_TRUE(mate->isDead);
-    EXPECT_LT(atStart.y, 150) << "the dead hero has landed";
-    frames(120);
-    EXPECT_EQ(mate->pos.y, atStart.y) << "the dead hero still fell after the turn had started";
 }
 
 TEST_F(BossLayer, TheMonsterPhaseRunsTheMeleeMonstersUntilNoneActs) {

@@ -471,11 +471,12 @@ bool holdsNext(const H& h, const WBEvent& next) {
 /// in play, or a fall (a dead body's too: it finishes its fall). A client that replays a walk
 /// takes its steps later than the walker did, and the server's death message reaches each
 /// client at a frame of its own, so a turn that starts before this is over on every client
-/// starts from a place that depends on the client's speed. The fallen out of the field do not
-/// settle.
+/// starts from a place that depends on the client's speed. A body that fell out of the field
+/// settles only once it is put back inside (outside the revival battles): out there it falls on.
 template <typename H>
 bool stillSettling(const H& h) {
-    if (h.isOutOfScene) return false;
+    BattleField* f = h.field();
+    if (h.isOutOfScene && (!f || outOfField(h.pos, f->fieldWidth()))) return false;
     const bool falling = h.isFalling && !h.isOnGround;
     if (h.isDead) return falling;
     const auto walkOrDeath = [](const std::unique_ptr<WBEvent>& e) {
