@@ -145,6 +145,7 @@ BossGameFrontLayer::~BossGameFrontLayer() {
     if (m_touches) m_touches->DisableTouch();
     m_touches.reset();
     m_serverQueue.clear();
+    m_heldFacts.clear();
     m_powerChecksDue.clear();
     m_powerUpStaged = false;
     m_currentEvent.reset();
@@ -247,8 +248,10 @@ void BossGameFrontLayer::update(float dt) {
     connection->receiveListener();
     m_frameTime = dt;
     placeGlow(ownHero());
+    // Before the events: a turn that began in the frame before ended the turn before it.
+    applyHeldFacts();
     processEvent();
-    if (!turnStartPending(EvNewRound)) replayQueuedMessage();
+    if (!turnStartPending(EvNewRound) && !nextTurnMustWaitForCamera()) replayQueuedMessage();
     runPowerUpChecks();
     processScrean();
     speakOpeningLines();
@@ -561,6 +564,16 @@ bool BossGameFrontLayer::moveQueuedFor(const WChara& chara) const {
     });
 }
 
+bool BossGameFrontLayer::nextTurnMustWaitForCamera() const {
+    if (m_serverQueue.empty() ||
+        !dynamic_cast<const BOSSMAPBATTLE_CanStartCurRound*>(m_serverQueue.front().get()))
+        return false;
+    // The camera moves to the actor of the turn under way, and ends with that turn's next step:
+    // an actor that did nothing on its own client ends its turn there before the camera gets
+    // to it here.
+    return m_screenState == ScreenReturnCamera || m_screenState == ScreenBossCamera;
+}
+
 void BossGameFrontLayer::processEvent() {
     eng::Ptr<BossGameFrontLayer> hold(this);
     while (!m_eventQueue.empty()) {
@@ -569,6 +582,7 @@ void BossGameFrontLayer::processEvent() {
         if (!event) break;
         const bool turnStart = event->type == EvNewRound;
         handleEvent(*event);
+        if (turnStart) ++m_turnStartsBegun;
         // A turn starts in a frame of its own: what is queued behind it (the turn's first
         // actions, replayed once it has started) plays from the next frame, so that every client
         // holds the same field in the frame the turn starts.

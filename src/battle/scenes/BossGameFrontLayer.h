@@ -257,6 +257,9 @@ public:
     void receiveMessage(std::unique_ptr<AbstractData> message);
     /// Replays the oldest message kept while the battle was loading, as if just received.
     void processBattleListProtocol();
+    /// Applies, in the order they came, the held facts whose turn has begun here and whose
+    /// messages before them have been replayed.
+    void applyHeldFacts();
 
     // Turns and screen states --------------------------------------------------------------
     void setWindLevel();
@@ -321,6 +324,19 @@ public:
     int m_powerEndCount = 0;
     /// Messages put in the server queue so far; with the queue's length, how many were taken.
     int m_queuedArrivals = 0;
+    /// Turn starts heard from the server, and those of them begun here.
+    int m_turnStartsHeard = 0, m_turnStartsBegun = 0;
+    /// A hit-point, death or anger message that came behind messages not replayed here yet (a
+    /// turn start, a shot): it waits until they have been replayed and the turn it belongs to
+    /// has begun (the turn starts heard and the server-queue arrivals counted when it came).
+    struct HeldFact {
+        int turnStarts = 0;
+        int arrivals = 0;
+        std::unique_ptr<AbstractData> message;
+    };
+    std::deque<HeldFact> m_heldFacts;
+    /// The arrival count of the message being applied, when it was held (-1 otherwise).
+    int m_factArrivals = -1;
     /// The twins' power-up checks of hurting hit-point updates, each due once the messages
     /// queued before its update have been replayed (the arrival count it waits for).
     std::deque<int> m_powerChecksDue;
@@ -367,6 +383,10 @@ private:
     bool remoteMonstersWalking() const;
     /// Whether a relayed move of the character still waits in this layer's queue.
     bool moveQueuedFor(const WChara& chara) const;
+    /// Whether the next server message starts a turn while the camera still moves to the
+    /// actor of the turn under way: that message would overwrite the turn's actor before the
+    /// camera got there (a turn start that waits for the bodies holds every message behind it).
+    bool nextTurnMustWaitForCamera() const;
     void endShotFollow();
     void queuePetAttack(const WBossHero& hero);
     void showTurnFace(WBossHero& hero);

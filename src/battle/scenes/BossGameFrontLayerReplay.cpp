@@ -25,6 +25,9 @@ constexpr int kBossMain = 71;
 constexpr int kWorldBossMain = 97;
 /// Subs of the boss-map family applied on arrival.
 constexpr int kImmediateSubs[] = {11, 17, 27, 29, 30, 64};
+/// Of those, the facts of a turn: anger, hit points and deaths, which a shot or a fall of the
+/// turn they follow brought about.
+constexpr int kTurnFactSubs[] = {17, 29, 30};
 /// Item or skill ids above this make a relayed use list invalid as a whole.
 constexpr int kMaxItemId = 99;
 constexpr const char* kFlyIcon = "fly_player_1.png";
@@ -74,12 +77,38 @@ void BossGameFrontLayer::receiveMessage(std::unique_ptr<AbstractData> message) {
                             std::find(std::begin(kImmediateSubs), std::end(kImmediateSubs),
                                       message->sub) != std::end(kImmediateSubs));
     if (!immediate) {
+        if (dynamic_cast<const BOSSMAPBATTLE_CanStartCurRound*>(message.get())) ++m_turnStartsHeard;
         m_serverQueue.push_back(std::move(message));
         ++m_queuedArrivals;
         return;
     }
+    // A client that is behind hears the next turn start, the shot relayed in it and what the
+    // shot did, while it still plays the turn before: applied now, the facts would count for the
+    // turn before here, or kill a hero before the shot that hits it flies, where a client that
+    // keeps up has them in their own turn, after the shot. They wait for what came before them.
+    const bool turnFact =
+        message->main == kBossMain && std::find(std::begin(kTurnFactSubs), std::end(kTurnFactSubs),
+                                                message->sub) != std::end(kTurnFactSubs);
+    if (turnFact &&
+        (m_turnStartsBegun < m_turnStartsHeard || !m_serverQueue.empty() || !m_heldFacts.empty())) {
+        m_heldFacts.push_back({m_turnStartsHeard, m_queuedArrivals, std::move(message)});
+        return;
+    }
     processProtocolEvent(message.get());
     if (!message->autoDelete) (void)message.release();
+}
+
+void BossGameFrontLayer::applyHeldFacts() {
+    const int replayed = m_queuedArrivals - static_cast<int>(m_serverQueue.size());
+    while (!m_heldFacts.empty() && m_heldFacts.front().turnStarts <= m_turnStartsBegun &&
+           m_heldFacts.front().arrivals <= replayed) {
+        HeldFact fact = std::move(m_heldFacts.front());
+        m_heldFacts.pop_front();
+        m_factArrivals = fact.arrivals;
+        processProtocolEvent(fact.message.get());
+        m_factArrivals = -1;
+        if (!fact.message->autoDelete) (void)fact.message.release();
+    }
 }
 
 void BossGameFrontLayer::processBattleListProtocol() {
@@ -141,6 +170,8 @@ void BossGameFrontLayer::processProtocolEvent(AbstractData* message) {
     if (message->isError()) {
         logLine("BossGameFrontLayer::errorProtocol:mainType:" + std::to_string(message->main) +
                 "subType:" + std::to_string(message->sub));
+        // A turn start that begins no turn holds no fact behind it.
+        if (dynamic_cast<const BOSSMAPBATTLE_CanStartCurRound*>(message)) ++m_turnStartsBegun;
         return;
     }
     WBattleGlobal& rec = record();

@@ -274,7 +274,7 @@ bool BossGameFrontLayer::powerUpRolls() const {
 }
 
 void BossGameFrontLayer::castBoss3Skill() {
-    m_powerChecksDue.push_back(m_queuedArrivals);
+    m_powerChecksDue.push_back(m_factArrivals >= 0 ? m_factArrivals : m_queuedArrivals);
     runPowerUpChecks();
 }
 

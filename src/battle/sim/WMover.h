@@ -38,3 +38,13 @@ public:
     /// 0 a point, 1 a disc of `radius`, anything else: no terrain test.
     int shape = Point;
 };
+
+/// Where a walking body's last step left it and how it moved then (a step that ends in the air
+/// leaves the body falling), so that a walk that goes on from that very point goes on as the
+/// step left it.
+struct WalkStepEnd {
+    b2Vec2 pos{0, 0};
+    b2Vec2 velocity{0, 0};
+    bool onGround = false;
+    bool taken = false;
+};

@@ -21,7 +21,21 @@
 namespace {
 
 using namespace bosslayertest;
-using BossLayer = BossLayerFixture;
+/// The boss-map layer, with another client's monster that can hold a turn start here.
+class BossLayer : public BossLayerFixture {
+protected:
+    /// Another client plays the monster, and a relayed walk of it is under way here.
+    void walkRemoteMonster() {
+        monster->ctrlType = WChara::CtrlRemote;
+        monster->unscheduleUpdate();
+        monster->curEvent = std::make_unique<WBEvent>(WBossGuai::EvWalkLeft, WBEvent::Main);
+    }
+    /// Whether a turn start waits in the event queue.
+    bool turnWaits() const {
+        return std::any_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
+                           [](const auto& e) { return e && e->type == Layer::EvNewRound; });
+    }
+};
 
 TEST_F(BossLayer, EnteringBuildsTheFieldRegistersAndAsksForTheTreasures) {
     EXPECT_EQ(layer->tag(), BattleField::kLayerTag);
@@ -107,13 +121,7 @@ TEST_F(BossLayer, ATurnOfACharacterTheFieldDoesNotHoldIsPassedAndReportedAtOnce)
 TEST_F(BossLayer, AReplayingClientStartsTheNextTurnOnceTheRelayedStepsAreWalked) {
     startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
     // Another client plays the monster; a relayed walk of it is still under way here.
-    monster->ctrlType = WChara::CtrlRemote;
-    monster->unscheduleUpdate();
-    monster->curEvent = std::make_unique<WBEvent>(WBossGuai::EvWalkLeft, WBEvent::Main);
-    const auto turnWaits = [&] {
-        return std::any_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
-                           [](const auto& e) { return e && e->type == Layer::EvNewRound; });
-    };
+    walkRemoteMonster();
     layer->receiveMessage(message(turnOf(WChara::Player, kMateId, 0, 0, {5}, {700, 3})));
     frames(60);
     EXPECT_TRUE(turnWaits()) << "the turn waits for the walk";
@@ -132,9 +140,7 @@ TEST_F(BossLayer, AReplayingClientStartsTheNextTurnOnceTheRelayedStepsAreWalked)
 TEST_F(BossLayer, ATurnThatWaitsForAWalkKeepsItsActorAndRoundWhenTheTurnAfterItArrives) {
     startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
     const int round = layer->m_roundNumber;
-    monster->ctrlType = WChara::CtrlRemote;
-    monster->unscheduleUpdate();
-    monster->curEvent = std::make_unique<WBEvent>(WBossGuai::EvWalkLeft, WBEvent::Main);
+    walkRemoteMonster();
     // The mate's turn waits here for the relayed walk; the server, whose other client has
     // played it already, starts the next round behind it.
     layer->receiveMessage(message(turnOf(WChara::Player, kMateId, 0, 0, {5}, {700, 3})));
@@ -164,40 +170,122 @@ TEST_F(BossLayer, ATurnThatWaitsForAWalkKeepsItsActorAndRoundWhenTheTurnAfterItA
     EXPECT_EQ(record().numberList2, (std::vector<int32_t>{800, 4}));
 }
 
-TEST_F(BossLayer, TheNextTurnStartsOnceAHeroThatDiedFallingHasLanded) {
+TEST_F(BossLayer, TheNextTurnStartWaitsForTheCameraToReachTheActorOfTheTurnUnderWay) {
     startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
-    // A blast threw the other player's hero up; its death and the next turn reach this client
-    // while it is still in the air.
-    mate->pos = mate->prevPos = b2Vec2(500, 700);
-    mate->setPositionInPixels(eng::Vec2(500, 700));
-    mate->isFalling = true;
-    mate->isOnGround = false;
-    BOSSMAPBATTLE_SomeOneDead dead;
-    dead.count = 1;
-    dead.playerIds = {kMateId};
-    layer->receiveMessage(message(dead));
-    layer->receiveMessage(message(turnOf(WChara::Player, kOwnId, 0, 0, {5}, {700, 3})));
+    // Another client plays the monster, which does nothing in its turn: that client reports
+    // the end at once, and the monster phase's start reaches this client with the turn's own.
+    monster->ctrlType = WChara::CtrlRemote;
+    layer->receiveMessage(message(turnOf(WChara::Monster, kMonsterId, 0, 0, {5}, {700, 3})));
+    ASSERT_TRUE(framesUntil([&] { return layer->m_screenState == Layer::ScreenReturnCamera; }));
+    layer->receiveMessage(message(turnOf(WChara::Monster, -1, 0, 0, {5}, {700, 3})));
+    bool keptActor = true;
+    ASSERT_TRUE(framesUntil([&] {
+        keptActor = keptActor && (layer->m_screenState != Layer::ScreenReturnCamera ||
+                                  layer->GetCurrentChara() == monster.get());
+        return record().curActorFlag == -1;
+    })) << "the monster phase begins";
+    EXPECT_TRUE(keptActor) << "the camera moved to the monster of the turn under way";
+}
 
-    const auto turnStartQueued = [&] {
-        return std::any_of(layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
-                           [](const auto& e) { return e && e->type == Layer::EvNewRound; });
-    };
-    bool queued = false, started = false;
-    b2Vec2 atStart(0, 0);
-    for (int i = 0; i < 3000 && !started; ++i) {
-        queued = queued || turnStartQueued();
+TEST_F(BossLayer, HitPointsDeathsAndAngerBehindATurnStartCountForThatTurn) {
+    startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
+    const int anger = mate->angryValue;
+    // This client is behind: a relayed walk still holds the mate's turn start here, and what
+    // the mate's turn did reaches it meanwhile.
+    walkRemoteMonster();
+    layer->receiveMessage(message(turnOf(WChara::Player, kMateId, 0, 0, {5}, {700, 3})));
+    BOSSMAPBATTLE_UpdateHP hp;
+    hp.roomId = kRoom;
+    hp.count = 1;
+    hp.playerIds = {kMateId};
+    hp.hps = {700};
+    BOSSMAPBATTLE_ChangeAngryValue angry;
+    angry.roomId = kRoom;
+    angry.charaType = WChara::Player;
+    angry.charaId = kMateId;
+    angry.angryValue = 40;
+    BOSSMAPBATTLE_SomeOneDead dead;
+    dead.guaiCount = 1;
+    dead.guaiBattleIds = {kMonsterId};
+    layer->receiveMessage(message(hp));
+    layer->receiveMessage(message(angry));
+    layer->receiveMessage(message(dead));
+    frames(60);
+    EXPECT_EQ(mate->hp, 1000);
+    EXPECT_EQ(mate->angryValue, anger);
+    EXPECT_EQ(monster->hp, 5000);
+
+    monster->curEvent->End();
+    ASSERT_TRUE(framesUntil([&] { return !turnWaits(); }, 5));
+    // The frame the mate's turn begins holds the field the turn before left.
+    EXPECT_EQ(mate->hp, 1000);
+    EXPECT_EQ(mate->angryValue, anger);
+    EXPECT_EQ(monster->deaths, 0);
+    frames(1);
+    EXPECT_EQ(mate->hp, 700);
+    EXPECT_EQ(mate->angryValue, 40);
+    EXPECT_EQ(monster->hp, 0);
+    EXPECT_TRUE(framesUntil([&] { return monster->deaths == 1; }));
+    // With no turn start waiting, the hit points apply on arrival again.
+    hp.hps = {650};
+    layer->receiveMessage(message(hp));
+    EXPECT_EQ(mate->hp, 650);
+
+    // The mate's shot waits in the queue here behind a shot still in play; what it did waits
+    // for it, so that it hits the mate as it did where it was fired.
+    layer->m_acceptServerMessage = false;
+    BOSSMAPBATTLE_OtherShoot shot;
+    shot.roomId = kRoom;
+    shot.charaType = WChara::Player;
+    shot.charaId = kMateId;
+    shot.setPointFloat(520, 140);
+    shot.setVelocityFloat(3, 3);
+    layer->receiveMessage(message(shot));
+    hp.hps = {600};
+    layer->receiveMessage(message(hp));
+    frames(30);
+    EXPECT_EQ(mate->hp, 650);
+    layer->m_acceptServerMessage = true;
+    ASSERT_TRUE(framesUntil([&] { return mate->hp == 600; }, 10));
+    EXPECT_TRUE(layer->m_serverQueue.empty()) << "the shot was replayed first";
+}
+
+TEST_F(BossLayer, TheNextTurnStartsOnceAHeroThatDiedFallingHasLanded) {
+    // A blast threw the other player's hero up, inside the field or out over its left side
+    // (from where a body comes back inside); its death and the next turn reach this client
+    // while it is still in the air.
+    for (const float x : {-300.0f, 500.0f}) {
+        SCOPED_TRACE(x);
+        startTurn(turnOf(WChara::Player, kOwnId, 0, 1, {5}, {700, 3}));
+        mate->pos = mate->prevPos = b2Vec2(x, 700);
+        mate->setPositionInPixels(eng::Vec2(x, 700));
+        mate->isFalling = true;
+        mate->isOnGround = false;
+        // One that left the field finds itself out and comes back inside before the news.
         frames(1);
-        if (queued && !turnStartQueued()) {
-            started = true;
-            atStart = mate->pos;
-            EXPECT_FALSE(mate->isSettling());
+        BOSSMAPBATTLE_SomeOneDead dead;
+        dead.count = 1;
+        dead.playerIds = {kMateId};
+        layer->receiveMessage(message(dead));
+        layer->receiveMessage(message(turnOf(WChara::Player, kOwnId, 0, 0, {5}, {700, 3})));
+
+        bool queued = false, started = false;
+        b2Vec2 atStart(0, 0);
+        for (int i = 0; i < 3000 && !started; ++i) {
+            queued = queued || turnWaits();
+            frames(1);
+            if (queued && !turnWaits()) {
+                started = true;
+                atStart = mate->pos;
+                EXPECT_FALSE(mate->isSettling());
+            }
         }
+        ASSERT_TRUE(started);
+        EXPECT_TRUE(mate->isDead);
+        EXPECT_LT(atStart.y, 150) << "the dead hero has landed";
+        frames(120);
+        EXPECT_EQ(mate->pos.y, atStart.y) << "the dead hero still fell after the turn had started";
     }
-    ASSERT_TRUE(started);
-    EXPECT_TRUE(mate->isDead);
-    EXPECT_LT(atStart.y, 150) << "the dead hero has landed";
-    frames(120);
-    EXPECT_EQ(mate->pos.y, atStart.y) << "the dead hero still fell after the turn had started";
 }
 
 TEST_F(BossLayer, TheMonsterPhaseRunsTheMeleeMonstersUntilNoneActs) {
@@ -992,7 +1080,8 @@ TEST_F(BossLayer, AHurtThatOvertakesTheTwinsShotCastsThePowerUpAfterTheShotHasLa
     layer->receiveMessage(message(turnOf(WChara::Monster, kMonsterId, 0, 0, {5}, {700, 3})));
     layer->receiveMessage(message(shot));
     layer->receiveMessage(message(hp));
-    EXPECT_EQ(own->hp, 900) << "the hit points apply on arrival";
+    EXPECT_EQ(own->hp, 1000) << "the hit points wait for the twin's turn to begin";
+    ASSERT_TRUE(framesUntil([&] { return own->hp == 900; }, 10));
     bool castDuringShot = false;
     ASSERT_TRUE(framesUntil([&] {
         castDuringShot = castDuringShot || (layer->m_screenState == Layer::ScreenPowerUpCamera &&
@@ -1031,4 +1120,29 @@ TEST_F(BossLayer, AHurtThatComesAsTheTwinsShotEndsCastsThePowerUpBeforeTheTurnEn
         << layer->m_screenState;
     EXPECT_FALSE(endedFirst) << "the twin's camera waits for the power-up to end the turn";
     EXPECT_TRUE(layer->m_powerUpActive);
+}
+
+TEST_F(BossLayer, AWalkThatGoesOnFromWhereItsLastStepLeftTheBodyStepsAsTheWalkerDid) {
+    const auto stepLeft = [&](b2Vec2 from) {
+        mate->SendMsgMove(from, 1, 1);
+        frames(2);
+        return mate->pos;
+    };
+    // The walker: a step that starts above the floor and ends in the air, and one more.
+    frames(30);
+    const b2Vec2 start(mate->pos.x, 160);
+    const b2Vec2 inTheAir = stepLeft(start);
+    ASSERT_FALSE(mate->isOnGround);
+    const b2Vec2 walked = stepLeft(inTheAir);
+
+    // A client that replays it: the same first step, then a pause long enough for its walk to
+    // end and the body to land, then the second step from where the walker stood.
+    frames(120);
+    mate->lastStep = {};
+    ASSERT_EQ(stepLeft(start), inTheAir);
+    frames(120);
+    ASSERT_TRUE(mate->isOnGround) << "the body landed meanwhile";
+    const b2Vec2 replayed = stepLeft(inTheAir);
+    EXPECT_EQ(replayed.x, walked.x);
+    EXPECT_EQ(replayed.y, walked.y);
 }

@@ -471,11 +471,12 @@ bool holdsNext(const H& h, const WBEvent& next) {
 /// in play, or a fall (a dead body's too: it finishes its fall). A client that replays a walk
 /// takes its steps later than the walker did, and the server's death message reaches each
 /// client at a frame of its own, so a turn that starts before this is over on every client
-/// starts from a place that depends on the client's speed. The fallen out of the field do not
-/// settle.
+/// starts from a place that depends on the client's speed. A body that fell out of the field
+/// settles only once it is put back inside (outside the revival battles): out there it falls on.
 template <typename H>
 bool stillSettling(const H& h) {
-    if (h.isOutOfScene) return false;
+    BattleField* f = h.field();
+    if (h.isOutOfScene && (!f || outOfField(h.pos, f->fieldWidth()))) return false;
     const bool falling = h.isFalling && !h.isOnGround;
     if (h.isDead) return falling;
     const auto walkOrDeath = [](const std::unique_ptr<WBEvent>& e) {
@@ -527,7 +528,17 @@ void startMove(H& h, WBEvent& e) {
     h.playRepeat();
     h.pos = h.prevPos = b2Vec2(move->x, move->y);
     h.setPosition(move->x, move->y);
-    if (h.isOnGround) h.velocity.SetZero();
+    // A client that replays a walk gets its steps with pauses of its own: its walk may end
+    // between two steps and the body settle, where the walker's went on from the step before,
+    // perhaps in the air. A walk that starts at the very point where the last step left the body
+    // goes on as that step left it.
+    const WalkStepEnd& last = h.lastStep;
+    if (last.taken && last.pos.x == move->x && last.pos.y == move->y) {
+        h.velocity = last.velocity;
+        h.isOnGround = last.onGround;
+    } else if (h.isOnGround) {
+        h.velocity.SetZero();
+    }
     h.moveSteps = move->steps;
     h.moveTimer = kMoveLinger;
     if (left) h.leftRight = 0;
@@ -675,6 +686,7 @@ void stMove(H& h, float stepPixels, Refresh&& refreshHud) {
             refreshHud();
             h.accel.x += h.runStatus == H::MoveLeft ? -stepPixels : stepPixels;
             h.checkCollision();
+            h.lastStep = {h.pos, h.velocity, h.isOnGround, true};
         }
         return;
     }

@@ -196,6 +196,7 @@ public:
     b2Vec2 lastTouch{-1, -1};
     float moveTimer = 0;
     int moveSteps = 0;
+    WalkStepEnd lastStep;
     b2Vec2 flyStart{0, 0};
     float flyTimer = 0;
     /// The rage badge, shown while the bar is full.

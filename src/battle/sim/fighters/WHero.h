@@ -378,6 +378,7 @@ public:
     int pointTick = 0;
     float moveTimer = 0;
     int moveSteps = 0;
+    WalkStepEnd lastStep;
     b2Vec2 flyStart{0, 0};
     float flyTimer = 0;
     eng::Ptr<eng::Action> blinkAction;
