@@ -267,6 +267,8 @@ void ScriptDriver::frame() {
     recordDigest();
     handOwnHeroToAi();
     recordOutcome();
+    if (lagPercent_ > 0 && lagDice_.lrand48() % 100 < lagPercent_)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + lagDice_.lrand48() % lagMostMs_));
 }
 
 namespace {
@@ -950,6 +952,16 @@ bool ScriptDriver::run(const std::string& raw) {
         maxSpeedup_ = n;
         // The pacing measures from here on.
         realStartMs_ = -1;
+        return true;
+    }
+    if (command == "lag") {
+        int64_t seed;
+        int percent, mostMs;
+        if (!(args >> seed >> percent >> mostMs) || percent < 0 || percent > 100 || mostMs < 0)
+            return bad("lag needs SEED PERCENT MS (a percent of 0 to 100)");
+        lagDice_.seed48(uint64_t(seed));
+        lagPercent_ = mostMs > 0 ? percent : 0;
+        lagMostMs_ = mostMs;
         return true;
     }
     if (command == "digest") {

@@ -39,6 +39,9 @@
 ///                        start that another client's readiness decides)
 ///   tap-until-node X Y NAME  the same until a visible node describes itself as NAME (as long
 ///                        as wait-game-over waits: a way back that a battle's end decides)
+///   lag SEED PERCENT MS  from now on PERCENT of the frames, picked by a generator seeded with
+///                        SEED, end with a real pause of 1 to MS milliseconds, as the frames
+///                        of a client on a loaded machine come late (lag 0 0 0: no pauses)
 ///   wait-real SECONDS    from now on every wait lasts at least SECONDS real seconds (10 unless
 ///                        set), for steps that wait on another client
 ///   wait-own-turn        run until the battle waits for the local player's input: the own
@@ -80,6 +83,8 @@
 /// Blank lines and lines starting with '#' are skipped. Input goes through the real touch
 /// dispatcher; frames are rasterised only for shots. The run fails on an unknown command, a
 /// wait that times out, and, at the end, when any picture, animation or text was missing.
+#include "base/Random.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -180,6 +185,10 @@ private:
     /// Frames run since the driver began, across relaunches.
     int64_t framesRun_ = 0;
     int64_t maxSpeedup_ = 20;
+    /// The pauses of `lag`: their dice, the share of frames paused and the longest pause.
+    Random48 lagDice_;
+    int lagPercent_ = 0;
+    int lagMostMs_ = 0;
     std::string digestFile_;
     int digestTurn_ = 0;
     std::vector<double> battleFrameMs_, battleDrawCalls_;

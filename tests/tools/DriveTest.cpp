@@ -142,6 +142,9 @@ TEST_F(DriveTest, FailsOnTimeoutsUnknownCommandsMissingTextAndMissingResources) 
     EXPECT_NE(script("tap-text Nowhere\n"), 0);
     EXPECT_EQ(script("tap 10 10\ndrag 0 0 100 100\ntype hello\\n\n"), 0);
     EXPECT_NE(script("pinch 1 2\n"), 0);
+    EXPECT_NE(script("lag 1 150 10\n"), 0);
+    EXPECT_NE(script("lag 1 10\n"), 0);
+    EXPECT_EQ(script("lag 7 100 1\nframes 3\nlag 0 0 0\n"), 0);
     eng::Sprite::create("no/such/picture.png");
     EXPECT_NE(script("frames 1\n"), 0);
     EXPECT_NE(err.str().find("no/such/picture.png"), std::string::npos);

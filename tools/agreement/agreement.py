@@ -15,6 +15,12 @@ the same lines, at least the number of turns asked for.
 --turns 0 runs two clients that play no battle together (friends who chat and invite each
 other): the run passes when both clients finished their scripts.
 
+--lag PERCENT:MS (once a client, in order; 0:0 for none) pauses that share of the client's
+frames for up to MS real milliseconds each, at frames that a generator seeded with --lag-seed
+(and the client's place) picks, so that a client on a loaded machine, whose frames come late
+now and then, can be played again and again. The pauses begin where the script's battle is
+played (@PLAY@), or at its start.
+
 --battle-seed gives the server's battle numbers (wind, turn numbers) another seed than the
 store's, so that many runs with different seeds play different battles.
 
@@ -179,6 +185,7 @@ def expand(text, fights, swipes, guest, fire=None):
         if line.strip() == "@SWIPES@":
             out += ["drag 700 300 300 300", "frames 60"] * swipes
         elif line.strip() == "@PLAY@":
+            out.append("@LAG@")
             # The client's AI plays the own hero, or the player fires the aims given.
             if fire == "ai":
                 out += ["ai-hero monsters", "wait-game-over"]
@@ -271,6 +278,8 @@ def main():
     ap.add_argument("--script", action="append", required=True)
     ap.add_argument("--delay-ms", action="append", type=int)
     ap.add_argument("--pace", action="append", type=int)
+    ap.add_argument("--lag", action="append", default=[])
+    ap.add_argument("--lag-seed", type=int, default=1)
     ap.add_argument("--turns", type=int, default=3)
     ap.add_argument("--timeout", type=int, default=900)
     ap.add_argument("--battle-seed", type=int)
@@ -287,6 +296,13 @@ def main():
         ap.error("one or two scripts, one a client")
     delays = (args.delay_ms or [0, 0]) + [0, 0]
     paces = (args.pace or [20, 20]) + [20, 20]
+    lags = []
+    for spec in args.lag + ["0:0", "0:0"]:
+        try:
+            percent, most_ms = (int(part) for part in spec.split(":"))
+        except ValueError:
+            ap.error("--lag takes PERCENT:MS")
+        lags.append((percent, most_ms))
 
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
@@ -331,6 +347,12 @@ def main():
                               args.fire if i == 0 else None)
             if "@OUTCOME@" in text:
                 outcome_files.append((name, outcome))
+            if lags[i][0] > 0:
+                # From the battle on: the road to it keeps its timing, on which the other
+                # client's script counts.
+                lag = "lag %d %d %d\n" % (args.lag_seed * 2 + i, lags[i][0], lags[i][1])
+                text = text.replace("@LAG@\n", lag) if "@LAG@\n" in text else lag + text
+            text = text.replace("@LAG@\n", "")
             text = text.replace("@DIGEST@", digest).replace("@PACE@", str(paces[i]))
             text = text.replace("@OUTCOME@", outcome)
             own_script = os.path.join(args.work, "script-%s.txt" % name)

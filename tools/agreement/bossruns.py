@@ -4,6 +4,7 @@ agreement.py, and a summary line a run.
 
     bossruns.py --server BIN --drive BIN --work DIR [--only NAME ...] [--kinds agree,stall,won]
                 [--fights 50] [--max-rounds 8] [--pace 40] [--fight-seconds 600] [--jobs 2]
+                [--lag PERCENT:MS [--lag PERCENT:MS]] [--lag-seed N]
 
 - agree: two clients in one boss-map room, the owner's client plays the monsters, both let
   their AI play their heroes, and they must hold the same battle state at every turn's start
@@ -15,6 +16,8 @@ agreement.py, and a summary line a run.
   aims cannot reach the boss, the client's AI aiming at them); the fight must be decided, and
   won.
 The lost fights are among the stall runs' (the rounds run out or the heroes fall).
+--lag (once a client, the owner's first) makes the agree runs' clients' frames come late now
+and then, as on a loaded machine (agreement.py says how).
 """
 
 import argparse
@@ -54,7 +57,10 @@ def run(args, name, swipes, kind, battle_seed):
     seed = script("boss.seed.json")
     if kind == "agree":
         cmd += ["--script", host, "--script", script("boss-guest.txt"), "--delay-ms", "0",
-                "--delay-ms", "120", "--pace", "20", "--pace", "8", "--turns", "4"]
+                "--delay-ms", "120", "--pace", "20", "--pace", "8", "--turns", "4",
+                "--lag-seed", str(args.lag_seed)]
+        for spec in args.lag:
+            cmd += ["--lag", spec]
     elif kind == "stall":
         cmd += ["--script", host, "--fights", str(args.fights), "--pace", str(args.pace),
                 "--max-rounds", str(args.max_rounds), "--fight-seconds", str(args.fight_seconds)]
@@ -92,6 +98,8 @@ def main():
     # many real seconds has stalled.
     ap.add_argument("--fight-seconds", type=int, default=600)
     ap.add_argument("--battle-seed", type=int, default=1)
+    ap.add_argument("--lag", action="append", default=[])
+    ap.add_argument("--lag-seed", type=int, default=1)
     args = ap.parse_args()
     kinds = args.kinds.split(",")
     table = [(name, swipes, kind) for name, swipes in BOSSES
