@@ -297,7 +297,7 @@ void GameFrontLayer::update(float dt) {
             m_glow->setPositionInPixels(eng::Vec2(anchor.x, anchor.y + 30));
         }
     processEvent();
-    if (!turnStartPending(NextRound)) replayQueuedMessage();
+    if (!turnStartPending(NextRound) && !replayWaitsForSteps()) replayQueuedMessage();
     processScrean();
 }
 

@@ -184,6 +184,8 @@ public:
     WHero* heroWithId(int playerId) const;
     /// The first hero with that player id that is played by another client, or none.
     WHero* remoteHeroWithId(int playerId) const;
+    /// Whether a walk of the fighter waits in the layer's queue, not yet handed to it.
+    bool walkQueued(int playerId) const;
     /// The hero of the local player, or none.
     WHero* ownHero() const;
     BattleScene* battleScene() const;
@@ -238,6 +240,8 @@ public:
     eng::Ptr<WTouches> m_touches;
     bool m_hudTookTouch = false;
     float m_frameTime = 0;
+    /// Frame time the next relayed shot or fly has waited for a walk to play out.
+    float m_stepWaitTime = 0;
     float m_waitTime = 0;
     int m_touchMode = TouchIdle;
     float m_pressTime = 0;
@@ -291,4 +295,10 @@ private:
     WHero* relayedHero(int playerId, const char* what) const;
     void placeRemoteHeroes(const std::vector<int32_t>& ids, const std::vector<int32_t>& xs,
                            const std::vector<int32_t>& ys, int count);
+    /// A relayed shot or fly puts the remote fighters where their client had them as it fired,
+    /// its walk done. A client that replays the walk later may still have steps of it to take;
+    /// placed now, the fighter would take them again from the end point, past chests its
+    /// client never reached. So the message waits until those fighters have walked here (no
+    /// longer than `kMaxSettleSeconds` of frame time). True while it waits.
+    bool replayWaitsForSteps();
 };

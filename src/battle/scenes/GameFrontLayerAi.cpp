@@ -39,14 +39,7 @@ public:
         : HeroHost(layer.m_heroes, hero, &isOut, &lastTargetOf), layer_(layer), hero_(hero) {}
 
     bool walkPending() const override {
-        auto walksThisHero = [&](const std::unique_ptr<WBEvent>& event) {
-            if (!event || event->isEnd() || event->type != GameFrontLayer::MovePlayer) return false;
-            const auto* move = event->dataAs<GameFrontLayer::MovePayload>();
-            return move && move->playerId == hero_.playerId;
-        };
-        return walksThisHero(layer_.m_currentEvent) ||
-               std::any_of(layer_.m_eventQueue.begin(), layer_.m_eventQueue.end(), walksThisHero) ||
-               heroWalkPending();
+        return layer_.walkQueued(hero_.playerId) || heroWalkPending();
     }
 
     float frameTime() const override { return layer_.m_frameTime; }

@@ -112,14 +112,20 @@ void GameFrontLayerInterFace::applyWindLevel(int level) {
 bool GameFrontLayerInterFace::turnStartWaits(int turnStartCode, float frameTime) {
     const bool next = (!m_currentEvent || m_currentEvent->isEnd()) && !m_eventQueue.empty() &&
                       m_eventQueue.front() && m_eventQueue.front()->type == turnStartCode;
-    if (!next || !bodiesSettling()) {
-        m_settleTime = 0;
+    return boundedWait(next && bodiesSettling(), m_settleTime, frameTime,
+                       "a body is still moving; the turn starts without it");
+}
+
+bool GameFrontLayerInterFace::boundedWait(bool held, float& waited, float frameTime,
+                                          const char* givingUp) {
+    if (!held) {
+        waited = 0;
         return false;
     }
-    m_settleTime += frameTime;
-    if (m_settleTime <= kMaxSettleSeconds) return true;
-    pq::logWarn("battle", "a body is still moving; the turn starts without it");
-    m_settleTime = 0;
+    waited += frameTime;
+    if (waited <= kMaxSettleSeconds) return true;
+    pq::logWarn("battle", givingUp);
+    waited = 0;
     return false;
 }
 

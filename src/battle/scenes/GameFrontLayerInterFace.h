@@ -104,6 +104,9 @@ public:
     /// ended event) must wait; a body that never settles holds it no longer than
     /// `kMaxSettleSeconds` of frame time.
     bool turnStartWaits(int turnStartCode, float frameTime);
+    /// A wait that goes on while `held`, for no longer than `kMaxSettleSeconds` of frame time
+    /// summed in `waited`; giving up is logged with `givingUp`. True while it waits.
+    static bool boundedWait(bool held, float& waited, float frameTime, const char* givingUp);
     /// Whether a turn start (event `turnStartCode`) is queued that has not played here yet, as
     /// while it waits for the bodies. The server messages behind it stay in the queue until it
     /// has: the next turn's message would overwrite the actor, round flag, critical flag, wind

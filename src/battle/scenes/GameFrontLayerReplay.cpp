@@ -105,6 +105,34 @@ void GameFrontLayer::placeRemoteHeroes(const std::vector<int32_t>& ids,
     }
 }
 
+bool GameFrontLayer::walkQueued(int playerId) const {
+    const auto walks = [&](const std::unique_ptr<WBEvent>& event) {
+        if (!event || event->isEnd() || event->type != MovePlayer) return false;
+        const auto* move = event->dataAs<MovePayload>();
+        return move && move->playerId == playerId;
+    };
+    return walks(m_currentEvent) || std::any_of(m_eventQueue.begin(), m_eventQueue.end(), walks);
+}
+
+bool GameFrontLayer::replayWaitsForSteps() {
+    const AbstractData* next =
+        m_acceptServerMessage && !m_serverQueue.empty() ? m_serverQueue.front().get() : nullptr;
+    const auto walking = [&](const std::vector<int32_t>& ids, int count) {
+        for (size_t i = 0; i < checkedCount(count, {ids.size()}); ++i) {
+            const WHero* hero = remoteHeroWithId(ids[i]);
+            if (hero && (hero->hasStepsLeft() || walkQueued(hero->playerId))) return true;
+        }
+        return false;
+    };
+    bool waits = false;
+    if (const auto* shot = dynamic_cast<const BATTLE_OtherShoot*>(next))
+        waits = walking(shot->playerIds, shot->count);
+    else if (const auto* fly = dynamic_cast<const BATTLE_OtherFly*>(next))
+        waits = walking(fly->playerIds, fly->count);
+    return boundedWait(waits, m_stepWaitTime, m_frameTime,
+                       "a relayed walk does not play out; the shot places its fighters");
+}
+
 void GameFrontLayer::processProtocolEvent(AbstractData* message) {
     if (!message) return;
     if (message->isError()) {

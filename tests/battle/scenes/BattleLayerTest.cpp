@@ -2,8 +2,8 @@
 // frame by frame with the server's messages handed in as the connection would: the turn start
 // (wind, critical shot, cursors, camera), the own hero's shot played out to the turn's report,
 // the replay that waits for the shot, a remote shot, a turn start that waits for the bodies and
-// the messages behind it, the no-hero watchdog, the events that end at once, and messages a peer
-// got wrong.
+// the messages behind it (a walk, a face), a remote shot that waits for the walk before it, the
+// no-hero watchdog, the events that end at once, and messages a peer got wrong.
 #include "battle/scenes/BattleLayerFixture.h"
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayerActions.h"
@@ -11,6 +11,7 @@
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WBBackGroundLayer.h"
 #include "battle/scenes/loading/WBNotScaleLayer.h"
+#include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WPet.h"
 #include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
@@ -205,6 +206,24 @@ TEST_F(BattleLayer, TheNextTurnStartsOnlyWhenARelayedWalkHasPlayedOut) {
     EXPECT_EQ(remote->pos.y, atStart.y);
 }
 
+TEST_F(BattleLayer, TheNextTurnStartsOnlyWhenTheShootersFaceHasPlayedOut) {
+    startTurn(turnOf(kRemoteId, 0, 0, 0, {}, {}));
+    // The shooter's turn-end face ends in an idle step that sets the body down again; a slow
+    // client gets the next turn while the face still plays.
+    remote->SendMsgFail();
+    frames(1);
+    ASSERT_EQ(remote->runStatus, WHero::Fail);
+    layer->receiveMessage(message(turnOf(kOwnId, 0, 0, 0, {}, {})));
+    ASSERT_TRUE(framesUntil([&] { return record().curActorId == kOwnId; }));
+    ASSERT_TRUE(framesUntil([&] {
+        return std::none_of(
+            layer->m_eventQueue.begin(), layer->m_eventQueue.end(),
+            [](const auto& e) { return e && e->type == GameFrontLayer::NextRound; });
+    }));
+    EXPECT_EQ(remote->runStatus, WHero::Normal) << "the turn started during the face";
+    EXPECT_FALSE(remote->isSettling());
+}
+
 TEST_F(BattleLayer, ATurnThatWaitsForAWalkKeepsItsTurnDataWhenTheTurnAfterItArrives) {
     startTurn(turnOf(kRemoteId, 0, 0, 0, {}, {}));
     const int round = layer->m_roundNumber;
@@ -286,6 +305,55 @@ TEST_F(BattleLayer, TheNextTurnsShotIsReplayedOnlyOnceThatTurnHasStarted) {
     EXPECT_EQ(remote->pos.x, 600.0f) << "the shooter stands where its client had it";
     EXPECT_FALSE(remote->isSettling());
     EXPECT_FALSE(layer->m_acceptServerMessage) << "the rest of the queue waits for the shot";
+}
+
+TEST_F(BattleLayer, ARelayedShotWaitsForTheWalkBeforeItAndPassesTheChestsItNeverReached) {
+    startTurn(turnOf(kRemoteId, 0, 0, 0, {}, {}));
+    // The remote fighter walked 40 steps left, one message a step, and then fired. Here it has
+    // fallen behind the steps when the shot comes, which names where it stood as it fired. A
+    // chest lies past that point, out of reach there, but within reach of where the fighter
+    // would end if it took the rest of its steps again from the shot's point.
+    own->pos = own->prevPos = b2Vec2(100, own->pos.y);
+    own->setPosition(own->pos.x, own->pos.y);
+    const b2Vec2 start = remote->pos, end = start - b2Vec2(40 * 3, 0);
+    auto chest = WTreasure::buildTreasure("");
+    chest->itemKind = 0;
+    chest->value1 = 30;
+    chest->setPosition(end.x - 80 - 10 - chest->rects.at(0).maxX(), 110);
+    layer->addChild(chest.get());
+    layer->m_treasures.push_back(chest);
+
+    const auto step = [&](int i) {
+        BATTLE_OtherPlayerMove move;
+        move.playerId = kRemoteId;
+        move.stepCount = 1;
+        move.directions = {1};
+        move.setPositionFloat(start.x - 3.0f * static_cast<float>(i), start.y);
+        layer->receiveMessage(message(move));
+    };
+    step(0);
+    ASSERT_TRUE(framesUntil([&] { return remote->runStatus == WHero::MoveLeft; }));
+    remote->unscheduleUpdate();
+    for (int i = 1; i < 40; ++i)
+        step(i);
+    BATTLE_OtherShoot shot;
+    shot.playerId = kRemoteId;
+    shot.setPointFloat(end.x, end.y + 60);
+    shot.setVelocityFloat(3, 4);
+    shot.count = 1;
+    shot.playerIds = {kRemoteId};
+    shot.setCurPositionsFloat({end.x}, {end.y});
+    layer->receiveMessage(message(shot));
+    frames(60);
+    remote->scheduleUpdate();
+
+    ASSERT_TRUE(framesUntil([&] { return remote->runStatus == WHero::Shoot; }));
+    EXPECT_EQ(remote->pos.x, end.x) << "the fighter stands where its client had it";
+    EXPECT_EQ(remote->pos.y, end.y);
+    EXPECT_FALSE(remote->hasStepsLeft());
+    EXPECT_EQ(layer->m_treasures.size(), 1u) << "the chest its client never reached is there";
+    EXPECT_EQ(chest->parent(), layer.get());
+    EXPECT_FLOAT_EQ(remote->attackMultiple, 1.0f);
 }
 
 TEST_F(BattleLayer, WatchdogReportsEveryThreeSecondsWithoutACurrentHero) {

@@ -466,6 +466,17 @@ bool holdsNext(const H& h, const WBEvent& next) {
            (next.type == H::Death && !h.isDead && f && f->shellInFlight());
 }
 
+/// Whether steps of a walk are still to be taken: left of the walk under way, or of a walk
+/// queued behind the event in play.
+template <typename H>
+bool stepsLeft(const H& h) {
+    const auto walk = [](const std::unique_ptr<WBEvent>& e) {
+        return e && !e->isEnd() && (e->type == H::MoveLeft || e->type == H::MoveRight);
+    };
+    return h.moveSteps > 0 || walk(h.curEvent) ||
+           std::any_of(h.eventQueue.begin(), h.eventQueue.end(), walk);
+}
+
 /// Whether the body is still on its way to where it will rest: steps of a walk left or queued,
 /// the linger after a walk (it does not fall while it lingers), a death waiting behind the event
 /// in play, or a fall (a dead body's too: it finishes its fall). A client that replays a walk

@@ -16,6 +16,8 @@
 #include "spritekit/WImage.h"
 #include "spritekit/zrQoxAnimationPool.h"
 
+#include <algorithm>
+
 WHero::WHero() {
     setTag(kTag);
     PropertyRoundClear();
@@ -104,7 +106,17 @@ void WHero::update(float dt) {
 }
 
 bool WHero::isSettling() const {
-    return herosteps::stillSettling(*this);
+    // The turn-end face ends in an idle step, which sets the body down again (by a pixel, at
+    // times); a client that starts the next turn before would start it from the pixel before.
+    const auto face = [](const std::unique_ptr<WBEvent>& e) {
+        return e && (e->type == SureWin || e->type == Fail);
+    };
+    return herosteps::stillSettling(*this) || runStatus == SureWin || runStatus == Fail ||
+           std::any_of(eventQueue.begin(), eventQueue.end(), face);
+}
+
+bool WHero::hasStepsLeft() const {
+    return herosteps::stepsLeft(*this);
 }
 
 void WHero::PropertyRoundClear() {

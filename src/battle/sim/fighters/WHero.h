@@ -215,9 +215,12 @@ public:
     int getPlayerId() const { return playerId; }
     int getCtrlType() const { return ctrlType; }
     int getRunStatus() const { return runStatus; }
-    /// Still walking, lingering after a walk, about to die or falling (a dead body too; the
-    /// fallen out do not count): where it stands is not yet where it will rest.
+    /// Still walking, lingering after a walk, showing its turn-end face, about to die or
+    /// falling (a dead body too; the fallen out do not count): where it stands is not yet where
+    /// it will rest.
     bool isSettling() const;
+    /// Steps of a walk still to be taken (given to the hero, not yet played).
+    bool hasStepsLeft() const;
     bool getIsShowPoint() const { return isShowPoint; }
     float getAttackMultiple() const { return attackMultiple; }
 
