@@ -252,12 +252,14 @@ TEST_F(LocalServerBossBattle, EveryBossMapPairsItsMonsterSetAsItsBossNeedsIt) {
     EXPECT_GT(hall.hpMax, 0);
     EXPECT_EQ(hall.hp, hall.hpMax);
     WorldBossHallStartOk reply;
-    bool started = false;
+    // The session is looked up under the server's client list lock and used after it, as its
+    // own handlers do: the battle tables send to sessions while they hold their own lock.
+    pq::server::Session* own = nullptr;
     server->game().forEachSession([&](pq::server::Session& session) {
-        if (session.presence().playerId == ids[0])
-            started = pq::server::startWorldBossBattle(session, 0, reply);
+        if (session.presence().playerId == ids[0]) own = &session;
     });
-    ASSERT_TRUE(started);
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(pq::server::startWorldBossBattle(*own, 0, reply));
     EXPECT_EQ(reply.battleType, 5);
     EXPECT_EQ(reply.playerCount, 1);
     ASSERT_EQ(reply.guaiCount, 1);
