@@ -11,7 +11,7 @@ from pathlib import Path
 
 LAYERS = [
     ["base"], ["engine"], ["net"], ["protocol"], ["core"], ["spritekit"], ["ui"],
-    ["battle/sim"], ["battle/bosses"], ["battle/scenes"],
+    ["battle/sim"], ["battle/bosses"], ["battle/scenes"], ["widgets"],
     ["hub", "rooms", "player", "equipment", "pets", "social", "economy", "tutorial"],
     ["app"], ["host"],
 ]

@@ -17,7 +17,6 @@
 #include "engine/UserSettings.h"
 #include "hub/UI_SysFunction.h"
 #include "net/NetSocketConnection.h"
-#include "player/PlayerAnime.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -30,6 +29,7 @@
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/UiState.h"
 #include "ui/WuiScrollLayer.h"
+#include "widgets/PlayerAnime.h"
 
 using namespace eng;
 

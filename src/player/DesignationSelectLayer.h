@@ -1,8 +1,8 @@
 #pragma once
 /// The title popup: the player's titles with their state; the player wears one or takes the
 /// worn one off, and each choice goes to the server at once. The island adds it with tag 162.
-#include "player/PanelRules.h"
 #include "ui/Layer_Frame.h"
+#include "widgets/PanelRules.h"
 
 #include <vector>
 

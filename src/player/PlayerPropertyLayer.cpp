@@ -4,11 +4,11 @@
 #include "core/ClientTexts.h"
 #include "core/WUtil.h"
 #include "engine/Label.h"
-#include "player/PanelRules.h"
 #include "player/PropertyPart.h"
 #include "protocol/player/PlayerMessages.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
+#include "widgets/PanelRules.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "player/PropertyPart.h"
 
 #include "base/Format.h"
-#include "player/PlayerWidgetRules.h"
 #include "ui/Pictures.h"
+#include "widgets/PlayerWidgetRules.h"
 
 using namespace eng;
 

@@ -2,8 +2,8 @@
 /// The rankings popup: players ranked for a period (total, month, week) and a category (level,
 /// victories, power). A pressed row opens the own panel or the view-player screen. The island
 /// adds it with tag 142.
-#include "player/PanelRules.h"
 #include "ui/Layer_Frame.h"
+#include "widgets/PanelRules.h"
 
 #include <vector>
 

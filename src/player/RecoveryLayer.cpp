@@ -10,7 +10,6 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
-#include "player/PlayerMoney.h"
 #include "protocol/recycle/RecycleMessages.h"
 #include "ui/Input.h"
 #include "ui/Navigation.h"
@@ -23,6 +22,7 @@
 #include "ui/UiState.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollLayer.h"
+#include "widgets/PlayerMoney.h"
 
 using namespace eng;
 namespace recycle = pq::recycle;

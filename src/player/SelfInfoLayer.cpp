@@ -21,12 +21,7 @@
 #include "engine/Texture.h"
 #include "engine/Touch.h"
 #include "net/NetSocketConnection.h"
-#include "pets/PetInfoTip.h"
-#include "player/PlayerAnime.h"
-#include "player/PlayerInfo.h"
-#include "player/PlayerMoney.h"
 #include "player/PlayerPropertyLayer.h"
-#include "player/WornSlot.h"
 #include "protocol/Columns.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -45,6 +40,11 @@
 #include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollLayer.h"
+#include "widgets/PetInfoTip.h"
+#include "widgets/PlayerAnime.h"
+#include "widgets/PlayerInfo.h"
+#include "widgets/PlayerMoney.h"
+#include "widgets/WornSlot.h"
 
 #include <fstream>
 

@@ -4,10 +4,10 @@
 /// battle pet, rebirth sparkles, the bound Weibo account with its picture, the attribute part,
 /// the money bar and the bag list beside them. The opener adds it to the running scene at z 0
 /// with tag 109 (the buy dialog finds it there).
-#include "player/AvatarDownload.h"
-#include "player/PanelRules.h"
-#include "player/RebirthSparkles.h"
 #include "ui/Layer_Frame.h"
+#include "widgets/AvatarDownload.h"
+#include "widgets/PanelRules.h"
+#include "widgets/RebirthSparkles.h"
 
 #include <array>
 #include <atomic>

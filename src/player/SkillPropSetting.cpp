@@ -15,7 +15,6 @@
 #include "engine/Sprite.h"
 #include "net/NetSocketConnection.h"
 #include "player/LoadoutRules.h"
-#include "player/PlayerMoney.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/purchase/PurchaseMessages.h"
@@ -32,6 +31,7 @@
 #include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiScrollMenu.h"
 #include "ui/WuiSelectItem.h"
+#include "widgets/PlayerMoney.h"
 
 namespace rules = pq::player;
 

@@ -10,13 +10,13 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Touch.h"
-#include "player/PlayerAnime.h"
-#include "player/PlayerStatus.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/trate/TrateMessages.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/PlayerAnime.h"
+#include "widgets/PlayerStatus.h"
 
 using namespace eng;
 

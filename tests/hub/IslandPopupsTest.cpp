@@ -7,14 +7,14 @@
 #include "hub/InfoCenterLayer.h"
 #include "hub/IslandItem.h"
 #include "hub/IslandRules.h"
-#include "hub/OnlineOwnerInfo.h"
 #include "hub/SelectNode.h"
 #include "hub/WIslandTaskDialog.h"
-#include "player/PlayerAnime.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/bulletin/BulletinMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "ui/WuiScrollLayer.h"
+#include "widgets/OnlineOwnerInfo.h"
+#include "widgets/PlayerAnime.h"
 
 #include <gtest/gtest.h>
 

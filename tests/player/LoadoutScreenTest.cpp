@@ -7,13 +7,13 @@
 
 #include "core/ClientTexts.h"
 #include "engine/Scene.h"
-#include "player/PlayerMoney.h"
 #include "player/SkillPropSetting.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/player/PlayerMessages.h"
 #include "ui/Navigation.h"
 #include "ui/WuiScrollMenu.h"
 #include "ui/WuiSelectItem.h"
+#include "widgets/PlayerMoney.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "player/PanelRules.h"
+#include "widgets/PanelRules.h"
 #include "player/TitleFixture.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/title/TitleMessages.h"

@@ -1,6 +1,6 @@
 // The avatar on the package's own figures and pictures: the body it wears, the wing, the weapon
 // group, the badges, the skill previews over time and the touch that opens the information panel.
-#include "player/PlayerAnime.h"
+#include "widgets/PlayerAnime.h"
 #include "base/Clock.h"
 #include "core/kvt_global.h"
 #include "engine/Label.h"

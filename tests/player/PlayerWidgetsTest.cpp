@@ -4,13 +4,13 @@
 #include "engine/Menu.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
-#include "player/PlayerInfo.h"
-#include "player/PlayerMoney.h"
-#include "player/PlayerStatus.h"
-#include "player/PlayerWidgetRules.h"
 #include "player/PropertyPart.h"
 #include "ui/Navigation.h"
 #include "ui/WBNum.h"
+#include "widgets/PlayerInfo.h"
+#include "widgets/PlayerMoney.h"
+#include "widgets/PlayerStatus.h"
+#include "widgets/PlayerWidgetRules.h"
 
 #include <gtest/gtest.h>
 

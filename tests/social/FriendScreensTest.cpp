@@ -10,8 +10,6 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
-#include "hub/OnlineOwnerInfo.h"
-#include "pets/PetInfoTip.h"
 #include "protocol/Columns.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -28,6 +26,8 @@
 #include "ui/WErrShowLayer.h"
 #include "ui/WuiLayer.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/OnlineOwnerInfo.h"
+#include "widgets/PetInfoTip.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,6 @@
 #include "economy/shop/ShopRules.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
-#include "player/PlayerAnime.h"
-#include "player/PlayerInfo.h"
-#include "player/PlayerMoney.h"
-#include "player/PlayerStatus.h"
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/chat/ChatMessages.h"
@@ -29,6 +25,10 @@
 #include "ui/UiState.h"
 #include "ui/UnchangedRoomUpdate.h"
 #include "ui/WuiHelper.h"
+#include "widgets/PlayerAnime.h"
+#include "widgets/PlayerInfo.h"
+#include "widgets/PlayerMoney.h"
+#include "widgets/PlayerStatus.h"
 
 using namespace eng;
 using namespace pq::shop;

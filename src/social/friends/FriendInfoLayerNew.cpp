@@ -19,10 +19,6 @@
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "net/NetSocketConnection.h"
-#include "pets/PetInfoTip.h"
-#include "player/PlayerAnime.h"
-#include "player/PlayerInfo.h"
-#include "player/WornSlot.h"
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/friend/FriendMessages.h"
@@ -44,6 +40,10 @@
 #include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiLayerLockTouch.h"
+#include "widgets/PetInfoTip.h"
+#include "widgets/PlayerAnime.h"
+#include "widgets/PlayerInfo.h"
+#include "widgets/WornSlot.h"
 
 using namespace eng;
 namespace rules = pq::viewplayer;

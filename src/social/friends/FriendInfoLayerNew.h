@@ -4,11 +4,11 @@
 /// sign, name, id, experience, community, position, title, combat power, twelve statistics, the
 /// Weibo button and an add-friend button. It is opened from about fifteen places; the opener
 /// sets the viewed id and an entrance code, which decides what the close button does.
-#include "player/AvatarDownload.h"
-#include "player/PanelRules.h"
-#include "player/RebirthSparkles.h"
 #include "social/friends/ViewPlayerRules.h"
 #include "ui/Layer_Frame.h"
+#include "widgets/AvatarDownload.h"
+#include "widgets/PanelRules.h"
+#include "widgets/RebirthSparkles.h"
 
 #include <array>
 #include <memory>

@@ -4,9 +4,9 @@
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
 
-#include "player/PanelRules.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
+#include "widgets/PanelRules.h"
 #include <algorithm>
 
 using namespace eng;

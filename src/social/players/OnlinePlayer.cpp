@@ -6,7 +6,6 @@
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "hub/OnlineOwnerInfo.h"
 #include "protocol/Columns.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
@@ -16,6 +15,7 @@
 #include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/OnlineOwnerInfo.h"
 
 using namespace eng;
 

@@ -1,4 +1,4 @@
-#include "player/RebirthSparkles.h"
+#include "widgets/RebirthSparkles.h"
 
 #include "base/Random.h"
 #include "core/WUtil.h"

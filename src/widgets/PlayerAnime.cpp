@@ -1,4 +1,4 @@
-#include "player/PlayerAnime.h"
+#include "widgets/PlayerAnime.h"
 
 #include "base/Format.h"
 #include "base/Log.h"

@@ -1,16 +1,16 @@
-#include "hub/OnlineOwnerInfo.h"
+#include "widgets/OnlineOwnerInfo.h"
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
-#include "player/PlayerAnime.h"
-#include "player/PlayerInfo.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 #include "ui/WuiHelper.h"
+#include "widgets/PlayerAnime.h"
+#include "widgets/PlayerInfo.h"
 
 using namespace eng;
 

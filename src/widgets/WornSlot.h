@@ -5,7 +5,7 @@
 /// background's scaled space; the view-player screen puts them on itself around the slot's
 /// place. Their sizes and offsets differ a little, so each passes its look.
 #include "engine/Node.h"
-#include "player/PanelRules.h"
+#include "widgets/PanelRules.h"
 
 #include <functional>
 #include <string>

@@ -1,11 +1,11 @@
-#include "player/PlayerStatus.h"
+#include "widgets/PlayerStatus.h"
 
 #include "core/ClientTexts.h"
 #include "core/kvt_global.h"
 #include "net/NetSocketConnection.h"
-#include "player/PlayerWidgetRules.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/player/PlayerMessages.h"
+#include "widgets/PlayerWidgetRules.h"
 
 using namespace eng;
 namespace rules = pq::playerwidgets;

@@ -1,13 +1,13 @@
-#include "player/PlayerInfo.h"
+#include "widgets/PlayerInfo.h"
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
-#include "player/PlayerWidgetRules.h"
 #include "protocol/account/AccountMessages.h"
 #include "ui/Pictures.h"
 #include "ui/WBNum.h"
+#include "widgets/PlayerWidgetRules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "player/PlayerWidgetRules.h"
+#include "widgets/PlayerWidgetRules.h"
 
 #include "base/Format.h"
 #include "core/WUtil.h"

@@ -1,4 +1,4 @@
-#include "player/PanelRules.h"
+#include "widgets/PanelRules.h"
 
 #include "base/Format.h"
 #include "core/ResourceName.h"

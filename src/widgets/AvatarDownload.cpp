@@ -1,4 +1,4 @@
-#include "player/AvatarDownload.h"
+#include "widgets/AvatarDownload.h"
 
 #include "base/Log.h"
 #include "core/WUtil.h"
@@ -7,8 +7,8 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "net/HttpConnection.h"
-#include "player/PanelRules.h"
 #include "ui/Pictures.h"
+#include "widgets/PanelRules.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "player/WornSlot.h"
+#include "widgets/WornSlot.h"
 
 #include "engine/Label.h"
 #include "engine/Menu.h"

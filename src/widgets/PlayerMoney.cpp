@@ -1,4 +1,4 @@
-#include "player/PlayerMoney.h"
+#include "widgets/PlayerMoney.h"
 
 #include "base/Format.h"
 #include "core/WUtil.h"

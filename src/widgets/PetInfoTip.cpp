@@ -1,4 +1,4 @@
-#include "pets/PetInfoTip.h"
+#include "widgets/PetInfoTip.h"
 
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
