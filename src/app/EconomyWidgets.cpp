@@ -1,12 +1,12 @@
 #include "app/EconomyWidgets.h"
 
 #include "economy/ledgementPrice.h"
-#include "economy/rewards/NoticeBoxes.h"
 #include "economy/shop/Scene_Shop.h"
-#include "economy/shop/Shop_Buy.h"
 #include "engine/Scene.h"
 #include "ui/Navigation.h"
 #include "ui/RadioMenuItems.h"
+#include "widgets/NoticeBoxes.h"
+#include "widgets/Shop_Buy.h"
 
 namespace pq {
 

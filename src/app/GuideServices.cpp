@@ -1,9 +1,9 @@
 #include "app/GuideServices.h"
 
 #include "core/GameStateHooks.h"
-#include "economy/shop/RechargeTipLayer.h"
 #include "tutorial/guide/OptionalTeach.h"
 #include "ui/Navigation.h"
+#include "widgets/RechargeTipLayer.h"
 
 namespace pq {
 

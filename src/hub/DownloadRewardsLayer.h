@@ -2,7 +2,7 @@
 /// The offer of the full resource download: the reward list of what the level-10 task gives
 /// after the update. Either of its buttons keeps the download for good and starts the start
 /// flow again, which then opens the download scene.
-#include "economy/rewards/RewardListPopups.h"
+#include "widgets/RewardListPopups.h"
 
 class DownloadRewardsLayer : public CommonRewardsLayer {
 public:

@@ -8,7 +8,6 @@
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
-#include "economy/shop/RechargeTipLayer.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -30,6 +29,7 @@
 #include "ui/UiState.h"
 #include "ui/WuiScrollLayer.h"
 #include "widgets/PlayerAnime.h"
+#include "widgets/RechargeTipLayer.h"
 
 using namespace eng;
 

@@ -6,11 +6,6 @@
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
-#include "economy/rewards/NoticeBoxes.h"
-#include "economy/rewards/RewardListPopups.h"
-#include "economy/shop/ShopItemDialogs.h"
-#include "economy/shop/Shop_Buy.h"
-#include "economy/shop/Shop_Lock.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
@@ -22,6 +17,11 @@
 #include "ui/Pictures.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/WuiHelper.h"
+#include "widgets/NoticeBoxes.h"
+#include "widgets/RewardListPopups.h"
+#include "widgets/ShopItemDialogs.h"
+#include "widgets/Shop_Buy.h"
+#include "widgets/Shop_Lock.h"
 
 using namespace eng;
 namespace bag = pq::bag;

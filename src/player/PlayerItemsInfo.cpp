@@ -5,7 +5,6 @@
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
-#include "economy/shop/ShopIconItem.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -23,6 +22,7 @@
 #include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiLayerLockTouch.h"
+#include "widgets/ShopIconItem.h"
 
 using namespace eng;
 namespace bag = pq::bag;

@@ -3,8 +3,8 @@
 /// dress, other). From it the player puts equipment on, renews expired items, uses cards and
 /// gift bags and reads an item's strengthen details. The view-player screen opens it (entrance
 /// 7) and the task jumper (entrance -1); closing returns to the opener.
-#include "economy/shop/ShopItem.h"
 #include "player/ItemBagFrame.h"
+#include "widgets/ShopItem.h"
 
 class playerItemsInfo;
 

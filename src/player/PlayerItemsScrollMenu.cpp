@@ -4,8 +4,6 @@
 #include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
-#include "economy/rewards/NoticeBoxes.h"
-#include "economy/shop/ShopIconItem.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -21,6 +19,8 @@
 #include "ui/UiState.h"
 #include "ui/WDialog.h"
 #include "ui/WuiLayerLockTouch.h"
+#include "widgets/NoticeBoxes.h"
+#include "widgets/ShopIconItem.h"
 
 using namespace eng;
 namespace bag = pq::bag;

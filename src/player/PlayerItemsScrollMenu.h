@@ -3,10 +3,10 @@
 /// the same store pages, tabs, page buttons and entry actions as the bag popup, with entries
 /// whose buttons all sit at the right edge, no filtering by kind, and putting on by the change
 /// request whose answer the panel receives as a fresh worn list.
-#include "economy/shop/Shop_Buy.h"
 #include "engine/MenuItem.h"
 #include "player/ItemBagFrame.h"
 #include "player/SelfInfoLayer.h"
+#include "widgets/Shop_Buy.h"
 
 class ShopIconItem;
 class PlayerItemsScrollMenu;

@@ -6,8 +6,8 @@
 ///
 /// Room passwords travel in the room list to every client and are compared here: they are no
 /// protection, and the client never logs, stores or shows them.
-#include "rooms/RoomPopups.h"
 #include "ui/Layer_Frame.h"
+#include "widgets/SearchRoom.h"
 
 #include <memory>
 #include <string>

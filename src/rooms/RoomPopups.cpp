@@ -4,8 +4,6 @@
 #include "base/Random.h"
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
-#include "core/WNotifyManager.h"
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/ImeDispatcher.h"
@@ -21,23 +19,19 @@
 #include "ui/Pictures.h"
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/WuiTextFieldTTF.h"
+#include "widgets/SearchRoom.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr const char* kFont = "Helvetica";
-constexpr const char* kCreate = "gameResources/ui/create_room/";
-constexpr const char* kSearchBackground = "gameResources/ui/hall/search_room.png";
-constexpr const char* kTextBox = "gameResources/ui/create_room/create_room_textBox.png";
 constexpr const char* kWideBackground = "gameResources/ui/create_room/create_room_wide_bg.png";
-constexpr float kInputFont = 36;
-/// The input row of the one-input popups: the label's left edge, the least it may move to, the
-/// gap after it and the input's left edge.
-constexpr float kLabelX = 60, kLabelMinX = 20, kLabelGap = 10, kInputX = 200;
-constexpr int kButtonSound = 3;
-const eng::Color3B kWhite{255, 255, 255};
 const eng::Color3B kTextColour{52, 21, 1};
+
+using pq::roompopup::kButtonSound;
+using pq::roompopup::makeInput;
+using pq::roompopup::setBackground;
 
 /// The guided steps of the creation popups: choose the first mode, confirm it, confirm the name.
 constexpr int kModeStep = 5, kModeOkStep = 6, kNameStep = 7, kRoomStep = 9;
@@ -61,11 +55,6 @@ TeachStepLook okStepLook(const char* text, eng::Vec2 bubble, float bubbleScaleY)
     return look;
 }
 
-void fade(const char* key) {
-    WNotifyManager::shareNotifyManager()->SendNotifyToShow(lookupClientText(key),
-                                                           WNotifyManager::kFadingText);
-}
-
 /// A choice of picture items of which one shows its chosen look.
 struct Choice {
     int tag;
@@ -77,176 +66,7 @@ void showChosen(eng::MenuItemSprite* item, const std::string& stem, bool chosen)
         item->setNormalImage(normal.get());
 }
 
-/// Replaces a popup's background picture and centres the popup on the window.
-void setBackground(UI_PushSceneFrame* popup, const char* picture) {
-    popup->onNoBg();
-    if (auto background = pq::plistSprite(picture)) {
-        background->setAnchorPoint(eng::Vec2(0, 0));
-        popup->addChild(background, -1);
-        popup->setContentSize(background->contentSize());
-    }
-    const pq::Size window = WUtil::GetWindowSize();
-    const eng::Size size = popup->contentSize();
-    popup->setPosition(
-        eng::Vec2((window.width - size.width) / 2, (window.height - size.height) / 2));
-}
-
-void placeButtons(UI_PushSceneFrame* popup, eng::Vec2 ok) {
-    const eng::Size size = popup->contentSize();
-    if (eng::MenuItem* close = popup->getGlobalMenuItemByTag(UI_PushSceneFrame::CloseButton))
-        close->setPosition(eng::Vec2(size.width - 5, size.height - 5));
-    if (eng::MenuItem* button = popup->getGlobalMenuItemByTag(UI_PushSceneFrame::OkButton))
-        button->setPosition(ok);
-}
-
-eng::Ptr<Input> makeInput(eng::Node* owner, const std::string& placeholder, int maxLength) {
-    auto input = Input::create(kInputFont);
-    input->setBackGround(kTextBox, eng::TextAlign::Left, kInputFont, false);
-    input->setTextColor(kWhite);
-    input->setPlaceholder(placeholder);
-    input->setMaxCount(maxLength);
-    input->setMoveNode(owner);
-    return input;
-}
-
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Search
-
-eng::Ptr<SearchRoom> SearchRoom::node() {
-    auto popup = eng::Ptr<SearchRoom>::adopt(new SearchRoom());
-    popup->setIsTouchEnabled(true, false);
-    return popup;
-}
-
-void SearchRoom::buildFrame(const char* title, float okX, float okY) {
-    setIsTouchEnabled(true, true);
-    setBackground(this, kSearchBackground);
-    const eng::Size size = contentSize();
-    placeButtons(this, eng::Vec2(size.width - okX, okY));
-    setTitle(title);
-}
-
-void SearchRoom::InitData() {
-    roomNumber_ = 0;
-    buildFrame("gameResources/ui/hall/title_search_room.png", 120, 60);
-    const bool english = WKVT_GLOBAL.language == "en";
-    InitInput(lookupClientText("E_HALL_INPUTROOMID2"), std::string(kCreate) + "room_ID.png",
-              english ? kEnglishDigits : kDigits);
-}
-
-void SearchRoom::InitInput(const std::string& placeholder, const std::string& label,
-                           int maxLength) {
-    float inputX = kInputX;
-    if (auto picture = pq::plistSprite(label)) {
-        // A label too wide for its place moves left and the input after it, so that neither
-        // covers the other.
-        const float need = picture->contentSize().width + kLabelGap;
-        const float labelX = std::max(kLabelMinX, std::min(kLabelX, inputX - need));
-        inputX = std::max(inputX, labelX + need);
-        picture->setAnchorPoint(eng::Vec2(0, 0.5f));
-        picture->setPosition(eng::Vec2(labelX, 170));
-        addChild(picture, 1);
-        label_ = picture;
-    }
-    input_ = makeInput(this, placeholder, maxLength);
-    input_->setPosition(eng::Vec2(inputX, 170 - input_->contentSize().height / 2));
-    addChild(input_, 1);
-}
-
-void SearchRoom::placeInput(eng::Vec2 labelCentre, float labelScale, float inputX) {
-    if (label_) {
-        label_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        label_->setPosition(labelCentre);
-        label_->setScale(labelScale);
-    }
-    if (input_)
-        input_->setPosition(eng::Vec2(inputX, labelCentre.y - input_->contentSize().height / 2));
-}
-
-void SearchRoom::onClickGlobalMenu(eng::MenuItem* item) {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    if (item->tag() == OkButton) {
-        onSearch();
-        return;
-    }
-    UI_PushSceneFrame::onClickGlobalMenu(item);
-}
-
-void SearchRoom::onSearch() {
-    const std::string typed = input_ ? input_->getString() : std::string();
-    if (typed.empty()) {
-        fade("E_HALL_INPUTROOMID");
-        return;
-    }
-    roomNumber_ = pq::rooms::parseRoomNumber(typed);
-    auto search = std::make_unique<RoomSelectRoom>();
-    search->roomId = roomNumber_;
-    Send(std::move(search), true, false);
-}
-
-bool SearchRoom::OnReceiveCallback(AbstractData* message) {
-    if (message->isError()) return false;
-    auto* found = dynamic_cast<RoomSelectRoomOk*>(message);
-    if (!found) return true;
-    // A found room always asks for its password, even one that has none ("-1").
-    auto password = PassWord::node();
-    password->setExpected(found->password);
-    pq::WeakLifeline alive = lifeline();
-    password->setOkCallback([this, alive](UI_PushSceneFrame* sender) {
-        if (pq::alive(alive)) onPasswordOk(sender);
-    });
-    password->setCloseCallback([this, alive](UI_PushSceneFrame* sender) {
-        if (pq::alive(alive)) onPasswordCancel(sender);
-    });
-    if (eng::Scene* running = eng::Director::instance().runningScene())
-        running->addChild(password, 20);
-    return true;
-}
-
-void SearchRoom::InitProtocol() {
-    RegistryNetCallback(RoomSelectRoomOk::kMain, RoomSelectRoomOk::kSub);
-}
-
-void SearchRoom::onPasswordOk(UI_PushSceneFrame*) {
-    onOk();
-}
-
-void SearchRoom::onPasswordCancel(UI_PushSceneFrame*) {
-    onClose();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Password
-
-eng::Ptr<PassWord> PassWord::node() {
-    auto popup = eng::Ptr<PassWord>::adopt(new PassWord());
-    popup->setIsTouchEnabled(true, false);
-    return popup;
-}
-
-void PassWord::InitData() {
-    buildFrame("gameResources/ui/hall/Input_password_text.png", 120, 60);
-    InitInput(lookupClientText("E_HALL_INPUTPASSWORD"), std::string(kCreate) + "room_password.png",
-              kMaxLength);
-}
-
-void PassWord::onClickGlobalMenu(eng::MenuItem* item) {
-    if (item->tag() != OkButton) {
-        SearchRoom::onClickGlobalMenu(item);
-        return;
-    }
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    // The room list carries every password; this compare is a convenience, not a protection.
-    if (input_ && input_->getString() == expected_) {
-        eng::Director::instance().ime().closeKeyboard();
-        onOk();
-        return;
-    }
-    fade("E_HALL_PASSWORDERROR");
-}
-
 // ---------------------------------------------------------------------------------------------
 // Creation: battle mode
 
@@ -275,7 +95,7 @@ eng::Ptr<CreateRoom_Mode> CreateRoom_Mode::node() {
 void CreateRoom_Mode::InitData() {
     setBackground(this, kWideBackground);
     setIsTouchEnabled(true, true);
-    setTitle(std::string(kCreate) + "title_create_room.png");
+    setTitle(std::string(pq::roompopup::kPictures) + "title_create_room.png");
     if (atTeachStep(kModeStep)) {
         const bool pt = WKVT_GLOBAL.language == "pt";
         TeachStepLook look;
@@ -298,7 +118,8 @@ void CreateRoom_Mode::InitData() {
     InitBattleMode();
     const eng::Size size = contentSize();
     for (float y : {240.0f, 140.0f}) {
-        if (auto line = pq::plistSprite(std::string(kCreate) + "create_room_line.png")) {
+        if (auto line =
+                pq::plistSprite(std::string(pq::roompopup::kPictures) + "create_room_line.png")) {
             line->setAnchorPoint(eng::Vec2(0.5f, 0));
             line->setPosition(eng::Vec2(size.width / 2, y));
             addChild(line, 1);
@@ -309,7 +130,7 @@ void CreateRoom_Mode::InitData() {
 void CreateRoom_Mode::InitBattleMode() {
     std::vector<eng::Ptr<eng::MenuItem>> items;
     for (const ModeRow& row : kModes) {
-        const std::string stem = std::string(kCreate) + row.picture;
+        const std::string stem = std::string(pq::roompopup::kPictures) + row.picture;
         auto item = pq::plistItem(stem + ".png", stem + "_sel.png", stem + "_not.png",
                                   [this](eng::MenuItem* sender) { _OnBattleMode(sender); });
         if (!item) continue;
@@ -342,7 +163,8 @@ void CreateRoom_Mode::_OnBattleMode(eng::MenuItem* item) {
     for (const auto& mode : modes_) {
         for (const ModeRow& row : kModes)
             if (row.tag == mode->tag())
-                showChosen(mode.get(), std::string(kCreate) + row.picture, mode.get() == item);
+                showChosen(mode.get(), std::string(pq::roompopup::kPictures) + row.picture,
+                           mode.get() == item);
     }
     for (const ModeRow& row : kModes)
         if (row.tag == item->tag()) description_->setString(lookupClientText(row.description));
@@ -372,7 +194,7 @@ eng::Ptr<CreateRoom_Name> CreateRoom_Name::node() {
 
 eng::Ptr<Input> CreateRoom_Name::addInput(const char* label, float labelY, float inputY,
                                           int maxLength, const std::string& placeholder) {
-    if (auto picture = pq::plistSprite(std::string(kCreate) + label)) {
+    if (auto picture = pq::plistSprite(std::string(pq::roompopup::kPictures) + label)) {
         picture->setAnchorPoint(eng::Vec2(0, 0.5f));
         picture->setPosition(eng::Vec2(40, labelY));
         addChild(picture, 1);
@@ -390,7 +212,7 @@ void CreateRoom_Name::InitData() {
     if (atTeachStep(kNameStep))
         teach_.show(this, okStepLook("E_TEACH_DIALOG_27", eng::Vec2(170, 150), 1));
     setIsTouchEnabled(true, true);
-    setTitle(std::string(kCreate) + "title_create_room.png");
+    setTitle(std::string(pq::roompopup::kPictures) + "title_create_room.png");
     kvt_global& g = WKVT_GLOBAL;
     const int mode = g.room.battleMode;
     const float lower = mode == pq::rooms::Mixed ? 20 : 0;
@@ -423,7 +245,7 @@ namespace {
 /// A row of check boxes: the label picture, then the items; the first is chosen at once.
 void addChoiceRow(eng::Node* popup, const char* label, float y, const std::vector<Choice>& choices,
                   std::function<void(int tag)> chosen) {
-    if (auto picture = pq::plistSprite(std::string(kCreate) + label)) {
+    if (auto picture = pq::plistSprite(std::string(pq::roompopup::kPictures) + label)) {
         picture->setAnchorPoint(eng::Vec2(0, 0.5f));
         picture->setPosition(eng::Vec2(40, y));
         popup->addChild(picture, 1);
@@ -439,7 +261,7 @@ void addChoiceRow(eng::Node* popup, const char* label, float y, const std::vecto
     };
     std::vector<eng::Ptr<eng::MenuItem>> row;
     for (const Choice& choice : choices) {
-        const std::string stem = std::string(kCreate) + choice.stem;
+        const std::string stem = std::string(pq::roompopup::kPictures) + choice.stem;
         auto item = pq::plistItem(stem + ".png", stem + "_sel.png", "", pick);
         if (!item) continue;
         item->setTag(choice.tag);

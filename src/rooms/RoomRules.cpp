@@ -5,7 +5,6 @@
 #include "protocol/room/RoomMessages.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace pq::rooms {
@@ -49,16 +48,6 @@ int ownSeat(const RoomEnterRoomOk& room, int32_t playerId) {
 bool ownReady(const RoomEnterRoomOk& room, int32_t playerId) {
     const int seat = ownSeat(room, playerId);
     return seat >= 0 && columnAt(room.ready, seat, false);
-}
-
-int32_t parseRoomNumber(std::string_view text) {
-    size_t digits = 0;
-    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
-        ++digits;
-    int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + digits, value);
-    (void)end;
-    return error == std::errc() ? value : 0;
 }
 
 std::vector<std::string> seatAvatarParts(const RoomEnterRoomOk& room, int seat) {

@@ -3,6 +3,8 @@
 /// is open, the cross-server flag of a new room, what a seat shows, how a typed room number
 /// reads, which map the map button shows and which maps a room may pick. The hall, the room and
 /// the boss-map rooms share them.
+#include "widgets/RoomNumber.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,9 +75,6 @@ void copySeatColumns(const From& from, To& to) {
 /// The seat of the player, or -1; the own ready flag (false without a seat).
 int ownSeat(const RoomEnterRoomOk& room, int32_t playerId);
 bool ownReady(const RoomEnterRoomOk& room, int32_t playerId);
-
-/// A typed room number: its leading digits; no digits, or a number beyond 32 bits, read as 0.
-int32_t parseRoomNumber(std::string_view text);
 
 /// The seat's avatar parts: its four equipment resources, then its wings unless they are "null".
 /// Parts the record lacks are left out.

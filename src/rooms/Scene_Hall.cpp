@@ -35,6 +35,7 @@
 #include "ui/WTouchDialog.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/SearchRoom.h"
 
 using namespace pq::rooms::calls;
 

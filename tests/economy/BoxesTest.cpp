@@ -5,9 +5,6 @@
 #include "core/BuildSettings.h"
 #include "core/ClientTexts.h"
 #include "core/GameStateHooks.h"
-#include "economy/rewards/NoticeBoxes.h"
-#include "economy/rewards/RewardListPopups.h"
-#include "economy/shop/RechargeTipLayer.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/MenuItem.h"
@@ -15,6 +12,9 @@
 #include "protocol/task/TaskMessages.h"
 #include "ui/Lifeline.h"
 #include "ui/WuiScrollLayer.h"
+#include "widgets/NoticeBoxes.h"
+#include "widgets/RechargeTipLayer.h"
+#include "widgets/RewardListPopups.h"
 
 #include <map>
 

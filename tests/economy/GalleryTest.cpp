@@ -2,9 +2,9 @@
 #include "tutorial/GalleryFixture.h"
 
 #include "core/ClientTexts.h"
-#include "economy/rewards/NoticeBoxes.h"
-#include "economy/rewards/RewardListPopups.h"
-#include "economy/shop/RechargeTipLayer.h"
+#include "widgets/NoticeBoxes.h"
+#include "widgets/RechargeTipLayer.h"
+#include "widgets/RewardListPopups.h"
 
 using namespace eng;
 

@@ -6,10 +6,6 @@
 #include "core/Account.h"
 #include "core/ClientTexts.h"
 #include "core/kvt_global.h"
-#include "economy/shop/RechargeTipLayer.h"
-#include "economy/shop/ShopIconItem.h"
-#include "economy/shop/Shop_Buy.h"
-#include "economy/shop/Shop_Lock.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "net/PacketAssembler.h"
@@ -21,6 +17,10 @@
 #include "protocol/trate/TrateMessages.h"
 #include "ui/OwnedNotice.h"
 #include "ui/RadioMenuItems.h"
+#include "widgets/RechargeTipLayer.h"
+#include "widgets/ShopIconItem.h"
+#include "widgets/Shop_Buy.h"
+#include "widgets/Shop_Lock.h"
 
 using namespace eng;
 

@@ -1,6 +1,6 @@
 // The buying rules as tables: which price options a reply holds, when the discount note shows,
 // which request a shop kind sends, what a purchase reply means and which balance it changes.
-#include "economy/shop/ShopRules.h"
+#include "widgets/ShopRules.h"
 #include "economy/shop/Scene_Shop.h"
 #include "protocol/trate/TrateMessages.h"
 

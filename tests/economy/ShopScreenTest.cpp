@@ -6,7 +6,6 @@
 #include "core/ClientTexts.h"
 #include "economy/shop/PlayerList.h"
 #include "economy/shop/Scene_Shop.h"
-#include "economy/shop/ShopItem.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Touch.h"
@@ -17,6 +16,7 @@
 #include "ui/WuiScrollMenu.h"
 #include "widgets/PlayerAnime.h"
 #include "widgets/PlayerStatus.h"
+#include "widgets/ShopItem.h"
 
 using namespace eng;
 

@@ -5,9 +5,6 @@
 
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
-#include "economy/shop/ShopIconItem.h"
-#include "economy/shop/ShopItemDialogs.h"
-#include "economy/shop/Shop_Buy.h"
 #include "engine/Scene.h"
 #include "player/PlayerItemsInfo.h"
 #include "player/PlayerItemsScrollMenu.h"
@@ -20,6 +17,9 @@
 #include "ui/Input.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/TouchableSprite.h"
+#include "widgets/ShopIconItem.h"
+#include "widgets/ShopItemDialogs.h"
+#include "widgets/Shop_Buy.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,6 @@
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
-#include "economy/shop/ShopIconItem.h"
-#include "economy/shop/ShopItem.h"
-#include "economy/shop/ShopRules.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "protocol/Columns.h"
@@ -29,6 +26,9 @@
 #include "widgets/PlayerInfo.h"
 #include "widgets/PlayerMoney.h"
 #include "widgets/PlayerStatus.h"
+#include "widgets/ShopIconItem.h"
+#include "widgets/ShopItem.h"
+#include "widgets/ShopRules.h"
 
 using namespace eng;
 using namespace pq::shop;
@@ -359,6 +359,7 @@ void Scene_Shop::BuildShopList() {
         const auto row = static_cast<int64_t>(i);
         Ptr<ShopItem> cell = ShopItem::itemWithTarget(
             [this](MenuItem* item) { _onSelectItem(static_cast<ShopItem*>(item)); });
+        cell->setAfterUse([this] { rebuildList(); }, lifeline());
         cell->setItemDesc(pq::columnAt(kept->descriptions, row));
         cell->setPrice(pq::columnAt(kept->prices, row));
         cell->setIcon(pq::columnAt(kept->icons, row));

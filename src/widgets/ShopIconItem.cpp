@@ -1,13 +1,13 @@
-#include "economy/shop/ShopIconItem.h"
+#include "widgets/ShopIconItem.h"
 
 #include "base/Format.h"
 #include "core/ResourceName.h"
-#include "economy/shop/ShopRules.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "spritekit/WAnimationManager.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
+#include "widgets/ShopRules.h"
 
 using namespace eng;
 

@@ -1,4 +1,4 @@
-#include "economy/shop/RechargeTipLayer.h"
+#include "widgets/RechargeTipLayer.h"
 
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"

@@ -1,4 +1,4 @@
-#include "economy/shop/Shop_Buy.h"
+#include "widgets/Shop_Buy.h"
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
@@ -6,8 +6,6 @@
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
-#include "economy/shop/RechargeTipLayer.h"
-#include "economy/shop/ShopIconItem.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -22,6 +20,8 @@
 #include "ui/RadioMenuItems.h"
 #include "ui/UiState.h"
 #include "ui/WuiHelper.h"
+#include "widgets/RechargeTipLayer.h"
+#include "widgets/ShopIconItem.h"
 
 using namespace eng;
 using namespace pq::shop;

@@ -1,8 +1,5 @@
-#include "economy/shop/ShopItem.h"
+#include "widgets/ShopItem.h"
 
-#include "economy/shop/Scene_Shop.h"
-#include "economy/shop/ShopIconItem.h"
-#include "economy/shop/ShopRules.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -11,6 +8,8 @@
 #include "ui/Pictures.h"
 #include "ui/RadioMenuItems.h"
 #include "ui/UiState.h"
+#include "widgets/ShopIconItem.h"
+#include "widgets/ShopRules.h"
 
 using namespace eng;
 
@@ -226,10 +225,13 @@ void ShopItem::_OnBuy() {
     scene->addChild(dialog, kDialogZOrder);
 }
 
+void ShopItem::setAfterUse(std::function<void()> fn, pq::WeakLifeline owner) {
+    afterUse_ = std::move(fn);
+    afterUseOwner_ = std::move(owner);
+}
+
 void ShopItem::_onAfterUse() {
-    Node* menu = parent();
-    if (auto* screen = dynamic_cast<Scene_Shop*>(menu ? menu->parent() : nullptr))
-        screen->rebuildList();
+    if (afterUse_ && pq::alive(afterUseOwner_)) afterUse_();
 }
 
 Ptr<ShopMenuClip> ShopMenuClip::node() {

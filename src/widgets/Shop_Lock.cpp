@@ -1,10 +1,8 @@
-#include "economy/shop/Shop_Lock.h"
+#include "widgets/Shop_Lock.h"
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
-#include "economy/shop/ShopIconItem.h"
-#include "economy/shop/Shop_Buy.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "protocol/Columns.h"
@@ -13,6 +11,8 @@
 #include "ui/Pictures.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/RadioMenuItems.h"
+#include "widgets/ShopIconItem.h"
+#include "widgets/Shop_Buy.h"
 
 using namespace eng;
 

@@ -1,4 +1,4 @@
-#include "economy/shop/ShopRules.h"
+#include "widgets/ShopRules.h"
 
 #include "protocol/Columns.h"
 #include "protocol/trate/TrateMessages.h"

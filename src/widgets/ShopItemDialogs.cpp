@@ -1,10 +1,9 @@
-#include "economy/shop/ShopItemDialogs.h"
+#include "widgets/ShopItemDialogs.h"
 
 #include "battle/sim/shells/WFadeOutLabel.h"
 #include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
-#include "economy/rewards/RewardListPopups.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -18,6 +17,7 @@
 #include "ui/Pictures.h"
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/UiState.h"
+#include "widgets/RewardListPopups.h"
 
 using namespace eng;
 

@@ -2,7 +2,7 @@
 /// The small popups that use a special item, all built on the single-input room popup's frame:
 /// a rename card (a new player or community name), the clear-failures card, and a gift pack
 /// with its opening animation. Button tags: 0 close, 1 OK.
-#include "rooms/RoomPopups.h"
+#include "widgets/SearchRoom.h"
 
 #include <functional>
 

@@ -3,10 +3,12 @@
 /// description, an equipped mark, a promotion text and one action button (buy, exchange, renew or
 /// use) that opens the buy dialog. The bag's cell derives from it; the buy dialog tells the two
 /// apart by the cell kind.
-#include "economy/shop/Shop_Buy.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "ui/Lifeline.h"
+#include "widgets/Shop_Buy.h"
 
+#include <functional>
 #include <string>
 
 class ShopIconItem;
@@ -58,7 +60,10 @@ public:
     void setItemDesc(const std::string& text);
     /// Opens the buy dialog for this cell's item.
     virtual void _OnBuy();
-    /// After an item was used: the screen holding the list (the cell's menu's parent) rebuilds it.
+    /// What the screen holding the list does after an item of this cell was used (it rebuilds
+    /// the list); skipped once `owner` is gone.
+    void setAfterUse(std::function<void()> fn, pq::WeakLifeline owner);
+    /// After an item was used: calls what `setAfterUse` gave, if its owner is still there.
     void _onAfterUse();
     // Hooks a shop cell leaves empty.
     virtual void setSingleSale(bool) {}
@@ -96,6 +101,8 @@ private:
     eng::Ptr<eng::Label> desc_, promotText_;
     eng::Ptr<eng::Menu> buttonMenu_;
     eng::Ptr<eng::MenuItemSprite> button_;
+    std::function<void()> afterUse_;
+    pq::WeakLifeline afterUseOwner_;
 };
 
 /// A menu that takes a touch only inside its clip rectangle (world coordinates), so that a

@@ -1,4 +1,4 @@
-#include "economy/rewards/NoticeBoxes.h"
+#include "widgets/NoticeBoxes.h"
 
 #include "core/GameStateHooks.h"
 #include "core/WMusic.h"

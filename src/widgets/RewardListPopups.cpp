@@ -1,4 +1,4 @@
-#include "economy/rewards/RewardListPopups.h"
+#include "widgets/RewardListPopups.h"
 
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
