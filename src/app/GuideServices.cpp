@@ -1,8 +1,8 @@
 #include "app/GuideServices.h"
 
 #include "core/GameStateHooks.h"
-#include "tutorial/guide/OptionalTeach.h"
 #include "ui/Navigation.h"
+#include "widgets/OptionalTeach.h"
 #include "widgets/RechargeTipLayer.h"
 
 namespace pq {

@@ -21,12 +21,12 @@
 #include "protocol/strengthen/StrengthenMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
-#include "tutorial/guide/OptionalTeach.h"
-#include "tutorial/guide/WuiTeachLayerLockTouch.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/WDialog.h"
 #include "ui/WTouchDialog.h"
+#include "widgets/OptionalTeach.h"
+#include "widgets/WuiTeachLayerLockTouch.h"
 
 using namespace pq::island;
 

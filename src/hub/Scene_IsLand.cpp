@@ -29,7 +29,6 @@
 #include "protocol/wedding/WeddingMessages.h"
 #include "spritekit/zrQoxAnimationPool.h"
 #include "spritekit/zrQoxSprite.h"
-#include "tutorial/guide/NewerTaskGuide.h"
 #include "ui/GlobalTipsDialog.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
@@ -38,6 +37,7 @@
 #include "ui/WTouchDialog.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/NewerTaskGuide.h"
 
 using namespace pq::island;
 

@@ -14,9 +14,6 @@
 #include "protocol/mail/MailMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "spritekit/WCharacter.h"
-#include "tutorial/guide/NewerTaskGuide.h"
-#include "tutorial/guide/OptionalTeach.h"
-#include "tutorial/guide/WuiTeachLayerLockTouch.h"
 #include "ui/MenuTable.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
@@ -25,6 +22,9 @@
 #include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiNumberTips.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/NewerTaskGuide.h"
+#include "widgets/OptionalTeach.h"
+#include "widgets/WuiTeachLayerLockTouch.h"
 
 #include <array>
 

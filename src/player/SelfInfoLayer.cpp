@@ -26,11 +26,8 @@
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/room/RoomMessages.h"
-#include "social/friends/FriendRules.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
-#include "tutorial/guide/OptionalTeach.h"
-#include "tutorial/guide/WuiTeachLayerLockTouch.h"
 #include "ui/CloseMenu.h"
 #include "ui/Pictures.h"
 #include "ui/SceneTag.h"
@@ -40,11 +37,14 @@
 #include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollLayer.h"
+#include "widgets/FriendGuide.h"
+#include "widgets/OptionalTeach.h"
 #include "widgets/PetInfoTip.h"
 #include "widgets/PlayerAnime.h"
 #include "widgets/PlayerInfo.h"
 #include "widgets/PlayerMoney.h"
 #include "widgets/WornSlot.h"
+#include "widgets/WuiTeachLayerLockTouch.h"
 
 #include <fstream>
 

@@ -20,7 +20,6 @@
 #include "protocol/purchase/PurchaseMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
-#include "tutorial/guide/WuiTeachLayerLockTouch.h"
 #include "ui/MenuTable.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
@@ -32,6 +31,7 @@
 #include "ui/WuiScrollMenu.h"
 #include "ui/WuiSelectItem.h"
 #include "widgets/PlayerMoney.h"
+#include "widgets/WuiTeachLayerLockTouch.h"
 
 namespace rules = pq::player;
 

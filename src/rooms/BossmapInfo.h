@@ -8,8 +8,8 @@
 #include "engine/MenuItem.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/Room_Map.h"
-#include "tutorial/guide/TeachStepNodes.h"
 #include "ui/Layer_Frame.h"
+#include "widgets/TeachStepNodes.h"
 
 #include <string>
 #include <vector>

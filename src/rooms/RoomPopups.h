@@ -1,8 +1,8 @@
 #pragma once
 /// The two steps of creating a room in the room hall: its battle mode, then its name, password,
 /// team size and start mode. The hall chains them through their OK callbacks.
-#include "tutorial/guide/TeachStepNodes.h"
 #include "ui/UI_PushSceneFrame.h"
+#include "widgets/TeachStepNodes.h"
 
 #include <string>
 #include <vector>

@@ -8,11 +8,11 @@
 #include "engine/Label.h"
 #include "protocol/qualifying/QualifyingMessages.h"
 #include "rooms/QualifyingRules.h"
-#include "tutorial/guide/OptionalTeach.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollLayer.h"
+#include "widgets/OptionalTeach.h"
 
 namespace rules = pq::rooms;
 

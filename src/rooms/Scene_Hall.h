@@ -5,8 +5,8 @@
 #include "engine/MenuItem.h"
 #include "engine/WeakPtr.h"
 #include "rooms/RoomRules.h"
-#include "tutorial/guide/TeachStepNodes.h"
 #include "ui/Layer_Frame.h"
+#include "widgets/TeachStepNodes.h"
 
 #include <string>
 #include <vector>

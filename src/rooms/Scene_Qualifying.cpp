@@ -23,8 +23,6 @@
 #include "rooms/BossmapRules.h"
 #include "rooms/RoomCalls.h"
 #include "rooms/RulesLayer.h"
-#include "social/community/CommunityHelper.h"
-#include "tutorial/guide/OptionalTeach.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
@@ -33,6 +31,7 @@
 #include "ui/WuiHelper.h"
 #include "ui/WuiPopMenu.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/OptionalTeach.h"
 
 namespace rules = pq::rooms;
 
@@ -41,6 +40,8 @@ using namespace pq::rooms::calls;
 namespace {
 
 constexpr const char* kUi = "gameResources/ui/qualifying/";
+/// The ranked season stands on the community screens' background.
+constexpr const char* kBackground = "gameResources/ui/community/background_2";
 constexpr const char* kFriendUi = "gameResources/ui/friend/";
 constexpr const char* kFont = "Helvetica";
 constexpr int kMusic = 2;
@@ -142,7 +143,7 @@ void Scene_Qualifying::initial() {
             teach->setNextOptionalTeach(this, kHintStage, kHintSlot);
         g.featureOrigin = kStartStage;
     }
-    CommunityHelper::addBackGround(this);
+    WuiHelper::addBackGround(this, kBackground);
     WuiHelper::addTopSceneName(this, ui("qualifying_title.png"));
 
     eng::Size panel(640, 450), head(640, 30);

@@ -4,10 +4,10 @@
 /// (the whole room) rebuilds the seats and the buttons' look; when the server pairs the room,
 /// every member leaves for the battle.
 #include "engine/MenuItem.h"
-#include "tutorial/guide/TeachStepNodes.h"
 #include "ui/Layer_Frame.h"
 #include "ui/WuiLayer.h"
 #include "widgets/PlayerAnime.h"
+#include "widgets/TeachStepNodes.h"
 
 #include <functional>
 #include <initializer_list>

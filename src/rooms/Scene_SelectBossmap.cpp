@@ -18,13 +18,13 @@
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/RoomCalls.h"
-#include "tutorial/guide/OptionalTeach.h"
 #include "ui/Navigation.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
 #include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
+#include "widgets/OptionalTeach.h"
 
 using namespace pq::rooms::calls;
 

@@ -3,9 +3,9 @@
 /// difficulty popup, which creates a room), accelerate (diamonds end a map's cooling) and the
 /// boss-map hall below the centre card. The server's boss-map room reply takes the player into
 /// the room, and the card row remembers where it was.
-#include "tutorial/guide/TeachStepNodes.h"
 #include "ui/CardCarousel.h"
 #include "ui/Layer_Frame.h"
+#include "widgets/TeachStepNodes.h"
 
 #include <memory>
 #include <string>

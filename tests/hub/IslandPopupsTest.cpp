@@ -8,13 +8,13 @@
 #include "hub/IslandItem.h"
 #include "hub/IslandRules.h"
 #include "hub/SelectNode.h"
-#include "hub/WIslandTaskDialog.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/bulletin/BulletinMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "ui/WuiScrollLayer.h"
 #include "widgets/OnlineOwnerInfo.h"
 #include "widgets/PlayerAnime.h"
+#include "widgets/WIslandTaskDialog.h"
 
 #include <gtest/gtest.h>
 

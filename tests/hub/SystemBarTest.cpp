@@ -6,13 +6,13 @@
 #include "hub/UI_SysFunction.h"
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/mail/MailMessages.h"
-#include "tutorial/guide/OptionalTeach.h"
 #include "ui/MenuTable.h"
 #include "ui/Navigation.h"
 #include "ui/SceneTag.h"
 #include "ui/WDialog.h"
 #include "ui/WuiNumberTips.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/OptionalTeach.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "player/TitleFixture.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/title/TitleMessages.h"
-#include "social/friends/FriendRules.h"
-#include "tutorial/guide/OptionalTeach.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/FriendGuide.h"
+#include "widgets/OptionalTeach.h"
 
 #include <gtest/gtest.h>
 

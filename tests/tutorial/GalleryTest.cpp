@@ -5,10 +5,10 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "tutorial/guide/GuideClass.h"
-#include "tutorial/guide/NewerTaskGuide.h"
-#include "tutorial/guide/OptionalTeach.h"
 #include "tutorial/guide/WFinger.h"
 #include "tutorial/guide/teach_task_guide.h"
+#include "widgets/NewerTaskGuide.h"
+#include "widgets/OptionalTeach.h"
 
 using namespace eng;
 

@@ -4,8 +4,8 @@
 
 #include "core/ClientTexts.h"
 #include "engine/Label.h"
-#include "hub/WIslandTaskDialog.h"
-#include "tutorial/guide/NewerTaskGuide.h"
+#include "widgets/NewerTaskGuide.h"
+#include "widgets/WIslandTaskDialog.h"
 
 using namespace eng;
 

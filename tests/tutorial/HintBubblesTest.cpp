@@ -4,9 +4,9 @@
 #include "core/ClientTexts.h"
 #include "engine/Label.h"
 #include "spritekit/WCharacter.h"
-#include "tutorial/guide/OptionalTeach.h"
 #include "ui/WDialog.h"
 #include "ui/WuiButtonBackgroundAni.h"
+#include "widgets/OptionalTeach.h"
 
 using namespace eng;
 

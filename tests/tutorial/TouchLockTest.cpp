@@ -3,9 +3,9 @@
 
 #include "engine/Director.h"
 #include "tutorial/guide/GuideClass.h"
-#include "tutorial/guide/WuiTeachLayerLockTouch.h"
 #include "ui/Lifeline.h"
 #include "ui/WDialog.h"
+#include "widgets/WuiTeachLayerLockTouch.h"
 
 using namespace eng;
 

@@ -14,7 +14,6 @@
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "social/friends/FriendLayerHelper.h"
-#include "tutorial/guide/OptionalTeach.h"
 #include "ui/Input.h"
 #include "ui/Navigation.h"
 #include "ui/Pictures.h"
@@ -24,6 +23,7 @@
 #include "ui/WuiHelper.h"
 #include "ui/WuiPopMenu.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/OptionalTeach.h"
 
 using namespace eng;
 namespace friends = pq::friends;

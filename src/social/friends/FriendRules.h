@@ -2,6 +2,8 @@
 /// The rules of the friend screens as plain functions: the player rows of a list reply, which
 /// page rows a list shows, the search by id, the actions each tab's pop-up offers, the size of
 /// the list on each tab, and the other sex of the other-sex picker.
+#include "widgets/FriendGuide.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -79,9 +81,6 @@ ListFrame listFrame(int tab, float panelWidth, float panelHeight);
 /// The sex filter the other-sex picker asks for: boys (0) for a girl, girls (1) for a boy.
 int32_t otherSex(bool ownGirl);
 
-/// Stages of the friends guide (the game state's friend origin).
-inline constexpr int kGuideButton = 3, kGuideScreen = 4, kGuideOnlineTab = 5, kGuideViewPlayer = 6,
-                     kGuideOver = -100;
 /// The stage the guide returns to when the friends screen closes.
 int guideStageOnClose(int stage);
 

@@ -1,9 +1,9 @@
 #include "tutorial/guide/GuideClass.h"
 
 #include "tutorial/guide/GuideFingerAni.h"
-#include "tutorial/guide/WuiTeachLayerLockTouch.h"
 #include "ui/WDialog.h"
 #include "ui/WuiButtonBackgroundAni.h"
+#include "widgets/WuiTeachLayerLockTouch.h"
 
 using namespace eng;
 

@@ -1,4 +1,4 @@
-#include "tutorial/guide/OptionalTeach.h"
+#include "widgets/OptionalTeach.h"
 
 #include "base/Log.h"
 #include "core/ClientTexts.h"

@@ -1,12 +1,12 @@
-#include "hub/WIslandTaskDialog.h"
+#include "widgets/WIslandTaskDialog.h"
 
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "engine/InstantActions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "hub/IslandRules.h"
 #include "ui/Pictures.h"
+#include "widgets/TaskBubbleRules.h"
 
 using namespace eng;
 

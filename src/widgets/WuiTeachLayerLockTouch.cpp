@@ -1,4 +1,4 @@
-#include "tutorial/guide/WuiTeachLayerLockTouch.h"
+#include "widgets/WuiTeachLayerLockTouch.h"
 
 #include "engine/Director.h"
 

@@ -1,10 +1,10 @@
-#include "tutorial/guide/TeachStepNodes.h"
+#include "widgets/TeachStepNodes.h"
 
 #include "core/ClientTexts.h"
-#include "tutorial/guide/WuiTeachLayerLockTouch.h"
 #include "ui/Pictures.h"
 #include "ui/WDialog.h"
 #include "ui/WuiButtonBackgroundAni.h"
+#include "widgets/WuiTeachLayerLockTouch.h"
 
 namespace {
 constexpr int kHighlightFrames = 3;

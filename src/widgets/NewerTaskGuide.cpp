@@ -1,12 +1,12 @@
-#include "tutorial/guide/NewerTaskGuide.h"
+#include "widgets/NewerTaskGuide.h"
 
 #include "base/Random.h"
 #include "core/ClientTexts.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
-#include "hub/WIslandTaskDialog.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
+#include "widgets/WIslandTaskDialog.h"
 
 #include <algorithm>
 
