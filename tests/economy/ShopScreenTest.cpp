@@ -1,7 +1,7 @@
 // The shop screen against a loopback server: the pages its page items ask for, whose
 // worn-equipment replies it takes, and the attribute preview of a tapped weapon; and the
 // clipped menu of the shop cells.
-#include "tutorial/GuideFixture.h"
+#include "widgets/GuideFixture.h"
 
 #include "core/ClientTexts.h"
 #include "economy/shop/PlayerList.h"
@@ -146,6 +146,27 @@ TEST_F(ShopScreenTest, AWeaponPreviewDerivesTheCriticalRateFromItsDivisorAndProf
     frames(1);
     // 100 * sqrt(10000 / 10000 / 4).
     EXPECT_EQ(shop->status()->row(5)->string(), "Crit:50.00%");
+}
+
+TEST_F(ShopScreenTest, AnItemUsedFromACellAsksForTheListAgainWhileTheShopLives) {
+    reply(weaponPage(2, 3));
+    std::vector<ShopItem*> cells = shop->cells();
+    ASSERT_EQ(cells.size(), 1u);
+    Ptr<ShopItem> cell(cells[0]);
+    flushToPeer();
+    cell->_onAfterUse();
+    frames(1);
+    auto asked = sent<TrateGetShopList>(flushToPeer());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].page, 1) << "the list starts again from its first page";
+    // A cell that outlives its shop calls nothing.
+    shop->removeFromParent(true);
+    shop = nullptr;
+    frames(1);
+    flushToPeer();
+    cell->_onAfterUse();
+    frames(1);
+    EXPECT_TRUE(sent<TrateGetShopList>(flushToPeer()).empty());
 }
 
 TEST_F(ShopScreenTest, TheAvatarTakesTheRolesSexAndWearsTheWornParts) {

@@ -1,7 +1,7 @@
 // The island hub on the real package: its buildings' gates, the level notice, the loads that
 // must not reach a hub that left, the island-state request after the background, and the
 // right menu following the world-boss and challenge flags.
-#include "hub/PackageFixture.h"
+#include "ui/PackageFixture.h"
 
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"

@@ -8,13 +8,13 @@
 #include "hub/AccountPopups.h"
 #include "hub/BindAccountTips.h"
 #include "hub/HelpAboutLayer.h"
-#include "hub/PackageFixture.h"
 #include "hub/Scene_selectActor.h"
 #include "hub/SelectServerLayer.h"
 #include "hub/SettingLayer.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bulletin/BulletinMessages.h"
 #include "protocol/task/TaskMessages.h"
+#include "ui/PackageFixture.h"
 
 #include <functional>
 #include <iostream>

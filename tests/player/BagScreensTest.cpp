@@ -1,7 +1,7 @@
 // The bag popup, the panel's bag list, the selling screen and the item-use dialogs against a
 // loopback server: what a store page builds, what taps and actions send, and what error
 // replies, short columns and lists rebuilt under an open dialog do to them.
-#include "hub/PackageFixture.h"
+#include "ui/PackageFixture.h"
 
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"

@@ -3,7 +3,7 @@
 // presses on slots follow the carried list; a paid prop lowers the shown gold once the server
 // confirms and a refusal costs nothing; the not-enough box's answer reaches no popup that has
 // gone, and its downloadable text is only ever filled by the checked formatter.
-#include "hub/PackageFixture.h"
+#include "ui/PackageFixture.h"
 
 #include "core/ClientTexts.h"
 #include "engine/Scene.h"

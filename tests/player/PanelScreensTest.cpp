@@ -1,4 +1,4 @@
-#include "hub/PackageFixture.h"
+#include "ui/PackageFixture.h"
 
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -9,12 +9,12 @@
 #include "player/PlayerPropertyLayer.h"
 #include "player/RankingsLayer.h"
 #include "player/SelfInfoLayer.h"
-#include "player/TitleFixture.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/title/TitleMessages.h"
 #include "ui/WuiScrollMenu.h"
 #include "widgets/FriendGuide.h"
 #include "widgets/OptionalTeach.h"
+#include "widgets/TitleFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // row opens no menu, a refused match opens start at once and no later tick runs, an error
 // reply ends the loading notice, an empty season draws an empty list; the rules popup stays without
 // its table on an error and puts the table below however much rules text came.
-#include "hub/PackageFixture.h"
+#include "ui/PackageFixture.h"
 
 #include "engine/Label.h"
 #include "engine/Scene.h"

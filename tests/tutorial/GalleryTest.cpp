@@ -1,5 +1,5 @@
 // The guides drawn with the real package, in English and Chinese.
-#include "GalleryFixture.h"
+#include "widgets/GalleryFixture.h"
 
 #include "core/ClientTexts.h"
 #include "engine/Label.h"

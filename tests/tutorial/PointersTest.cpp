@@ -1,5 +1,5 @@
 // The three pointers run by themselves once on a screen.
-#include "GuideFixture.h"
+#include "widgets/GuideFixture.h"
 
 #include "tutorial/guide/GuideFingerAni.h"
 #include "tutorial/guide/WFinger.h"

@@ -1,5 +1,5 @@
 // The touch lock and the guide kit's lock, driven by real touches through the dispatcher.
-#include "GuideFixture.h"
+#include "widgets/GuideFixture.h"
 
 #include "engine/Director.h"
 #include "tutorial/guide/GuideClass.h"

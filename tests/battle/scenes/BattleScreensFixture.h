@@ -5,12 +5,12 @@
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
 #include "engine/Label.h"
-#include "hub/PackageFixture.h"
 #include "net/ProtocolReader.h"
 #include "protocol/battle/BattleMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "ui/Layer_Frame.h"
 #include "ui/Navigation.h"
+#include "ui/PackageFixture.h"
 #include "ui/WuiMessageBox.h"
 
 #include <functional>

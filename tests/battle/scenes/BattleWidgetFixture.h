@@ -3,9 +3,9 @@
 // test bench (director, notices, touches, a loopback game peer), a seeded random source, and
 // frames of the fixed 1/60 s tick.
 #include "base/Random.h"
-#include "hub/PackageFixture.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxAnimationPool.h"
+#include "ui/PackageFixture.h"
 
 namespace battletest {
 

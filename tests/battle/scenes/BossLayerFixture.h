@@ -25,7 +25,6 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
-#include "hub/PackageFixture.h"
 #include "net/NetSocketConnection.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
@@ -33,6 +32,7 @@
 #include "spritekit/WCharacter.h"
 #include "spritekit/zrQoxAnimationPool.h"
 #include "spritekit/zrQoxSprite.h"
+#include "ui/PackageFixture.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>

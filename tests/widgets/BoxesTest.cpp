@@ -1,6 +1,6 @@
 // The confirm and not-enough-currency box, the notice boxes and the reward-list popups, driven
 // through their real buttons.
-#include "tutorial/GuideFixture.h"
+#include "widgets/GuideFixture.h"
 
 #include "core/BuildSettings.h"
 #include "core/ClientTexts.h"

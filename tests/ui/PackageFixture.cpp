@@ -1,4 +1,4 @@
-#include "hub/PackageFixture.h"
+#include "ui/PackageFixture.h"
 
 #include "engine/EngineFixture.h"
 

@@ -1,6 +1,6 @@
 // The new-player guide bubble: one node for the process, moved between screens, its prompts,
 // its lock list and its bounce.
-#include "GuideFixture.h"
+#include "widgets/GuideFixture.h"
 
 #include "core/ClientTexts.h"
 #include "engine/Label.h"

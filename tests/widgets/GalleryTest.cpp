@@ -1,5 +1,5 @@
 // The boxes drawn with the real package, in English and Chinese.
-#include "tutorial/GalleryFixture.h"
+#include "widgets/GalleryFixture.h"
 
 #include "core/ClientTexts.h"
 #include "widgets/NoticeBoxes.h"

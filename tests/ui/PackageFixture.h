@@ -53,6 +53,12 @@ protected:
     }
     void TearDown() override {
         UiTest::TearDown();
+        // The next test of the program starts without the package (an empty path would be
+        // ignored), its texts and its language, as the tests of the kit's own bench expect.
+        eng::setFiles(nullptr);
+        jovcommon::FileData::setResourcePath("no-package.apk");
+        WGameCmUtil::lockLanguage("");
+        pq::setClientTexts(nullptr);
         WKVT_GLOBAL.account.actorInfo.reset();
         WKVT_GLOBAL.account.noviceTasks.reset();
         WKVT_GLOBAL.account.taskStatus.reset();

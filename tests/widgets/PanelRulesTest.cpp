@@ -1,7 +1,7 @@
 #include "widgets/PanelRules.h"
-#include "player/TitleFixture.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/title/TitleMessages.h"
+#include "widgets/TitleFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The buy dialog against a loopback server: the price request it sends, the options it builds,
 // the purchase request of each shop kind, and what each reply does to the dialog, its calling
 // cell and its callbacks.
-#include "tutorial/GuideFixture.h"
+#include "widgets/GuideFixture.h"
 
 #include "core/Account.h"
 #include "core/ClientTexts.h"

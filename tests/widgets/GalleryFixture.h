@@ -2,7 +2,7 @@
 // A bench that renders with the real resource package, in English and Chinese, to PNG files (in
 // the temporary folder, printed), and records every picture, animation or text that was asked
 // for and that the package lacks.
-#include "tutorial/GuideFixture.h"
+#include "widgets/GuideFixture.h"
 
 #include "core/BuildSettings.h"
 #include "core/ClientTexts.h"

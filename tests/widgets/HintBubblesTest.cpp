@@ -1,5 +1,5 @@
 // The feature-tutorial hints: the step table, the slots and what removal takes away.
-#include "GuideFixture.h"
+#include "widgets/GuideFixture.h"
 
 #include "core/ClientTexts.h"
 #include "engine/Label.h"

@@ -1,5 +1,5 @@
 // The tutorial reward list, laid out with the package's own pictures and texts.
-#include "hub/PackageFixture.h"
+#include "ui/PackageFixture.h"
 
 #include "engine/Label.h"
 #include "engine/Scene.h"
