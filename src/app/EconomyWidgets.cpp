@@ -1,17 +1,16 @@
 #include "app/EconomyWidgets.h"
 
+#include "core/Navigation.h"
 #include "economy/ledgementPrice.h"
 #include "economy/rewards/NoticeBoxes.h"
 #include "economy/shop/Scene_Shop.h"
 #include "economy/shop/Shop_Buy.h"
 #include "engine/Scene.h"
-#include "ui/Navigation.h"
-#include "ui/RadioMenuItems.h"
 
 namespace pq {
 
 void fillEconomyWidgets() {
-    RadioMenuItemBuy::setFormerPriceMaker([](int fullPrice) -> eng::Ptr<eng::Node> {
+    navigation().formerPrice.fill([](int fullPrice) -> eng::Ptr<eng::Node> {
         auto former = ledgementPrice::node();
         former->setPrice(fullPrice);
         return former;

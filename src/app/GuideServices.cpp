@@ -1,9 +1,9 @@
 #include "app/GuideServices.h"
 
 #include "core/GameStateHooks.h"
+#include "core/Navigation.h"
 #include "economy/shop/RechargeTipLayer.h"
 #include "tutorial/guide/OptionalTeach.h"
-#include "ui/Navigation.h"
 
 namespace pq {
 

@@ -1,6 +1,8 @@
 #include "hub/PackageFixture.h"
 
 #include "core/GameStateHooks.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "hub/UI_SysFunction.h"
@@ -8,8 +10,6 @@
 #include "protocol/mail/MailMessages.h"
 #include "tutorial/guide/OptionalTeach.h"
 #include "ui/MenuTable.h"
-#include "ui/Navigation.h"
-#include "ui/SceneTag.h"
 #include "ui/WDialog.h"
 #include "ui/WuiNumberTips.h"
 #include "ui/WuiScrollMenu.h"

@@ -6,12 +6,12 @@
 #include "hub/PackageFixture.h"
 
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "engine/Scene.h"
 #include "player/PlayerMoney.h"
 #include "player/SkillPropSetting.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/player/PlayerMessages.h"
-#include "ui/Navigation.h"
 #include "ui/WuiScrollMenu.h"
 #include "ui/WuiSelectItem.h"
 

@@ -1,5 +1,6 @@
 #include "hub/PackageFixture.h"
 
+#include "core/Navigation.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/ProgressTimer.h"
@@ -9,7 +10,6 @@
 #include "player/PlayerStatus.h"
 #include "player/PlayerWidgetRules.h"
 #include "player/PropertyPart.h"
-#include "ui/Navigation.h"
 #include "ui/WBNum.h"
 
 #include <gtest/gtest.h>

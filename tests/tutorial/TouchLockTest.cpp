@@ -1,10 +1,10 @@
 // The touch lock and the guide kit's lock, driven by real touches through the dispatcher.
 #include "GuideFixture.h"
 
+#include "base/Lifeline.h"
 #include "engine/Director.h"
 #include "tutorial/guide/GuideClass.h"
 #include "tutorial/guide/WuiTeachLayerLockTouch.h"
-#include "ui/Lifeline.h"
 #include "ui/WDialog.h"
 
 using namespace eng;

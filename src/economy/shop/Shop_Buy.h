@@ -7,8 +7,8 @@
 ///
 /// The calling cell and the callbacks' targets are weak: a list rebuilt under an open dialog, or
 /// a caller that is gone, is simply not told.
+#include "base/Lifeline.h"
 #include "economy/shop/ShopRules.h"
-#include "ui/Lifeline.h"
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/UI_PushSceneFrame.h"
 

@@ -4,13 +4,13 @@
 // leave through (recorded, each giving a plain scene), and the decoded messages the client sent.
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
+#include "core/Navigation.h"
 #include "engine/Label.h"
 #include "hub/PackageFixture.h"
 #include "net/ProtocolReader.h"
 #include "protocol/battle/BattleMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "ui/Layer_Frame.h"
-#include "ui/Navigation.h"
 #include "ui/WuiMessageBox.h"
 
 #include <functional>
