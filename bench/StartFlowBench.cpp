@@ -2,6 +2,7 @@
 // the process, on the real clock. One benchmark times a launch up to the first scene after the
 // log-in; the other runs the start flow again fifty times, as the reconnect button does, and
 // shows what stays behind (nodes, threads, open files).
+#include "core/Navigation.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
@@ -9,7 +10,6 @@
 #include "engine/Scene.h"
 #include "host/LocalServer.h"
 #include "host/Startup.h"
-#include "ui/Navigation.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -1,9 +1,9 @@
 #include "app/AccountScreens.h"
 
+#include "core/Navigation.h"
 #include "hub/BindAccountTips.h"
 #include "hub/SettingLayer.h"
 #include "protocol/system/BindAccountTipsSettings.h"
-#include "ui/Navigation.h"
 #include "ui/UiHooks.h"
 
 namespace pq {

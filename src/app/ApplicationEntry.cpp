@@ -1,33 +1,13 @@
 // The factory the host calls: the game's application object.
-#include "app/AccountScreens.h"
-#include "app/BarScreens.h"
-#include "app/BattleScreens.h"
-#include "app/ChatScreens.h"
-#include "app/EconomyWidgets.h"
-#include "app/FriendScreens.h"
+#include "app/AllScreens.h"
 #include "app/GameApplication.h"
-#include "app/GuideServices.h"
-#include "app/IslandScreens.h"
-#include "app/PlayerScreens.h"
-#include "app/RoomScreens.h"
-#include "app/StartFlowScreens.h"
 
 namespace eng {
 
 Application* createApplication(const LaunchOptions& options) {
     auto* app = new GameApplication(options);
     // The screens the game shows; tests that build the application choose their own.
-    pq::fillStartFlowScreens();
-    pq::fillIslandScreens();
-    pq::fillEconomyWidgets();
-    pq::fillGuideServices();
-    pq::fillAccountScreens();
-    pq::fillChatScreens();
-    pq::fillFriendScreens();
-    pq::fillBarScreens();
-    pq::fillRoomScreens();
-    pq::fillPlayerScreens();
-    pq::fillBattleScreens();
+    pq::fillAllScreens();
     return app;
 }
 

@@ -1,8 +1,8 @@
 #include "app/BarScreens.h"
 
+#include "core/Navigation.h"
 #include "hub/PlayerUpdate.h"
 #include "hub/UI_SysFunction.h"
-#include "ui/Navigation.h"
 #include "ui/UiHooks.h"
 
 namespace pq {

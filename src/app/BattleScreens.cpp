@@ -2,8 +2,6 @@
 
 #include "base/Log.h"
 #include "battle/bosses/GuaiTable.h"
-#include "battle/scenes/BossBattleScene.h"
-#include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/hud/WBossHud.h"
 #include "battle/scenes/loading/WBattleLoading.h"
 #include "battle/scenes/loading/WBossBattleLoading.h"
@@ -11,10 +9,11 @@
 #include "battle/scenes/result/WorldBossSettlementScene.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "core/GameStateHooks.h"
+#include "core/Navigation.h"
+#include "engine/Geometry.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "tutorial/guide/WFinger.h"
-#include "ui/Navigation.h"
 #include "ui/zrQoxDirector.h"
 
 namespace pq {
@@ -41,12 +40,12 @@ void fillLoading(Entry& entry, const char* refusal, Keep keep) {
 
 void fillBattleScreens() {
     gameStateHooks().makeBattleRecord = [] { return std::make_unique<WBattleGlobal>(); };
-    WBattleGlobal::tipsFactory() = [] { return eng::Ptr<eng::Node>(WTips::node()); };
+    navigation().battleTips.fill([] { return eng::Ptr<eng::Node>(WTips::node()); });
     guai::registerFactory();
     fillLoading<RoomMakePairOk, WBattleLoading>(
         navigation().pvpLoading, "the loading scene was given no pairing reply",
         [](const RoomMakePairOk& pair) { WBattleGlobal::shared().saveRoomMakePairOk(pair); });
-    BossBattleScene::hudFactory() = [] { return eng::Ptr<eng::Node>(WBossHud::node()); };
+    navigation().bossHud.fill([] { return eng::Ptr<eng::Node>(WBossHud::node()); });
     fillLoading<BossmapRoomMakePairOk, WBossBattleLoading>(
         navigation().bossLoading, "the boss loading scene was given no boss pairing reply",
         [](const BossmapRoomMakePairOk& pair) {
@@ -54,10 +53,10 @@ void fillBattleScreens() {
         });
     navigation().worldBossSettlement.fill(
         [](int tag) { return WorldBossSettlementScene::scene(tag); });
-    GameFrontLayer::fingerFactory() = [](int action, b2Vec2 direction) -> eng::Ptr<eng::Node> {
-        const eng::Vec2 towards(direction.x, direction.y);
-        return WFinger::fingerWithActionId(action, &towards);
-    };
+    navigation().tutorialFinger.fill(
+        [](int action, const eng::Vec2& direction) -> eng::Ptr<eng::Node> {
+            return WFinger::fingerWithActionId(action, &direction);
+        });
 }
 
 } // namespace pq

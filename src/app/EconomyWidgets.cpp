@@ -1,9 +1,9 @@
 #include "app/EconomyWidgets.h"
 
+#include "core/Navigation.h"
 #include "economy/ledgementPrice.h"
 #include "economy/shop/Scene_Shop.h"
 #include "engine/Scene.h"
-#include "ui/Navigation.h"
 #include "ui/RadioMenuItems.h"
 #include "widgets/NoticeBoxes.h"
 #include "widgets/Shop_Buy.h"
@@ -11,7 +11,7 @@
 namespace pq {
 
 void fillEconomyWidgets() {
-    RadioMenuItemBuy::setFormerPriceMaker([](int fullPrice) -> eng::Ptr<eng::Node> {
+    navigation().formerPrice.fill([](int fullPrice) -> eng::Ptr<eng::Node> {
         auto former = ledgementPrice::node();
         former->setPrice(fullPrice);
         return former;

@@ -1,14 +1,14 @@
 #include "app/FriendScreens.h"
 
 #include "core/Account.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/kvt_global.h"
 #include "engine/Scene.h"
 #include "protocol/account/AccountMessages.h"
 #include "social/friends/FriendInfoLayerNew.h"
 #include "social/friends/FriendLayer.h"
 #include "social/friends/FriendListLayer.h"
-#include "ui/Navigation.h"
-#include "ui/SceneTag.h"
 
 namespace pq {
 namespace {

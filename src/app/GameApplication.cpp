@@ -4,8 +4,8 @@
 #include "base/Log.h"
 #include "core/GameStateHooks.h"
 #include "core/IFileManager.h"
+#include "core/Navigation.h"
 #include "core/PushHandler.h"
-#include "core/SceneHooks.h"
 #include "core/SoundPlayer.h"
 #include "core/TalkingDataInterface.h"
 #include "core/UMengInterface.h"
@@ -104,5 +104,5 @@ void GameApplication::enterForeground() {
 }
 
 void GameApplication::RunStartScene(void*) {
-    pq::showScene(pq::kSplashScene, pq::SceneChange::Run);
+    pq::navigation().splash.run();
 }

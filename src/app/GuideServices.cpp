@@ -1,7 +1,7 @@
 #include "app/GuideServices.h"
 
 #include "core/GameStateHooks.h"
-#include "ui/Navigation.h"
+#include "core/Navigation.h"
 #include "widgets/OptionalTeach.h"
 #include "widgets/RechargeTipLayer.h"
 

@@ -1,12 +1,12 @@
 #include "app/IslandScreens.h"
 
 #include "core/GameStateHooks.h"
+#include "core/Navigation.h"
 #include "engine/Scene.h"
 #include "hub/CheatLayer.h"
 #include "hub/Scene_IsLand.h"
 #include "spritekit/WAnimationManager.h"
 #include "tutorial/rewards/TeachRewardsLayer.h"
-#include "ui/Navigation.h"
 
 namespace pq {
 
@@ -20,12 +20,12 @@ void fillIslandScreens() {
         return list;
     });
     navigation().hiddenSequence.fill([](eng::Node* screen, const std::vector<int>& codes,
-                                        void* target, CornerSequences::Callback callback,
-                                        WeakLifeline owner) {
+                                        std::function<void()> run, WeakLifeline owner) {
         CheatLayer* panel = CheatLayer::sharedCheat();
         std::vector<int> sequence{panel->getIndex()};
         sequence.insert(sequence.end(), codes.begin(), codes.end());
-        panel->registerCheat(std::move(sequence), target, callback, std::move(owner));
+        panel->registerCheat(
+            std::move(sequence), screen, [run = std::move(run)](int) { run(); }, std::move(owner));
         panel->attachTo(screen);
     });
     // The island's buildings are tile animations of one of the sets loaded at every start.

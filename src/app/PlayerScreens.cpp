@@ -1,5 +1,6 @@
 #include "app/PlayerScreens.h"
 
+#include "core/Navigation.h"
 #include "engine/Scene.h"
 #include "player/DesignationSelectLayer.h"
 #include "player/PlayerItemsInfo.h"
@@ -10,7 +11,6 @@
 #include "player/SkillPropSetting.h"
 #include "social/friends/FriendInfoTip.h"
 #include "social/players/OnlinePlayer.h"
-#include "ui/Navigation.h"
 
 namespace pq {
 
@@ -24,10 +24,9 @@ void fillPlayerScreens() {
     nav.titles.fill([]() -> eng::Ptr<eng::Node> { return DesignationSelectLayer::node(); });
     nav.rankings.fill([]() -> eng::Ptr<eng::Node> { return RankingsLayer::node(); });
     nav.onlinePlayers.fill([]() -> eng::Ptr<eng::Node> { return OnlinePlayer::node(); });
-    SelfInfoLayer::setBagFactory(
-        [](SelfInfoLayer&) -> eng::Ptr<eng::Node> { return PlayerItemsScrollMenu::node(); });
+    nav.selfInfoBag.fill([]() -> eng::Ptr<eng::Node> { return PlayerItemsScrollMenu::node(); });
     // The panel's worn-item rows come in the panel's own order; the tip reads them as such.
-    SelfInfoLayer::setTipFactory(
+    nav.wornItemTip.fill(
         [](const std::vector<std::string>& row, bool weapon) -> eng::Ptr<eng::Node> {
             eng::Ptr<FriendInfoTip> tip = FriendInfoTip::node();
             if (tip) tip->initPanelTip(row, weapon);

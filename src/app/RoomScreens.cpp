@@ -1,7 +1,8 @@
 #include "app/RoomScreens.h"
 
 #include "core/GameStateHooks.h"
-#include "core/SceneHooks.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "engine/Scene.h"
 #include "rooms/BossmapRoomLayer.h"
 #include "rooms/InvitePopups.h"
@@ -12,8 +13,6 @@
 #include "rooms/Scene_WorldBossHall.h"
 #include "rooms/Vizarar_Scene.h"
 #include "ui/Layer_Frame.h"
-#include "ui/Navigation.h"
-#include "ui/SceneTag.h"
 
 #include <functional>
 
@@ -58,7 +57,6 @@ void fillRoomScreens() {
     nav.worldBossHall.fill([](int tag) { return Scene_WorldBossHall::scene(tag); });
     nav.qualifying.fill([](int tag) { return Scene_Qualifying::scene(tag); });
     fillChallenge(nav);
-    setSceneFactory(kBossmapRoomScene.name, [](int tag) { return BossmapRoomLayer::scene(tag); });
     GameStateHooks& hooks = gameStateHooks();
     hooks.makeRoomInvite = [] { return eng::Ptr<eng::Node>(LayerBeInvite::node()); };
     hooks.makeBossmapInvite = [] { return eng::Ptr<eng::Node>(BossmapLayerBeInvite::node()); };

@@ -1,23 +1,19 @@
 #include "app/StartFlowScreens.h"
 
 #include "core/GameStateHooks.h"
-#include "core/SceneHooks.h"
+#include "core/Navigation.h"
 #include "engine/Scene.h"
 #include "hub/DownloadRewardsLayer.h"
 #include "hub/Scene_CreateActor.h"
 #include "hub/Scene_Download.h"
 #include "hub/Scene_Login.h"
 #include "hub/Scene_Splash.h"
-#include "ui/Navigation.h"
 #include "ui/zrQoxDirector.h"
 
 namespace pq {
 
 void fillStartFlowScreens() {
     zrQoxDirector::installSceneChanger();
-    setSceneFactory(kSplashScene.name, [](int tag) { return Scene_Splash::scene(tag); });
-    setSceneFactory(kLoginScene.name, [](int tag) { return Scene_Login::scene(tag); });
-    setSceneFactory(kDownloadScene.name, [](int tag) { return Scene_Download::scene(tag); });
     gameStateHooks().resetDownloadPath = [] { Scene_Download::resetResourcePath(); };
     Navigation& nav = navigation();
     nav.splash.fill([](int tag) { return Scene_Splash::scene(tag); });

@@ -1,6 +1,6 @@
 #pragma once
-/// Fills the scene factories of the start flow (splash, login, download) and the navigation
-/// entries of its screens, and makes the core's scene changes go through the UI director.
+/// Fills the navigation entries of the start flow's screens (splash, login, account creation,
+/// download) and makes the table's scene changes go through the UI director.
 namespace pq {
 void fillStartFlowScreens();
 }

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "core/BuildSettings.h"
 #include "core/FileHelper.h"
-#include "core/SceneHooks.h"
+#include "core/Navigation.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -182,10 +182,10 @@ void GameIPDConnect::update(float) {
         if (useOldDeviceId) WKVT_GLOBAL.oldDeviceId = WUtil::GetOldUDID();
         if (needUpdateVersion(latestVersion)) return;
         if (eng::UserSettings::instance().getBool(kNeedDownloadSetting, false)) {
-            pq::showScene(pq::kDownloadScene, pq::SceneChange::Replace);
+            pq::navigation().download.open();
         } else {
             WKVT_GLOBAL.init();
-            pq::showScene(pq::kLoginScene, pq::SceneChange::Replace);
+            pq::navigation().login.open();
         }
     } else if (requestFailed) {
         requestFailed = false;
@@ -245,7 +245,7 @@ void GameIPDConnect::retryCallback(void* user, int, int, int) {
     // Without a network a new splash would only fail again: the box comes back instead.
     if (!WSocketConnection::isNetAvailable(self->directoryHost))
         return self->queueFailure(WNotify::GetNotifyString(WNotify::kNetUnavailable));
-    pq::showScene(pq::kSplashScene, pq::SceneChange::Reset);
+    pq::navigation().splash.reset();
 }
 
 void GameIPDConnect::connectclose() {

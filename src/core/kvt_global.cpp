@@ -7,9 +7,9 @@
 #include "core/GameStateHooks.h"
 #include "core/GameStateLinks.h"
 #include "core/IFileManager.h"
+#include "core/Navigation.h"
 #include "core/Passport.h"
 #include "core/PushHandler.h"
-#include "core/SceneHooks.h"
 #include "core/WErrorlog.h"
 #include "core/WGameCmUtil.h"
 #include "core/WMusic.h"
@@ -157,7 +157,7 @@ void kvt_global::init() {
 void kvt_global::gotoFirstScene() {
     if (connection) connection->closeSocket();
     Passport::SetLoginUin("");
-    pq::showScene(pq::kSplashScene, pq::SceneChange::Reset);
+    pq::navigation().splash.reset();
 }
 
 void kvt_global::stopThread() {
@@ -201,7 +201,7 @@ bool kvt_global::OnReceiveInviteCallback(AbstractData* message) {
     if (main == kBossmapRoomMain && sub == kBossmapEnterRoomOkSub) {
         message->autoDelete = false;
         account.bossmapEnterReply.reset(message);
-        pq::showScene(pq::kBossmapRoomScene, pq::SceneChange::Replace);
+        pq::navigation().bossmapRoom.open();
     } else if (main == kBossmapRoomMain && sub == kBossmapBeInviteSub) {
         showInvitePopup(hooks.makeBossmapInvite, "BossmapLayerBeInvite", message);
     } else if (main == kRoomMain && sub == kRoomEnterRoomOkSub) {

@@ -21,7 +21,7 @@ int cornerCode(eng::Vec2 p, eng::Size window) {
     return 0;
 }
 
-int CornerSequences::registerCheat(std::vector<int> sequence, void* target, Callback callback,
+int CornerSequences::registerCheat(std::vector<int> sequence, const void* target, Callback callback,
                                    WeakLifeline owner) {
     if (sequence.empty()) return -1;
     const bool owned = !owner.expired();
@@ -78,7 +78,7 @@ void CornerSequences::callback(int id) const {
     for (const Registration& r : registrations_) {
         if (r.id != id) continue;
         if (r.owned && r.owner.expired()) return;
-        if (r.callback) r.callback(r.target, id, 0, 0);
+        if (r.callback) r.callback(id);
         return;
     }
 }
@@ -111,9 +111,9 @@ void CheatLayer::attachTo(eng::Node* screen) {
     screen->addChild(this);
 }
 
-void CheatLayer::registerCheat(std::vector<int> sequence, void* target,
+void CheatLayer::registerCheat(std::vector<int> sequence, const void* target,
                                pq::CornerSequences::Callback fn, pq::WeakLifeline owner) {
-    sequences_.registerCheat(std::move(sequence), target, fn, std::move(owner));
+    sequences_.registerCheat(std::move(sequence), target, std::move(fn), std::move(owner));
 }
 
 void CheatLayer::InitData() {
@@ -126,21 +126,19 @@ void CheatLayer::InitData() {
     auto own = [this](const int(&codes)[5]) {
         std::vector<int> sequence{getIndex()};
         sequence.insert(sequence.end(), std::begin(codes), std::end(codes));
-        registerCheat(std::move(sequence), this, &CheatLayer::cheatCallback, lifeline());
+        registerCheat(
+            std::move(sequence), this, [this](int id) { ownCallback(id); }, lifeline());
     };
     ownFirstId_ = getIndex();
     own(kSquareCodes);
     own(kMaritalCodes);
 }
 
-void CheatLayer::cheatCallback(void* target, int id, int, int) {
-    auto* frame = static_cast<CheatLayer*>(target);
+void CheatLayer::ownCallback(int id) {
     // Ids count from the first of the panel's own registrations.
-    switch (id - frame->ownFirstId_) {
-    case kSquareId: frame->Send(std::make_unique<SquareGetInfo>(), true, true); return;
-    case kMaritalStatusId:
-        frame->Send(std::make_unique<WeddingGetMaritalStatus>(), true, true);
-        return;
+    switch (id - ownFirstId_) {
+    case kSquareId: Send(std::make_unique<SquareGetInfo>(), true, true); return;
+    case kMaritalStatusId: Send(std::make_unique<WeddingGetMaritalStatus>(), true, true); return;
     default: return;
     }
 }

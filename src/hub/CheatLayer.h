@@ -6,9 +6,10 @@
 /// actions add the one panel to themselves and register their sequence while they set up;
 /// the panel's own two sequences ask the server for the square and the marital status. None
 /// of them opens anything a player could not reach otherwise.
+#include "base/Lifeline.h"
 #include "ui/Layer_Frame.h"
-#include "ui/Lifeline.h"
 
+#include <functional>
 #include <vector>
 
 namespace pq {
@@ -21,7 +22,8 @@ int cornerCode(eng::Vec2 point, eng::Size window);
 /// codes, the hidden mode and the registered sequences.
 class CornerSequences {
 public:
-    using Callback = void (*)(void* target, int id, int, int);
+    /// Given the id of the registration that ran.
+    using Callback = std::function<void(int id)>;
     static constexpr size_t kMaxHistory = 1000;
     static constexpr size_t kMaxRegistrations = 1000;
     /// A registered sequence is tested once the history holds this many codes.
@@ -31,9 +33,9 @@ public:
 
     /// The id the next registration gets.
     int getIndex() const { return lastId_ + 1; }
-    /// `sequence` is {id, codes...}, as built with `getIndex`. A registration whose owner has
-    /// gone is never called. Returns the id it got.
-    int registerCheat(std::vector<int> sequence, void* target, Callback callback,
+    /// `sequence` is {id, codes...}, as built with `getIndex`; `target` is what registered it.
+    /// A registration whose owner has gone is never called. Returns the id it got.
+    int registerCheat(std::vector<int> sequence, const void* target, Callback callback,
                       WeakLifeline owner = {});
     /// Forgets every registration of a target (its screen is leaving).
     void unregisterTarget(const void* target);
@@ -57,7 +59,7 @@ private:
     struct Registration {
         int id;
         std::vector<int> codes;
-        void* target;
+        const void* target;
         Callback callback;
         WeakLifeline owner;
         bool owned;
@@ -88,13 +90,10 @@ public:
     void attachTo(eng::Node* screen);
 
     int getIndex() const { return sequences_.getIndex(); }
-    void registerCheat(std::vector<int> sequence, void* target, pq::CornerSequences::Callback fn,
-                       pq::WeakLifeline owner = {});
+    void registerCheat(std::vector<int> sequence, const void* target,
+                       pq::CornerSequences::Callback fn, pq::WeakLifeline owner = {});
     void unregisterTarget(const void* target) { sequences_.unregisterTarget(target); }
     virtual void callback(int id) { sequences_.callback(id); }
-    /// The panel's own callback: the square (id 0) or the marital status (id 1) through the
-    /// target's `Send`.
-    static void cheatCallback(void* target, int id, int, int);
 
     void InitData() override;
     bool OnReceiveCallback(AbstractData* message) override;
@@ -108,6 +107,8 @@ public:
 private:
     CheatLayer();
     void checkPosition(eng::Vec2 point);
+    /// The panel's own sequences: the square (id 0) or the marital status (id 1).
+    void ownCallback(int id);
 
     pq::CornerSequences sequences_;
     eng::Vec2 lastTouch_;

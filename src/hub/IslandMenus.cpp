@@ -5,6 +5,7 @@
 #include "hub/IslandState.h"
 #include "hub/Scene_IsLand.h"
 
+#include "core/Navigation.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
@@ -14,7 +15,6 @@
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "protocol/system/SystemMessages.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/WuiScrollMenu.h"
 

@@ -4,6 +4,7 @@
 #include "core/BuildSettings.h"
 #include "core/ClientTexts.h"
 #include "core/IFileManager.h"
+#include "core/SceneTag.h"
 #include "core/TalkingDataInterface.h"
 #include "core/UMengInterface.h"
 #include "core/WNotifyManager.h"
@@ -22,7 +23,6 @@
 #include "hub/Scene_Login.h"
 #include "spritekit/WAnimationManager.h"
 #include "ui/ScenePattern.h"
-#include "ui/SceneTag.h"
 #include "ui/zrQoxDirector.h"
 
 #include <algorithm>

@@ -4,6 +4,8 @@
 #include "base/Log.h"
 #include "core/ClientTexts.h"
 #include "core/GameIPDConnect.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/SinaWeiboDelegate.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -30,9 +32,7 @@
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
-#include "ui/Navigation.h"
 #include "ui/ScenePattern.h"
-#include "ui/SceneTag.h"
 #include "ui/WuiMessageBox.h"
 #include "ui/zrQoxDirector.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/ClientTexts.h"
 #include "core/GameStateHooks.h"
+#include "core/Navigation.h"
 #include "core/WMusic.h"
 #include "core/kvt_global.h"
 #include "hub/AccountLayer.h"
@@ -9,7 +10,6 @@
 #include "hub/HelpAboutLayer.h"
 #include "hub/SelectNode.h"
 #include "hub/SelectServerLayer.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "hub/StartPicture.h"
 
 #include "base/Log.h"
+#include "core/Navigation.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Sprite.h"
 #include "protocol/task/TaskMessages.h"
-#include "ui/Navigation.h"
 
 namespace pq {
 

@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -15,9 +17,7 @@
 #include "protocol/task/TaskMessages.h"
 #include "spritekit/WCharacter.h"
 #include "ui/MenuTable.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
-#include "ui/SceneTag.h"
 #include "ui/WDialog.h"
 #include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiNumberTips.h"

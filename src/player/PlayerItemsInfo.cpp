@@ -2,6 +2,7 @@
 
 #include "core/Account.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
@@ -14,7 +15,6 @@
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/spree/SpreeMessages.h"
 #include "protocol/strengthen/StrengthenMessages.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/UiState.h"

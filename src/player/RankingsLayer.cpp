@@ -1,6 +1,8 @@
 #include "player/RankingsLayer.h"
 
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
@@ -9,9 +11,7 @@
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "protocol/player/PlayerMessages.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
-#include "ui/SceneTag.h"
 #include "ui/UiState.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/ResourceName.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
@@ -12,7 +13,6 @@
 #include "engine/Scene.h"
 #include "protocol/recycle/RecycleMessages.h"
 #include "ui/Input.h"
-#include "ui/Navigation.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
 #include "ui/RadioGroupMenu.h"

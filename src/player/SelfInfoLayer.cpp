@@ -6,6 +6,8 @@
 #include "core/Account.h"
 #include "core/ClientTexts.h"
 #include "core/FileData.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/SinaWeiboDelegate.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
@@ -30,7 +32,6 @@
 #include "spritekit/zrQoxSprite.h"
 #include "ui/CloseMenu.h"
 #include "ui/Pictures.h"
-#include "ui/SceneTag.h"
 #include "ui/UiState.h"
 #include "ui/UnchangedRoomUpdate.h"
 #include "ui/WDialog.h"
@@ -71,16 +72,6 @@ constexpr int kGuideStage = 17, kGuideDone = 20;
 /// The friends guide's hint bubble on the panel and the step it moves on to at closing.
 constexpr int kFriendHintSlot = 1, kFriendHintAfterPanel = 5;
 
-SelfInfoLayer::BagFactory& bagFactory() {
-    static SelfInfoLayer::BagFactory factory;
-    return factory;
-}
-
-SelfInfoLayer::TipFactory& tipFactory() {
-    static SelfInfoLayer::TipFactory factory;
-    return factory;
-}
-
 Ptr<Label> whiteLabel(const std::string& text) {
     return Label::create(text, "Helvetica", 24);
 }
@@ -112,14 +103,6 @@ const std::vector<std::string>& slotTexts(const PlayerLookPlayerInfoOk& info, in
     return *lists[std::clamp(slot, 0, rules::kSlotCount - 1)];
 }
 } // namespace
-
-void SelfInfoLayer::setBagFactory(BagFactory factory) {
-    bagFactory() = std::move(factory);
-}
-
-void SelfInfoLayer::setTipFactory(TipFactory factory) {
-    tipFactory() = std::move(factory);
-}
 
 Ptr<SelfInfoLayer> SelfInfoLayer::node() {
     auto panel = Ptr<SelfInfoLayer>::adopt(new SelfInfoLayer());
@@ -231,8 +214,9 @@ void SelfInfoLayer::initMoney(const Size& back) {
 void SelfInfoLayer::initItemsPanel(const Size& back) {
     pq::WeakLifeline weak = lifeline();
     bag_ = nullptr;
-    if (bagFactory()) {
-        if (Ptr<Node> bag = bagFactory()(*this)) {
+    // Without its bag list the panel shows no bag.
+    if (const auto& makeBag = pq::navigation().selfInfoBag; makeBag.filled()) {
+        if (Ptr<Node> bag = makeBag()) {
             bag->setAnchorPoint(Vec2(0, 0));
             bag->setPosition(Vec2(back.width + 20, 62));
             addChild(bag, 1);
@@ -474,7 +458,9 @@ void SelfInfoLayer::toViewEquipInfo(int slot) {
     const float lift = 15 - kSlotScale * (first ? first->contentSize().height : 0);
     const std::vector<std::string>& texts = slotTexts(*info_, slot);
     const bool weapon = slot == rules::kWeaponSlot;
-    Ptr<Node> tip = tipFactory() ? tipFactory()(texts, weapon) : nullptr;
+    // Without the worn-item tip the panel shows the texts on a plain board.
+    const auto& wornItemTip = pq::navigation().wornItemTip;
+    Ptr<Node> tip = wornItemTip.filled() ? wornItemTip(texts, weapon) : nullptr;
     openTip(tip ? tip : makeTip(texts, weapon), back, lift);
 }
 

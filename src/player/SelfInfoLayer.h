@@ -49,17 +49,6 @@ public:
     static constexpr size_t kMaxPictureBytes = AvatarDownload::kMaxBytes;
     static constexpr const char* kPictureFile = "sinaweiboicon";
 
-    /// Makes the bag list the panel embeds (a node that is also a `PanelBagList`); without one
-    /// the panel shows no bag.
-    using BagFactory = std::function<eng::Ptr<eng::Node>(SelfInfoLayer& panel)>;
-    static void setBagFactory(BagFactory factory);
-    /// Makes the tip that describes a worn item from the server's texts for its slot (the
-    /// weapon's tip also lists its skills); without one the panel shows the texts on a plain
-    /// board.
-    using TipFactory =
-        std::function<eng::Ptr<eng::Node>(const std::vector<std::string>& texts, bool weapon)>;
-    static void setTipFactory(TipFactory factory);
-
     static eng::Ptr<SelfInfoLayer> node();
     ~SelfInfoLayer() override;
 

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -21,7 +22,6 @@
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/MenuTable.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/UI_BackgroundLayer.h"

@@ -7,7 +7,7 @@
 ///
 /// The room, the boss-map room, the team challenge and the world-boss hall open it over
 /// themselves; closing asks for the carried lists again, then calls the exit callback.
-#include "ui/Lifeline.h"
+#include "base/Lifeline.h"
 #include "ui/RadioMenuItems.h"
 #include "ui/UI_PushSceneFrame.h"
 

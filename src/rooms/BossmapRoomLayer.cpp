@@ -1,6 +1,8 @@
 #include "rooms/BossmapRoomLayer.h"
 
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -17,10 +19,8 @@
 #include "rooms/BossmapRules.h"
 #include "rooms/RoomCalls.h"
 #include "rooms/RoomRules.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
-#include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
 
 using namespace pq::rooms::calls;

@@ -4,13 +4,13 @@
 /// view-player popup over it. Only the rooms' own sources include it, and take them in with
 /// `using namespace pq::rooms::calls`.
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "protocol/account/AccountMessages.h"
-#include "ui/Navigation.h"
 
 #include <cstdint>
 #include <string>

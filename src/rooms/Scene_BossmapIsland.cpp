@@ -1,5 +1,7 @@
 #include "rooms/Scene_BossmapIsland.h"
 
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
@@ -11,10 +13,8 @@
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "rooms/BossmapHall.h"
 #include "rooms/BossmapInfo.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
-#include "ui/SceneTag.h"
 #include "ui/UiHooks.h"
 #include "ui/WuiHelper.h"
 

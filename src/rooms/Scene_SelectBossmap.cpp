@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -18,11 +20,9 @@
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/RoomCalls.h"
-#include "ui/Navigation.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
-#include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
 #include "widgets/OptionalTeach.h"
 

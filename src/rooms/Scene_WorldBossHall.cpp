@@ -3,6 +3,8 @@
 #include "base/Format.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -16,11 +18,9 @@
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/WorldBossHallListLayer.h"
-#include "ui/Navigation.h"
 #include "ui/PercentFrame.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
-#include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
 
 #include <cmath>
@@ -203,8 +203,8 @@ void Scene_WorldBossHall::initial() {
     arrow(true);
     arrow(false);
     pq::navigation().hiddenSequence(
-        this, std::vector<int>(std::begin(kHiddenCodes), std::end(kHiddenCodes)), this,
-        &Scene_WorldBossHall::cheatCallback, lifeline());
+        this, std::vector<int>(std::begin(kHiddenCodes), std::end(kHiddenCodes)),
+        [this] { cheatCallback(); }, lifeline());
 }
 
 void Scene_WorldBossHall::askState(int32_t index, bool loading) {
@@ -419,11 +419,10 @@ void Scene_WorldBossHall::cancelAccelerate() {
     box_ = nullptr;
 }
 
-void Scene_WorldBossHall::cheatCallback(void* target, int, int, int) {
-    auto* hall = static_cast<Scene_WorldBossHall*>(target);
+void Scene_WorldBossHall::cheatCallback() {
     auto clear = std::make_unique<WorldBossHallAccelerate>();
-    clear->hallId = hall->shown_;
-    hall->Send(std::move(clear), true, true);
+    clear->hallId = shown_;
+    Send(std::move(clear), true, true);
 }
 
 void Scene_WorldBossHall::onRanking() {

@@ -62,9 +62,8 @@ public:
     /// The accelerate box's answer: 2 sends the request.
     void accelerate(int button);
     void cancelAccelerate();
-    /// The hidden touch sequence's callback (the target is the hall): clears the cool-down
-    /// without the confirmation box.
-    static void cheatCallback(void* target, int id, int, int);
+    /// The hidden touch sequence's action: clears the cool-down without the confirmation box.
+    void cheatCallback();
     void onRanking();
     void onLoadout();
     void onExplanation();

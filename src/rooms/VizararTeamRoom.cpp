@@ -1,5 +1,6 @@
 // The challenge screen's team room: the room's seats, buttons and countdown drawn from the team's
 // record, with the team's own buttons (applicants, leave), its start rule and its seat taps.
+#include "core/Navigation.h"
 #include "core/WUtil.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -11,7 +12,6 @@
 #include "rooms/ChallengeScreenParts.h"
 #include "rooms/RoomRules.h"
 #include "rooms/Vizarar_Scene.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/WuiHelper.h"

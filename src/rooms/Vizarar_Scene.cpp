@@ -1,5 +1,7 @@
 #include "rooms/Vizarar_Scene.h"
 
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WUtil.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -10,12 +12,10 @@
 #include "rooms/ChallengeScreenParts.h"
 #include "rooms/CropsItem.h"
 #include "rooms/InvitePopups.h"
-#include "ui/Navigation.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/ScenePattern.h"
-#include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
 
 using namespace pq::challenge;

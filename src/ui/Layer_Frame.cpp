@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "core/GameStateHooks.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -11,8 +13,6 @@
 #include "protocol/ErrorProtocol.h"
 #include "protocol/MessageFactory.h"
 #include "protocol/room/RoomMessages.h"
-#include "ui/Navigation.h"
-#include "ui/SceneTag.h"
 #include "ui/UiState.h"
 
 #include <algorithm>

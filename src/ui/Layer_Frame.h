@@ -15,8 +15,8 @@
 /// A screen derives from it, builds its content in `InitData`, subscribes in `InitProtocol`,
 /// handles replies in `OnReceiveCallback` (returning false for an error reply it leaves to the
 /// frame) and makes its buttons in `InitGlobalButton`.
+#include "base/Lifeline.h"
 #include "net/ProtocolDispatchProcesser.h"
-#include "ui/Lifeline.h"
 #include "ui/WuiLayer.h"
 #include "ui/WuiWindowActionContrlor.h"
 

@@ -4,8 +4,8 @@
 /// before the box even shows. The answer is delivered only while the owner's lifeline holds,
 /// and `onEnd` tells the owner that the notice is over however it ended (answered, faded, cut
 /// short by the next fading text, dropped, or taken down with its scene).
+#include "base/Lifeline.h"
 #include "core/WNotifyManager.h"
-#include "ui/Lifeline.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "ui/RadioMenuItems.h"
 
 #include "base/Format.h"
+#include "core/Navigation.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
@@ -34,11 +35,6 @@ eng::Ptr<eng::Label> textLabel(std::string_view text, float size, eng::Color3B c
     l->setColor(colour);
     l->setAnchorPoint(eng::Vec2(0, 0));
     return l;
-}
-
-RadioMenuItemBuy::FormerPriceMaker& formerPriceMaker() {
-    static RadioMenuItemBuy::FormerPriceMaker maker;
-    return maker;
 }
 
 } // namespace
@@ -176,10 +172,6 @@ void RadioMenuItemLock::setLock(bool locked) {
 // Shop line
 // ------------------------------------------------------------------------------------------
 
-void RadioMenuItemBuy::setFormerPriceMaker(FormerPriceMaker maker) {
-    formerPriceMaker() = std::move(maker);
-}
-
 eng::Ptr<RadioMenuItemBuy> RadioMenuItemBuy::itemWithTarget(Callback callback) {
     auto item = eng::Ptr<RadioMenuItemBuy>::adopt(new RadioMenuItemBuy());
     item->setCallback(std::move(callback));
@@ -268,8 +260,10 @@ void RadioMenuItemBuy::setPrice(int kind, int days, int count, int price, int fu
         formerPrice_->removeFromParent();
         formerPrice_ = nullptr;
     }
-    if (price != fullPrice && formerPriceMaker()) {
-        formerPrice_ = formerPriceMaker()(fullPrice);
+    // The struck-through former price comes from the shop.
+    const auto& formerPrice = pq::navigation().formerPrice;
+    if (price != fullPrice && formerPrice.filled()) {
+        formerPrice_ = formerPrice(fullPrice);
         if (formerPrice_) {
             formerPrice_->setAnchorPoint(eng::Vec2(0, 0));
             formerPrice_->setPosition(price_->contentSize().width, 0);

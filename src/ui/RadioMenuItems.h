@@ -94,10 +94,6 @@ class RadioMenuItemBuy : public pq::TwoPictureItem {
 public:
     /// Days of this many or more mean no day limit.
     static constexpr int kUnlimitedDays = 10000;
-    /// Builds the struck-through former price of a reduced item (the shop fills it in).
-    using FormerPriceMaker = std::function<eng::Ptr<eng::Node>(int fullPrice)>;
-    static void setFormerPriceMaker(FormerPriceMaker maker);
-
     static eng::Ptr<RadioMenuItemBuy> itemWithTarget(Callback callback = nullptr);
     void setString(std::string_view text);
     /// The price text for a currency kind (0 ticket, 1 gold, 3 medal, -1 free) and a limit of

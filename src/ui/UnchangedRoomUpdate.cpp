@@ -1,13 +1,13 @@
 #include "ui/UnchangedRoomUpdate.h"
 
 #include "core/Account.h"
+#include "core/SceneTag.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "net/NetSocketConnection.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/room/RoomMessages.h"
-#include "ui/SceneTag.h"
 
 namespace pq {
 

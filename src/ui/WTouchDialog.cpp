@@ -1,10 +1,10 @@
 #include "ui/WTouchDialog.h"
 
+#include "core/SceneTag.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "ui/Pictures.h"
-#include "ui/SceneTag.h"
 #include "ui/WDialog.h"
 
 using namespace eng;

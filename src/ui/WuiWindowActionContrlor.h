@@ -3,9 +3,9 @@
 /// shade fades in behind it, and grows a little while the shade fades out. The end callbacks
 /// ride on the shade's actions, so without a shade they never come; nor do they once the
 /// controller is gone (its owner may delete it, or itself, while the shade still fades).
+#include "base/Lifeline.h"
 #include "engine/Actions.h"
 #include "engine/Node.h"
-#include "ui/Lifeline.h"
 
 #include <functional>
 

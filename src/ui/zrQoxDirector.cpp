@@ -1,10 +1,10 @@
 #include "ui/zrQoxDirector.h"
 
 #include "base/Log.h"
-#include "core/SceneHooks.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "ui/SceneTag.h"
 
 namespace {
 constexpr float kDesignWidth = 960;
@@ -82,11 +82,12 @@ void zrQoxDirector::backToScene(int tag) {
 }
 
 void zrQoxDirector::installSceneChanger() {
-    pq::setSceneChanger([](pq::SceneChange change, eng::Scene* scene) {
+    pq::navigation().setSceneChanger([](pq::SceneChange change, eng::Scene* scene) {
         zrQoxDirector* director = sharedDirector();
         switch (change) {
         case pq::SceneChange::Run: return director->runWithScene(scene);
         case pq::SceneChange::Replace: return director->replaceScene(scene);
+        case pq::SceneChange::Push: return director->pushScene(scene);
         case pq::SceneChange::Reset: return director->resetToScene(scene);
         }
     });

@@ -36,8 +36,8 @@ public:
     /// Forgets every tag (tests; the engine's stack is the caller's).
     void reset();
 
-    /// Makes the scenes that the core services start (splash, login, download, boss-map room)
-    /// change through this director, so that their tags are on the stack.
+    /// Makes the navigation table's screens change through this director, so that their tags
+    /// are on the stack.
     static void installSceneChanger();
 
     /// The scale that fits the 960 x 640 design to a window of that many pixels, per axis.

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Log.h"
+#include "core/Navigation.h"
 #include "core/ResourceName.h"
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
@@ -14,7 +15,6 @@
 #include "protocol/account/AccountMessages.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
-#include "ui/Navigation.h"
 #include "ui/WuiHelper.h"
 
 #include <algorithm>

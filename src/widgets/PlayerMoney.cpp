@@ -1,12 +1,12 @@
 #include "widgets/PlayerMoney.h"
 
 #include "base/Format.h"
+#include "core/Navigation.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Menu.h"
 #include "protocol/account/AccountMessages.h"
 #include "spritekit/WCharacter.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 
 using namespace eng;

@@ -1,13 +1,13 @@
 #include "widgets/RechargeTipLayer.h"
 
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/WMusic.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 

@@ -3,9 +3,9 @@
 /// description, an equipped mark, a promotion text and one action button (buy, exchange, renew or
 /// use) that opens the buy dialog. The bag's cell derives from it; the buy dialog tells the two
 /// apart by the cell kind.
+#include "base/Lifeline.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
-#include "ui/Lifeline.h"
 #include "widgets/Shop_Buy.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 ///
 /// The calling cell and the callbacks' targets are weak: a list rebuilt under an open dialog, or
 /// a caller that is gone, is simply not told.
-#include "ui/Lifeline.h"
+#include "base/Lifeline.h"
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/UI_PushSceneFrame.h"
 #include "widgets/ShopRules.h"

@@ -7,7 +7,7 @@
 /// The layer has no size of its own and compares touches in its own coordinates without an
 /// anchor offset: added at the origin of a full-screen parent, the rectangle is in the parent's
 /// (design) coordinates.
-#include "ui/Lifeline.h"
+#include "base/Lifeline.h"
 #include "ui/WuiLayerLockTouch.h"
 
 #include <functional>

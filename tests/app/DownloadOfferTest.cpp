@@ -1,14 +1,13 @@
 // The offer of the full resource download, as the table hands it out: what it lists, and that
 // either button keeps the download for good and starts the start flow again.
 #include "app/StartFlowScreens.h"
-#include "core/SceneHooks.h"
+#include "core/Navigation.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/UserSettings.h"
 #include "hub/DownloadRewardsLayer.h"
-#include "ui/Navigation.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -42,13 +41,13 @@ TEST(DownloadOffer, ListsTheLevelTenRewardsAndEitherButtonStartsTheDownload) {
         viaOk ? offer->onOk(nullptr) : offer->onCloseClick(nullptr);
         EXPECT_TRUE(eng::UserSettings::instance().getBool("NEED_DOWNLOAD_MARK", false));
         director.mainLoop();
-        EXPECT_EQ(director.runningScene()->tag(), pq::kSplashScene.tag);
+        EXPECT_EQ(director.runningScene()->tag(), pq::SceneTag::Splash);
         director.reset();
     }
     // The settings outlive the test: later launches must not find the mark.
     eng::UserSettings::instance().setBool("NEED_DOWNLOAD_MARK", false);
     pq::navigation().clearAll();
-    pq::clearSceneHooks();
+    pq::navigation().reset();
     std::filesystem::remove(settings);
 }
 

@@ -1,6 +1,7 @@
 // The shop's pieces that the kit's widgets show: a reduced offer's full price, struck through,
 // right after the price text of its shop line.
 #include "app/EconomyWidgets.h"
+#include "core/Navigation.h"
 #include "economy/ledgementPrice.h"
 #include "engine/Ref.h"
 #include "ui/RadioMenuItems.h"
@@ -26,7 +27,7 @@ TEST(EconomyWidgets, AReducedShopLineShowsItsFullPriceAfterThePrice) {
     EXPECT_EQ(ledgementPrice::strokeEnd(1000), 85);
     line->setPrice(1, -1, -1, 990, 990);
     EXPECT_EQ(line->formerPrice(), nullptr);
-    RadioMenuItemBuy::setFormerPriceMaker(nullptr);
+    pq::navigation().formerPrice.clear();
     line.reset();
     eng::ReleasePool::instance().drain(); // a removed child is let go at the end of a frame
 }

@@ -6,7 +6,7 @@
 #include "core/CoreTestSupport.h"
 #include "core/GameStateHooks.h"
 #include "core/IFileManager.h"
-#include "core/SceneHooks.h"
+#include "core/Navigation.h"
 #include "core/SoundPlayer.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
@@ -63,11 +63,11 @@ protected:
         options.resourceDir = (root / "resources").string();
         options.headless = true;
         eng::Director::instance().reset();
-        pq::clearSceneHooks();
+        pq::navigation().reset();
         WKVT_GLOBAL.initialised = false;
     }
     void TearDown() override {
-        pq::clearSceneHooks();
+        pq::navigation().reset();
         eng::Director::instance().reset();
         pq::setSoundPlayer(nullptr);
         pq::setBuildSettings(pq::BuildSettings{});
@@ -75,7 +75,7 @@ protected:
         fs::remove_all(root);
     }
     void fillSplash() {
-        pq::setSceneFactory(pq::kSplashScene.name, [](int tag) {
+        pq::navigation().splash.fill([](int tag) {
             auto scene = eng::Scene::create();
             scene->setTag(tag);
             return scene;

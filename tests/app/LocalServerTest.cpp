@@ -5,7 +5,7 @@
 #include "app/GameApplication.h"
 #include "core/FileHelper.h"
 #include "core/GameIPDConnect.h"
-#include "core/SceneHooks.h"
+#include "core/Navigation.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
@@ -33,13 +33,16 @@ TEST(LocalServerStart, DirectoryLookupLeadsToTheLoginAndTheGameConnection) {
 
     eng::Director::instance().reset();
     std::vector<int> scenes;
-    pq::clearSceneHooks();
-    pq::setSceneFactory(pq::kLoginScene.name, [&](int tag) {
-        scenes.push_back(tag);
-        auto scene = eng::Scene::create();
-        scene->setTag(tag);
-        return scene;
-    });
+    pq::navigation().reset();
+    WNotifyManager::shareNotifyManager()->clearAllNotify();
+    // The application starts on the splash; the directory's answer leads to the login.
+    for (pq::ScreenEntry* entry : {&pq::navigation().splash, &pq::navigation().login})
+        entry->fill([&](int tag) {
+            scenes.push_back(tag);
+            auto scene = eng::Scene::create();
+            scene->setTag(tag);
+            return scene;
+        });
     eng::LaunchOptions options;
     options.dataDir = (root / "data").string();
     options.resourceDir = (root / "resources").string();
@@ -52,7 +55,7 @@ TEST(LocalServerStart, DirectoryLookupLeadsToTheLoginAndTheGameConnection) {
         GameIPDConnect& directory = *GameIPDConnect::shareInstant();
         directory.connectToIPD();
         directory.update(0);
-        EXPECT_EQ(scenes, (std::vector<int>{102}));
+        EXPECT_EQ(scenes, (std::vector<int>{104, 102}));
         EXPECT_TRUE(WKVT_GLOBAL.initialised);
         // The game port of the client's language (without settings it reads Chinese).
         EXPECT_EQ(directory.serverPort, std::to_string(server.gamePort(WKVT_GLOBAL.language)));
@@ -70,7 +73,7 @@ TEST(LocalServerStart, DirectoryLookupLeadsToTheLoginAndTheGameConnection) {
         EXPECT_EQ(WNotifyManager::shareNotifyManager()->frontMsg(), nullptr);
         directory.connectclose();
     }
-    pq::clearSceneHooks();
+    pq::navigation().reset();
     eng::Director::instance().reset();
     server.stop();
     fs::remove_all(root);

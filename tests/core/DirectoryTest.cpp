@@ -67,9 +67,9 @@ protected:
         WKVT_GLOBAL.locale = "cn";
         WKVT_GLOBAL.macAddress = "00:11:22:aa:bb:cc";
         directory.init();
-        scenes.fill(pq::kSplashScene);
-        scenes.fill(pq::kLoginScene);
-        scenes.fill(pq::kDownloadScene);
+        scenes.fill(pq::navigation().splash);
+        scenes.fill(pq::navigation().login);
+        scenes.fill(pq::navigation().download);
     }
     void TearDown() override {
         directory.connectclose();

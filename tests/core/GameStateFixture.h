@@ -6,7 +6,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "core/GameStateHooks.h"
-#include "core/SceneHooks.h"
+#include "core/Navigation.h"
 #include "core/WErrorlog.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
@@ -79,8 +79,8 @@ inline std::vector<NOTIFY_MSG> takeNotices() {
 /// Scene factories that record what was asked for and make plain tagged scenes.
 struct SceneLog {
     std::vector<int> made;
-    void fill(const pq::SceneRoute& route) {
-        pq::setSceneFactory(route.name, [this](int tag) {
+    void fill(pq::ScreenEntry& entry) {
+        entry.fill([this](int tag) {
             made.push_back(tag);
             auto scene = eng::Scene::create();
             scene->setTag(tag);
@@ -116,7 +116,7 @@ protected:
         g.directoryFlag = false;
         g.backgroundState = -1;
         pq::gameStateHooks() = pq::GameStateHooks{};
-        pq::clearSceneHooks();
+        pq::navigation().reset();
         takeNotices();
         WNotifyManager::shareNotifyManager()->RegisterErrShowLayer(nullptr);
         eng::UserSettings::instance().clear();

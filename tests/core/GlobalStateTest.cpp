@@ -128,7 +128,7 @@ TEST_F(GlobalStateTest, InvitationsAreRoutedByTheirPair) {
     eng::Director::instance().runWithScene(scene);
     frames(1);
     SceneLog scenes;
-    scenes.fill(pq::kBossmapRoomScene);
+    scenes.fill(pq::navigation().bossmapRoom);
     std::vector<std::string> routed;
     auto& hooks = pq::gameStateHooks();
     auto popupFactory = [&](const char* name) {
@@ -328,7 +328,7 @@ TEST_F(GlobalStateTest, MessageHooksAnswerFromTheGameState) {
 
 TEST_F(GlobalStateTest, LostConnectionsRestartFromTheSplash) {
     SceneLog scenes;
-    scenes.fill(pq::kSplashScene);
+    scenes.fill(pq::navigation().splash);
     auto server = std::make_unique<GameServer>();
     connect(*server);
     auto beat = pq::GameConnectionServices().makeHeartbeat(0);
@@ -353,7 +353,7 @@ TEST_F(GlobalStateTest, GotoFirstSceneWithoutFactoryShowsNothing) {
     g.gotoFirstScene();
     frames(1);
     EXPECT_EQ(eng::Director::instance().runningScene(), nullptr);
-    EXPECT_TRUE(log.contains("Scene_Splash"));
+    EXPECT_TRUE(log.contains("'splash'"));
 }
 
 } // namespace

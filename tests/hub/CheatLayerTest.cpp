@@ -15,8 +15,8 @@ const std::vector<int> kOpening{1, 2, 3, 4, 1, 2, 3, 4, 1};
 
 struct Calls {
     std::vector<int> ids;
-    static void record(void* target, int id, int, int) {
-        static_cast<Calls*>(target)->ids.push_back(id);
+    CornerSequences::Callback record() {
+        return [this](int id) { ids.push_back(id); };
     }
 };
 
@@ -45,7 +45,7 @@ TEST(CornerCode, CornersAreStrictThirds) {
 TEST(CornerSequences, OpeningTogglesAndGatesTheRegisteredSequences) {
     CornerSequences s(kOpening);
     Calls calls;
-    s.registerCheat({s.getIndex(), 4, 4, 4, 4, 4}, &calls, &Calls::record);
+    s.registerCheat({s.getIndex(), 4, 4, 4, 4, 4}, &calls, calls.record());
     // Off: the registered sequence is not tested.
     touchAll(s, {4, 4, 4, 4, 4});
     EXPECT_TRUE(calls.ids.empty());
@@ -66,8 +66,8 @@ TEST(CornerSequences, TheLastRegisteredWinsAndGoneOwnersAreNotCalled) {
     CornerSequences s(kOpening);
     Calls first, second;
     auto owner = std::make_shared<const char>(0);
-    s.registerCheat({s.getIndex(), 3, 3, 3, 3, 3}, &first, &Calls::record);
-    s.registerCheat({s.getIndex(), 3, 3, 3, 3, 3}, &second, &Calls::record, owner);
+    s.registerCheat({s.getIndex(), 3, 3, 3, 3, 3}, &first, first.record());
+    s.registerCheat({s.getIndex(), 3, 3, 3, 3, 3}, &second, second.record(), owner);
     touchAll(s, kOpening);
     touchAll(s, {3, 3, 3, 3, 3});
     EXPECT_TRUE(first.ids.empty());
@@ -94,7 +94,7 @@ TEST(CornerSequences, Limits) {
 
     Calls calls;
     for (int i = 0; i <= 1000; ++i)
-        s.registerCheat({s.getIndex(), 2, 2, 2, 2, 2}, &calls, &Calls::record);
+        s.registerCheat({s.getIndex(), 2, 2, 2, 2, 2}, &calls, calls.record());
     EXPECT_EQ(s.getIndex(), 1001);
     // The next touch drops every registration and the ids start again.
     s.touch(0);

@@ -2,6 +2,8 @@
 
 #include "battle/scenes/WBFireWorks.h"
 #include "battle/scenes/WBWin.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WNotifyManager.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -13,8 +15,6 @@
 #include "protocol/room/RoomMessages.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxAnimationPool.h"
-#include "ui/Navigation.h"
-#include "ui/SceneTag.h"
 #include "ui/UI_BackgroundLayer.h"
 
 #include <gtest/gtest.h>

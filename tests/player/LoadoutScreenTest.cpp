@@ -6,11 +6,11 @@
 #include "ui/PackageFixture.h"
 
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "engine/Scene.h"
 #include "player/SkillPropSetting.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/player/PlayerMessages.h"
-#include "ui/Navigation.h"
 #include "ui/WuiScrollMenu.h"
 #include "ui/WuiSelectItem.h"
 #include "widgets/PlayerMoney.h"

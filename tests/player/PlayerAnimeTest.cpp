@@ -2,6 +2,7 @@
 // group, the badges, the skill previews over time and the touch that opens the information panel.
 #include "widgets/PlayerAnime.h"
 #include "base/Clock.h"
+#include "core/Navigation.h"
 #include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -9,7 +10,6 @@
 #include "spritekit/KitTestSupport.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
-#include "ui/Navigation.h"
 
 using namespace kittest;
 

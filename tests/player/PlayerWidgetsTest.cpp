@@ -1,11 +1,11 @@
 #include "ui/PackageFixture.h"
 
+#include "core/Navigation.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "player/PropertyPart.h"
-#include "ui/Navigation.h"
 #include "ui/WBNum.h"
 #include "widgets/PlayerInfo.h"
 #include "widgets/PlayerMoney.h"

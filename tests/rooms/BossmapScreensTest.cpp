@@ -11,6 +11,7 @@
 #include "rooms/Scene_WorldBossHall.h"
 
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "engine/Label.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
@@ -18,7 +19,6 @@
 #include "protocol/task/TaskMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
 #include "rooms/Room_Map.h"
-#include "ui/Navigation.h"
 #include "ui/WuiScrollMenu.h"
 
 namespace {
@@ -630,23 +630,23 @@ TEST_F(BossmapScreensTest, LeavingTheSelectionMidGuideEndsOnlyTheBossMapGuide) {
 
 TEST_F(BossmapScreensTest, TheWorldBossHallsHiddenSequenceClearsTheCoolDownAtOnce) {
     std::vector<int> codes;
-    void* target = nullptr;
-    void (*callback)(void*, int, int, int) = nullptr;
+    eng::Node* screen = nullptr;
+    std::function<void()> run;
     pq::WeakLifeline owner;
-    pq::navigation().hiddenSequence.fill([&](eng::Node*, const std::vector<int>& c, void* t,
-                                             void (*f)(void*, int, int, int), pq::WeakLifeline o) {
-        codes = c;
-        target = t;
-        callback = f;
-        owner = o;
-    });
+    pq::navigation().hiddenSequence.fill(
+        [&](eng::Node* on, const std::vector<int>& c, std::function<void()> f, pq::WeakLifeline o) {
+            codes = c;
+            screen = on;
+            run = std::move(f);
+            owner = o;
+        });
     auto hall = Scene_WorldBossHall::node();
     scene->addChild(hall);
     frames(1);
     EXPECT_EQ(codes.size(), 5u);
-    EXPECT_EQ(target, hall.get());
+    EXPECT_EQ(screen, hall.get());
     EXPECT_FALSE(owner.expired());
-    ASSERT_NE(callback, nullptr);
+    ASSERT_TRUE(run);
     auto* state = new WorldBossHallGetRoomStateOk();
     state->hallIds = {0, 1};
     state->bossHpMax = 100;
@@ -654,7 +654,7 @@ TEST_F(BossmapScreensTest, TheWorldBossHallsHiddenSequenceClearsTheCoolDownAtOnc
     state->bossResources = {"a", "b", "c", "d"};
     hall->OnReceiveCallback(state);
     flushToPeer();
-    callback(target, 3, 0, 0);
+    run();
     const auto clears = uitest::sent<WorldBossHallAccelerate>(flushToPeer());
     ASSERT_EQ(clears.size(), 1u);
     EXPECT_EQ(clears[0].hallId, hall->shownIndex());

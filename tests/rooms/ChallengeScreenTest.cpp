@@ -11,12 +11,12 @@
 #include "rooms/Vizarar_Scene.h"
 
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "engine/Label.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "ui/Input.h"
-#include "ui/Navigation.h"
 #include "ui/RadioGroupMenu.h"
 
 #include <gtest/gtest.h>

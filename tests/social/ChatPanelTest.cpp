@@ -2,6 +2,8 @@
 // them into banners and floating lines, the level-up push, and the rows of the lists.
 #include "ChatFixture.h"
 
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "engine/Actions.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -10,9 +12,7 @@
 #include "protocol/system/SystemMessages.h"
 #include "social/chat/ChatRules.h"
 #include "ui/Input.h"
-#include "ui/Navigation.h"
 #include "ui/RadioGroupMenu.h"
-#include "ui/SceneTag.h"
 #include "ui/WuiMultiLabelTTF.h"
 #include "ui/WuiScrollMenu.h"
 

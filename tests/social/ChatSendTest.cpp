@@ -2,12 +2,12 @@
 // input limits by channel and language, and the channel pop-up.
 #include "ChatFixture.h"
 
+#include "core/Navigation.h"
 #include "core/WNotifyManager.h"
 #include "engine/MenuItem.h"
 #include "protocol/error/ErrorMessages.h"
 #include "social/chat/ChatRules.h"
 #include "ui/Input.h"
-#include "ui/Navigation.h"
 #include "ui/WuiTextFieldTTF.h"
 
 using namespace chattest;

@@ -1,9 +1,9 @@
 #include "social/friends/FriendRules.h"
+#include "core/SceneTag.h"
 #include "protocol/community/CommunityMessages.h"
 #include "protocol/friend/FriendMessages.h"
 #include "social/community/CommunityHelper.h"
 #include "social/friends/ViewPlayerRules.h"
-#include "ui/SceneTag.h"
 
 #include <gtest/gtest.h>
 

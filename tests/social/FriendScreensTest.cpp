@@ -4,6 +4,7 @@
 
 #include "core/Account.h"
 #include "core/GameStateHooks.h"
+#include "core/Navigation.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -22,7 +23,6 @@
 #include "social/players/OnlinePlayer.h"
 #include "ui/CloseMenu.h"
 #include "ui/Input.h"
-#include "ui/Navigation.h"
 #include "ui/WErrShowLayer.h"
 #include "ui/WuiLayer.h"
 #include "ui/WuiScrollMenu.h"

@@ -1,9 +1,9 @@
 // The touch lock and the guide kit's lock, driven by real touches through the dispatcher.
 #include "widgets/GuideFixture.h"
 
+#include "base/Lifeline.h"
 #include "engine/Director.h"
 #include "tutorial/guide/GuideClass.h"
-#include "ui/Lifeline.h"
 #include "ui/WDialog.h"
 #include "widgets/WuiTeachLayerLockTouch.h"
 

@@ -2,8 +2,8 @@
 #include "../core/LogCapture.h"
 #include "UiFixture.h"
 #include "core/ClientTexts.h"
-#include "core/SceneHooks.h"
-#include "ui/SceneTag.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 
 using namespace eng;
 using uitest::UiTest;
@@ -108,13 +108,13 @@ TEST_F(DirectorTest, AnUnfilledScreenSaysSoAndAFilledOneOpensThroughTheDirector)
 namespace {
 
 TEST_F(DirectorTest, ScenesTheCoreServicesStartGoThroughTheTagStack) {
-    pq::setSceneFactory(pq::kSplashScene.name, [](int tag) { return tagged(tag); });
-    pq::setSceneFactory(pq::kLoginScene.name, [](int tag) { return tagged(tag); });
+    pq::navigation().splash.fill([](int tag) { return tagged(tag); });
+    pq::navigation().login.fill([](int tag) { return tagged(tag); });
     zrQoxDirector::installSceneChanger();
-    EXPECT_TRUE(pq::showScene(pq::kSplashScene, pq::SceneChange::Run));
-    EXPECT_TRUE(pq::showScene(pq::kLoginScene, pq::SceneChange::Replace));
+    EXPECT_TRUE(pq::navigation().splash.run());
+    EXPECT_TRUE(pq::navigation().login.open());
     expectStacks({pq::SceneTag::Login});
-    pq::clearSceneHooks();
+    pq::navigation().reset();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // items' pictures and price texts, the pop-up menu and the check box.
 #include "WidgetFixture.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -48,7 +49,7 @@ protected:
     void TearDown() override {
         pq::setClientTexts(nullptr);
         WKVT_GLOBAL.language.clear();
-        RadioMenuItemBuy::setFormerPriceMaker(nullptr);
+        pq::navigation().formerPrice.clear();
         WidgetTest::TearDown();
     }
     MenuItem::Callback log(int id) {
@@ -224,7 +225,7 @@ TEST_F(RadioGroupTest, PriceTextsFollowCurrencyAndLimit) {
 
 TEST_F(RadioGroupTest, AReducedPriceShowsOneFormerPriceWhateverTheCalls) {
     std::vector<int> made;
-    RadioMenuItemBuy::setFormerPriceMaker([&](int fullPrice) {
+    pq::navigation().formerPrice.fill([&](int fullPrice) {
         made.push_back(fullPrice);
         return eng::Ptr<Node>(Label::create(std::to_string(fullPrice), "Helvetica", 20));
     });

@@ -35,6 +35,8 @@ void UiTest::SetUp() {
     eng::setFiles(std::make_shared<eng::DirectoryFileSource>(pictureFolder()));
     zrQoxDirector::sharedDirector()->reset();
     pq::navigation().clearAll();
+    // Screens change through the director's tag stack, as in the game.
+    zrQoxDirector::installSceneChanger();
     pq::uiHooks() = pq::UiHooks();
     clearNotices();
     WKVT_GLOBAL.setConnection(nullptr);

@@ -3,6 +3,7 @@
 // plain coloured rectangles of their real sizes in a temporary folder; touches given in design
 // points (y up) through the engine's own dispatcher; and, on request, a game connection to a
 // loopback peer that sends framed server messages.
+#include "core/Navigation.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
@@ -17,7 +18,6 @@
 #include "net/ProtocolReader.h"
 #include "net/Scrambler.h"
 #include "ui/GlobalTipsDialog.h"
-#include "ui/Navigation.h"
 #include "ui/UiHooks.h"
 #include "ui/VIPTipsDialog.h"
 #include "ui/zrQoxDirector.h"

@@ -4,6 +4,7 @@
 #include "WidgetFixture.h"
 #include "core/ClientTexts.h"
 #include "core/GameStateHooks.h"
+#include "core/Navigation.h"
 #include "core/kvt_global.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -11,7 +12,6 @@
 #include "engine/TextureCache.h"
 #include "protocol/community/CommunityMessages.h"
 #include "protocol/room/RoomMessages.h"
-#include "ui/Navigation.h"
 #include "ui/WBNum.h"
 #include "ui/WuiScrollMenu.h"
 

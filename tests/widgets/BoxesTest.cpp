@@ -2,6 +2,7 @@
 // through their real buttons.
 #include "widgets/GuideFixture.h"
 
+#include "base/Lifeline.h"
 #include "core/BuildSettings.h"
 #include "core/ClientTexts.h"
 #include "core/GameStateHooks.h"
@@ -10,7 +11,6 @@
 #include "engine/MenuItem.h"
 #include "protocol/bulletin/BulletinMessages.h"
 #include "protocol/task/TaskMessages.h"
-#include "ui/Lifeline.h"
 #include "ui/WuiScrollLayer.h"
 #include "widgets/NoticeBoxes.h"
 #include "widgets/RechargeTipLayer.h"

@@ -6,13 +6,9 @@
 #include "battle/scenes/loading/WBBackGroundLayer.h"
 #include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/sim/WMap.h"
+#include "core/Navigation.h"
 #include "core/WMusic.h"
 #include "engine/Layer.h"
-
-std::function<eng::Ptr<eng::Node>()>& BossBattleScene::hudFactory() {
-    static std::function<eng::Ptr<eng::Node>()> factory;
-    return factory;
-}
 
 BossBattleScene::BossBattleScene() = default;
 
@@ -68,8 +64,10 @@ void BossBattleScene::LoadingMap(const WMap& map) {
 }
 
 void BossBattleScene::SetHudLayer() {
-    if (m_hud || !hudFactory()) return;
-    eng::Ptr<eng::Node> hud = hudFactory()();
+    // The display comes from the feature that builds it: a node that is a `BossHudView`.
+    const pq::PanelEntry& makeHud = pq::navigation().bossHud;
+    if (m_hud || !makeHud.filled()) return;
+    eng::Ptr<eng::Node> hud = makeHud();
     hudView_ = dynamic_cast<BossHudView*>(hud.get());
     if (!hud || !hudView_) {
         hudView_ = nullptr;

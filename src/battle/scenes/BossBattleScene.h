@@ -29,10 +29,6 @@ public:
     static constexpr int kBattleMusic = BattleScene::kBattleMusic;
     static constexpr const char* kPlayTimeEvent = "play_boss_battle_time";
 
-    /// The display comes from the feature that builds it (filled by the application): a node
-    /// that is a `BossHudView`, or null.
-    static std::function<eng::Ptr<eng::Node>()>& hudFactory();
-
     /// The scene, scaled from the 960 x 640 design to the window, with its notice layer.
     static eng::Ptr<BossBattleScene> scene();
     ~BossBattleScene() override;

@@ -14,12 +14,12 @@
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WPet.h"
 #include "battle/sim/shells/WBossBullet.h"
+#include "core/Navigation.h"
 #include "core/WMusic.h"
 #include "core/kvt_global.h"
 #include "engine/Layer.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
-#include "ui/Navigation.h"
 
 #include <cmath>
 

@@ -20,6 +20,7 @@
 #include "battle/sim/fighters/WPet.h"
 #include "core/Account.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/WErrorlog.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
@@ -33,7 +34,6 @@
 #include "spritekit/WCharacter.h"
 #include "spritekit/zrQoxAudio.h"
 #include "spritekit/zrQoxPlistSprite.h"
-#include "ui/Navigation.h"
 #include "ui/UiState.h"
 
 #include <algorithm>
@@ -110,11 +110,6 @@ const char* GameFrontLayer::eventName(int code) {
     case FirstKillCamera: return "EVENT_FIRST_KILL_CAMERA";
     default: return "EVENT_UNKNOWN";
     }
-}
-
-std::function<eng::Ptr<eng::Node>(int, b2Vec2)>& GameFrontLayer::fingerFactory() {
-    static std::function<eng::Ptr<eng::Node>(int, b2Vec2)> factory;
-    return factory;
 }
 
 std::vector<b2Vec2> GameFrontLayer::fallbackTreasurePoints() {
@@ -211,10 +206,11 @@ void GameFrontLayer::BuildHero() {
     const SystemGetIslandStateOk* island = WKVT_GLOBAL.islandState.get();
     // The drag hints belong to the tutorial's own battle, not to a fight reached while a guide
     // step elsewhere still waits.
+    const auto& finger = pq::navigation().tutorialFinger;
     if (own && pq::inTutorialBattle() && (!island || island->teachMode != kHintlessGuide) &&
-        fingerFactory()) {
-        m_tutorialFinger = fingerFactory()(1, b2Vec2(-1, -1));
-        m_tutorialFinger2 = fingerFactory()(1, b2Vec2(1, -1));
+        finger.filled()) {
+        m_tutorialFinger = finger(1, eng::Vec2(-1, -1));
+        m_tutorialFinger2 = finger(1, eng::Vec2(1, -1));
         if (m_tutorialFinger) {
             m_tutorialFinger->setScaleX(-0.7f);
             m_tutorialFinger->setScaleY(0.7f);

@@ -259,10 +259,6 @@ public:
     WMap m_map;
     /// Drag hints on the own hero while the guided tutorial runs (the bottom bar shows them).
     eng::Ptr<eng::Node> m_tutorialFinger, m_tutorialFinger2;
-    /// Makes a tutorial finger of an action and a direction (filled by the application, since
-    /// the tutorials live above the battle); unfilled, no finger is made.
-    static std::function<eng::Ptr<eng::Node>(int action, b2Vec2 direction)>& fingerFactory();
-
     // The client AI's memory besides its step: the layer's own, cleared at every turn start so
     // that a turn cut short by the timer leaves nothing (a combination index, a half-walked
     // wait) to the next AI hero.

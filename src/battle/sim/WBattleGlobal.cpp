@@ -4,6 +4,7 @@
 #include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WHero.h"
+#include "core/Navigation.h"
 #include "core/kvt_global.h"
 #include "engine/Node.h"
 #include "protocol/Columns.h"
@@ -24,11 +25,6 @@ WBattleGlobal& WBattleGlobal::shared() {
     auto& record = WKVT_GLOBAL.battleGlobal;
     if (!record) record = std::make_unique<WBattleGlobal>();
     return static_cast<WBattleGlobal&>(*record);
-}
-
-std::function<eng::Ptr<eng::Node>()>& WBattleGlobal::tipsFactory() {
-    static std::function<eng::Ptr<eng::Node>()> factory;
-    return factory;
 }
 
 void WBattleGlobal::resetForBattle() {
@@ -208,7 +204,8 @@ WHero* WBattleGlobal::heroWithId(int playerId) const {
 }
 
 eng::Node* WBattleGlobal::GetTips() {
-    if (!tips && tipsFactory()) tips = tipsFactory()();
+    const pq::PanelEntry& makeTips = pq::navigation().battleTips;
+    if (!tips && makeTips.filled()) tips = makeTips();
     return tips.get();
 }
 

@@ -129,9 +129,6 @@ public:
     void endBossMap();
     void endTeach();
 
-    /// Filled by the scenes: makes the battle tips node.
-    static std::function<eng::Ptr<eng::Node>()>& tipsFactory();
-
     eng::Ptr<eng::Node> tips;
     std::vector<eng::Ptr<WHero>> heroes;
     WHero* ownHero = nullptr;

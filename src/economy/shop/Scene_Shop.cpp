@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -15,7 +16,6 @@
 #include "protocol/purchase/PurchaseMessages.h"
 #include "protocol/trate/TrateMessages.h"
 #include "spritekit/WAnimationManager.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/ScenePattern.h"

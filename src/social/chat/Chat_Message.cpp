@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -12,9 +14,7 @@
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "social/chat/ChatRules.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
-#include "ui/SceneTag.h"
 #include "ui/WuiScrollMenu.h"
 #include "ui/zrQoxDirector.h"
 

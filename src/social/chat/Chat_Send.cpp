@@ -1,6 +1,7 @@
 #include "social/chat/Chat_Send.h"
 
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -16,7 +17,6 @@
 #include "protocol/purchase/PurchaseMessages.h"
 #include "social/chat/ChatRules.h"
 #include "ui/Input.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 
 #include <string>

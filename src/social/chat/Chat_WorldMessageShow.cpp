@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/ClientTexts.h"
+#include "core/SceneTag.h"
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -10,7 +11,6 @@
 #include "engine/Scene.h"
 #include "social/chat/ChatRules.h"
 #include "ui/Pictures.h"
-#include "ui/SceneTag.h"
 #include "ui/WuiCliper.h"
 #include "ui/WuiMultiLabelTTF.h"
 

@@ -1,5 +1,7 @@
 #include "social/chat/Layer_Chat.h"
 
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WMusic.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -15,10 +17,8 @@
 #include "social/chat/Chat_Message.h"
 #include "social/chat/Chat_Send.h"
 #include "social/chat/Chat_WorldMessageShow.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 #include "ui/RadioGroupMenu.h"
-#include "ui/SceneTag.h"
 #include "ui/UI_BackgroundLayer.h"
 
 using namespace pq::chat;

@@ -2,6 +2,8 @@
 
 #include "core/Account.h"
 #include "core/GameStateHooks.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -14,9 +16,7 @@
 #include "protocol/friend/FriendMessages.h"
 #include "social/friends/FriendLayer.h"
 #include "social/friends/FriendLayerHelper.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
-#include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
 

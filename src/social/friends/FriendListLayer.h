@@ -4,9 +4,9 @@
 /// friend on a press; the other-sex picker lists only friends of the other sex and offers a
 /// small menu: pick, mail, private chat, view. While open they take the friend-list replies
 /// from the friends screen and give them back however they close.
+#include "base/Lifeline.h"
 #include "social/friends/FriendRules.h"
 #include "ui/Layer_Frame.h"
-#include "ui/Lifeline.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "social/friends/ViewPlayerRules.h"
 
+#include "core/SceneTag.h"
 #include "core/WUtil.h"
-#include "ui/SceneTag.h"
 
 #include <algorithm>
 #include <charconv>

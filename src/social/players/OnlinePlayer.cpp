@@ -2,6 +2,8 @@
 
 #include "core/Account.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
@@ -10,9 +12,7 @@
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "social/friends/FriendLayerHelper.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
-#include "ui/SceneTag.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
 #include "widgets/OnlineOwnerInfo.h"

@@ -14,11 +14,11 @@
 #include "battle/sim/WTreasure.h"
 #include "battle/sim/fighters/WPet.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/WNotifyManager.h"
 #include "engine/Layer.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WCharacter.h"
-#include "ui/Navigation.h"
 
 #include <gtest/gtest.h>
 

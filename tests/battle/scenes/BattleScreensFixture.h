@@ -4,12 +4,12 @@
 // leave through (recorded, each giving a plain scene), and the decoded messages the client sent.
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
+#include "core/Navigation.h"
 #include "engine/Label.h"
 #include "net/ProtocolReader.h"
 #include "protocol/battle/BattleMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "ui/Layer_Frame.h"
-#include "ui/Navigation.h"
 #include "ui/PackageFixture.h"
 #include "ui/WuiMessageBox.h"
 

@@ -20,6 +20,7 @@
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WPet.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
@@ -191,10 +192,10 @@ protected:
         rec.prevActorFlag = -1;
 
         battle = BossBattleScene::scene();
-        BossBattleScene::hudFactory() = [this]() -> eng::Ptr<eng::Node> {
+        pq::navigation().bossHud.fill([this]() -> eng::Ptr<eng::Node> {
             hud = FakeHud::create();
             return hud;
-        };
+        });
         battle->SetHudLayer();
         director.runWithScene(battle);
         director.mainLoop();
@@ -205,7 +206,7 @@ protected:
     }
     void TearDown() override {
         WKVT_GLOBAL.teachRunning = false;
-        BossBattleScene::hudFactory() = nullptr;
+        pq::navigation().bossHud.clear();
         if (layer) layer->removeFromParent();
         layer.reset();
         own.reset();

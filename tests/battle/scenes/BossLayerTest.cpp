@@ -9,6 +9,7 @@
 #include "battle/scenes/hud/WHudTime.h"
 #include "battle/sim/WBUtil.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
@@ -1012,7 +1013,7 @@ TEST_F(BossLayer, AfterAGuideStepAnUnplayedOwnTurnRunsOutPassesAndReportsItsEnd)
     rec.guais = {monster};
     // An island guide step left its flag set: this battle is no tutorial and plays.
     WKVT_GLOBAL.teachRunning = true;
-    BossBattleScene::hudFactory() = [] { return eng::Ptr<eng::Node>(WBossHud::node()); };
+    pq::navigation().bossHud.fill([] { return eng::Ptr<eng::Node>(WBossHud::node()); });
     eng::Ptr<BossBattleScene> scene = BossBattleScene::scene();
     scene->LoadingResource(bossMap());
     scene->SetHudLayer();

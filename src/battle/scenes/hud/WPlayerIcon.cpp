@@ -6,11 +6,11 @@
 #include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/fighters/WShopCharacter.h"
+#include "core/Navigation.h"
 #include "core/kvt_global.h"
 #include "engine/ClippingNode.h"
 #include "engine/MenuItem.h"
 #include "protocol/account/AccountMessages.h"
-#include "ui/Navigation.h"
 #include "ui/Pictures.h"
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
+#include "core/Navigation.h"
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -304,9 +305,10 @@ void WBNotScaleLayer::showFingerLeft(bool show) {
             (*finger)->removeFromParent(true);
             finger->reset();
         }
-    if (auto& make = GameFrontLayer::fingerFactory()) {
-        m_rightFinger = make(1, b2Vec2(1, -1));
-        m_leftFinger = make(1, b2Vec2(-1, -1));
+    // The fingers come from the tutorials, which live above the battle.
+    if (const auto& finger = pq::navigation().tutorialFinger; finger.filled()) {
+        m_rightFinger = finger(1, eng::Vec2(1, -1));
+        m_leftFinger = finger(1, eng::Vec2(-1, -1));
     }
     if (m_rightFinger) {
         m_rightFinger->setScale(kFingerScale);

@@ -7,6 +7,7 @@
 #include "battle/scenes/loading/WTips.h"
 #include "battle/sim/WBEvent.h"
 #include "battle/sim/fighters/WShopCharacter.h"
+#include "core/Navigation.h"
 #include "core/WNotifyManager.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/player/PlayerMessages.h"
@@ -26,10 +27,10 @@ protected:
 
     void SetUp() override {
         BattleScreensTest::SetUp();
-        WBattleGlobal::tipsFactory() = [] { return eng::Ptr<eng::Node>(WTips::node()); };
+        pq::navigation().battleTips.fill([] { return eng::Ptr<eng::Node>(WTips::node()); });
     }
     void TearDown() override {
-        WBattleGlobal::tipsFactory() = nullptr;
+        pq::navigation().battleTips.clear();
         BattleScreensTest::TearDown();
     }
     void start(const RoomMakePairOk& pair) {

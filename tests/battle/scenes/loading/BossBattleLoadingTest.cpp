@@ -8,6 +8,7 @@
 #include "battle/scenes/loading/WBattleLoadingPlayerName.h"
 #include "battle/scenes/loading/WBossBattleLoading.h"
 #include "battle/scenes/loading/WTips.h"
+#include "core/Navigation.h"
 #include "core/WNotifyManager.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/player/PlayerMessages.h"
@@ -26,13 +27,13 @@ protected:
 
     void SetUp() override {
         BossScreensTest::SetUp();
-        WBattleGlobal::tipsFactory() = [] { return eng::Ptr<eng::Node>(WTips::node()); };
-        BossBattleScene::hudFactory() = [] { return eng::Ptr<eng::Node>(WBossHud::node()); };
+        pq::navigation().battleTips.fill([] { return eng::Ptr<eng::Node>(WTips::node()); });
+        pq::navigation().bossHud.fill([] { return eng::Ptr<eng::Node>(WBossHud::node()); });
     }
     void TearDown() override {
         loading = nullptr;
-        BossBattleScene::hudFactory() = nullptr;
-        WBattleGlobal::tipsFactory() = nullptr;
+        pq::navigation().bossHud.clear();
+        pq::navigation().battleTips.clear();
         BossScreensTest::TearDown();
     }
     void start(const BossmapRoomMakePairOk& pair) {

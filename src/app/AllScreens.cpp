@@ -1,0 +1,31 @@
+#include "app/AllScreens.h"
+
+#include "app/AccountScreens.h"
+#include "app/BarScreens.h"
+#include "app/BattleScreens.h"
+#include "app/ChatScreens.h"
+#include "app/EconomyWidgets.h"
+#include "app/FriendScreens.h"
+#include "app/GuideServices.h"
+#include "app/IslandScreens.h"
+#include "app/PlayerScreens.h"
+#include "app/RoomScreens.h"
+#include "app/StartFlowScreens.h"
+
+namespace pq {
+
+void fillAllScreens() {
+    fillStartFlowScreens();
+    fillIslandScreens();
+    fillEconomyWidgets();
+    fillGuideServices();
+    fillAccountScreens();
+    fillChatScreens();
+    fillFriendScreens();
+    fillBarScreens();
+    fillRoomScreens();
+    fillPlayerScreens();
+    fillBattleScreens();
+}
+
+} // namespace pq

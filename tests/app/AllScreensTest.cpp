@@ -1,0 +1,65 @@
+// Once the application has filled the navigation table, every entry has its screen, but for
+// the screens that are not built yet; that list shrinks as they arrive.
+#include "app/AllScreens.h"
+#include "core/GameStateHooks.h"
+#include "core/Navigation.h"
+#include "protocol/system/BindAccountTipsSettings.h"
+#include "ui/UiHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The entries whose screens are not built yet, in the table's order.
+const std::vector<std::string> kNotBuiltYet = {
+    "teach",
+    "selectStrengthen",
+    "mosaic",
+    "strengthen",
+    "recast",
+    "transfer",
+    "upStar",
+    "merge",
+    "petCenter",
+    "selectPet",
+    "callPet",
+    "petInheritance",
+    "petCulture",
+    "petTraining",
+    "communityHall",
+    "communityRoom",
+    "presidentFunction",
+    "communityMemberList",
+    "communitySkill",
+    "exchange",
+    "vip",
+    "lottery",
+    "dailyRewards",
+    "growup",
+    "siphonSelect",
+    "payLayer",
+    "mail",
+    "tasks",
+    "feedback",
+    "firstRecharge",
+    "weibo",
+    "giftCode",
+    "rebirth",
+    "inviteCode",
+    "writeMail",
+};
+
+TEST(AllScreens, EveryEntryIsFilledButTheScreensNotBuiltYet) {
+    pq::fillAllScreens();
+    EXPECT_EQ(pq::navigation().unfilled(), kNotBuiltYet)
+        << "a new entry needs its fill in app/, and a screen that is built leaves the list";
+    pq::navigation().reset();
+    pq::gameStateHooks() = pq::GameStateHooks{};
+    pq::uiHooks() = pq::UiHooks{};
+    pq::setBindAccountTipsSettings(nullptr);
+}
+
+} // namespace
