@@ -166,3 +166,14 @@ struct TrateGetShopList : Message<TrateGetShopList, Family::Trate, 13> {
     int32_t page = 1;
     void fields(auto& io) { io(shopKind, page); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Trate> {
+    using type =
+        pq::MessageList<TrateGetShopListOk, TrateBuyItems, TrateBuyItemsOk, TrateBuyExchange,
+                        TrateBuyExchangeOk, pq::At<TrateGetPromotShopListOK, 8>,
+                        pq::AsSub<TrateBuyItems, 9>, pq::At<TrateBuyItemsOk, 10>, TrateGetItemPrice,
+                        TrateGetItemPriceOk, TrateGetShopList,
+                        pq::At<TrateGetShopList, TrateGetShopList::kPromotionSub>>;
+};
