@@ -158,6 +158,62 @@ TEST_F(FrameTest, EveryFrameOnStageDecodesItsOwnCopyInRegistrationOrder) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+/// A screen that subscribes to its replies by type and leaves the rest to the frame.
+struct TypedScreen : Layer_Frame {
+    static Ptr<TypedScreen> create() { return Ptr<TypedScreen>::adopt(new TypedScreen()); }
+    std::function<void(TypedScreen&)> subscribe;
+    void InitProtocol() override {
+        if (subscribe) subscribe(*this);
+    }
+};
+
+TEST_F(FrameTest, ATypedSubscriptionDeliversEachReplyOnceDecodedAndEndsOffStage) {
+    connect();
+    auto scene = stage();
+    auto screen = TypedScreen::create();
+    std::vector<std::string> got;
+    int replaced = 0;
+    screen->subscribe = [&](TypedScreen& s) {
+        s.on<TaskAttendanceGetRewardOk>([&](TaskAttendanceGetRewardOk&) { ++replaced; });
+        // A second subscription to the type replaces the first: one delivery, not two.
+        s.on<TaskAttendanceGetRewardOk>([&](TaskAttendanceGetRewardOk& reply) {
+            got.insert(got.end(), reply.rewardNames.begin(), reply.rewardNames.end());
+        });
+    };
+    scene->addChild(screen);
+    EXPECT_TRUE(screen->isSubscribed<TaskAttendanceGetRewardOk>());
+    EXPECT_EQ(screen->registrations().size(), 1u);
+    serve({rewards({"gold", "gem"})});
+    ASSERT_TRUE(framesUntil([&] { return !got.empty(); }));
+    frames(10);
+    EXPECT_EQ(got, (std::vector<std::string>{"gold", "gem"}));
+    EXPECT_EQ(replaced, 0);
+
+    // A server error under a subscribed request pair is the frame's to show.
+    auto* notices = WNotifyManager::shareNotifyManager();
+    screen->Send(std::make_unique<TaskGetSignInList>(), true, true);
+    serve({serverError(20, 18, "no sign-in today")});
+    ASSERT_TRUE(framesUntil([&] { return !notices->hasLoadingMsg(); }));
+    EXPECT_EQ(got.size(), 2u);
+
+    // Off the stage the subscription ends with the registration; by hand, too.
+    screen->subscribe = nullptr;
+    screen->removeFromParent(false);
+    scene->addChild(screen);
+    EXPECT_FALSE(screen->isSubscribed<TaskAttendanceGetRewardOk>());
+    screen->RegistryNetCallback(TaskAttendanceGetRewardOk::kMain, TaskAttendanceGetRewardOk::kSub);
+    serve({rewards({"late"})});
+    frames(30);
+    EXPECT_EQ(got.size(), 2u) << "no handler outlives the stage";
+    screen->on<TaskAttendanceGetRewardOk>(
+        [&](TaskAttendanceGetRewardOk& reply) { got.push_back(reply.rewardNames.at(0)); });
+    screen->off<TaskAttendanceGetRewardOk>();
+    EXPECT_FALSE(screen->isSubscribed<TaskAttendanceGetRewardOk>());
+    serve({rewards({"later"})});
+    frames(30);
+    EXPECT_EQ(got.size(), 2u);
+}
+
 TEST_F(FrameTest, ServerErrorsThatTheScreenLeavesFadeInAndEndTheLoadingIndicator) {
     connect();
     auto scene = stage();
