@@ -10,7 +10,9 @@
 /// A plain entry is built under the pair its class declares. Two kinds of entry name another
 /// sub of the family: `At<T, sub>` builds T under that sub and leaves it the pair its
 /// constructor stores (a received head replaces it), `AsSub<T, sub>` builds T and gives it that
-/// sub. A class that stores no pair of its own names its family with `kFamily`.
+/// sub. A screen that subscribes to such a second pair names the entry, which the family header
+/// declares under a name of its own. A class that stores no pair of its own names its family
+/// with `kFamily`.
 #include "protocol/Family.h"
 
 #include <array>
@@ -38,45 +40,59 @@ struct EntryOf {
     using type = E;
     static constexpr uint8_t sub = E::kSub;
     static constexpr bool setsSub = false;
+    static constexpr bool second = false;
 };
 template <typename T, uint8_t Sub>
 struct EntryOf<At<T, Sub>> {
     using type = T;
     static constexpr uint8_t sub = Sub;
     static constexpr bool setsSub = false;
+    static constexpr bool second = true;
 };
 template <typename T, uint8_t Sub>
 struct EntryOf<AsSub<T, Sub>> {
     using type = T;
     static constexpr uint8_t sub = Sub;
     static constexpr bool setsSub = true;
+    static constexpr bool second = true;
 };
 
 template <typename T>
 constexpr Family familyOf() {
-    if constexpr (requires { T::kFamily; })
-        return T::kFamily;
-    else
-        return static_cast<Family>(T::kMain);
+    return T::kFamily;
 }
 
 namespace detail {
+/// The sub of a class: its own when the list names it plainly, else that of its one entry.
 template <typename T, typename... E>
-constexpr auto subsOf(MessageList<E...>) {
-    constexpr size_t count = (size_t{0} + ... + std::is_same_v<typename EntryOf<E>::type, T>);
-    std::array<uint8_t, count> subs{};
-    size_t at = 0;
-    ((std::is_same_v<typename EntryOf<E>::type, T> ? (subs[at++] = EntryOf<E>::sub, 0) : 0), ...);
-    return subs;
+constexpr uint8_t subOf(MessageList<E...>) {
+    constexpr bool plain = (std::is_same_v<E, T> || ...);
+    constexpr size_t entries = (size_t{0} + ... + std::is_same_v<typename EntryOf<E>::type, T>);
+    static_assert(plain || entries == 1,
+                  "the family's list builds this class under no pair, or under several: name "
+                  "the entry");
+    if constexpr (plain) {
+        return T::kSub;
+    } else {
+        uint8_t sub = 0;
+        ((std::is_same_v<typename EntryOf<E>::type, T> ? (sub = EntryOf<E>::sub, 0) : 0), ...);
+        return sub;
+    }
 }
 } // namespace detail
 
-/// The main under which the factory builds T.
-template <typename T>
-inline constexpr uint8_t mainOf = static_cast<uint8_t>(familyOf<T>());
-
-/// The subs under which the factory builds T, in list order.
-template <typename T>
-inline constexpr auto subsOf = detail::subsOf<T>(typename FamilyMessages<familyOf<T>()>::type{});
+/// The pair a subscription to `E` takes: for a class, the pair the factory builds it under (its
+/// own when listed plainly); for an entry such as `At<T, sub>`, that entry's pair.
+template <typename E>
+struct ReplyPair {
+    using type = typename EntryOf<E>::type;
+    static constexpr uint8_t main = static_cast<uint8_t>(familyOf<type>());
+    static constexpr uint8_t sub = [] {
+        if constexpr (EntryOf<E>::second)
+            return EntryOf<E>::sub;
+        else
+            return detail::subOf<E>(typename FamilyMessages<familyOf<E>()>::type{});
+    }();
+};
 
 } // namespace pq

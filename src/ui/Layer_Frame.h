@@ -61,11 +61,22 @@ public:
     virtual void onActionExit() {}
 
     // What a screen calls.
-    /// Subscribes to a reply by its type, under every pair the factory builds it for. The
-    /// handler takes `Reply&` and returns nothing (handled) or whether it handled the reply. One
-    /// handler a type: subscribing again replaces it, so a message reaches the screen once.
+    /// Subscribes to a reply by its type: the pair the factory builds the class under, or, for
+    /// a family's named second entry, that entry's pair. The handler takes the class by
+    /// reference and returns nothing (handled) or whether it handled the reply. One handler a
+    /// pair: subscribing again replaces it, so a message reaches the screen once.
     template <typename Reply, typename Handler>
     void on(Handler handler);
+    /// Subscribes to the invitations, enter-room replies and marriage messages that a screen
+    /// leaves to the game state (`kvt_global::OnReceiveInviteCallback`); a later `on` for one
+    /// of them takes it over.
+    void onInvitations();
+    /// Subscribes to a request's own pair, as `Send` does, so that its error replies reach the
+    /// screen whoever sends it.
+    template <typename Request>
+    void onErrorsOf() {
+        RegistryNetCallback(pq::ReplyPair<Request>::main, pq::ReplyPair<Request>::sub);
+    }
     /// Ends the subscription to a reply type.
     template <typename Reply>
     void off();
@@ -146,32 +157,30 @@ private:
 
 template <typename Reply, typename Handler>
 void Layer_Frame::on(Handler handler) {
+    using Pair = pq::ReplyPair<Reply>;
+    using Type = typename Pair::type;
     auto typed = std::make_shared<TypedHandler>(
         [handler = std::move(handler)](AbstractData& message) mutable -> bool {
-            auto* reply = dynamic_cast<Reply*>(&message);
+            auto* reply = dynamic_cast<Type*>(&message);
             if (!reply) return false;
-            if constexpr (std::is_void_v<std::invoke_result_t<Handler&, Reply&>>) {
+            if constexpr (std::is_void_v<std::invoke_result_t<Handler&, Type&>>) {
                 handler(*reply);
                 return true;
             } else {
                 return handler(*reply);
             }
         });
-    for (uint8_t sub : pq::subsOf<Reply>)
-        subscribe(pq::mainOf<Reply>, sub, typed);
+    subscribe(Pair::main, Pair::sub, std::move(typed));
 }
 
 template <typename Reply>
 void Layer_Frame::off() {
-    for (uint8_t sub : pq::subsOf<Reply>)
-        UnRegistryNetCallback(pq::mainOf<Reply>, sub);
+    UnRegistryNetCallback(pq::ReplyPair<Reply>::main, pq::ReplyPair<Reply>::sub);
 }
 
 template <typename Reply>
 bool Layer_Frame::isSubscribed() {
-    for (uint8_t sub : pq::subsOf<Reply>)
-        if (!getIsRegistryNetCallBack(pq::mainOf<Reply>, sub)) return false;
-    return true;
+    return getIsRegistryNetCallBack(pq::ReplyPair<Reply>::main, pq::ReplyPair<Reply>::sub);
 }
 
 /// Keeps a frame that causes another tick from running the pump inside the pump.

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <typeindex>
@@ -32,12 +31,9 @@ std::multimap<std::pair<int, int>, Listed> entries() {
             out.emplace(std::pair{int(F), int(pq::EntryOf<Entry>::sub)},
                         Listed{typeid(T), typeid(T).name(), pq::EntryOf<Entry>::setsSub,
                                std::is_same_v<Entry, T>, declaredMain, declaredSub});
-            // A screen subscribing to T finds this pair among T's.
-            EXPECT_EQ(pq::mainOf<T>, int(F)) << typeid(T).name();
-            EXPECT_NE(
-                std::find(pq::subsOf<T>.begin(), pq::subsOf<T>.end(), pq::EntryOf<Entry>::sub),
-                pq::subsOf<T>.end())
-                << typeid(T).name();
+            // A screen subscribing to the entry takes this pair.
+            EXPECT_EQ(pq::ReplyPair<Entry>::main, int(F)) << typeid(T).name();
+            EXPECT_EQ(pq::ReplyPair<Entry>::sub, pq::EntryOf<Entry>::sub) << typeid(T).name();
         };
         (one.template operator()<E>(), ...);
     };
@@ -75,23 +71,18 @@ TEST(FamilyLists, EveryListedPairBuildsItsClassAndNoOther) {
     EXPECT_EQ(built, all.size());
 }
 
-TEST(FamilyLists, AReplyTypeFindsEveryPairItIsBuiltUnder) {
-    // One pair for most classes; the factory's second pairs give a class two.
-    EXPECT_EQ(pq::mainOf<RoomEnterRoomOk>, 60);
-    EXPECT_EQ(
-        std::vector<int>(pq::subsOf<RoomEnterRoomOk>.begin(), pq::subsOf<RoomEnterRoomOk>.end()),
-        std::vector<int>{6});
-    EXPECT_EQ(
-        std::vector<int>(pq::subsOf<TrateBuyItemsOk>.begin(), pq::subsOf<TrateBuyItemsOk>.end()),
-        (std::vector<int>{4, 10}));
-    // A class received under another pair than its constructor's, and one with no pair at all.
-    EXPECT_EQ(std::vector<int>(pq::subsOf<TrateGetPromotShopListOK>.begin(),
-                               pq::subsOf<TrateGetPromotShopListOK>.end()),
-              std::vector<int>{8});
-    EXPECT_EQ(pq::mainOf<CommunityRenameOk>, 32);
-    EXPECT_EQ(std::vector<int>(pq::subsOf<CommunityRenameOk>.begin(),
-                               pq::subsOf<CommunityRenameOk>.end()),
-              std::vector<int>{44});
+TEST(FamilyLists, AReplyTypeFindsThePairItIsBuiltUnder) {
+    auto pair = []<typename E>() {
+        return std::pair<int, int>{pq::ReplyPair<E>::main, pq::ReplyPair<E>::sub};
+    };
+    // A class listed plainly and under a second pair: the class is its own pair, the named
+    // entry the other.
+    EXPECT_EQ(pair.operator()<TrateBuyItemsOk>(), (std::pair{61, 4}));
+    EXPECT_EQ(pair.operator()<TrateBuyPromotionItemsOk>(), (std::pair{61, 10}));
+    // Built only under another pair than its constructor's, or with no pair of its own.
+    EXPECT_EQ(pair.operator()<TrateGetPromotShopListOK>(), (std::pair{61, 8}));
+    EXPECT_EQ(pair.operator()<CommunityRenameOk>(), (std::pair{32, 44}));
+    EXPECT_EQ(pair.operator()<ChatGetSpeakerNumOk>(), (std::pair{16, 6}));
 }
 
 } // namespace

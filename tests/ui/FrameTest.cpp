@@ -8,12 +8,15 @@
 #include "protocol/ErrorProtocol.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/task/TaskMessages.h"
+#include "protocol/wedding/WeddingMessages.h"
 #include "ui/Layer_Frame.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
 #include "ui/WErrShowLayer.h"
 #include "ui/WuiCircleLoading.h"
 #include "ui/WuiWindowActionContrlor.h"
+
+#include <set>
 
 using namespace eng;
 using uitest::UiTest;
@@ -212,6 +215,44 @@ TEST_F(FrameTest, ATypedSubscriptionDeliversEachReplyOnceDecodedAndEndsOffStage)
     serve({rewards({"later"})});
     frames(30);
     EXPECT_EQ(got.size(), 2u);
+}
+
+TEST_F(FrameTest, TheInvitationSetGoesToTheGameStateAndAScreenMayTakeOneOver) {
+    connect();
+    auto scene = stage();
+    std::vector<int> marriage;
+    pq::gameStateHooks().marriage = [&](AbstractData* m) { marriage.push_back(m->sub); };
+    int entered = 0;
+    auto screen = TypedScreen::create();
+    screen->subscribe = [&](TypedScreen& s) {
+        s.onInvitations();
+        s.on<RoomEnterRoomOk>([&](RoomEnterRoomOk&) { ++entered; });
+    };
+    scene->addChild(screen);
+    std::set<std::pair<int, int>> pairs;
+    for (const _MainSubTypeId& r : screen->registrations())
+        pairs.insert({r.main, r.sub});
+    EXPECT_EQ(pairs, (std::set<std::pair<int, int>>{{60, 22},
+                                                    {60, 6},
+                                                    {18, 23},
+                                                    {18, 6},
+                                                    {84, 2},
+                                                    {84, 3},
+                                                    {84, 6},
+                                                    {84, 14},
+                                                    {84, 9},
+                                                    {84, 11},
+                                                    {84, 13}}));
+    EXPECT_EQ(screen->registrations().size(), 11u);
+    // 84/13 is built as a class whose constructor stores 84/14: it still finds its handler.
+    WeddingGiveDiamondOK diamond;
+    diamond.sub = 13;
+    serve({diamond.peerDataToBytes(), RoomEnterRoomOk().peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return entered == 1 && !marriage.empty(); }));
+    frames(10);
+    EXPECT_EQ(marriage, std::vector<int>{13});
+    EXPECT_EQ(entered, 1);
+    pq::gameStateHooks().marriage = nullptr;
 }
 
 TEST_F(FrameTest, ServerErrorsThatTheScreenLeavesFadeInAndEndTheLoadingIndicator) {
