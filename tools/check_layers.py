@@ -31,9 +31,26 @@ def layer_of(path):
     return parts[0] if parts[0] in RANK else None
 
 
+# A subscription by a written-out number, in either place of the pair.
+RAW_PAIR = re.compile(r"RegistryNetCallback\(\s*(?:\d|[^,()]*,\s*\d)")
+
+
+def raw_pair_subscriptions(root):
+    """A screen subscribes to a reply by its type (`on<Reply>`), never by a written pair."""
+    faults = []
+    for source in sorted(root.glob("src/**/*")):
+        if source.suffix not in (".h", ".cpp"):
+            continue
+        for number, line in enumerate(source.read_text(errors="replace").splitlines(), 1):
+            if RAW_PAIR.search(line):
+                faults.append(f"{source.relative_to(root)}:{number}: subscribes by a written pair; "
+                              "use on<Reply>")
+    return faults
+
+
 def main():
     root = Path(__file__).resolve().parent.parent
-    faults = []
+    faults = raw_pair_subscriptions(root)
     for source in sorted(root.glob("src/**/*")):
         if source.suffix not in (".h", ".cpp"):
             continue
