@@ -36,6 +36,23 @@ def layer_of(path):
     return parts[0] if parts[0] in RANK else None
 
 
+# A subscription by a written-out number, in either place of the pair.
+RAW_PAIR = re.compile(r"RegistryNetCallback\(\s*(?:\d|[^,()]*,\s*\d)")
+
+
+def raw_pair_subscriptions(root):
+    """A screen subscribes to a reply by its type (`on<Reply>`), never by a written pair."""
+    faults = []
+    for source in sorted(root.glob("src/**/*")):
+        if source.suffix not in (".h", ".cpp"):
+            continue
+        for number, line in enumerate(source.read_text(errors="replace").splitlines(), 1):
+            if RAW_PAIR.search(line):
+                faults.append(f"{source.relative_to(root)}:{number}: subscribes by a written pair; "
+                              "use on<Reply>")
+    return faults
+
+
 def sources(folder):
     return (p for p in sorted(folder.glob("**/*")) if p.suffix in (".h", ".cpp"))
 
@@ -53,7 +70,7 @@ def feature_fault(name, own, target, other):
 
 def check(root):
     """Every fault found below ROOT, one line each."""
-    faults = []
+    faults = raw_pair_subscriptions(root)
     for source in sources(root / "src"):
         name = source.relative_to(root)
         own = layer_of(source.relative_to(root / "src"))

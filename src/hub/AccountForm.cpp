@@ -7,11 +7,21 @@
 #include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "net/AbstractData.h"
 #include "ui/UI_BackgroundLayer.h"
 
 void AccountForm::InitData() {
     setIsTouchEnabled(true, true);
     build();
+}
+
+bool AccountForm::OnReceiveCallback(AbstractData* message) {
+    if (message->isError()) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        return false;
+    }
+    UI_PushSceneFrame::OnReceiveCallback(message);
+    return true;
 }
 
 void AccountForm::onOk() {

@@ -34,6 +34,9 @@ public:
     };
 
     void InitData() override;
+    /// An error reply ends the loading notice and is left to the frame; the rest go to the
+    /// popup's typed handlers.
+    bool OnReceiveCallback(AbstractData* message) override;
     /// Runs the checks and sends; never closes the popup by itself.
     void onOk() override;
 

@@ -67,7 +67,11 @@ void LayerAccountLogin::build() {
 }
 
 void LayerAccountLogin::InitProtocol() {
-    RegistryNetCallback(10, 58);
+    on<AccountVerificationOk>([this](AccountVerificationOk& result) {
+        endLoading();
+        if (result.result != 0) return notice("E_STR_ACCOUNT_ERROR");
+        pq::account::rememberAndRestart(sentAccount_, sentPassword_);
+    });
 }
 
 void LayerAccountLogin::submit() {
@@ -80,22 +84,6 @@ void LayerAccountLogin::submit() {
     check->account = WUtil::EnCrypt(account);
     check->password = WUtil::EnCrypt(password);
     Send(std::move(check), true, false);
-}
-
-bool LayerAccountLogin::OnReceiveCallback(AbstractData* message) {
-    if (message->isError()) {
-        endLoading();
-        return false;
-    }
-    if (auto* result = dynamic_cast<AccountVerificationOk*>(message)) {
-        endLoading();
-        if (result->result != 0) {
-            notice("E_STR_ACCOUNT_ERROR");
-            return true;
-        }
-        pq::account::rememberAndRestart(sentAccount_, sentPassword_);
-    }
-    return true;
 }
 
 // Registration ---------------------------------------------------------------------------------
@@ -128,8 +116,14 @@ void LayerAccountRegistry::build() {
 }
 
 void LayerAccountRegistry::InitProtocol() {
-    RegistryNetCallback(10, 2);
-    RegistryNetCallback(10, 3);
+    on<AccountRegisterOk>([this](AccountRegisterOk&) {
+        endLoading();
+        pq::account::rememberAndRestart(sentAccount_, sentPassword_);
+    });
+    on<AccountRegisterFail>([](AccountRegisterFail& fail) {
+        endLoading();
+        noticeText(fail.message);
+    });
 }
 
 void LayerAccountRegistry::submit() {
@@ -153,21 +147,6 @@ void LayerAccountRegistry::submit() {
     Send(std::move(request), true, true);
 }
 
-bool LayerAccountRegistry::OnReceiveCallback(AbstractData* message) {
-    if (message->isError()) {
-        endLoading();
-        return false;
-    }
-    if (dynamic_cast<AccountRegisterOk*>(message)) {
-        endLoading();
-        pq::account::rememberAndRestart(sentAccount_, sentPassword_);
-    } else if (auto* fail = dynamic_cast<AccountRegisterFail*>(message)) {
-        endLoading();
-        noticeText(fail->message);
-    }
-    return true;
-}
-
 // Change password ------------------------------------------------------------------------------
 
 eng::Ptr<LayerChangePassword> LayerChangePassword::node() {
@@ -186,8 +165,18 @@ void LayerChangePassword::build() {
 }
 
 void LayerChangePassword::InitProtocol() {
-    RegistryNetCallback(10, 51);
-    RegistryNetCallback(10, 56);
+    on<AccountModifyPasswordOk>([this](AccountModifyPasswordOk&) {
+        endLoading();
+        notice("E_STR_PWD_CHANGE_SUCCESS");
+        // A device that logs in as its guest has no account file to update.
+        if (!accountName_.empty()) WKVT_GLOBAL.account.setAccount(accountName_, sentPassword_);
+        close();
+    });
+    on<AccountModifyPasswordFail>([this](AccountModifyPasswordFail& fail) {
+        endLoading();
+        noticeText(fail.message);
+        close();
+    });
 }
 
 void LayerChangePassword::submit() {
@@ -199,25 +188,6 @@ void LayerChangePassword::submit() {
     request->oldPassword = oldPassword;
     request->newPassword = newPassword;
     Send(std::move(request), true, true);
-}
-
-bool LayerChangePassword::OnReceiveCallback(AbstractData* message) {
-    if (message->isError()) {
-        endLoading();
-        return false;
-    }
-    if (dynamic_cast<AccountModifyPasswordOk*>(message)) {
-        endLoading();
-        notice("E_STR_PWD_CHANGE_SUCCESS");
-        // A device that logs in as its guest has no account file to update.
-        if (!accountName_.empty()) WKVT_GLOBAL.account.setAccount(accountName_, sentPassword_);
-        close();
-    } else if (auto* fail = dynamic_cast<AccountModifyPasswordFail*>(message)) {
-        endLoading();
-        noticeText(fail->message);
-        close();
-    }
-    return true;
 }
 
 // Find password --------------------------------------------------------------------------------
@@ -242,7 +212,14 @@ void LayerFindPassword::build() {
 }
 
 void LayerFindPassword::InitProtocol() {
-    RegistryNetCallback(10, 53);
+    on<AccountFindPasswordOk>([this](AccountFindPasswordOk& reply) {
+        endLoading();
+        if (reply.message.empty())
+            notice("E_STR_FIND_PASSWORD_OK");
+        else
+            noticeText(reply.message);
+        close();
+    });
 }
 
 void LayerFindPassword::submit() {
@@ -251,20 +228,4 @@ void LayerFindPassword::submit() {
     auto request = std::make_unique<AccountFindPassword>();
     request->email = mail;
     Send(std::move(request), true, true);
-}
-
-bool LayerFindPassword::OnReceiveCallback(AbstractData* message) {
-    if (message->isError()) {
-        endLoading();
-        return false;
-    }
-    if (auto* reply = dynamic_cast<AccountFindPasswordOk*>(message)) {
-        endLoading();
-        if (reply->message.empty())
-            notice("E_STR_FIND_PASSWORD_OK");
-        else
-            noticeText(reply->message);
-        close();
-    }
-    return true;
 }

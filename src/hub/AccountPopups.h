@@ -14,7 +14,6 @@ public:
     bool checksAccount() const { return checkAccount_; }
 
     void InitProtocol() override;
-    bool OnReceiveCallback(AbstractData* message) override;
     std::string describe() const override { return "LayerAccountLogin"; }
 
 protected:
@@ -35,7 +34,6 @@ public:
     static eng::Ptr<LayerAccountRegistry> node();
 
     void InitProtocol() override;
-    bool OnReceiveCallback(AbstractData* message) override;
     std::string describe() const override { return "LayerAccountRegistry"; }
 
 protected:
@@ -53,7 +51,6 @@ public:
     static eng::Ptr<LayerChangePassword> node();
 
     void InitProtocol() override;
-    bool OnReceiveCallback(AbstractData* message) override;
     std::string describe() const override { return "LayerChangePassword"; }
 
 protected:
@@ -71,7 +68,6 @@ public:
     static eng::Ptr<LayerFindPassword> node();
 
     void InitProtocol() override;
-    bool OnReceiveCallback(AbstractData* message) override;
     void _onOK() { submit(); }
     std::string describe() const override { return "LayerFindPassword"; }
 

@@ -98,7 +98,7 @@ void BindAccountTipsBox::initial() {
 void BindAccountTipsBox::onEnter() {
     WuiBaseTipsLayer::onEnter();
     if (dialog_) dialog_->setShowStatus(true);
-    RegistryNetCallback(20, 25);
+    on<TaskSendTask>([this](TaskSendTask& task) { onTask(task); });
     auto request = std::make_unique<TaskGetTask>();
     request->taskId = kBindTask;
     Send(std::move(request), true, true);
@@ -110,33 +110,30 @@ void BindAccountTipsBox::onExit() {
     if (dialog_) dialog_->setShowStatus(false);
 }
 
-bool BindAccountTipsBox::OnReceiveCallback(AbstractData* message) {
-    auto* task = dynamic_cast<TaskSendTask*>(message);
-    if (!task) return WuiBaseTipsLayer::OnReceiveCallback(message);
+void BindAccountTipsBox::onTask(const TaskSendTask& task) {
     std::vector<std::string> names, icons;
     std::vector<int> counts;
-    if (task->goldReward > 0) {
+    if (task.goldReward > 0) {
         names.push_back(lookupClientText("E_REWARD_GOLD"));
         icons.emplace_back("shopitems/gold.png");
-        counts.push_back(task->goldReward);
+        counts.push_back(task.goldReward);
     }
-    if (task->diamondReward > 0) {
+    if (task.diamondReward > 0) {
         names.push_back(lookupClientText("E_REWARD_DIAMOND"));
         icons.emplace_back("shopitems/tickets.png");
-        counts.push_back(task->diamondReward);
+        counts.push_back(task.diamondReward);
     }
     // As many item rows as the reply counts, and only as far as all three columns reach.
-    const auto counted = static_cast<size_t>(std::max(0, task->rewardItemCount));
+    const auto counted = static_cast<size_t>(std::max(0, task.rewardItemCount));
     const size_t items = std::min(
-        {counted, task->rewardNames.size(), task->rewardIcons.size(), task->rewardCounts.size()});
+        {counted, task.rewardNames.size(), task.rewardIcons.size(), task.rewardCounts.size()});
     for (size_t i = 0; i < items; ++i) {
-        names.push_back(task->rewardNames[i]);
-        icons.push_back(task->rewardIcons[i]);
-        counts.push_back(task->rewardCounts[i]);
+        names.push_back(task.rewardNames[i]);
+        icons.push_back(task.rewardIcons[i]);
+        counts.push_back(task.rewardCounts[i]);
     }
     loadData(names, icons, counts);
     WNotifyManager::shareNotifyManager()->EndShowLoading();
-    return true;
 }
 
 void BindAccountTipsBox::onCloseClick(eng::Node*) {

@@ -48,6 +48,8 @@ private:
 };
 
 /// The reminder's box: the binding task's rewards, a close button and the bind button.
+struct TaskSendTask;
+
 class BindAccountTipsBox : public WuiBaseTipsLayer {
 public:
     static constexpr int kBindTask = 70;
@@ -65,7 +67,7 @@ public:
     void initial() override;
     void onEnter() override;
     void onExit() override;
-    bool OnReceiveCallback(AbstractData* message) override;
+    void onTask(const TaskSendTask& task);
     void onCloseClick(eng::Node* sender) override;
     void onBind();
     std::string describe() const override { return "BindAccountTipsBox"; }

@@ -105,8 +105,14 @@ void HelpAboutLayer::openLink(Link link) {
 }
 
 void HelpAboutLayer::onEnter() {
-    RegistryNetCallback(11, 4);
-    RegistryNetCallback(11, 6);
+    on<BulletintGetAboutOk>([this](BulletintGetAboutOk& about) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        showText(pageText(LayerStyle::About, about.text));
+    });
+    on<BulletintGetHelpOk>([this](BulletintGetHelpOk& help) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        showText(pageText(LayerStyle::Help, help.text));
+    });
     if (!built_) initial();
     setIsTouchEnabled(true, true);
     Layer_Frame::onEnter();
@@ -184,17 +190,10 @@ void HelpAboutLayer::showText(const std::string& text) {
 }
 
 bool HelpAboutLayer::OnReceiveCallback(AbstractData* message) {
-    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
     if (message->isError()) {
-        notices->EndShowLoading();
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
         return false;
     }
-    if (auto* about = dynamic_cast<BulletintGetAboutOk*>(message)) {
-        notices->EndShowLoading();
-        showText(pageText(LayerStyle::About, about->text));
-    } else if (auto* help = dynamic_cast<BulletintGetHelpOk*>(message)) {
-        notices->EndShowLoading();
-        showText(pageText(LayerStyle::Help, help->text));
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }

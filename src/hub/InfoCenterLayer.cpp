@@ -95,7 +95,11 @@ void InfoCenterLayer::InitProtocol() {
 }
 
 void InfoCenterLayer::registerProcessProtocol() {
-    RegistryNetCallback(BulletintGetBulletinOk::kMain, BulletintGetBulletinOk::kSub);
+    on<BulletintGetBulletinOk>([this](BulletintGetBulletinOk& bulletin) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        label_->setString(pq::island::bulletinFromServer(bulletin.text));
+        scroll_->autoCalContentSize();
+    });
 }
 
 void InfoCenterLayer::sendProtocol() {
@@ -113,11 +117,7 @@ bool InfoCenterLayer::OnReceiveCallback(AbstractData* message) {
         notices->EndShowLoading();
         return false;
     }
-    if (auto* bulletin = dynamic_cast<BulletintGetBulletinOk*>(message)) {
-        notices->EndShowLoading();
-        label_->setString(pq::island::bulletinFromServer(bulletin->text));
-        scroll_->autoCalContentSize();
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

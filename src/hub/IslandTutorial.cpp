@@ -270,21 +270,19 @@ void Scene_IsLand::openRewardList() {
     if (list) parent->addChild(list, 0, kRewardListTag);
 }
 
-bool Scene_IsLand::onTutorialReply(AbstractData* message) {
+void Scene_IsLand::onTutorialRewards(PlayerRewardPlayer& rewards) {
+    rewardNames_ = rewards.rewardNames;
+    rewardCounts_ = rewards.rewardCounts;
+    rewardIcons_ = rewards.rewardIcons;
+    pq::logInfo(kArea, "tutorial rewards: ", rewardNames_.size(), ", counter ", rewardCounter_);
+    if (rewardCounter_ == 1) openRewardList();
+}
+
+void Scene_IsLand::onStrengthenList(StrengthenGetItemListOk& list) {
     kvt_global& g = WKVT_GLOBAL;
-    if (auto* rewards = dynamic_cast<PlayerRewardPlayer*>(message)) {
-        rewardNames_ = rewards->rewardNames;
-        rewardCounts_ = rewards->rewardCounts;
-        rewardIcons_ = rewards->rewardIcons;
-        pq::logInfo(kArea, "tutorial rewards: ", rewardNames_.size(), ", counter ", rewardCounter_);
-        if (rewardCounter_ == 1) openRewardList();
-        return true;
-    }
-    auto* list = dynamic_cast<StrengthenGetItemListOk*>(message);
-    if (!list) return false;
     WNotifyManager::shareNotifyManager()->EndShowLoading();
-    for (size_t i = 0; i < list->rowCount(); ++i) {
-        const pq::StrengthenItemRow row = list->row(i);
+    for (size_t i = 0; i < list.rowCount(); ++i) {
+        const pq::StrengthenItemRow row = list.row(i);
         if (!isStrengthenedEquipment(row.kind, row.subKind, row.strengthenLevel)) continue;
         if (TaskTiroTaskOk* tasks = noviceTasks()) tasks->sendFinish(kStrengthenRow);
         g.teachRunning = false;
@@ -292,7 +290,6 @@ bool Scene_IsLand::onTutorialReply(AbstractData* message) {
         break;
     }
     if (g.teachRunning && g.teachStep == kStrengthenGuide) showBuildingGuide(strengthenGuide());
-    return true;
 }
 
 // The touch guide dialog -----------------------------------------------------------------------

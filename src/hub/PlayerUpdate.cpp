@@ -75,7 +75,12 @@ Ptr<PlayerUpdate> PlayerUpdate::node() {
 }
 
 void PlayerUpdate::InitProtocol() {
-    RegistryNetCallback(PlayerGetAttributeOk::kMain, PlayerGetAttributeOk::kSub);
+    on<PlayerGetAttributeOk>([this](PlayerGetAttributeOk& attributes) {
+        WKVT_GLOBAL.account.levelUpPending = false;
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        label_->setString(attributes.attributes);
+        scroll_->autoCalContentSize();
+    });
 }
 
 void PlayerUpdate::InitData() {
@@ -190,12 +195,7 @@ void PlayerUpdate::InitParticle() {
 
 bool PlayerUpdate::OnReceiveCallback(AbstractData* message) {
     if (message->isError()) return false;
-    if (auto* attributes = dynamic_cast<PlayerGetAttributeOk*>(message)) {
-        WKVT_GLOBAL.account.levelUpPending = false;
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        label_->setString(attributes->attributes);
-        scroll_->autoCalContentSize();
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

@@ -47,10 +47,10 @@ std::string picture(const char* name) {
     return std::string(kDir) + name;
 }
 
-template <typename T>
-void keep(std::unique_ptr<T>& slot, AbstractData* message) {
-    message->autoDelete = false;
-    slot.reset(static_cast<T*>(message));
+template <typename T, typename Message>
+void keep(std::unique_ptr<T>& slot, Message& message) {
+    message.autoDelete = false;
+    slot.reset(&message);
 }
 
 /// The typed name in black on the light field; the input's own setter leaves the field as it is,
@@ -181,11 +181,47 @@ void Scene_CreateActor::InitData() {
 }
 
 void Scene_CreateActor::InitProtocol() {
-    RegistryNetCallback(10, 25);
-    RegistryNetCallback(10, 13);
-    RegistryNetCallback(10, 23);
-    RegistryNetCallback(20, 10);
-    RegistryNetCallback(80, 8);
+    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
+    on<AccountGetRandomNameOk>([this, notices](AccountGetRandomNameOk& random) {
+        notices->EndShowLoading();
+        if (input_) input_->setString(random.name);
+    });
+    on<AccountSendRoleActorList>([this, notices](AccountSendRoleActorList& list) {
+        notices->EndShowLoading();
+        if (list.actorNames.empty()) {
+            // Nothing to log in: the creation can be tried again.
+            pq::logWarn(kArea, "the actor list after the creation is empty");
+            enableButtons(true);
+            return;
+        }
+        const std::string& name = list.actorNames.front();
+        eng::UserSettings::instance().setString("Default_name", name);
+        auto login = std::make_unique<AccountRoleActorLogin>();
+        login->actorName = name;
+        login->macAddress = WUtil::getLoginMacAddr();
+        Send(std::move(login), true, true);
+        enableButtons(false);
+    });
+    on<AccountRoleActorLoginOk>([this, notices](AccountRoleActorLoginOk& actor) {
+        kvt_global& g = WKVT_GLOBAL;
+        notices->EndShowLoading();
+        keep(g.account.actorInfo, actor);
+        Send(std::make_unique<SystemGetIslandState>(), true, false);
+    });
+    on<SystemGetIslandStateOk>([this](SystemGetIslandStateOk& island) {
+        kvt_global& g = WKVT_GLOBAL;
+        keep(g.islandState, island);
+        Send(std::make_unique<TaskTiroTask>(), true, false);
+    });
+    on<TaskTiroTaskOk>([](TaskTiroTaskOk& tasks) {
+        kvt_global& g = WKVT_GLOBAL;
+        keep(g.account.noviceTasks, tasks);
+        int teach = 0;
+        FileHelper::readTeachData(teach);
+        const int variant = g.islandState ? g.islandState->teachMode : 0;
+        pq::openFirstScene(pq::startflow::decideCreationFirstScene(teach, variant, g.language),
+                           nullptr);
+    });
 }
 
 void Scene_CreateActor::moveToFront(eng::Sprite* front, eng::Sprite* back, float frontX,
@@ -256,44 +292,10 @@ void Scene_CreateActor::enableButtons(bool enable) {
 }
 
 bool Scene_CreateActor::OnReceiveCallback(AbstractData* message) {
-    kvt_global& g = WKVT_GLOBAL;
-    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
     if (message->isError()) {
         enableButtons(true);
         return false;
     }
-    if (auto* random = dynamic_cast<AccountGetRandomNameOk*>(message)) {
-        notices->EndShowLoading();
-        if (input_) input_->setString(random->name);
-    } else if (auto* list = dynamic_cast<AccountSendRoleActorList*>(message)) {
-        notices->EndShowLoading();
-        if (list->actorNames.empty()) {
-            // Nothing to log in: the creation can be tried again.
-            pq::logWarn(kArea, "the actor list after the creation is empty");
-            enableButtons(true);
-            return true;
-        }
-        const std::string& name = list->actorNames.front();
-        eng::UserSettings::instance().setString("Default_name", name);
-        auto login = std::make_unique<AccountRoleActorLogin>();
-        login->actorName = name;
-        login->macAddress = WUtil::getLoginMacAddr();
-        Send(std::move(login), true, true);
-        enableButtons(false);
-    } else if (auto* actor = dynamic_cast<AccountRoleActorLoginOk*>(message)) {
-        notices->EndShowLoading();
-        keep(g.account.actorInfo, actor);
-        Send(std::make_unique<SystemGetIslandState>(), true, false);
-    } else if (auto* island = dynamic_cast<SystemGetIslandStateOk*>(message)) {
-        keep(g.islandState, island);
-        Send(std::make_unique<TaskTiroTask>(), true, false);
-    } else if (auto* tasks = dynamic_cast<TaskTiroTaskOk*>(message)) {
-        keep(g.account.noviceTasks, tasks);
-        int teach = 0;
-        FileHelper::readTeachData(teach);
-        const int variant = g.islandState ? g.islandState->teachMode : 0;
-        pq::openFirstScene(pq::startflow::decideCreationFirstScene(teach, variant, g.language),
-                           nullptr);
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }

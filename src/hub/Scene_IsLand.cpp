@@ -24,11 +24,16 @@
 #include "hub/UI_SysFunction.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/account/AccountMessages.h"
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
+#include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/chat/ChatMessages.h"
+#include "protocol/player/PlayerMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/square/SquareMessages.h"
+#include "protocol/strengthen/StrengthenMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/wedding/WeddingMessages.h"
+#include "protocol/worldbosshall/WorldBossHallMessages.h"
 #include "spritekit/zrQoxAnimationPool.h"
 #include "spritekit/zrQoxSprite.h"
 #include "ui/GlobalTipsDialog.h"
@@ -166,12 +171,21 @@ void Scene_IsLand::InitData() {
 }
 
 void Scene_IsLand::InitProtocol() {
-    static constexpr int kPairs[][2] = {{81, 2},  {18, 5}, {60, 5},  {60, 22}, {60, 6},
-                                        {18, 23}, {18, 6}, {84, 2},  {84, 3},  {84, 6},
-                                        {84, 14}, {84, 9}, {84, 11}, {84, 13}, {91, 2},
-                                        {97, 2},  {80, 8}, {98, 9},  {21, 56}};
-    for (const auto& p : kPairs)
-        RegistryNetCallback(p[0], p[1]);
+    onInvitations();
+    on<SystemGetIslandStateOk>([this](SystemGetIslandStateOk& island) { onIslandState(island); });
+    on<SquareSendInfo>([this](SquareSendInfo& square) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        showSquareLink(square.link);
+    });
+    on<PlayerRewardPlayer>([this](PlayerRewardPlayer& rewards) { onTutorialRewards(rewards); });
+    on<StrengthenGetItemListOk>([this](StrengthenGetItemListOk& list) { onStrengthenList(list); });
+    // Entering a room or a boss map, the world-boss hall opening and challenges are the game
+    // state's, as the invitations are.
+    auto toGameState = [](auto& reply) { WKVT_GLOBAL.OnReceiveInviteCallback(&reply); };
+    on<BossmapRoomEnterRoom>(toGameState);
+    on<RoomEnterRoom>(toGameState);
+    on<WorldBossHallSendOpenState>(toGameState);
+    on<ChallengeBeInvite>(toGameState);
     auto channel = std::make_unique<ChatChangeChannel>();
     channel->location = ChatChangeChannel::kIsland;
     Send(std::move(channel), true, false);
@@ -444,23 +458,18 @@ void Scene_IsLand::tapBuilding(Building tag) {
 bool Scene_IsLand::OnReceiveCallback(AbstractData* message) {
     lastTapped_ = nullptr;
     if (message->isError()) return false;
-    kvt_global& g = WKVT_GLOBAL;
-    if (auto* island = dynamic_cast<SystemGetIslandStateOk*>(message)) {
-        pq::logInfo(kArea, "Scene_IsLand::Protocol::MAIN_SYSTEM() ", island->touchDialogText);
-        if (!g.teachRunning && !island->touchDialogText.empty())
-            showNoticeDialog(island->touchDialogText);
-        g.islandFlagA = island->value44 ? 1 : 0;
-        g.challengeState = island->value41 ? 1 : 0;
-        return true;
-    }
-    if (message->main == SquareSendInfo::kMain) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        if (auto* square = dynamic_cast<SquareSendInfo*>(message)) showSquareLink(square->link);
-        return true;
-    }
-    if (onTutorialReply(message)) return true;
-    g.OnReceiveInviteCallback(message);
+    // What the island does not handle itself goes to the game state.
+    if (!Layer_Frame::OnReceiveCallback(message)) WKVT_GLOBAL.OnReceiveInviteCallback(message);
     return true;
+}
+
+void Scene_IsLand::onIslandState(SystemGetIslandStateOk& island) {
+    kvt_global& g = WKVT_GLOBAL;
+    pq::logInfo(kArea, "Scene_IsLand::Protocol::MAIN_SYSTEM() ", island.touchDialogText);
+    if (!g.teachRunning && !island.touchDialogText.empty())
+        showNoticeDialog(island.touchDialogText);
+    g.islandFlagA = island.value44 ? 1 : 0;
+    g.challengeState = island.value41 ? 1 : 0;
 }
 
 void Scene_IsLand::showSquareLink(const std::string& link) {

@@ -27,6 +27,10 @@ class Scene;
 class WuiScrollMenu;
 class zrQoxSprite;
 
+struct PlayerRewardPlayer;
+struct StrengthenGetItemListOk;
+struct SystemGetIslandStateOk;
+
 class Scene_IsLand : public Layer_Frame {
 public:
     static constexpr int kSceneTag = 106;
@@ -166,7 +170,9 @@ private:
     void hallTutorialStep();
     void onPetsPlaced();
     void openRewardList();
-    bool onTutorialReply(AbstractData* message);
+    void onIslandState(SystemGetIslandStateOk& island);
+    void onTutorialRewards(PlayerRewardPlayer& rewards);
+    void onStrengthenList(StrengthenGetItemListOk& list);
 
     // The feature menus.
     void buildLeftMenu();

@@ -29,6 +29,7 @@
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bulletin/BulletinMessages.h"
 #include "protocol/error/ErrorMessages.h"
+#include "protocol/purchase/PurchaseMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
@@ -50,7 +51,6 @@ constexpr float kResendCheckInterval = 1;
 /// The log-in failure box's buttons.
 constexpr int kDeviceAccountButton = 8;
 constexpr int kAccountPopupButton = 16;
-constexpr int kLoginFailSub = 32;
 constexpr int kAccountPopupZ = 1;
 
 std::string text(const char* key) {
@@ -58,10 +58,10 @@ std::string text(const char* key) {
 }
 
 /// Takes a reply out of the frame's hands into a kept slot.
-template <typename T>
-void keep(std::unique_ptr<T>& slot, AbstractData* message) {
-    message->autoDelete = false;
-    slot.reset(static_cast<T*>(message));
+template <typename T, typename Message>
+void keep(std::unique_ptr<T>& slot, Message& message) {
+    message.autoDelete = false;
+    slot.reset(&message);
 }
 
 } // namespace
@@ -147,13 +147,70 @@ void Scene_Login::startConnectSocket(const std::string& host, int port) {
 }
 
 void Scene_Login::InitProtocol() {
-    const int pairs[][2] = {
-        {11, 8}, {73, 4},  {73, 2}, {10, 21}, {10, 13}, {10, 23}, {10, kLoginFailSub},
-        {80, 8}, {20, 10}, {60, 6}, {73, 13}};
-    for (const auto& p : pairs)
-        RegistryNetCallback(p[0], p[1]);
+    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
+    on<BulletintGetWeiboInfoOk>([this](BulletintGetWeiboInfoOk& weibo) {
+        kvt_global& g = WKVT_GLOBAL;
+        SinaWeiboDelegate::InitWeiBoKey(weibo.appKey.c_str(), weibo.appSecret.c_str(),
+                                        weibo.appRedirectURI.c_str(), weibo.appAccount.c_str());
+        keep(g.account.weiboInfo, weibo);
+        off<BulletintGetWeiboInfoOk>();
+    });
+    // The version and error-list answers need nothing here.
+    on<ErrorChekckVersionOk>([](ErrorChekckVersionOk&) {});
+    on<ErrorGetErrorListOk>([](ErrorGetErrorListOk&) {});
+    on<AccountLoginOk>([this](AccountLoginOk&) {
+        setStatus(text("E_LOGIN_LOGINSUCCESS"));
+        stopDots();
+        noteSendTime();
+        sendStep(Step::ActorList);
+        Send(std::make_unique<BulletintGetWeiboInfo>(), true, false);
+    });
+    on<AccountSendRoleActorList>([this](AccountSendRoleActorList& list) { onActorList(&list); });
+    on<AccountRoleActorLoginOk>([this](AccountRoleActorLoginOk& actor) {
+        kvt_global& g = WKVT_GLOBAL;
+        stopDots();
+        // From the actor log-in on, the heartbeat tells the server the player is in the game.
+        HeartBeatThread::setCode(0);
+        keep(g.account.actorInfo, actor);
+        g.sendToken();
+        sendStep(Step::IslandState);
+    });
+    on<AccountLoginFail>([this](AccountLoginFail& loginFail) {
+        pq::logInfo(kArea, "Protocol::ACCOUNT_LoginFail");
+        if (auto box = WuiMessageBox::createMessageBox(
+                loginFail.message, "gameResources/ui/register/button_land",
+                "gameResources/ui/register/button_enter", &Scene_Login::MsgBoxCallback, this))
+            addChild(box);
+    });
+    on<SystemGetIslandStateOk>([this](SystemGetIslandStateOk& island) {
+        kvt_global& g = WKVT_GLOBAL;
+        const bool bulletin = island.showNotice;
+        keep(g.islandState, island);
+        sendStep(bulletin ? Step::Bulletin : Step::Tasks);
+    });
+    on<TaskTiroTaskOk>([this](TaskTiroTaskOk& tasks) {
+        kvt_global& g = WKVT_GLOBAL;
+        stopDots();
+        keep(g.account.noviceTasks, tasks);
+        decideFirstScene();
+    });
+    on<RoomEnterRoomOk>([notices](RoomEnterRoomOk& reply) {
+        notices->EndShowLoading();
+        Layer_Frame::doEnterRoomOk(&reply);
+    });
+    on<PurchaseGetSmsCodeListOk>([this, notices](PurchaseGetSmsCodeListOk& list) {
+        kvt_global& g = WKVT_GLOBAL;
+        notices->EndShowLoading();
+        list.autoDelete = false;
+        g.keepSmsCodeList(std::unique_ptr<PurchaseGetSmsCodeListOk>(&list));
+        OnLogin();
+    });
     WKVT_GLOBAL.account.registerUpdatePlayerAttribute();
-    RegistryNetCallback(11, 2);
+    on<BulletintGetBulletinOk>([this](BulletintGetBulletinOk& board) {
+        kvt_global& g = WKVT_GLOBAL;
+        g.bulletinText = board.text;
+        sendStep(Step::Tasks);
+    });
 }
 
 void Scene_Login::sendStep(Step step) {
@@ -280,8 +337,6 @@ void Scene_Login::MsgBoxCallback(void* user, int code, int, int) {
 }
 
 bool Scene_Login::OnReceiveCallback(AbstractData* message) {
-    kvt_global& g = WKVT_GLOBAL;
-    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
     if (message->isError()) {
         stopDots();
         setStatus(static_cast<ErrorProtocol*>(message)->errorText);
@@ -289,53 +344,7 @@ bool Scene_Login::OnReceiveCallback(AbstractData* message) {
         retry_->setVisible(true);
         return false;
     }
-    if (dynamic_cast<PurchaseGetSmsCodeListOk*>(message)) {
-        notices->EndShowLoading();
-        message->autoDelete = false;
-        g.keepSmsCodeList(std::unique_ptr<PurchaseGetSmsCodeListOk>(
-            static_cast<PurchaseGetSmsCodeListOk*>(message)));
-        OnLogin();
-    } else if (dynamic_cast<AccountLoginOk*>(message)) {
-        setStatus(text("E_LOGIN_LOGINSUCCESS"));
-        stopDots();
-        noteSendTime();
-        sendStep(Step::ActorList);
-        Send(std::make_unique<BulletintGetWeiboInfo>(), true, false);
-    } else if (auto* weibo = dynamic_cast<BulletintGetWeiboInfoOk*>(message)) {
-        SinaWeiboDelegate::InitWeiBoKey(weibo->appKey.c_str(), weibo->appSecret.c_str(),
-                                        weibo->appRedirectURI.c_str(), weibo->appAccount.c_str());
-        keep(g.account.weiboInfo, weibo);
-        UnRegistryNetCallback(11, 8);
-    } else if (auto* list = dynamic_cast<AccountSendRoleActorList*>(message)) {
-        onActorList(list);
-    } else if (auto* loginFail = dynamic_cast<AccountLoginFail*>(message)) {
-        pq::logInfo(kArea, "Protocol::ACCOUNT_LoginFail");
-        if (auto box = WuiMessageBox::createMessageBox(
-                loginFail->message, "gameResources/ui/register/button_land",
-                "gameResources/ui/register/button_enter", &Scene_Login::MsgBoxCallback, this))
-            addChild(box);
-    } else if (auto* actor = dynamic_cast<AccountRoleActorLoginOk*>(message)) {
-        stopDots();
-        // From the actor log-in on, the heartbeat tells the server the player is in the game.
-        HeartBeatThread::setCode(0);
-        keep(g.account.actorInfo, actor);
-        g.sendToken();
-        sendStep(Step::IslandState);
-    } else if (auto* island = dynamic_cast<SystemGetIslandStateOk*>(message)) {
-        const bool bulletin = island->showNotice;
-        keep(g.islandState, island);
-        sendStep(bulletin ? Step::Bulletin : Step::Tasks);
-    } else if (auto* board = dynamic_cast<BulletintGetBulletinOk*>(message)) {
-        g.bulletinText = board->text;
-        sendStep(Step::Tasks);
-    } else if (auto* tasks = dynamic_cast<TaskTiroTaskOk*>(message)) {
-        stopDots();
-        keep(g.account.noviceTasks, tasks);
-        decideFirstScene();
-    } else if (message->main == 60 && message->sub == 6) {
-        notices->EndShowLoading();
-        Layer_Frame::doEnterRoomOk(message);
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

@@ -104,9 +104,9 @@ TaskTiroTaskOk* noviceTasks() {
 }
 
 template <typename T>
-void keep(std::unique_ptr<T>& slot, AbstractData* message) {
-    message->autoDelete = false;
-    slot.reset(static_cast<T*>(message));
+void keep(std::unique_ptr<T>& slot, T& message) {
+    message.autoDelete = false;
+    slot.reset(&message);
 }
 
 // ---- The tutorial pieces the bar places -------------------------------------------------
@@ -348,41 +348,41 @@ void UI_SysFunction::setIsEnable(bool enable) {
 // ---- What a reply does ------------------------------------------------------------------
 
 void UI_SysFunction::InitProtocol() {
-    RegistryNetCallback(TaskGetTaskStatusOk::kMain, TaskGetTaskStatusOk::kSub);
-    RegistryNetCallback(TaskStatusChanged::kMain, TaskStatusChanged::kSub);
-    RegistryNetCallback(MailHasNewMail::kMain, MailHasNewMail::kSub);
-    RegistryNetCallback(MailLoginCheckMailOk::kMain, MailLoginCheckMailOk::kSub);
+    on<TaskGetTaskStatusOk>([this](TaskGetTaskStatusOk& status) {
+        keep(WKVT_GLOBAL.account.taskStatus, status);
+        taskChanged_ = true;
+        checkStatus();
+    });
+    on<TaskStatusChanged>([this](TaskStatusChanged& changed) {
+        Account& account = WKVT_GLOBAL.account;
+        if (account.taskStatus && changed.status == kTaskReady) {
+            account.taskStatus->hasNews = true;
+            Send(std::make_unique<TaskGetTaskStatus>(), true, false);
+        }
+    });
+    on<MailHasNewMail>([this](MailHasNewMail&) {
+        Account& account = WKVT_GLOBAL.account;
+        if (!account.mailCheck) return;
+        mailChanged_ = true;
+        account.mailCheck->hasNewMail = true;
+        account.mailCheck->newMailCount += 1;
+        checkStatus();
+    });
+    on<MailLoginCheckMailOk>([this](MailLoginCheckMailOk& mail) {
+        keep(WKVT_GLOBAL.account.mailCheck, mail);
+        mailChanged_ = true;
+        checkStatus();
+    });
     if (panduanZhiXingLiuCheng(kFriendsGuideInterface) && runningSceneTag() == pq::SceneTag::Island)
-        RegistryNetCallback(FriendSendFriendList::kMain, FriendSendFriendList::kSub);
+        on<FriendSendFriendList>([this](FriendSendFriendList& friends) {
+            WNotifyManager::shareNotifyManager()->EndShowLoading();
+            onFriendList(int(friends.playerIds.size()));
+        });
 }
 
 bool UI_SysFunction::OnReceiveCallback(AbstractData* message) {
     if (message->isError()) return false;
-    Account& account = WKVT_GLOBAL.account;
-    if (dynamic_cast<TaskGetTaskStatusOk*>(message)) {
-        keep(account.taskStatus, message);
-        taskChanged_ = true;
-        checkStatus();
-    } else if (auto* changed = dynamic_cast<TaskStatusChanged*>(message)) {
-        if (account.taskStatus && changed->status == kTaskReady) {
-            account.taskStatus->hasNews = true;
-            Send(std::make_unique<TaskGetTaskStatus>(), true, false);
-        }
-    } else if (dynamic_cast<MailHasNewMail*>(message)) {
-        if (account.mailCheck) {
-            mailChanged_ = true;
-            account.mailCheck->hasNewMail = true;
-            account.mailCheck->newMailCount += 1;
-            checkStatus();
-        }
-    } else if (dynamic_cast<MailLoginCheckMailOk*>(message)) {
-        keep(account.mailCheck, message);
-        mailChanged_ = true;
-        checkStatus();
-    } else if (auto* friends = dynamic_cast<FriendSendFriendList*>(message)) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        onFriendList(int(friends->playerIds.size()));
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/TextureCache.h"
+#include "protocol/community/CommunityMessages.h"
 #include "protocol/title/TitleMessages.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
@@ -39,9 +40,14 @@ Ptr<DesignationSelectLayer> DesignationSelectLayer::node() {
 }
 
 void DesignationSelectLayer::InitProtocol() {
-    RegistryNetCallback(32, 2);
-    RegistryNetCallback(TitleGetTitleListOk::kMain, TitleGetTitleListOk::kSub);
-    RegistryNetCallback(TitleSetTitleOk::kMain, TitleSetTitleOk::kSub);
+    // The community list answers nothing here; it only needs to reach this layer.
+    on<CommunitySendCommunityList>([](CommunitySendCommunityList&) {});
+    on<TitleGetTitleListOk>([this](TitleGetTitleListOk& list) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        initScrollMenu(list);
+    });
+    on<TitleSetTitleOk>(
+        [](TitleSetTitleOk&) { WNotifyManager::shareNotifyManager()->EndShowLoading(); });
 }
 
 void DesignationSelectLayer::onEnter() {
@@ -105,17 +111,11 @@ void DesignationSelectLayer::initial() {
 }
 
 bool DesignationSelectLayer::OnReceiveCallback(AbstractData* message) {
-    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
     if (message->isError()) {
-        notices->EndShowLoading();
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
         return false;
     }
-    if (auto* list = dynamic_cast<TitleGetTitleListOk*>(message)) {
-        notices->EndShowLoading();
-        initScrollMenu(*list);
-    } else if (dynamic_cast<TitleSetTitleOk*>(message)) {
-        notices->EndShowLoading();
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

@@ -12,8 +12,10 @@
 #include "net/NetSocketConnection.h"
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/player/PlayerMessages.h"
+#include "protocol/purchase/PurchaseMessages.h"
 #include "protocol/spree/SpreeMessages.h"
 #include "protocol/strengthen/StrengthenMessages.h"
+#include "protocol/trate/TrateMessages.h"
 #include "ui/Pictures.h"
 #include "ui/RadioGroupMenu.h"
 #include "ui/WuiHelper.h"
@@ -58,9 +60,17 @@ ItemBagFrame::~ItemBagFrame() {
     WKVT_GLOBAL.account.equipmentList.reset();
 }
 
-void ItemBagFrame::subscribe(std::initializer_list<std::pair<int, int>> pairs) {
-    for (auto [main, sub] : pairs)
-        RegistryNetCallback(main, sub);
+void ItemBagFrame::subscribeShared() {
+    on<PlayerGetStrengthenInfoOk>(
+        [this](PlayerGetStrengthenInfoOk& text) { onStrengthenText(text); });
+    on<SpreeGetGiftOk>([this](SpreeGetGiftOk& gift) { onGift(gift); });
+    on<StrengthenSendSkillList>([this](StrengthenSendSkillList& skills) { onSkillList(skills); });
+    on<StrengthenLockSkillOk>([this](StrengthenLockSkillOk&) { onLocked(); });
+    onErrorsOf<SpreeGetGift>();
+    // The player record, an exchange and a recharge need nothing of the bag.
+    on<PlayerGetPlayerInfoOk>([](PlayerGetPlayerInfoOk&) {});
+    on<TrateBuyExchangeOk>([](TrateBuyExchangeOk&) {});
+    on<PurchaseBuySuccess>([](PurchaseBuySuccess&) {});
     auto channel = std::make_unique<ChatChangeChannel>();
     channel->location = kChatLocation;
     Send(std::move(channel), true, false);
@@ -153,10 +163,8 @@ void ItemBagFrame::addNextPage(const PlayerGetStoreEquipmentOk& page) {
     if (button) button->setScale(pageScale_);
 }
 
-PlayerGetStoreEquipmentOk* ItemBagFrame::keepPage(AbstractData* message) {
-    auto* page = dynamic_cast<PlayerGetStoreEquipmentOk*>(message);
-    if (!page) return nullptr;
-    storeSlot() = std::make_unique<PlayerGetStoreEquipmentOk>(std::move(*page));
+PlayerGetStoreEquipmentOk* ItemBagFrame::keepPage(PlayerGetStoreEquipmentOk& page) {
+    storeSlot() = std::make_unique<PlayerGetStoreEquipmentOk>(std::move(page));
     return storeSlot().get();
 }
 
@@ -231,55 +239,52 @@ void ItemBagFrame::askStrengthenInfo(int32_t itemId) {
     Send(std::move(ask), true, true);
 }
 
-bool ItemBagFrame::handleSharedReply(AbstractData* message) {
-    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
+void ItemBagFrame::onStrengthenText(const PlayerGetStrengthenInfoOk& text) {
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
+    if (Scene* scene = Director::instance().runningScene())
+        if (Ptr<AdvisingCenterLayer> box =
+                AdvisingCenterLayer::layerWithString(text.info, false, false))
+            scene->addChild(box, kStrengthenTextZOrder, 153);
+}
+
+void ItemBagFrame::onGift(const SpreeGetGiftOk& gift) {
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
     Scene* scene = Director::instance().runningScene();
-    if (auto* text = dynamic_cast<PlayerGetStrengthenInfoOk*>(message)) {
-        notices->EndShowLoading();
-        if (scene)
-            if (Ptr<AdvisingCenterLayer> box =
-                    AdvisingCenterLayer::layerWithString(text->info, false, false))
-                scene->addChild(box, kStrengthenTextZOrder, 153);
-        return true;
-    }
-    if (auto* gift = dynamic_cast<SpreeGetGiftOk*>(message)) {
-        notices->EndShowLoading();
-        if (scene && !scene->childByTag(kGiftContentsTag))
-            if (Ptr<SpreeRewardsLayer> contents = SpreeRewardsLayer::node()) {
-                contents->loadData(gift->names, gift->icons,
-                                   std::vector<int>(gift->counts.begin(), gift->counts.end()));
-                scene->addChild(contents, kGiftContentsZOrder, kGiftContentsTag);
-            }
-        rebuildList();
-        return true;
-    }
-    if (auto* skills = dynamic_cast<StrengthenSendSkillList*>(message)) {
-        notices->EndShowLoading();
-        const int count = skills->skillSize();
-        if (count == 0) {
-            notices->SendNotifyToShow(lookupClientText("E_PLAYER_ITEM_DID_NOT_NEED_LOCK_NONE"),
-                                      WNotifyManager::kMessageBox);
-        } else if (count == 1) {
-            notices->SendNotifyToShow(lookupClientText("E_PLAYER_ITEM_DID_NOT_NEED_LOCK"),
-                                      WNotifyManager::kMessageBox);
-        } else if (scene) {
-            if (Ptr<Shop_Lock> lock = Shop_Lock::node()) {
-                lock->setStarLv(lockValues_.starLevel);
-                lock->setMosaic(lockValues_.hole1, lockValues_.hole2, lockValues_.hole3);
-                lock->bulidList(std::make_unique<StrengthenSendSkillList>(std::move(*skills)));
-                lock->setPosition(centredIn(Director::instance().winSize(), lock->contentSize()));
-                scene->addChild(lock, kDialogZOrder);
-            }
+    if (scene && !scene->childByTag(kGiftContentsTag))
+        if (Ptr<SpreeRewardsLayer> contents = SpreeRewardsLayer::node()) {
+            contents->loadData(gift.names, gift.icons,
+                               std::vector<int>(gift.counts.begin(), gift.counts.end()));
+            scene->addChild(contents, kGiftContentsZOrder, kGiftContentsTag);
         }
-        return true;
+    rebuildList();
+}
+
+void ItemBagFrame::onSkillList(StrengthenSendSkillList& skills) {
+    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
+    notices->EndShowLoading();
+    const int count = skills.skillSize();
+    if (count == 0) {
+        notices->SendNotifyToShow(lookupClientText("E_PLAYER_ITEM_DID_NOT_NEED_LOCK_NONE"),
+                                  WNotifyManager::kMessageBox);
+    } else if (count == 1) {
+        notices->SendNotifyToShow(lookupClientText("E_PLAYER_ITEM_DID_NOT_NEED_LOCK"),
+                                  WNotifyManager::kMessageBox);
+    } else if (Scene* scene = Director::instance().runningScene()) {
+        if (Ptr<Shop_Lock> lock = Shop_Lock::node()) {
+            lock->setStarLv(lockValues_.starLevel);
+            lock->setMosaic(lockValues_.hole1, lockValues_.hole2, lockValues_.hole3);
+            lock->bulidList(std::make_unique<StrengthenSendSkillList>(std::move(skills)));
+            lock->setPosition(centredIn(Director::instance().winSize(), lock->contentSize()));
+            scene->addChild(lock, kDialogZOrder);
+        }
     }
-    if (dynamic_cast<StrengthenLockSkillOk*>(message)) {
-        notices->EndShowLoading();
-        notices->SendNotifyToShow(lookupClientText("E_PLAYER_ITEM_LOCK_SUCCESS"),
-                                  WNotifyManager::kFadingText);
-        tabCode_ = bag::kOtherTab;
-        askPage(1);
-        return true;
-    }
-    return false;
+}
+
+void ItemBagFrame::onLocked() {
+    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
+    notices->EndShowLoading();
+    notices->SendNotifyToShow(lookupClientText("E_PLAYER_ITEM_LOCK_SUCCESS"),
+                              WNotifyManager::kFadingText);
+    tabCode_ = bag::kOtherTab;
+    askPage(1);
 }

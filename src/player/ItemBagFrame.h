@@ -12,6 +12,9 @@
 #include <string>
 
 struct PlayerGetStoreEquipmentOk;
+struct PlayerGetStrengthenInfoOk;
+struct SpreeGetGiftOk;
+struct StrengthenSendSkillList;
 class RadioGroupMenu;
 class BuyDialogCell;
 namespace eng {
@@ -86,12 +89,15 @@ protected:
     /// Adds the previous or next page button of the kept page to the list.
     void addPreviousPage(const PlayerGetStoreEquipmentOk& page);
     void addNextPage(const PlayerGetStoreEquipmentOk& page);
-    /// The replies both lists handle alike; false when the reply is not one of them.
-    bool handleSharedReply(AbstractData* message);
+    /// The replies both lists handle alike, and the chat channel of the bag.
+    void subscribeShared();
+    void onStrengthenText(const PlayerGetStrengthenInfoOk& text);
+    void onGift(const SpreeGetGiftOk& gift);
+    void onSkillList(StrengthenSendSkillList& skills);
+    void onLocked();
     /// Keeps a store page (the kept one is replaced).
-    PlayerGetStoreEquipmentOk* keepPage(AbstractData* message);
+    PlayerGetStoreEquipmentOk* keepPage(PlayerGetStoreEquipmentOk& page);
     void takeLockValues(const PlayerGetBodyEquipmentOk* list);
-    void subscribe(std::initializer_list<std::pair<int, int>> pairs);
 
     int tabCode_ = pq::bag::kWeaponsTab;
     int tabTag_ = 0;

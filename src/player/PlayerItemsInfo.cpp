@@ -191,17 +191,24 @@ void playerItemsInfo::setfriendinfoLayerNew(Node* viewPlayer) {
 }
 
 void playerItemsInfo::InitProtocol() {
-    subscribe({{21, 2},
-               {21, 6},
-               {21, 4},
-               {21, 33},
-               {21, 40},
-               {81, 12},
-               {81, 14},
-               {90, 1},
-               {90, 2},
-               {61, 6},
-               {74, 4}});
+    subscribeShared();
+    on<PlayerGetStoreEquipmentOk>([this](PlayerGetStoreEquipmentOk& page) {
+        BuildItemList(keepPage(page), tabTag_);
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+    });
+    on<PlayerGetBodyEquipmentOk>([this](PlayerGetBodyEquipmentOk& worn) { onWorn(worn, false); });
+    on<PlayerTakeOnEquipmentOk>([this](PlayerTakeOnEquipmentOk& worn) { onWorn(worn, true); });
+    on<SpreeGetGiftOk>([this](SpreeGetGiftOk& gift) {
+        pendingGift_ = 0;
+        onGift(gift);
+    });
+}
+
+void playerItemsInfo::onWorn(const PlayerGetBodyEquipmentOk& worn, bool takenOn) {
+    takeLockValues(&worn);
+    WKVT_GLOBAL.account.equipmentList = std::make_unique<PlayerGetBodyEquipmentOk>(worn);
+    checkIsEquipMentTakeOn();
+    if (takenOn) WNotifyManager::shareNotifyManager()->EndShowLoading();
 }
 
 void playerItemsInfo::InitData() {
@@ -410,24 +417,8 @@ bool playerItemsInfo::OnReceiveCallback(AbstractData* message) {
         }
         return false;
     }
-    if (dynamic_cast<SpreeGetGiftOk*>(message)) pendingGift_ = 0;
-    if (handleSharedReply(message)) return true;
-    if (message->main == PlayerGetStoreEquipmentOk::kMain &&
-        message->sub == PlayerGetStoreEquipmentOk::kSub) {
-        if (PlayerGetStoreEquipmentOk* page = keepPage(message)) BuildItemList(page, tabTag_);
-        notices->EndShowLoading();
-        return true;
-    }
-    if (auto* worn = dynamic_cast<PlayerGetBodyEquipmentOk*>(message)) {
-        const bool takeOn = message->sub == PlayerTakeOnEquipmentOk::kSub;
-        takeLockValues(worn);
-        WKVT_GLOBAL.account.equipmentList = std::make_unique<PlayerGetBodyEquipmentOk>(*worn);
-        checkIsEquipMentTakeOn();
-        if (takeOn) notices->EndShowLoading();
-        return true;
-    }
-    if (message->main == 21 || message->main == 81 || message->main == 90) return true;
-    return Layer_Frame::OnReceiveCallback(message);
+    Layer_Frame::OnReceiveCallback(message);
+    return true;
 }
 
 void playerItemsInfo::_onClose() {

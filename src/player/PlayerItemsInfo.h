@@ -7,6 +7,7 @@
 #include "widgets/ShopItem.h"
 
 class playerItemsInfo;
+struct PlayerGetBodyEquipmentOk;
 
 /// One row of the popup: the shop's cell with a count or time badge, a time button that runs
 /// the entry's action, and a strengthen-info button.
@@ -102,6 +103,7 @@ protected:
     int tabCodeOf(int tag) const override { return pq::bag::tabCodeForTag(tag); }
 
 private:
+    void onWorn(const PlayerGetBodyEquipmentOk& worn, bool takenOn);
     friend class PlayerItem;
     void runEntryAction(PlayerItem* entry);
     void guideAtEntry();

@@ -405,16 +405,13 @@ void PlayerItemsScrollMenu::setNewTeachCallBackFunc(std::function<void()> callba
 }
 
 void PlayerItemsScrollMenu::InitProtocol() {
-    subscribe({{21, 2},
-               {21, 51},
-               {21, 33},
-               {21, 40},
-               {81, 12},
-               {81, 14},
-               {90, 1},
-               {90, 2},
-               {61, 6},
-               {74, 4}});
+    subscribeShared();
+    on<PlayerGetStoreEquipmentOk>([this](PlayerGetStoreEquipmentOk& reply) {
+        PlayerGetStoreEquipmentOk* page = keepPage(reply);
+        if (tabCode_ != bag::kOtherTab) takeLockValues(page);
+        BuildItemList(page, tabTag_);
+    });
+    onErrorsOf<PlayerChangeEquipment>();
 }
 
 void PlayerItemsScrollMenu::InitData() {
@@ -605,17 +602,8 @@ void PlayerItemsScrollMenu::onStrengthenInfoClick(PlayerItemMenu* entry) {
 bool PlayerItemsScrollMenu::OnReceiveCallback(AbstractData* message) {
     WNotifyManager::shareNotifyManager()->EndShowLoading();
     if (message->isError()) return false;
-    if (handleSharedReply(message)) return true;
-    if (message->main == PlayerGetStoreEquipmentOk::kMain &&
-        message->sub == PlayerGetStoreEquipmentOk::kSub) {
-        if (PlayerGetStoreEquipmentOk* page = keepPage(message)) {
-            if (tabCode_ != bag::kOtherTab) takeLockValues(page);
-            BuildItemList(page, tabTag_);
-        }
-        return true;
-    }
-    if (message->main == 21 || message->main == 81 || message->main == 90) return true;
-    return Layer_Frame::OnReceiveCallback(message);
+    Layer_Frame::OnReceiveCallback(message);
+    return true;
 }
 
 void PlayerItemsScrollMenu::initNewTeach() {

@@ -60,7 +60,12 @@ Ptr<RankingsLayer> RankingsLayer::node() {
 }
 
 void RankingsLayer::InitProtocol() {
-    RegistryNetCallback(PlayerGetTopRecordOk::kMain, PlayerGetTopRecordOk::kSub);
+    on<PlayerGetTopRecordOk>([this](PlayerGetTopRecordOk& reply) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        const auto* role = WKVT_GLOBAL.account.actorInfo.get();
+        rows_ = rules::rankRows(reply, role ? role->playerId : 0);
+        initScrollMenu();
+    });
 }
 
 void RankingsLayer::onEnter() {
@@ -229,12 +234,7 @@ bool RankingsLayer::OnReceiveCallback(AbstractData* message) {
         if (list_) list_->removeAllChildren();
         return false;
     }
-    if (auto* reply = dynamic_cast<PlayerGetTopRecordOk*>(message)) {
-        notices->EndShowLoading();
-        const auto* role = WKVT_GLOBAL.account.actorInfo.get();
-        rows_ = rules::rankRows(*reply, role ? role->playerId : 0);
-        initScrollMenu();
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

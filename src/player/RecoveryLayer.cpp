@@ -224,8 +224,17 @@ Ptr<RecoveryLayer> RecoveryLayer::node() {
 }
 
 void RecoveryLayer::onEnter() {
-    RegistryNetCallback(RecycleSendRecycleItemList::kMain, RecycleSendRecycleItemList::kSub);
-    RegistryNetCallback(RecycleItem::kMain, RecycleItem::kSub);
+    on<RecycleSendRecycleItemList>([this](RecycleSendRecycleItemList& list) {
+        const bool sold = model_.listArrived(list);
+        if (dialog_) {
+            dialog_->removeFromParent(true);
+            dialog_ = nullptr;
+        }
+        refreshItems();
+        refreshLeftItems();
+        if (sold) notice("E_RECOVERY_SUCCESS");
+    });
+    onErrorsOf<RecycleItem>();
     Send(std::make_unique<RecycleGetRecycleItemList>(), true, true);
     if (!built_) initial();
     setIsTouchEnabled(true, true);
@@ -537,16 +546,7 @@ bool RecoveryLayer::OnReceiveCallback(AbstractData* message) {
         model_.clearSale();
         return false;
     }
-    auto* list = dynamic_cast<RecycleSendRecycleItemList*>(message);
-    if (!list) return true;
-    const bool sold = model_.listArrived(*list);
-    if (dialog_) {
-        dialog_->removeFromParent(true);
-        dialog_ = nullptr;
-    }
-    refreshItems();
-    refreshLeftItems();
-    if (sold) notice("E_RECOVERY_SUCCESS");
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

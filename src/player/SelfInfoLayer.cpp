@@ -127,9 +127,18 @@ SelfInfoLayer::~SelfInfoLayer() {
 }
 
 void SelfInfoLayer::InitProtocol() {
-    RegistryNetCallback(PlayerLookPlayerInfo::kMain, PlayerLookPlayerInfo::kSub);
-    RegistryNetCallback(PlayerLookPlayerInfoOk::kMain, PlayerLookPlayerInfoOk::kSub);
-    RegistryNetCallback(PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub);
+    onErrorsOf<PlayerLookPlayerInfo>();
+    on<PlayerLookPlayerInfoOk>([this](PlayerLookPlayerInfoOk& info) { onInfo(info); });
+    on<PlayerGetBodyEquipmentOk>([this](PlayerGetBodyEquipmentOk& worn) {
+        loadEquiment(worn);
+        Account& account = WKVT_GLOBAL.account;
+        account.equipmentList.reset();
+        if (bag_) {
+            account.equipmentList = std::make_unique<PlayerGetBodyEquipmentOk>(worn);
+            if (auto* list = dynamic_cast<PanelBagList*>(bag_.get()))
+                list->checkIsEquipMentTakeOn();
+        }
+    });
 }
 
 void SelfInfoLayer::onEnter() {
@@ -237,41 +246,30 @@ bool SelfInfoLayer::OnReceiveCallback(AbstractData* message) {
     WNotifyManager* notices = WNotifyManager::shareNotifyManager();
     notices->EndShowLoading();
     if (message->isError()) return false;
-    if (auto* info = dynamic_cast<PlayerLookPlayerInfoOk*>(message)) {
-        if (firstLoad_) {
-            loadPlayerInfo(*info);
-            loadPlayerImage(*info);
-        } else {
-            if (property_) property_->updateData(info);
-            if (name_) name_->setString(WUtil::getLimitedString(info->playerName, 10));
-        }
-        proficiency_ = info->weaponProficiency;
-        vipLevel_ = info->vipLevel;
-        qualifyingTier_ = info->qualifyingTier;
-        doubleExp_ = info->doubleExpCard;
-        auto kept = std::make_unique<PlayerLookPlayerInfoOk>(std::move(*info));
-        info_ = std::move(kept);
-        if (property_) property_->setPlayerInfo(info_.get());
-        if (firstLoad_) {
-            auto ask = std::make_unique<PlayerGetBodyEquipment>();
-            ask->playerId = playerId_;
-            Send(std::move(ask), true, false);
-        }
-        firstLoad_ = false;
-        return true;
-    }
-    if (auto* worn = dynamic_cast<PlayerGetBodyEquipmentOk*>(message)) {
-        loadEquiment(*worn);
-        Account& account = WKVT_GLOBAL.account;
-        account.equipmentList.reset();
-        if (bag_) {
-            account.equipmentList = std::make_unique<PlayerGetBodyEquipmentOk>(*worn);
-            if (auto* list = dynamic_cast<PanelBagList*>(bag_.get()))
-                list->checkIsEquipMentTakeOn();
-        }
-        return true;
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
+}
+
+void SelfInfoLayer::onInfo(PlayerLookPlayerInfoOk& info) {
+    if (firstLoad_) {
+        loadPlayerInfo(info);
+        loadPlayerImage(info);
+    } else {
+        if (property_) property_->updateData(&info);
+        if (name_) name_->setString(WUtil::getLimitedString(info.playerName, 10));
+    }
+    proficiency_ = info.weaponProficiency;
+    vipLevel_ = info.vipLevel;
+    qualifyingTier_ = info.qualifyingTier;
+    doubleExp_ = info.doubleExpCard;
+    info_ = std::make_unique<PlayerLookPlayerInfoOk>(std::move(info));
+    if (property_) property_->setPlayerInfo(info_.get());
+    if (firstLoad_) {
+        auto ask = std::make_unique<PlayerGetBodyEquipment>();
+        ask->playerId = playerId_;
+        Send(std::move(ask), true, false);
+    }
+    firstLoad_ = false;
 }
 
 void SelfInfoLayer::loadPlayerInfo(const PlayerLookPlayerInfoOk& info) {

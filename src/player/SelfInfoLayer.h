@@ -100,6 +100,7 @@ private:
     void initItemsPanel(const eng::Size& back);
     /// A touch on the player column closes the open tip.
     void scrollMenuTouchCallback(eng::Touch* touch);
+    void onInfo(PlayerLookPlayerInfoOk& info);
     void loadPlayerInfo(const PlayerLookPlayerInfoOk& info);
     void loadPlayerImage(const PlayerLookPlayerInfoOk& info);
     void showDownloadedPicture();

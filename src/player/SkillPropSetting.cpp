@@ -176,17 +176,27 @@ void SkillPropSetting::onEnter() {
 }
 
 void SkillPropSetting::InitProtocol() {
-    for (auto [main, sub] :
-         {std::pair{PlayerGetPlayerPropOk::kMain, PlayerGetPlayerPropOk::kSub},
-          {PlayerGetPlayerSkillOk::kMain, PlayerGetPlayerSkillOk::kSub},
-          {PlayerChangeSkillOk::kMain, PlayerChangeSkillOk::kSub},
-          {PlayerChangePropOk::kMain, PlayerChangePropOk::kSub},
-          {PlayerGetSkillListOk::kMain, PlayerGetSkillListOk::kSub},
-          {PlayerGetPropListOk::kMain, PlayerGetPropListOk::kSub},
-          {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
-          {SystemGetItemPriceAndVipOk::kMain, SystemGetItemPriceAndVipOk::kSub},
-          {PurchaseRequestSmsCodeSerialidOk::kMain, PurchaseRequestSmsCodeSerialidOk::kSub}})
-        RegistryNetCallback(main, sub);
+    // Six replies carry a skill or prop list; the table of the pairs says which and how.
+    auto list = [this](PlayerGetSkillListOk& list) { onList(list); };
+    on<PlayerGetPlayerPropOk>(list);
+    on<PlayerGetPlayerSkillOk>(list);
+    on<PlayerChangeSkillOk>(list);
+    on<PlayerChangePropOk>(list);
+    on<PlayerGetSkillListOk>(list);
+    on<PlayerGetPropListOk>(list);
+    on<PlayerGetPlayerInfoOk>([this](PlayerGetPlayerInfoOk&) {
+        if (money_) money_->ResetData();
+    });
+    on<SystemGetItemPriceAndVipOk>([this](SystemGetItemPriceAndVipOk& prices) {
+        endLoading();
+        goldPerDiamond_ = rules::goldPerDiamond(prices.priceJson);
+    });
+    on<PurchaseRequestSmsCodeSerialidOk>([](PurchaseRequestSmsCodeSerialidOk& serial) {
+        endLoading();
+        if (serial.purpose == kSmsPurpose && role())
+            WUtil::smscode_sendSms(serial.serialId, WUtil::smscode_getPrice(kSmsGoldItem),
+                                   role()->playerId);
+    });
 }
 
 void SkillPropSetting::InitData() {
@@ -387,10 +397,10 @@ void SkillPropSetting::refillList() {
 void SkillPropSetting::askList(Tab tab) {
     if (list_) list_->removeAllChildren();
     if (tab == SkillsTab) {
-        RegistryNetCallback(PlayerGetSkillListOk::kMain, PlayerGetSkillListOk::kSub);
+        on<PlayerGetSkillListOk>([this](PlayerGetSkillListOk& list) { onList(list); });
         Send(std::make_unique<PlayerGetSkillList>(), true, true);
     } else {
-        RegistryNetCallback(PlayerGetPropListOk::kMain, PlayerGetPropListOk::kSub);
+        on<PlayerGetPropListOk>([this](PlayerGetPropListOk& list) { onList(list); });
         Send(std::make_unique<PlayerGetPropList>(), true, true);
     }
 }
@@ -532,28 +542,12 @@ bool SkillPropSetting::OnReceiveCallback(AbstractData* message) {
             pendingPrice_ = 0;
         return false;
     }
-    if (auto* list = dynamic_cast<PlayerGetSkillListOk*>(message)) {
-        const ListReply* reply = listReply(message->main, message->sub);
-        if (reply) keepList(*reply, list);
-        return true;
-    }
-    if (dynamic_cast<PlayerGetPlayerInfoOk*>(message)) {
-        if (money_) money_->ResetData();
-        return true;
-    }
-    if (auto* prices = dynamic_cast<SystemGetItemPriceAndVipOk*>(message)) {
-        endLoading();
-        goldPerDiamond_ = rules::goldPerDiamond(prices->priceJson);
-        return true;
-    }
-    if (auto* serial = dynamic_cast<PurchaseRequestSmsCodeSerialidOk*>(message)) {
-        endLoading();
-        if (serial->purpose == kSmsPurpose && role())
-            WUtil::smscode_sendSms(serial->serialId, WUtil::smscode_getPrice(kSmsGoldItem),
-                                   role()->playerId);
-        return true;
-    }
+    UI_PushSceneFrame::OnReceiveCallback(message);
     return true;
+}
+
+void SkillPropSetting::onList(PlayerGetSkillListOk& list) {
+    if (const ListReply* reply = listReply(list.main, list.sub)) keepList(*reply, &list);
 }
 
 void SkillPropSetting::keepList(const ListReply& reply, PlayerGetSkillListOk* list) {

@@ -125,6 +125,7 @@ private:
     void InitPlayerSkillProp();
     void setMenuPlayerSkill();
     void setMenuPlayerProp();
+    void onList(PlayerGetSkillListOk& list);
     void keepList(const ListReply& reply, PlayerGetSkillListOk* list);
     /// A press on a carried slot, of the props column or the skills column.
     void pressSlot(bool props, int slot);

@@ -42,3 +42,15 @@ enum class Family : uint8_t {
     WorldBossHall = 97,
     Challenge = 98,
 };
+
+template <Family... F>
+struct FamilyList {};
+/// Every family, for what is built over all of them (the factory).
+using AllFamilies = FamilyList<
+    Family::Account, Family::Bulletin, Family::Map, Family::Chat, Family::BossmapRoom, Family::Task,
+    Family::Player, Family::Title, Family::Friend, Family::Community, Family::Mail, Family::Vip,
+    Family::Room, Family::Trate, Family::Exchange, Family::Battle, Family::BossmapBattle,
+    Family::ErrorLog, Family::Error, Family::Purchase, Family::Qualifying, Family::System,
+    Family::Strengthen, Family::Exchangecode, Family::Lottery, Family::Wedding, Family::Reward,
+    Family::GrowUp, Family::Invite, Family::Spree, Family::Square, Family::Rebirth, Family::Star,
+    Family::Recycle, Family::Draw, Family::Pet, Family::WorldBossHall, Family::Challenge>;

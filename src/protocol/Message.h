@@ -16,6 +16,7 @@
 #include "net/ProtocolReader.h"
 #include "net/ProtocolWriter.h"
 #include "protocol/Family.h"
+#include "protocol/MessageList.h"
 
 #include <string>
 #include <vector>
@@ -171,6 +172,7 @@ private:
 template <typename Self, Family F, uint8_t Sub, typename Base = AbstractData>
 class Message : public MessageCodec<Self, Base> {
 public:
+    static constexpr Family kFamily = F;
     static constexpr uint8_t kMain = static_cast<uint8_t>(F);
     static constexpr uint8_t kSub = Sub;
     Message() {
@@ -179,6 +181,7 @@ public:
     }
 };
 
-/// A received message class whose constructor stores no pair (255/255 until a head is read).
+/// A received message class whose constructor stores no pair (255/255 until a head is read). The
+/// class names its family with `kFamily` for the family's list.
 template <typename Self, typename Base = AbstractData>
 class UnpairedMessage : public MessageCodec<Self, Base> {};

@@ -184,8 +184,10 @@ bool ApplyPlayerList::initWithString(eng::Node* caller, int32_t roleId, int32_t 
     addChild(pageLabel_, 3);
     setPageLabel();
     if (request) {
-        RegistryNetCallback(ChallengeGetApplyListOk::kMain, ChallengeGetApplyListOk::kSub);
-        RegistryNetCallback(ChallengeAuditPlayerOk::kMain, ChallengeAuditPlayerOk::kSub);
+        on<ChallengeGetApplyListOk>([this](ChallengeGetApplyListOk& reply) { onList(reply); });
+        on<ChallengeAuditPlayerOk>([this](ChallengeAuditPlayerOk&) {
+            if (!pending_.empty()) pending_.pop_front();
+        });
         askList();
     }
     return true;
@@ -220,27 +222,26 @@ bool ApplyPlayerList::OnReceiveCallback(AbstractData* message) {
         }
         return false;
     }
-    if (message->main != ChallengeGetApplyListOk::kMain) return true;
-    endLoading();
-    if (auto* reply = dynamic_cast<ChallengeGetApplyListOk*>(message)) {
-        message->autoDelete = false;
-        reply_.reset(reply);
-        records_.clear();
-        const int n = pq::challenge::applicantRows(*reply);
-        for (int i = 0; i < n; ++i) {
-            const auto k = static_cast<size_t>(i);
-            records_.push_back(
-                {reply->playerIds[k], reply->names[k], reply->levels[k], reply->forces[k]});
-        }
-        pageCount_ = pq::challenge::pageCount(static_cast<int>(records_.size()));
-        if (page_ == 0) page_ = 1;
-        page_ = std::min(page_, pageCount_);
-        setPageLabel();
-        showPage(page_);
-    } else if (message->sub == ChallengeAuditPlayerOk::kSub && !pending_.empty()) {
-        pending_.pop_front();
-    }
+    // Every answer of the challenge family ends the loading notice.
+    if (message->main == ChallengeGetApplyListOk::kMain) endLoading();
+    Layer_Frame::OnReceiveCallback(message);
     return true;
+}
+
+void ApplyPlayerList::onList(ChallengeGetApplyListOk& reply) {
+    reply.autoDelete = false;
+    reply_.reset(&reply);
+    records_.clear();
+    const int n = pq::challenge::applicantRows(reply);
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<size_t>(i);
+        records_.push_back({reply.playerIds[k], reply.names[k], reply.levels[k], reply.forces[k]});
+    }
+    pageCount_ = pq::challenge::pageCount(static_cast<int>(records_.size()));
+    if (page_ == 0) page_ = 1;
+    page_ = std::min(page_, pageCount_);
+    setPageLabel();
+    showPage(page_);
 }
 
 void ApplyPlayerList::setPageLabel() {

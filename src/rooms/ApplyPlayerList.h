@@ -97,6 +97,7 @@ private:
     bool initWithString(eng::Node* caller, int32_t roleId, int32_t teamId, bool isCaptain,
                         bool showTitle, bool request, int playerCount, CloseCallback onClose);
     void exit();
+    void onList(ChallengeGetApplyListOk& reply);
     void setPageLabel();
     void askList();
 

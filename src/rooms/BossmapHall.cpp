@@ -106,7 +106,7 @@ void SearchRoomLayer::InitData() {
 }
 
 void SearchRoomLayer::InitProtocol() {
-    RegistryNetCallback(BossmapRoomSelectRoom::kMain, BossmapRoomSelectRoom::kSub);
+    onErrorsOf<BossmapRoomSelectRoom>();
 }
 
 void SearchRoomLayer::onClickGlobalMenu(eng::MenuItem* item) {
@@ -208,8 +208,22 @@ void BossmapHall::onExit() {
 }
 
 void BossmapHall::InitProtocol() {
-    for (int sub : {3, 4, 5, 14, 6, 15})
-        RegistryNetCallback(static_cast<int>(Family::BossmapRoom), sub);
+    onErrorsOf<BossmapRoomGetRoomList>();
+    on<BossmapRoomGetRoomListOk>([this](BossmapRoomGetRoomListOk& rooms) {
+        rooms_ = std::make_unique<BossmapRoomGetRoomListOk>(rooms);
+        showRooms();
+    });
+    onErrorsOf<BossmapRoomEnterRoom>();
+    onErrorsOf<BossmapRoomSelectRoom>();
+    on<BossmapRoomEnterRoomOk>([this](BossmapRoomEnterRoomOk&) {
+        // The selection screen takes the player into the room.
+        eng::Ptr<BossmapHall> self(this);
+        removeFromParent(true);
+    });
+    on<BossmapRoomSelectRoomOk>([this](BossmapRoomSelectRoomOk& found) {
+        if (eng::Node* holder = parent()) holder->removeChildByTag(SearchRoomLayer::kTag);
+        openPassword(found.roomId, found.password);
+    });
 }
 
 void BossmapHall::refresh(float) {
@@ -232,17 +246,7 @@ bool BossmapHall::OnReceiveCallback(AbstractData* message) {
             Send(std::make_unique<BossmapRoomGetRoomList>(), true, false);
         return false;
     }
-    if (auto* rooms = dynamic_cast<BossmapRoomGetRoomListOk*>(message)) {
-        rooms_ = std::make_unique<BossmapRoomGetRoomListOk>(*rooms);
-        showRooms();
-    } else if (auto* found = dynamic_cast<BossmapRoomSelectRoomOk*>(message)) {
-        if (eng::Node* holder = parent()) holder->removeChildByTag(SearchRoomLayer::kTag);
-        openPassword(found->roomId, found->password);
-    } else if (dynamic_cast<BossmapRoomEnterRoomOk*>(message)) {
-        // The selection screen takes the player into the room.
-        eng::Ptr<BossmapHall> self(this);
-        removeFromParent(true);
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

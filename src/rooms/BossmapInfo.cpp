@@ -132,8 +132,12 @@ void BossmapInfo::onEnter() {
 }
 
 void BossmapInfo::InitProtocol() {
-    RegistryNetCallback(BossmapRoomSendRoomInfo::kMain, BossmapRoomSendRoomInfo::kSub);
-    RegistryNetCallback(BossmapRoomDoFastOk::kMain, BossmapRoomDoFastOk::kSub);
+    on<BossmapRoomSendRoomInfo>([this](BossmapRoomSendRoomInfo& info) {
+        endLoading();
+        fill(info.title, info.rewardIcons);
+    });
+    // The fast pass answers the selection screen; here it is only heard.
+    on<BossmapRoomDoFastOk>([](BossmapRoomDoFastOk&) {});
 }
 
 bool BossmapInfo::OnReceiveCallback(AbstractData* message) {
@@ -141,10 +145,7 @@ bool BossmapInfo::OnReceiveCallback(AbstractData* message) {
         endLoading();
         return false;
     }
-    if (auto* info = dynamic_cast<BossmapRoomSendRoomInfo*>(message)) {
-        endLoading();
-        fill(info->title, info->rewardIcons);
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 
@@ -349,15 +350,15 @@ void BassMap_SelectMap::InitData() {
 }
 
 void BassMap_SelectMap::InitProtocol() {
-    RegistryNetCallback(BossMapGetListOk::kMain, BossMapGetListOk::kSub);
+    on<BossMapGetListOk>([this](BossMapGetListOk& list) {
+        endLoading();
+        buildList(list);
+    });
 }
 
 bool BassMap_SelectMap::OnReceiveCallback(AbstractData* message) {
     if (message->isError()) return false;
-    if (auto* list = dynamic_cast<BossMapGetListOk*>(message)) {
-        endLoading();
-        buildList(*list);
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

@@ -118,13 +118,21 @@ void BossmapRoomLayer::InitData() {
 }
 
 void BossmapRoomLayer::InitProtocol() {
-    enterRoomChannel({{BossmapRoomEnterRoomOk::kMain, BossmapRoomEnterRoomOk::kSub},
-                      {BossmapRoomQuitRoomOk::kMain, BossmapRoomQuitRoomOk::kSub},
-                      {BossmapRoomMakePair::kMain, BossmapRoomMakePair::kSub},
-                      {BossmapRoomMakePairFail::kMain, BossmapRoomMakePairFail::kSub},
-                      {static_cast<int>(Family::BossmapRoom), 25},
-                      {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
-                      {PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub}});
+    enterRoomChannel();
+    on<BossmapRoomEnterRoomOk>([this](BossmapRoomEnterRoomOk& update) {
+        update.autoDelete = false;
+        WKVT_GLOBAL.account.bossmapEnterReply.reset(&update);
+        reBuildRoom();
+    });
+    on<BossmapRoomQuitRoomOk>([this](BossmapRoomQuitRoomOk& left) { roomLeft(left.kicked); });
+    on<BossmapRoomMakePair>([this](BossmapRoomMakePair&) { pairingBegun(); });
+    on<BossmapRoomMakePairFail>([this](BossmapRoomMakePairFail&) { pairingRefused(); });
+    on<BossmapRoomMakePairOk>([this](BossmapRoomMakePairOk& paired) {
+        pairingDone(std::make_unique<BossmapRoomMakePairOk>(paired));
+    });
+    on<PlayerGetPlayerInfoOk>([this](PlayerGetPlayerInfoOk& info) { onPlayerInfo(info); });
+    // The worn equipment answers nothing here.
+    on<PlayerGetBodyEquipmentOk>([](PlayerGetBodyEquipmentOk&) {});
 }
 
 void BossmapRoomLayer::init_Channel() {
@@ -237,25 +245,4 @@ void BossmapRoomLayer::onClickGlobalMenu(eng::MenuItem* item) {
 void BossmapRoomLayer::gameStart() {
     EnableAllButton(true);
     pq::navigation().bossLoading(std::move(pairing_));
-}
-
-bool BossmapRoomLayer::OnReceiveCallback(AbstractData* message) {
-    // Errors, whatever they answer, and the other families' replies are the room's.
-    if (message->isError() || message->main != static_cast<int>(Family::BossmapRoom))
-        return Scene_Room::OnReceiveCallback(message);
-    endLoading();
-    if (auto* update = dynamic_cast<BossmapRoomEnterRoomOk*>(message)) {
-        message->autoDelete = false;
-        WKVT_GLOBAL.account.bossmapEnterReply.reset(update);
-        reBuildRoom();
-    } else if (auto* left = dynamic_cast<BossmapRoomQuitRoomOk*>(message)) {
-        roomLeft(left->kicked);
-    } else if (auto* paired = dynamic_cast<BossmapRoomMakePairOk*>(message)) {
-        pairingDone(std::make_unique<BossmapRoomMakePairOk>(*paired));
-    } else if (dynamic_cast<BossmapRoomMakePair*>(message)) {
-        pairingBegun();
-    } else if (dynamic_cast<BossmapRoomMakePairFail*>(message)) {
-        pairingRefused();
-    }
-    return true;
 }

@@ -35,7 +35,6 @@ public:
     void onEnter() override;
     void InitData() override;
     void InitProtocol() override;
-    bool OnReceiveCallback(AbstractData* message) override;
     void onClickGlobalMenu(eng::MenuItem* item) override;
 
     void reBuildRoom() override;

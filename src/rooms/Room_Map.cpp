@@ -149,7 +149,8 @@ void Room_Map::InitData() {
 }
 
 void Room_Map::InitProtocol() {
-    RegistryNetCallback(MapGetMapListOk::kMain, MapGetMapListOk::kSub);
+    // The list itself is the room's to keep; the popup draws from the kept one.
+    on<MapGetMapListOk>([](MapGetMapListOk&) {});
 }
 
 void Room_Map::init() {

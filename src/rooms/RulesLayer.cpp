@@ -38,8 +38,15 @@ eng::Ptr<RulesLayer> RulesLayer::node() {
 
 void RulesLayer::onEnter() {
     Send(std::make_unique<QualifingRules>(), true, true);
-    RegistryNetCallback(QualifingRules::kMain, QualifingRules::kSub);
-    RegistryNetCallback(QualifingRulesOk::kMain, QualifingRulesOk::kSub);
+    onErrorsOf<QualifingRules>();
+    on<QualifingRulesOk>([this](QualifingRulesOk& reply) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        if (rules_) {
+            rules_->setString(reply.rules);
+            rulesHeight_ = rules_->contentSize().height;
+        }
+        buildTable();
+    });
     initial();
     setIsTouchEnabled(true, true);
     Layer_Frame::onEnter();
@@ -130,14 +137,7 @@ bool RulesLayer::OnReceiveCallback(AbstractData* message) {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         return false;
     }
-    auto* reply = dynamic_cast<QualifingRulesOk*>(message);
-    if (!reply) return true;
-    WNotifyManager::shareNotifyManager()->EndShowLoading();
-    if (rules_) {
-        rules_->setString(reply->rules);
-        rulesHeight_ = rules_->contentSize().height;
-    }
-    buildTable();
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

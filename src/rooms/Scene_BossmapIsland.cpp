@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteFrame.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
+#include "protocol/room/RoomMessages.h"
 #include "rooms/BossmapHall.h"
 #include "rooms/BossmapInfo.h"
 #include "ui/Pictures.h"
@@ -58,8 +59,20 @@ void Scene_BossmapIsland::onExit() {
 }
 
 void Scene_BossmapIsland::InitProtocol() {
-    for (auto [main, sub] : {std::pair{18, 28}, {18, 6}, {18, 23}, {60, 22}, {60, 6}})
-        RegistryNetCallback(main, sub);
+    on<BossmapRoomSendBossList>([this](BossmapRoomSendBossList& list) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        showSpots(list);
+    });
+    // Room replies, invitations and room entries as the selection screen takes them.
+    auto toGameState = [](auto& reply) { WKVT_GLOBAL.OnReceiveInviteCallback(&reply); };
+    on<BossmapRoomEnterRoomOk>([this, toGameState](BossmapRoomEnterRoomOk& reply) {
+        for (int tag : {BossmapInfo::kTag, SearchRoomLayer::kTag, InputPasswordLayer::kTag})
+            removeChildByTag(tag);
+        toGameState(reply);
+    });
+    on<BossmapRoomBeInvite>(toGameState);
+    on<RoomBeInvite>(toGameState);
+    on<RoomEnterRoomOk>(toGameState);
 }
 
 void Scene_BossmapIsland::build() {
@@ -177,20 +190,10 @@ void Scene_BossmapIsland::onHallClick() {
 }
 
 bool Scene_BossmapIsland::OnReceiveCallback(AbstractData* message) {
-    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
     if (message->isError()) {
-        notices->EndShowLoading();
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
         return false;
     }
-    if (auto* list = dynamic_cast<BossmapRoomSendBossList*>(message)) {
-        notices->EndShowLoading();
-        showSpots(*list);
-        return true;
-    }
-    if (dynamic_cast<BossmapRoomEnterRoomOk*>(message)) {
-        for (int tag : {BossmapInfo::kTag, SearchRoomLayer::kTag, InputPasswordLayer::kTag})
-            removeChildByTag(tag);
-    }
-    // Room replies, invitations and room entries as the selection screen takes them.
+    if (Layer_Frame::OnReceiveCallback(message)) return true;
     return WKVT_GLOBAL.OnReceiveInviteCallback(message);
 }

@@ -262,8 +262,15 @@ void UI_RoomListMenu::InitData() {
 }
 
 void UI_RoomListMenu::InitProtocol() {
-    RegistryNetCallback(RoomGetRoomListOk::kMain, RoomGetRoomListOk::kSub);
-    RegistryNetCallback(RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub);
+    on<RoomGetRoomListOk>([this](RoomGetRoomListOk& list) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        schedule(&UI_RoomListMenu::RefreshRoomList, kRefreshSeconds);
+        list.autoDelete = false;
+        WKVT_GLOBAL.account.roomList.reset(&list);
+        UpdateRoomList(list);
+    });
+    // The enter-room reply is the hall's to handle; here it only ends the joining.
+    on<RoomEnterRoomOk>([](RoomEnterRoomOk&) {});
 }
 
 void UI_RoomListMenu::onEnter() {
@@ -287,13 +294,7 @@ void UI_RoomListMenu::RefreshRoomList(float dt) {
 bool UI_RoomListMenu::OnReceiveCallback(AbstractData* message) {
     joining_ = false;
     if (message->isError()) return false;
-    auto* list = dynamic_cast<RoomGetRoomListOk*>(message);
-    if (!list) return true; // the enter-room reply is the hall's to handle
-    WNotifyManager::shareNotifyManager()->EndShowLoading();
-    schedule(&UI_RoomListMenu::RefreshRoomList, kRefreshSeconds);
-    message->autoDelete = false;
-    WKVT_GLOBAL.account.roomList.reset(list);
-    UpdateRoomList(*list);
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 
@@ -561,12 +562,11 @@ void Scene_Hall::openTouchDialog() {
 }
 
 void Scene_Hall::InitProtocol() {
-    RegistryNetCallback(RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub);
-    RegistryNetCallback(RoomBeInvite::kMain, RoomBeInvite::kSub);
-    RegistryNetCallback(18, 23);
-    RegistryNetCallback(18, 6);
-    for (int sub : {2, 3, 6, 14, 9, 11, 13})
-        RegistryNetCallback(84, sub);
+    onInvitations();
+    on<RoomEnterRoomOk>([](RoomEnterRoomOk& reply) {
+        endLoading();
+        Layer_Frame::doEnterRoomOk(&reply);
+    });
     auto channel = std::make_unique<ChatChangeChannel>();
     channel->location = kHallChannel;
     Send(std::move(channel), true, false);
@@ -578,16 +578,9 @@ bool Scene_Hall::OnReceiveCallback(AbstractData* message) {
             quick->setEnabled(!WKVT_GLOBAL.teachRunning);
         return false;
     }
-    if (message->main != RoomEnterRoomOk::kMain) {
-        WKVT_GLOBAL.OnReceiveInviteCallback(message);
-        return true;
-    }
-    if (message->sub == RoomEnterRoomOk::kSub) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        Layer_Frame::doEnterRoomOk(message);
-        return true;
-    }
-    if (message->sub == RoomBeInvite::kSub) WKVT_GLOBAL.OnReceiveInviteCallback(message);
+    if (Layer_Frame::OnReceiveCallback(message)) return true;
+    // The replies to the hall's own requests go the way of the invitations too.
+    if (message->main != RoomEnterRoomOk::kMain) WKVT_GLOBAL.OnReceiveInviteCallback(message);
     return true;
 }
 

@@ -104,11 +104,7 @@ void Scene_Qualifying::onEnter() {
     auto channel = std::make_unique<ChatChangeChannel>();
     channel->location = kChatChannel;
     Send(std::move(channel), true, false);
-    for (auto [main, sub] :
-         {std::pair{77, 2}, {27, 4}, {60, 19}, {60, 20}, {60, 22}, {60, 6}, {18, 23}, {18, 6}})
-        RegistryNetCallback(main, sub);
-    for (int sub : {2, 3, 6, 14, 9, 11, 13})
-        RegistryNetCallback(84, sub);
+    subscribe();
     initial();
     Layer_Frame::onEnter();
     WUtil::setFPS();
@@ -539,37 +535,29 @@ void Scene_Qualifying::onReturnClick() {
 
 // ---- Replies ------------------------------------------------------------------------------------
 
-bool Scene_Qualifying::OnReceiveCallback(AbstractData* message) {
-    if (message->isError()) {
-        endLoading();
-        return false;
-    }
-    endLoading();
-    if (auto* season = dynamic_cast<QualifyingEnterRoomOk*>(message)) {
-        LoadData(*season);
-        return true;
-    }
-    if (auto* paired = dynamic_cast<RoomMakePairOk*>(message)) {
+void Scene_Qualifying::subscribe() {
+    // Invitations, rooms entered through them and the marriage pushes go to the game state.
+    onInvitations();
+    on<QualifyingEnterRoomOk>([this](QualifyingEnterRoomOk& season) { LoadData(season); });
+    on<RoomMakePairOk>([this](RoomMakePairOk& paired) {
         stopCountdown();
         WKVT_GLOBAL.room.battleMode = rules::kRankedBattleMode;
         auto channel = std::make_unique<ChatChangeChannel>();
         channel->location = kBattleChatChannel;
         Send(std::move(channel), true, false);
         // The loading scene takes a copy: the message stays the frame's until the handler ends.
-        pq::navigation().pvpLoading(std::make_unique<RoomMakePairOk>(*paired));
-        return true;
-    }
-    if (dynamic_cast<RoomMakePairFail*>(message)) {
+        pq::navigation().pvpLoading(std::make_unique<RoomMakePairOk>(paired));
+    });
+    on<RoomMakePairFail>([this](RoomMakePairFail&) {
         fade(lookupClientText("E_ROOM_TEAMFAIL"));
         stopCountdown();
-        return true;
-    }
-    if (dynamic_cast<FriendAddFriendOk*>(message)) {
-        WuiHelper::showMessage(kFriendAddedNotice);
-        return true;
-    }
-    // Invitations, rooms entered through them and the marriage pushes go to the game state.
-    if (message->main == RoomEnterRoomOk::kMain || message->main == 18 || message->main == 84)
-        WKVT_GLOBAL.OnReceiveInviteCallback(message);
+    });
+    on<FriendAddFriendOk>([](FriendAddFriendOk&) { WuiHelper::showMessage(kFriendAddedNotice); });
+}
+
+bool Scene_Qualifying::OnReceiveCallback(AbstractData* message) {
+    endLoading();
+    if (message->isError()) return false;
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }

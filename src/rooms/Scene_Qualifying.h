@@ -73,6 +73,8 @@ protected:
 private:
     void initial();
     void LoadData(const QualifyingEnterRoomOk& reply);
+    /// The replies the screen handles, and the invitations it leaves to the game state.
+    void subscribe();
     void initScrollMenu(const QualifyingEnterRoomOk& reply);
     void addRightUI(const QualifyingEnterRoomOk& reply);
     void addBottomUI(const QualifyingEnterRoomOk& reply);

@@ -478,7 +478,7 @@ void Scene_Room::InitData() {
     protocolGetPlayerInfo();
     if (const auto& maps = WKVT_GLOBAL.account.mapList) {
         init_MapButton(*maps);
-        RegistryNetCallback(RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub);
+        subscribeRoomUpdates();
     } else {
         Send(std::make_unique<MapGetMapList>(), true, true);
     }
@@ -486,25 +486,36 @@ void Scene_Room::InitData() {
     setInivteButton();
 }
 
-void Scene_Room::enterRoomChannel(std::initializer_list<std::pair<int, int>> replies) {
+void Scene_Room::enterRoomChannel() {
     auto channel = std::make_unique<ChatChangeChannel>();
     channel->location = kRoomChannel;
     Send(std::move(channel), true, false);
-    for (auto [main, sub] : replies)
-        RegistryNetCallback(main, sub);
 }
 
 void Scene_Room::InitProtocol() {
-    enterRoomChannel({{MapGetMapListOk::kMain, MapGetMapListOk::kSub},
-                      {RoomQuitRoomOk::kMain, RoomQuitRoomOk::kSub},
-                      {RoomMakePair::kMain, RoomMakePair::kSub},
-                      {RoomMakePairOk::kMain, RoomMakePairOk::kSub},
-                      {RoomMakePairFail::kMain, RoomMakePairFail::kSub},
-                      {PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub},
-                      {PlayerGetPlayerPropOk::kMain, PlayerGetPlayerPropOk::kSub},
-                      {PlayerGetPlayerSkillOk::kMain, PlayerGetPlayerSkillOk::kSub}});
-    if (WKVT_GLOBAL.account.mapList)
-        RegistryNetCallback(RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub);
+    enterRoomChannel();
+    on<MapGetMapListOk>([this](MapGetMapListOk& maps) {
+        maps.autoDelete = false;
+        WKVT_GLOBAL.account.mapList.reset(&maps);
+        init_MapButton(maps);
+        subscribeRoomUpdates();
+    });
+    on<RoomQuitRoomOk>([this](RoomQuitRoomOk& left) { roomLeft(left.kicked); });
+    on<RoomMakePair>([this](RoomMakePair&) { pairingBegun(); });
+    on<RoomMakePairOk>([this](RoomMakePairOk& paired) {
+        kvt_global& g = WKVT_GLOBAL;
+        pairingDone(std::make_unique<RoomMakePairOk>(paired));
+        const auto& tasks = g.account.noviceTasks;
+        if (g.teachRunning && tasks && tasks->getEnableTeach() == -1) g.teachRunning = false;
+    });
+    on<RoomMakePairFail>([this](RoomMakePairFail&) { pairingRefused(); });
+    on<PlayerGetPlayerInfoOk>([this](PlayerGetPlayerInfoOk& info) { onPlayerInfo(info); });
+    on<PlayerGetPlayerPropOk>([this](PlayerGetPlayerPropOk& props) { onProps(props); });
+    on<PlayerGetPlayerSkillOk>([this](PlayerGetPlayerSkillOk& skills) {
+        loadoutFlags_ = skills.onIsPropFull() ? (loadoutFlags_ | 1) : (loadoutFlags_ & ~1);
+        Send(std::make_unique<PlayerGetPlayerProp>(), true, false);
+    });
+    if (WKVT_GLOBAL.account.mapList) subscribeRoomUpdates();
     // The owner's free-start room takes over the map the owner chose last.
     const RoomEnterRoomOk* record = room();
     const int chosen = WKVT_GLOBAL.account.chosenMap;
@@ -1084,69 +1095,43 @@ bool Scene_Room::OnReceiveCallback(AbstractData* message) {
         return false;
     }
     endLoading();
-    kvt_global& g = WKVT_GLOBAL;
-    if (auto* update = dynamic_cast<RoomEnterRoomOk*>(message)) {
-        message->autoDelete = false;
-        g.account.enterRoomReply.reset(update);
-        reBuildRoom();
-        upDateMap(update->mapId);
-        setInivteButton();
-        if (serverMenu_) showServerMode(update->serverMode);
-        g.roomValue = update->serverMode;
-        return true;
-    }
-    if (auto* left = dynamic_cast<RoomQuitRoomOk*>(message)) {
-        roomLeft(left->kicked);
-        return true;
-    }
-    if (auto* paired = dynamic_cast<RoomMakePairOk*>(message)) {
-        pairingDone(std::make_unique<RoomMakePairOk>(*paired));
-        const auto& tasks = g.account.noviceTasks;
-        if (g.teachRunning && tasks && tasks->getEnableTeach() == -1) g.teachRunning = false;
-        return true;
-    }
-    if (dynamic_cast<RoomMakePair*>(message)) {
-        pairingBegun();
-        return true;
-    }
-    if (dynamic_cast<RoomMakePairFail*>(message)) {
-        pairingRefused();
-        return true;
-    }
-    if (auto* maps = dynamic_cast<MapGetMapListOk*>(message)) {
-        message->autoDelete = false;
-        g.account.mapList.reset(maps);
-        init_MapButton(*maps);
-        RegistryNetCallback(RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub);
-        return true;
-    }
-    if (auto* info = dynamic_cast<PlayerGetPlayerInfoOk*>(message)) {
-        if (g.account.actorInfo) info->tranferToAccountRoleActorLoginOk(*g.account.actorInfo);
-        setSeatData();
-        return true;
-    }
-    if (auto* skills = dynamic_cast<PlayerGetPlayerSkillOk*>(message)) {
-        loadoutFlags_ = skills->onIsPropFull() ? (loadoutFlags_ | 1) : (loadoutFlags_ & ~1);
-        Send(std::make_unique<PlayerGetPlayerProp>(), true, false);
-        return true;
-    }
-    if (auto* props = dynamic_cast<PlayerGetPlayerPropOk*>(message)) {
-        const size_t n = pq::rowsPresent(props->count, props->ids.size());
-        const bool empty = std::find(props->ids.begin(), props->ids.begin() + static_cast<long>(n),
-                                     0) != props->ids.begin() + static_cast<long>(n);
-        loadoutFlags_ = empty ? (loadoutFlags_ & ~2) : (loadoutFlags_ | 2);
-        if (!g.teachRunning && ownLevel() <= hintLevelLimit()) {
-            if (!skillHintShown_ && loadoutFlags_ != 3) {
-                addSkillButtonEffect();
-                skillHintShown_ = true;
-            } else if (skillHintShown_ && loadoutFlags_ == 3) {
-                RemoveSkillButtonEffect();
-                skillHintShown_ = false;
-            }
-        }
-        return true;
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
+}
+
+void Scene_Room::subscribeRoomUpdates() {
+    on<RoomEnterRoomOk>([this](RoomEnterRoomOk& update) {
+        kvt_global& g = WKVT_GLOBAL;
+        update.autoDelete = false;
+        g.account.enterRoomReply.reset(&update);
+        reBuildRoom();
+        upDateMap(update.mapId);
+        setInivteButton();
+        if (serverMenu_) showServerMode(update.serverMode);
+        g.roomValue = update.serverMode;
+    });
+}
+
+void Scene_Room::onPlayerInfo(PlayerGetPlayerInfoOk& info) {
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.account.actorInfo) info.tranferToAccountRoleActorLoginOk(*g.account.actorInfo);
+    setSeatData();
+}
+
+void Scene_Room::onProps(const PlayerGetPlayerPropOk& props) {
+    const size_t n = pq::rowsPresent(props.count, props.ids.size());
+    const bool empty = std::find(props.ids.begin(), props.ids.begin() + static_cast<long>(n), 0) !=
+                       props.ids.begin() + static_cast<long>(n);
+    loadoutFlags_ = empty ? (loadoutFlags_ & ~2) : (loadoutFlags_ | 2);
+    if (!WKVT_GLOBAL.teachRunning && ownLevel() <= hintLevelLimit()) {
+        if (!skillHintShown_ && loadoutFlags_ != 3) {
+            addSkillButtonEffect();
+            skillHintShown_ = true;
+        } else if (skillHintShown_ && loadoutFlags_ == 3) {
+            RemoveSkillButtonEffect();
+            skillHintShown_ = false;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -25,6 +25,8 @@ class MenuItemSprite;
 class Scene;
 } // namespace eng
 struct MapGetMapListOk;
+struct PlayerGetPlayerInfoOk;
+struct PlayerGetPlayerPropOk;
 struct RoomEnterRoomOk;
 
 /// One seat: its picture, status mark, name, title and level.
@@ -237,9 +239,12 @@ protected:
     virtual void sendMakePair();
     virtual void sendReady(int seat, bool ready);
     virtual void sendQuit(int seat);
-    /// Entering a room: the chat service learns the player is in one, and the room's replies are
-    /// subscribed to.
-    void enterRoomChannel(std::initializer_list<std::pair<int, int>> replies);
+    /// Entering a room: the chat service learns the player is in one.
+    void enterRoomChannel();
+    /// The room's own record, sent again on every change once the map list is known.
+    void subscribeRoomUpdates();
+    void onPlayerInfo(PlayerGetPlayerInfoOk& info);
+    void onProps(const PlayerGetPlayerPropOk& props);
     /// Sends a request about this room: its id from the room record, the rest filled by `fill`;
     /// nothing without a record.
     template <class Request, class Fill>

@@ -196,22 +196,27 @@ void Scene_SelectBossmap::onExit() {
 }
 
 void Scene_SelectBossmap::InitProtocol() {
-    for (auto [main, sub] :
-         {std::pair{BossmapRoomSendBossmapItems::kMain, BossmapRoomSendBossmapItems::kSub},
-          {BossmapRoomDoFastOk::kMain, BossmapRoomDoFastOk::kSub},
-          {BossmapRoomEnterRoom::kMain, BossmapRoomEnterRoom::kSub},
-          {60, 22},
-          {60, 6},
-          {BossmapRoomBeInvite::kMain, BossmapRoomBeInvite::kSub},
-          {BossmapRoomEnterRoomOk::kMain, BossmapRoomEnterRoomOk::kSub},
-          {84, 2},
-          {84, 3},
-          {84, 6},
-          {84, 14},
-          {84, 9},
-          {84, 11},
-          {84, 13}})
-        RegistryNetCallback(main, sub);
+    onInvitations();
+    on<BossmapRoomSendBossmapItems>([this](BossmapRoomSendBossmapItems& items) {
+        endLoading();
+        list_ = std::make_unique<BossmapRoomSendBossmapItems>(items);
+        showList();
+    });
+    on<BossmapRoomDoFastOk>([this](BossmapRoomDoFastOk&) {
+        endLoading();
+        if (list_ && carousel_) list_->setColdTimeOfIndex(carousel_->currentIndex(), 0);
+        if (carousel_) carousel_->updateBossmapItem();
+        setButtonVisible();
+    });
+    on<BossmapRoomEnterRoom>([](BossmapRoomEnterRoom&) { endLoading(); });
+    on<BossmapRoomBeInvite>([](BossmapRoomBeInvite& invite) {
+        endLoading();
+        if (!WKVT_GLOBAL.teachRunning) WKVT_GLOBAL.OnReceiveInviteCallback(&invite);
+    });
+    on<BossmapRoomEnterRoomOk>([this](BossmapRoomEnterRoomOk& reply) {
+        endLoading();
+        enterRoom(&reply);
+    });
 }
 
 void Scene_SelectBossmap::buildStatic() {
@@ -397,23 +402,8 @@ void Scene_SelectBossmap::enterRoom(AbstractData* reply) {
 
 bool Scene_SelectBossmap::OnReceiveCallback(AbstractData* message) {
     if (message->isError()) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        endLoading();
         return false;
     }
-    if (message->main != BossmapRoomSendBossmapItems::kMain)
-        return WKVT_GLOBAL.OnReceiveInviteCallback(message), true;
-    WNotifyManager::shareNotifyManager()->EndShowLoading();
-    if (auto* items = dynamic_cast<BossmapRoomSendBossmapItems*>(message)) {
-        list_ = std::make_unique<BossmapRoomSendBossmapItems>(*items);
-        showList();
-    } else if (dynamic_cast<BossmapRoomDoFastOk*>(message)) {
-        if (list_ && carousel_) list_->setColdTimeOfIndex(carousel_->currentIndex(), 0);
-        if (carousel_) carousel_->updateBossmapItem();
-        setButtonVisible();
-    } else if (dynamic_cast<BossmapRoomBeInvite*>(message)) {
-        if (!WKVT_GLOBAL.teachRunning) WKVT_GLOBAL.OnReceiveInviteCallback(message);
-    } else if (dynamic_cast<BossmapRoomEnterRoomOk*>(message)) {
-        enterRoom(message);
-    }
-    return true;
+    return Layer_Frame::OnReceiveCallback(message);
 }

@@ -142,8 +142,7 @@ Scene_WorldBossHall::~Scene_WorldBossHall() = default;
 
 void Scene_WorldBossHall::onEnter() {
     initial();
-    for (int sub : {4, 6, 7, 11})
-        RegistryNetCallback(static_cast<int>(Family::WorldBossHall), sub);
+    subscribe();
     Layer_Frame::onEnter();
     WUtil::setFPS();
     askState(-1, true);
@@ -459,27 +458,31 @@ void Scene_WorldBossHall::gameStart(std::unique_ptr<AbstractData> pairing) {
     pq::navigation().bossLoading(std::move(pairing));
 }
 
+void Scene_WorldBossHall::subscribe() {
+    on<WorldBossHallGetRoomStateOk>([this](WorldBossHallGetRoomStateOk& reply) {
+        endLoading();
+        loadData(&reply);
+    });
+    on<WorldBossHallStartOk>([this](WorldBossHallStartOk& started) {
+        endLoading();
+        gameStart(std::make_unique<WorldBossHallStartOk>(started));
+    });
+    // The start was refused: the loading notice must not stay.
+    on<WorldBossHallStartFail>([](WorldBossHallStartFail&) { endLoading(); });
+    on<WorldBossHallSendSettlementInfo>([](WorldBossHallSendSettlementInfo& result) {
+        kvt_global& g = WKVT_GLOBAL;
+        if (!g.worldBossSettlement)
+            g.worldBossSettlement = std::make_unique<WorldBossHallSendSettlementInfo>();
+        *g.worldBossSettlement = result;
+        pq::navigation().worldBossSettlement.open(pq::SceneTag::WorldBossHall);
+    });
+}
+
 bool Scene_WorldBossHall::OnReceiveCallback(AbstractData* message) {
     if (message->isError()) {
         endLoading();
         return false;
     }
-    if (message->main != static_cast<int>(Family::WorldBossHall)) return true;
-    if (auto* reply = dynamic_cast<WorldBossHallGetRoomStateOk*>(message)) {
-        endLoading();
-        loadData(reply);
-    } else if (auto* started = dynamic_cast<WorldBossHallStartOk*>(message)) {
-        endLoading();
-        gameStart(std::make_unique<WorldBossHallStartOk>(*started));
-    } else if (dynamic_cast<WorldBossHallStartFail*>(message)) {
-        // The start was refused: the loading notice must not stay.
-        endLoading();
-    } else if (auto* result = dynamic_cast<WorldBossHallSendSettlementInfo*>(message)) {
-        kvt_global& g = WKVT_GLOBAL;
-        if (!g.worldBossSettlement)
-            g.worldBossSettlement = std::make_unique<WorldBossHallSendSettlementInfo>();
-        *g.worldBossSettlement = *result;
-        pq::navigation().worldBossSettlement.open(pq::SceneTag::WorldBossHall);
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }

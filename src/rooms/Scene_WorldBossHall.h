@@ -84,6 +84,8 @@ private:
     Scene_WorldBossHall() = default;
     void initial();
     void loadData(WorldBossHallGetRoomStateOk* state);
+    /// The hall's replies: the room state, the start or its refusal, the settlement.
+    void subscribe();
     void addButtonList();
     void addRankList();
     void setCD(int seconds);

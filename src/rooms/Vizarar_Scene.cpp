@@ -69,18 +69,98 @@ void Vizarar_Scene::InitData() {
 }
 
 void Vizarar_Scene::InitProtocol() {
-    for (auto [main, sub] : {std::pair{GetInfoChallengeOk::kMain, GetInfoChallengeOk::kSub},
-                             {GetBattleTeamList::kMain, GetBattleTeamList::kSub},
-                             {GetBattleTeamInfo::kMain, GetBattleTeamInfo::kSub},
-                             {ChallengeBeInvite::kMain, ChallengeBeInvite::kSub},
-                             {ChallengeQuitRoomOk::kMain, ChallengeQuitRoomOk::kSub},
-                             {ChallengeApplyJoinTeamOk::kMain, ChallengeApplyJoinTeamOk::kSub},
-                             {ChallengeSendRankList::kMain, ChallengeSendRankList::kSub},
-                             {ReceiveApplyNums::kMain, ReceiveApplyNums::kSub},
-                             {ChallengeMakePair::kMain, ChallengeMakePair::kSub},
-                             {RoomMakePairOk::kMain, RoomMakePairOk::kSub},
-                             {RoomMakePairFail::kMain, RoomMakePairFail::kSub}})
-        RegistryNetCallback(main, sub);
+    on<GetInfoChallengeOk>([this](GetInfoChallengeOk& info) {
+        endLoading();
+        showInformation(info);
+        page_ = Page::Information;
+        enableClose(true);
+        enableTabs(true);
+        otherPage_ = true;
+    });
+    on<GetBattleTeamList>([this](GetBattleTeamList& list) {
+        refreshArmed_ = true;
+        list.autoDelete = false;
+        teamList_.reset(&list);
+        showTeamList(list);
+        endLoading();
+        page_ = Page::TeamList;
+        enableTabs(true);
+        enableClose(true);
+        schedule(&Vizarar_Scene::onRefreshTimer, kRefreshSeconds);
+    });
+    on<GetBattleTeamInfo>([this](GetBattleTeamInfo& team) {
+        endLoading();
+        if (quitConfirm_ || page_ == Page::ApplicantsOpen) return;
+        if (createPopup_) createPopup_->removeFromParent();
+        createPopup_ = nullptr;
+        // The team room takes over from the team list.
+        refreshArmed_ = false;
+        cancelRefresh();
+        teamAlive_ = true;
+        const bool covered = friendPickerOpen_ || loadoutOpen_ || otherPage_;
+        if (!covered) showAdvertisement();
+        team.autoDelete = false;
+        team_.reset(&team);
+        view_ = asRoomRecord(team);
+        if (!covered) drawTeamRoom();
+        page_ = Page::OwnTeam;
+        applicants_ = team.applyNums;
+        const bool waiting = ownReady(team, ownId()) && !isOwner();
+        enableTabs(!waiting);
+        enableClose(!waiting);
+        levelUpCheck_ = true;
+        leftWhileAsking_ = false;
+    });
+    on<ChallengeBeInvite>([](ChallengeBeInvite& invite) {
+        endLoading();
+        if (eng::Scene* scene = eng::Director::instance().runningScene()) {
+            auto popup = BeInviteBattleLayer::node();
+            scene->addChild(popup, WuiHelper::kPopupZOrder);
+            popup->setData(&invite);
+        }
+    });
+    on<ChallengeQuitRoomOk>([this](ChallengeQuitRoomOk&) {
+        kvt_global& g = WKVT_GLOBAL;
+        endLoading();
+        if (!eventOpen(g.challengeState)) {
+            dropTeam();
+            selectTab(0);
+            enableTabs(true);
+            enableClose(true);
+            return;
+        }
+        if (quitConfirm_) {
+            leftWhileAsking_ = true;
+        } else {
+            teamGone();
+        }
+        teamAlive_ = true;
+    });
+    on<ChallengeApplyJoinTeamOk>([this](ChallengeApplyJoinTeamOk&) {
+        endLoading();
+        fade(lookupClientText("E_CHALLENGE_APPLY_JOINOK"));
+        if (createTeam_) createTeam_->setEnabled(true);
+        if (joinTeam_) joinTeam_->setEnabled(true);
+    });
+    on<ChallengeSendRankList>([this](ChallengeSendRankList& ranking) {
+        ranking.autoDelete = false;
+        ranking_.reset(&ranking);
+        showRanking(ranking);
+        endLoading();
+        page_ = Page::Ranking;
+        enableClose(true);
+        enableTabs(true);
+        otherPage_ = true;
+    });
+    on<ReceiveApplyNums>([this](ReceiveApplyNums& count) {
+        endLoading();
+        applicants_ = count.applyNums;
+        drawBadge();
+        schedule(&Vizarar_Scene::onBadgeTimer, kBadgeSeconds);
+    });
+    on<ChallengeMakePair>([this](ChallengeMakePair&) { pairingBegun(); });
+    on<RoomMakePairOk>([this](RoomMakePairOk& paired) { intoBattle(paired); });
+    on<RoomMakePairFail>([this](RoomMakePairFail&) { pairingFailed(); });
 }
 
 void Vizarar_Scene::onEnter() {
@@ -214,115 +294,7 @@ bool Vizarar_Scene::OnReceiveCallback(AbstractData* message) {
         onError(message);
         return false;
     }
-    kvt_global& g = WKVT_GLOBAL;
-    if (auto* info = dynamic_cast<GetInfoChallengeOk*>(message)) {
-        endLoading();
-        showInformation(*info);
-        page_ = Page::Information;
-        enableClose(true);
-        enableTabs(true);
-        otherPage_ = true;
-        return true;
-    }
-    if (auto* list = dynamic_cast<GetBattleTeamList*>(message)) {
-        refreshArmed_ = true;
-        message->autoDelete = false;
-        teamList_.reset(list);
-        showTeamList(*list);
-        endLoading();
-        page_ = Page::TeamList;
-        enableTabs(true);
-        enableClose(true);
-        schedule(&Vizarar_Scene::onRefreshTimer, kRefreshSeconds);
-        return true;
-    }
-    if (auto* team = dynamic_cast<GetBattleTeamInfo*>(message)) {
-        endLoading();
-        if (quitConfirm_ || page_ == Page::ApplicantsOpen) return true;
-        if (createPopup_) createPopup_->removeFromParent();
-        createPopup_ = nullptr;
-        // The team room takes over from the team list.
-        refreshArmed_ = false;
-        cancelRefresh();
-        teamAlive_ = true;
-        const bool covered = friendPickerOpen_ || loadoutOpen_ || otherPage_;
-        if (!covered) showAdvertisement();
-        message->autoDelete = false;
-        team_.reset(team);
-        view_ = asRoomRecord(*team);
-        if (!covered) drawTeamRoom();
-        page_ = Page::OwnTeam;
-        applicants_ = team->applyNums;
-        const bool waiting = ownReady(*team, ownId()) && !isOwner();
-        enableTabs(!waiting);
-        enableClose(!waiting);
-        levelUpCheck_ = true;
-        leftWhileAsking_ = false;
-        return true;
-    }
-    if (dynamic_cast<ChallengeBeInvite*>(message)) {
-        endLoading();
-        if (eng::Scene* scene = eng::Director::instance().runningScene()) {
-            auto popup = BeInviteBattleLayer::node();
-            scene->addChild(popup, WuiHelper::kPopupZOrder);
-            popup->setData(message);
-        }
-        return true;
-    }
-    if (dynamic_cast<ChallengeQuitRoomOk*>(message)) {
-        endLoading();
-        if (!eventOpen(g.challengeState)) {
-            dropTeam();
-            selectTab(0);
-            enableTabs(true);
-            enableClose(true);
-            return true;
-        }
-        if (quitConfirm_) {
-            leftWhileAsking_ = true;
-        } else {
-            teamGone();
-        }
-        teamAlive_ = true;
-        return true;
-    }
-    if (dynamic_cast<ChallengeApplyJoinTeamOk*>(message)) {
-        endLoading();
-        fade(lookupClientText("E_CHALLENGE_APPLY_JOINOK"));
-        if (createTeam_) createTeam_->setEnabled(true);
-        if (joinTeam_) joinTeam_->setEnabled(true);
-        return true;
-    }
-    if (auto* ranking = dynamic_cast<ChallengeSendRankList*>(message)) {
-        message->autoDelete = false;
-        ranking_.reset(ranking);
-        showRanking(*ranking);
-        endLoading();
-        page_ = Page::Ranking;
-        enableClose(true);
-        enableTabs(true);
-        otherPage_ = true;
-        return true;
-    }
-    if (auto* count = dynamic_cast<ReceiveApplyNums*>(message)) {
-        endLoading();
-        applicants_ = count->applyNums;
-        drawBadge();
-        schedule(&Vizarar_Scene::onBadgeTimer, kBadgeSeconds);
-        return true;
-    }
-    if (dynamic_cast<ChallengeMakePair*>(message)) {
-        pairingBegun();
-        return true;
-    }
-    if (auto* paired = dynamic_cast<RoomMakePairOk*>(message)) {
-        intoBattle(*paired);
-        return true;
-    }
-    if (dynamic_cast<RoomMakePairFail*>(message)) {
-        pairingFailed();
-        return true;
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

@@ -55,7 +55,10 @@ void WorldBossHallListLayer::initial() {
 void WorldBossHallListLayer::onEnter() {
     if (!built_) initial();
     built_ = true;
-    RegistryNetCallback(WorldBossHallGetHallStateOk::kMain, WorldBossHallGetHallStateOk::kSub);
+    on<WorldBossHallGetHallStateOk>([this](WorldBossHallGetHallStateOk& reply) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        LoadData(reply);
+    });
     auto ask = std::make_unique<WorldBossHallGetHallState>();
     ask->hallId = -1;
     Send(std::move(ask), true, true);
@@ -76,10 +79,7 @@ bool WorldBossHallListLayer::OnReceiveCallback(AbstractData* message) {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         return false;
     }
-    if (auto* reply = dynamic_cast<WorldBossHallGetHallStateOk*>(message)) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        LoadData(*reply);
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

@@ -57,8 +57,28 @@ std::unique_ptr<AbstractData> Layer_Frame::CreateProtocol(int main, int sub) {
 }
 
 bool Layer_Frame::OnReceiveCallback(AbstractData* message) {
-    (void)message;
+    if (!message || message->isError()) return false;
+    for (const Typed& t : typed_)
+        if (t.main == message->main && t.sub == message->sub) {
+            // The handler may subscribe, unsubscribe or replace itself.
+            std::shared_ptr<TypedHandler> handler = t.handler;
+            return (*handler)(*message);
+        }
     return false;
+}
+
+void Layer_Frame::subscribe(int main, int sub, std::shared_ptr<TypedHandler> handler) {
+    RegistryNetCallback(main, sub);
+    for (Typed& t : typed_)
+        if (t.main == main && t.sub == sub) {
+            t.handler = std::move(handler);
+            return;
+        }
+    typed_.push_back({main, sub, std::move(handler)});
+}
+
+void Layer_Frame::dropTyped(int main, int sub) {
+    std::erase_if(typed_, [&](const Typed& t) { return t.main == main && t.sub == sub; });
 }
 
 void Layer_Frame::RegistryNetCallback(int main, int sub) {
@@ -75,11 +95,13 @@ bool Layer_Frame::getIsRegistryNetCallBack(int main, int sub) {
 }
 
 void Layer_Frame::UnRegistryNetCallback(int main, int sub) {
+    dropTyped(main, sub);
     if (NetSocketConnection* connection = pq::ui::connection())
         connection->unregisterProtocolProcesser(&Layer_Frame::_OnRegistryCallback, this, main, sub);
 }
 
 void Layer_Frame::ClearRegistry() {
+    typed_.clear();
     NetSocketConnection* connection = pq::ui::connection();
     if (!connection) return;
     for (const _MainSubTypeId& r : records_)

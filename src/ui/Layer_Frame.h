@@ -1,8 +1,9 @@
 #pragma once
 /// The base of every screen and of most popups. It gives a screen four things:
 /// - a message pump: while on stage it runs the game connection's receive step once a frame;
-/// - subscriptions by (main, sub) pair, with decoding into message objects and a default
-///   display of server errors (the error text fades in when the screen does not handle it);
+/// - subscriptions to replies by type (`on<Reply>(handler)`), with decoding into message
+///   objects and a default display of server errors (the error text fades in when the screen
+///   does not handle it);
 /// - `Send`, which subscribes to the request's own pair, may show the loading indicator and
 ///   hands the request to the connection;
 /// - a small menu of global buttons whose presses all come back through one handler.
@@ -12,15 +13,21 @@
 /// remove its own frame, change the scene or drop the last reference to the frame: the frame
 /// is held until the dispatch of that message is over.
 ///
-/// A screen derives from it, builds its content in `InitData`, subscribes in `InitProtocol`,
-/// handles replies in `OnReceiveCallback` (returning false for an error reply it leaves to the
-/// frame) and makes its buttons in `InitGlobalButton`.
+/// A screen derives from it, builds its content in `InitData`, subscribes in `InitProtocol`
+/// and makes its buttons in `InitGlobalButton`. Every received message reaches
+/// `OnReceiveCallback`, decoded once; the frame's own `OnReceiveCallback` hands a reply to the
+/// typed handler of its pair and leaves error replies to the frame's display. A screen that
+/// treats every reply alike first (ending the loading notice, handling errors itself) overrides
+/// it and passes the rest on to the frame's.
 #include "base/Lifeline.h"
 #include "net/ProtocolDispatchProcesser.h"
+#include "protocol/MessageList.h"
 #include "ui/WuiLayer.h"
 #include "ui/WuiWindowActionContrlor.h"
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class AbstractData;
@@ -54,6 +61,28 @@ public:
     virtual void onActionExit() {}
 
     // What a screen calls.
+    /// Subscribes to a reply by its type: the pair the factory builds the class under, or, for
+    /// a family's named second entry, that entry's pair. The handler takes the class by
+    /// reference and returns nothing (handled) or whether it handled the reply. One handler a
+    /// pair: subscribing again replaces it, so a message reaches the screen once.
+    template <typename Reply, typename Handler>
+    void on(Handler handler);
+    /// Subscribes to the invitations, enter-room replies and marriage messages that a screen
+    /// leaves to the game state (`kvt_global::OnReceiveInviteCallback`); a later `on` for one
+    /// of them takes it over.
+    void onInvitations();
+    /// Subscribes to a request's own pair, as `Send` does, so that its error replies reach the
+    /// screen whoever sends it.
+    template <typename Request>
+    void onErrorsOf() {
+        RegistryNetCallback(pq::ReplyPair<Request>::main, pq::ReplyPair<Request>::sub);
+    }
+    /// Ends the subscription to a reply type.
+    template <typename Reply>
+    void off();
+    /// Whether the frame holds a subscription to the reply type.
+    template <typename Reply>
+    bool isSubscribed();
     virtual void RegistryNetCallback(int main, int sub);
     virtual bool getIsRegistryNetCallBack(int main, int sub);
     virtual void UnRegistryNetCallback(int main, int sub);
@@ -101,6 +130,16 @@ protected:
     WuiWindowActionContrlor* actionController() const { return actionController_.get(); }
 
 private:
+    using TypedHandler = std::function<bool(AbstractData&)>;
+    /// The handler of one pair; shared so that a handler may replace itself while it runs.
+    struct Typed {
+        int main = 0;
+        int sub = 0;
+        std::shared_ptr<TypedHandler> handler;
+    };
+    void subscribe(int main, int sub, std::shared_ptr<TypedHandler> handler);
+    void dropTyped(int main, int sub);
+
     void _tick(float dt);
     void _onClickGlobalMenu(eng::MenuItem* sender);
     static void _OnRegistryCallback(ProtocolReader* reader, void* frame);
@@ -108,12 +147,41 @@ private:
     void _onActionExit() { onActionExit(); }
 
     std::vector<_MainSubTypeId> records_;
+    std::vector<Typed> typed_;
     std::unique_ptr<WuiWindowActionContrlor> actionController_;
     eng::Ptr<eng::Menu> globalMenu_;
     bool entered_ = false;
     float elapsed_ = 0;
     pq::Lifeline lifeline_;
 };
+
+template <typename Reply, typename Handler>
+void Layer_Frame::on(Handler handler) {
+    using Pair = pq::ReplyPair<Reply>;
+    using Type = typename Pair::type;
+    auto typed = std::make_shared<TypedHandler>(
+        [handler = std::move(handler)](AbstractData& message) mutable -> bool {
+            auto* reply = dynamic_cast<Type*>(&message);
+            if (!reply) return false;
+            if constexpr (std::is_void_v<std::invoke_result_t<Handler&, Type&>>) {
+                handler(*reply);
+                return true;
+            } else {
+                return handler(*reply);
+            }
+        });
+    subscribe(Pair::main, Pair::sub, std::move(typed));
+}
+
+template <typename Reply>
+void Layer_Frame::off() {
+    UnRegistryNetCallback(pq::ReplyPair<Reply>::main, pq::ReplyPair<Reply>::sub);
+}
+
+template <typename Reply>
+bool Layer_Frame::isSubscribed() {
+    return getIsRegistryNetCallBack(pq::ReplyPair<Reply>::main, pq::ReplyPair<Reply>::sub);
+}
 
 /// Keeps a frame that causes another tick from running the pump inside the pump.
 extern bool g_LockTick;

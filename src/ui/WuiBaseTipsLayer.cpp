@@ -102,7 +102,10 @@ void WuiBaseTipsLayer::loadData(AbstractData* reply) {
 }
 
 void WuiBaseTipsLayer::registerProcessProtocol() {
-    RegistryNetCallback(kRewardMain, kRewardSub);
+    on<TaskAttendanceGetRewardOk>([this](TaskAttendanceGetRewardOk& rewards) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        loadData(&rewards);
+    });
 }
 
 void WuiBaseTipsLayer::sendProtocol() {
@@ -115,10 +118,7 @@ bool WuiBaseTipsLayer::OnReceiveCallback(AbstractData* message) {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         return false;
     }
-    if (message->main == kRewardMain && message->sub == kRewardSub) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        loadData(message);
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

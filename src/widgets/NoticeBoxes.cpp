@@ -112,7 +112,11 @@ bool AdvisingCenterLayer::initWithString(const std::string& text, bool title, bo
     scroll_->autoCalContentSize();
 
     if (bulletin) {
-        RegistryNetCallback(BulletintGetBulletinOk::kMain, BulletintGetBulletinOk::kSub);
+        on<BulletintGetBulletinOk>([this](BulletintGetBulletinOk& reply) {
+            WNotifyManager::shareNotifyManager()->EndShowLoading();
+            setContent(reply.text + kBulletinPadding);
+            if (scroll_) scroll_->autoCalContentSize();
+        });
         Send(std::make_unique<BulletintGetBulletin>(), true, true);
     }
     return true;
@@ -132,11 +136,7 @@ bool AdvisingCenterLayer::OnReceiveCallback(AbstractData* message) {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         return false;
     }
-    if (auto* reply = dynamic_cast<BulletintGetBulletinOk*>(message)) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        setContent(reply->text + kBulletinPadding);
-        if (scroll_) scroll_->autoCalContentSize();
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

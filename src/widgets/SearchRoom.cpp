@@ -165,11 +165,14 @@ void SearchRoom::onSearch() {
 
 bool SearchRoom::OnReceiveCallback(AbstractData* message) {
     if (message->isError()) return false;
-    auto* found = dynamic_cast<RoomSelectRoomOk*>(message);
-    if (!found) return true;
+    UI_PushSceneFrame::OnReceiveCallback(message);
+    return true;
+}
+
+void SearchRoom::onFound(const RoomSelectRoomOk& found) {
     // A found room always asks for its password, even one that has none ("-1").
     auto password = PassWord::node();
-    password->setExpected(found->password);
+    password->setExpected(found.password);
     pq::WeakLifeline alive = lifeline();
     password->setOkCallback([this, alive](UI_PushSceneFrame* sender) {
         if (pq::alive(alive)) onPasswordOk(sender);
@@ -179,11 +182,10 @@ bool SearchRoom::OnReceiveCallback(AbstractData* message) {
     });
     if (eng::Scene* running = eng::Director::instance().runningScene())
         running->addChild(password, 20);
-    return true;
 }
 
 void SearchRoom::InitProtocol() {
-    RegistryNetCallback(RoomSelectRoomOk::kMain, RoomSelectRoomOk::kSub);
+    on<RoomSelectRoomOk>([this](RoomSelectRoomOk& found) { onFound(found); });
 }
 
 void SearchRoom::onPasswordOk(UI_PushSceneFrame*) {

@@ -13,6 +13,8 @@ class MenuItemSprite;
 } // namespace eng
 
 /// What a boss-map search popup tells its screen: the room number typed and confirmed.
+struct RoomSelectRoomOk;
+
 class SearchDelegate {
 public:
     virtual ~SearchDelegate() = default;
@@ -37,6 +39,7 @@ public:
     void InitData() override;
     void InitProtocol() override;
     bool OnReceiveCallback(AbstractData* message) override;
+    void onFound(const RoomSelectRoomOk& found);
     void onClickGlobalMenu(eng::MenuItem* item) override;
     /// What the password popup this one opens reports: confirmed (this popup's own OK follows,
     /// which enters the room) or closed (this popup closes too).

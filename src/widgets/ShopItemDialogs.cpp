@@ -60,6 +60,11 @@ void ShopItemDialog::addCentredText(const std::string& text) {
     addChild(label, 1);
 }
 
+bool ShopItemDialog::OnReceiveCallback(AbstractData* message) {
+    endLoading();
+    return SearchRoom::OnReceiveCallback(message);
+}
+
 void ShopItemDialog::onClickGlobalMenu(MenuItem* item) {
     if (item && item->tag() == kOkTag) {
         useItem();
@@ -94,39 +99,27 @@ void ShopRename::useItem() {
     if (typed.empty()) return fade("E_SHOP_INPUTNEWNAME2");
     sentName_ = typed;
     if (mode == kPlayerName) {
-        RegistryNetCallback(PlayerRenameOk::kMain, PlayerRenameOk::kSub);
+        on<PlayerRenameOk>([this](PlayerRenameOk& reply) { onRenamed(reply.newName, true); });
         auto ask = std::make_unique<PlayerRename>();
         ask->newName = typed;
         Send(std::move(ask), true, true);
     } else if (mode == kCommunityName) {
-        RegistryNetCallback(32, 44);
+        on<CommunityRenameOk>(
+            [this](CommunityRenameOk& reply) { onRenamed(reply.newName, false); });
         auto ask = std::make_unique<CommunityRename>();
         ask->newName = typed;
         Send(std::move(ask), true, true);
     }
 }
 
-bool ShopRename::OnReceiveCallback(AbstractData* message) {
-    endLoading();
-    if (message->isError()) return false;
-    auto* reply = dynamic_cast<PlayerRenameOk*>(message);
-    std::string name;
-    if (reply) {
-        name = reply->newName;
-    } else if (auto* community = dynamic_cast<CommunityRenameOk*>(message)) {
-        name = community->newName;
-    } else {
-        return true;
-    }
-    const bool player = message->main == PlayerRenameOk::kMain;
+void ShopRename::onRenamed(const std::string& name, bool player) {
     if (name != sentName_) {
         if (player) fade("E_SHOP_RROCFAIL");
-        return true;
+        return;
     }
     fade("E_SHOP_RENAMEOK");
     protocolGetPlayerInfo();
     closeUsed();
-    return true;
 }
 
 // Clear failures ----------------------------------------------------------------------------
@@ -144,17 +137,11 @@ void ShopResetBattleNum::InitData() {
 }
 
 void ShopResetBattleNum::useItem() {
-    RegistryNetCallback(BATTLE_ResetFailNumOk::kMain, BATTLE_ResetFailNumOk::kSub);
+    on<BATTLE_ResetFailNumOk>([this](BATTLE_ResetFailNumOk&) {
+        fade("E_SHOP_CLEANUPOK");
+        closeUsed();
+    });
     Send(std::make_unique<BATTLE_ResetFailNum>(), true, true);
-}
-
-bool ShopResetBattleNum::OnReceiveCallback(AbstractData* message) {
-    endLoading();
-    if (message->isError()) return false;
-    if (!dynamic_cast<BATTLE_ResetFailNumOk*>(message)) return true;
-    fade("E_SHOP_CLEANUPOK");
-    closeUsed();
-    return true;
 }
 
 // Gift pack ---------------------------------------------------------------------------------
@@ -171,25 +158,20 @@ void ShopGiftBag::InitData() {
 }
 
 void ShopGiftBag::useItem() {
-    RegistryNetCallback(SpreeGetGiftOk::kMain, SpreeGetGiftOk::kSub);
+    on<SpreeGetGiftOk>([this](SpreeGetGiftOk& gift) { onGift(gift); });
     auto ask = std::make_unique<SpreeGetGift>();
     ask->itemId = giftId;
     Send(std::move(ask), true, true);
 }
 
-bool ShopGiftBag::OnReceiveCallback(AbstractData* message) {
-    endLoading();
-    if (message->isError()) return false;
-    auto* gift = dynamic_cast<SpreeGetGiftOk*>(message);
-    if (!gift) return true;
+void ShopGiftBag::onGift(const SpreeGetGiftOk& gift) {
     if (Scene* scene = Director::instance().runningScene())
         if (Ptr<SpreeRewardsLayer> contents = SpreeRewardsLayer::node()) {
-            contents->loadData(gift->names, gift->icons,
-                               std::vector<int>(gift->counts.begin(), gift->counts.end()));
+            contents->loadData(gift.names, gift.icons,
+                               std::vector<int>(gift.counts.begin(), gift.counts.end()));
             scene->addChild(contents, kGiftContentsZOrder);
         }
     closeUsed();
-    return true;
 }
 
 void ShopGiftBag::onOpenBag() {

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+struct SpreeGetGiftOk;
+
 /// The frame the three share: background, centred, close and OK buttons.
 class ShopItemDialog : public SearchRoom {
 public:
@@ -16,6 +18,8 @@ public:
     void setAfterUse(std::function<void()> fn, pq::WeakLifeline owner);
     void onClickGlobalMenu(eng::MenuItem* item) override;
     void InitProtocol() override {}
+    /// Every reply ends the loading notice; an error is left to the frame.
+    bool OnReceiveCallback(AbstractData* message) override;
 
 protected:
     ShopItemDialog() = default;
@@ -40,7 +44,6 @@ public:
     int mode = kNone;
 
     void InitData() override;
-    bool OnReceiveCallback(AbstractData* message) override;
     std::string describe() const override { return "ShopRename"; }
 
 protected:
@@ -48,6 +51,7 @@ protected:
     void useItem() override;
 
 private:
+    void onRenamed(const std::string& name, bool player);
     std::string sentName_;
 };
 
@@ -55,7 +59,6 @@ class ShopResetBattleNum : public ShopItemDialog {
 public:
     static eng::Ptr<ShopResetBattleNum> node();
     void InitData() override;
-    bool OnReceiveCallback(AbstractData* message) override;
     std::string describe() const override { return "ShopResetBattleNum"; }
 
 protected:
@@ -73,9 +76,9 @@ public:
     int32_t giftId = 0;
 
     void InitData() override;
-    bool OnReceiveCallback(AbstractData* message) override;
     /// Starts the opening animation.
     void onOpenBag();
+    void onGift(const SpreeGetGiftOk& gift);
     void update(float dt) override;
     int state() const { return state_; }
     std::string describe() const override { return "ShopGiftBag"; }

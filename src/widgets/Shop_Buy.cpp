@@ -93,8 +93,28 @@ void Shop_Buy::onEnter() {
 }
 
 void Shop_Buy::InitProtocol() {
-    for (auto [main, sub] : {std::pair{61, 12}, {61, 4}, {61, 10}, {61, 6}, {74, 15}, {21, 33}})
-        RegistryNetCallback(main, sub);
+    on<TrateGetItemPriceOk>([this](TrateGetItemPriceOk& prices) {
+        endLoading();
+        // The account keeps the latest price list; the dialog reads its own copy of the options.
+        WKVT_GLOBAL.account.itemPrice = std::make_unique<TrateGetItemPriceOk>(prices);
+        options_ = priceOptions(prices);
+        bulidList();
+        showDiscountText();
+        setBuyEnabled(true);
+    });
+    auto bought = [this](TrateBuyItemsOk& reply) { onPurchaseReply(reply); };
+    on<TrateBuyItemsOk>(bought);
+    on<TrateBuyPromotionItemsOk>(bought);
+    on<TrateBuyExchangeOk>(bought);
+    on<PurchaseRequestSmsCodeSerialidOk>([this](PurchaseRequestSmsCodeSerialidOk& serial) {
+        endLoading();
+        if (serial.purpose != kSmsPurchasePurpose) return;
+        const AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
+        WUtil::smscode_sendSms(serial.serialId, WUtil::smscode_getPrice(itemId),
+                               role ? role->playerId : 0);
+        removeFromParent(true);
+    });
+    on<PlayerGetPlayerInfoOk>([this](PlayerGetPlayerInfoOk& info) { onPlayerInfo(info); });
 }
 
 void Shop_Buy::InitData() {
@@ -261,34 +281,7 @@ bool Shop_Buy::OnReceiveCallback(AbstractData* message) {
         setBuyEnabled(true);
         return false;
     }
-    if (auto* prices = dynamic_cast<TrateGetItemPriceOk*>(message)) {
-        endLoading();
-        // The account keeps the latest price list; the dialog reads its own copy of the options.
-        WKVT_GLOBAL.account.itemPrice = std::make_unique<TrateGetItemPriceOk>(*prices);
-        options_ = priceOptions(*prices);
-        bulidList();
-        showDiscountText();
-        setBuyEnabled(true);
-        return true;
-    }
-    if (auto* bought = dynamic_cast<TrateBuyItemsOk*>(message)) {
-        onPurchaseReply(*bought);
-        return true;
-    }
-    if (dynamic_cast<PlayerGetPlayerInfoOk*>(message)) {
-        onPlayerInfo(message);
-        return true;
-    }
-    if (auto* serial = dynamic_cast<PurchaseRequestSmsCodeSerialidOk*>(message)) {
-        endLoading();
-        if (serial->purpose == kSmsPurchasePurpose) {
-            const AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
-            WUtil::smscode_sendSms(serial->serialId, WUtil::smscode_getPrice(itemId),
-                                   role ? role->playerId : 0);
-            removeFromParent(true);
-        }
-        return true;
-    }
+    UI_PushSceneFrame::OnReceiveCallback(message);
     return true;
 }
 
@@ -364,12 +357,11 @@ void Shop_Buy::noGoldAnswer(int code) {
     onClose();
 }
 
-void Shop_Buy::onPlayerInfo(AbstractData* message) {
+void Shop_Buy::onPlayerInfo(PlayerGetPlayerInfoOk& info) {
     Ptr<Shop_Buy> hold(this);
     endLoading();
-    auto* info = static_cast<PlayerGetPlayerInfoOk*>(message);
     AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
-    if (role) info->tranferToAccountRoleActorLoginOk(*role);
+    if (role) info.tranferToAccountRoleActorLoginOk(*role);
     onOk();
     // The open player panel shows the new VIP level.
     if (Scene* scene = Director::instance().runningScene())

@@ -52,6 +52,7 @@ public:
     virtual void refreshVipIcon(int level) = 0;
 };
 
+struct PlayerGetPlayerInfoOk;
 class Shop_Buy;
 
 /// The notice callbacks of the buy dialog.
@@ -117,7 +118,7 @@ private:
     void showDiscountText();
     void sendPurchase();
     void onPurchaseReply(const TrateBuyItemsOk& reply);
-    void onPlayerInfo(AbstractData* reply);
+    void onPlayerInfo(PlayerGetPlayerInfoOk& info);
     void setBuyEnabled(bool enabled);
     BuyDialogCell* liveCell() const;
 

@@ -217,7 +217,10 @@ TEST_F(ChatSendTest, TheChannelButtonOpensAndClosesThePopUp) {
 }
 
 TEST_F(ChatSendTest, SpeakerCountsComeFromTheReplyAndGoToTheRoleRecord) {
+    // As received: the class stores no pair of its own, the head gives it 16/6.
     ChatGetSpeakerNumOk counts;
+    counts.main = 16;
+    counts.sub = 6;
     counts.suona = 9;
     counts.colorsuona = 4;
     EXPECT_TRUE(bar->OnReceiveCallback(&counts));

@@ -8,12 +8,15 @@
 #include "protocol/ErrorProtocol.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/task/TaskMessages.h"
+#include "protocol/wedding/WeddingMessages.h"
 #include "ui/Layer_Frame.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
 #include "ui/WErrShowLayer.h"
 #include "ui/WuiCircleLoading.h"
 #include "ui/WuiWindowActionContrlor.h"
+
+#include <set>
 
 using namespace eng;
 using uitest::UiTest;
@@ -156,6 +159,100 @@ TEST_F(FrameTest, EveryFrameOnStageDecodesItsOwnCopyInRegistrationOrder) {
     serve({TaskSign().peerDataToBytes(), std::vector<uint8_t>{0, 250, 250, 0, 0, 0, 8, 0}});
     frames(30);
     EXPECT_EQ(log.size(), 2u);
+}
+
+/// A screen that subscribes to its replies by type and leaves the rest to the frame.
+struct TypedScreen : Layer_Frame {
+    static Ptr<TypedScreen> create() { return Ptr<TypedScreen>::adopt(new TypedScreen()); }
+    std::function<void(TypedScreen&)> subscribe;
+    void InitProtocol() override {
+        if (subscribe) subscribe(*this);
+    }
+};
+
+TEST_F(FrameTest, ATypedSubscriptionDeliversEachReplyOnceDecodedAndEndsOffStage) {
+    connect();
+    auto scene = stage();
+    auto screen = TypedScreen::create();
+    std::vector<std::string> got;
+    int replaced = 0;
+    screen->subscribe = [&](TypedScreen& s) {
+        s.on<TaskAttendanceGetRewardOk>([&](TaskAttendanceGetRewardOk&) { ++replaced; });
+        // A second subscription to the type replaces the first: one delivery, not two.
+        s.on<TaskAttendanceGetRewardOk>([&](TaskAttendanceGetRewardOk& reply) {
+            got.insert(got.end(), reply.rewardNames.begin(), reply.rewardNames.end());
+        });
+    };
+    scene->addChild(screen);
+    EXPECT_TRUE(screen->isSubscribed<TaskAttendanceGetRewardOk>());
+    EXPECT_EQ(screen->registrations().size(), 1u);
+    serve({rewards({"gold", "gem"})});
+    ASSERT_TRUE(framesUntil([&] { return !got.empty(); }));
+    frames(10);
+    EXPECT_EQ(got, (std::vector<std::string>{"gold", "gem"}));
+    EXPECT_EQ(replaced, 0);
+
+    // A server error under a subscribed request pair is the frame's to show.
+    auto* notices = WNotifyManager::shareNotifyManager();
+    screen->Send(std::make_unique<TaskGetSignInList>(), true, true);
+    serve({serverError(20, 18, "no sign-in today")});
+    ASSERT_TRUE(framesUntil([&] { return !notices->hasLoadingMsg(); }));
+    EXPECT_EQ(got.size(), 2u);
+
+    // Off the stage the subscription ends with the registration; by hand, too.
+    screen->subscribe = nullptr;
+    screen->removeFromParent(false);
+    scene->addChild(screen);
+    EXPECT_FALSE(screen->isSubscribed<TaskAttendanceGetRewardOk>());
+    screen->RegistryNetCallback(TaskAttendanceGetRewardOk::kMain, TaskAttendanceGetRewardOk::kSub);
+    serve({rewards({"late"})});
+    frames(30);
+    EXPECT_EQ(got.size(), 2u) << "no handler outlives the stage";
+    screen->on<TaskAttendanceGetRewardOk>(
+        [&](TaskAttendanceGetRewardOk& reply) { got.push_back(reply.rewardNames.at(0)); });
+    screen->off<TaskAttendanceGetRewardOk>();
+    EXPECT_FALSE(screen->isSubscribed<TaskAttendanceGetRewardOk>());
+    serve({rewards({"later"})});
+    frames(30);
+    EXPECT_EQ(got.size(), 2u);
+}
+
+TEST_F(FrameTest, TheInvitationSetGoesToTheGameStateAndAScreenMayTakeOneOver) {
+    connect();
+    auto scene = stage();
+    std::vector<int> marriage;
+    pq::gameStateHooks().marriage = [&](AbstractData* m) { marriage.push_back(m->sub); };
+    int entered = 0;
+    auto screen = TypedScreen::create();
+    screen->subscribe = [&](TypedScreen& s) {
+        s.onInvitations();
+        s.on<RoomEnterRoomOk>([&](RoomEnterRoomOk&) { ++entered; });
+    };
+    scene->addChild(screen);
+    std::set<std::pair<int, int>> pairs;
+    for (const _MainSubTypeId& r : screen->registrations())
+        pairs.insert({r.main, r.sub});
+    EXPECT_EQ(pairs, (std::set<std::pair<int, int>>{{60, 22},
+                                                    {60, 6},
+                                                    {18, 23},
+                                                    {18, 6},
+                                                    {84, 2},
+                                                    {84, 3},
+                                                    {84, 6},
+                                                    {84, 14},
+                                                    {84, 9},
+                                                    {84, 11},
+                                                    {84, 13}}));
+    EXPECT_EQ(screen->registrations().size(), 11u);
+    // 84/13 is built as a class whose constructor stores 84/14: it still finds its handler.
+    WeddingGiveDiamondOK diamond;
+    diamond.sub = 13;
+    serve({diamond.peerDataToBytes(), RoomEnterRoomOk().peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return entered == 1 && !marriage.empty(); }));
+    frames(10);
+    EXPECT_EQ(marriage, std::vector<int>{13});
+    EXPECT_EQ(entered, 1);
+    pq::gameStateHooks().marriage = nullptr;
 }
 
 TEST_F(FrameTest, ServerErrorsThatTheScreenLeavesFadeInAndEndTheLoadingIndicator) {

@@ -146,9 +146,22 @@ Scene_Shop::~Scene_Shop() {
 }
 
 void Scene_Shop::InitProtocol() {
-    for (auto [main, sub] :
-         {std::pair{61, 2}, {21, 6}, {61, 4}, {61, 6}, {21, 33}, {61, 8}, {74, 4}})
-        RegistryNetCallback(main, sub);
+    subscribeList(false);
+    on<PlayerGetBodyEquipmentOk>([this](PlayerGetBodyEquipmentOk& worn) { onWorn(worn); });
+    on<TrateBuyItemsOk>([this](TrateBuyItemsOk& bought) { onBought(bought); });
+    on<TrateBuyExchangeOk>([this](TrateBuyExchangeOk& bought) { onBought(bought); });
+    on<PlayerGetPlayerInfoOk>([this](PlayerGetPlayerInfoOk& info) {
+        if (AccountRoleActorLoginOk* r = role()) {
+            info.tranferToAccountRoleActorLoginOk(*r);
+            worn_.totalHp = r->hp;
+        }
+        refreshPanels();
+    });
+    subscribeList(true);
+    on<PurchaseBuySuccess>([this](PurchaseBuySuccess& recharge) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        if (money_) money_->setTicks(recharge.diamonds);
+    });
     auto channel = std::make_unique<ChatChangeChannel>();
     channel->location = kShopChannel;
     Send(std::move(channel), false, false);
@@ -240,9 +253,9 @@ void Scene_Shop::askPage(int page) {
     ask->page = page;
     if (tab_ == TrateGetShopList::kPromotionTab) {
         ask->sub = TrateGetShopList::kPromotionSub;
-        RegistryNetCallback(61, 8);
+        subscribeList(true);
     } else {
-        RegistryNetCallback(61, 2);
+        subscribeList(false);
     }
     Send(std::move(ask), true, true);
 }
@@ -494,66 +507,58 @@ bool Scene_Shop::OnReceiveCallback(AbstractData* message) {
             wornPending_ = false;
         return false;
     }
-    Account& account = WKVT_GLOBAL.account;
-    if (auto* promotion = dynamic_cast<TrateGetPromotShopListOK*>(message)) {
-        auto kept = std::make_unique<TrateGetPromotShopListOK>();
-        kept->clone(promotion);
-        account.shopList = std::move(kept);
-        BuildShopList();
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        return true;
-    }
-    if (auto* list = dynamic_cast<TrateGetShopListOk*>(message)) {
-        auto kept = std::make_unique<TrateGetShopListOk>();
-        kept->clone(list);
-        account.shopList = std::move(kept);
-        BuildShopList();
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        return true;
-    }
-    if (auto* worn = dynamic_cast<PlayerGetBodyEquipmentOk*>(message)) {
-        // The reply names no owner: only the answer to this screen's own request is taken.
-        if (!wornPending_) return true;
-        wornPending_ = false;
-        account.equipmentList = std::make_unique<PlayerGetBodyEquipmentOk>(*worn);
-        buildEquiment();
-        worn_ = {worn->getHeadHp(),     worn->getFaceHp(),       worn->getBodyHp(),
-                 worn->getWingHp(),     worn->getRingHp(),       worn->getRingRHp(),
-                 worn->getNecklaceHp(), role() ? role()->hp : 0, worn->getRingId()};
-        weaponLevel_ = std::max(0, worn->getWeaponLevel());
-        if (status_) status_->ResetData();
-        checkIsEquipMentTakeOn();
-        protocolGetPlayerInfo();
-        return true;
-    }
-    if (auto* bought = dynamic_cast<TrateBuyItemsOk*>(message)) {
-        checkIsEquipMentTakeOn();
-        if (!bought->success) return true;
-        if (AccountRoleActorLoginOk* r = role()) {
-            switch (changedBalance(*bought)) {
-            case Balance::Gold: r->gold = bought->gold; break;
-            case Balance::Diamonds: r->ticket = bought->diamonds; break;
-            case Balance::Medals: r->badge = bought->badges; break;
-            case Balance::None: break;
-            }
-            if (bought->kind == 5) r->doubleExpCard = true;
-        }
-        refreshPanels();
-        askWorn();
-        return true;
-    }
-    if (auto* info = dynamic_cast<PlayerGetPlayerInfoOk*>(message)) {
-        if (AccountRoleActorLoginOk* r = role()) {
-            info->tranferToAccountRoleActorLoginOk(*r);
-            worn_.totalHp = r->hp;
-        }
-        refreshPanels();
-        return true;
-    }
-    if (auto* recharge = dynamic_cast<PurchaseBuySuccess*>(message)) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        if (money_) money_->setTicks(recharge->diamonds);
-        return true;
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
+}
+
+void Scene_Shop::subscribeList(bool promotion) {
+    if (promotion)
+        on<TrateGetPromotShopListOK>([this](TrateGetPromotShopListOK& list) {
+            auto kept = std::make_unique<TrateGetPromotShopListOK>();
+            kept->clone(&list);
+            keepList(std::move(kept));
+        });
+    else
+        on<TrateGetShopListOk>([this](TrateGetShopListOk& list) {
+            auto kept = std::make_unique<TrateGetShopListOk>();
+            kept->clone(&list);
+            keepList(std::move(kept));
+        });
+}
+
+void Scene_Shop::keepList(std::unique_ptr<TrateGetShopListOk> list) {
+    WKVT_GLOBAL.account.shopList = std::move(list);
+    BuildShopList();
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
+}
+
+void Scene_Shop::onWorn(PlayerGetBodyEquipmentOk& worn) {
+    // The reply names no owner: only the answer to this screen's own request is taken.
+    if (!wornPending_) return;
+    wornPending_ = false;
+    WKVT_GLOBAL.account.equipmentList = std::make_unique<PlayerGetBodyEquipmentOk>(worn);
+    buildEquiment();
+    worn_ = {worn.getHeadHp(),     worn.getFaceHp(),        worn.getBodyHp(),
+             worn.getWingHp(),     worn.getRingHp(),        worn.getRingRHp(),
+             worn.getNecklaceHp(), role() ? role()->hp : 0, worn.getRingId()};
+    weaponLevel_ = std::max(0, worn.getWeaponLevel());
+    if (status_) status_->ResetData();
+    checkIsEquipMentTakeOn();
+    protocolGetPlayerInfo();
+}
+
+void Scene_Shop::onBought(TrateBuyItemsOk& bought) {
+    checkIsEquipMentTakeOn();
+    if (!bought.success) return;
+    if (AccountRoleActorLoginOk* r = role()) {
+        switch (changedBalance(bought)) {
+        case Balance::Gold: r->gold = bought.gold; break;
+        case Balance::Diamonds: r->ticket = bought.diamonds; break;
+        case Balance::Medals: r->badge = bought.badges; break;
+        case Balance::None: break;
+        }
+        if (bought.kind == 5) r->doubleExpCard = true;
+    }
+    refreshPanels();
+    askWorn();
 }

@@ -19,6 +19,7 @@ class ShopItem;
 class WuiScrollMenu;
 struct TrateGetShopListOk;
 struct PlayerGetBodyEquipmentOk;
+struct TrateBuyItemsOk;
 namespace eng {
 class Scene;
 }
@@ -100,6 +101,11 @@ protected:
     /// A tab pressed: its first page is asked for.
     void _onSelectTopMenu(int tag);
     void askPage(int page);
+    /// The page replies: the ordinary list, or the promotion list.
+    void subscribeList(bool promotion);
+    void keepList(std::unique_ptr<TrateGetShopListOk> list);
+    void onWorn(PlayerGetBodyEquipmentOk& worn);
+    void onBought(TrateBuyItemsOk& bought);
     void _onSelectItem(ShopItem* cell);
     void refreshPanels();
     /// Asks for the role's worn equipment; only the answer to this is taken.

@@ -293,3 +293,17 @@ struct SDKLoginData : Message<SDKLoginData, Family::Account, 15> {
     std::string loginData;
     void fields(auto& io) { io(loginData); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Account> {
+    using type =
+        pq::MessageList<AccountRegister, AccountRegisterOk, AccountRegisterFail,
+                        AccountCreateRoleActor, AccountGetRoleActorList, AccountSendRoleActorList,
+                        AccountChannelLogin, AccountChannelLoginResult, AccountLogin,
+                        AccountLoginOk, AccountRoleActorLogin, AccountRoleActorLoginOk,
+                        AccountGetRandomName, AccountGetRandomNameOk, pq::At<AccountLoginFail, 32>,
+                        AccountRepeatLogin, AccountModifyPassword, AccountModifyPasswordOk,
+                        AccountFindPassword, AccountFindPasswordOk, AccountModifyPasswordFail,
+                        AccountVerification, AccountVerificationOk, AccountDownloadResources>;
+};

@@ -524,3 +524,21 @@ struct BATTLE_SendPlayerBattleAttribute
            value11);
     }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Battle> {
+    using type = pq::MessageList<
+        BATTLE_AIControlCommon, BATTLE_StartLoading, BATTLE_PositionsInMap,
+        BATTLE_PostionsForPlayers, BATTLE_FinishLoading, BATTLE_GotoBattle, BATTLE_StartNewTimer,
+        BATTLE_EndCurRound, BATTLE_CanStartCurRound, BATTLE_PlayerMove, BATTLE_OtherPlayerMove,
+        BATTLE_SkillEquip, BATTLE_OtherSkillEquip, BATTLE_ChangeAngryValue, BATTLE_BigSkill,
+        BATTLE_OtherBigSkill, BATTLE_Shoot, BATTLE_OtherShoot, BATTLE_Hurt, BATTLE_Fly,
+        BATTLE_OtherFly, BATTLE_Pass, BATTLE_GameOver, BATTLE_OtherPass, BATTLE_UpdateHP,
+        BATTLE_SomeOneDead, BATTLE_BackToRoom, BATTLE_PlayerLose, BATTLE_PlayerReborn,
+        BATTLE_OutOfScene, BATTLE_RebornPosition, BATTLE_UpdateMedal, BATTLE_QuitBattle,
+        BATTLE_QuitBattleOk, BATTLE_LoadingPercent, BATTLE_OtherLoadingPercent, BATTLE_UsingFace,
+        BATTLE_OtherUsingFace, BATTLE_UseFly, BATTLE_OtherUseFly, BATTLE_GetTips, BATTLE_GetTipsOk,
+        BATTLE_GetTipsVersion, BATTLE_GetTipsVersionOk, BATTLE_ResetFailNum, BATTLE_ResetFailNumOk,
+        BATTLE_BeFrozen, BATTLE_FrozenOver, BATTLE_SendPlayerBattleAttribute>;
+};

@@ -661,3 +661,28 @@ struct BOSSMAPBATTLE_SenSynchroClients
     std::vector<int32_t> value5;
     void receiveFields(auto& io) { io(value1, value2, value3, value4, value5); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::BossmapBattle> {
+    using type = pq::MessageList<
+        BOSSMAPBATTLE_AIControlCommon, BOSSMAPBATTLE_StartLoading, BOSSMAPBATTLE_PostionsForPlayers,
+        BOSSMAPBATTLE_FinishLoading, BOSSMAPBATTLE_GotoBattle, BOSSMAPBATTLE_StartNewTimer,
+        BOSSMAPBATTLE_EndCurRound, BOSSMAPBATTLE_CanStartCurRound, BOSSMAPBATTLE_PlayerMove,
+        BOSSMAPBATTLE_OtherPlayerMove, BOSSMAPBATTLE_SkillEquip, BOSSMAPBATTLE_OtherSkillEquip,
+        BOSSMAPBATTLE_ChangeAngryValue, BOSSMAPBATTLE_BigSkill, BOSSMAPBATTLE_OtherBigSkill,
+        BOSSMAPBATTLE_Shoot, BOSSMAPBATTLE_OtherShoot, BOSSMAPBATTLE_Hurt, BOSSMAPBATTLE_Fly,
+        BOSSMAPBATTLE_OtherFly, BOSSMAPBATTLE_Pass, BOSSMAPBATTLE_GameOver, BOSSMAPBATTLE_OtherPass,
+        BOSSMAPBATTLE_UpdateHP, BOSSMAPBATTLE_SomeOneDead, BOSSMAPBATTLE_BackToRoom,
+        BOSSMAPBATTLE_PlayerLose, BOSSMAPBATTLE_PlayerReborn, BOSSMAPBATTLE_OutOfScene,
+        BOSSMAPBATTLE_RebornPosition, BOSSMAPBATTLE_UpdateMedal, BOSSMAPBATTLE_QuitBattle,
+        BOSSMAPBATTLE_QuitBattleOk, BOSSMAPBATTLE_LoadingPercent, BOSSMAPBATTLE_OtherLoadingPercent,
+        BOSSMAPBATTLE_UsingFace, BOSSMAPBATTLE_OtherUsingFace, BOSSMAPBATTLE_UseFly,
+        BOSSMAPBATTLE_OtherUseFly, BOSSMAPBATTLE_NearAttack, BOSSMAPBATTLE_OtherNearAttack,
+        BOSSMAPBATTLE_BuildGuai, BOSSMAPBATTLE_OtherBuildGuai, BOSSMAPBATTLE_RequestGuaiBattleId,
+        BOSSMAPBATTLE_RequestGuaiBattleIdOk, BOSSMAPBATTLE_BossChange, BOSSMAPBATTLE_OtherChange,
+        BOSSMAPBATTLE_Reward, BOSSMAPBATTLE_RewardOk, BOSSMAPBATTLE_OtherRewardOk,
+        BOSSMAPBATTLE_ChangePosition, BOSSMAPBATTLE_OtherChangePosition, BOSSMAPBATTLE_KillGuai,
+        BOSSMAPBATTLE_SendPlayerBattleAttribute, BOSSMAPBATTLE_GetTreasureInfoOk,
+        BOSSMAPBATTLE_OtherTreasureContact, BOSSMAPBATTLE_SenSynchroClients>;
+};

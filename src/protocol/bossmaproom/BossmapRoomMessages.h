@@ -254,6 +254,7 @@ struct BossmapRoomMakePair : Message<BossmapRoomMakePair, Family::BossmapRoom, 2
 /// indexes below `playerCount`), monster columns one per monster (below `guaiCount`); read them
 /// through `pq::columnAt`. The class stores no pair of its own: a sender sets main 18, sub 25.
 struct BossmapRoomMakePairOk : UnpairedMessage<BossmapRoomMakePairOk> {
+    static constexpr Family kFamily = Family::BossmapRoom;
     /// The battle's id in every later battle message.
     int32_t roomId = 0;
     /// 5: the world-boss battle.
@@ -455,4 +456,19 @@ struct BossmapRoomSendBossmapItems : Message<BossmapRoomSendBossmapItems, Family
 
     /// Sets the cool-down of the `index`-th map; an index outside the list changes nothing.
     void setColdTimeOfIndex(int64_t index, int32_t value);
+};
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::BossmapRoom> {
+    using type = pq::MessageList<
+        BossmapRoomCreateRoom, BossmapRoomGetRoomList, BossmapRoomGetRoomListOk,
+        BossmapRoomEnterRoom, BossmapRoomEnterRoomOk, BossmapRoomQuitRoom, BossmapRoomQuitRoomOk,
+        BossmapRoomPlayerEnter, BossmapRoomPlayerQuit, BossmapRoomUpdateSeat, BossmapRoomUpdateRoom,
+        BossmapRoomQuickGame, BossmapRoomSelectRoom, BossmapRoomSelectRoomOk, BossmapRoomGameReady,
+        BossmapRoomGameReadyOk, BossmapRoomGetBossMapList, BossmapRoomSendBossMapList,
+        BossmapRoomGetRoomInfo, BossmapRoomSendRoomInfo, BossmapRoomInvite, BossmapRoomBeInvite,
+        BossmapRoomMakePair, pq::At<BossmapRoomMakePairOk, 25>, BossmapRoomMakePairFail,
+        BossmapRoomGetBossList, BossmapRoomSendBossList, BossmapRoomDoFast, BossmapRoomDoFastOk,
+        BossmapRoomGetBossmapItems, BossmapRoomSendBossmapItems>;
 };

@@ -47,3 +47,11 @@ struct BulletintGetWeiboInfoOk : Message<BulletintGetWeiboInfoOk, Family::Bullet
     }
     void sendFields(auto&) {}
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Bulletin> {
+    using type = pq::MessageList<BulletintGetBulletin, BulletintGetBulletinOk, BulletintGetAbout,
+                                 BulletintGetAboutOk, BulletintGetHelp, BulletintGetHelpOk,
+                                 BulletintGetWeiboInfo, BulletintGetWeiboInfoOk>;
+};

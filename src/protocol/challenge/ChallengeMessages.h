@@ -247,3 +247,18 @@ struct ChallengeSendBattleOpenState : Message<ChallengeSendBattleOpenState, Fami
     int32_t value1 = 0;
     void receiveFields(auto& io) { io(value1); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Challenge> {
+    using type =
+        pq::MessageList<GetInfoChallenge, GetInfoChallengeOk, ChallengeJoinBattle,
+                        GetBattleTeamList, GetBattleTeamInfo, ChallengePlayerEnter,
+                        CreateBattleTeam, ChallengeInvite, ChallengeBeInvite, ChallengeGameReady,
+                        ChallengeGameReadyOk, ChallengeQuitRoom, ChallengeQuitRoomOk,
+                        ChallengePlayerQuit, ChallengeUpdateSeate, ChallengeGetApplyList,
+                        ChallengeGetApplyListOk, ChallengeAuditPlayer, ChallengeAuditPlayerOk,
+                        ChallengeApplyJoinTeam, ChallengeApplyJoinTeamOk, ChallengeGetRankList,
+                        ChallengeSendRankList, ReceiveApplyNums, ChallengeMakePair,
+                        ChallengeBackToRoom, ChallengeQuitInterface>;
+};

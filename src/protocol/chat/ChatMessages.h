@@ -67,6 +67,7 @@ struct ChatGetSpeakerNum : Message<ChatGetSpeakerNum, Family::Chat, 5> {
 
 /// The counts of plain and coloured speaker items. Its constructor stores no pair.
 struct ChatGetSpeakerNumOk : UnpairedMessage<ChatGetSpeakerNumOk> {
+    static constexpr Family kFamily = Family::Chat;
     int32_t suona = 0;
     int32_t colorsuona = 0;
     void fields(auto& io) { io(suona, colorsuona); }
@@ -77,4 +78,12 @@ struct ChatGetSpeakerExpOk : Message<ChatGetSpeakerExpOk, Family::Chat, 7> {
     int32_t value1 = 0;
     int32_t value2 = 0;
     void fields(auto& io) { io(value1, value2); }
+};
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Chat> {
+    using type =
+        pq::MessageList<ChatSendMessage, ChatReceiveMessage, ChatChangeChannel, ChatGetSpeakerNum,
+                        pq::At<ChatGetSpeakerNumOk, 6>, ChatGetSpeakerExpOk>;
 };

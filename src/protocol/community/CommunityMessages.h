@@ -265,7 +265,9 @@ struct CommunityRename : Message<CommunityRename, Family::Community, 43, PlayerR
 
 /// The community's new name: the fields of the player rename reply. Its constructor keeps the
 /// player rename reply's pair; a received head replaces it with 32/44.
-struct CommunityRenameOk : MessageCodec<CommunityRenameOk, PlayerRenameOk> {};
+struct CommunityRenameOk : MessageCodec<CommunityRenameOk, PlayerRenameOk> {
+    static constexpr Family kFamily = Family::Community;
+};
 
 /// Raises the community level.
 struct CommunityUpgrade : Message<CommunityUpgrade, Family::Community, 45> {};
@@ -329,7 +331,9 @@ struct CommunityUseSkill : Message<CommunityUseSkill, Family::Community, 51> {
 };
 
 /// The skill is in use. Only received; its constructor stores no pair.
-struct CommunityUseSkillOk : UnpairedMessage<CommunityUseSkillOk> {};
+struct CommunityUseSkillOk : UnpairedMessage<CommunityUseSkillOk> {
+    static constexpr Family kFamily = Family::Community;
+};
 
 /// Asks for the skills in use.
 struct CommunityGetUsedSkill : Message<CommunityGetUsedSkill, Family::Community, 53> {};
@@ -422,4 +426,31 @@ struct CommunityBuySkill : Message<CommunityBuySkill, Family::Community, 65> {
 };
 
 /// The skill is bought. Only received; its constructor stores no pair.
-struct CommunityBuySkillOk : UnpairedMessage<CommunityBuySkillOk> {};
+struct CommunityBuySkillOk : UnpairedMessage<CommunityBuySkillOk> {
+    static constexpr Family kFamily = Family::Community;
+};
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Community> {
+    using type = pq::MessageList<
+        CommunitySendCommunityList, CommunityCreateCommunity, CommunitySearchNotFind,
+        CommunitySeachCommunity, CommunityGetCommunityInfo, CommunityGetCommunityInfoOk,
+        CommunityEnterCommunity, CommunityEnterCommunityOk, CommunitySendCommunityMemberList,
+        CommunityGetApprovingMemberList, CommunitySendApprovingMemberList, CommunityApproveMember,
+        CommunityApproveMemberOk, CommunityAcceptMemberOr, CommunityAcceptMemberOrOk,
+        CommunityModifyDeclaration, CommunityModifyDeclarationOk, CommunityModifyNotice,
+        CommunityModifyNoticeOk, CommunityChangePresident, CommunityChangePresidentOk,
+        CommunityExitCommunity, CommunityExitCommunityOk, CommunityDismissCommunity,
+        CommunityDismissCommunityOk, CommunityCreateCommunityOk, CommunityChangePosition,
+        CommunityChangePositionOk, pq::At<CommunityExitCommunityOk, 36>, CommunitySendGroupMail,
+        CommunitySendGroupMailOk, CommunityCheckRight, CommunityCheckRightFailed,
+        CommunityCheckRightOk, CommunityRename, pq::At<CommunityRenameOk, 44>, CommunityUpgrade,
+        CommunityUpgradeOk, CommunityGetSkill, CommunityGetSkillOk, CommunityGetSkillInfo,
+        CommunityGetSkillInfoOk, CommunityUseSkill, pq::At<CommunityUseSkillOk, 52>,
+        CommunityGetUsedSkill, CommunityGetUsedSkillOk, CommunityGetCommunityList,
+        CommunityGetCommunityMemberList, CommunityFiredMember, CommunityGetSituationList,
+        CommunitySendSituationList, CommunityGetSituation, CommunitySendSituation,
+        CommunitySetEnemyCommunity, CommunitySetEnemyCommunityOk, CommunityBuySkill,
+        pq::At<CommunityBuySkillOk, 66>>;
+};

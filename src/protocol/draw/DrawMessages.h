@@ -67,3 +67,10 @@ struct DrawOk : Message<DrawOk, Family::Draw, 8> {
     std::string message;
     void fields(auto& io) { io(drawPrice, position, message); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Draw> {
+    using type = pq::MessageList<DrawGetDrawTypeList, DrawGetDrawTypeListOk, DrawGetItemList,
+                                 DrawGetItemListOk, DrawRefresh, DrawGetReward, Draw, DrawOk>;
+};

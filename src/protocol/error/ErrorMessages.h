@@ -41,3 +41,11 @@ struct PurchaseGetSmsCodeListOk : Message<PurchaseGetSmsCodeListOk, Family::Erro
            remarks2);
     }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Error> {
+    using type =
+        pq::MessageList<ErrorGetErrorList, ErrorGetErrorListOk, ErrorChekckVersion,
+                        ErrorChekckVersionOk, PurchaseGetSmsCodeList, PurchaseGetSmsCodeListOk>;
+};

@@ -22,3 +22,9 @@ struct ERRORLOG_SendLog : Message<ERRORLOG_SendLog, Family::ErrorLog, 4> {
     std::vector<std::string> records;
     void fields(auto& io) { io(fileName, records); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::ErrorLog> {
+    using type = pq::MessageList<>;
+};

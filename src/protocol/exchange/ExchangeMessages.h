@@ -70,3 +70,11 @@ struct ExchangeResponseRefresh : Message<ExchangeResponseRefresh, Family::Exchan
     std::string message;
     void fields(auto& io) { io(result, message); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Exchange> {
+    using type =
+        pq::MessageList<ExchangeRequestItemList, ExchangeResponseItemList, ExchangeRequestExchange,
+                        ExchangeResponseExchange, ExchangeRequestRefresh, ExchangeResponseRefresh>;
+};

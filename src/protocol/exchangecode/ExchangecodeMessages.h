@@ -15,3 +15,9 @@ struct ExchangecodeSendExchangeCodeOk
     std::string message;
     void fields(auto& io) { io(message); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Exchangecode> {
+    using type = pq::MessageList<ExchangecodeSendExchangeCode, ExchangecodeSendExchangeCodeOk>;
+};

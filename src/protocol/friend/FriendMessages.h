@@ -182,3 +182,15 @@ struct FriendLookEquipmentOk : Message<FriendLookEquipmentOk, Family::Friend, 26
     }
     void sendFields(auto&) {}
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Friend> {
+    using type =
+        pq::MessageList<FriendSendFriendList, FriendAddFriendOk, FriendSetBlackListOk,
+                        FriendDeleteFriendOk, FriendCheckFriendInfo, FriendCheckFriendInfoOk,
+                        pq::AsSub<FriendSendFriendList, 14>, pq::AsSub<FriendSendFriendList, 16>,
+                        FriendSearchFriend, FriendSearchFriendOk, FriendGetFriendList,
+                        FriendAddFriend, FriendSetBlackList, FriendDeleteFriend,
+                        FriendGetCommunityFriendList, FriendGetBlackList, FriendLookEquipmentOk>;
+};

@@ -80,3 +80,12 @@ struct GrowupGetExplainDataOk : Message<GrowupGetExplainDataOk, Family::GrowUp, 
            advancedDiamonds);
     }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::GrowUp> {
+    using type = pq::MessageList<pq::AsSub<GrowUpInfoData, GrowUpInfoData::kReplySub>,
+                                 pq::AsSub<GrowUpBuyData, GrowUpBuyData::kReplySub>,
+                                 pq::At<GrowUpGetFund, GrowUpGetFund::kReplySub>,
+                                 pq::At<GrowupGetExplainDataOk, 10>>;
+};

@@ -60,3 +60,11 @@ struct InviteBindInviteResult : Message<InviteBindInviteResult, Family::Invite, 
     void fields(auto& io) { io(result); }
     void protocolReaderToAbstractData(ProtocolReader*) override {}
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Invite> {
+    using type = pq::MessageList<InviteGetInviteInfo, InviteGetInviteInfoOk, InviteGetInviteList,
+                                 InviteGetInviteListOk, InviteGetInviteReward,
+                                 InviteGetInviteRewardOk, InviteBindInvite, InviteBindInviteResult>;
+};

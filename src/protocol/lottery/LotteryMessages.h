@@ -54,3 +54,10 @@ struct LotterySendNotice : Message<LotterySendNotice, Family::Lottery, 5> {
     std::string notice;
     void fields(auto& io) { io(notice); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Lottery> {
+    using type = pq::MessageList<LotteryGetRewardList, LotterySendRewardList, LotteryReceiveReward,
+                                 LotteryReceiveRewardOk, LotterySendNotice>;
+};

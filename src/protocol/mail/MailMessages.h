@@ -99,3 +99,12 @@ struct MailGetOutboxMail : Message<MailGetOutboxMail, Family::Mail, 15> {
     void sendFields(auto& io) { io(page); }
     void receiveFields(auto&) {}
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Mail> {
+    using type = pq::MessageList<MailSendInboxMail, MailGetMailContent, MailSendMailContent,
+                                 MailSendMail, MailSendMailOk, MailDeleteMail, MailDeleteMailOk,
+                                 MailSendOutboxMail, MailHasNewMail, MailLoginCheckMail,
+                                 MailLoginCheckMailOk, MailGetInboxMail, MailGetOutboxMail>;
+};

@@ -21,3 +21,9 @@ struct MapGetMapListOk : Message<MapGetMapListOk, Family::Map, 2> {
     }
     void sendFields(auto&) {}
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Map> {
+    using type = pq::MessageList<MapGetMapList, MapGetMapListOk>;
+};

@@ -223,3 +223,16 @@ struct PetRequestGuideCulture : Message<PetRequestGuideCulture, Family::Pet, 27>
     int32_t payDiamonds = 0;
     void fields(auto& io) { io(petId, payDiamonds); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Pet> {
+    using type =
+        pq::MessageList<PetGetPetList, PetGetPetListOk, PetGetTrainTimeLeft, PetGetTrainTimeLeftOk,
+                        SendTrainPetId, PetCompletionTraining, PetGetAllPetList, PetGetAllPetListOk,
+                        PetSummon, PetSummonOk, PetRequestCulture, PetReceiveCultureValue,
+                        PetDetermineCulture, PetGetInteritanceList, PetGetInteritanceListOk,
+                        PetPetInheritance, PetPlayed, PetPlayedOk, PetInheritageOk,
+                        PetRequestOpenBar, PetReceiveOpenBarInfo, PetBarOpen, PetBarOpenOk,
+                        PetGetIntroduce, PetGetIntroduceOk, PetRequestGuideCulture>;
+};

@@ -448,3 +448,19 @@ struct PlayerRewardPlayer : Message<PlayerRewardPlayer, Family::Player, 56> {
 
 /// Asks for the tutorial rewards (sent by no screen).
 struct PlayerGetRewardPlayer : Message<PlayerGetRewardPlayer, Family::Player, 57> {};
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Player> {
+    using type = pq::MessageList<
+        PlayerGetStoreEquipmentOk, PlayerTakeOnEquipment, PlayerTakeOnEquipmentOk,
+        PlayerGetBodyEquipment, PlayerGetBodyEquipmentOk, PlayerGetSkillList, PlayerGetSkillListOk,
+        PlayerGetPropList, PlayerGetPropListOk, PlayerGetPlayerSkill, PlayerGetPlayerSkillOk,
+        PlayerGetPlayerProp, PlayerGetPlayerPropOk, PlayerChangeSkill, PlayerChangeSkillOk,
+        PlayerChangeProp, PlayerChangePropOk, PlayerGetOnlinePlayerOk, PlayerGetTopRecord,
+        PlayerGetTopRecordOk, PlayerGetPlayerInfo, PlayerGetPlayerInfoOk, PlayerRename,
+        PlayerRenameOk, PlayerGetStrengthenInfo, PlayerGetStrengthenInfoOk, PlayerGetStoreEquipment,
+        PlayerGetOnlinePlayer, PlayerGetAttribute, PlayerGetAttributeOk, PlayerSetWeiboId,
+        PlayerSendTeachStep, PlayerLevelUp, PlayerLookPlayerInfo, PlayerLookPlayerInfoOk,
+        PlayerChangeEquipment, PlayerRewardPlayer>;
+};

@@ -100,3 +100,12 @@ struct PurchaseSMSProductBuySuccess : Message<PurchaseSMSProductBuySuccess, Fami
     int32_t value3 = 0;
     void fields(auto& io) { io(text1, value2, value3); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Purchase> {
+    using type = pq::MessageList<
+        PurchaseGetProductIdList, PurchaseSendProductIdList, pq::At<PurchaseSendProductIdList, 3>,
+        PurchaseBuySuccess, pq::At<PurchaseBuyFailed, 5>, PurchaseGetCallBackUri,
+        PurchaseGetCallBackUriOk, PurchaseRequestSmsCodeSerialid, PurchaseRequestSmsCodeSerialidOk>;
+};

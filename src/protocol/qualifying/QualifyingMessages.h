@@ -55,3 +55,10 @@ struct QualifingRulesOk : Message<QualifingRulesOk, Family::Qualifying, 7> {
     std::string rules;
     void fields(auto& io) { io(rules); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Qualifying> {
+    using type = pq::MessageList<QualifyingEnterRoom, QualifyingEnterRoomOk, QualifingRules,
+                                 QualifingRulesOk>;
+};

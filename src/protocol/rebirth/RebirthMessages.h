@@ -33,3 +33,10 @@ struct RebirthResponse : Message<RebirthResponse, Family::Rebirth, 4> {
     std::string message;
     void fields(auto& io) { io(result, message); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Rebirth> {
+    using type =
+        pq::MessageList<RebirthDescRequest, RebirthDescResponse, RebirthRequest, RebirthResponse>;
+};

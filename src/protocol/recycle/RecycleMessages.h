@@ -27,3 +27,10 @@ struct RecycleItem : Message<RecycleItem, Family::Recycle, 3> {
     std::vector<int32_t> counts;
     void fields(auto& io) { io(itemIds, counts); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Recycle> {
+    using type =
+        pq::MessageList<RecycleGetRecycleItemList, RecycleSendRecycleItemList, RecycleItem>;
+};

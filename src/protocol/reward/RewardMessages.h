@@ -43,3 +43,10 @@ struct RewardGetRewardOk : Message<RewardGetRewardOk, Family::Reward, 4> {
     int32_t result = 0;
     void fields(auto& io) { io(result); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Reward> {
+    using type = pq::MessageList<RewardGetRewardList, RewardGetRewardListOk, RewardGetReward,
+                                 RewardGetRewardOk>;
+};

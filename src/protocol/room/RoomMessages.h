@@ -339,3 +339,14 @@ struct RoomBeInvite : Message<RoomBeInvite, Family::Room, 22> {
     std::string inviterName;
     void receiveFields(auto& io) { io(roomId, battleMode, inviterName); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Room> {
+    using type = pq::MessageList<RoomCreateRoom, RoomCreateRoomOk, RoomGetRoomList,
+                                 RoomGetRoomListOk, RoomEnterRoom, RoomEnterRoomOk, RoomQuitRoom,
+                                 RoomQuitRoomOk, RoomPlayerEnter, RoomPlayerQuit, RoomUpdateSeat,
+                                 RoomUpdateRoom, RoomQuickGame, RoomSelectRoom, RoomSelectRoomOk,
+                                 RoomGameReady, RoomGameReadyOk, RoomMakePair, RoomMakePairOk,
+                                 RoomMakePairFail, RoomInvite, RoomBeInvite>;
+};

@@ -15,3 +15,9 @@ struct SpreeGetGiftOk : Message<SpreeGetGiftOk, Family::Spree, 2> {
     std::vector<int32_t> counts;
     void fields(auto& io) { io(names, icons, counts); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Spree> {
+    using type = pq::MessageList<SpreeGetGift, SpreeGetGiftOk>;
+};

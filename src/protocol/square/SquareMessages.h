@@ -21,3 +21,9 @@ struct PARTNER_GetURLOk : Message<PARTNER_GetURLOk, Family::Square, 4> {
     std::string value2;
     void fields(auto& io) { io(link, value2); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Square> {
+    using type = pq::MessageList<SquareGetInfo, SquareSendInfo, PARTNER_GetURL, PARTNER_GetURLOk>;
+};

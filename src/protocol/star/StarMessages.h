@@ -44,3 +44,10 @@ struct StarUpgradeResult : Message<StarUpgradeResult, Family::Star, 6> {
     std::string message;
     void fields(auto& io) { io(result, message); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Star> {
+    using type = pq::MessageList<StarGetStarsInfo, StarGetStarsInfoOk, StarGetStarsRemark,
+                                 StarGetStarsRemarkOk, StarUpgrade, StarUpgradeResult>;
+};

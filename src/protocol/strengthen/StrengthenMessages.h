@@ -387,3 +387,17 @@ struct StrengthenGuideMerge : Message<StrengthenGuideMerge, Family::Strengthen, 
     int32_t replaceWithGold = 0;
     void fields(auto& io) { io(targetItemId, materialIds, replaceWithGold); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Strengthen> {
+    using type =
+        pq::MessageList<StrengthenGetItemList, StrengthenGetItemListOk, StrengthenMerge,
+                        StrengthenMergeOk, StrengthenGetRateList, StrengthenGetRateListOk,
+                        StrengthenPurify, StrengthenPurifyOk, StrengthenChangeProperty,
+                        StrengthenChangePropertyOk, StrengthenSendSkillList, StrengthenLockSkillOk,
+                        StrengthenPunch, StrengthenPunchOk, StrengthenMosaic, StrengthenMosaicOk,
+                        StrengthenGetConsumeInfo, StrengthenGetConsumeInfoOk,
+                        pq::At<StrengthenPurify, 23>, StrengthenUnlockSkill,
+                        StrengthenUnlockSkillOk, StrengthenGuideMerge>;
+};

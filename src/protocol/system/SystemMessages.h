@@ -144,3 +144,13 @@ struct SystemGetPayAppReward : Message<SystemGetPayAppReward, Family::System, 19
 
 /// Pay-app reward claimed; no screen reads it.
 struct SystemGetPayAppRewardOk : Message<SystemGetPayAppRewardOk, Family::System, 20> {};
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::System> {
+    using type = pq::MessageList<SystemGetIslandState, SystemGetIslandStateOk,
+                                 pq::At<SystemGetIslandState, 11>, SystemGetNoviceRemarkOk,
+                                 SystemGetItemPriceAndVipOk, SystemEarthPush,
+                                 SystemGetPayAppRewardList, SystemGetPayAppRewardListOk,
+                                 SystemGetPayAppReward, SystemGetPayAppRewardOk>;
+};

@@ -304,3 +304,16 @@ struct TaskDiamondCompletion : Message<TaskDiamondCompletion, Family::Task, 29> 
     void sendFields(auto& io) { io(taskId); }
     void receiveFields(auto&) {}
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Task> {
+    using type =
+        pq::MessageList<TaskGetTaskList, TaskGetTaskListOk, TaskStatusChanged, TaskGetReward,
+                        TaskGetRewardOk, TaskGetTaskStatus, TaskGetTaskStatusOk, TaskTiroTask,
+                        TaskTiroTaskOk, TaskTiroFinish, TaskExamineTask, TaskGetEverydayRewardList,
+                        TaskSendEverydayRewardList, TaskReceivedReward, TaskReceivedRewardOk,
+                        TaskGetSignInList, TaskSendSignInList, TaskSendWeibo,
+                        TaskAttendanceGetReward, TaskAttendanceGetRewardOk, TaskSign, TaskSendTask,
+                        TaskTiroStep, TaskGetSignIfo, TaskSendSignifo, TaskDiamondCompletion>;
+};

@@ -43,3 +43,10 @@ struct TitleSetTitleOk : Message<TitleSetTitleOk, Family::Title, 5> {
     std::string title;
     void fields(auto& io) { io(title); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Title> {
+    using type = pq::MessageList<TitleGetTitleList, TitleGetTitleListOk, TitlePlayerGetTitle,
+                                 TitleSetTitle, TitleSetTitleOk>;
+};

@@ -166,3 +166,17 @@ struct TrateGetShopList : Message<TrateGetShopList, Family::Trate, 13> {
     int32_t page = 1;
     void fields(auto& io) { io(shopKind, page); }
 };
+
+/// The answer to a promotion-mode buy (the buy request under the promotion sub): a buy reply.
+using TrateBuyPromotionItemsOk = pq::At<TrateBuyItemsOk, 10>;
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Trate> {
+    using type =
+        pq::MessageList<TrateGetShopListOk, TrateBuyItems, TrateBuyItemsOk, TrateBuyExchange,
+                        TrateBuyExchangeOk, pq::At<TrateGetPromotShopListOK, 8>,
+                        pq::AsSub<TrateBuyItems, 9>, TrateBuyPromotionItemsOk, TrateGetItemPrice,
+                        TrateGetItemPriceOk, TrateGetShopList,
+                        pq::At<TrateGetShopList, TrateGetShopList::kPromotionSub>>;
+};

@@ -63,3 +63,11 @@ struct VipPrivilegeInfoOk : Message<VipPrivilegeInfoOk, Family::Vip, 8> {
     std::vector<int32_t> value4;
     void fields(auto& io) { io(value1, value2, value3, value4); }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Vip> {
+    using type = pq::MessageList<VipReceiveGiftBag, VipReceiveGiftBagOk, VipGetVipInfo,
+                                 VipGetVipInfoOk, VipGetVipRewardsInfo, VipGetVipRewardsInfoOk,
+                                 VipPrivilegeInfo, VipPrivilegeInfoOk>;
+};

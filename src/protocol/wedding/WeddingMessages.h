@@ -125,3 +125,14 @@ struct WeddingChangeMarryStatusOK : Message<WeddingChangeMarryStatusOK, Family::
 
 /// The engagement or the marriage is ended.
 struct WeddingRemoveEngagementOK : Message<WeddingRemoveEngagementOK, Family::Wedding, 15> {};
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::Wedding> {
+    using type = pq::MessageList<
+        WeddingGetMaritalStatus, WeddingGetMaritalStatusOK, WeddingGetMarryMailList,
+        WeddingSendLoveLetter, WeddingSendLoveLetterOK, WeddingSendLoveLetterToCouple,
+        WeddingGetLoveLetterInfo, WeddingChangeMarryStatus, WeddingChangeMarryStatusToCouple,
+        WeddingRemoveEngagement, pq::At<WeddingRemoveEngagementToCouple, 11>, WeddingGiveDiamond,
+        pq::At<WeddingGiveDiamondOK, 13>, WeddingChangeMarryStatusOK, WeddingRemoveEngagementOK>;
+};

@@ -118,3 +118,11 @@ struct WorldBossHallSendSettlementInfo
     /// Marks the kept result as not received yet.
     void init() { value1 = -1; }
 };
+
+/// The classes the factory builds for this family.
+template <>
+struct pq::FamilyMessages<Family::WorldBossHall> {
+    using type = pq::MessageList<WorldBossHallSendOpenState, WorldBossHallGetRoomStateOk,
+                                 WorldBossHallStartOk, WorldBossHallStartFail,
+                                 WorldBossHallGetHallStateOk, WorldBossHallSendSettlementInfo>;
+};

@@ -470,35 +470,31 @@ void Chat_Send::askSpeakerCounts() {
 }
 
 void Chat_Send::InitProtocol() {
-    RegistryNetCallback(ChatGetSpeakerNum::kMain, 6);
-    RegistryNetCallback(PurchaseRequestSmsCodeSerialidOk::kMain,
-                        PurchaseRequestSmsCodeSerialidOk::kSub);
+    on<ChatGetSpeakerNumOk>([this](ChatGetSpeakerNumOk& counts) {
+        speakers_ = counts.suona;
+        colourSpeakers_ = counts.colorsuona;
+        if (AccountRoleActorLoginOk* record = WKVT_GLOBAL.account.actorInfo.get()) {
+            record->suona = counts.suona;
+            record->colorsuona = counts.colorsuona;
+        }
+    });
+    on<PurchaseRequestSmsCodeSerialidOk>([this](PurchaseRequestSmsCodeSerialidOk& serial) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        const bool speakers = serial.value2 == kSmsSpeakers && serial.purpose == kSmsSpeakers;
+        const bool colour =
+            serial.value2 == kSmsColourSpeakers && serial.purpose == kSmsColourSpeakers;
+        if (speakers || colour) {
+            const AccountRoleActorLoginOk* record = WKVT_GLOBAL.account.actorInfo.get();
+            WUtil::smscode_sendSms(serial.serialId, WUtil::smscode_getPrice(serial.purpose),
+                                   record ? record->playerId : 0);
+        }
+        askSpeakerCounts();
+    });
 }
 
 bool Chat_Send::OnReceiveCallback(AbstractData* message) {
     if (message->isError()) return false;
-    if (auto* counts = dynamic_cast<ChatGetSpeakerNumOk*>(message)) {
-        speakers_ = counts->suona;
-        colourSpeakers_ = counts->colorsuona;
-        if (AccountRoleActorLoginOk* record = WKVT_GLOBAL.account.actorInfo.get()) {
-            record->suona = counts->suona;
-            record->colorsuona = counts->colorsuona;
-        }
-        return true;
-    }
-    if (auto* serial = dynamic_cast<PurchaseRequestSmsCodeSerialidOk*>(message)) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        const bool speakers = serial->value2 == kSmsSpeakers && serial->purpose == kSmsSpeakers;
-        const bool colour =
-            serial->value2 == kSmsColourSpeakers && serial->purpose == kSmsColourSpeakers;
-        if (speakers || colour) {
-            const AccountRoleActorLoginOk* record = WKVT_GLOBAL.account.actorInfo.get();
-            WUtil::smscode_sendSms(serial->serialId, WUtil::smscode_getPrice(serial->purpose),
-                                   record ? record->playerId : 0);
-        }
-        askSpeakerCounts();
-        return true;
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

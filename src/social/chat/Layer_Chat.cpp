@@ -114,9 +114,17 @@ void Layer_Chat::InitGlobalButton() {
 }
 
 void Layer_Chat::InitProtocol() {
-    RegistryNetCallback(ChatReceiveMessage::kMain, ChatReceiveMessage::kSub);
-    RegistryNetCallback(PlayerGetPlayerInfoOk::kMain, PlayerGetPlayerInfoOk::kSub);
-    RegistryNetCallback(PlayerLevelUp::kMain, PlayerLevelUp::kSub);
+    on<ChatReceiveMessage>([this](ChatReceiveMessage& line) {
+        // Before its first entry the panel has no lists, and the line is not kept.
+        if (!message_) return;
+        message_->addToView(line, -1);
+        if (!isRunning()) queue(line);
+    });
+    on<PlayerGetPlayerInfoOk>([](PlayerGetPlayerInfoOk& info) {
+        if (AccountRoleActorLoginOk* record = account().actorInfo.get())
+            info.tranferToAccountRoleActorLoginOk(*record);
+    });
+    on<PlayerLevelUp>([this](PlayerLevelUp& levelUp) { playerLeverUp(levelUp.level); });
 }
 
 void Layer_Chat::onEnter() {
@@ -191,28 +199,18 @@ void Layer_Chat::onSelectChannel(eng::MenuItem* item) {
 
 bool Layer_Chat::OnReceiveCallback(AbstractData* message) {
     if (message->isError()) return false;
-    if (auto* line = dynamic_cast<ChatReceiveMessage*>(message)) {
-        // Before its first entry the panel has no lists, and the line is not kept.
-        if (!message_) return true;
-        message_->addToView(*line, -1);
-        if (!isRunning()) queue(message);
-    } else if (auto* info = dynamic_cast<PlayerGetPlayerInfoOk*>(message)) {
-        if (AccountRoleActorLoginOk* record = account().actorInfo.get())
-            info->tranferToAccountRoleActorLoginOk(*record);
-    } else if (auto* levelUp = dynamic_cast<PlayerLevelUp*>(message)) {
-        playerLeverUp(levelUp->level);
-    }
+    UI_PushSceneFrame::OnReceiveCallback(message);
     return true;
 }
 
-void Layer_Chat::queue(AbstractData* message) {
-    const int32_t channel = static_cast<ChatReceiveMessage*>(message)->channel;
+void Layer_Chat::queue(ChatReceiveMessage& line) {
+    const int32_t channel = line.channel;
     ChatRecordList& records = account().chatRecords;
     const Queue kind = queueOfChannel(channel);
     if (kind == Queue::None) return;
     // From here the queue owns the message; the dispatch must not delete it.
-    message->autoDelete = false;
-    auto owned = std::unique_ptr<AbstractData>(message);
+    line.autoDelete = false;
+    auto owned = std::unique_ptr<AbstractData>(&line);
     (kind == Queue::Banner ? records.bannerQueue : records.lineQueue).push_front(std::move(owned));
 }
 

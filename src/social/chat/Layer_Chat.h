@@ -59,7 +59,7 @@ protected:
     Layer_Chat();
 
 private:
-    void queue(AbstractData* message);
+    void queue(ChatReceiveMessage& line);
 
     eng::Ptr<Chat_Message> message_;
     eng::Ptr<Chat_Send> send_;

@@ -128,11 +128,6 @@ bool CommunityHelper::routeReply(AbstractData* message, bool endLoadingOnError) 
     return true;
 }
 
-void CommunityHelper::registerInvitations(Layer_Frame& scene) {
-    for (const auto& [main, sub] : pq::community::kInvitationPairs)
-        scene.RegistryNetCallback(main, sub);
-}
-
 void CommunityHelper::finishCommunityGuide() {
     TaskTiroTaskOk* tasks = WKVT_GLOBAL.account.noviceTasks.get();
     NetSocketConnection* connection = WKVT_GLOBAL.getConnection();

@@ -31,21 +31,6 @@ inline constexpr int kPositionCount = 5;
 /// The client-text key of a position's name; null for any other value.
 const char* positionKey(int32_t position);
 
-/// The replies every community scene leaves to the room and invitation handling, besides its own
-/// pairs: room entry and invitations, boss-map invitations and enter replies, marriage messages.
-inline constexpr std::array<std::pair<int, int>, 11> kInvitationPairs{{
-    {60, 22},
-    {60, 6},
-    {18, 23},
-    {18, 6},
-    {84, 2},
-    {84, 3},
-    {84, 6},
-    {84, 14},
-    {84, 9},
-    {84, 11},
-    {84, 13},
-}};
 /// The main of the community family's own replies.
 inline constexpr int kCommunityMain = 32;
 /// The novice-task interface whose rows the community guide finishes, and the mark they get.
@@ -126,8 +111,6 @@ public:
     /// The common reply handling of a community scene: true when the route took the message,
     /// false for an error reply (the frame shows its text); `Own` replies are the caller's.
     static bool routeReply(AbstractData* message, bool endLoadingOnError);
-    /// Subscribes the scene to the invitation pairs.
-    static void registerInvitations(Layer_Frame& scene);
     /// Finishes the community guide: every novice-task row of its interface is reported done and
     /// marked, and the guide stage becomes finished.
     static void finishCommunityGuide();

@@ -58,10 +58,26 @@ void OnlinePlayer::InitData() {
 }
 
 void OnlinePlayer::InitProtocol() {
-    RegistryNetCallback(PlayerGetOnlinePlayerOk::kMain, PlayerGetOnlinePlayerOk::kSub);
-    RegistryNetCallback(FriendAddFriendOk::kMain, FriendAddFriendOk::kSub);
-    if (ownBodyPending_)
-        RegistryNetCallback(PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub);
+    on<PlayerGetOnlinePlayerOk>([this](PlayerGetOnlinePlayerOk& players) {
+        players_ = std::make_unique<PlayerGetOnlinePlayerOk>(std::move(players));
+        rebuild();
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+    });
+    on<FriendAddFriendOk>([](FriendAddFriendOk&) {
+        WNotifyManager::shareNotifyManager()->SendNotifyToShow(
+            lookupClientText("E_FRIEND_ADDFRIENDSUCCESS"), WNotifyManager::kFadingText);
+    });
+    if (!ownBodyPending_) return;
+    // Only the own worn equipment asked for on opening; later ones belong to other screens.
+    on<PlayerGetBodyEquipmentOk>([this](PlayerGetBodyEquipmentOk& worn) {
+        if (!ownBodyPending_) return;
+        ownBodyPending_ = false;
+        off<PlayerGetBodyEquipmentOk>();
+        const int weapon = worn.onGetIndexByType(PlayerGetBodyEquipmentOk::kKindWeapon);
+        const std::string name = pq::columnAt(worn.itemDescs, weapon);
+        WKVT_GLOBAL.account.equipmentList = std::make_unique<PlayerGetBodyEquipmentOk>(worn);
+        if (weapon >= 0) InitPlayerInfo(name);
+    });
 }
 
 bool OnlinePlayer::OnReceiveCallback(AbstractData* message) {
@@ -70,28 +86,7 @@ bool OnlinePlayer::OnReceiveCallback(AbstractData* message) {
         notices->EndShowLoading();
         return false;
     }
-    if (auto* worn = dynamic_cast<PlayerGetBodyEquipmentOk*>(message)) {
-        // Only the own worn equipment asked for on opening; later ones belong to other screens.
-        if (!ownBodyPending_) return true;
-        ownBodyPending_ = false;
-        UnRegistryNetCallback(PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub);
-        const int weapon = worn->onGetIndexByType(PlayerGetBodyEquipmentOk::kKindWeapon);
-        const std::string name = pq::columnAt(worn->itemDescs, weapon);
-        WKVT_GLOBAL.account.equipmentList = std::make_unique<PlayerGetBodyEquipmentOk>(*worn);
-        if (weapon >= 0) InitPlayerInfo(name);
-        return true;
-    }
-    if (auto* players = dynamic_cast<PlayerGetOnlinePlayerOk*>(message)) {
-        players_ = std::make_unique<PlayerGetOnlinePlayerOk>(std::move(*players));
-        rebuild();
-        notices->EndShowLoading();
-        return true;
-    }
-    if (dynamic_cast<FriendAddFriendOk*>(message)) {
-        notices->SendNotifyToShow(lookupClientText("E_FRIEND_ADDFRIENDSUCCESS"),
-                                  WNotifyManager::kFadingText);
-        return true;
-    }
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 

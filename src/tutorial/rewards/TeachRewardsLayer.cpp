@@ -28,7 +28,6 @@ constexpr float kTallIcon = 128;
 /// Heights above the panel's centre: the top of the message and the middle of the presents.
 constexpr float kMessageTop = 150, kRowY = -20;
 constexpr float kMessageFont = 32, kSmallestMessageFont = 20;
-constexpr int kAttendanceMain = 20, kAttendanceSub = 22;
 /// A strip reaches this far beyond its text on either side.
 constexpr float kStripMargin = 8;
 /// The widest a name strip grows: its cell, less a gap to the next present.
@@ -49,7 +48,9 @@ void TeachRewardsLayer::onEnter() {
 }
 
 void TeachRewardsLayer::InitProtocol() {
-    RegistryNetCallback(kAttendanceMain, kAttendanceSub);
+    on<TaskAttendanceGetRewardOk>([this](TaskAttendanceGetRewardOk& list) {
+        loadData(list.rewardNames, list.rewardIcons, list.rewardCounts);
+    });
 }
 
 void TeachRewardsLayer::buildPanel() {
@@ -189,7 +190,6 @@ bool TeachRewardsLayer::OnReceiveCallback(AbstractData* message) {
     if (message->isError()) return false;
     // The reply is read as the island's tutorial rewards are laid out.
     onRemoveItems();
-    if (auto* list = dynamic_cast<TaskAttendanceGetRewardOk*>(message))
-        loadData(list->rewardNames, list->rewardIcons, list->rewardCounts);
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }

@@ -231,8 +231,12 @@ BossRewardScene::~BossRewardScene() = default;
 
 void BossRewardScene::InitProtocol() {
     setTouchEnabled(false);
-    RegistryNetCallback(71, 56);
-    RegistryNetCallback(71, 57);
+    on<BOSSMAPBATTLE_RewardOk>([this](BOSSMAPBATTLE_RewardOk&) {
+        openOwnEgg();
+        busy_ = false;
+    });
+    on<BOSSMAPBATTLE_OtherRewardOk>(
+        [this](BOSSMAPBATTLE_OtherRewardOk& other) { onOtherReward(other.playerId); });
 }
 
 void BossRewardScene::InitData() {
@@ -360,16 +364,7 @@ bool BossRewardScene::OnReceiveCallback(AbstractData* message) {
         busy_ = false;
         return false;
     }
-    if (dynamic_cast<BOSSMAPBATTLE_RewardOk*>(message)) {
-        openOwnEgg();
-        busy_ = false;
-        return true;
-    }
-    if (auto* other = dynamic_cast<BOSSMAPBATTLE_OtherRewardOk*>(message)) {
-        onOtherReward(other->playerId);
-        return true;
-    }
-    return false;
+    return Layer_Frame::OnReceiveCallback(message);
 }
 
 void BossRewardScene::openOwnEgg() {

@@ -150,13 +150,13 @@ void WorldBossSettlementScene::sendProtocol() {
 }
 
 void WorldBossSettlementScene::registerProcessProtocol() {
-    RegistryNetCallback(21, 33);
+    on<PlayerGetPlayerInfoOk>([this](PlayerGetPlayerInfoOk& reply) { loadAni(reply); });
 }
 
 bool WorldBossSettlementScene::OnReceiveCallback(AbstractData* message) {
     WNotifyManager::shareNotifyManager()->EndShowLoading();
     if (!message || message->status == kErrorStatus) return false;
-    if (auto* reply = dynamic_cast<PlayerGetPlayerInfoOk*>(message)) loadAni(*reply);
+    Layer_Frame::OnReceiveCallback(message);
     return true;
 }
 
