@@ -277,6 +277,9 @@ TEST(FileList, RefusedWholeWhenNotTrustworthy) {
         {withFile("p.pack", "10", "a/../../b"), false},
         {withFile("p.pack", "10", "\\abs"), false},
         {withFile("p.pack", std::to_string(XmlParser::kMaxPackSize + 1), ""), false},
+        {withFile("p\x80.pack", "10", ""), false},     // a stray continuation byte
+        {withFile("p\xE4\xB8.pack", "10", ""), false}, // a cut sequence
+        {withFile("\xE5\x8C\x85.pack", "10", ""), true},
         {"<a><s>v</s><g>1</g><p>2</p><filelist><file><filesize>1</filesize>"
          "<filename>p</filename><targetdir/></file></filelist></a>",
          false},
