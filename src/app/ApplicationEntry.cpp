@@ -11,11 +11,18 @@
 #include "app/PlayerScreens.h"
 #include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
+#include "base/Log.h"
 
 namespace eng {
 
 Application* createApplication(const LaunchOptions& options) {
     auto* app = new GameApplication(options);
+    if (!app->packageDamage().empty()) {
+        // Said here, once, for the player; the host adds nothing.
+        pq::logError("files", app->packageDamage());
+        delete app;
+        return nullptr;
+    }
     // The screens the game shows; tests that build the application choose their own.
     pq::fillStartFlowScreens();
     pq::fillIslandScreens();
