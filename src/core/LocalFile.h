@@ -30,9 +30,9 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
 bool writeFileAtomically(const std::string& path, std::string_view text);
 
 /// A kept file is one whose loss would cost the player (the remembered account, the chosen
-/// server, the tutorial record, the sound switches): each replacement keeps the copy it
-/// replaces as PATH.prev, and a copy that its reader refuses is moved aside as PATH.damaged
-/// and the previous copy put back in its place.
+/// server, the start flow's last actor, the tutorial record, the sound switches): each
+/// replacement keeps the copy it replaces as PATH.prev, and a copy that its reader refuses is
+/// moved aside as PATH.damaged and the previous copy put back in its place.
 inline constexpr const char* kPreviousSuffix = ".prev";
 inline constexpr const char* kDamagedSuffix = ".damaged";
 /// Whether a reader takes the bytes of a kept file.
