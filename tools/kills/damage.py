@@ -8,11 +8,12 @@ which must pass: no crash, and the player reaches the island again.
 
     damage.py --drive BIN --first A.txt --next B.txt --work DIR
 """
-import argparse
 import os
 import shutil
 import subprocess
 import sys
+
+import launches
 
 SKIPPED = ("server", "drive")
 
@@ -46,13 +47,7 @@ def run(drive, script, data, log_path, timeout):
 
 
 def main(argv=None):
-    ap = argparse.ArgumentParser(description=__doc__,
-                                 formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--drive", required=True)
-    ap.add_argument("--first", required=True)
-    ap.add_argument("--next", required=True)
-    ap.add_argument("--work", required=True)
-    ap.add_argument("--timeout", type=float, default=240)
+    ap = launches.arguments(__doc__)
     args = ap.parse_args(argv)
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
@@ -88,11 +83,8 @@ def main(argv=None):
             code = run(args.drive, args.next, data, log, args.timeout)
             if code != 0:
                 failures.append(f"{name}, {what}: next launch {code} (see {log})")
-    print(f"damage: {len(files)} files in {runs} ways; {runs - len(failures)} next launches "
-          f"reached the island")
-    for failure in failures:
-        print(failure, file=sys.stderr)
-    return 0 if not failures else 1
+    return launches.verdict(f"damage: {len(files)} files in {runs} ways; "
+                            f"{runs - len(failures)} next launches reached the island", failures)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ its log. Random times come from a generator seeded with --seed.
 
 The run passes when every next launch passed; it prints how many kills were survived.
 """
-import argparse
 import os
 import random
 import shutil
@@ -18,6 +17,8 @@ import signal
 import subprocess
 import sys
 import time
+
+import launches
 
 REFUSED = ("unpacking failed", "cannot be unpacked")
 
@@ -29,15 +30,9 @@ def launch(drive, script, data, log_path, env):
 
 
 def main(argv=None):
-    ap = argparse.ArgumentParser(description=__doc__,
-                                 formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--drive", required=True)
-    ap.add_argument("--first", required=True)
-    ap.add_argument("--next", required=True)
-    ap.add_argument("--work", required=True)
+    ap = launches.arguments(__doc__)
     ap.add_argument("--rounds", type=int, default=20)
     ap.add_argument("--seed", type=int, default=15)
-    ap.add_argument("--timeout", type=float, default=240, help="seconds a next launch may take")
     args = ap.parse_args(argv)
     env = dict(os.environ, PQ_HEADLESS="1", SDL_AUDIODRIVER="dummy")
     dice = random.Random(args.seed)
@@ -85,11 +80,8 @@ def main(argv=None):
         else:
             survived += 1
         shutil.rmtree(data, ignore_errors=True)
-    print(f"kills: {kills} in {args.rounds} rounds; {survived} of {args.rounds} next launches "
-          f"reached the island")
-    for failure in failures:
-        print(failure, file=sys.stderr)
-    return 0 if not failures else 1
+    return launches.verdict(f"kills: {kills} in {args.rounds} rounds; {survived} of "
+                            f"{args.rounds} next launches reached the island", failures)
 
 
 if __name__ == "__main__":
