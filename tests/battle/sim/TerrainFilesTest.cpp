@@ -133,8 +133,8 @@ TEST(TerrainFiles, BadMapFilesAreRefused) {
     EXPECT_FALSE(WMap::GetMapFromResource("../secret"));
 }
 
-// The input on which the parser once read past the end of its copy of the text; the fuzzer's
-// corpus keeps it too.
+// An element of lead bytes without their continuations, on which the parser read past the end
+// of its copy of the text (comparing an entity beyond it); the fuzzer's corpus keeps it too.
 TEST(TerrainFiles, TheCutSequenceThatOverranTheParserIsRefused) {
     std::ifstream in(PQ_SOURCE_DIR "/tests/fuzz/corpus/terrain_files/cut_utf8_map",
                      std::ios::binary);
@@ -144,7 +144,8 @@ TEST(TerrainFiles, TheCutSequenceThatOverranTheParserIsRefused) {
     std::vector<uint8_t> file(bytes.begin() + 1, bytes.end());
     std::vector<uint8_t> plain =
         pq::unscramble(std::span(file).subspan(WMap::kMagic.size()), pq::scramblerKey());
-    ASSERT_NE(std::string(plain.begin(), plain.end()).find("<map"), std::string::npos);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(plain.front(), '<') << "a map file around an XML text";
     EXPECT_FALSE(WMap::parse(file));
 }
 
