@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/FileData.h"
 #include "core/IFileManager.h"
+#include "core/zrQoxApk.h"
 #include "core/zrQoxCryptFileData.h"
 #include "core/zrQoxPngResPool.h"
 #include "engine/FileSource.h"
@@ -142,9 +143,13 @@ CoreServices::CoreServices(const eng::LaunchOptions& options)
 
     connectFileStreamResources();
     jovcommon::FileData::setResourcePath(paths_.packageFile);
+    std::string why;
     if (!isFile(paths_.packageFile))
         logWarn(kArea, "no application package at ", paths_.packageFile,
                 "; resources come from the download directory only");
+    else if (!zrQoxApk::verifyArchive(paths_.packageFile, why))
+        packageDamage_ = "the resource package " + paths_.packageFile + " is damaged (" + why +
+                         "); ./play rebuilds it";
     eng::setFiles(std::make_shared<ClientFileSource>());
     connectPictureLoading();
     logInfo(kArea, "settings ", paths_.settingsFile.empty() ? "(defaults)" : paths_.settingsFile,

@@ -51,9 +51,13 @@ public:
     CoreServices& operator=(const CoreServices&) = delete;
 
     const LaunchPaths& paths() const { return paths_; }
+    /// What is wrong with the application package, for the player ("" when it is sound or
+    /// absent). A damaged package would start a game with holes, so the game does not start.
+    const std::string& packageDamage() const { return packageDamage_; }
 
 private:
     LaunchPaths paths_;
+    std::string packageDamage_;
     DesktopDevice device_;
     DirectorDisplay display_;
     ClientMessageHooks messageHooks_;

@@ -37,6 +37,10 @@ GameApplication::GameApplication(const eng::LaunchOptions& options)
     inBackground_ = false;
 }
 
+const std::string& GameApplication::packageDamage() const {
+    return services_->packageDamage();
+}
+
 GameApplication::~GameApplication() {
     // The connection's threads end here, while everything they use is still alive.
     WKVT_GLOBAL.setConnection(nullptr);

@@ -31,6 +31,8 @@ public:
     bool instanceCheck() const { return true; }
     bool launch() override;
     void enterBackground() override;
+    /// What is wrong with the application package ("" when nothing), see `CoreServices`.
+    const std::string& packageDamage() const;
     void enterForeground() override;
 
     /// Runs the director with the splash scene, tag 104; the argument is not used.

@@ -185,19 +185,19 @@ void Account::setAccount(const std::string& name, const std::string& newPassword
 
 bool Account::saveAccount() {
     // The file is created private to its user (see LocalFile) and replaced whole.
-    bool saved =
-        pq::writeFileAtomically(accountFilePath(), buildAccountFile(accountName, password));
+    bool saved = pq::writeKeptFile(accountFilePath(), buildAccountFile(accountName, password));
     if (!saved) pq::logWarn(kArea, "the remembered account could not be saved");
     return saved;
 }
 
 int Account::readAccount() {
-    auto bytes = pq::readLocalFile(accountFilePath(), kMaxAccountFileBytes);
+    auto usable = [](std::span<const uint8_t> bytes) {
+        std::string name, secret;
+        return parseAccountFile(bytes, name, secret);
+    };
+    auto bytes = pq::readKeptFile(accountFilePath(), kMaxAccountFileBytes, usable);
     if (!bytes) return 0;
-    if (!parseAccountFile(*bytes, accountName, password)) {
-        pq::logWarn(kArea, kAccountFile, " is cut or damaged; read as absent");
-        return 0;
-    }
+    parseAccountFile(*bytes, accountName, password);
     return 1;
 }
 

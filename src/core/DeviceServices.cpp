@@ -1,9 +1,11 @@
 #include "core/DeviceServices.h"
 
+#include "base/Crc32.h"
 #include "base/Log.h"
 #include "core/LocalFile.h"
 #include "core/ServiceSlot.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,27 @@ bool isDeviceId(std::string_view text) {
     for (char c : text)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
+}
+
+std::string checkOf(std::string_view id) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", pq::crc32(0, id.data(), id.size()));
+    return text;
+}
+
+// The kept id file: the id, then the CRC-32 of the id, each on a line of its own, so that a
+// changed digit is found rather than taken for another device. A file of the id alone, as
+// earlier builds kept it, is taken as it stands.
+std::string idOfFile(std::span<const uint8_t> bytes) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const size_t end = text.find('\n');
+    const std::string_view id = text.substr(0, end);
+    if (!isDeviceId(id)) return {};
+    std::string_view rest = end == std::string_view::npos ? "" : text.substr(end + 1);
+    while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r'))
+        rest.remove_suffix(1);
+    if (!rest.empty() && rest != checkOf(id)) return {};
+    return std::string(id);
 }
 
 /// FNV-1a, then a finalising mix so that paths differing in their last character differ
@@ -86,20 +109,19 @@ std::string DesktopDevice::makeDeviceId(const std::string& machineId,
 
 std::string DesktopDevice::loadOrCreateDeviceId() const {
     const std::string file = writeableDir_ + kDeviceIdFile;
-    if (auto kept = readLocalFile(file, 4 * kDeviceIdDigits)) {
-        std::string text(kept->begin(), kept->end());
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-            text.pop_back();
-        if (isDeviceId(text)) return text;
-        logWarn("device", "the kept device id is not one; making a new one");
-    }
+    auto usable = [](std::span<const uint8_t> bytes) { return !idOfFile(bytes).empty(); };
+    if (auto kept = readKeptFile(file, 4 * kDeviceIdDigits, usable)) return idOfFile(*kept);
     std::error_code error;
     std::filesystem::path directory = std::filesystem::absolute(writeableDir_, error);
     if (!error) directory = std::filesystem::weakly_canonical(directory, error);
     const std::string id = makeDeviceId(firstLine("/etc/machine-id").value_or(""),
                                         error ? writeableDir_ : directory.string());
-    // Without a writable directory the id is still the same for the same path.
-    if (!writeFileAtomically(file, id + "\n"))
+    // Without a writable directory the id is still the same for the same path. The id never
+    // changes, so its previous copy is a second copy, made at once.
+    const std::string text = id + "\n" + checkOf(id) + "\n";
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()),
+                                         text.size());
+    if (!writeKeptFile(file, bytes) || !writeKeptFile(file, bytes))
         logWarn("device", "cannot keep the device id in ", file);
     return id;
 }

@@ -4,6 +4,7 @@
 #include "core/DownloadHelper.h"
 #include "core/DownloadTasks.h"
 #include "core/IFileManager.h"
+#include "core/PackHead.h"
 #include "core/UpdaterLink.h"
 #include "core/WGameCmUtil.h"
 #include "core/XmlParser.h"
@@ -63,6 +64,13 @@ bool Download::checkIsNeedDownLoad(const std::string& listPath) {
             return true;
         }
         if (length < entry.size) return true;
+        // A pack counts as there only once verified: a kill can leave one that is long
+        // enough but not whole, which the unpacking would refuse.
+        if (checksumMode_ &&
+            (length != entry.size || pq::verifiedPackLength(local, entry.size) != entry.size)) {
+            pq::logInfo(kArea, local, " is not whole; its good part is resumed");
+            return true;
+        }
     }
     return false;
 }

@@ -175,19 +175,15 @@ void DownloadPackTask::execute() {
 
 int64_t DownloadPackTask::prepareResume(const std::string& local, int64_t size) {
     int64_t length = DownloadHelper::FileLength(local);
-    if (length >= size || !checksumMode_) return length;
-    PackHead head;
-    if (length < static_cast<int64_t>(PackHead::kMagicSize) ||
-        PackHead::readHead(local, head) != 0 || length < static_cast<int64_t>(head.getHeadSize())) {
+    if (!checksumMode_) return length;
+    // Only the verified start of the file is kept, also of one as long as the pack or longer.
+    const int64_t good = pq::verifiedPackLength(local, size);
+    if (good == 0) {
         if (length >= static_cast<int64_t>(PackHead::kMagicSize))
             pq::logInfo(kArea, "read bad head: ", local, " starts again");
         IFileManager::deleteFile(local);
         return 0;
     }
-    FILE* file = std::fopen(local.c_str(), "rb");
-    int64_t good =
-        file ? pq::goodChunksEnd(file, static_cast<int64_t>(head.getHeadSize()), length) : 0;
-    if (file) std::fclose(file);
     if (good < length && IFileManager::truncate(local, static_cast<long>(good)) != 0) {
         IFileManager::deleteFile(local);
         return 0;
@@ -200,12 +196,11 @@ bool DownloadPackTask::downloadEntry(Download& updater, const FileStruct& entry)
     std::string local = directory_ + entry.fileName;
     int64_t have = 0;
     if (DownloadHelper::IsFileExist(local)) {
-        int64_t length = DownloadHelper::FileLength(local);
-        if (length >= entry.size) {
-            progressSize(length);
+        have = prepareResume(local, entry.size);
+        if (have >= entry.size) {
+            progressSize(have);
             return true;
         }
-        have = prepareResume(local, entry.size);
         if (have > 0) progressSize(have);
     }
     HttpConnection request(packUrl(baseUrl_, updater.requestParameter(), entry.fileName));
@@ -216,7 +211,9 @@ bool DownloadPackTask::downloadEntry(Download& updater, const FileStruct& entry)
     if (!run(request, local, sink.get())) return false;
     sink.reset(); // closes the file
     if (!success_) return false;
-    if (DownloadHelper::FileLength(local) >= entry.size) return true;
+    if (checksumMode_ ? prepareResume(local, entry.size) >= entry.size
+                      : DownloadHelper::FileLength(local) >= entry.size)
+        return true;
     failedDownloadFile();
     return false;
 }

@@ -8,6 +8,11 @@
 namespace {
 // A server file is a few dozen bytes; anything far larger is not one.
 constexpr size_t kMaxServerFileBytes = 64 * 1024;
+
+bool readTeachValue(std::span<const uint8_t> bytes, int32_t& value) {
+    pq::RecordReader in(bytes);
+    return in.readInt(value);
+}
 } // namespace
 
 std::string FileHelper::serverFilePath() {
@@ -27,12 +32,14 @@ bool FileHelper::parseServerData(std::span<const uint8_t> bytes, int32_t& server
 }
 
 int FileHelper::readServerData(int32_t& serverId, std::string& serverName) {
-    auto bytes = pq::readLocalFile(serverFilePath(), kMaxServerFileBytes);
+    auto usable = [](std::span<const uint8_t> bytes) {
+        int32_t id = 0;
+        std::string name;
+        return parseServerData(bytes, id, name);
+    };
+    auto bytes = pq::readKeptFile(serverFilePath(), kMaxServerFileBytes, usable);
     if (!bytes) return 0;
-    if (!parseServerData(*bytes, serverId, serverName)) {
-        pq::logWarn("files", "server.dat is cut or damaged; read as absent");
-        return 0;
-    }
+    parseServerData(*bytes, serverId, serverName);
     return 1;
 }
 
@@ -45,17 +52,19 @@ bool FileHelper::writeServerData(int32_t serverId, const std::string& serverName
         pq::logWarn("files", "server name too long for server.dat; not written");
         return false;
     }
-    return pq::writeFileAtomically(serverFilePath(), out.bytes());
+    return pq::writeKeptFile(serverFilePath(), out.bytes());
 }
 
 bool FileHelper::readTeachData(int& value) {
     constexpr size_t kMaxTeachBytes = 64;
-    auto bytes =
-        pq::readLocalFile(IFileManager::GetAllFilePathInDocument(kTeachFile), kMaxTeachBytes);
-    if (!bytes) return false;
-    pq::RecordReader in(*bytes);
+    auto usable = [](std::span<const uint8_t> bytes) {
+        int32_t v = 0;
+        return bytes.size() == sizeof v && readTeachValue(bytes, v);
+    };
+    auto bytes = pq::readKeptFile(IFileManager::GetAllFilePathInDocument(kTeachFile),
+                                  kMaxTeachBytes, usable);
     int32_t v = 0;
-    if (!in.readInt(v)) return false;
+    if (!bytes || !readTeachValue(*bytes, v)) return false;
     value = v;
     return true;
 }
@@ -63,5 +72,5 @@ bool FileHelper::readTeachData(int& value) {
 bool FileHelper::writeTeachData(int value) {
     pq::RecordWriter out;
     out.writeInt(value);
-    return pq::writeFileAtomically(IFileManager::GetAllFilePathInDocument(kTeachFile), out.bytes());
+    return pq::writeKeptFile(IFileManager::GetAllFilePathInDocument(kTeachFile), out.bytes());
 }

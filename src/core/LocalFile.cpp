@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,6 +87,47 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     logWarn("files", "cannot replace ", path, ": ", std::strerror(errno));
     ::unlink(temporary.c_str());
     return false;
+}
+
+bool writeKeptFile(const std::string& path, std::span<const uint8_t> bytes) {
+    const std::string previous = path + kPreviousSuffix;
+    // A second name for the copy about to be replaced; the rename below never leaves the path
+    // without a whole file.
+    if (isRegularFile(path)) {
+        ::unlink(previous.c_str());
+        if (::link(path.c_str(), previous.c_str()) != 0)
+            logWarn("files", "cannot keep the previous copy of ", path, ": ", std::strerror(errno));
+    }
+    return writeFileAtomically(path, bytes);
+}
+
+std::optional<std::vector<uint8_t>> readKeptFile(const std::string& path, size_t maxBytes,
+                                                 FileCheck usable) {
+    if (!pathExists(path)) return std::nullopt;
+    std::optional<std::vector<uint8_t>> bytes =
+        isRegularFile(path) ? readLocalFile(path, maxBytes) : std::nullopt;
+    if (bytes && usable(*bytes)) return bytes;
+    const std::string damaged = path + kDamagedSuffix;
+    const std::string previous = path + kPreviousSuffix;
+    std::error_code error;
+    std::filesystem::remove_all(damaged, error);
+    std::filesystem::rename(path, damaged, error);
+    std::optional<std::vector<uint8_t>> kept =
+        isRegularFile(previous) ? readLocalFile(previous, maxBytes) : std::nullopt;
+    if (!kept || !usable(*kept)) {
+        logWarn("files", path, " is damaged and kept aside as ", damaged,
+                "; no good previous copy, so it reads as absent");
+        return std::nullopt;
+    }
+    logWarn("files", path, " is damaged and kept aside as ", damaged,
+            "; its previous copy is used");
+    if (!writeFileAtomically(path, *kept)) logWarn("files", "cannot put back ", path);
+    return kept;
+}
+
+void removeKeptFile(const std::string& path) {
+    ::unlink(path.c_str());
+    ::unlink((path + kPreviousSuffix).c_str());
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view text) {

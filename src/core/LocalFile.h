@@ -29,4 +29,23 @@ std::optional<std::vector<uint8_t>> readLocalFile(const std::string& path,
 bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 bool writeFileAtomically(const std::string& path, std::string_view text);
 
+/// A kept file is one whose loss would cost the player (the remembered account, the chosen
+/// server, the start flow's last actor, the tutorial record, the sound switches): each
+/// replacement keeps the copy it replaces as PATH.prev, and a copy that its reader refuses is
+/// moved aside as PATH.damaged and the previous copy put back in its place.
+inline constexpr const char* kPreviousSuffix = ".prev";
+inline constexpr const char* kDamagedSuffix = ".damaged";
+/// Whether a reader takes the bytes of a kept file.
+using FileCheck = bool (*)(std::span<const uint8_t> bytes);
+
+/// Replaces the kept file atomically; the copy it replaces becomes its previous copy.
+bool writeKeptFile(const std::string& path, std::span<const uint8_t> bytes);
+/// The kept file when `usable` takes it. A copy that is there but cut, too large or refused is
+/// moved aside, logged, and the previous copy is used (and put back) when `usable` takes that
+/// one; nullopt when neither is there and usable.
+std::optional<std::vector<uint8_t>> readKeptFile(const std::string& path, size_t maxBytes,
+                                                 FileCheck usable);
+/// Removes the kept file with its previous copy (a deliberate forgetting).
+void removeKeptFile(const std::string& path);
+
 } // namespace pq

@@ -3,7 +3,9 @@
 #include "base/Crc32.h"
 #include "base/Log.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace pq {
@@ -26,7 +28,9 @@ int64_t goodChunksEnd(FILE* pack, int64_t offset, int64_t size) {
         uint32_t stored = readU32le(head);
         auto length = static_cast<int32_t>(readU32le(head + 4));
         int64_t left = size - offset - static_cast<int64_t>(PackHead::kChunkHeadSize);
-        if (length < 0 || length > left) return offset;
+        // An empty chunk is none that the unpacking takes; zeros after a good chunk read as
+        // a run of them.
+        if (length <= 0 || length > left) return offset;
         uint32_t crc = 0;
         for (int64_t done = 0; done < length;) {
             size_t n = static_cast<size_t>(std::min<int64_t>(kPiece, length - done));
@@ -38,6 +42,17 @@ int64_t goodChunksEnd(FILE* pack, int64_t offset, int64_t size) {
         offset += static_cast<int64_t>(PackHead::kChunkHeadSize) + length;
     }
     return offset;
+}
+
+int64_t verifiedPackLength(const std::string& path, int64_t size) {
+    PackHead head;
+    if (PackHead::readHead(path, head) != 0) return 0;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return 0;
+    const int64_t length = std::min<int64_t>(std::ftell(file.get()), size);
+    const auto headSize = static_cast<int64_t>(head.getHeadSize());
+    if (length < headSize) return 0;
+    return goodChunksEnd(file.get(), headSize, length);
 }
 
 } // namespace pq

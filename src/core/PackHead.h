@@ -46,6 +46,12 @@ namespace pq {
 /// no chunk.
 int64_t goodChunksEnd(FILE* pack, int64_t offset, int64_t size);
 
+/// The length of the verified start of a pack file of checksum mode, at most `size` (the
+/// length its file list gives): its head when that is well formed, then every whole chunk
+/// whose CRC-32 matches. 0 for a file that is missing or has no good head. A pack is complete
+/// only when this is its whole length and that length is `size`.
+int64_t verifiedPackLength(const std::string& path, int64_t size);
+
 uint32_t readU32le(const uint8_t* bytes);
 uint16_t readU16le(const uint8_t* bytes);
 

@@ -181,7 +181,10 @@ std::string WMusic::buildConfig(Switches switches) {
 void WMusic::LoadMusicConfig(bool& music, bool& sound) {
     std::string path = configPath();
     std::optional<Switches> switches;
-    if (auto bytes = pq::readLocalFile(path, kConfigBytes))
+    auto usable = [](std::span<const uint8_t> bytes) {
+        return parseConfig(std::string(bytes.begin(), bytes.end())).has_value();
+    };
+    if (auto bytes = pq::readKeptFile(path, kConfigBytes, usable))
         switches = parseConfig(std::string(bytes->begin(), bytes->end()));
     if (!switches) {
         switches = Switches{};
@@ -192,7 +195,9 @@ void WMusic::LoadMusicConfig(bool& music, bool& sound) {
 }
 
 bool WMusic::SaveMusicConfig(bool music, bool sound) {
-    return pq::writeFileAtomically(configPath(), buildConfig({music, sound}));
+    const std::string config = buildConfig({music, sound});
+    return pq::writeKeptFile(
+        configPath(), std::span(reinterpret_cast<const uint8_t*>(config.data()), config.size()));
 }
 
 bool WMusic::getIsBackGroundMusicOpen() {

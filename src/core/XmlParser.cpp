@@ -1,6 +1,7 @@
 #include "core/XmlParser.h"
 
 #include "base/Log.h"
+#include "core/CheckedXml.h"
 #include "core/LocalFile.h"
 #include "core/ResourceName.h"
 
@@ -64,9 +65,8 @@ bool XmlParser::parseXmlFile(const std::string& path) {
 bool XmlParser::parseXmlText(std::string_view text) {
     clear();
     TiXmlDocument document;
-    std::string terminated(text);
-    document.Parse(terminated.c_str());
-    if (document.Error()) return refuse(document.ErrorDesc());
+    std::string why;
+    if (!pq::parseCheckedXml(document, text, why)) return refuse(why.c_str());
     const TiXmlElement* root = document.RootElement();
     if (!root) return refuse("no root element");
 

@@ -4,6 +4,8 @@
 #include "core/FileData.h"
 #include "core/LocalFile.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <unzip.h>
 
@@ -68,6 +70,85 @@ zrQoxApk* zrQoxApk::sharedZip(const std::string& archivePath) {
 
 zrQoxApk* zrQoxApk::sharedApk() {
     return sharedZip(jovcommon::FileData::getResourcePath());
+}
+
+namespace {
+
+// Whether the archive ends with a whole end record: its signature, 18 further bytes and the
+// comment it announces. The zip reader takes a record that is cut short.
+bool endsWithWholeEndRecord(const std::string& path) {
+    constexpr long kRecord = 22;
+    constexpr long kMaxComment = 0xFFFF;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return false;
+    const long size = std::ftell(file.get());
+    if (size < kRecord) return false;
+    const long from = std::max(0L, size - kRecord - kMaxComment);
+    std::vector<uint8_t> b(static_cast<size_t>(size - from));
+    if (std::fseek(file.get(), from, SEEK_SET) != 0 ||
+        std::fread(b.data(), 1, b.size(), file.get()) != b.size())
+        return false;
+    for (size_t at = b.size() - kRecord + 1; at-- > 0;) {
+        if (b[at] != 'P' || b[at + 1] != 'K' || b[at + 2] != 5 || b[at + 3] != 6) continue;
+        const size_t comment = size_t(b[at + 20]) | size_t(b[at + 21]) << 8;
+        return at + kRecord + comment == b.size();
+    }
+    return false;
+}
+
+} // namespace
+
+bool zrQoxApk::verifyArchive(const std::string& archivePath, std::string& why) {
+    if (!endsWithWholeEndRecord(archivePath)) {
+        why = "its end record is missing or cut";
+        return false;
+    }
+    unzFile file = unzOpen64(archivePath.c_str());
+    if (!file) {
+        why = "its central directory cannot be read";
+        return false;
+    }
+    std::unique_ptr<void, int (*)(unzFile)> closing(file, &unzClose);
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(file, &global) != UNZ_OK) {
+        why = "its central directory cannot be read";
+        return false;
+    }
+    std::vector<uint8_t> buffer(256 * 1024);
+    uint64_t walked = 0;
+    int status = unzGoToFirstFile(file);
+    while (status == UNZ_OK) {
+        char name[256] = {};
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(file, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) !=
+            UNZ_OK) {
+            why = "its central directory is damaged after entry " + std::to_string(walked);
+            return false;
+        }
+        ++walked;
+        uint64_t read = 0;
+        int got = 0;
+        if (unzOpenCurrentFile(file) == UNZ_OK) {
+            while ((got = unzReadCurrentFile(file, buffer.data(), unsigned(buffer.size()))) > 0 &&
+                   read <= info.uncompressed_size)
+                read += static_cast<uint64_t>(got);
+            // Closing compares the checksum of what was read with the directory's.
+            if (unzCloseCurrentFile(file) != UNZ_OK) got = -1;
+        } else {
+            got = -1;
+        }
+        if (got < 0 || read != info.uncompressed_size) {
+            why = std::string("entry ") + name + " is damaged";
+            return false;
+        }
+        status = unzGoToNextFile(file);
+    }
+    if (status != UNZ_END_OF_LIST_OF_FILE || walked != global.number_entry) {
+        why = "its central directory is damaged (" + std::to_string(walked) + " of " +
+              std::to_string(global.number_entry) + " entries readable)";
+        return false;
+    }
+    return true;
 }
 
 zrQoxApk::zrQoxApk(std::string archivePath) : archivePath_(std::move(archivePath)) {}

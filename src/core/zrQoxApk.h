@@ -41,6 +41,10 @@ public:
     static zrQoxApk* sharedZip(const std::string& archivePath);
     /// The index of the application package.
     static zrQoxApk* sharedApk();
+    /// Reads the whole archive once: its central directory must list as many entries as its
+    /// end record counts, and every entry must have its local header and inflate to its size
+    /// and checksum. False with what is wrong (naming the first bad entry) in `why`.
+    static bool verifyArchive(const std::string& archivePath, std::string& why);
 
     explicit zrQoxApk(std::string archivePath);
     ~zrQoxApk();

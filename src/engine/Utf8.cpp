@@ -17,21 +17,44 @@ int sequenceLength(unsigned char b) {
     if ((b >> 3) == 0x1E) return 4;
     return 0;
 }
+// Decodes the sequence at `i`: its length and code point, false when it is cut or its lead
+// or continuation bytes are wrong.
+bool decodeAt(std::string_view s, size_t i, int& len, uint32_t& cp) {
+    auto b = static_cast<unsigned char>(s[i]);
+    len = sequenceLength(b);
+    bool ok = len > 0 && i + size_t(len) <= s.size();
+    cp = len == 1 ? b : len == 2 ? b & 0x1Fu : len == 3 ? b & 0x0Fu : b & 0x07u;
+    for (int k = 1; ok && k < len; ++k) {
+        auto cb = static_cast<unsigned char>(s[i + size_t(k)]);
+        ok = isContinuation(cb);
+        cp = (cp << 6) | (cb & 0x3Fu);
+    }
+    return ok;
+}
 } // namespace
+
+bool isValidUtf8(std::string_view s, size_t* bad) {
+    static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (size_t i = 0; i < s.size();) {
+        int len = 0;
+        uint32_t cp = 0;
+        bool ok = decodeAt(s, i, len, cp);
+        if (!ok || cp < kSmallest[len] || cp > kLastCodePoint || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            if (bad != nullptr) *bad = i;
+            return false;
+        }
+        i += size_t(len);
+    }
+    return true;
+}
 
 std::vector<uint32_t> decodeUtf8(std::string_view s) {
     std::vector<uint32_t> out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int len = sequenceLength(b);
-        bool ok = len > 0 && i + size_t(len) <= s.size();
-        uint32_t cp = len == 1 ? b : len == 2 ? b & 0x1Fu : len == 3 ? b & 0x0Fu : b & 0x07u;
-        for (int k = 1; ok && k < len; ++k) {
-            auto cb = static_cast<unsigned char>(s[i + size_t(k)]);
-            ok = isContinuation(cb);
-            cp = (cp << 6) | (cb & 0x3Fu);
-        }
+        int len = 0;
+        uint32_t cp = 0;
+        bool ok = decodeAt(s, i, len, cp);
         if (!ok || cp > kLastCodePoint) {
             out.push_back(kReplacementCharacter);
             ++i;

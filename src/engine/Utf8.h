@@ -10,6 +10,10 @@ namespace eng {
 
 inline constexpr uint32_t kReplacementCharacter = 0xFFFD;
 
+/// Whether the text is well-formed UTF-8: no stray continuation byte, no cut or overlong
+/// sequence, no surrogate and nothing past U+10FFFF. The index of the first bad byte goes to
+/// `bad` when it is given.
+bool isValidUtf8(std::string_view utf8, size_t* bad = nullptr);
 /// The code points of a text.
 std::vector<uint32_t> decodeUtf8(std::string_view utf8);
 /// Appends one code point; values past U+10FFFF are dropped.

@@ -44,15 +44,20 @@ bool AccountConfig::parse(std::span<const uint8_t> bytes, std::string& actorName
 bool AccountConfig::SaveConfig(const std::string& actorName, int count) {
     const auto noise = static_cast<int32_t>(pq::random().lrand48());
     const std::vector<uint8_t> bytes = build(actorName, count, noise);
-    if (!bytes.empty() && pq::writeFileAtomically(path(), bytes)) return true;
+    if (!bytes.empty() && pq::writeKeptFile(path(), bytes)) return true;
     pq::logWarn(kArea, "cannot write the account configuration ", name_);
     return false;
 }
 
 void AccountConfig::LoadConfig(std::string& actorName, int& count) {
-    if (auto bytes = pq::readLocalFile(path(), kMaxConfigBytes)) {
+    // A broken file gives way to the copy before the last save, when that one is whole.
+    auto usable = [](std::span<const uint8_t> bytes) {
+        std::string name;
+        int number = 0;
+        return parse(bytes, name, number);
+    };
+    if (auto bytes = pq::readKeptFile(path(), kMaxConfigBytes, usable)) {
         if (parse(*bytes, actorName, count)) return;
-        pq::logWarn(kArea, "the account configuration ", name_, " is broken; written anew");
     }
     actorName.clear();
     count = 0;

@@ -1,7 +1,8 @@
 #pragma once
 /// The account configuration, a small document file of the start flow: the actor name last
 /// used on this device and how many actors the account had then. Big-endian, u16-length texts;
-/// a missing, cut or over-long file reads as missing; the file is replaced atomically.
+/// a kept file (`pq::writeKeptFile`): a cut or over-long one gives way to the copy before the
+/// last save, and without that one reads as missing.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,7 +19,8 @@ public:
     void SetPath(const std::string& fileName) { name_ = fileName; }
     /// Writes the file whole; false (the old file kept) when it cannot be written.
     bool SaveConfig(const std::string& actorName, int count);
-    /// Reads the file; a missing or broken file is written anew with "" and 0, which are given.
+    /// Reads the file; a missing file, or a broken one without a good previous copy, is written
+    /// anew with "" and 0, which are given.
     void LoadConfig(std::string& actorName, int& count);
     std::string getID();
     int getLoginStatus();

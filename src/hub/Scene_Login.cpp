@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "core/ClientTexts.h"
 #include "core/GameIPDConnect.h"
+#include "core/LocalFile.h"
 #include "core/Navigation.h"
 #include "core/SceneTag.h"
 #include "core/SinaWeiboDelegate.h"
@@ -328,7 +329,7 @@ void Scene_Login::sendActorLogin(const std::string& name) {
 void Scene_Login::MsgBoxCallback(void* user, int code, int, int) {
     auto* self = static_cast<Scene_Login*>(user);
     if (code == kDeviceAccountButton) {
-        std::remove(Account::accountFilePath().c_str());
+        pq::removeKeptFile(Account::accountFilePath());
         self->sendLoginProtocol();
         self->schedule(&Scene_Login::sendLoginProtocolSchedule, kResendCheckInterval);
     } else if (code == kAccountPopupButton) {

@@ -130,36 +130,47 @@ void WNetSocketConnection::receiveData() {
     if (!receiveBusy_.load()) readProtocols();
 }
 
-bool WNetSocketConnection::lastReadData() {
-    if (input_ == nullptr) return true;
+WNetSocketConnection::ReadOutcome
+WNetSocketConnection::lastReadData(std::vector<std::unique_ptr<ProtocolReader>>& readers) {
+    if (input_ == nullptr) return ReadOutcome::Drained;
+    // Packets are split after every piece, so that what is held is what has not been
+    // dispatched yet: the part of a packet still coming and the messages of this pass.
+    size_t messageBytes = 0;
+    std::span<const uint8_t> packet;
     for (;;) {
         int n = input_->read(readBuffer_.data(), 0, static_cast<int>(readBuffer_.size()));
         if (n > 0) assembler_.feed(readBuffer_.data(), static_cast<size_t>(n));
-        if (n < static_cast<int>(readBuffer_.size())) return true;
+        for (;;) {
+            pq::PacketAssembler::Result result = assembler_.next(packet);
+            // Echoed from the moment a header is whole, before the rest of its packet is in.
+            acknowledgement_.store(assembler_.acknowledgement());
+            if (result == pq::PacketAssembler::Result::NeedMore) break;
+            if (result == pq::PacketAssembler::Result::Broken) return ReadOutcome::Broken;
+            receiveTotal_.store(receiveTotal_.load() +
+                                static_cast<float>(packet.size() + 1) / kBytesPerKilobyte);
+            if (!pq::splitPacket(packet.data(), packet.size(), readers)) return ReadOutcome::Broken;
+            messageBytes += packet.size();
+        }
+        const size_t held = assembler_.buffered() + messageBytes;
+        if (held > kMaxHeldBytes || readers.size() > kMaxHeldMessages) {
+            pq::logWarn("net", "the game server sent more than the client holds at once (", held,
+                        " bytes, ", readers.size(), " messages; at most ", kMaxHeldBytes, " and ",
+                        kMaxHeldMessages, "); dropping the game connection");
+            return ReadOutcome::Flooded;
+        }
+        if (n < static_cast<int>(readBuffer_.size())) return ReadOutcome::Drained;
     }
 }
 
 void WNetSocketConnection::readProtocols() {
     lastReceive_.store(nowSeconds());
-    lastReadData();
     std::vector<std::unique_ptr<ProtocolReader>> readers;
-    std::span<const uint8_t> packet;
-    bool broken = false;
-    for (;;) {
-        pq::PacketAssembler::Result result = assembler_.next(packet);
-        // Echoed from the moment a header is whole, before the rest of its packet is in.
-        acknowledgement_.store(assembler_.acknowledgement());
-        if (result == pq::PacketAssembler::Result::NeedMore) break;
-        if (result == pq::PacketAssembler::Result::Broken) {
-            broken = true;
-            break;
-        }
-        receiveTotal_.store(receiveTotal_.load() +
-                            static_cast<float>(packet.size() + 1) / kBytesPerKilobyte);
-        if (!pq::splitPacket(packet.data(), packet.size(), readers)) {
-            broken = true;
-            break;
-        }
+    ReadOutcome outcome = lastReadData(readers);
+    if (outcome == ReadOutcome::Flooded) {
+        // A flood is not delivered: its messages go with the link.
+        readers.clear();
+        connectionClosed();
+        return;
     }
     if (!readers.empty()) {
         KeyLock hold(&receiveQueue_);
@@ -167,7 +178,7 @@ void WNetSocketConnection::readProtocols() {
             receiveQueue_.pushProtocol(std::move(reader));
     }
     // Messages that arrived whole before a broken frame are still dispatched.
-    if (broken) connectError();
+    if (outcome == ReadOutcome::Broken) connectError();
 }
 
 void WNetSocketConnection::receivePump() {

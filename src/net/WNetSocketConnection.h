@@ -25,6 +25,11 @@ class WNetSocketConnection : public ISocketDelegate, public ProtocolDispatchProc
 public:
     using NoticeCallback = void (*)(void* user);
     static constexpr int kDefaultTimeoutSeconds = 45;
+    /// The most the receive side holds at once, in bytes (a packet still coming and the
+    /// messages waiting for dispatch) and in messages. A legitimate server stays far below;
+    /// a peer that floods past it loses the link, with the connection-lost notice.
+    static constexpr size_t kMaxHeldBytes = 3 * static_cast<size_t>(pq::kMaxPacketLength);
+    static constexpr size_t kMaxHeldMessages = 16384;
 
     /// Connects at once, on the calling thread.
     WNetSocketConnection(std::string host, int port);
@@ -80,8 +85,10 @@ private:
     /// Writes one packet with the oldest queued message. Caller holds the send lock.
     void flushSendProtocols();
     void writeProtocolHead(int32_t totalLength, int16_t messageCount);
-    /// Reads what the socket holds into the assembler; false once the frame is broken.
-    bool lastReadData();
+    enum class ReadOutcome { Drained, Broken, Flooded };
+    /// Reads what the socket holds and splits its complete packets into `readers`, until the
+    /// socket is empty, the frame breaks or the held bytes or messages pass their bound.
+    ReadOutcome lastReadData(std::vector<std::unique_ptr<ProtocolReader>>& readers);
     void closeSocketLocked();
 
     std::unique_ptr<WSocketConnection> socket_;

@@ -1,6 +1,7 @@
 #include "spritekit/WColorImageLabelTTF.h"
 
 #include "base/Log.h"
+#include "core/CheckedXml.h"
 #include "core/ResourceName.h"
 #include "core/WUtil.h"
 #include "engine/Font.h"
@@ -330,8 +331,8 @@ bool readXmlElement(const std::string& text, int& kind, std::string& content, en
                     bool& hasColour, float& sx, float& sy, int& rotate, std::string& url,
                     bool& usable) {
     TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    const TiXmlElement* root = doc.Error() ? nullptr : doc.RootElement();
+    std::string why;
+    const TiXmlElement* root = pq::parseCheckedXml(doc, text, why) ? doc.RootElement() : nullptr;
     if (!root) return false;
     usable = true;
     const char* type = childText(root, "type");

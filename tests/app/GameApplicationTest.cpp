@@ -6,6 +6,7 @@
 #include "core/CoreTestSupport.h"
 #include "core/GameStateHooks.h"
 #include "core/IFileManager.h"
+#include "core/LogCapture.h"
 #include "core/Navigation.h"
 #include "core/SoundPlayer.h"
 #include "core/kvt_global.h"
@@ -237,3 +238,50 @@ TEST_F(GameApplicationTest, TheApplicationEndsTheConnectionAndItsThreads) {
 }
 
 } // namespace
+
+// A package damaged in any of eight ways stops the start with one line that names the file
+// and the remedy, instead of a game that runs with holes; the sound package starts.
+TEST_F(GameApplicationTest, ADamagedPackageStopsTheStartWithItsNameAndTheRemedy) {
+    const fs::path apk = root / "resources" / "pelloquin.apk";
+    const std::string sound = coretest::readFile(apk);
+    const size_t directory = sound.find("PK\x01\x02");
+    const size_t end = sound.find("PK\x05\x06");
+    ASSERT_NE(directory, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    auto flipped = [&](size_t at) {
+        std::string bytes = sound;
+        bytes[at] = char(bytes[at] ^ 0x5A);
+        return bytes;
+    };
+    std::string garbage(sound.size(), '\0');
+    for (size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 7919u + 13u) >> 3);
+    auto le16 = [&](size_t at) {
+        return size_t(uint8_t(sound[at])) | size_t(uint8_t(sound[at + 1])) << 8;
+    };
+    const size_t firstData = 30 + le16(26) + le16(28);
+    std::string zeroed = sound;
+    std::fill(zeroed.begin() + 20, zeroed.begin() + long(directory), '\0');
+    const std::pair<const char*, std::string> damages[] = {
+        {"empty", ""},
+        {"cut in half", sound.substr(0, sound.size() / 2)},
+        {"last byte cut", sound.substr(0, sound.size() - 1)},
+        {"entry data flipped", flipped(firstData + 2)},
+        {"local header flipped", flipped(0)},
+        {"central directory flipped", flipped(directory)},
+        {"entry count wrong", flipped(end + 10)},
+        {"entries zeroed", zeroed},
+        {"garbage", garbage},
+    };
+    for (const auto& [what, bytes] : damages) {
+        SCOPED_TRACE(what);
+        coretest::writeFile(apk, bytes);
+        LogCapture log("files");
+        std::unique_ptr<eng::Application> app(eng::createApplication(options));
+        EXPECT_FALSE(app);
+        EXPECT_TRUE(log.contains("the resource package " + apk.string() + " is damaged"));
+        EXPECT_TRUE(log.contains("./play rebuilds it"));
+    }
+    coretest::writeFile(apk, sound);
+    EXPECT_TRUE(std::unique_ptr<eng::Application>(eng::createApplication(options)));
+}

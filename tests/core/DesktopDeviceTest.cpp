@@ -57,4 +57,21 @@ TEST_F(DesktopDeviceId, ABrokenKeptIdIsReplacedAndAnUnwritableDirectoryStillAnsw
               pq::DesktopDevice::makeDeviceId("n", "/x"));
 }
 
+// A moved directory is the same device only through its kept id: a changed digit is found by
+// the id's check and the second copy answers; a file of the id alone is still taken.
+TEST_F(DesktopDeviceId, AChangedDigitIsFoundAndTheSecondCopyKeepsTheDevice) {
+    const std::string a = idOf(root / "a");
+    fs::rename(root / "a", root / "moved");
+    const fs::path kept = root / "moved" / "device-id";
+    std::string text;
+    std::getline(std::ifstream(kept), text, '\0');
+    text[5] = text[5] == '0' ? '1' : '0';
+    std::ofstream(kept, std::ios::trunc) << text;
+    EXPECT_EQ(idOf(root / "moved"), a);
+    EXPECT_EQ(idOf(root / "moved"), a) << "the good copy is back in place";
+
+    std::ofstream(root / "b" / "device-id") << a << "\n";
+    EXPECT_EQ(idOf(root / "b"), a);
+}
+
 } // namespace

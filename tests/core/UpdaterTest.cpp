@@ -228,6 +228,49 @@ TEST_F(Updater, AKillAtAnyByteResumes) {
               "bytes=" + std::to_string(head + chunk) + "-" + std::to_string(pack.size()));
 }
 
+// A pack of its full length or longer counts only once verified: one whose last chunk a kill
+// left damaged is neither current nor kept whole; its good chunks are resumed.
+TEST_F(Updater, APackCountsAsCompleteOnlyWhenVerified) {
+    ASSERT_EQ(runDownload(*updater(), recorder, dir.path()), Outcome::Done);
+    const int64_t head = int64_t(packHead().size());
+    const int64_t chunk = 8 + 102;
+    const int64_t lastGood = head + (int64_t(pack.size()) - head - 1) / chunk * chunk;
+    auto current = [&] {
+        auto u = updater();
+        u->startCheckNeedDownload();
+        EXPECT_TRUE(waitFor([&] { return u->m_isCheckFinished.load(); }));
+        return !u->checkIsNeedDownLoad(dir + "info.xml");
+    };
+    ASSERT_TRUE(current());
+    const std::pair<const char*, std::string> damages[] = {
+        {"last chunk damaged",
+         [&] {
+             std::string d = pack;
+             d[size_t(lastGood) + 12] ^= 1;
+             return d;
+         }()},
+        {"tail zeroed",
+         pack.substr(0, size_t(lastGood)) + std::string(pack.size() - size_t(lastGood), '\0')},
+    };
+    for (const auto& [what, bytes] : damages) {
+        SCOPED_TRACE(what);
+        writeWhole(dir + "p1.pack", bytes);
+        EXPECT_FALSE(current());
+        ASSERT_EQ(downloadPacks(), Outcome::Done);
+        EXPECT_EQ(lastRequestFor("p1.pack").range,
+                  "bytes=" + std::to_string(lastGood) + "-" + std::to_string(pack.size()));
+        EXPECT_EQ(readWhole(dir + "p1.pack"), pack);
+        EXPECT_TRUE(current());
+    }
+    // Bytes past the pack's length are cut off; the pack itself is whole.
+    writeWhole(dir + "p1.pack", pack + "tail");
+    EXPECT_FALSE(current());
+    const size_t requests = service.requestsFor("pack").size();
+    ASSERT_EQ(downloadPacks(), Outcome::Done);
+    EXPECT_EQ(readWhole(dir + "p1.pack"), pack);
+    EXPECT_EQ(service.requestsFor("pack").size(), requests) << "nothing is asked again";
+}
+
 TEST_F(Updater, FreeSpaceMustHoldThreeTimesThePacks) {
     constexpr int64_t kMiB = 1 << 20;
     writeWhole(dir + "info.xml", makeList("v7", {{"big.pack", 33 * kMiB, ""}}));
@@ -277,6 +320,9 @@ TEST(FileList, RefusedWholeWhenNotTrustworthy) {
         {withFile("p.pack", "10", "a/../../b"), false},
         {withFile("p.pack", "10", "\\abs"), false},
         {withFile("p.pack", std::to_string(XmlParser::kMaxPackSize + 1), ""), false},
+        {withFile("p\x80.pack", "10", ""), false},     // a stray continuation byte
+        {withFile("p\xE4\xB8.pack", "10", ""), false}, // a cut sequence
+        {withFile("\xE5\x8C\x85.pack", "10", ""), true},
         {"<a><s>v</s><g>1</g><p>2</p><filelist><file><filesize>1</filesize>"
          "<filename>p</filename><targetdir/></file></filelist></a>",
          false},

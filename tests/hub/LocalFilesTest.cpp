@@ -74,6 +74,13 @@ TEST_F(LocalFiles, AccountConfigBytesAndCutFiles) {
     config.LoadConfig(name, count);
     EXPECT_EQ(name, "");
     EXPECT_EQ(count, 0);
+    // With a copy from before the last save, a cut file gives way to that copy.
+    config.SaveConfig("first", 1);
+    config.SaveConfig("second", 2);
+    std::filesystem::resize_file(document(AccountConfig::kStartFlowFile), 5);
+    config.LoadConfig(name, count);
+    EXPECT_EQ(name, "first");
+    EXPECT_EQ(count, 1);
     EXPECT_EQ(AccountConfig().path(), document(AccountConfig::kDefaultFile).string());
 }
 

@@ -53,13 +53,22 @@ public:
         ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
     }
 
-    void send(const std::vector<uint8_t>& bytes) {
+    void send(const std::vector<uint8_t>& bytes) { sendOrFail(bytes); }
+    /// False when the client has gone before every byte was taken.
+    bool sendOrFail(const std::vector<uint8_t>& bytes) {
         size_t sent = 0;
         while (sent < bytes.size()) {
             ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
+            if (n <= 0) return false;
             sent += static_cast<size_t>(n);
         }
+        return true;
+    }
+    /// Closes with a reset instead of an orderly close.
+    void reset() {
+        linger hard{1, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+        closeClient();
     }
 
     /// Exactly `n` bytes, or fewer when they do not come within `ms`.

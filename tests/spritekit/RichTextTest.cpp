@@ -145,6 +145,17 @@ TEST_F(RichTextTest, LinesBelowTheCanvasAddNoLinks) {
     }
 }
 
+TEST_F(RichTextTest, AnElementThatIsNotWellFormedUtf8IsNoLink) {
+    // The XML parser could read past a cut sequence, so such an element never reaches it.
+    for (const char* content : {"site", "site\x80", "site\xE4\xB8"}) {
+        std::string link =
+            std::string("<e><content>") + content + "</content><url>http://example.com/a</url></e>";
+        eng::Ptr<Label> label = Label::createWithImageTextXml(params(link, 300, 16));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->links().size(), content == std::string("site") ? 1u : 0u) << content;
+    }
+}
+
 TEST_F(RichTextTest, XmlLinesCentreTheirElementsAndLinksOpenOnATouch) {
     coretest::FakeDevice device;
     pq::setDeviceServices(&device);

@@ -25,3 +25,14 @@ pq_build() {
     cmake --preset "$preset" -S "$root" >/dev/null
     cmake --build --preset "$preset" -j "$jobs" "$@"
 }
+
+# A resource package that fails its check (a cut or damaged archive) is removed with its stamp,
+# so that the next build makes it again from the assets it was made of.
+pq_check_package() {
+    local dir="$root/build/package"
+    [[ -f "$dir/pelloquin.apk" ]] || return 0
+    if ! /usr/bin/python3 -m zipfile -t "$dir/pelloquin.apk" >/dev/null 2>&1; then
+        echo "resources: $dir/pelloquin.apk is damaged; it is made again"
+        rm -f "$dir/pelloquin.apk" "$dir/package.stamp"
+    fi
+}

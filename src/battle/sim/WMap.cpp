@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "battle/sim/BattleUtil.h"
+#include "core/CheckedXml.h"
 #include "core/ResourceName.h"
 #include "net/Scrambler.h"
 
@@ -127,10 +128,9 @@ std::optional<WMap> WMap::parse(std::span<const uint8_t> bytes) {
 
 std::optional<WMap> WMap::parseText(std::string_view xml) {
     TiXmlDocument document;
-    std::string owned(xml);
-    document.Parse(owned.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (document.Error()) {
-        pq::logWarn(kArea, "map description does not parse: ", document.ErrorDesc());
+    std::string why;
+    if (!pq::parseCheckedXml(document, xml, why)) {
+        pq::logWarn(kArea, "map description does not parse: ", why);
         return std::nullopt;
     }
     const TiXmlElement* root = document.RootElement();

@@ -120,12 +120,33 @@ TEST(TerrainFiles, BadMapFilesAreRefused) {
         {"absolute picture", replaced("mid.png", "/etc/mid.png")},
         {"number out of range", replaced("x=\"300\"", "x=\"99999999999\"")},
         {"not a number", replaced("x=\"300\"", "x=\"q\"")},
+        // Malformed UTF-8 never reaches the XML parser, which can read past a cut sequence.
+        {"stray continuation byte", replaced("name=\"x\"", "name=\"x\x80\"")},
+        {"overlong sequence", replaced("name=\"x\"", "name=\"\xC0\xAF\"")},
+        {"sequence cut by the quote", replaced("name=\"x\"", "name=\"\xF0\x9F\"")},
+        {"NUL inside", replaced("name=\"x\"", std::string_view("name=\"x\"\0 ", 10))},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
         EXPECT_FALSE(WMap::parse(bytes));
     }
     EXPECT_FALSE(WMap::GetMapFromResource("../secret"));
+}
+
+// An element of lead bytes without their continuations, on which the parser read past the end
+// of its copy of the text (comparing an entity beyond it); the fuzzer's corpus keeps it too.
+TEST(TerrainFiles, TheCutSequenceThatOverranTheParserIsRefused) {
+    std::ifstream in(PQ_SOURCE_DIR "/tests/fuzz/corpus/terrain_files/cut_utf8_map",
+                     std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(bytes.size(), 1u);
+    ASSERT_EQ(bytes[0] % 3, 0) << "the fuzzer's selector of the map reader";
+    std::vector<uint8_t> file(bytes.begin() + 1, bytes.end());
+    std::vector<uint8_t> plain =
+        pq::unscramble(std::span(file).subspan(WMap::kMagic.size()), pq::scramblerKey());
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(plain.front(), '<') << "a map file around an XML text";
+    EXPECT_FALSE(WMap::parse(file));
 }
 
 TEST(TerrainFiles, PixelFiles) {
