@@ -9,7 +9,6 @@
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WShopCharacter.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxAnimationPool.h"
 
@@ -145,25 +144,14 @@ void WBoss3Twin::BuildGuais() {
     WBattleGlobal& record = WBattleGlobal::shared();
     const int newId = record.getGuaiBattleId();
     const b2Vec2 at = sm_lastPos[size_t(partnerTwin())];
-    BOSSMAPBATTLE_BuildGuai m;
-    m.roomId = record.roomId;
-    m.charaType = Monster;
-    m.charaId = battleId;
-    m.count = 1;
-    m.guaiBattleIds = {newId};
+    fieldreport::Summons summons{.roomId = record.roomId, .summonerId = battleId};
+    summons.monsterIds = {newId};
     // Without a summon list the entry goes without its type; receivers skip it.
-    if (!summonList.empty()) m.guaiKinds = {summonList.front()};
+    if (!summonList.empty()) summons.kinds = {summonList.front()};
     // The revival sends its place as whole numbers; the receiving twin uses its own record.
-    m.guaiCurPositionX = {int32_t(at.x)};
-    m.guaiCurPositionY = {int32_t(at.y)};
-    auto local = std::make_unique<BOSSMAPBATTLE_OtherBuildGuai>();
-    static_cast<BOSSMAPBATTLE_BuildGuai&>(*local) = m;
-    if (layer) layer->sendRequest(std::make_unique<BOSSMAPBATTLE_BuildGuai>(m));
-    if (BossField* field = bossField()) field->SendMsgBuildGuai(std::move(local));
-    auto refill = std::make_unique<BOSSMAPBATTLE_RequestGuaiBattleId>();
-    refill->roomId = record.roomId;
-    refill->count = 1;
-    if (layer) layer->sendRequest(std::move(refill));
+    summons.places = {at};
+    summons.wholePixels = true;
+    if (layer) layer->report(summons);
     decisionMade = true;
 }
 

@@ -10,7 +10,6 @@
 #include "battle/sim/fighters/WShopCharacter.h"
 #include "battle/sim/shells/WBossBulletKinds.h"
 #include "core/WMusic.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxAnimationPool.h"
 
@@ -109,10 +108,7 @@ void WBoss4::sendTornadoHurt() const {
     if (!field || !layer || !record.isAiController) return;
     auto* tornado = dynamic_cast<WChara*>(field->childByTag(kTornadoTag));
     if (!tornado) return;
-    auto m = std::make_unique<BOSSMAPBATTLE_KillGuai>();
-    m->roomId = record.roomId;
-    m->guaiBattleIds = {tornado->battleId};
-    layer->sendRequest(std::move(m));
+    layer->report(fieldreport::MonstersGone{record.roomId, {tornado->battleId}});
 }
 
 void WBoss4::AiCtrl() {
@@ -346,22 +342,5 @@ void WBossTornado::calcHurt() {
     }
     bosskit::sendHurt(*this, ownerId, report);
     if (!pulled) return;
-    const std::vector<eng::Ptr<WBossHero>>& heroes = field->bossHeroes();
-    auto m = std::make_unique<BOSSMAPBATTLE_ChangePosition>();
-    m->roomId = record.roomId;
-    if (!heroes.empty() && heroes.back()) {
-        m->charaType = heroes.back()->charaType;
-        m->charaId = heroes.back()->battleId;
-    }
-    std::vector<float> xs, ys;
-    for (const eng::Ptr<WBossHero>& hero : heroes) {
-        if (!hero) continue;
-        m->playerIds.push_back(hero->battleId);
-        xs.push_back(hero->pos.x);
-        ys.push_back(hero->pos.y);
-    }
-    m->count = int32_t(m->playerIds.size());
-    m->setCurPositionsFloat(xs, ys);
-    m->guaiCount = 0;
-    layer->sendRequest(std::move(m));
+    layer->report(fieldreport::HeroesMoved{record.roomId});
 }

@@ -15,7 +15,6 @@
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "engine/InstantActions.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WAnimationManager.h"
 
 #include <algorithm>
@@ -230,16 +229,13 @@ void WBoss5::BossSkill(int code) {
     SendMsgShoot(start, vector, code);
 
     // The skill's numbers travel alone: no positions of the bodies.
-    auto m = std::make_unique<BOSSMAPBATTLE_Shoot>();
-    m->roomId = WBattleGlobal::shared().roomId;
-    m->charaType = Monster;
-    m->charaId = battleId;
-    m->setVelocityFloat(vector.x, vector.y);
-    m->facing = uint8_t(code);
-    m->setPointFloat(start.x, start.y);
-    m->count = 0;
-    m->guaiCount = 0;
-    if (layer) layer->sendRequest(std::move(m));
+    if (layer)
+        layer->report(fieldreport::MonsterShot{.roomId = WBattleGlobal::shared().roomId,
+                                               .monsterId = battleId,
+                                               .start = start,
+                                               .velocity = vector,
+                                               .facing = code,
+                                               .withPlaces = false});
 }
 
 // ---- Skill intake -----------------------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include "battle/bosses/GuaiTable.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BossField.h"
-#include "battle/sim/TutorialBattle.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WShopCharacter.h"
@@ -412,7 +411,7 @@ void WBossGuai::startHurt(WBEvent& event) {
             b2Vec2(position().x + dx, position().y + 12), hurt->damage, hurt->labelKind);
         if (label) parent()->addChild(label.get(), 1);
     }
-    if (!WBattleGlobal::shared().isTeach && layer) {
+    if (layer && !layer->m_rules.scriptedTutorial()) {
         layer->updateHud();
         if (BossField* field = bossField()) field->setHudMonsterIcon(this);
     }
@@ -453,7 +452,7 @@ void WBossGuai::startReborn(WBEvent& event) {
     hp = maxHp;
     energy = float(maxEnergy);
     isDead = false;
-    if (!WBattleGlobal::shared().isTeach && layer) layer->updateHud();
+    if (layer && !layer->m_rules.scriptedTutorial()) layer->updateHud();
 }
 
 void WBossGuai::startDeath() {
@@ -496,8 +495,8 @@ void WBossGuai::leaveField() {
 
 // ---- Story lines -----------------------------------------------------------------------------
 
-bool WBossGuai::inTutorialBattle() {
-    return pq::inTutorialBattle();
+bool WBossGuai::inTutorialBattle() const {
+    return BattleField::rulesOf(layer).scriptedByGuide();
 }
 
 void WBossGuai::storyTalk(const std::string& textKey, int x, int y, bool a, bool b, bool fixed) {

@@ -259,7 +259,7 @@ public:
     /// A bubble with a client text (by key) through the layer; nothing in the tutorial.
     /// Whether this is the tutorial's own battle: the guide flag alone can outlive an island
     /// guide step and must not change a real fight.
-    static bool inTutorialBattle();
+    bool inTutorialBattle() const;
     void storyTalk(const std::string& textKey, int x, int y, bool a, bool b, bool fixed);
     /// The layer's second bubble; shown in the tutorial too.
     void storyTalk2(const std::string& textKey, int x, int y, bool a, bool b, bool fixed);

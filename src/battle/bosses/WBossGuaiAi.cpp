@@ -10,8 +10,6 @@
 #include "battle/sim/BossField.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
-#include "protocol/battle/FloatBits.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,9 +195,10 @@ void WBossGuai::meleeAi() {
 
 namespace {
 
-void send(BattleField* layer, std::unique_ptr<AbstractData> message) {
+template <typename Report>
+void send(BattleField* layer, const Report& report) {
     if (layer)
-        layer->sendRequest(std::move(message));
+        layer->report(report);
     else
         pq::logWarn("guai", "monster outside a battle layer; message dropped");
 }
@@ -207,81 +206,31 @@ void send(BattleField* layer, std::unique_ptr<AbstractData> message) {
 } // namespace
 
 void WBossGuai::sendShoot(b2Vec2 start, b2Vec2 vector, int facing) const {
-    auto m = std::make_unique<BOSSMAPBATTLE_Shoot>();
-    m->roomId = WBattleGlobal::shared().roomId;
-    m->charaType = kActorMonster;
-    m->charaId = battleId;
-    m->setVelocityFloat(vector.x, vector.y);
-    m->facing = uint8_t(facing);
-    m->setPointFloat(start.x, start.y);
-    if (BossField* field = bossField()) {
-        std::vector<float> xs, ys, guaiXs, guaiYs;
-        for (const eng::Ptr<WBossHero>& hero : field->bossHeroes()) {
-            if (!hero) continue;
-            m->playerIds.push_back(hero->battleId);
-            xs.push_back(hero->pos.x);
-            ys.push_back(hero->pos.y);
-        }
-        for (const eng::Ptr<WChara>& guai : field->bossMonsters()) {
-            if (!guai || guai->battleId == -1) continue;
-            m->guaiBattleIds.push_back(guai->battleId);
-            guaiXs.push_back(guai->pos.x);
-            guaiYs.push_back(guai->pos.y);
-        }
-        m->setCurPositionsFloat(xs, ys);
-        m->setGuaiCurPositionsFloat(guaiXs, guaiYs);
-    }
-    m->count = int32_t(m->playerIds.size());
-    m->guaiCount = int32_t(m->guaiBattleIds.size());
-    send(layer, std::move(m));
+    send(layer, fieldreport::MonsterShot{.roomId = WBattleGlobal::shared().roomId,
+                                         .monsterId = battleId,
+                                         .start = start,
+                                         .velocity = vector,
+                                         .facing = facing});
 }
 
 void WBossGuai::sendNearAttack(int code) const {
-    auto m = std::make_unique<BOSSMAPBATTLE_NearAttack>();
-    m->roomId = WBattleGlobal::shared().roomId;
-    m->charaType = kActorMonster;
-    m->charaId = battleId;
-    m->attackKind = code;
-    send(layer, std::move(m));
+    send(layer, fieldreport::MonsterBlow{WBattleGlobal::shared().roomId, battleId, code});
 }
 
 void WBossGuai::sendMove(int steps, int direction, b2Vec2 point) const {
-    auto m = std::make_unique<BOSSMAPBATTLE_PlayerMove>();
-    m->roomId = WBattleGlobal::shared().roomId;
-    m->charaType = kActorMonster;
-    m->charaId = battleId;
-    m->stepCount = steps;
-    // One direction byte a step, as every receiver counts them (the first one at least).
-    m->directions.assign(size_t(std::max(steps, 1)), uint8_t(direction));
-    m->setPositionFloat(point.x, point.y);
-    send(layer, std::move(m));
+    send(layer, fieldreport::MonsterWalk{WBattleGlobal::shared().roomId, battleId, steps, direction,
+                                         point});
 }
 
 void WBossGuai::sendSummons(const std::vector<SummonEntry>& entries) {
     if (entries.empty()) return;
-    WBattleGlobal& record = WBattleGlobal::shared();
-    BOSSMAPBATTLE_BuildGuai m;
-    m.roomId = record.roomId;
-    m.charaType = kActorMonster;
-    m.charaId = battleId;
-    m.count = int32_t(entries.size());
-    std::vector<float> xs, ys;
+    fieldreport::Summons summons{.roomId = WBattleGlobal::shared().roomId, .summonerId = battleId};
     for (const SummonEntry& entry : entries) {
-        m.guaiBattleIds.push_back(entry.battleId);
-        m.guaiKinds.push_back(entry.typeCode);
-        xs.push_back(entry.point.x);
-        ys.push_back(entry.point.y);
+        summons.monsterIds.push_back(entry.battleId);
+        summons.kinds.push_back(entry.typeCode);
+        summons.places.push_back(entry.point);
     }
-    m.setGuaiCurPositionsFloat(xs, ys);
-    // The summons play here exactly as the relay plays them on the other clients.
-    auto local = std::make_unique<BOSSMAPBATTLE_OtherBuildGuai>();
-    static_cast<BOSSMAPBATTLE_BuildGuai&>(*local) = m;
-    send(layer, std::make_unique<BOSSMAPBATTLE_BuildGuai>(m));
-    if (BossField* field = bossField()) field->SendMsgBuildGuai(std::move(local));
-    auto refill = std::make_unique<BOSSMAPBATTLE_RequestGuaiBattleId>();
-    refill->roomId = record.roomId;
-    refill->count = m.count;
-    send(layer, std::move(refill));
+    send(layer, summons);
 }
 
 void WBossGuai::reportHurt(const std::vector<int32_t>& heroIds,
@@ -298,15 +247,11 @@ void WBossGuai::reportHurtAs(int actorId, const std::vector<int32_t>& heroIds,
     const WBattleGlobal& record = WBattleGlobal::shared();
     if (!record.isAiController) return;
     if (heroIds.empty() && guaiIds.empty()) return;
-    auto m = std::make_unique<BOSSMAPBATTLE_Hurt>();
-    m->roomId = record.roomId;
-    m->charaType = kActorMonster;
-    m->charaId = actorId;
-    m->playerCount = int32_t(heroIds.size());
-    m->setPlayerIds(heroIds);
-    m->setHurtvalue(heroDamages);
-    m->guaiCount = int32_t(guaiIds.size());
-    m->setGuaiBattleIds(guaiIds);
-    m->setGuaiHurtvalue(guaiDamages);
-    send(layer, std::move(m));
+    send(layer, fieldreport::BossHurt{.roomId = record.roomId,
+                                      .actorType = kActorMonster,
+                                      .actorId = actorId,
+                                      .heroIds = heroIds,
+                                      .heroDamages = heroDamages,
+                                      .monsterIds = guaiIds,
+                                      .monsterDamages = guaiDamages});
 }

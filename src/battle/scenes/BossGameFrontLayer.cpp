@@ -5,11 +5,11 @@
 #include "base/Log.h"
 #include "battle/bosses/WBossGuai.h"
 #include "battle/scenes/BossBattleScene.h"
+#include "battle/scenes/TutorialBattle.h"
 #include "battle/scenes/boss/BossHudView.h"
 #include "battle/scenes/loading/PanZoomController.h"
 #include "battle/scenes/loading/WBBossNotScaleLayer.h"
 #include "battle/scenes/loading/WTouches.h"
-#include "battle/sim/TutorialBattle.h"
 #include "battle/sim/WBItemSkill.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WTreasure.h"
@@ -110,6 +110,7 @@ eng::Ptr<BossGameFrontLayer> BossGameFrontLayer::create(bool hosted) {
 // Only the tutorial's own battle hosts a layer: the guide flag alone also stays set while an
 // island guide step waits, and a battle reached from there must still play.
 BossGameFrontLayer::BossGameFrontLayer(bool hosted) : m_hosted(hosted || pq::inTutorialBattle()) {
+    m_rules.kind = BattleRules::Kind::BossMap;
     m_acceptServerMessage = true;
     if (m_hosted) return;
     // A world-boss result kept from an earlier fight must not decide this one's road.

@@ -28,8 +28,17 @@
 #include <cmath>
 #include <optional>
 
-GameFrontLayerInterFace::GameFrontLayerInterFace() {
+GameFrontLayerInterFace::GameFrontLayerInterFace()
+    : m_wire(*this,
+             [this](std::unique_ptr<AbstractData> message) { sendRequest(std::move(message)); }) {
     setTag(kLayerTag);
+    m_rules = BattleRules::ordinary(false, 0);
+    followGuide();
+}
+
+void GameFrontLayerInterFace::followGuide() {
+    m_rules.guided = WKVT_GLOBAL.teachRunning;
+    m_rules.guideStage = WKVT_GLOBAL.teachStep;
 }
 
 GameFrontLayerInterFace::~GameFrontLayerInterFace() {

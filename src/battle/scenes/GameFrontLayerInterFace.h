@@ -7,6 +7,7 @@
 /// battlefield from a map, the server-message queue replayed one message a frame, the message
 /// registrations, the camera's glide and bounce steps, and the treasure chests' top-up.
 /// UI thread only.
+#include "battle/scenes/FieldReportWire.h"
 #include "battle/sim/BattleField.h"
 #include "core/GameStateHooks.h"
 #include "engine/Layer.h"
@@ -67,8 +68,10 @@ public:
     // BattleField
     eng::Node* fieldNode() override { return this; }
     float fieldHeight() const override { return contentSize().height; }
-    /// A body's request goes out on the game connection (dropped without one).
-    void sendRequest(std::unique_ptr<AbstractData> message) override;
+    /// The bodies' reports become messages on the game connection (`FieldReportWire`).
+    FieldReports* reportSink() override { return &m_wire; }
+    /// A request goes out on the game connection (dropped without one).
+    virtual void sendRequest(std::unique_ptr<AbstractData> message);
     /// Jumps the camera to a battlefield point (a zoom above 0 is taken first); with a duration
     /// it glides there.
     void centerCameraOn(b2Vec2 point, float zoom, float duration) override;
@@ -91,6 +94,9 @@ public:
 
     /// The layer's wind for a wind level: (level x 0.01, 0).
     void applyWindLevel(int level);
+    /// The battle's rules take the account's guide as it stands now (the layer is built with
+    /// it; call again where the layer itself changes the guide).
+    void followGuide();
 
     // Turn start -------------------------------------------------------------------------
     /// Frame time a turn start waits at most for a body that never comes to rest.
@@ -219,4 +225,5 @@ protected:
 
 private:
     std::vector<_MainSubTypeId> registrations_;
+    FieldReportWire m_wire;
 };

@@ -247,6 +247,7 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
         if (tasks && tasks->getEnableTeach() == -1) {
             WKVT_GLOBAL.teachRunning = true;
             tasks->sendTeachStep(-1, kTutorialEndStep);
+            followGuide();
         }
     } else if (auto* m = dynamic_cast<BATTLE_OtherPass*>(message)) {
         name = "BATTLE_OtherPass";

@@ -12,7 +12,6 @@
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/shells/WBossBullet.h"
 #include "battle/sim/shells/WBullet.h"
-#include "net/AbstractData.h"
 #include "spritekit/WImage.h"
 
 #include <algorithm>
@@ -92,8 +91,13 @@ b2Vec2 BattleField::getRebornPosition() {
     return b2Vec2(x, top);
 }
 
-void BattleField::sendRequest(std::unique_ptr<AbstractData> message) {
-    if (message) pq::logWarn("battle", "no connection on this battlefield; request dropped");
+void BattleField::dropReport() {
+    pq::logWarn("battle", "no connection on this battlefield; request dropped");
+}
+
+const BattleRules& BattleField::rulesOf(const BattleField* field) {
+    static const BattleRules kOrdinary;
+    return field ? field->m_rules : kOrdinary;
 }
 
 float BattleField::fieldWidth() {

@@ -4,6 +4,8 @@
 /// through which a body talks to its layer without knowing which kind of layer it is. The battle
 /// layers (player-versus-player, boss map, tutorials) derive from it through their common base
 /// in the battle scenes. UI thread only.
+#include "battle/sim/BattleRules.h"
+#include "battle/sim/FieldReports.h"
 #include "battle/sim/WBEvent.h"
 #include "engine/Ref.h"
 
@@ -16,7 +18,6 @@
 #include <string>
 #include <vector>
 
-class AbstractData;
 class WHero;
 class WBossHero;
 class WChara;
@@ -82,9 +83,17 @@ public:
         (void)portrait;
         if (done) done();
     }
-    /// Sends a body's request to the game server through the layer's connection; a layer
-    /// without one drops it (logged).
-    virtual void sendRequest(std::unique_ptr<AbstractData> message);
+    /// Where the bodies' reports go (the layer, which sends them on its connection); null on a
+    /// field without one.
+    virtual FieldReports* reportSink() { return nullptr; }
+    /// Hands a body's report to `reportSink()`; a field without a sink drops it (logged).
+    template <typename Report>
+    void report(const Report& r) {
+        if (FieldReports* sink = reportSink())
+            sink->report(r);
+        else
+            dropReport();
+    }
     /// Pixel width of the battlefield (the layer's content width; 0 without a node).
     virtual float fieldWidth();
     /// A fighter's fly left the battlefield: the camera goes back to the fighter.
@@ -105,11 +114,11 @@ public:
     /// height labels there.
     virtual eng::Node* hudNode() const { return nullptr; }
     /// A tutorial layer's step (0 elsewhere), and its power hint, shown when a shell hits the
-    /// tutorial monster at the step that asks for it.
-    virtual int teachStep() const { return 0; }
+    /// tutorial monster at the step that asks for it (`BattleRules::showsPowerHint`).
+    virtual int tutorialStep() const { return 0; }
     /// A tutorial layer moves on to `step` (the tutorial monster's fly landed); nothing elsewhere.
-    virtual void setTeachStep(int step) { (void)step; }
-    virtual void showTeachPowerHint() {}
+    virtual void setTutorialStep(int step) { (void)step; }
+    virtual void showTutorialPowerHint() {}
 
     /// Queues an internal event: channel 0 to `m_eventQueue`, else `m_eventQueue2`.
     void SendEventToQueue(std::unique_ptr<WBEvent> event);
@@ -121,6 +130,8 @@ public:
     WBEvent* takeNextEvent();
     /// Takes the oldest channel-1 event, or null.
     std::unique_ptr<WBEvent> takeSecondEvent();
+    /// The rules of `field`, or an ordinary battle's for a body on no field.
+    static const BattleRules& rulesOf(const BattleField* field);
     /// Sorts a treasure table by weight, ascending, keeping the order of equal weights.
     static void BubbleSort(std::vector<TreasureInfo>& table);
 
@@ -140,6 +151,8 @@ public:
         (void)scale, (void)point, (void)rate;
     }
 
+    /// The rules of the battle on this field; the layer sets them when it is built.
+    BattleRules m_rules;
     b2Vec2 m_shellGravity{0.0f, -0.16f};
     b2Vec2 m_bodyGravity{0.0f, -1.0f};
     b2Vec2 m_wind{0.0f, 0.0f};
@@ -165,4 +178,7 @@ public:
     std::unique_ptr<WBEvent> m_currentEvent;
     bool m_shotFired = false;
     bool m_petAttackDone = false;
+
+private:
+    static void dropReport();
 };

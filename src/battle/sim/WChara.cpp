@@ -11,7 +11,6 @@
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WShopCharacter.h"
 #include "battle/sim/shells/WFadeOutLabel.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/WImage.h"
 
@@ -260,21 +259,17 @@ void WChara::updateWeaponSkillPerRound() {
         SendMsgHurt(0, damage, 0);
         // The burning character reports its own damage in the boss-map family, in the columns
         // of its side.
-        auto report = std::make_unique<BOSSMAPBATTLE_Hurt>();
-        report->roomId = roomId;
-        report->charaType = isPlayer() ? 0 : 1;
-        report->charaId = battleId;
+        fieldreport::BossHurt report{
+            .roomId = roomId, .actorType = isPlayer() ? 0 : 1, .actorId = battleId};
         if (isPlayer()) {
-            report->playerCount = 1;
-            report->setPlayerIds({battleId});
-            report->setHurtvalue({damage});
+            report.heroIds = {battleId};
+            report.heroDamages = {damage};
         } else {
-            report->guaiCount = 1;
-            report->setGuaiBattleIds({battleId});
-            report->setGuaiHurtvalue({damage});
+            report.monsterIds = {battleId};
+            report.monsterDamages = {damage};
         }
         if (layer)
-            layer->sendRequest(std::move(report));
+            layer->report(report);
         else
             pq::logWarn(kArea, "character ", battleId, " on no battlefield: burn not reported");
     };

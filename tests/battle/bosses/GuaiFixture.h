@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "battle/bosses/GuaiTable.h"
 #include "battle/bosses/WBossGuai.h"
+#include "battle/scenes/FieldReportWire.h"
 #include "battle/sim/BallisticAim.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BossField.h"
@@ -65,9 +66,11 @@ public:
     eng::Node* fieldNode() override { return node.get(); }
     float fieldHeight() const override { return node->contentSize().height; }
     BossField* bossField() override { return this; }
-    void sendRequest(std::unique_ptr<AbstractData> message) override {
-        requests.push_back(std::move(message));
-    }
+    /// The reports go out as the layer writes them, kept in `requests` instead of sent.
+    FieldReports* reportSink() override { return &wire; }
+    FieldReportWire wire{*this, [this](std::unique_ptr<AbstractData> message) {
+                             requests.push_back(std::move(message));
+                         }};
     void SendMsgNextRound() override { ++nextRounds; }
     void EndCurrentMsg() override { ++endedMessages; }
     void updateHud() override { ++hudUpdates; }

@@ -18,6 +18,7 @@
 #include "core/WNotifyManager.h"
 #include "engine/Layer.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
+#include "protocol/task/TaskMessages.h"
 #include "spritekit/WCharacter.h"
 
 #include <gtest/gtest.h>
@@ -553,11 +554,25 @@ TEST_F(BattleLayer, RelayedFactsBecomeTheLayersEvents) {
     pq::navigation().hall.clear();
     notices.clearAllNotify();
 
-    // The game over is kept for the result and zooms out for good; touch is locked.
+    // The game over is kept for the result and zooms out for good; touch is locked. A player
+    // whose guide waits for the end of the first match takes it up there, and the battle's
+    // rules follow: its last shells fly as the guide has them.
+    auto tasks = std::make_unique<TaskTiroTaskOk>();
+    tasks->taskIds = {7};
+    tasks->levels = {std::numeric_limits<int32_t>::min()};
+    tasks->interfaceIds = {-1};
+    tasks->steps = {0};
+    WKVT_GLOBAL.account.noviceTasks = std::move(tasks);
+    ASSERT_FALSE(layer->m_rules.guided);
     BATTLE_GameOver over;
     over.winnerCamp = 0;
     layer->receiveMessage(message(over));
     frames(3);
+    EXPECT_TRUE(WKVT_GLOBAL.teachRunning);
+    EXPECT_TRUE(layer->m_rules.guided);
+    EXPECT_FALSE(layer->m_rules.shellsMeetTerrain());
+    WKVT_GLOBAL.teachRunning = false;
+    WKVT_GLOBAL.account.noviceTasks.reset();
     ASSERT_TRUE(record().getSettlement());
     EXPECT_EQ(record().getSettlement()->winnerCamp, 0);
     EXPECT_TRUE(layer->m_gameOver);

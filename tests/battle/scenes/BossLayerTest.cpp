@@ -1023,6 +1023,10 @@ TEST_F(BossLayer, AfterAGuideStepAnUnplayedOwnTurnRunsOutPassesAndReportsItsEnd)
     frames(2);
     BossGameFrontLayer* field = scene->m_battleLayer;
     ASSERT_TRUE(field);
+    // The battle's rules carry the guide to its bodies: a boss map, guided, no tutorial.
+    EXPECT_EQ(field->m_rules.kind, BattleRules::Kind::BossMap);
+    EXPECT_TRUE(field->m_rules.guided);
+    EXPECT_FALSE(field->m_rules.scriptedTutorial());
     ASSERT_TRUE(framesUntil([&] { return field->m_screenState == Layer::ScreenInput; }, 600))
         << "screen state " << field->m_screenState << " event "
         << (field->m_currentEvent ? field->m_currentEvent->type : -1) << " ended "

@@ -1,6 +1,7 @@
 // The character base: the event queue rule, the critical label, the weapon-skill chance walk
 // and what a fired skill does to the shot, the lasting effects a skilled hit leaves and their
 // per-turn ticks, and the last-target lookup.
+#include "battle/scenes/FieldReportWire.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/WBWeaponSkill.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -61,9 +62,11 @@ class Field : public BattleField {
 public:
     eng::Node* fieldNode() override { return node.get(); }
     float fieldHeight() const override { return 640; }
-    void sendRequest(std::unique_ptr<AbstractData> message) override {
-        sent.push_back(std::move(message));
-    }
+    /// The reports go out as the layer writes them, kept in `sent` instead of sent.
+    FieldReports* reportSink() override { return &wire; }
+    FieldReportWire wire{*this, [this](std::unique_ptr<AbstractData> message) {
+                             sent.push_back(std::move(message));
+                         }};
     eng::Ptr<eng::Node> node = eng::Node::create();
     std::vector<std::unique_ptr<AbstractData>> sent;
 };

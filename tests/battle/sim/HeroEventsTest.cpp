@@ -341,7 +341,7 @@ TEST_F(HeroEvents, TheThirdBigSkillFiresAFanOfSevenHomingShells) {
 
 TEST_F(HeroTest, ATutorialHeroActsOnTheTutorialLayerAndNeverLeavesTheField) {
     field->terrain(1000, 600, [](int, int y) { return y < 100; });
-    record().isTeach = true;
+    field->m_rules = BattleRules::tutorial(false, 0, nullptr);
     herotest::TestField battle(1000, 600);
     auto h = hero(-300, 300);
     h->layer = &battle;

@@ -4,6 +4,7 @@
 // of its layer (requests sent, turns ended, messages ended).
 #include "ByteMapCells.h"
 #include "RequestLog.h"
+#include "battle/scenes/FieldReportWire.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/WBPixelByte.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -32,9 +33,11 @@ public:
     }
     eng::Node* fieldNode() override { return node.get(); }
     float fieldHeight() const override { return node->contentSize().height; }
-    void sendRequest(std::unique_ptr<AbstractData> message) override {
-        requests.push_back(std::move(message));
-    }
+    /// The reports go out as the layer writes them, kept in `requests` instead of sent.
+    FieldReports* reportSink() override { return &wire; }
+    FieldReportWire wire{*this, [this](std::unique_ptr<AbstractData> message) {
+                             requests.push_back(std::move(message));
+                         }};
     void SendMsgNextRound() override { ++nextRounds; }
     void EndCurrentMsg() override { ++endedMessages; }
     void SendMsgCenterToHero() override { ++centredOnHero; }

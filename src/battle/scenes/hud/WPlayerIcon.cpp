@@ -1,7 +1,7 @@
 #include "battle/scenes/hud/WPlayerIcon.h"
 
+#include "battle/scenes/TutorialBattle.h"
 #include "battle/scenes/hud/ProgressTimerRGBA.h"
-#include "battle/sim/TutorialBattle.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WHero.h"

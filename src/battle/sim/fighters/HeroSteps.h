@@ -4,7 +4,8 @@
 /// the ground and fly steps on the terrain, the idle, walk, hurt and blink steps, the start of
 /// the events both play the same way, the volleys of a shot and where the pet stands. A hero
 /// type brings the fields and operations these name; where the two heroes differ the caller
-/// passes the difference (the walking step, the step-back flag, how a shell is made).
+/// passes the difference (the walking step, the step-back flag, how a shell is made). The
+/// concepts `SteppedBody` and `SteppedHero` state what a type must bring.
 #include "base/Log.h"
 #include "base/Random.h"
 #include "battle/sim/BattleField.h"
@@ -27,8 +28,96 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <memory>
+
+class zrQoxSprite;
 
 namespace herosteps {
+
+/// What every body these steps drive brings: it is a tile-animation sprite that moves as a
+/// mover on its battlefield, takes events one at a time from its queue, names its event codes,
+/// payloads, run states and animations, and keeps the aim and shot state of a shooter. The
+/// player-versus-player hero, the boss-map hero and the tutorial monster are such bodies.
+template <typename H>
+concept SteppedBody = std::derived_from<H, zrQoxSprite> && std::derived_from<H, WMover> &&
+    requires(H& h, const H& c, std::unique_ptr<WBEvent> event, int n) {
+    // Where it fights.
+    { c.field() } -> std::convertible_to<BattleField*>;
+    // Its events: the queue, the one being played, the producers the steps call.
+    h.SendEventToQueue(std::move(event));
+    h.ClearEventQueue();
+    h.endCurrentEvent();
+    h.SendMsgNormal();
+    h.curEvent;
+    h.eventQueue;
+    // The codes of its events and its run states, and their payloads.
+    requires std::convertible_to<decltype(H::Normal), int>;
+    requires std::convertible_to<decltype(H::Shoot), int>;
+    requires std::convertible_to<decltype(H::Fly), int>;
+    requires std::convertible_to<decltype(H::Hurt), int>;
+    requires std::convertible_to<decltype(H::Death), int>;
+    requires std::convertible_to<decltype(H::Reborn), int>;
+    requires std::convertible_to<decltype(H::Flash), int>;
+    requires std::convertible_to<decltype(H::MoveLeft), int>;
+    requires std::convertible_to<decltype(H::MoveRight), int>;
+    requires std::convertible_to<decltype(H::UseItem), int>;
+    typename H::MovePayload;
+    typename H::ShotPayload;
+    typename H::PointPayload;
+    typename H::UseItemPayload;
+    // Its animations.
+    requires std::convertible_to<decltype(H::AnimStandby), int>;
+    requires std::convertible_to<decltype(H::AnimMove), int>;
+    requires std::convertible_to<decltype(H::AnimFly), int>;
+    h.setAnimation(n);
+    h.playOnce();
+    h.playRepeat();
+    { h.isCurrentAnimationDone() } -> std::convertible_to<bool>;
+    // Its state on the field.
+    { h.runStatus } -> std::convertible_to<int>;
+    { h.leftRight } -> std::convertible_to<int>;
+    h.SetLeftRight(n);
+    { h.isFalling } -> std::convertible_to<bool>;
+    { h.isOnGround } -> std::convertible_to<bool>;
+    { h.isDead } -> std::convertible_to<bool>;
+    { h.flyStart } -> std::convertible_to<b2Vec2>;
+    { h.moveSteps } -> std::convertible_to<int>;
+    { h.energy } -> std::convertible_to<float>;
+    { h.hp } -> std::convertible_to<int>;
+    // Keeps its pet (if it has one) beside it after a step.
+    h.updatePetPosition();
+    // The aim of a shooter: the drag's shot and the dots of its path.
+    { h.isTouchControl } -> std::convertible_to<bool>;
+    { h.isShowPoint } -> std::convertible_to<bool>;
+    { h.shootVelocity } -> std::convertible_to<b2Vec2>;
+    { h.shootPos } -> std::convertible_to<b2Vec2>;
+    { h.lastTouch } -> std::convertible_to<b2Vec2>;
+    { h.pointCount } -> std::convertible_to<int>;
+    { h.pointTick } -> std::convertible_to<int>;
+    h.pointSprites;
+    h.pathPoints;
+    h.dotPoints;
+    h.dotSteps;
+};
+
+/// What a fighting hero brings beyond a body: the rage badge and big skill, the volleys of a
+/// shot, the items it carries, its pet and the AI combination it plays by.
+template <typename H>
+concept SteppedHero = SteppedBody<H> && requires(H& h) {
+    { h.angryValue } -> std::convertible_to<int>;
+    { h.maxAngryValue } -> std::convertible_to<int>;
+    h.angrySprite;
+    { h.bigSkillKind } -> std::convertible_to<int>;
+    { h.isBigSkill } -> std::convertible_to<bool>;
+    { h.bulletNum } -> std::convertible_to<int>;
+    { h.attackTimes } -> std::convertible_to<int>;
+    { h.attackMultiple } -> std::convertible_to<float>;
+    h.itemSlots;
+    { h.isHavePet() } -> std::convertible_to<bool>;
+    h.pet;
+    h.aiCombination;
+};
 
 /// Seconds a finished walk lingers before the idle event.
 inline constexpr float kMoveLinger = 0.5f;
@@ -56,26 +145,26 @@ inline bool outOfField(b2Vec2 pos, float width) {
 // The events every fighter queues the same way; a walk, shot, flight or revival to a place that
 // is no number is dropped.
 
-template <typename H>
+template <SteppedBody H>
 void queueBare(H& h, int code) {
     h.SendEventToQueue(std::make_unique<WBEvent>(code, WBEvent::Main));
 }
 
 /// `direction` 1 walks left, anything else right.
-template <typename H>
+template <SteppedBody H>
 void queueMove(H& h, b2Vec2 point, int direction, int steps) {
     if (!finite(point)) return pq::logWarn("battle", "walk to a non-finite point dropped");
     h.SendEventToQueue(WBEvent::make(direction == 1 ? H::MoveLeft : H::MoveRight,
                                      typename H::MovePayload{point.x, point.y, steps}));
 }
 
-template <typename H>
+template <SteppedBody H>
 void queueUseItem(H& h, int kind, int sub) {
     h.SendEventToQueue(WBEvent::make(H::UseItem, typename H::UseItemPayload{kind, sub}));
 }
 
 /// A shot (`H::Shoot`) or a flight (`H::Fly`) from `point` at `velocity`.
-template <typename H>
+template <SteppedBody H>
 void queueLaunch(H& h, int code, b2Vec2 point, b2Vec2 velocity, int facing) {
     if (!finite(point) || !finite(velocity))
         return pq::logWarn("battle", code == H::Fly ? "fly" : "shot",
@@ -85,7 +174,7 @@ void queueLaunch(H& h, int code, b2Vec2 point, b2Vec2 velocity, int facing) {
 }
 
 /// A dead fighter's queue may hold events of its death; the reborn starts afresh.
-template <typename H>
+template <SteppedBody H>
 void queueReborn(H& h, b2Vec2 point) {
     if (!finite(point)) return pq::logWarn("battle", "reborn at a non-finite point dropped");
     if (h.isDead) h.ClearEventQueue();
@@ -94,7 +183,7 @@ void queueReborn(H& h, b2Vec2 point) {
 
 // Facing and the pet ---------------------------------------------------------------------------
 
-template <typename H>
+template <SteppedBody H>
 void setLeftRight(H& h, int value) {
     const int facing = value == 1 ? 1 : 0;
     if (facing == h.leftRight) return;
@@ -103,14 +192,14 @@ void setLeftRight(H& h, int value) {
 }
 
 /// The pet stands raised by 60 and 60 pixels behind its hero (100 for the large pets).
-template <typename H>
+template <SteppedHero H>
 b2Vec2 petPosition(const H& h) {
     const float side = h.petKind == 15 || h.petKind == 16 ? kLargePetSide : kPetSide;
     const eng::Vec2 at = h.position();
     return b2Vec2(h.leftRight == 1 ? at.x - side : at.x + side, at.y + kPetRise);
 }
 
-template <typename H>
+template <SteppedHero H>
 void updatePetPosition(H& h) {
     if (!h.isHavePet() || !h.pet || !h.pet->followsOwner) return;
     h.pet->SetLeftRight(h.leftRight);
@@ -119,7 +208,7 @@ void updatePetPosition(H& h) {
     h.pet->setOpacity(h.opacity());
 }
 
-template <typename H>
+template <SteppedHero H>
 void updatePetOpacity(H& h) {
     if (!h.isHavePet() || !h.pet) return;
     h.pet->setOpacity(h.opacity());
@@ -127,7 +216,7 @@ void updatePetOpacity(H& h) {
 }
 
 /// The owner's pet values copied into its pet.
-template <typename H, typename P>
+template <SteppedHero H, typename P>
 void initPetData(const H& h, P& pet, int attack) {
     pet.petNumber = h.petKind;
     pet.petKind = h.petType;
@@ -140,7 +229,7 @@ void initPetData(const H& h, P& pet, int attack) {
 
 /// The AI's combinations from the table the hero's AI index selects; the loadout slots then
 /// hold their items (the last of each row locked).
-template <typename H>
+template <SteppedHero H>
 void buildAiCombination(H& h) {
     h.aiIndex = h.aiIndex % 3;
     const auto table = aicombo::table(aicombo::tableFor(h.aiIndex));
@@ -160,7 +249,7 @@ void buildAiCombination(H& h) {
 // Aiming ---------------------------------------------------------------------------------------
 
 /// The hero's body centre: its anchor raised by half its height, in world points.
-template <typename H>
+template <SteppedBody H>
 eng::Vec2 bodyCentreWorld(const H& h) {
     eng::Vec2 local = h.anchorPointInPoints();
     local.y += h.contentSize().height / 2;
@@ -168,7 +257,7 @@ eng::Vec2 bodyCentreWorld(const H& h) {
 }
 
 /// 0 a touch on the hero, -1 left of it, 1 right of it.
-template <typename H>
+template <SteppedBody H>
 int touchBeginMove(const H& h, const eng::Touch* touch) {
     if (!touch) return 0;
     const float centre = bodyCentreWorld(h).x * heroaim::kContentScale;
@@ -178,7 +267,7 @@ int touchBeginMove(const H& h, const eng::Touch* touch) {
 }
 
 /// Whether a touch lands within 90 screen points of the hero's body centre.
-template <typename H>
+template <SteppedBody H>
 bool touchBeginControl(const H& h, const eng::Touch* touch) {
     if (!touch) return false;
     eng::Vec2 centre = h.anchorPointInPoints();
@@ -190,7 +279,7 @@ bool touchBeginControl(const H& h, const eng::Touch* touch) {
     return std::sqrt(dx * dx + dy * dy) < r;
 }
 
-template <typename H>
+template <SteppedBody H>
 void touchControlStart(H& h) {
     h.isTouchControl = true;
     h.lastTouch = b2Vec2(-1, -1);
@@ -199,7 +288,7 @@ void touchControlStart(H& h) {
 }
 
 /// The drag's shot and the dots of its path. `maxPower` is the power of a full pull.
-template <typename H>
+template <SteppedBody H>
 void touchControl(H& h, const eng::Touch* touch, float maxPower = heroaim::kMaxPower) {
     if (!h.isTouchControl || !touch) return;
     const eng::Vec2 view = touch->locationInView();
@@ -243,7 +332,7 @@ void touchControl(H& h, const eng::Touch* touch, float maxPower = heroaim::kMaxP
     }
 }
 
-template <typename H>
+template <SteppedBody H>
 void touchControlEnd(H& h) {
     h.isTouchControl = false;
     h.isShowPoint = false;
@@ -253,7 +342,7 @@ void touchControlEnd(H& h) {
 }
 
 /// Moves the dots of the predicted path along it, restarting every 20 frames.
-template <typename H>
+template <SteppedBody H>
 void flowDots(H& h) {
     if (!h.isShowPoint || h.runStatus != H::Normal || h.pointCount <= 0) return;
     const eng::Vec2 anchor = h.anchorPointInPixels();
@@ -276,7 +365,7 @@ void flowDots(H& h) {
 
 /// 1 show the rage badge, -1 hide it, 0 leave it: shown while the bar is full, hidden while
 /// the hero acts, is hurt or dies, and while it is invisible.
-template <typename H>
+template <SteppedHero H>
 int rageBadge(const H& h) {
     if (!h.angrySprite) return 0;
     const bool shown = h.angrySprite->isVisible();
@@ -291,7 +380,7 @@ int rageBadge(const H& h) {
 }
 
 /// Shows or hides the rage badge as `rageBadge` says.
-template <typename H>
+template <SteppedHero H>
 void updateRageBadge(H& h) {
     switch (rageBadge(h)) {
     case 1:
@@ -309,7 +398,7 @@ void updateRageBadge(H& h) {
 // The body on the terrain ----------------------------------------------------------------------
 
 /// Whether a resting hero stands on terrain where it is.
-template <typename H>
+template <SteppedBody H>
 bool standsOnTerrain(const H& h, const BattleField* f) {
     // Only a body at rest: a walking frame, a push or a fall under way moves as the test says.
     if (!h.isOnGround || !f || !f->m_byteMap) return false;
@@ -321,7 +410,7 @@ bool standsOnTerrain(const H& h, const BattleField* f) {
 
 /// One ground step: the fall under the body gravity onto the terrain. `backStep` lets the
 /// terrain test step the body back out of a wall.
-template <typename H>
+template <SteppedBody H>
 void groundStep(H& h, bool backStep) {
     if (!h.isFalling) return;
     BattleField* f = h.field();
@@ -361,7 +450,7 @@ void groundStep(H& h, bool backStep) {
 
 /// One fly step: the hero flies like a shell until it meets the terrain, or leaves the field and
 /// blinks back to where it took off. `goOn` hands the turn on; null keeps it (tutorials).
-template <typename H, typename GoOn>
+template <SteppedBody H, typename GoOn>
 void flyStep(H& h, GoOn&& goOn) {
     BattleField* f = h.field();
     if (f) h.accel = wb::add(h.accel, wb::add(f->m_shellGravity, f->m_wind));
@@ -395,7 +484,7 @@ void flyStep(H& h, GoOn&& goOn) {
 }
 
 /// A circle in the hero's parent space against a chest's body.
-template <typename H>
+template <SteppedBody H>
 bool circleMeetsTreasure(const H& h, b2Vec2 point, float radius, const WTreasure* target,
                          float targetRadius) {
     if (!target) return false;
@@ -413,7 +502,7 @@ bool circleMeetsTreasure(const H& h, b2Vec2 point, float radius, const WTreasure
 }
 
 /// The first chest the hero's body touches, or null.
-template <typename H>
+template <SteppedBody H>
 WTreasure* touchedTreasure(H& h) {
     BattleField* f = h.field();
     if (!f) return nullptr;
@@ -425,7 +514,7 @@ WTreasure* touchedTreasure(H& h) {
 }
 
 /// Takes a touched chest off the map once the turn's permit allows; the one taken, or null.
-template <typename H>
+template <SteppedBody H>
 eng::Ptr<WTreasure> pickUpTreasure(H& h) {
     BattleField* f = h.field();
     if (!f) return nullptr;
@@ -447,7 +536,7 @@ eng::Ptr<WTreasure> pickUpTreasure(H& h) {
 /// behind it (an item, a shot, a fly) still waits for the steps already asked. A client that
 /// replays a walk gets its steps in one burst and would otherwise act from where the walk was
 /// cut off. A hit, a death or a reborn does not wait.
-template <typename H>
+template <SteppedBody H>
 bool waitsForSteps(const H& h, const WBEvent& next) {
     if ((h.runStatus != H::MoveLeft && h.runStatus != H::MoveRight) || h.moveSteps <= 0)
         return false;
@@ -459,7 +548,7 @@ bool waitsForSteps(const H& h, const WBEvent& next) {
 /// The server reports a death once the shooting client has seen its shell hit; a client that
 /// replays that shot later gets the death while the shell is still on its way, and a dead
 /// hero is no target, so the shell would fly through it there and land elsewhere.
-template <typename H>
+template <SteppedBody H>
 bool holdsNext(const H& h, const WBEvent& next) {
     BattleField* f = h.field();
     return waitsForSteps(h, next) ||
@@ -468,7 +557,7 @@ bool holdsNext(const H& h, const WBEvent& next) {
 
 /// Whether steps of a walk are still to be taken: left of the walk under way, or of a walk
 /// queued behind the event in play.
-template <typename H>
+template <SteppedBody H>
 bool stepsLeft(const H& h) {
     const auto walk = [](const std::unique_ptr<WBEvent>& e) {
         return e && !e->isEnd() && (e->type == H::MoveLeft || e->type == H::MoveRight);
@@ -484,7 +573,7 @@ bool stepsLeft(const H& h) {
 /// client at a frame of its own, so a turn that starts before this is over on every client
 /// starts from a place that depends on the client's speed. A body that fell out of the field
 /// settles only once it is put back inside (outside the revival battles): out there it falls on.
-template <typename H>
+template <SteppedBody H>
 bool stillSettling(const H& h) {
     BattleField* f = h.field();
     if (h.isOutOfScene && (!f || outOfField(h.pos, f->fieldWidth()))) return false;
@@ -500,7 +589,7 @@ bool stillSettling(const H& h) {
 
 // Event starts both heroes play alike ---------------------------------------------------------
 
-template <typename H>
+template <SteppedBody H>
 void startNormal(H& h, WBEvent& e) {
     h.setAnimation(H::AnimStandby);
     h.playRepeat();
@@ -512,7 +601,7 @@ void startNormal(H& h, WBEvent& e) {
 
 /// A walk: turn, place the body at the payload's point and take the steps (added to a walk
 /// already under way, which ends its event at once so further walks can join it).
-template <typename H>
+template <SteppedBody H>
 void startMove(H& h, WBEvent& e) {
     const auto* move = e.template dataAs<typename H::MovePayload>();
     if (!move) return e.End();
@@ -556,7 +645,7 @@ void startMove(H& h, WBEvent& e) {
 }
 
 /// Takes the shot's muzzle, velocity and facing from a shot or fly payload.
-template <typename H>
+template <SteppedBody H>
 void takeShot(H& h, const WBEvent& e) {
     if (const auto* shot = e.template dataAs<typename H::ShotPayload>()) {
         h.shootPos = b2Vec2(shot->x, shot->y);
@@ -566,7 +655,7 @@ void takeShot(H& h, const WBEvent& e) {
 }
 
 /// The fly: the hero leaves from the muzzle with the shot's velocity.
-template <typename H>
+template <SteppedBody H>
 void startFly(H& h, const WBEvent& e) {
     h.flyStart = h.pos;
     h.setAnimation(H::AnimFly);
@@ -581,7 +670,7 @@ void startFly(H& h, const WBEvent& e) {
 }
 
 /// Arms the big skill of the hero's kind; the icon its HUD row shows, or null.
-template <typename H>
+template <SteppedHero H>
 const char* armBigSkill(H& h) {
     h.isFly = false;
     h.isSkillFly = false;
@@ -598,7 +687,7 @@ const char* armBigSkill(H& h) {
 }
 
 /// The "big skill" line that rises over the hero as it arms the skill.
-template <typename H>
+template <SteppedBody H>
 void showBigSkillLine(H& h) {
     eng::Node* parent = h.parent();
     if (!parent) return;
@@ -608,7 +697,7 @@ void showBigSkillLine(H& h) {
 }
 
 /// The damage label over a hurt hero, a little aside at random (local decoration).
-template <typename H>
+template <SteppedBody H>
 void showHurtLabel(H& h, int damage, int labelKind) {
     eng::Node* parent = h.parent();
     if (!parent) return;
@@ -619,7 +708,7 @@ void showHurtLabel(H& h, int damage, int labelKind) {
 }
 
 /// A hit thaws a frozen hero.
-template <typename H>
+template <SteppedBody H>
 void thaw(H& h) {
     if (!h.isFrozen) return;
     h.frozenRounds = 0;
@@ -628,7 +717,7 @@ void thaw(H& h) {
 }
 
 /// The start of a death: the ghost, still and upright, its weapon skills gone.
-template <typename H>
+template <SteppedBody H>
 void startDeath(H& h) {
     h.setAnimation(H::AnimGhost);
     h.playRepeat();
@@ -639,7 +728,7 @@ void startDeath(H& h) {
 }
 
 /// The hero stands at the event's point at rest, and the event ends.
-template <typename H>
+template <SteppedBody H>
 void standAt(H& h, WBEvent& e) {
     if (const auto* point = e.template dataAs<typename H::PointPayload>()) {
         h.pos = h.prevPos = b2Vec2(point->x, point->y);
@@ -651,7 +740,7 @@ void standAt(H& h, WBEvent& e) {
 }
 
 /// A revival: the hero stands at the event's point with full hit points and energy.
-template <typename H>
+template <SteppedBody H>
 void startReborn(H& h, WBEvent& e) {
     standAt(h, e);
     h.hp = h.maxHp;
@@ -659,7 +748,7 @@ void startReborn(H& h, WBEvent& e) {
     h.isDead = false;
 }
 
-template <typename H>
+template <SteppedBody H>
 void startBlink(H& h) {
     h.blinkAction = eng::Blink::create(1.0f, 6);
     h.runAction(h.blinkAction.get());
@@ -667,7 +756,7 @@ void startBlink(H& h) {
 
 // Steps ------------------------------------------------------------------------------------
 
-template <typename H>
+template <SteppedBody H>
 void stNormal(H& h) {
     if (h.getAnimationStatus() == H::AnimStandby) {
         h.idleTimer -= h.frameTime;
@@ -686,7 +775,7 @@ void stNormal(H& h) {
 /// One walking frame: a step of `stepPixels` while steps are left and energy lasts, each step
 /// ending the event so further walks can join; then the linger and the idle event.
 /// `refreshHud` tells the HUD about the energy spent.
-template <typename H, typename Refresh>
+template <SteppedBody H, typename Refresh>
 void stMove(H& h, float stepPixels, Refresh&& refreshHud) {
     h.isFalling = true;
     if (h.moveSteps > 0) {
@@ -714,7 +803,7 @@ void stMove(H& h, float stepPixels, Refresh&& refreshHud) {
 
 /// Outside the revival battles a body that left the field comes back inside it, at rest: 60
 /// pixels in from the side it left by, or at a height of 100 when it fell out below.
-template <typename H>
+template <SteppedBody H>
 void putBackInside(H& h, float width) {
     if (h.pos.x < 0)
         h.pos.x = 60;
@@ -731,7 +820,7 @@ void putBackInside(H& h, float width) {
 /// each client's own: it finishes its fall instead and rests where the fall ends, the same on
 /// every client. A dead body that falls out of the field comes back inside as a living one does
 /// (`putBack`), or, in the revival battles, falls no further.
-template <typename H>
+template <SteppedBody H>
 void stDead(H& h, bool putBack) {
     if (!h.isFalling) return;
     h.checkCollision();
@@ -746,7 +835,7 @@ void stDead(H& h, bool putBack) {
 }
 
 /// Ends an event whose animation has played (hurt, sure win, fail) with the idle event.
-template <typename H>
+template <SteppedBody H>
 bool endWhenAnimationDone(H& h) {
     if (!h.isCurrentAnimationDone()) return false;
     h.endCurrentEvent();
@@ -755,7 +844,7 @@ bool endWhenAnimationDone(H& h) {
 }
 
 /// The blink after a fly out of the field: when it has ended, the turn goes on.
-template <typename H>
+template <SteppedBody H>
 void stFlash(H& h) {
     if (!h.blinkAction || !h.blinkAction->isDone()) return;
     h.blinkAction.reset();
@@ -771,7 +860,7 @@ void stFlash(H& h) {
 
 /// The shooting step: each wind-up that has played fires a volley; the follow-through ends the
 /// event.
-template <typename H>
+template <SteppedBody H>
 void stShoot(H& h) {
     const int anim = h.getAnimationStatus();
     const bool windUp = anim == H::AnimAttackStart || anim == H::AnimBigStart ||
@@ -786,7 +875,7 @@ void stShoot(H& h) {
 
 /// One volley: `fire(velocity)` for the one shell or for each shell of the fan, then the next
 /// wind-up or the follow-through (which ends the shot event).
-template <typename H, typename Fire>
+template <SteppedHero H, typename Fire>
 void fireVolley(H& h, Fire&& fire) {
     if (h.bulletNum > 1) {
         for (int i = 0; i < h.bulletNum; ++i)

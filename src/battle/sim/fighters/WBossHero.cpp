@@ -16,9 +16,10 @@
 #include "core/kvt_global.h"
 #include "net/AbstractData.h"
 #include "protocol/account/AccountMessages.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/WImage.h"
+
+static_assert(herosteps::SteppedHero<WBossHero>);
 
 namespace {
 
@@ -129,12 +130,8 @@ void WBossHero::setPlayerLose() {
 }
 
 void WBossHero::refreshHud() {
-    if (WBattleGlobal::shared().isTeach || !layer) return;
+    if (!layer || layer->m_rules.scriptedTutorial()) return;
     layer->updateHud();
-}
-
-void WBossHero::sendRequest(std::unique_ptr<AbstractData> message) {
-    if (layer) layer->sendRequest(std::move(message));
 }
 
 void WBossHero::buildAiCombination() {
@@ -225,7 +222,7 @@ void WBossHero::st_shoot_calc() {
 void WBossHero::onStartBigSkillShoot() {
     setAnimation(AnimBigStart);
     playOnce();
-    if (!WBattleGlobal::shared().isTeach && layer) layer->showBlackColorBackGround();
+    if (layer && !layer->m_rules.scriptedTutorial()) layer->showBlackColorBackGround();
 }
 
 // The body on the terrain and treasures ----------------------------------------------------
@@ -247,9 +244,8 @@ void WBossHero::st_fly() {
 }
 
 void WBossHero::checkCollisionInFly() {
-    const bool teach = WBattleGlobal::shared().isTeach;
-    herosteps::flyStep(*this, [this, teach](BattleField& f, bool out) {
-        if (teach) return;
+    herosteps::flyStep(*this, [this](BattleField& f, bool out) {
+        if (f.m_rules.scriptedTutorial()) return;
         if (out) {
             f.SendMsgCenterToHero();
             f.EndCurrentMsg();
@@ -297,12 +293,6 @@ void WBossHero::launchTreasure(WTreasure* treasure, WMover* picker) {
     // Only the player who owns this hero tells the server.
     const WBattleGlobal& global = WBattleGlobal::shared();
     if (battleId == loggedInRoleId() && treasure->isReported()) {
-        auto message = std::make_unique<BOSSMAPBATTLE_TreasureContact>();
-        message->roomId = global.roomId;
-        message->charaType = 0;
-        message->charaId = battleId;
-        message->count = 1;
-        message->treasureIds = {treasure->id};
-        sendRequest(std::move(message));
+        if (layer) layer->report(fieldreport::ChestTouched{global.roomId, battleId, treasure->id});
     }
 }

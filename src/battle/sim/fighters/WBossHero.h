@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-class AbstractData;
 class BossField;
 class WBossPet;
 class WTreasure;
@@ -226,5 +225,4 @@ private:
     void pickUpTreasure();
     void twinBossStoryMove(int attackerId);
     void refreshHud();
-    void sendRequest(std::unique_ptr<AbstractData> message);
 };

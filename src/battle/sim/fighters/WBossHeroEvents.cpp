@@ -18,7 +18,6 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "net/AbstractData.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 
 namespace {
 
@@ -120,14 +119,7 @@ void WBossHero::SetLeftRight(int value) {
 void WBossHero::sendRebornPosition() {
     if (!layer) return;
     const b2Vec2 point = layer->getRebornPosition();
-    auto message = std::make_unique<BOSSMAPBATTLE_RebornPosition>();
-    message->roomId = WBattleGlobal::shared().roomId;
-    message->count = 1;
-    message->playerIds = {battleId};
-    message->curPositionX = {WBUtil::floatToInt(point.x)};
-    message->curPositionY = {WBUtil::floatToInt(point.y)};
-    message->guaiCount = 0;
-    sendRequest(std::move(message));
+    layer->report(fieldreport::BossRevivalPoint{WBattleGlobal::shared().roomId, battleId, point});
 }
 
 void WBossHero::twinBossStoryMove(int attackerId) {
@@ -247,9 +239,10 @@ void WBossHero::startEvent(WBEvent& e) {
 
     case BigSkill: {
         const char* icon = herosteps::armBigSkill(*this);
-        if (icon && layer && !record.isTeach) layer->pushCharaItemIcon(this, icon);
+        const bool tutorial = layer && layer->m_rules.scriptedTutorial();
+        if (icon && layer && !tutorial) layer->pushCharaItemIcon(this, icon);
         angryValue = 0;
-        if (layer && !record.isTeach) {
+        if (layer && !tutorial) {
             layer->updateHud();
             layer->disableHud();
         }
@@ -340,13 +333,12 @@ void WBossHero::checkOutOfScene() {
     if (ctrlType != CtrlRemote) {
         // A hero that falls out in the monsters' phase (no character owns the turn) is still
         // reported, against the phase's actor (a monster, id -1).
-        auto message = std::make_unique<BOSSMAPBATTLE_OutOfScene>();
-        message->roomId = roomId;
-        message->currentCharaType = current ? current->charaType : Monster;
-        message->currentCharaId = current ? current->battleId : -1;
-        message->charaType = charaType;
-        message->charaId = battleId;
-        sendRequest(std::move(message));
+        layer->report(
+            fieldreport::BossLeftField{.roomId = roomId,
+                                       .currentType = current ? current->charaType : Monster,
+                                       .currentId = current ? current->battleId : -1,
+                                       .actorType = charaType,
+                                       .actorId = battleId});
     }
     if (current && current->charaType == charaType && current->battleId == battleId)
         layer->SendMsgNextRound();

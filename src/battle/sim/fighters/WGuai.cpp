@@ -18,13 +18,13 @@
 
 #include <cmath>
 
+static_assert(herosteps::SteppedBody<WGuai>);
+
 namespace {
 
 constexpr const char* kSet = "monster1";
 constexpr const char* kCrater = "gameResources/battle/explode/weapon1b.png";
 constexpr int kSoundUseItem = 11, kSoundShoot = 13, kSoundDeath = 18, kSoundFly = 26;
-/// The tutorial step that follows a landed fly.
-constexpr int kTeachStepAfterFly = 24;
 constexpr float kWalkPush = 2;
 constexpr int kFrozenRounds = 2, kHiddenRounds = 2;
 
@@ -437,13 +437,13 @@ void WGuai::st_shoot_calc() {
 }
 
 void WGuai::checkCollisionInFly() {
-    const bool teach = WBattleGlobal::shared().isTeach;
-    herosteps::flyStep(*this, [this, teach](BattleField& f, bool out) {
+    herosteps::flyStep(*this, [this](BattleField& f, bool out) {
+        const bool tutorial = f.m_rules.scriptedTutorial();
         if (!out) {
-            if (teach) return f.setTeachStep(kTeachStepAfterFly);
+            if (tutorial) return f.setTutorialStep(BattleRules::kStepAfterMonsterLands);
             f.SendMsgNextRound();
             f.EndCurrentMsg();
-        } else if (!teach) {
+        } else if (!tutorial) {
             f.SendMsgCenterToHero();
             f.EndCurrentMsg();
             f.centerCameraOn(flyStart, 0, 0.1f);
@@ -470,7 +470,7 @@ void WGuai::ShowSpecialEffect(int type) {
 void WGuai::onStartBigSkillShoot() {
     setAnimation(AnimBigStart);
     playOnce();
-    if (!WBattleGlobal::shared().isTeach && layer) layer->showBlackColorBackGround();
+    if (layer && !layer->m_rules.scriptedTutorial()) layer->showBlackColorBackGround();
 }
 
 void WGuai::setPlayerLose() {

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+static_assert(herosteps::SteppedHero<WHero>);
+
 WHero::WHero() {
     setTag(kTag);
     PropertyRoundClear();
@@ -79,7 +81,8 @@ void WHero::createHeroCould() {
 }
 
 BattleField* WHero::field() const {
-    return WBattleGlobal::shared().isTeach ? teachLayer : layer;
+    // A scripted tutorial puts its heroes on its own layer; every other battle on `layer`.
+    return teachLayer ? teachLayer : layer;
 }
 
 void WHero::start() {

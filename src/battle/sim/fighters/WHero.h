@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-class AbstractData;
 class BattleField;
 class WBEvent;
 class WBWeaponSkill;
@@ -396,5 +395,4 @@ private:
     void pickUpTreasure();
     void checkOutOfScene();
     void sendRebornPosition();
-    void sendRequest(std::unique_ptr<AbstractData> message);
 };

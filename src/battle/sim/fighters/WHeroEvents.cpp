@@ -20,7 +20,6 @@
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "net/AbstractData.h"
-#include "protocol/battle/BattleMessages.h"
 
 namespace {
 
@@ -33,10 +32,6 @@ constexpr float kWalkStep = 3;
 
 void playSound(int id) {
     WMusic::shareMusic().PlaySound(id);
-}
-
-bool guidedTutorial() {
-    return WKVT_GLOBAL.teachRunning;
 }
 
 template <typename Payload>
@@ -150,23 +145,13 @@ void WHero::SetLeftRight(int value) {
     herosteps::setLeftRight(*this, value);
 }
 
-void WHero::sendRequest(std::unique_ptr<AbstractData> message) {
-    if (BattleField* f = field()) f->sendRequest(std::move(message));
-}
-
 void WHero::sendRebornPosition() {
     BattleField* f = field();
     if (!f) return;
     WBattleGlobal& record = WBattleGlobal::shared();
     const b2Vec2 point = f->getRebornPosition();
-    auto message = std::make_unique<BATTLE_RebornPosition>();
-    message->roomId = record.roomId;
-    message->playerId = record.ownHero ? record.ownHero->playerId : playerId;
-    message->count = 1;
-    message->playerIds = {playerId};
-    message->curPositionX = {WBUtil::floatToInt(point.x)};
-    message->curPositionY = {WBUtil::floatToInt(point.y)};
-    sendRequest(std::move(message));
+    f->report(fieldreport::RevivalPoint{
+        record.roomId, record.ownHero ? record.ownHero->playerId : playerId, playerId, point});
 }
 
 void WHero::startEvent(WBEvent& e) {
@@ -262,8 +247,7 @@ void WHero::startEvent(WBEvent& e) {
         }
         if (const HurtPayload* hurt = e.dataAs<HurtPayload>())
             herosteps::showHurtLabel(*this, hurt->damage, hurt->labelKind);
-        if (!guidedTutorial())
-            if (BattleField* f = field()) f->updateHud();
+        if (BattleField* f = field(); f && f->m_rules.heroesRefreshHud()) f->updateHud();
         return;
     }
 
@@ -277,19 +261,17 @@ void WHero::startEvent(WBEvent& e) {
             isFrozen = true;
             const WBItemSkill* item = record.getItemSkillWithId(kRecordFreeze);
             frozenRounds = item ? item->value : 0;
-            auto message = std::make_unique<BATTLE_BeFrozen>();
-            message->roomId = record.roomId;
-            message->playerIds = {playerId};
-            sendRequest(std::move(message));
+            if (BattleField* f = field()) f->report(fieldreport::Frozen{record.roomId, playerId});
         }
         return;
 
     case BigSkill: {
         const char* icon = herosteps::armBigSkill(*this);
         BattleField* f = field();
-        if (icon && f && !record.isTeach) f->pushItemIcon(this, icon);
+        const bool tutorial = f && f->m_rules.scriptedTutorial();
+        if (icon && f && !tutorial) f->pushItemIcon(this, icon);
         angryValue = 0;
-        if (f && !record.isTeach) {
+        if (f && !tutorial) {
             f->updateHud();
             f->disableHud();
         }
@@ -314,8 +296,7 @@ void WHero::startEvent(WBEvent& e) {
             pet->followsOwner = true;
             pet->setVisible(true);
         }
-        if (!guidedTutorial())
-            if (BattleField* f = field()) f->updateHud();
+        if (BattleField* f = field(); f && f->m_rules.heroesRefreshHud()) f->updateHud();
         return;
     }
 
@@ -378,21 +359,17 @@ void WHero::ProcessStatus() {
 
 void WHero::checkOutOfScene() {
     WBattleGlobal& record = WBattleGlobal::shared();
-    if (record.isTeach || runStatus == Fly || runStatus == Death || isDead) return;
-    // Without a battlefield there are no edges to leave.
+    // Without a battlefield there are no edges to leave, nor in a scripted tutorial.
     BattleField* f = field();
-    if (!f) return;
+    if (!f || f->m_rules.scriptedTutorial() || runStatus == Fly || runStatus == Death || isDead)
+        return;
     const float width = f->fieldWidth();
     if (!herosteps::outOfField(pos, width)) return;
 
     isOutOfScene = true;
     WHero* current = f ? f->GetCurrentHero() : nullptr;
     if (ctrlType != Remote) {
-        auto message = std::make_unique<BATTLE_OutOfScene>();
-        message->roomId = roomId;
-        message->playerId = playerId;
-        message->currentPlayerId = current ? current->playerId : 0;
-        sendRequest(std::move(message));
+        f->report(fieldreport::LeftField{roomId, playerId, current ? current->playerId : 0});
     }
     if (current && current->playerId == playerId) f->SendMsgNextRound();
     isDead = true;
@@ -408,8 +385,7 @@ void WHero::st_normal() {
 
 void WHero::st_move() {
     herosteps::stMove(*this, kWalkStep, [this] {
-        if (!guidedTutorial())
-            if (BattleField* f = field()) f->updateHud();
+        if (BattleField* f = field(); f && f->m_rules.heroesRefreshHud()) f->updateHud();
     });
 }
 

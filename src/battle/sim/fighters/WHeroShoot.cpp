@@ -44,8 +44,8 @@ void WHero::st_shoot_calc() {
 void WHero::onStartBigSkillShoot() {
     setAnimation(AnimBigStart);
     playOnce();
-    if (!WBattleGlobal::shared().isTeach)
-        if (BattleField* f = field()) f->showBlackColorBackGround();
+    if (BattleField* f = field(); f && !f->m_rules.scriptedTutorial())
+        f->showBlackColorBackGround();
 }
 
 int WHero::getCurCriticalType() {

@@ -12,7 +12,6 @@
 #include "battle/sim/fighters/WHero.h"
 #include "core/WMusic.h"
 #include "net/AbstractData.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "protocol/room/RoomMessages.h"
 
 #include <algorithm>
@@ -33,9 +32,8 @@ void WHero::st_fly() {
 }
 
 void WHero::checkCollisionInFly() {
-    const bool teach = WBattleGlobal::shared().isTeach;
-    herosteps::flyStep(*this, [this, teach](BattleField& f, bool out) {
-        if (teach) return;
+    herosteps::flyStep(*this, [this](BattleField& f, bool out) {
+        if (f.m_rules.scriptedTutorial()) return;
         if (out) {
             f.SendMsgCenterToHero();
             f.EndCurrentMsg();
@@ -79,12 +77,7 @@ void WHero::launchTreasure(WTreasure* treasure, WMover* picker) {
     const WBattleGlobal& global = WBattleGlobal::shared();
     const bool own = global.pairOk && playerId == global.pairOk->selfPlayerId;
     if (own && treasure->isReported()) {
-        auto message = std::make_unique<BOSSMAPBATTLE_TreasureContact>();
-        message->roomId = global.roomId;
-        message->charaType = 0;
-        message->charaId = playerId;
-        message->count = 1;
-        message->treasureIds = {treasure->id};
-        sendRequest(std::move(message));
+        if (BattleField* f = field())
+            f->report(fieldreport::ChestTouched{global.roomId, playerId, treasure->id});
     }
 }

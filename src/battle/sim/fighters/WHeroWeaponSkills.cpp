@@ -9,7 +9,6 @@
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/shells/WFadeOutLabel.h"
 #include "engine/Director.h"
-#include "protocol/battle/BattleMessages.h"
 #include "spritekit/WAnimationManager.h"
 
 #include <climits>
@@ -87,14 +86,11 @@ void showLastingEffect(WHero& hero, int type) {
 void tickDamage(WHero& hero, int damage) {
     hero.SendMsgHurt(hero.playerId, damage, 0);
     if (hero.ctrlType == WHero::Remote) return;
-    auto report = std::make_unique<BATTLE_Hurt>();
-    report->roomId = hero.roomId;
-    report->playerId = hero.playerId;
-    report->count = 1;
-    report->playerIds = {hero.playerId};
-    report->hurtvalue = {damage};
-    report->skillRate = 0;
-    if (BattleField* battle = hero.field()) battle->sendRequest(std::move(report));
+    if (BattleField* battle = hero.field())
+        battle->report(fieldreport::Hurt{.roomId = hero.roomId,
+                                         .reporterId = hero.playerId,
+                                         .targetIds = {hero.playerId},
+                                         .damages = {damage}});
 }
 
 // The step back: away from the way the hero faces, one terrain step at a time, until a rise of

@@ -12,8 +12,6 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/InstantActions.h"
-#include "protocol/battle/BattleMessages.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WAnimationManager.h"
 
 #include <cmath>
@@ -471,14 +469,11 @@ void WPet::hurtTarget(int amount) {
     hero->SendMsgHurt(hero->playerId, amount, 0);
     // The clients that replay the owner apply the damage but leave the report to its player.
     if (!owner || owner->ctrlType == WHero::Remote) return;
-    auto report = std::make_unique<BATTLE_Hurt>();
-    report->roomId = WBattleGlobal::shared().roomId;
-    report->playerId = owner->playerId;
-    report->count = 1;
-    report->playerIds = {hero->playerId};
-    report->hurtvalue = {amount};
-    report->skillRate = 0;
-    if (layer) layer->sendRequest(std::move(report));
+    if (layer)
+        layer->report(fieldreport::Hurt{.roomId = WBattleGlobal::shared().roomId,
+                                        .reporterId = owner->playerId,
+                                        .targetIds = {hero->playerId},
+                                        .damages = {amount}});
 }
 
 eng::Vec2 WPet::attackPosition() const {
@@ -622,16 +617,12 @@ void WBossPet::hurtTarget(int amount) {
 void WBossPet::hurtMonster(WChara& monster, int amount) {
     monster.SendMsgHurt(monster.battleId, amount, 0);
     if (!owner || owner->ctrlType == WChara::CtrlRemote) return;
-    auto report = std::make_unique<BOSSMAPBATTLE_Hurt>();
-    report->roomId = WBattleGlobal::shared().roomId;
-    report->charaType = 0;
-    report->charaId = owner->battleId;
-    report->playerCount = 0;
-    report->guaiCount = 1;
-    report->guaiBattleIds = {monster.battleId};
-    report->guaiHurtvalue = {amount};
-    report->skillRate = 0;
-    if (layer) layer->sendRequest(std::move(report));
+    if (layer)
+        layer->report(fieldreport::BossHurt{.roomId = WBattleGlobal::shared().roomId,
+                                            .actorType = WChara::Player,
+                                            .actorId = owner->battleId,
+                                            .monsterIds = {monster.battleId},
+                                            .monsterDamages = {amount}});
 }
 
 eng::Vec2 WBossPet::attackPosition() const {

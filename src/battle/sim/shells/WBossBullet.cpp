@@ -15,7 +15,6 @@
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "spritekit/WAnimationManager.h"
 
 #include <algorithm>
@@ -123,10 +122,7 @@ void WBossBullet::removeSelf() {
     // the server, which would otherwise keep it standing and give it turns nobody plays.
     const WBattleGlobal& record = WBattleGlobal::shared();
     if (dropTemplate && dropBattleId != -1 && layer && record.isAiController) {
-        auto gone = std::make_unique<BOSSMAPBATTLE_KillGuai>();
-        gone->roomId = record.roomId;
-        gone->guaiBattleIds = {dropBattleId};
-        layer->sendRequest(std::move(gone));
+        layer->report(fieldreport::MonstersGone{record.roomId, {dropBattleId}});
     }
     dropTemplate = nullptr;
     unscheduleUpdate();
@@ -153,7 +149,7 @@ void WBossBullet::placeHeightLabel() {
     eng::Node* field = heightLabel && layer ? layer->fieldNode() : nullptr;
     if (!field) return;
     // During the guided tutorial the label keeps its place while its number changes.
-    wb::placeHeightLabel(*heightLabel, *field, pos, !WKVT_GLOBAL.teachRunning);
+    wb::placeHeightLabel(*heightLabel, *field, pos, layer->m_rules.heightLabelFollows());
 }
 
 void WBossBullet::checkCollision() {
@@ -442,20 +438,17 @@ void WBossBullet::reportHurt(const std::vector<int32_t>& heroIds,
                              const std::vector<int32_t>& monsterIds,
                              const std::vector<int32_t>& monsterDamages) {
     if (!shooter || !layer || (heroIds.empty() && monsterIds.empty())) return;
-    auto report = std::make_unique<BOSSMAPBATTLE_Hurt>();
-    report->roomId = WBattleGlobal::shared().roomId;
-    report->charaType = shooter->isPlayer() ? 0 : 1;
-    report->charaId = shooter->battleId;
-    report->playerCount = int32_t(heroIds.size());
-    report->playerIds = heroIds;
-    report->hurtvalue = heroDamages;
-    report->guaiCount = int32_t(monsterIds.size());
-    report->guaiBattleIds = monsterIds;
-    report->guaiHurtvalue = monsterDamages;
-    report->skillRate = shooter->isPlayer() && shooter->skillType == kSkillLifeReport
-                            ? int32_t(shooter->skillLifeFactor * 10000)
-                            : 0;
-    layer->sendRequest(std::move(report));
+    layer->report(fieldreport::BossHurt{.roomId = WBattleGlobal::shared().roomId,
+                                        .actorType = shooter->isPlayer() ? 0 : 1,
+                                        .actorId = shooter->battleId,
+                                        .heroIds = heroIds,
+                                        .heroDamages = heroDamages,
+                                        .monsterIds = monsterIds,
+                                        .monsterDamages = monsterDamages,
+                                        .skillRate = shooter->isPlayer() &&
+                                                             shooter->skillType == kSkillLifeReport
+                                                         ? int32_t(shooter->skillLifeFactor * 10000)
+                                                         : 0});
 }
 
 void WBossBullet::calcHurt(b2Vec2 point) {

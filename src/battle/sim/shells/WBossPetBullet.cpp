@@ -6,7 +6,6 @@
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WPet.h"
 #include "battle/sim/shells/ShellFlight.h"
-#include "protocol/bossmapbattle/BossmapBattleMessages.h"
 
 #include <cmath>
 #include <string>

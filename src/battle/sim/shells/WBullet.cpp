@@ -136,7 +136,8 @@ void WBullet::checkCollision() {
     int hits = 0;
     b2Vec2 sum(0, 0);
     bool terrainHit = false;
-    if (!WKVT_GLOBAL.teachRunning && layer->m_byteMap) {
+    const BattleRules& rules = layer->m_rules;
+    if (rules.shellsMeetTerrain() && layer->m_byteMap) {
         b2Vec2 point;
         if (layer->m_byteMap->CheckCollision(*this, &point, nullptr, nullptr, false)) {
             sum = point;
@@ -148,7 +149,7 @@ void WBullet::checkCollision() {
         sum = pos;
         hits = 1;
     }
-    if (WBattleGlobal::shared().isTeach && hits == 0) hitTeachMonster(sum, hits);
+    if (rules.scriptedTutorial() && hits == 0) hitTutorialMonster(sum, hits);
 
     if (layer->m_treasurePermit) {
         if (WTreasure* treasure = checkCollisionTreasure()) openTreasure(treasure);
@@ -163,9 +164,9 @@ void WBullet::checkCollision() {
     accel = b2Vec2(0, 0);
 }
 
-void WBullet::hitTeachMonster(b2Vec2& sum, int& hits) {
+void WBullet::hitTutorialMonster(b2Vec2& sum, int& hits) {
     // Only a hero's shell hurts the tutorial monster; the monster's own shells pass it.
-    WChara* monster = WBattleGlobal::shared().teachMonster.get();
+    WChara* monster = layer->m_rules.tutorialMonster;
     if (!monster || !shooter) return;
     const int damage = shooter->attack;
     for (const eng::Rect& rect : monster->rects) {
@@ -178,8 +179,8 @@ void WBullet::hitTeachMonster(b2Vec2& sum, int& hits) {
         ++hits;
         monster->hp -= damage;
     }
-    if (hits > 0 && layer->teachStep() == kTeachPowerStep && isTeachMarker)
-        layer->showTeachPowerHint();
+    if (hits > 0 && BattleRules::showsPowerHint(layer->tutorialStep()) && isTeachMarker)
+        layer->showTutorialPowerHint();
 }
 
 void WBullet::openTreasure(WTreasure* treasure) {

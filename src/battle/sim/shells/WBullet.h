@@ -42,11 +42,6 @@ public:
     /// Defensive weapon-skill types and the defence reactions they leave on the shell.
     static constexpr int kGuardFree = 17, kGuardAbsorb = 18, kGuardImmune = 19;
     static constexpr int kSoundBlast = 14;
-    /// The tutorial step at which a shell that hits the monster shows the power hint.
-    static constexpr int kTeachPowerStep = 41;
-    /// The guided-tutorial stage at which every blast deals a fixed damage.
-    static constexpr int kGuidedFixedStage = 33;
-    static constexpr int kGuidedFixedDamage = 200;
 
     /// A hero's shell at `position` with `velocity` (pixels, pixels a frame).
     static eng::Ptr<WBullet> buildBullet(b2Vec2 position, b2Vec2 velocity, BattleField* layer,
@@ -120,7 +115,7 @@ protected:
     /// The layer's content width in pixels: the map's width.
     float fieldWidth() const;
     /// The tutorial monster's hit rectangles against the blast circle.
-    void hitTeachMonster(b2Vec2& sum, int& hits);
+    void hitTutorialMonster(b2Vec2& sum, int& hits);
     /// Gives a touched chest to the hero whose turn it is and takes it off the map.
     void openTreasure(WTreasure* treasure);
 

@@ -7,7 +7,6 @@
 #include "battle/sim/shells/ShellFlight.h"
 #include "battle/sim/shells/WBullet.h"
 #include "core/kvt_global.h"
-#include "protocol/battle/BattleMessages.h"
 
 #include <array>
 
@@ -53,8 +52,7 @@ void WBullet::calcHurt(b2Vec2 point) {
         int damage = getHurt(wb::edgeDistance(point, centre, hero->blastReachRadius), hero);
         if (shellKind == Freezing) damage = 0;
         if (hero->treasureTurn == layer->m_roundNumber) damage = 0;
-        if (WKVT_GLOBAL.teachRunning && WKVT_GLOBAL.teachStep == kGuidedFixedStage)
-            damage = kGuidedFixedDamage;
+        if (layer->m_rules.fixedBlastDamage()) damage = BattleRules::kFixedDamage;
 
         if (shooter) hero->beShootedInWeaponSkill(shooter);
         record.shotHeroes.push_back(held);
@@ -99,13 +97,11 @@ void WBullet::calcHurt(b2Vec2 point) {
         }
     }
     if (ids.empty() || !shooter) return;
-    auto report = std::make_unique<BATTLE_Hurt>();
-    report->roomId = shooter->roomId;
-    report->playerId = shooter->playerId;
-    report->count = int32_t(ids.size());
-    report->playerIds = std::move(ids);
-    report->hurtvalue = std::move(damages);
-    report->skillRate =
-        shooter->skillType == kSkillLifeReport ? int32_t(shooter->skillLifeFactor * 10000) : 0;
-    layer->sendRequest(std::move(report));
+    layer->report(fieldreport::Hurt{.roomId = shooter->roomId,
+                                    .reporterId = shooter->playerId,
+                                    .targetIds = std::move(ids),
+                                    .damages = std::move(damages),
+                                    .skillRate = shooter->skillType == kSkillLifeReport
+                                                     ? int32_t(shooter->skillLifeFactor * 10000)
+                                                     : 0});
 }

@@ -5,7 +5,6 @@
 #include "battle/sim/fighters/WPet.h"
 #include "battle/sim/shells/ShellFlight.h"
 #include "battle/sim/shells/ShellTurn.h"
-#include "protocol/battle/BattleMessages.h"
 
 eng::Ptr<WPetBullet> WPetBullet::buildPetBullet(b2Vec2 position, b2Vec2 direction,
                                                 BattleField* layer, WPet* pet) {
@@ -31,14 +30,10 @@ bool WPetBullet::checkCollision() {
             WHero* current = wb::currentHero(layer);
             if (current && current->ctrlType != WHero::Remote) {
                 const bool guarded = target->treasureTurn == layer->m_roundNumber;
-                auto report = std::make_unique<BATTLE_Hurt>();
-                report->roomId = current->roomId;
-                report->playerId = current->playerId;
-                report->count = 1;
-                report->playerIds = {target->playerId};
-                report->hurtvalue = {guarded ? 0 : pet->damage};
-                report->skillRate = 0;
-                layer->sendRequest(std::move(report));
+                layer->report(fieldreport::Hurt{.roomId = current->roomId,
+                                                .reporterId = current->playerId,
+                                                .targetIds = {target->playerId},
+                                                .damages = {guarded ? 0 : pet->damage}});
             }
         }
         removeSelf();

@@ -2,6 +2,7 @@
 // A small boss-map battlefield: a layer that is both the common battlefield and its boss-map
 // side, boss-map heroes and monsters placed by hand (no pictures), the requests sent, the story
 // lines and camera bounces asked for, and the battle record reset around each test.
+#include "battle/scenes/FieldReportWire.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BossField.h"
 #include "battle/sim/CraterMask.h"
@@ -37,9 +38,11 @@ public:
     eng::Node* fieldNode() override { return this; }
     BossField* bossField() override { return this; }
     float fieldHeight() const override { return contentSize().height; }
-    void sendRequest(std::unique_ptr<AbstractData> message) override {
-        sent.push_back(std::move(message));
-    }
+    /// The reports go out as the layer writes them, kept in `sent` instead of sent.
+    FieldReports* reportSink() override { return &wire; }
+    FieldReportWire wire{*this, [this](std::unique_ptr<AbstractData> message) {
+                             sent.push_back(std::move(message));
+                         }};
     void SendMsgNextRound() override { ++nextRounds; }
     b2Vec2 getRebornPosition() override { return b2Vec2(321, 400); }
     WChara* getFirstShootedGuai() const override { return firstShot; }

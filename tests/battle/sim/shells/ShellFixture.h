@@ -3,6 +3,7 @@
 // hand (no pictures), the requests it would send kept for the test, and the battle record and
 // global flags reset around each test.
 #include "../ByteMapCells.h"
+#include "battle/scenes/FieldReportWire.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/CraterMask.h"
 #include "battle/sim/WBItemSkill.h"
@@ -36,9 +37,11 @@ public:
     eng::Node* fieldNode() override { return this; }
     eng::Node* hudNode() const override { return hud.get(); }
     float fieldHeight() const override { return contentSize().height; }
-    void sendRequest(std::unique_ptr<AbstractData> message) override {
-        sent.push_back(std::move(message));
-    }
+    /// The reports go out as the layer writes them, kept in `sent` instead of sent.
+    FieldReports* reportSink() override { return &wire; }
+    FieldReportWire wire{*this, [this](std::unique_ptr<AbstractData> message) {
+                             sent.push_back(std::move(message));
+                         }};
     /// The damage reports sent so far.
     std::vector<const BATTLE_Hurt*> reports() const {
         std::vector<const BATTLE_Hurt*> out;
@@ -52,9 +55,14 @@ public:
             width, height, [&](int, int row) { return height - row <= groundY ? 1 : 0; }));
     }
 
+    // A tutorial's step and the power hints it showed.
+    int tutorialStep() const override { return step; }
+    void showTutorialPowerHint() override { ++powerHints; }
+
     std::vector<std::unique_ptr<AbstractData>> sent;
     /// Where the shells' height labels go; none unless a test gives one.
     eng::Ptr<eng::Node> hud;
+    int step = 0, powerHints = 0;
 
 protected:
     TestField() = default;

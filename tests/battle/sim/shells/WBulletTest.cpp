@@ -53,8 +53,7 @@ protected:
         monster->rects = {eng::Rect(-20, -20, 40, 40)};
         monster->setPositionInPixels(at);
         field->addChild(monster.get(), 0, 0);
-        record.teachMonster = monster;
-        record.isTeach = true;
+        field->m_rules = BattleRules::tutorial(false, 0, monster.get());
         return monster;
     }
     int solidCells() const {
@@ -120,7 +119,7 @@ TEST_F(WBulletTest, FiredStraightUpItFallsThroughItsShooterAndTheBlastStillHurts
 }
 
 TEST_F(WBulletTest, GuidedTutorialFliesThroughRockAndMeetsHeroesFromTheThirdFrame) {
-    WKVT_GLOBAL.teachRunning = true;
+    field->m_rules.guided = true;
     target->setPositionInPixels(eng::Vec2(305, 20));
     // Deep in the rock, gravity cancelled on the first frame: x 301, 302, 303...
     eng::Ptr<WBullet> shell = fire(b2Vec2(300, 20), b2Vec2(1, 0.16f));
@@ -176,8 +175,7 @@ TEST_F(WBulletTest, FreezingShellsProtectedHeroesAndRemoteShooters) {
         shooter->ctrlType = c.ctrlType;
         // The fixed damage belongs to the guided tutorial, which also ignores the terrain:
         // such a shell must meet its target directly.
-        WKVT_GLOBAL.teachRunning = c.guidedStage != 0;
-        WKVT_GLOBAL.teachStep = c.guidedStage;
+        field->m_rules = BattleRules::ordinary(c.guidedStage != 0, c.guidedStage);
         const int before = solidCells();
         eng::Ptr<WBullet> shell = c.guidedStage ? fire(b2Vec2(100, 41), b2Vec2(3, 0.16f))
                                                 : fire(b2Vec2(100, 45), b2Vec2(0, -3));
@@ -449,6 +447,19 @@ TEST_F(WBulletTest, InATutorialBattleTheMonstersRectanglesStopTheShell) {
     EXPECT_EQ(monster->hp, 4000);
     ASSERT_EQ(monster->eventQueue.size(), 1u);
     EXPECT_EQ(monster->eventQueue.front()->type, WChara::kEventHurt);
+    EXPECT_EQ(field->powerHints, 0) << "not the step that asks for the hint";
+
+    // At the power step the same hit shows the hint; an ordinary battle has no such monster.
+    field->step = BattleRules::kPowerHintStep;
+    shell = fire(b2Vec2(141, 100), b2Vec2(5, 0.16f));
+    flyUntilBlast(*shell);
+    EXPECT_EQ(field->powerHints, 1);
+    field->m_rules = BattleRules::ordinary(false, 0);
+    shell = fire(b2Vec2(141, 100), b2Vec2(5, 0.16f));
+    shell->update(kFrame);
+    shell->update(kFrame);
+    EXPECT_TRUE(shell->isFlying()) << "an ordinary shell passes the rectangles";
+    EXPECT_EQ(field->powerHints, 1);
 }
 
 } // namespace
