@@ -5,10 +5,14 @@
 //  - BM_BattleFrames: the client's own CPU a frame (no rasterising), its 50th and 99th
 //    percentiles and worst frame, the draw calls a frame, and how many times faster than real
 //    time (60 frames a second) the simulation runs.
-//  - BM_BattleSoftwareGL: the same battles drawn by the software GL driver at 1280 x 720, one
-//    seeded battle an iteration, 20 battles; the resident memory after each battle goes to
-//    stderr, the peak, the growth over the second half of the battles and the uncapped frame
-//    rate to the counters.
+//  - BM_BattleSoftwareGL: the same battles drawn by the software GL driver at 1280 x 720 with
+//    the driver's own rasterizer threads, as a player's machine runs it, one seeded battle an
+//    iteration, 20 battles. Each frame waits until it is drawn, as a buffer swap would, so the
+//    frame times are what a player sees: frames a second, the 50th and 99th percentile and the
+//    worst frame after each battle's first second (a hitch shows there), the peak resident
+//    size sampled during these battles and its growth over their second half.
+//  - BM_BattleSoftwareGLOneThread: the same on one thread, the slowest machine a player may
+//    have (and the way the tests draw).
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/sim/WBattleGlobal.h"
@@ -84,9 +88,16 @@ std::unique_ptr<AbstractData> message(T value) {
 
 struct FrameLog {
     std::vector<double> cpuMs;
+    /// Wall time of each frame, its drawing finished.
+    std::vector<double> frameMs;
     std::vector<int> drawCalls;
     double wallSeconds = 0;
     bool stuck = false;
+    /// Frames of the battle under way, and the worst frame of any battle after its first second.
+    int battleFrames = 0;
+    double worstSettledMs = 0;
+    /// The highest resident size seen, sampled every few frames.
+    double peakRssMiB = 0;
 
     static double percentile(std::vector<double> values, double p) {
         if (values.empty()) return 0;
@@ -101,7 +112,8 @@ class Battle {
 public:
     explicit Battle(unsigned seed) : seed_(seed) {}
 
-    bool start(std::string* error) {
+    bool start(std::string* error, FrameLog* log = nullptr) {
+        if (log) log->battleFrames = 0;
         eng::Director& director = eng::Director::instance();
         srand48(long(seed_));
         std::optional<WMap> map = WMap::GetMapFromResource("meadow");
@@ -204,11 +216,20 @@ public:
 
 private:
     void frame(FrameLog& log) {
+        constexpr int kFramesASecond = 60, kRssEvery = 30;
         eng::Director& director = eng::Director::instance();
         const double cpu = threadCpuMs();
+        const auto wall = std::chrono::steady_clock::now();
         director.mainLoop();
+        const double frameMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall)
+                .count();
         log.cpuMs.push_back(threadCpuMs() - cpu);
+        log.frameMs.push_back(frameMs);
         log.drawCalls.push_back(director.renderer().lastFrameStats().drawCalls);
+        if (++log.battleFrames > kFramesASecond)
+            log.worstSettledMs = std::max(log.worstSettledMs, frameMs);
+        if (log.battleFrames % kRssEvery == 0) log.peakRssMiB = std::max(log.peakRssMiB, rssMiB());
     }
     void runFrames(FrameLog& log, int n) {
         for (int i = 0; i < n; ++i)
@@ -320,9 +341,9 @@ void BM_BattleFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_BattleSoftwareGL(benchmark::State& state) {
+void drawnBattles(benchmark::State& state, eng::HeadlessContext::Rasterizer rasterizer) {
     std::string error;
-    auto context = eng::HeadlessContext::create(1280, 720, &error);
+    auto context = eng::HeadlessContext::create(1280, 720, &error, rasterizer);
     if (!context) {
         state.SkipWithError(error.c_str());
         return;
@@ -337,7 +358,7 @@ void BM_BattleSoftwareGL(benchmark::State& state) {
         renderer.setWindowSize(1280, 720);
         renderer.setRasterizing(true);
         Battle battle(seed);
-        if (!battle.start(&error)) {
+        if (!battle.start(&error, &log)) {
             state.SkipWithError(error.c_str());
             break;
         }
@@ -347,17 +368,21 @@ void BM_BattleSoftwareGL(benchmark::State& state) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
         battle.stop();
         rss.push_back(rssMiB());
+        log.peakRssMiB = std::max(log.peakRssMiB, rss.back());
         std::fprintf(stderr,
                      "battle %2u (seed %u): rss %.1f MiB, peak %.1f MiB, textures %.1f MiB, %.0f "
                      "fps\n",
-                     seed, seed, rss.back(), peakRssMiB(),
+                     seed, seed, rss.back(), log.peakRssMiB,
                      double(eng::Texture::liveBytes()) / (1024.0 * 1024.0),
                      double(log.cpuMs.size()) / log.wallSeconds);
         ++seed;
         if (log.stuck) break;
     }
     report(state, log);
-    state.counters["peak_rss_mib"] = peakRssMiB();
+    state.counters["frame_ms_p50"] = FrameLog::percentile(log.frameMs, 0.50);
+    state.counters["frame_ms_p99"] = FrameLog::percentile(log.frameMs, 0.99);
+    state.counters["frame_ms_worst_settled"] = log.worstSettledMs;
+    state.counters["peak_rss_mib"] = log.peakRssMiB;
     if (!rss.empty()) {
         state.counters["rss_first_mib"] = rss.front();
         state.counters["rss_last_mib"] = rss.back();
@@ -365,13 +390,24 @@ void BM_BattleSoftwareGL(benchmark::State& state) {
         state.counters["rss_growth_second_half_mib"] = rss.back() - rss[rss.size() / 2];
     }
     release();
+    context.reset();
+}
+
+void BM_BattleSoftwareGL(benchmark::State& state) {
+    drawnBattles(state, eng::HeadlessContext::Rasterizer::DriverThreads);
+}
+void BM_BattleSoftwareGLOneThread(benchmark::State& state) {
+    drawnBattles(state, eng::HeadlessContext::Rasterizer::CallingThread);
 }
 /// PQ_BENCH_BATTLES sets another number of drawn battles (for a quick look at the frame rate).
-int drawnBattles() {
+int drawnBattleCount() {
     const char* text = std::getenv("PQ_BENCH_BATTLES");
     const int n = text ? std::atoi(text) : 0;
     return n > 0 ? n : 20;
 }
-BENCHMARK(BM_BattleSoftwareGL)->Unit(benchmark::kMillisecond)->Iterations(drawnBattles());
+BENCHMARK(BM_BattleSoftwareGL)->Unit(benchmark::kMillisecond)->Iterations(drawnBattleCount());
+BENCHMARK(BM_BattleSoftwareGLOneThread)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(drawnBattleCount());
 
 } // namespace

@@ -2,7 +2,9 @@
 // server of the process, with a reborn actor, so that every building is open and the pet house
 // throws its eggs. Once every picture batch has arrived, each frame's CPU time on the UI thread
 // is taken; the figures are the whole frame (the island's updates, actions, the message pump
-// and the drawing it submits), so they bound what the island itself costs.
+// and the drawing it submits), so they bound what the island itself costs. The drawn variants
+// draw at 1280 x 720, with the rasterizer's own threads or on one thread, and wait for each
+// frame to be drawn, as a buffer swap would: their wall time a frame is what a player sees.
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Scene.h"
@@ -43,7 +45,17 @@ Scene_IsLand* runningIsland() {
     return nullptr;
 }
 
-void runIsland(benchmark::State& state, bool rasterize) {
+double rssMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+enum class Drawing { None, DriverThreads, OneThread };
+
+void runIsland(benchmark::State& state, Drawing drawing) {
+    const bool rasterize = drawing != Drawing::None;
     const fs::path root =
         fs::temp_directory_path() / ("pq-bench-island-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -60,10 +72,15 @@ void runIsland(benchmark::State& state, bool rasterize) {
     options.launch.headless = true;
     options.server.seedFile = seed.string();
     std::string error;
-    auto context = eng::HeadlessContext::create(960, 640, &error);
+    const int width = rasterize ? 1280 : 960, height = rasterize ? 720 : 640;
+    auto context = eng::HeadlessContext::create(
+        width, height, &error,
+        drawing == Drawing::DriverThreads ? eng::HeadlessContext::Rasterizer::DriverThreads
+                                          : eng::HeadlessContext::Rasterizer::CallingThread);
     if (!context) return state.SkipWithError(error.c_str());
     eng::Director& director = eng::Director::instance();
     director.renderer().attach(context.get());
+    director.renderer().setWindowSize(width, height);
     director.renderer().setRasterizing(rasterize);
     if (!pq::localServerLauncher()) pq::setLocalServerLauncher(pq::makeInProcessServer());
     auto app = pq::startApplication(options, error);
@@ -77,17 +94,27 @@ void runIsland(benchmark::State& state, bool rasterize) {
     while (waited() < kGiveUpSeconds && !((island = runningIsland()) && island->fullyLoaded()))
         director.mainLoop();
     if (island && !island->fullyLoaded()) island = nullptr;
-    std::vector<double> costs;
+    std::vector<double> costs, walls;
+    double peakRss = 0, wallSeconds = 0;
     if (island) {
         for (int i = 0; i < kWarmUpFrames; ++i)
             director.mainLoop();
         for (auto _ : state) {
             costs.clear();
+            walls.clear();
+            const auto begun = std::chrono::steady_clock::now();
             for (int i = 0; i < (rasterize ? kMeasuredDrawnFrames : kMeasuredFrames); ++i) {
                 const double start = threadCpuMs();
+                const auto wall = std::chrono::steady_clock::now();
                 director.mainLoop();
                 costs.push_back(threadCpuMs() - start);
+                walls.push_back(std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - wall)
+                                    .count());
+                if (i % 30 == 0) peakRss = std::max(peakRss, rssMiB());
             }
+            wallSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
         }
     }
     director.reset();
@@ -97,21 +124,36 @@ void runIsland(benchmark::State& state, bool rasterize) {
     std::error_code ignored;
     fs::remove_all(root, ignored);
     if (costs.empty()) return state.SkipWithError("the island never finished loading");
-    std::sort(costs.begin(), costs.end());
-    auto at = [&](double q) { return costs[std::min(costs.size() - 1, size_t(q * costs.size()))]; };
-    state.counters["cpu_ms_p50"] = at(0.5);
-    state.counters["cpu_ms_p99"] = at(0.99);
+    const size_t frames = costs.size();
+    auto at = [](std::vector<double>& values, double q) {
+        std::sort(values.begin(), values.end());
+        return values[std::min(values.size() - 1, size_t(q * double(values.size())))];
+    };
+    state.counters["cpu_ms_p50"] = at(costs, 0.5);
+    state.counters["cpu_ms_p99"] = at(costs, 0.99);
     state.counters["cpu_ms_max"] = costs.back();
+    if (rasterize) {
+        state.counters["frame_ms_p50"] = at(walls, 0.5);
+        state.counters["frame_ms_p99"] = at(walls, 0.99);
+        state.counters["frame_ms_max"] = walls.back();
+        state.counters["fps"] = wallSeconds > 0 ? double(frames) / wallSeconds : 0;
+        state.counters["peak_rss_mib"] = peakRss;
+    }
 }
-/// The frame as the game runs it, the picture drawn into the headless context included.
+/// The frame as the game runs it, drawn by the rasterizer's own threads.
 void BM_IslandFrame(benchmark::State& state) {
-    runIsland(state, true);
+    runIsland(state, Drawing::DriverThreads);
+}
+/// The same on one thread, the slowest machine a player may have.
+void BM_IslandFrameOneThread(benchmark::State& state) {
+    runIsland(state, Drawing::OneThread);
 }
 /// The same without rasterizing: the island's own work and the draw list it submits.
 void BM_IslandFrameSubmitted(benchmark::State& state) {
-    runIsland(state, false);
+    runIsland(state, Drawing::None);
 }
 BENCHMARK(BM_IslandFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IslandFrameOneThread)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_IslandFrameSubmitted)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

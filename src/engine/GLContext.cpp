@@ -2,12 +2,33 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES/gl.h>
 #include <cstdlib>
 #include <cstring>
 
 namespace eng {
 
 namespace {
+/// Live headless contexts: the display ends with the last, so that the next one starts it
+/// again with the rasterizer threads it asks for.
+int gLiveContexts = 0;
+/// Whether this code set LP_NUM_THREADS (rather than the environment it was started with).
+bool gThreadsSetHere = false;
+
+void chooseRasterizer(HeadlessContext::Rasterizer rasterizer) {
+    if (gLiveContexts > 0) return;
+    const char* set = std::getenv("LP_NUM_THREADS");
+    if (rasterizer == HeadlessContext::Rasterizer::CallingThread) {
+        if (!set) {
+            setenv("LP_NUM_THREADS", "0", 1);
+            gThreadsSetHere = true;
+        }
+    } else if (set && gThreadsSetHere) {
+        unsetenv("LP_NUM_THREADS");
+        gThreadsSetHere = false;
+    }
+}
+
 EGLDisplay openDisplay() {
     const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
@@ -22,15 +43,15 @@ EGLDisplay openDisplay() {
 }
 } // namespace
 
-std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height,
-                                                         std::string* error) {
+std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height, std::string* error,
+                                                         Rasterizer rasterizer) {
     auto fail = [&](const char* why) {
         if (error) *error = why;
         return std::unique_ptr<HeadlessContext>();
     };
-    // The software rasteriser draws on the calling thread: headless frames are then repeatable
-    // and its worker threads stay out of the process (and out of the thread checker's sight).
-    setenv("LP_NUM_THREADS", "0", 0);
+    // On the calling thread headless frames are repeatable and the rasterizer's worker threads
+    // stay out of the process (and out of the thread checker's sight).
+    chooseRasterizer(rasterizer);
     EGLDisplay display = openDisplay();
     if (display == EGL_NO_DISPLAY) return fail("no EGL display");
     if (!eglInitialize(display, nullptr, nullptr)) return fail("EGL does not initialise");
@@ -64,6 +85,7 @@ std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height,
         return fail("no GL ES 1 context");
     }
     std::unique_ptr<HeadlessContext> result(new HeadlessContext());
+    ++gLiveContexts;
     result->display_ = display;
     result->surface_ = surface;
     result->context_ = context;
@@ -78,6 +100,11 @@ HeadlessContext::~HeadlessContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_) eglDestroyContext(display_, context_);
     if (surface_) eglDestroySurface(display_, surface_);
+    if (--gLiveContexts == 0) eglTerminate(display_);
+}
+
+void HeadlessContext::present() {
+    glFinish();
 }
 
 bool HeadlessContext::makeCurrent() {

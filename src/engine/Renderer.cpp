@@ -6,6 +6,8 @@
 #include <GLES/gl.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace eng {
@@ -20,6 +22,13 @@ constexpr size_t kMaxPendingBatches = 64;
 constexpr size_t kMaxBoxComparisons = 512;
 
 bool gContextReady = false;
+
+/// Whether a quad (bottom-left, bottom-right, top-left, top-right) is an axis-aligned
+/// rectangle with its texture unrotated.
+bool upright(const Vertex* v) {
+    return v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[2].x && v[1].x == v[3].x &&
+           v[0].v == v[1].v && v[2].v == v[3].v && v[0].u == v[2].u && v[1].u == v[3].u;
+}
 std::vector<unsigned>& pendingNames() {
     static std::vector<unsigned> names;
     return names;
@@ -89,24 +98,45 @@ void Renderer::beginFrame(Color4B clear) {
         batches_[i].boxes.clear();
     }
     openBatches_ = 0;
+    stencilValue_ = 0;
+    clearPending_ = false;
     if (!context_) return;
     gContextReady = context_->makeCurrent();
     deletePendingNames();
     if (!rasterizing_) return;
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, windowWidth_, windowHeight_);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    stateKnown_ = false;
     applyState();
-    if (clear.r || clear.g || clear.b) {
-        Rect vp = viewport_;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(GLint(vp.minX()), GLint(vp.minY()), GLsizei(vp.size.width),
-                  GLsizei(vp.size.height));
-        glClearColor(clear.r / 255.f, clear.g / 255.f, clear.b / 255.f, clear.a / 255.f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
+    clearColour_ = clear;
+    clearPending_ = true;
+}
+
+void Renderer::clearWindowBox(int x, int y, int w, int h, Color4B colour) {
+    if (w <= 0 || h <= 0) return;
+    setScissor(Scissor{true, x, y, x + w, y + h});
+    glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, colour.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::resolveClear(const Batch* first) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    const Color4B black{0, 0, 0, 255};
+    const int vx = int(viewport_.minX()), vy = int(viewport_.minY());
+    const int vw = int(viewport_.size.width), vh = int(viewport_.size.height);
+    const bool covered = shortcuts_ && first && first->coversDesign;
+    if (!covered && !(clearColour_.r || clearColour_.g || clearColour_.b)) {
+        // One clear of the whole window, letterbox and design area alike.
+        clearWindowBox(0, 0, windowWidth_, windowHeight_, black);
+    } else {
+        // The letterbox bars, then the design area unless a picture covers it.
+        clearWindowBox(0, 0, vx, windowHeight_, black);
+        clearWindowBox(vx + vw, 0, windowWidth_ - vx - vw, windowHeight_, black);
+        clearWindowBox(vx, 0, vw, vy, black);
+        clearWindowBox(vx, vy + vh, vw, windowHeight_ - vy - vh, black);
+        if (!covered) clearWindowBox(vx, vy, vw, vh, clearColour_);
     }
+    current_.clearSkipped = covered;
+    applyScissor();
 }
 
 void Renderer::applyState() {
@@ -121,29 +151,37 @@ void Renderer::applyState() {
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    blendOn_ = true;
+    appliedBlend_ = BlendFunc::premultiplied();
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnable(GL_TEXTURE_2D);
     textureEnabled_ = true;
+    glDisable(GL_SCISSOR_TEST);
+    appliedScissor_ = Scissor{};
+    stateKnown_ = true;
     applyScissor();
 }
 
 void Renderer::endFrame() {
     flush();
     if (drawing()) {
-        glDisable(GL_SCISSOR_TEST);
+        resolveClear(nullptr);
+        setScissor(Scissor{});
         glFlush();
     }
 }
 
-int Renderer::joinableBatch(Texture* texture, BlendFunc blend, const Scissor& scissor,
+int Renderer::joinableBatch(Texture* texture, BlendFunc blend, const Scissor& scissor, bool nearest,
                             const Box& box, size_t count) const {
     size_t comparisons = 0;
     for (size_t i = openBatches_; i-- > 0;) {
         const Batch& batch = batches_[i];
-        if (batch.texture == texture && batch.blend == blend && batch.scissor == scissor)
+        if (batch.texture == texture && batch.blend == blend && batch.scissor == scissor &&
+            batch.nearest == nearest)
             return batch.vertices.size() + count <= kMaxBatchVertices ? int(i) : -1;
         if (!batch.bounds.overlaps(box)) continue;
         comparisons += batch.boxes.size();
@@ -166,18 +204,49 @@ Renderer::Scissor Renderer::currentScissor() const {
     return scissor;
 }
 
+bool Renderer::oneTexelAPixel(const Texture& texture, const Vertex* vertices, size_t count) const {
+    // Within half a texel over the whole quad, so that nearest and linear sampling pick from
+    // the same texel neighbourhood everywhere.
+    constexpr float kSlack = 0.5f;
+    // Texels whose centres sit this close to pixel centres sample alike either way.
+    constexpr float kOnGrid = 1.0f / 64;
+    const float sx = viewport_.size.width / kDesignWidth,
+                sy = viewport_.size.height / kDesignHeight;
+    const auto tw = float(texture.storedWidth()), th = float(texture.storedHeight());
+    // An opaque picture (a background) may move by up to half a pixel, which no one sees on
+    // a picture without hard transparent edges; any other keeps its place to the pixel.
+    const bool anywhere = texture.opaque();
+    auto offGrid = [](float pixel, float texel) {
+        float apart = std::fabs((pixel - std::floor(pixel)) - (texel - std::floor(texel)));
+        apart = std::min(apart, 1.0f - apart);
+        return !(apart <= kOnGrid);
+    };
+    for (size_t q = 0; q + 3 < count; q += 4) {
+        const Vertex* v = vertices + q;
+        if (!upright(v)) return false;
+        const float pixelsWide = std::fabs(v[1].x - v[0].x) * sx;
+        const float pixelsHigh = std::fabs(v[2].y - v[0].y) * sy;
+        const float texelsWide = std::fabs(v[1].u - v[0].u) * tw;
+        const float texelsHigh = std::fabs(v[2].v - v[0].v) * th;
+        if (!(std::fabs(pixelsWide - texelsWide) <= kSlack) ||
+            !(std::fabs(pixelsHigh - texelsHigh) <= kSlack))
+            return false;
+        if (!anywhere && (offGrid(viewport_.minX() + v[0].x * sx, v[0].u * tw) ||
+                          offGrid(viewport_.minY() + v[0].y * sy, v[0].v * th)))
+            return false;
+    }
+    return true;
+}
+
 bool Renderer::clipQuads(Texture* texture, BlendFunc blend, const Scissor& scissor,
                          const Vertex* vertices, size_t count) {
     for (size_t q = 0; q + 3 < count; q += 4) {
         const Vertex* v = vertices + q;
-        const bool upright = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[2].x &&
-                             v[1].x == v[3].x && v[0].v == v[1].v && v[2].v == v[3].v &&
-                             v[0].u == v[2].u && v[1].u == v[3].u;
         bool oneColour = true;
         for (int k = 1; k < 4; ++k)
             oneColour = oneColour && v[k].r == v[0].r && v[k].g == v[0].g && v[k].b == v[0].b &&
                         v[k].a == v[0].a;
-        if (!upright || !oneColour) return false;
+        if (!upright(v) || !oneColour) return false;
     }
     // The box's edges lie on pixel edges, so a pixel centre is inside the cut quad exactly when
     // it is inside both the quad and the scissor box; the texture follows the same affine map.
@@ -236,7 +305,20 @@ void Renderer::submit(Texture* texture, BlendFunc blend, const Scissor& scissor,
     // Outside the design area nothing reaches a pixel: such a submission would only cost a
     // draw call or split the batches around it (a panel slid off screen, a plate over there).
     if (!kDesignArea.overlaps(box)) return;
-    int target = joinableBatch(texture, blend, scissor, box, count);
+    bool nearest = false, covers = false;
+    if (shortcuts_) {
+        // Opaque pixels drawn untinted replace what lies below whatever the blend: no blending.
+        bool solid = (!texture || texture->opaque()) &&
+                     (blend == BlendFunc::premultiplied() || blend == BlendFunc::straight());
+        for (size_t k = 0; k < count && solid; ++k)
+            solid = vertices[k].a == 255;
+        if (solid) blend = BlendFunc::replace();
+        nearest = texture && quads && oneTexelAPixel(*texture, vertices, count);
+        covers = solid && quads && count == 4 && !scissor.on && upright(vertices) &&
+                 box.minX <= kDesignArea.minX && box.minY <= kDesignArea.minY &&
+                 box.maxX >= kDesignArea.maxX && box.maxY >= kDesignArea.maxY;
+    }
+    int target = joinableBatch(texture, blend, scissor, nearest, box, count);
     if (target < 0) {
         if (openBatches_ == kMaxPendingBatches) flush();
         if (openBatches_ == batches_.size()) batches_.emplace_back();
@@ -244,10 +326,13 @@ void Renderer::submit(Texture* texture, BlendFunc blend, const Scissor& scissor,
         fresh.texture = texture;
         fresh.blend = blend;
         fresh.scissor = scissor;
+        fresh.nearest = nearest;
+        fresh.coversDesign = false;
         fresh.bounds = box;
         target = int(openBatches_++);
     }
     Batch& batch = batches_[size_t(target)];
+    batch.coversDesign = batch.coversDesign || covers;
     batch.bounds.minX = std::min(batch.bounds.minX, box.minX);
     batch.bounds.maxX = std::max(batch.bounds.maxX, box.maxX);
     batch.bounds.minY = std::min(batch.bounds.minY, box.minY);
@@ -289,9 +374,27 @@ void Renderer::flush() {
     openBatches_ = 0;
 }
 
+void Renderer::setBlend(BlendFunc blend) {
+    const bool on = !(blend == BlendFunc::replace());
+    if (on != blendOn_) {
+        if (on)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        blendOn_ = on;
+    }
+    if (on && !(blend == appliedBlend_)) {
+        glBlendFunc(blend.src, blend.dst);
+        appliedBlend_ = blend;
+    }
+}
+
 void Renderer::drawBatch(Batch& batch) {
     ++current_.drawCalls;
+    if (batch.blend == BlendFunc::replace()) ++current_.opaqueDrawCalls;
+    if (batch.nearest) ++current_.nearestDrawCalls;
     if (drawing() && !batch.indices.empty()) {
+        resolveClear(&batch);
         setScissor(batch.scissor);
         if (batch.texture) {
             if (!textureEnabled_) {
@@ -299,13 +402,13 @@ void Renderer::drawBatch(Batch& batch) {
                 glEnableClientState(GL_TEXTURE_COORD_ARRAY);
                 textureEnabled_ = true;
             }
-            glBindTexture(GL_TEXTURE_2D, batch.texture->bindName());
+            batch.texture->bindName(batch.nearest);
         } else if (textureEnabled_) {
             glDisable(GL_TEXTURE_2D);
             glDisableClientState(GL_TEXTURE_COORD_ARRAY);
             textureEnabled_ = false;
         }
-        glBlendFunc(batch.blend.src, batch.blend.dst);
+        setBlend(batch.blend);
         const auto* base = reinterpret_cast<const uint8_t*>(batch.vertices.data());
         glVertexPointer(2, GL_FLOAT, sizeof(Vertex), base + offsetof(Vertex, x));
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), base + offsetof(Vertex, r));
@@ -330,12 +433,13 @@ bool Renderer::beginUntextured(Color4B color, const Transform& transform) {
     flush();
     ++current_.drawCalls;
     if (!drawing()) return false;
+    resolveClear(nullptr);
     applyScissor();
     glDisable(GL_TEXTURE_2D);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     textureEnabled_ = false;
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    setBlend(BlendFunc::straight());
     glColor4ub(color.r, color.g, color.b, color.a);
     loadTransform(transform);
     return true;
@@ -374,12 +478,15 @@ void Renderer::applyScissor() {
 }
 
 void Renderer::setScissor(const Scissor& scissor) {
+    if (stateKnown_ && scissor == appliedScissor_) return;
     if (!scissor.on) {
         glDisable(GL_SCISSOR_TEST);
-        return;
+    } else {
+        if (!stateKnown_ || !appliedScissor_.on) glEnable(GL_SCISSOR_TEST);
+        glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
     }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
+    // A box kept while the test is off is not what GL holds: only "off" is remembered then.
+    appliedScissor_ = scissor.on ? scissor : Scissor{};
 }
 
 void Renderer::pushClip(const Rect& world) {
@@ -394,10 +501,20 @@ void Renderer::popClip() {
 void Renderer::beginStencilMask() {
     flush();
     if (!drawing()) return;
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    resolveClear(nullptr);
+    if (stencilValue_ == 0 || stencilValue_ == 0xFF) {
+        // The frame's first mask (or one past the values a frame can tell apart): everything
+        // marked before is forgotten at once.
+        setScissor(Scissor{});
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        ++current_.stencilClears;
+        stencilValue_ = 0;
+        applyScissor();
+    }
+    ++stencilValue_;
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilFunc(GL_ALWAYS, stencilValue_, 0xFF);
     glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_ALPHA_TEST);
@@ -410,7 +527,7 @@ void Renderer::beginStencilTest() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_ALPHA_TEST);
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 1, 0xFF);
+    glStencilFunc(GL_EQUAL, stencilValue_, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
@@ -425,6 +542,7 @@ void Renderer::endStencil() {
 bool Renderer::beginCustom(const Transform& transform) {
     flush();
     if (!drawing()) return false;
+    resolveClear(nullptr);
     applyScissor();
     loadTransform(transform);
     return true;
@@ -432,12 +550,15 @@ bool Renderer::beginCustom(const Transform& transform) {
 
 void Renderer::endCustom() {
     if (!drawing()) return;
+    // The node may have changed any state.
+    stateKnown_ = false;
     applyState();
 }
 
 Image Renderer::readPixels() {
     flush();
     if (!context_ || !gContextReady) return Image();
+    if (drawing()) resolveClear(nullptr);
     glFinish();
     int w = int(viewport_.size.width), h = int(viewport_.size.height);
     Image image(w, h);

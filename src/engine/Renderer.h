@@ -40,6 +40,8 @@ struct BlendFunc {
     /// For straight-alpha pixels.
     static constexpr BlendFunc straight() { return {kSrcAlpha, kOneMinusSrcAlpha}; }
     static constexpr BlendFunc additive() { return {kSrcAlpha, kOne}; }
+    /// No blending: the source replaces what lies below (an opaque picture drawn untinted).
+    static constexpr BlendFunc replace() { return {kOne, kZero}; }
     constexpr bool operator==(const BlendFunc&) const = default;
 };
 
@@ -56,6 +58,12 @@ struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
     int vertices = 0;
+    /// Draw calls made without blending, and with nearest sampling.
+    int opaqueDrawCalls = 0;
+    int nearestDrawCalls = 0;
+    /// Whether the design area's colour clear was left out (an opaque picture covered it).
+    bool clearSkipped = false;
+    int stencilClears = 0;
 };
 
 class Renderer {
@@ -75,6 +83,13 @@ public:
 
     /// Off: submissions are batched and counted but not drawn. On by default.
     void setRasterizing(bool on) { rasterizing_ = on; }
+    /// The shortcuts that leave the picture as it is but cost less to fill: opaque pictures
+    /// drawn untinted without blending, pictures drawn at one texel a pixel sampled by nearest
+    /// texel, the colour clear left out under an opaque picture that covers the design area.
+    /// On by default; off draws every submission blended and linearly filtered over a full
+    /// clear (for comparing the two).
+    void setFillShortcuts(bool on) { shortcuts_ = on; }
+    bool fillShortcuts() const { return shortcuts_; }
     bool rasterizing() const { return rasterizing_; }
     /// Whether GL calls are issued this frame (a context and rasterising on).
     bool drawing() const { return context_ && rasterizing_; }
@@ -90,6 +105,8 @@ public:
     /// A rectangle in design points as a window box in pixels (origin bottom-left).
     Rect designToWindow(const Rect& design) const;
 
+    /// Starts a frame whose design area is cleared to `clear` (the letterbox around it to
+    /// black). The clear waits for the first drawing, which may make it unneeded.
     void beginFrame(Color4B clear = {0, 0, 0, 255});
     void endFrame();
 
@@ -111,9 +128,10 @@ public:
     bool clipping() const { return !clips_.empty(); }
 
     /// Stencil masking, for nodes that draw a mask and then what it lets through:
-    /// `beginStencilMask` clears the stencil and, without touching the colours, writes 1 where
-    /// the following submissions have an alpha above 0; `beginStencilTest` draws the following
-    /// submissions only where the stencil holds 1; `endStencil` returns to plain drawing.
+    /// `beginStencilMask`, without touching the colours, marks where the following submissions
+    /// have an alpha above 0; `beginStencilTest` draws the following submissions only where
+    /// the mask marked; `endStencil` returns to plain drawing. Each mask of a frame marks with
+    /// a value of its own, so the stencil is cleared once, by the frame's first mask.
     void beginStencilMask();
     void beginStencilTest();
     void endStencil();
@@ -141,6 +159,8 @@ private:
                 bool quads);
     void applyState();
     void applyScissor();
+    void clearWindowBox(int x, int y, int w, int h, Color4B colour);
+    void setBlend(BlendFunc blend);
     /// Flat-colour drawing under a transform (lines, points): false when nothing is drawn now.
     bool beginUntextured(Color4B color, const Transform& transform);
     void endUntextured();
@@ -148,6 +168,11 @@ private:
 
     GLContext* context_ = nullptr;
     bool rasterizing_ = true;
+    bool shortcuts_ = true;
+    bool clearPending_ = false;
+    Color4B clearColour_{0, 0, 0, 255};
+    /// The stencil value of the running mask; 0 until the frame's first mask clears.
+    int stencilValue_ = 0;
     int windowWidth_ = 960, windowHeight_ = 640;
     Rect viewport_{0, 0, 960, 640};
 
@@ -171,6 +196,10 @@ private:
         Texture* texture = nullptr;
         BlendFunc blend = BlendFunc::premultiplied();
         Scissor scissor;
+        /// Sampled by nearest texel: every quad at one texel a pixel.
+        bool nearest = false;
+        /// An opaque upright quad of it covers the whole design area.
+        bool coversDesign = false;
         std::vector<Vertex> vertices;
         std::vector<uint16_t> indices;
         /// Each submission's box, and the box of them all.
@@ -180,8 +209,10 @@ private:
     /// The batch a submission joins: the latest pending one of its texture and blend that no
     /// submission after it overlaps (drawing the two in either order gives the same pixels),
     /// else a new one; -1 when a new one is needed.
-    int joinableBatch(Texture* texture, BlendFunc blend, const Scissor& scissor, const Box& box,
-                      size_t count) const;
+    int joinableBatch(Texture* texture, BlendFunc blend, const Scissor& scissor, bool nearest,
+                      const Box& box, size_t count) const;
+    /// Whether the quads (a multiple of 4 vertices) are upright and show one texel a pixel.
+    bool oneTexelAPixel(const Texture& texture, const Vertex* vertices, size_t count) const;
     void submit(Texture* texture, BlendFunc blend, const Scissor& scissor, const Vertex* vertices,
                 size_t count, bool quads);
     /// Under a clip, upright quads of one colour are cut to the scissor box here, so that they
@@ -192,6 +223,9 @@ private:
     Scissor currentScissor() const;
     void setScissor(const Scissor& scissor);
     void drawBatch(Batch& batch);
+    /// The clear that `beginFrame` asked for, before the first drawing of the frame; `first`
+    /// is the batch about to be drawn (null for other drawing).
+    void resolveClear(const Batch* first);
 
     /// Pending batches in drawing order; the first `openBatches_` are in use (the rest keep
     /// their storage for the next frames).
@@ -201,6 +235,11 @@ private:
     std::vector<Rect> clips_;
     FrameStats current_, last_;
     bool textureEnabled_ = false;
+    /// What GL holds now, so that nothing is set twice; unknown after custom drawing.
+    bool stateKnown_ = false;
+    Scissor appliedScissor_;
+    bool blendOn_ = true;
+    BlendFunc appliedBlend_ = BlendFunc::premultiplied();
 };
 
 } // namespace eng

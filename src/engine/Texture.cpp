@@ -14,6 +14,13 @@ namespace {
 float gScaleFactor = 1.0f;
 PixelFormat gDefaultFormat = PixelFormat::RGBA8888;
 size_t gLiveBytes = 0;
+
+/// Whether every pixel of `count` RGBA pixels has alpha 255.
+bool allOpaque(const uint8_t* rgba, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
+    return true;
+}
 } // namespace
 
 void premultiplyAlpha(Image& image) {
@@ -39,6 +46,7 @@ Ptr<Texture> Texture::create(Image image, bool premultiply, bool keepCopy) {
     t->scale_ = gScaleFactor;
     t->contentSize_ = Size(t->width_ * t->scale_, t->height_ * t->scale_);
     t->format_ = gDefaultFormat;
+    t->opaque_ = allOpaque(image.data(), size_t(image.width()) * size_t(image.height()));
     t->image_ = std::move(image);
     gLiveBytes += t->byteSize();
     return t;
@@ -65,6 +73,8 @@ Texture::~Texture() {
 }
 
 void Texture::markDirty() {
+    // Code may have changed any pixel of the copy.
+    opaque_ = image_ && allOpaque(image_->data(), size_t(width_) * size_t(height_));
     dirty_ = true;
     dirtyTop_ = 0;
     dirtyBottom_ = -1;
@@ -75,6 +85,8 @@ void Texture::updateSubImage(int x, int y, int w, int h, const uint8_t* pixels) 
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
     if (x1 <= x0 || y1 <= y0 || !pixels) return;
+    for (int row = y0; row < y1 && opaque_; ++row)
+        opaque_ = allOpaque(pixels + (size_t(row - y) * w + (x0 - x)) * 4, size_t(x1 - x0));
     if (image_) {
         for (int row = y0; row < y1; ++row)
             std::memcpy(image_->pixel(x0, row), pixels + (size_t(row - y) * w + (x0 - x)) * 4,
@@ -106,6 +118,7 @@ void Texture::replaceImage(Image image, bool premultiply) {
     width_ = image.width();
     height_ = image.height();
     contentSize_ = Size(width_ * scale_, height_ * scale_);
+    opaque_ = allOpaque(image.data(), size_t(width_) * size_t(height_));
     image_ = std::move(image);
     gLiveBytes += byteSize();
     if (name_) {
@@ -120,7 +133,14 @@ void Texture::setSmooth(bool smooth) {
     filterDirty_ = true;
 }
 
-void Texture::upload() {
+void Texture::applyFilter(bool nearest) {
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    appliedNearest_ = nearest;
+}
+
+void Texture::upload(bool nearest) {
     if (!name_) {
         glGenTextures(1, &name_);
         filterDirty_ = true;
@@ -128,12 +148,12 @@ void Texture::upload() {
     }
     glBindTexture(GL_TEXTURE_2D, name_);
     if (filterDirty_) {
-        GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        applyFilter(nearest);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         filterDirty_ = false;
+    } else if (nearest != appliedNearest_) {
+        applyFilter(nearest);
     }
     if (!image_) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -150,8 +170,14 @@ void Texture::upload() {
     if (!keepCopy_) image_.reset();
 }
 
-unsigned Texture::bindName() {
-    if (!name_ || dirty_ || filterDirty_ || dirtyBottom_ >= dirtyTop_) upload();
+unsigned Texture::bindName(bool nearest) {
+    nearest = nearest || !smooth_;
+    if (!name_ || dirty_ || filterDirty_ || dirtyBottom_ >= dirtyTop_ ||
+        nearest != appliedNearest_) {
+        upload(nearest);
+        return name_;
+    }
+    glBindTexture(GL_TEXTURE_2D, name_);
     return name_;
 }
 

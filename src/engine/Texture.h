@@ -55,9 +55,15 @@ public:
     void replaceImage(Image image, bool premultiply);
     /// Linear or nearest filtering (linear by default).
     void setSmooth(bool smooth);
+    bool smooth() const { return smooth_; }
+    /// Whether every pixel held is fully opaque, so that drawing it untinted needs no blending.
+    /// Pixels sent later that are not opaque clear it; it is never set again by a part.
+    bool opaque() const { return opaque_; }
 
-    /// The GL name, uploading first when needed. Only the renderer calls it, with a context.
-    unsigned bindName();
+    /// The GL name, uploading first when needed, bound. Only the renderer calls it, with a
+    /// context. `nearest` samples a smooth texture by nearest texel for this draw (a picture
+    /// drawn at one texel a pixel looks the same either way, and nearest costs less).
+    unsigned bindName(bool nearest = false);
     /// Bytes on the card (or waiting to go there).
     size_t byteSize() const { return size_t(width_) * height_ * 4; }
 
@@ -74,7 +80,8 @@ public:
 
 private:
     Texture() = default;
-    void upload();
+    void upload(bool nearest);
+    void applyFilter(bool nearest);
 
     int width_ = 0, height_ = 0;
     float scale_ = 1;
@@ -82,6 +89,9 @@ private:
     bool premultiplied_ = true;
     bool keepCopy_ = false;
     bool smooth_ = true, filterDirty_ = true;
+    /// The filter GL holds for the name now (nearest or linear).
+    bool appliedNearest_ = false;
+    bool opaque_ = false;
     PixelFormat format_ = PixelFormat::RGBA8888;
     std::optional<Image> image_;
     std::string path_;

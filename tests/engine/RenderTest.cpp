@@ -7,7 +7,11 @@
 #include "engine/Sprite.h"
 #include "engine/TextAtlas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace eng;
@@ -356,3 +360,128 @@ TEST_F(RenderTest, SubImageUploadChangesTheShownPixels) {
 }
 
 } // namespace
+
+namespace {
+/// A picture with detail at every texel (`sharp`: stripes three texels wide) or a soft one,
+/// as the far backgrounds are (gradients and broad shapes).
+Ptr<Texture> detailed(int w, int h, uint8_t alpha, bool sharp = true) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = image.pixel(x, y);
+            p[0] = uint8_t(x * 255 / w);
+            p[1] = uint8_t(y * 255 / h);
+            p[2] = sharp ? uint8_t(((x / 3 + y / 5) % 2) ? 200 : 40)
+                         : uint8_t(128 + 100 * std::sin(float(x) / 40) * std::cos(float(y) / 30));
+            p[3] = alpha;
+        }
+    return Texture::create(std::move(image));
+}
+
+/// The largest and the mean difference of any channel between two shots of one size.
+std::pair<int, double> difference(const Image& a, const Image& b) {
+    int worst = 0;
+    double sum = 0;
+    const size_t bytes = size_t(a.width()) * size_t(a.height()) * 4;
+    for (size_t i = 0; i < bytes; ++i) {
+        const int d = std::abs(int(a.data()[i]) - int(b.data()[i]));
+        worst = std::max(worst, d);
+        sum += d;
+    }
+    return {worst, sum / double(bytes)};
+}
+
+/// Two stencil masks in one frame, each letting a picture through only where it lies.
+class TwoMasks : public Node {
+public:
+    Ptr<Sprite> maskA, maskB, fill;
+    void visit(Renderer& renderer, const Transform& parent) override {
+        const Transform world = parent * nodeToParentTransform();
+        for (Sprite* mask : {maskA.get(), maskB.get()}) {
+            renderer.beginStencilMask();
+            mask->visit(renderer, world);
+            renderer.beginStencilTest();
+            fill->setColor(mask == maskA.get() ? Color3B{255, 0, 0} : Color3B{0, 0, 255});
+            fill->visit(renderer, world);
+            renderer.endStencil();
+        }
+    }
+};
+} // namespace
+
+TEST_F(RenderTest, FillShortcutsLeaveThePictureAsItWas) {
+    // A battle-like frame: an opaque far background at one texel a pixel (off the pixel grid),
+    // a scaled and a turned copy of it, translucent pieces, a label and a clip.
+    auto far = Sprite::createWithTexture(detailed(1000, 700, 255, false));
+    far->setPosition(480.3f, 320.6f);
+    scene->addChild(far);
+    auto scaled = Sprite::createWithTexture(detailed(100, 80, 255));
+    scaled->setScale(1.7f);
+    scaled->setPosition(200, 400);
+    scene->addChild(scaled);
+    auto turned = Sprite::createWithTexture(detailed(100, 80, 255));
+    turned->setRotation(20);
+    turned->setPosition(700, 400);
+    scene->addChild(turned);
+    auto glass = Sprite::createWithTexture(detailed(120, 120, 128));
+    glass->setPosition(480, 200);
+    scene->addChild(glass);
+    auto faded = Sprite::createWithTexture(detailed(90, 90, 255));
+    faded->setOpacity(100);
+    faded->setPosition(300, 150);
+    scene->addChild(faded);
+    auto window = ClippingNode::create(Rect(0, 0, 60, 60));
+    window->setPosition(620, 120);
+    window->addChild(Sprite::createWithTexture(detailed(100, 100, 255)));
+    scene->addChild(window);
+    auto label = Label::create("Round 3", "", 28);
+    label->setPosition(480, 600);
+    scene->addChild(label);
+
+    director.renderer().setFillShortcuts(false);
+    const Image before = shoot();
+    EXPECT_FALSE(director.renderer().frameStats().clearSkipped);
+    director.renderer().setFillShortcuts(true);
+    const Image after = shoot();
+    const FrameStats& stats = director.renderer().frameStats();
+    EXPECT_TRUE(stats.clearSkipped) << "the far background covers the design area";
+    EXPECT_GE(stats.opaqueDrawCalls, 1);
+    EXPECT_GE(stats.nearestDrawCalls, 1);
+    ASSERT_EQ(before.width(), after.width());
+    const auto [worst, mean] = difference(before, after);
+    // Off the pixel grid, nearest sampling moves the opaque background by less than half a
+    // pixel (a step between neighbouring texels at most); blending and the clear change
+    // nothing, and the translucent pieces keep linear sampling off the grid.
+    EXPECT_LT(mean, 0.5);
+    EXPECT_LE(worst, 12);
+
+    // On the pixel grid the two samplings agree exactly, whatever the picture holds.
+    const Ptr<Texture> sharp = detailed(1000, 700, 255);
+    far->setTexture(sharp.get());
+    far->setPosition(480, 320);
+    director.renderer().setFillShortcuts(false);
+    const Image gridBefore = shoot();
+    director.renderer().setFillShortcuts(true);
+    const Image gridAfter = shoot();
+    EXPECT_EQ(difference(gridBefore, gridAfter).first, 0);
+}
+
+TEST_F(RenderTest, EachMaskOfAFrameLetsThroughOnlyItsOwnShape) {
+    // The stencil is cleared once a frame, by its first mask; the second mask must not let
+    // its picture through where the first one marked.
+    auto masks = Ptr<TwoMasks>::adopt(new TwoMasks());
+    masks->maskA = Sprite::createWithTexture(solid(100, 100, kGreen));
+    masks->maskA->setPosition(200, 300);
+    masks->maskB = Sprite::createWithTexture(solid(100, 100, kGreen));
+    masks->maskB->setPosition(600, 300);
+    masks->fill = Sprite::createWithTexture(solid(960, 640, {255, 255, 255, 255}));
+    masks->fill->setPosition(480, 320);
+    scene->addChild(masks);
+    for (int frame = 0; frame < 2; ++frame) {
+        Image shot = shoot();
+        EXPECT_EQ(pixelAt(shot, 600, 300), kBlue) << frame;
+        EXPECT_EQ(pixelAt(shot, 200, 300), kRed) << frame << ": the second fill stays out";
+        EXPECT_EQ(pixelAt(shot, 400, 300), kBlack) << frame;
+        EXPECT_EQ(director.renderer().frameStats().stencilClears, 1);
+    }
+}

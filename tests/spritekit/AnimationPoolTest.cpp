@@ -2,6 +2,7 @@
 // building and playing animations, and what the sprite draws on the headless context.
 #include "KitTestSupport.h"
 #include "engine/Scene.h"
+#include "spritekit/zrQoxSetHold.h"
 #include "spritekit/zrQoxSprite.h"
 
 #include <cmath>
@@ -165,6 +166,28 @@ TEST_F(AnimationPoolTest, AtlasesAreHeldWhileAnAnimationLives) {
     ASSERT_TRUE(pool.getImgPathFromAnimation("tiles", "standby1", {{"weapon", "x"}}, true, paths));
     EXPECT_EQ(paths.size(), 1u);
     EXPECT_FALSE(pool.getImgPathFromAnimation("tiles", "absent", {}, true, paths));
+}
+
+TEST_F(AnimationPoolTest, AHeldSetKeepsItsPicturesWhenItsLastAnimationLeaves) {
+    // An emote shown once a turn must not decode its atlas again each turn.
+    zrQoxWCO* atlas = pool.getIwcoByName("tiles")->wco(0);
+    {
+        zrQoxSetHold hold("tiles");
+        EXPECT_EQ(hold.atlasCount(), pool.getIwcoByName("tiles")->wcos().size());
+        EXPECT_EQ(atlas->state(), zrQoxWCO::kLoaded);
+        const eng::Texture* picture = atlas->texture(0);
+        ASSERT_TRUE(picture);
+        for (int turn = 0; turn < 2; ++turn) {
+            eng::Ptr<zrQoxAnimation> a = pool.animation("tiles", "standby1", {}, true);
+            EXPECT_EQ(atlas->texture(0), picture) << turn;
+        }
+        EXPECT_EQ(atlas->state(), zrQoxWCO::kLoaded);
+        EXPECT_EQ(atlas->texture(0), picture);
+        zrQoxSetHold moved = std::move(hold);
+        EXPECT_EQ(atlas->state(), zrQoxWCO::kLoaded);
+    }
+    EXPECT_EQ(atlas->state(), zrQoxWCO::kReleased);
+    EXPECT_EQ(zrQoxSetHold("absent").atlasCount(), 0u);
 }
 
 TEST_F(AnimationPoolTest, TheSpritesTableAndPlaying) {

@@ -4,6 +4,7 @@
 #include "battle/scenes/GameFrontLayer.h"
 #include "battle/scenes/hud/WHud.h"
 #include "battle/scenes/loading/WBBackGroundLayer.h"
+#include "battle/scenes/loading/WBFace.h"
 #include "battle/scenes/loading/WBNotScaleLayer.h"
 #include "battle/sim/WMap.h"
 #include "core/WMusic.h"
@@ -32,6 +33,7 @@ eng::Ptr<BattleScene> BattleScene::scene() {
 
 void BattleScene::LoadingResource(const WMap& map) {
     if (m_loaded) return;
+    m_emotes = zrQoxSetHold(WBFace::kSet);
     scheduleUpdate();
     LoadingMap(map);
     m_loaded = true;

@@ -5,6 +5,7 @@
 /// layer, the overlay that does not scale with the camera and the heads-up display, with the
 /// notice layer on top, and keeps the battle connection alive with a handshake every 30 seconds.
 #include "engine/Scene.h"
+#include "spritekit/zrQoxSetHold.h"
 
 #include <string>
 
@@ -68,6 +69,8 @@ public:
     WHud* m_hud = nullptr;
     bool m_loaded = false;
     BattleHandshakeTimer m_shakeTimer;
+    /// The emotes a fighter shows at the end of its turn, loaded once for the battle.
+    zrQoxSetHold m_emotes;
 
 protected:
     BattleScene();

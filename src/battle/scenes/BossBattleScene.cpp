@@ -5,6 +5,7 @@
 #include "battle/scenes/boss/BossHudView.h"
 #include "battle/scenes/loading/WBBackGroundLayer.h"
 #include "battle/scenes/loading/WBBossNotScaleLayer.h"
+#include "battle/scenes/loading/WBFace.h"
 #include "battle/sim/WMap.h"
 #include "core/Navigation.h"
 #include "core/WMusic.h"
@@ -25,6 +26,7 @@ eng::Ptr<BossBattleScene> BossBattleScene::scene() {
 
 void BossBattleScene::LoadingResource(const WMap& map) {
     if (m_loaded) return;
+    m_emotes = zrQoxSetHold(WBFace::kSet);
     scheduleUpdate();
     LoadingMap(map);
     m_loaded = true;

@@ -8,6 +8,7 @@
 /// handshake every 30 seconds.
 #include "battle/scenes/BattleScene.h"
 #include "engine/Scene.h"
+#include "spritekit/zrQoxSetHold.h"
 
 #include <functional>
 #include <string>
@@ -59,6 +60,8 @@ public:
     eng::Node* m_hud = nullptr;
     bool m_loaded = false;
     BattleHandshakeTimer m_shakeTimer;
+    /// The emotes a fighter shows at the end of its turn, loaded once for the battle.
+    zrQoxSetHold m_emotes;
 
 protected:
     BossBattleScene();

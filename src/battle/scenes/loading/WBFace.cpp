@@ -13,7 +13,7 @@ constexpr float kFrameDelay = 0.1f;
 eng::Ptr<WBFace> WBFace::faceWithFaceId(int id) {
     auto face = eng::Ptr<WBFace>::adopt(new WBFace());
     const std::string name = "face" + std::to_string(id);
-    if (!WAnimationManagerQox::addAnimationToCharater("face", name, face, 0, zrQoxEquipMap{},
+    if (!WAnimationManagerQox::addAnimationToCharater(kSet, name, face, 0, zrQoxEquipMap{},
                                                       kFrameDelay))
         return nullptr;
     face->setAnimation(0);

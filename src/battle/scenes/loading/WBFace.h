@@ -8,6 +8,8 @@
 class WBFace : public zrQoxSprite {
 public:
     static constexpr float kPopTime = 0.2f;
+    /// The tile-animation set the emotes come from.
+    static constexpr const char* kSet = "face";
     /// Null when the emote's animation cannot be made.
     static eng::Ptr<WBFace> faceWithFaceId(int id);
     void onEnter() override;

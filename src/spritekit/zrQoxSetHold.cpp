@@ -1,0 +1,37 @@
+#include "spritekit/zrQoxSetHold.h"
+
+#include "spritekit/zrQoxAnimationPool.h"
+#include "spritekit/zrQoxIWCO.h"
+#include "spritekit/zrQoxWCO.h"
+
+#include <utility>
+
+zrQoxSetHold::zrQoxSetHold(std::string_view setName) {
+    const zrQoxIWCO* set = zrQoxAnimationPool::sharedAnimationPool().getIwcoByName(setName);
+    if (!set) return;
+    for (const eng::Ptr<zrQoxWCO>& wco : set->wcos())
+        if (wco && wco->loadWCO()) held_.push_back(wco.get());
+}
+
+zrQoxSetHold::~zrQoxSetHold() {
+    release();
+}
+
+zrQoxSetHold::zrQoxSetHold(zrQoxSetHold&& other) noexcept : held_(std::move(other.held_)) {
+    other.held_.clear();
+}
+
+zrQoxSetHold& zrQoxSetHold::operator=(zrQoxSetHold&& other) noexcept {
+    if (this != &other) {
+        release();
+        held_ = std::move(other.held_);
+        other.held_.clear();
+    }
+    return *this;
+}
+
+void zrQoxSetHold::release() {
+    for (zrQoxWCO* wco : held_)
+        wco->unLoadWCO();
+    held_.clear();
+}
