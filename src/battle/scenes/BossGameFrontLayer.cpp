@@ -110,6 +110,7 @@ eng::Ptr<BossGameFrontLayer> BossGameFrontLayer::create(bool hosted) {
 // Only the tutorial's own battle hosts a layer: the guide flag alone also stays set while an
 // island guide step waits, and a battle reached from there must still play.
 BossGameFrontLayer::BossGameFrontLayer(bool hosted) : m_hosted(hosted || pq::inTutorialBattle()) {
+    m_screenState = ScreenIdle;
     m_acceptServerMessage = true;
     if (m_hosted) return;
     // A world-boss result kept from an earlier fight must not decide this one's road.
@@ -251,7 +252,7 @@ void BossGameFrontLayer::update(float dt) {
     // Before the events: a turn that began in the frame before ended the turn before it.
     applyHeldFacts();
     processEvent();
-    if (!turnStartPending(EvNewRound) && !nextTurnMustWaitForCamera()) replayQueuedMessage();
+    replayWhenFree();
     runPowerUpChecks();
     processScrean();
     speakOpeningLines();
@@ -574,22 +575,8 @@ bool BossGameFrontLayer::nextTurnMustWaitForCamera() const {
     return m_screenState == ScreenReturnCamera || m_screenState == ScreenBossCamera;
 }
 
-void BossGameFrontLayer::processEvent() {
-    eng::Ptr<BossGameFrontLayer> hold(this);
-    while (!m_eventQueue.empty()) {
-        if (turnStartWaits(EvNewRound, m_frameTime)) break;
-        WBEvent* event = takeNextEvent();
-        if (!event) break;
-        const bool turnStart = event->type == EvNewRound;
-        handleEvent(*event);
-        if (turnStart) ++m_turnStartsBegun;
-        // A turn starts in a frame of its own: what is queued behind it (the turn's first
-        // actions, replayed once it has started) plays from the next frame, so that every client
-        // holds the same field in the frame the turn starts.
-        if (turnStart) break;
-    }
-    while (std::unique_ptr<WBEvent> event = takeSecondEvent())
-        if (event->type == EvAngryValue) handleAngryValue(*event);
+void BossGameFrontLayer::handleSecondEvent(WBEvent& event) {
+    if (event.type == EvAngryValue) handleAngryValue(event);
 }
 
 void BossGameFrontLayer::handleAngryValue(const WBEvent& event) {
@@ -830,9 +817,7 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
             event.End();
             break;
         }
-        m_screenState = code == EvPetMelee   ? ScreenPetMelee
-                        : code == EvPetShoot ? ScreenPetShoot
-                                             : ScreenPetPlane;
+        enterPetAttack(code);
         break;
     case EvNormal:
         m_screenState = ScreenInput;

@@ -297,7 +297,7 @@ void GameFrontLayer::update(float dt) {
             m_glow->setPositionInPixels(eng::Vec2(anchor.x, anchor.y + 30));
         }
     processEvent();
-    if (!turnStartPending(NextRound) && !replayWaitsForSteps()) replayQueuedMessage();
+    replayWhenFree();
     processScrean();
 }
 
@@ -486,20 +486,8 @@ bool GameFrontLayer::bodiesSettling() const {
                        [](const eng::Ptr<WHero>& hero) { return hero && hero->isSettling(); });
 }
 
-void GameFrontLayer::processEvent() {
-    eng::Ptr<GameFrontLayer> hold(this);
-    while (!m_eventQueue.empty()) {
-        if (turnStartWaits(NextRound, m_frameTime)) break;
-        WBEvent* event = takeNextEvent();
-        if (!event) break;
-        const bool turnStart = event->type == NextRound;
-        handleEvent(*event);
-        // A turn starts in a frame of its own (as on boss maps).
-        if (turnStart) break;
-    }
-    while (std::unique_ptr<WBEvent> event = takeSecondEvent()) {
-        if (event->type == UpdateAngryValue) handleAngryValue(*event);
-    }
+void GameFrontLayer::handleSecondEvent(WBEvent& event) {
+    if (event.type == UpdateAngryValue) handleAngryValue(event);
 }
 
 void GameFrontLayer::handleAngryValue(const WBEvent& event) {
@@ -692,9 +680,7 @@ void GameFrontLayer::handleEvent(WBEvent& event) {
             event.End();
             SendEventToQueue(std::make_unique<WBEvent>(TurnStartCamera, WBEvent::Main));
         } else {
-            m_screenState = code == PetMelee   ? ScreenPetMelee
-                            : code == PetShoot ? ScreenPetShoot
-                                               : ScreenPetPlane;
+            enterPetAttack(code);
         }
         break;
     }
