@@ -704,19 +704,10 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
         }
         if (over) over->clearAllItemIcon(current);
         current->SendMsgShoot(shot->start, shot->velocity, shot->facing);
-        m_screenState = ScreenWaitShell;
-        m_shotFired = true;
         m_greatExplodeMode = shot->facing == kGreatExplodeFacing    ? 1
                              : shot->facing == kGreatExplodeFacing2 ? 2
                                                                     : 0;
-        showTimer(false);
-        if (current == ownHero()) {
-            m_ownShotScale = scale();
-            if (m_camera) {
-                const eng::Vec2 centre = m_camera->getCurScreanCenter();
-                m_ownShotCentre = b2Vec2(centre.x, centre.y);
-            }
-        }
+        waitForShells(current == ownHero());
         break;
     }
     case EvFly: {
@@ -820,20 +811,12 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
         enterPetAttack(code);
         break;
     case EvNormal:
-        m_screenState = ScreenInput;
-        m_touchMode = FingersIdle;
-        event.End();
-        break;
     case EvReturnCamera:
-        m_screenState = ScreenReturnCamera;
-        m_stateTime = 0;
-        break;
-    case EvFollowShells: m_screenState = ScreenFollowShells; break;
-    case EvFollowFlyer: m_screenState = ScreenFollowFlyer; break;
-    case EvCentreOnActor: m_screenState = ScreenCentreOnActor; break;
+    case EvFollowShells:
+    case EvFollowFlyer:
+    case EvCentreOnActor: enterCameraState(event); break;
     case EvZoomOut:
-        m_screenState = ScreenZoomedOut;
-        m_touchMode = FingersLocked;
+        enterCameraState(event);
         // The zoom-out stays, unless the end of the fight already waits behind it.
         for (const std::unique_ptr<WBEvent>& waiting : m_eventQueue)
             if (waiting && waiting->type == EvGameOver) event.End();
@@ -927,10 +910,8 @@ void BossGameFrontLayer::handleBuildGuai(const WBEvent& event) {
             }
         }
     }
-    showTimer(false);
     m_greatExplodeMode = 0;
-    m_screenState = ScreenWaitShell;
-    m_shotFired = true;
+    waitForShells(false);
 }
 
 void BossGameFrontLayer::handleGameOver() {

@@ -283,7 +283,12 @@ public:
     void startNewRound();
     void processScrean();
     void checkBulletCount();
-    void checkNextRound();
+    void showTurnTimer(bool visible) override { showTimer(visible); }
+    /// A hero attacks with its pet when `isPetAttack` allows, frozen or not.
+    bool petAttackFollows() const override;
+    int currentPetType() const override;
+    /// A frozen hero shows no face; a monster none at all.
+    void showTurnEndFace() override;
     /// The summon counters of bosses 1 and 2-1 at their turn start.
     void bossStartProcess(WChara* character);
     /// The hero a boss's great explosion threatens, or null.
@@ -351,8 +356,6 @@ public:
     bool m_firstTalkPending = false, m_firstTalkPending2 = false;
     float m_bubbleTime = 0, m_bubbleTime2 = 0;
     std::string m_pendingTalk;
-    /// Set while a pet attack ends the turn (the second turn flag).
-    bool m_secondTurn = false;
     bool m_hosted = false;
     /// The shell the camera follows and how long the camera has followed it.
     eng::Node* m_followedShell = nullptr;

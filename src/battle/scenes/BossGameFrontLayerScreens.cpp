@@ -44,9 +44,28 @@ WBossGuai* asGuai(WChara* chara) {
 } // namespace
 
 const BossGameFrontLayer::MachineCodes& BossGameFrontLayer::machineCodes() const {
-    static constexpr MachineCodes codes{
-        EvPetMelee,     EvPetShoot,     EvPetPlane,     ScreenFollowShells, ScreenBounce,
-        ScreenPetMelee, ScreenPetShoot, ScreenPetPlane, ScreenWaitPet,      ScreenIdle};
+    static constexpr MachineCodes codes{.toInput = EvNormal,
+                                        .turnCamera = EvReturnCamera,
+                                        .followShells = EvFollowShells,
+                                        .followActor = EvFollowFlyer,
+                                        .centreOnActor = EvCentreOnActor,
+                                        .zoomOut = EvZoomOut,
+                                        .petMelee = EvPetMelee,
+                                        .petShoot = EvPetShoot,
+                                        .petPlane = EvPetPlane,
+                                        .inputScreen = ScreenInput,
+                                        .waitShellsScreen = ScreenWaitShell,
+                                        .turnCameraScreen = ScreenReturnCamera,
+                                        .followShellsScreen = ScreenFollowShells,
+                                        .followActorScreen = ScreenFollowFlyer,
+                                        .centreOnActorScreen = ScreenCentreOnActor,
+                                        .zoomOutScreen = ScreenZoomedOut,
+                                        .bounceScreen = ScreenBounce,
+                                        .petMeleeScreen = ScreenPetMelee,
+                                        .petShootScreen = ScreenPetShoot,
+                                        .petPlaneScreen = ScreenPetPlane,
+                                        .waitPetScreen = ScreenWaitPet,
+                                        .idleScreen = ScreenIdle};
     return codes;
 }
 
@@ -277,7 +296,7 @@ void BossGameFrontLayer::endShotFollow() {
         if (hero && isPetAttack()) {
             queuePetAttack(hero->petType);
             m_shotFired = false;
-            m_secondTurn = true;
+            m_petAttackDone = true;
         } else {
             m_acceptServerMessage = true;
             SendMsgNextRound();
@@ -518,34 +537,18 @@ void BossGameFrontLayer::showTurnFace(WBossHero& hero) {
         over->heroShowFace(&hero, GameFrontLayer::turnFace(!hitOwnSide, number));
 }
 
-void BossGameFrontLayer::checkNextRound() {
-    WChara* current = GetCurrentChara();
-    if (!m_shotFired && !m_secondTurn) {
-        m_acceptServerMessage = true;
-        SendMsgNormal();
-        showTimer(true);
-        m_screenState = ScreenIdle;
-        return;
-    }
-    auto* hero = dynamic_cast<WBossHero*>(current);
-    if (!hero) {
-        m_acceptServerMessage = true;
-        SendMsgNextRound();
-        m_shotFired = m_secondTurn = false;
-        return;
-    }
-    if (isPetAttack() && !m_secondTurn) {
-        m_acceptServerMessage = false;
-        queuePetAttack(hero->petType);
-        m_screenState = ScreenIdle;
-        m_shotFired = false;
-        m_secondTurn = true;
-        return;
-    }
-    m_acceptServerMessage = true;
-    SendMsgNextRound();
-    m_shotFired = m_secondTurn = false;
-    if (!hero->isFrozen) showTurnFace(*hero);
+bool BossGameFrontLayer::petAttackFollows() const {
+    return dynamic_cast<WBossHero*>(GetCurrentChara()) && isPetAttack();
+}
+
+int BossGameFrontLayer::currentPetType() const {
+    const auto* hero = dynamic_cast<const WBossHero*>(GetCurrentChara());
+    return hero ? hero->petType : -1;
+}
+
+void BossGameFrontLayer::showTurnEndFace() {
+    if (auto* hero = dynamic_cast<WBossHero*>(GetCurrentChara()); hero && !hero->isFrozen)
+        showTurnFace(*hero);
 }
 
 WBossHero* BossGameFrontLayer::getWillDieInGreateExplode() const {

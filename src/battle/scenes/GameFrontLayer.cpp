@@ -571,16 +571,7 @@ void GameFrontLayer::handleEvent(WBEvent& event) {
         }
         if (over) over->clearAllItemIcon(hero);
         hero->SendMsgShoot(shot->start, shot->velocity, shot->facing);
-        m_screenState = ScreenWaitShells;
-        m_shotFired = true;
-        if (h) h->setTimerIsVisible(false);
-        if (hero->ctrlType == WHero::OwnPlayer) {
-            m_ownShotScale = scale();
-            if (m_camera) {
-                const eng::Vec2 centre = m_camera->getCurScreanCenter();
-                m_ownShotCentre = b2Vec2(centre.x, centre.y);
-            }
-        }
+        waitForShells(hero->ctrlType == WHero::OwnPlayer);
         break;
     }
     case Fly: {
@@ -685,21 +676,11 @@ void GameFrontLayer::handleEvent(WBEvent& event) {
         break;
     }
     case ToInput:
-        m_screenState = ScreenInput;
-        m_touchMode = TouchIdle;
-        event.End();
-        break;
     case TurnStartCamera:
-        m_screenState = ScreenTurnStart;
-        m_stateTime = 0;
-        break;
-    case FollowShells: m_screenState = ScreenFollowShells; break;
-    case FollowHero: m_screenState = ScreenFollowHero; break;
-    case CenterToHero: m_screenState = ScreenCenterHero; break;
-    case ResultZoom:
-        m_screenState = ScreenResultZoom;
-        m_touchMode = TouchLocked;
-        break;
+    case FollowShells:
+    case FollowHero:
+    case CenterToHero:
+    case ResultZoom: enterCameraState(event); break;
     case FirstKillCamera: m_screenState = ScreenFirstKill; break;
     default:
         // No handler on this channel: the event stays current, as the codes above 23 do.

@@ -207,7 +207,12 @@ public:
     void startNewRound();
     void processScrean();
     void checkBulletCount();
-    void checkNextRound();
+    void showTurnTimer(bool visible) override;
+    /// A hero that is not frozen attacks with its pet when `isPetAttack` allows.
+    bool petAttackFollows() const override;
+    int currentPetType() const override;
+    /// Neither a frozen nor a dizzy hero shows a face.
+    void showTurnEndFace() override;
     /// A fighter is still walking, lingering after a walk, dying or falling.
     bool bodiesSettling() const override;
     bool isPetAttack() const;

@@ -185,14 +185,35 @@ public:
     // own numbers for them and its own screen table, which calls these steps.
     /// The layer's numbers for the events and screen states the shared steps queue or enter.
     struct MachineCodes {
-        /// Events: the pet attacks by kind.
+        // Events: back to input, the camera's moves, the pet attacks by kind.
+        int toInput, turnCamera, followShells, followActor, centreOnActor, zoomOut;
         int petMelee, petShoot, petPlane;
-        /// Screen states: following the shells, the bounce, the pet attacks and the wait for
-        /// the pet, and the idle state.
-        int followShellsScreen, bounceScreen;
+        // Screen states.
+        int inputScreen, waitShellsScreen, turnCameraScreen, followShellsScreen;
+        int followActorScreen, centreOnActorScreen, zoomOutScreen, bounceScreen;
         int petMeleeScreen, petShootScreen, petPlaneScreen, waitPetScreen, idleScreen;
     };
     virtual const MachineCodes& machineCodes() const = 0;
+
+    /// The camera events (back to input, the turn camera, following the shells or the actor,
+    /// centring on the actor, the zoom out) enter their screen states; back to input ends at
+    /// once, the others stay until their state ends them.
+    void enterCameraState(WBEvent& event);
+    /// A shot has begun: the machine waits for its shells, the turn timer hides, and the own
+    /// hero's shot keeps the camera's zoom and centre for its next turn.
+    void waitForShells(bool ownShot);
+    /// Shows or hides the turn timer of the layer's display.
+    virtual void showTurnTimer(bool visible) { (void)visible; }
+    /// The end of the turn camera: a turn that has only begun goes to input; after a shot the
+    /// pet attacks when it may (`petAttackFollows`), once; otherwise the turn is reported ended
+    /// and the actor shows its face.
+    void checkNextRound();
+    /// Whether the actor's pet attacks after this turn's shot.
+    virtual bool petAttackFollows() const { return false; }
+    /// The current actor's pet kind.
+    virtual int currentPetType() const { return -1; }
+    /// The actor's face at the end of its turn.
+    virtual void showTurnEndFace() {}
 
     /// Shows the round number and the wind level on the layer's heads-up display, and slides
     /// the round banner in.

@@ -98,6 +98,66 @@ void GameFrontLayerInterFace::zoomOutOverMap() {
     cameraStep(b2Vec2(contentSize().width / 2, contentSize().height / 2), 0.2f);
 }
 
+// The camera events and the end of a turn -----------------------------------------------------
+
+void GameFrontLayerInterFace::enterCameraState(WBEvent& event) {
+    const MachineCodes& codes = machineCodes();
+    const int code = event.type;
+    if (code == codes.toInput) {
+        m_screenState = codes.inputScreen;
+        m_touchMode = FingersIdle;
+        event.End();
+    } else if (code == codes.turnCamera) {
+        m_screenState = codes.turnCameraScreen;
+        m_stateTime = 0;
+    } else if (code == codes.followShells) {
+        m_screenState = codes.followShellsScreen;
+    } else if (code == codes.followActor) {
+        m_screenState = codes.followActorScreen;
+    } else if (code == codes.centreOnActor) {
+        m_screenState = codes.centreOnActorScreen;
+    } else if (code == codes.zoomOut) {
+        m_screenState = codes.zoomOutScreen;
+        m_touchMode = FingersLocked;
+    }
+}
+
+void GameFrontLayerInterFace::waitForShells(bool ownShot) {
+    m_screenState = machineCodes().waitShellsScreen;
+    m_shotFired = true;
+    showTurnTimer(false);
+    if (!ownShot) return;
+    m_ownShotScale = scale();
+    if (m_camera) {
+        const eng::Vec2 centre = m_camera->getCurScreanCenter();
+        m_ownShotCentre = b2Vec2(centre.x, centre.y);
+    }
+}
+
+void GameFrontLayerInterFace::checkNextRound() {
+    const MachineCodes& codes = machineCodes();
+    if (!m_shotFired && !m_petAttackDone) {
+        m_acceptServerMessage = true;
+        SendEventToQueue(std::make_unique<WBEvent>(codes.toInput, WBEvent::Main));
+        showTurnTimer(true);
+        m_screenState = codes.idleScreen;
+        return;
+    }
+    if (!m_petAttackDone && petAttackFollows()) {
+        m_acceptServerMessage = false;
+        queuePetAttack(currentPetType());
+        m_screenState = codes.idleScreen;
+        m_shotFired = false;
+        m_petAttackDone = true;
+        return;
+    }
+    m_acceptServerMessage = true;
+    SendMsgNextRound();
+    m_shotFired = false;
+    m_petAttackDone = false;
+    showTurnEndFace();
+}
+
 // The pet's attack ---------------------------------------------------------------------------
 
 void GameFrontLayerInterFace::queuePetAttack(int petType) {

@@ -32,9 +32,28 @@ float distance(b2Vec2 a, b2Vec2 b) {
 } // namespace
 
 const GameFrontLayer::MachineCodes& GameFrontLayer::machineCodes() const {
-    static constexpr MachineCodes codes{
-        PetMelee,       PetShoot,       PetPlane,       ScreenFollowShells, ScreenBounce,
-        ScreenPetMelee, ScreenPetShoot, ScreenPetPlane, ScreenWaitPet,      ScreenIdle};
+    static constexpr MachineCodes codes{.toInput = ToInput,
+                                        .turnCamera = TurnStartCamera,
+                                        .followShells = FollowShells,
+                                        .followActor = FollowHero,
+                                        .centreOnActor = CenterToHero,
+                                        .zoomOut = ResultZoom,
+                                        .petMelee = PetMelee,
+                                        .petShoot = PetShoot,
+                                        .petPlane = PetPlane,
+                                        .inputScreen = ScreenInput,
+                                        .waitShellsScreen = ScreenWaitShells,
+                                        .turnCameraScreen = ScreenTurnStart,
+                                        .followShellsScreen = ScreenFollowShells,
+                                        .followActorScreen = ScreenFollowHero,
+                                        .centreOnActorScreen = ScreenCenterHero,
+                                        .zoomOutScreen = ScreenResultZoom,
+                                        .bounceScreen = ScreenBounce,
+                                        .petMeleeScreen = ScreenPetMelee,
+                                        .petShootScreen = ScreenPetShoot,
+                                        .petPlaneScreen = ScreenPetPlane,
+                                        .waitPetScreen = ScreenWaitPet,
+                                        .idleScreen = ScreenIdle};
     return codes;
 }
 
@@ -272,28 +291,23 @@ void GameFrontLayer::showTurnFace(WHero& hero) {
     if (WBNotScaleLayer* over = overlay()) over->heroShowFace(&hero, turnFace(!hitAlly, number));
 }
 
-void GameFrontLayer::checkNextRound() {
-    WHero* hero = GetCurrentHero();
-    if (!m_shotFired && !m_petAttackDone) {
-        m_acceptServerMessage = true;
-        SendEventToQueue(std::make_unique<WBEvent>(ToInput, WBEvent::Main));
-        if (WHud* h = hud()) h->setTimerIsVisible(true);
-        m_screenState = ScreenIdle;
-        return;
-    }
-    if (hero && isPetAttack() && !hero->isFrozen && !m_petAttackDone) {
-        m_acceptServerMessage = false;
-        queuePetAttack(hero->petType);
-        m_screenState = ScreenIdle;
-        m_shotFired = false;
-        m_petAttackDone = true;
-        return;
-    }
-    m_acceptServerMessage = true;
-    SendMsgNextRound();
-    m_shotFired = false;
-    m_petAttackDone = false;
-    if (hero && !hero->isFrozen && !hero->dizzyFlag) showTurnFace(*hero);
+void GameFrontLayer::showTurnTimer(bool visible) {
+    if (WHud* h = hud()) h->setTimerIsVisible(visible);
+}
+
+bool GameFrontLayer::petAttackFollows() const {
+    const WHero* hero = GetCurrentHero();
+    return hero && isPetAttack() && !hero->isFrozen;
+}
+
+int GameFrontLayer::currentPetType() const {
+    const WHero* hero = GetCurrentHero();
+    return hero ? hero->petType : -1;
+}
+
+void GameFrontLayer::showTurnEndFace() {
+    if (WHero* hero = GetCurrentHero(); hero && !hero->isFrozen && !hero->dizzyFlag)
+        showTurnFace(*hero);
 }
 
 WHero* GameFrontLayer::getFirstShootedHero() const {
