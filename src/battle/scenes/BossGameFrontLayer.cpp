@@ -111,6 +111,7 @@ eng::Ptr<BossGameFrontLayer> BossGameFrontLayer::create(bool hosted) {
 // island guide step waits, and a battle reached from there must still play.
 BossGameFrontLayer::BossGameFrontLayer(bool hosted) : m_hosted(hosted || pq::inTutorialBattle()) {
     m_rules.kind = BattleRules::Kind::BossMap;
+    m_screenState = ScreenIdle;
     m_acceptServerMessage = true;
     if (m_hosted) return;
     // A world-boss result kept from an earlier fight must not decide this one's road.
@@ -252,7 +253,7 @@ void BossGameFrontLayer::update(float dt) {
     // Before the events: a turn that began in the frame before ended the turn before it.
     applyHeldFacts();
     processEvent();
-    if (!turnStartPending(EvNewRound) && !nextTurnMustWaitForCamera()) replayQueuedMessage();
+    replayWhenFree();
     runPowerUpChecks();
     processScrean();
     speakOpeningLines();
@@ -575,22 +576,8 @@ bool BossGameFrontLayer::nextTurnMustWaitForCamera() const {
     return m_screenState == ScreenReturnCamera || m_screenState == ScreenBossCamera;
 }
 
-void BossGameFrontLayer::processEvent() {
-    eng::Ptr<BossGameFrontLayer> hold(this);
-    while (!m_eventQueue.empty()) {
-        if (turnStartWaits(EvNewRound, m_frameTime)) break;
-        WBEvent* event = takeNextEvent();
-        if (!event) break;
-        const bool turnStart = event->type == EvNewRound;
-        handleEvent(*event);
-        if (turnStart) ++m_turnStartsBegun;
-        // A turn starts in a frame of its own: what is queued behind it (the turn's first
-        // actions, replayed once it has started) plays from the next frame, so that every client
-        // holds the same field in the frame the turn starts.
-        if (turnStart) break;
-    }
-    while (std::unique_ptr<WBEvent> event = takeSecondEvent())
-        if (event->type == EvAngryValue) handleAngryValue(*event);
+void BossGameFrontLayer::handleSecondEvent(WBEvent& event) {
+    if (event.type == EvAngryValue) handleAngryValue(event);
 }
 
 void BossGameFrontLayer::handleAngryValue(const WBEvent& event) {
@@ -718,19 +705,10 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
         }
         if (over) over->clearAllItemIcon(current);
         current->SendMsgShoot(shot->start, shot->velocity, shot->facing);
-        m_screenState = ScreenWaitShell;
-        m_shotFired = true;
         m_greatExplodeMode = shot->facing == kGreatExplodeFacing    ? 1
                              : shot->facing == kGreatExplodeFacing2 ? 2
                                                                     : 0;
-        showTimer(false);
-        if (current == ownHero()) {
-            m_ownShotScale = scale();
-            if (m_camera) {
-                const eng::Vec2 centre = m_camera->getCurScreanCenter();
-                m_ownShotCentre = b2Vec2(centre.x, centre.y);
-            }
-        }
+        waitForShells(current == ownHero());
         break;
     }
     case EvFly: {
@@ -831,25 +809,15 @@ void BossGameFrontLayer::handleEvent(WBEvent& event) {
             event.End();
             break;
         }
-        m_screenState = code == EvPetMelee   ? ScreenPetMelee
-                        : code == EvPetShoot ? ScreenPetShoot
-                                             : ScreenPetPlane;
+        enterPetAttack(code);
         break;
     case EvNormal:
-        m_screenState = ScreenInput;
-        m_touchMode = FingersIdle;
-        event.End();
-        break;
     case EvReturnCamera:
-        m_screenState = ScreenReturnCamera;
-        m_stateTime = 0;
-        break;
-    case EvFollowShells: m_screenState = ScreenFollowShells; break;
-    case EvFollowFlyer: m_screenState = ScreenFollowFlyer; break;
-    case EvCentreOnActor: m_screenState = ScreenCentreOnActor; break;
+    case EvFollowShells:
+    case EvFollowFlyer:
+    case EvCentreOnActor: enterCameraState(event); break;
     case EvZoomOut:
-        m_screenState = ScreenZoomedOut;
-        m_touchMode = FingersLocked;
+        enterCameraState(event);
         // The zoom-out stays, unless the end of the fight already waits behind it.
         for (const std::unique_ptr<WBEvent>& waiting : m_eventQueue)
             if (waiting && waiting->type == EvGameOver) event.End();
@@ -943,10 +911,8 @@ void BossGameFrontLayer::handleBuildGuai(const WBEvent& event) {
             }
         }
     }
-    showTimer(false);
     m_greatExplodeMode = 0;
-    m_screenState = ScreenWaitShell;
-    m_shotFired = true;
+    waitForShells(false);
 }
 
 void BossGameFrontLayer::handleGameOver() {

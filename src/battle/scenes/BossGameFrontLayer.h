@@ -142,12 +142,27 @@ public:
     void updateHud() override;
     /// Queues the end of the turn (event 9).
     void SendMsgNextRound() override;
-    void processEvent() override;
+    int turnStartCode() const override { return EvNewRound; }
     /// A hero is still walking, lingering, dying or falling, or a monster another client plays
     /// still has relayed steps to walk or a hop to fly here (the controlling client made them
     /// all before it reported the turn's end).
     bool bodiesSettling() const override;
     void processProtocolEvent(AbstractData* message) override;
+    /// The world boss's family and subs 11, 17, 27, 29, 30 and 64 of the boss map's apply on
+    /// arrival.
+    bool appliesOnArrival(const AbstractData& message) const override;
+    /// Counts the queued messages and the turn starts heard.
+    void messageQueued(const AbstractData& message) override;
+    /// A client that is behind hears the next turn start, the shot relayed in it and what the
+    /// shot did, while it still plays the turn before: applied now, the facts (anger, hit
+    /// points, deaths) would count for the turn before here, or kill a hero before the shot
+    /// that hits it flies, where a client that keeps up has them in their own turn, after the
+    /// shot. They wait for what came before them (`applyHeldFacts`).
+    bool holdsOnArrival(std::unique_ptr<AbstractData>& message) override;
+    /// A turn start waits behind the camera's move to the actor of the turn under way
+    /// (`nextTurnMustWaitForCamera`).
+    bool replayHeld() override { return nextTurnMustWaitForCamera(); }
+    void turnStartPlayed() override { ++m_turnStartsBegun; }
     void disableHud() override;
     eng::Node* hudNode() const override;
     void SendMsgCenterToHero() override;
@@ -198,7 +213,7 @@ public:
     /// bottom buttons, when the camera has put part of it out of sight.
     static void keepBubbleInSight(eng::Node* bubble);
     void setPendingTalk(const std::string& text) override { m_pendingTalk = text; }
-    void setSpring(b2Vec2 point) override;
+    void setSpring(b2Vec2 point) override { startBounce(point); }
     void setLastBounceTarget(b2Vec2 point) override { m_spring.target = point; }
     bool bossGameOver() const override { return m_gameOver; }
     bool centerOnPoint(b2Vec2 point, float factor) override;
@@ -251,10 +266,6 @@ public:
     WBBossNotScaleLayer* overlay() const;
 
     // Replay -------------------------------------------------------------------------------
-    /// The handler registered with the game connection; runs inside the receive pump.
-    static void OnNetWork(ProtocolReader* reader, void* layer);
-    /// Takes a decoded message as `OnNetWork` does: applied at once, or queued.
-    void receiveMessage(std::unique_ptr<AbstractData> message);
     /// Replays the oldest message kept while the battle was loading, as if just received.
     void processBattleListProtocol();
     /// Applies, in the order they came, the held facts whose turn has begun here and whose
@@ -262,12 +273,22 @@ public:
     void applyHeldFacts();
 
     // Turns and screen states --------------------------------------------------------------
-    void setWindLevel();
+    const MachineCodes& machineCodes() const override;
+    void showRoundNumber(int round) override;
+    void showWindLevel(int level) override;
+    void slideRoundBanner() override;
+    /// The world boss's trample shakes the camera up and down by 2 points at random.
+    b2Vec2 shakeBounce(b2Vec2 at) override;
     /// The turn start (event 7, and once on entering the stage).
     void startNewRound();
     void processScrean();
     void checkBulletCount();
-    void checkNextRound();
+    void showTurnTimer(bool visible) override { showTimer(visible); }
+    /// A hero attacks with its pet when `isPetAttack` allows, frozen or not.
+    bool petAttackFollows() const override;
+    int currentPetType() const override;
+    /// A frozen hero shows no face; a monster none at all.
+    void showTurnEndFace() override;
     /// The summon counters of bosses 1 and 2-1 at their turn start.
     void bossStartProcess(WChara* character);
     /// The hero a boss's great explosion threatens, or null.
@@ -298,26 +319,11 @@ public:
     void getPowerAnimCallBack();
     void BuildBoss3Shield();
 
-    // Fields -------------------------------------------------------------------------------
+    // Fields (besides the machine's, in the base; the screen state starts idle) -------------
     int m_greatExplodeMode = 0;
-    bool m_barWasOpen = false;
-    Spring m_spring;
-    int m_screenState = ScreenIdle;
     bool m_ownTurnCamera = false;
-    bool m_roundBannerPending = false;
     b2Vec2 m_cameraTarget{0, 0};
     float m_cameraTargetScale = 1;
-    eng::Ptr<WTouches> m_touches;
-    bool m_hudTookTouch = false;
-    float m_frameTime = 0;
-    int m_touchMode = FingersIdle;
-    float m_pressTime = 0;
-    b2Vec2 m_pressPoint{0, 0}, m_scrollPoint{0, 0}, m_aimStart{0, 0};
-    b2Vec2 m_aimCharaPos{0, 0};
-    float m_defaultScale = 1;
-    float m_ownShotScale = 1;
-    b2Vec2 m_ownShotCentre{0, 0};
-    float m_stateTime = 0;
     b2Vec2 m_zoomTarget{0, 0};
     int m_powerUpRound = 0, m_shieldRound = 0;
     bool m_powerUpActive = false, m_powerUpPhase = false;
@@ -350,22 +356,20 @@ public:
     bool m_firstTalkPending = false, m_firstTalkPending2 = false;
     float m_bubbleTime = 0, m_bubbleTime2 = 0;
     std::string m_pendingTalk;
-    /// Set while a pet attack ends the turn (the second turn flag).
-    bool m_secondTurn = false;
     bool m_hosted = false;
     /// The shell the camera follows and how long the camera has followed it.
     eng::Node* m_followedShell = nullptr;
     float m_followTime = 0;
 
-    // The client AI's state: its step and the rest, both cleared at every turn start.
-    int m_aiStep = 0;
+    // The client AI's state besides its step, both cleared at every turn start.
     ClientAi::State m_aiState;
 
 protected:
     explicit BossGameFrontLayer(bool hosted);
 
 private:
-    void handleEvent(WBEvent& event);
+    void handleEvent(WBEvent& event) override;
+    void handleSecondEvent(WBEvent& event) override;
     void handleAngryValue(const WBEvent& event);
     void handleSkillUse(const WBEvent& event);
     void handleGameOver();
@@ -377,7 +381,8 @@ private:
     /// One bubble: `second` picks the second bubble's fields.
     void talk(bool second, const std::string& text, float x, float y, bool layoutA, bool layoutB,
               bool fixed);
-    void followFirstShell();
+    /// The camera on the first shell; the world boss's trample is watched from further away.
+    void followFirstShell() override;
     /// Whether a monster another client plays still has relayed steps to walk (or a hop to
     /// fly) here.
     bool remoteMonstersWalking() const;
@@ -388,7 +393,6 @@ private:
     /// camera got there (a turn start that waits for the bodies holds every message behind it).
     bool nextTurnMustWaitForCamera() const;
     void endShotFollow();
-    void queuePetAttack(const WBossHero& hero);
     void showTurnFace(WBossHero& hero);
     void advancePowerCycle();
     /// The mean position of the living melee monsters with a battle id (only the unfrozen ones

@@ -63,39 +63,27 @@ constexpr Taunt kWorldBossTaunt = {-1, false, "E_STORYTALK_W_1_6", 730, 430, 430
 
 } // namespace
 
-void BossGameFrontLayer::OnNetWork(ProtocolReader* reader, void* user) {
-    auto* layer = static_cast<BossGameFrontLayer*>(user);
-    std::unique_ptr<AbstractData> message = decodeMessage(reader);
-    if (!message) return;
-    layer->receiveMessage(std::move(message));
+bool BossGameFrontLayer::appliesOnArrival(const AbstractData& message) const {
+    return message.main == kWorldBossMain ||
+           (message.main == kBossMain &&
+            std::find(std::begin(kImmediateSubs), std::end(kImmediateSubs), message.sub) !=
+                std::end(kImmediateSubs));
 }
 
-void BossGameFrontLayer::receiveMessage(std::unique_ptr<AbstractData> message) {
-    if (!message) return;
-    const bool immediate = message->main == kWorldBossMain ||
-                           (message->main == kBossMain &&
-                            std::find(std::begin(kImmediateSubs), std::end(kImmediateSubs),
-                                      message->sub) != std::end(kImmediateSubs));
-    if (!immediate) {
-        if (dynamic_cast<const BOSSMAPBATTLE_CanStartCurRound*>(message.get())) ++m_turnStartsHeard;
-        m_serverQueue.push_back(std::move(message));
-        ++m_queuedArrivals;
-        return;
-    }
-    // A client that is behind hears the next turn start, the shot relayed in it and what the
-    // shot did, while it still plays the turn before: applied now, the facts would count for the
-    // turn before here, or kill a hero before the shot that hits it flies, where a client that
-    // keeps up has them in their own turn, after the shot. They wait for what came before them.
+void BossGameFrontLayer::messageQueued(const AbstractData& message) {
+    if (dynamic_cast<const BOSSMAPBATTLE_CanStartCurRound*>(&message)) ++m_turnStartsHeard;
+    ++m_queuedArrivals;
+}
+
+bool BossGameFrontLayer::holdsOnArrival(std::unique_ptr<AbstractData>& message) {
     const bool turnFact =
         message->main == kBossMain && std::find(std::begin(kTurnFactSubs), std::end(kTurnFactSubs),
                                                 message->sub) != std::end(kTurnFactSubs);
-    if (turnFact &&
-        (m_turnStartsBegun < m_turnStartsHeard || !m_serverQueue.empty() || !m_heldFacts.empty())) {
-        m_heldFacts.push_back({m_turnStartsHeard, m_queuedArrivals, std::move(message)});
-        return;
-    }
-    processProtocolEvent(message.get());
-    if (!message->autoDelete) (void)message.release();
+    if (!turnFact ||
+        (m_turnStartsBegun >= m_turnStartsHeard && m_serverQueue.empty() && m_heldFacts.empty()))
+        return false;
+    m_heldFacts.push_back({m_turnStartsHeard, m_queuedArrivals, std::move(message)});
+    return true;
 }
 
 void BossGameFrontLayer::applyHeldFacts() {
@@ -105,9 +93,8 @@ void BossGameFrontLayer::applyHeldFacts() {
         HeldFact fact = std::move(m_heldFacts.front());
         m_heldFacts.pop_front();
         m_factArrivals = fact.arrivals;
-        processProtocolEvent(fact.message.get());
+        applyMessage(std::move(fact.message));
         m_factArrivals = -1;
-        if (!fact.message->autoDelete) (void)fact.message.release();
     }
 }
 
@@ -121,7 +108,7 @@ void BossGameFrontLayer::processBattleListProtocol() {
     ProtocolReader reader(message->peerDataToBytes());
     reader.main = message->main;
     reader.sub = message->sub;
-    OnNetWork(&reader, this);
+    OnNetWork(&reader, static_cast<GameFrontLayerInterFace*>(this));
 }
 
 void BossGameFrontLayer::placeRemotes(const std::vector<int32_t>& ids,

@@ -15,7 +15,6 @@
 #include "battle/sim/fighters/WPet.h"
 #include "battle/sim/shells/WBossBullet.h"
 #include "core/Navigation.h"
-#include "core/WMusic.h"
 #include "core/kvt_global.h"
 #include "engine/Layer.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
@@ -26,11 +25,6 @@
 namespace {
 
 constexpr int kShellTag = 2;
-constexpr int kRoundSound = 10;
-constexpr int kShellFlying = 0, kShellExploding = 1;
-/// Pet orders and the pet's state when its attack is over.
-constexpr int kMeleePetOrder = 18, kShootingPetOrder = 4, kPlanePetOrder = 24;
-constexpr int kPetAttackOver = 22;
 constexpr int kMeleePet = 0, kPlanePet = 1, kShootingPet = 2;
 /// Seconds every camera state waits before it moves.
 constexpr float kCameraPause = 1.0f;
@@ -49,10 +43,42 @@ WBossGuai* asGuai(WChara* chara) {
 
 } // namespace
 
-void BossGameFrontLayer::setWindLevel() {
-    const int level = record().windLevel;
+const BossGameFrontLayer::MachineCodes& BossGameFrontLayer::machineCodes() const {
+    static constexpr MachineCodes codes{.toInput = EvNormal,
+                                        .turnCamera = EvReturnCamera,
+                                        .followShells = EvFollowShells,
+                                        .followActor = EvFollowFlyer,
+                                        .centreOnActor = EvCentreOnActor,
+                                        .zoomOut = EvZoomOut,
+                                        .petMelee = EvPetMelee,
+                                        .petShoot = EvPetShoot,
+                                        .petPlane = EvPetPlane,
+                                        .inputScreen = ScreenInput,
+                                        .waitShellsScreen = ScreenWaitShell,
+                                        .turnCameraScreen = ScreenReturnCamera,
+                                        .followShellsScreen = ScreenFollowShells,
+                                        .followActorScreen = ScreenFollowFlyer,
+                                        .centreOnActorScreen = ScreenCentreOnActor,
+                                        .zoomOutScreen = ScreenZoomedOut,
+                                        .bounceScreen = ScreenBounce,
+                                        .petMeleeScreen = ScreenPetMelee,
+                                        .petShootScreen = ScreenPetShoot,
+                                        .petPlaneScreen = ScreenPetPlane,
+                                        .waitPetScreen = ScreenWaitPet,
+                                        .idleScreen = ScreenIdle};
+    return codes;
+}
+
+void BossGameFrontLayer::showRoundNumber(int round) {
+    if (BossHudView* h = hud()) h->setRoundNum(round);
+}
+
+void BossGameFrontLayer::showWindLevel(int level) {
     if (BossHudView* h = hud()) h->setWindLevel(level);
-    applyWindLevel(level);
+}
+
+void BossGameFrontLayer::slideRoundBanner() {
+    if (BossHudView* h = hud()) h->setIsRoundSliding(true);
 }
 
 std::optional<b2Vec2> BossGameFrontLayer::meanMeleePosition(bool unfrozenOnly) const {
@@ -109,14 +135,7 @@ void BossGameFrontLayer::startNewRound() {
         old->SendMsgNormal();
     }
 
-    bool roundBegan = false;
-    if (rec.roundFlag) {
-        ++m_roundNumber;
-        if (h) h->setRoundNum(m_roundNumber);
-        m_roundBannerPending = true;
-        rec.roundFlag = 0;
-        roundBegan = true;
-    }
+    const bool roundBegan = beginRoundIfOpened();
 
     for (const eng::Ptr<WBossHero>& hero : rec.bossHeroes)
         if (hero) hero->PropertyRoundClear();
@@ -180,11 +199,7 @@ void BossGameFrontLayer::startNewRound() {
         SendMsgPassRound();
     }
 
-    if (m_roundBannerPending) {
-        if (h) h->setIsRoundSliding(true);
-        WMusic::shareMusic().PlaySound(kRoundSound);
-        m_roundBannerPending = false;
-    }
+    raiseRoundBanner();
     if (roundBegan) advancePowerCycle();
 
     // Boss 6 keeps its own cursor into the second list and a mark of its own turns.
@@ -250,22 +265,23 @@ void BossGameFrontLayer::followFirstShell() {
         m_followTime = 0;
     }
     m_followTime += m_frameTime;
-    const int status = shell->getAnimationStatus();
-    if (status != kShellFlying && status != kShellExploding) return;
     // The zoom waits for the shell's own first 0.2 s of flight; a body that keeps no flight
     // time counts from when the camera took it up.
     const auto* flown = dynamic_cast<const WBossBullet*>(node);
-    if ((flown ? flown->elapsedTime : m_followTime) > 0.2f) {
-        float target = m_defaultScale;
-        // The world boss's trample is watched from further away.
-        WChara* current = GetCurrentChara();
-        auto* world = asGuai(getWorldBoss1());
-        if (m_screenState == ScreenBounce && world && world->runStatus == 7 && current != world)
-            target = m_defaultScale / 1.5f;
-        zoomStep(target, m_frameTime);
-    }
-    cameraStep(body->pos, 5 * m_frameTime);
-    if (status == kShellExploding) setSpring(body->pos);
+    float target = m_defaultScale;
+    WChara* current = GetCurrentChara();
+    auto* world = asGuai(getWorldBoss1());
+    if (m_screenState == ScreenBounce && world && world->runStatus == 7 && current != world)
+        target = m_defaultScale / 1.5f;
+    followShellStep(body->pos, shell->getAnimationStatus(),
+                    flown ? flown->elapsedTime : m_followTime, target);
+}
+
+b2Vec2 BossGameFrontLayer::shakeBounce(b2Vec2 at) {
+    WChara* current = GetCurrentChara();
+    if (!current || current != getWorldBoss1()) return at;
+    const b2Vec2 origin = m_spring.origin;
+    return b2Vec2(origin.x, origin.y + ((pq::random().lrand48() & 1) ? 2.0f : -2.0f));
 }
 
 void BossGameFrontLayer::endShotFollow() {
@@ -278,9 +294,9 @@ void BossGameFrontLayer::endShotFollow() {
         // A hidden enemy's shot ends without showing where it stands.
         auto* hero = dynamic_cast<WBossHero*>(current);
         if (hero && isPetAttack()) {
-            queuePetAttack(*hero);
+            queuePetAttack(hero->petType);
             m_shotFired = false;
-            m_secondTurn = true;
+            m_petAttackDone = true;
         } else {
             m_acceptServerMessage = true;
             SendMsgNextRound();
@@ -327,20 +343,17 @@ void BossGameFrontLayer::processScrean() {
     case ScreenWaitShell: return checkBulletCount();
     case ScreenWaitNextTurn: return;
     case ScreenReturnCamera: {
-        m_stateTime += m_frameTime;
-        if (m_stateTime <= kCameraPause) return;
+        if (cameraPauses(kCameraPause)) return;
         const bool own = current && current == ownHero();
         auto* world = asGuai(getWorldBoss1());
         float target = own ? m_ownShotScale : m_defaultScale;
         if (!own && world && current == world) target /= 1.5f;
-        easeTo(target);
         b2Vec2 point(0, 0);
         if (m_ownTurnCamera && own && distance(current->pos, m_aimCharaPos) <= 1.5f)
             point = m_ownShotCentre;
         else if (current)
             point = b2Vec2(current->pos.x, current->pos.y + (current == world ? 300.0f : 0.0f));
-        const bool arrived = cameraStep(point, 5 * m_frameTime);
-        if (std::fabs(scale() - target) >= 0.1f || !arrived) return;
+        if (!turnCameraArrives(target, point)) return;
         EndCurrentMsg();
         if (m_ownTurnCamera && own && !current->isDead) {
             if (h) {
@@ -370,8 +383,7 @@ void BossGameFrontLayer::processScrean() {
         if (current) cameraStep(current->pos, m_frameTime * 2);
         return;
     case ScreenBossCamera: {
-        m_stateTime += m_frameTime;
-        if (m_stateTime <= kCameraPause || !current) return;
+        if (cameraPauses(kCameraPause) || !current) return;
         const b2Vec2 at(current->pos.x, current->pos.y + current->contentSize().height / 2 + 50);
         if (!zoomToScaleAndPoint(m_defaultScale * 0.7f, at, m_frameTime)) return;
         EndCurrentMsg();
@@ -399,8 +411,7 @@ void BossGameFrontLayer::processScrean() {
         return;
     }
     case ScreenMonsterPhaseCamera:
-        m_stateTime += m_frameTime;
-        if (m_stateTime <= kCameraPause) return;
+        if (cameraPauses(kCameraPause)) return;
         if (!zoomToScaleAndPoint(m_cameraTargetScale, m_cameraTarget, m_frameTime)) return;
         showTimer(false);
         m_screenState = ScreenMonsterPhase;
@@ -427,29 +438,9 @@ void BossGameFrontLayer::processScrean() {
         zoomToScaleAndPoint(m_cameraTargetScale, m_cameraTarget, m_frameTime);
         return;
     }
-    case ScreenBounce: {
-        if (!m_spring.running()) {
-            m_screenState = ScreenFollowShells;
-            return;
-        }
-        followFirstShell();
-        b2Vec2 at = m_spring.step(m_frameTime);
-        if (m_spring.running() && current && current == getWorldBoss1()) {
-            const b2Vec2 origin = m_spring.origin;
-            at = b2Vec2(origin.x, origin.y + ((pq::random().lrand48() & 1) ? 2.0f : -2.0f));
-        }
-        setPositionInPixels(eng::Vec2(at.x, at.y));
-        if (!m_spring.running()) m_screenState = ScreenFollowShells;
-        return;
-    }
-    case ScreenCentreOnActor:
-        if (current) cameraStep(current->pos, 1.0f);
-        EndCurrentMsg();
-        return;
-    case ScreenZoomedOut:
-        setScale(scale() + (minZoom - scale()) * 0.1f);
-        cameraStep(middle, 0.2f);
-        return;
+    case ScreenBounce: return playBounce();
+    case ScreenCentreOnActor: return centreOnActor(current);
+    case ScreenZoomedOut: return zoomOutOverMap();
     case ScreenPetMelee:
     case ScreenPetShoot:
     case ScreenPetPlane: {
@@ -462,18 +453,13 @@ void BossGameFrontLayer::processScrean() {
             m_screenState = ScreenIdle;
             return;
         }
-        pet->SendMsgToPet(m_screenState == ScreenPetMelee   ? kMeleePetOrder
-                          : m_screenState == ScreenPetShoot ? kShootingPetOrder
-                                                            : kPlanePetOrder);
-        m_screenState = ScreenWaitPet;
-        return;
+        return orderPet(*pet);
     }
     case ScreenWaitPet: {
         WBossPet* pet = GetCurrentPet();
-        if (pet && pet->petEventState() != kPetAttackOver) return;
+        if (pet && !takePetAttackOver(*pet)) return;
         m_acceptServerMessage = true;
         EndCurrentMsg();
-        if (pet) pet->setPetEventState(0);
         SendEventToQueue(std::make_unique<WBEvent>(EvReturnCamera, WBEvent::Main));
         m_screenState = ScreenIdle;
         return;
@@ -481,8 +467,7 @@ void BossGameFrontLayer::processScrean() {
     case ScreenIdle: return;
     case ScreenZoomToChara:
         m_cameraTarget = m_zoomTarget;
-        m_stateTime += m_frameTime;
-        if (m_stateTime <= kCameraPause) return;
+        if (cameraPauses(kCameraPause)) return;
         if (!zoomToScaleAndPoint(m_cameraTargetScale, m_cameraTarget, m_frameTime)) return;
         showTimer(false);
         SendMsgNormal();
@@ -493,8 +478,7 @@ void BossGameFrontLayer::processScrean() {
     case ScreenCentrePause: {
         easeTo(minZoom);
         if (!cameraStep(middle, 0.2f)) return;
-        m_stateTime += m_frameTime;
-        if (m_stateTime <= kCameraPause) return;
+        if (cameraPauses(kCameraPause)) return;
         if (m_screenState == ScreenPowerUpCamera) {
             castBoss31Skill_PowerUp(true);
             showBoss3Shield(true);
@@ -538,16 +522,6 @@ void BossGameFrontLayer::checkBulletCount() {
     m_screenState = ScreenIdle;
 }
 
-void BossGameFrontLayer::queuePetAttack(const WBossHero& hero) {
-    switch (hero.petType) {
-    case kMeleePet: return SendEventToQueue(std::make_unique<WBEvent>(EvPetMelee, WBEvent::Main));
-    case kPlanePet: return SendEventToQueue(std::make_unique<WBEvent>(EvPetPlane, WBEvent::Main));
-    case kShootingPet:
-        return SendEventToQueue(std::make_unique<WBEvent>(EvPetShoot, WBEvent::Main));
-    default: return;
-    }
-}
-
 void BossGameFrontLayer::showTurnFace(WBossHero& hero) {
     const std::vector<int>& camps = record().shotCamps;
     const bool hitOwnSide =
@@ -563,40 +537,18 @@ void BossGameFrontLayer::showTurnFace(WBossHero& hero) {
         over->heroShowFace(&hero, GameFrontLayer::turnFace(!hitOwnSide, number));
 }
 
-void BossGameFrontLayer::checkNextRound() {
-    WChara* current = GetCurrentChara();
-    if (!m_shotFired && !m_secondTurn) {
-        m_acceptServerMessage = true;
-        SendMsgNormal();
-        showTimer(true);
-        m_screenState = ScreenIdle;
-        return;
-    }
-    auto* hero = dynamic_cast<WBossHero*>(current);
-    if (!hero) {
-        m_acceptServerMessage = true;
-        SendMsgNextRound();
-        m_shotFired = m_secondTurn = false;
-        return;
-    }
-    if (isPetAttack() && !m_secondTurn) {
-        m_acceptServerMessage = false;
-        queuePetAttack(*hero);
-        m_screenState = ScreenIdle;
-        m_shotFired = false;
-        m_secondTurn = true;
-        return;
-    }
-    m_acceptServerMessage = true;
-    SendMsgNextRound();
-    m_shotFired = m_secondTurn = false;
-    if (!hero->isFrozen) showTurnFace(*hero);
+bool BossGameFrontLayer::petAttackFollows() const {
+    return dynamic_cast<WBossHero*>(GetCurrentChara()) && isPetAttack();
 }
 
-void BossGameFrontLayer::setSpring(b2Vec2 point) {
-    const eng::Vec2 at = positionInPixels();
-    if (!m_spring.start(point, b2Vec2(at.x, at.y))) return;
-    m_screenState = ScreenBounce;
+int BossGameFrontLayer::currentPetType() const {
+    const auto* hero = dynamic_cast<const WBossHero*>(GetCurrentChara());
+    return hero ? hero->petType : -1;
+}
+
+void BossGameFrontLayer::showTurnEndFace() {
+    if (auto* hero = dynamic_cast<WBossHero*>(GetCurrentChara()); hero && !hero->isFrozen)
+        showTurnFace(*hero);
 }
 
 WBossHero* BossGameFrontLayer::getWillDieInGreateExplode() const {

@@ -293,7 +293,7 @@ void GameFrontLayer::update(float dt) {
             m_glow->setPositionInPixels(eng::Vec2(anchor.x, anchor.y + 30));
         }
     processEvent();
-    if (!turnStartPending(NextRound) && !replayWaitsForSteps()) replayQueuedMessage();
+    replayWhenFree();
     processScrean();
 }
 
@@ -482,20 +482,8 @@ bool GameFrontLayer::bodiesSettling() const {
                        [](const eng::Ptr<WHero>& hero) { return hero && hero->isSettling(); });
 }
 
-void GameFrontLayer::processEvent() {
-    eng::Ptr<GameFrontLayer> hold(this);
-    while (!m_eventQueue.empty()) {
-        if (turnStartWaits(NextRound, m_frameTime)) break;
-        WBEvent* event = takeNextEvent();
-        if (!event) break;
-        const bool turnStart = event->type == NextRound;
-        handleEvent(*event);
-        // A turn starts in a frame of its own (as on boss maps).
-        if (turnStart) break;
-    }
-    while (std::unique_ptr<WBEvent> event = takeSecondEvent()) {
-        if (event->type == UpdateAngryValue) handleAngryValue(*event);
-    }
+void GameFrontLayer::handleSecondEvent(WBEvent& event) {
+    if (event.type == UpdateAngryValue) handleAngryValue(event);
 }
 
 void GameFrontLayer::handleAngryValue(const WBEvent& event) {
@@ -579,16 +567,7 @@ void GameFrontLayer::handleEvent(WBEvent& event) {
         }
         if (over) over->clearAllItemIcon(hero);
         hero->SendMsgShoot(shot->start, shot->velocity, shot->facing);
-        m_screenState = ScreenWaitShells;
-        m_shotFired = true;
-        if (h) h->setTimerIsVisible(false);
-        if (hero->ctrlType == WHero::OwnPlayer) {
-            m_ownShotScale = scale();
-            if (m_camera) {
-                const eng::Vec2 centre = m_camera->getCurScreanCenter();
-                m_ownShotCentre = b2Vec2(centre.x, centre.y);
-            }
-        }
+        waitForShells(hero->ctrlType == WHero::OwnPlayer);
         break;
     }
     case Fly: {
@@ -688,28 +667,16 @@ void GameFrontLayer::handleEvent(WBEvent& event) {
             event.End();
             SendEventToQueue(std::make_unique<WBEvent>(TurnStartCamera, WBEvent::Main));
         } else {
-            m_screenState = code == PetMelee   ? ScreenPetMelee
-                            : code == PetShoot ? ScreenPetShoot
-                                               : ScreenPetPlane;
+            enterPetAttack(code);
         }
         break;
     }
     case ToInput:
-        m_screenState = ScreenInput;
-        m_touchMode = TouchIdle;
-        event.End();
-        break;
     case TurnStartCamera:
-        m_screenState = ScreenTurnStart;
-        m_stateTime = 0;
-        break;
-    case FollowShells: m_screenState = ScreenFollowShells; break;
-    case FollowHero: m_screenState = ScreenFollowHero; break;
-    case CenterToHero: m_screenState = ScreenCenterHero; break;
-    case ResultZoom:
-        m_screenState = ScreenResultZoom;
-        m_touchMode = TouchLocked;
-        break;
+    case FollowShells:
+    case FollowHero:
+    case CenterToHero:
+    case ResultZoom: enterCameraState(event); break;
     case FirstKillCamera: m_screenState = ScreenFirstKill; break;
     default:
         // No handler on this channel: the event stays current, as the codes above 23 do.

@@ -150,8 +150,14 @@ public:
     void updateHud() override;
     /// Queues the wait for the next turn.
     void SendMsgNextRound() override;
-    void processEvent() override;
+    int turnStartCode() const override { return NextRound; }
     void processProtocolEvent(AbstractData* message) override;
+    /// Subs 11, 17, 29 and 64 apply on arrival, whatever the replay allows.
+    bool appliesOnArrival(const AbstractData& message) const override;
+    /// A queued game over locks the display's buttons at once.
+    void messageQueued(const AbstractData& message) override;
+    /// A relayed shot or fly waits for the walks it would cut short (`replayWaitsForSteps`).
+    bool replayHeld() override { return replayWaitsForSteps(); }
     /// An item or skill icon over a fighter's name plate, on the overlay.
     void pushItemIcon(WHero* hero, const std::string& icon) override;
     /// Locks the heads-up display.
@@ -192,23 +198,23 @@ public:
     WHud* hud() const;
     WBNotScaleLayer* overlay() const;
 
-    // Replay -------------------------------------------------------------------------------
-    /// The handler registered with the game connection; runs inside the receive pump.
-    static void OnNetWork(ProtocolReader* reader, void* layer);
-    /// Takes a decoded message as `OnNetWork` does: applied at once, or queued.
-    void receiveMessage(std::unique_ptr<AbstractData> message);
-
     // Turns and screen states --------------------------------------------------------------
-    /// The wind of the record's wind level, shown by the HUD.
-    void setWindLevel();
+    const MachineCodes& machineCodes() const override;
+    void showRoundNumber(int round) override;
+    void showWindLevel(int level) override;
+    void slideRoundBanner() override;
     /// The turn start (event 7).
     void startNewRound();
     void processScrean();
     void checkBulletCount();
-    void checkNextRound();
+    void showTurnTimer(bool visible) override;
+    /// A hero that is not frozen attacks with its pet when `isPetAttack` allows.
+    bool petAttackFollows() const override;
+    int currentPetType() const override;
+    /// Neither a frozen nor a dizzy hero shows a face.
+    void showTurnEndFace() override;
     /// A fighter is still walking, lingering after a walk, dying or falling.
     bool bodiesSettling() const override;
-    void setSpring(b2Vec2 point);
     bool isPetAttack() const;
     WHero* getFirstShootedHero() const override;
     /// The player-lost notice (event 13).
@@ -231,29 +237,13 @@ public:
     bool getStartSpeedPowerWithSpeedNormal(b2Vec2 direction, b2Vec2 start, b2Vec2 target,
                                            float& power) const;
 
-    // Fields -------------------------------------------------------------------------------
-    int m_screenState = ScreenInput;
+    // Fields (besides the machine's, in the base) ---------------------------------------------
     bool m_turnStartPending = false;
-    bool m_roundBannerPending = false;
-    bool m_barWasOpen = false;
-    Spring m_spring;
-    eng::Ptr<WTouches> m_touches;
-    bool m_hudTookTouch = false;
-    float m_frameTime = 0;
     /// Frame time the next relayed shot or fly has waited for a walk to play out.
     float m_stepWaitTime = 0;
     float m_waitTime = 0;
-    int m_touchMode = TouchIdle;
-    float m_pressTime = 0;
-    b2Vec2 m_pressPoint{0, 0}, m_scrollPoint{0, 0};
-    float m_defaultScale = 1;
-    float m_ownShotScale = 1;
-    b2Vec2 m_ownShotCentre{0, 0};
-    float m_stateTime = 0;
-    b2Vec2 m_aimStart{0, 0}, m_aimCharaPos{0, 0};
     bool m_firstKillPending = false;
     int m_firstKillerId = 0;
-    int m_aiStep = 0;
     float m_watchdogTime = kWatchdogOff;
     bool m_watchdogArmed = false;
     WMap m_map;
@@ -275,17 +265,17 @@ protected:
     GameFrontLayer();
 
 private:
-    void handleEvent(WBEvent& event);
+    void handleEvent(WBEvent& event) override;
+    void handleSecondEvent(WBEvent& event) override;
     /// Tells the server of a step this client's fighter has just taken, from where it stands.
     void reportStep(const WHero& hero, const MovePayload& move);
     void handleAngryValue(const WBEvent& event);
     void upkeepHeroes();
     void runWatchdog(float dt);
-    void followFirstShell(bool withSpring);
+    /// The camera on the first shell while it flies or explodes.
+    void followFirstShell() override;
     /// The pet's attack is over (or can no longer happen): back to the hero's camera.
     void endPetAttack();
-    /// Queues the pet attack of the hero's pet type (none for an unknown type).
-    void queuePetAttack(const WHero& hero);
     void showTurnFace(WHero& hero);
     /// The remote hero a relayed action names; an id of no fighter is logged.
     WHero* relayedHero(int playerId, const char* what) const;

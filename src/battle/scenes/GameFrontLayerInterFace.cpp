@@ -143,13 +143,61 @@ bool GameFrontLayerInterFace::turnStartPending(int turnStartCode) const {
                        [&](const auto& event) { return event && event->type == turnStartCode; });
 }
 
+void GameFrontLayerInterFace::processEvent() {
+    eng::Ptr<GameFrontLayerInterFace> hold(this);
+    const int turnStart = turnStartCode();
+    while (!m_eventQueue.empty()) {
+        if (turnStartWaits(turnStart, m_frameTime)) break;
+        WBEvent* event = takeNextEvent();
+        if (!event) break;
+        const bool starts = event->type == turnStart;
+        handleEvent(*event);
+        // A turn starts in a frame of its own: what is queued behind it (the turn's first
+        // actions, replayed once it has started) plays from the next frame, so that every client
+        // holds the same field in the frame the turn starts.
+        if (starts) {
+            turnStartPlayed();
+            break;
+        }
+    }
+    while (std::unique_ptr<WBEvent> event = takeSecondEvent())
+        handleSecondEvent(*event);
+}
+
+void GameFrontLayerInterFace::applyMessage(std::unique_ptr<AbstractData> message) {
+    if (!message) return;
+    processProtocolEvent(message.get());
+    // A handler that kept the message cleared its auto-delete flag.
+    if (!message->autoDelete) (void)message.release();
+}
+
 void GameFrontLayerInterFace::replayQueuedMessage() {
     if (!m_acceptServerMessage || m_serverQueue.empty()) return;
     std::unique_ptr<AbstractData> message = std::move(m_serverQueue.front());
     m_serverQueue.pop_front();
-    processProtocolEvent(message.get());
-    // A handler that kept the message cleared its auto-delete flag.
-    if (!message->autoDelete) (void)message.release();
+    applyMessage(std::move(message));
+}
+
+void GameFrontLayerInterFace::replayWhenFree() {
+    if (!turnStartPending(turnStartCode()) && !replayHeld()) replayQueuedMessage();
+}
+
+void GameFrontLayerInterFace::OnNetWork(ProtocolReader* reader, void* user) {
+    auto* layer = static_cast<GameFrontLayerInterFace*>(user);
+    std::unique_ptr<AbstractData> message = decodeMessage(reader);
+    if (!message) return;
+    layer->receiveMessage(std::move(message));
+}
+
+void GameFrontLayerInterFace::receiveMessage(std::unique_ptr<AbstractData> message) {
+    if (!message) return;
+    if (!appliesOnArrival(*message)) {
+        messageQueued(*message);
+        m_serverQueue.push_back(std::move(message));
+        return;
+    }
+    if (holdsOnArrival(message)) return;
+    applyMessage(std::move(message));
 }
 
 std::unique_ptr<AbstractData> GameFrontLayerInterFace::decodeMessage(ProtocolReader* reader) {

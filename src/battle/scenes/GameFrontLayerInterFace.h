@@ -27,8 +27,10 @@
 class AbstractData;
 class PanZoomController;
 class WTouches;
+class WMover;
 class WCharacter;
 class WMap;
+class WPetBody;
 struct BOSSMAPBATTLE_GetTreasureInfoOk;
 namespace eng {
 class Sprite;
@@ -121,12 +123,54 @@ public:
     /// be walking here, and would stop the replay that the turn start opens again).
     bool turnStartPending(int turnStartCode) const;
 
+    // The event queue ---------------------------------------------------------------------
+    // Every layer plays its internal events through one queue rule: a channel-0 event is taken
+    // once the one before it has ended, a turn start waits for the bodies and plays in a frame
+    // of its own, and channel-1 events play as they come. A layer gives its table of events and
+    // the code of its turn start; a tutorial layer plugs in the same way.
+    /// Plays the event queues for this frame (see above).
+    void processEvent() override;
+    /// The layer's event code that starts a turn.
+    virtual int turnStartCode() const = 0;
+    /// Plays a channel-0 event that has just become current (the layer's table).
+    virtual void handleEvent(WBEvent& event) = 0;
+    /// Plays a channel-1 event (the layer's table; nothing by default).
+    virtual void handleSecondEvent(WBEvent& event) { (void)event; }
+    /// Called once the turn start has played, before anything behind it.
+    virtual void turnStartPlayed() {}
+
     // Server messages --------------------------------------------------------------------
+    // A message is either applied on arrival or queued; the queue is replayed one message a
+    // frame, only while `m_acceptServerMessage` allows (a shot, a fly or a pet attack in play
+    // holds it), never past a turn start not yet played here, and never while the layer holds
+    // the next message back (`replayHeld`).
     /// Replays one message (the subclass's table). `message` stays owned by the caller unless
     /// the handler releases it (it then clears the message's auto-delete flag).
     virtual void processProtocolEvent(AbstractData* message) = 0;
     /// When replay is allowed, replays and frees the oldest queued message: at most one a call.
     void replayQueuedMessage();
+    /// The frame's replay: the oldest queued message, unless a turn start waits to play here
+    /// or the layer holds the next message back.
+    void replayWhenFree();
+    /// Whether the layer holds the next queued message back this frame (asked only when no
+    /// turn start is pending); may count the time it has held it.
+    virtual bool replayHeld() { return false; }
+    /// Replays `message` now and frees it, unless its handler kept it.
+    void applyMessage(std::unique_ptr<AbstractData> message);
+    /// The handler every layer registers with the game connection; runs inside the receive pump.
+    static void OnNetWork(ProtocolReader* reader, void* layer);
+    /// Takes a decoded message as `OnNetWork` does: applied at once (or held by the layer), or
+    /// queued.
+    void receiveMessage(std::unique_ptr<AbstractData> message);
+    /// Whether a received message is applied on arrival rather than queued (the layer's list).
+    virtual bool appliesOnArrival(const AbstractData& message) const = 0;
+    /// Told of a message just before it joins the queue.
+    virtual void messageQueued(const AbstractData& message) { (void)message; }
+    /// Whether the layer keeps a message that applies on arrival for later; it then takes it.
+    virtual bool holdsOnArrival(std::unique_ptr<AbstractData>& message) {
+        (void)message;
+        return false;
+    }
     /// Decodes a received message of the reader's pair; null for a pair without a class or a
     /// message that cannot be decoded.
     static std::unique_ptr<AbstractData> decodeMessage(ProtocolReader* reader);
@@ -141,6 +185,87 @@ public:
     /// A peer's point is taken only when both coordinates are finite and within a million
     /// pixels (anything beyond would overflow the integer casts of the terrain walks).
     static bool isSanePoint(b2Vec2 point);
+
+    // The turn and camera machine -------------------------------------------------------
+    // The screen states and events that both battles step through alike; each layer keeps its
+    // own numbers for them and its own screen table, which calls these steps.
+    /// The layer's numbers for the events and screen states the shared steps queue or enter.
+    struct MachineCodes {
+        // Events: back to input, the camera's moves, the pet attacks by kind.
+        int toInput, turnCamera, followShells, followActor, centreOnActor, zoomOut;
+        int petMelee, petShoot, petPlane;
+        // Screen states.
+        int inputScreen, waitShellsScreen, turnCameraScreen, followShellsScreen;
+        int followActorScreen, centreOnActorScreen, zoomOutScreen, bounceScreen;
+        int petMeleeScreen, petShootScreen, petPlaneScreen, waitPetScreen, idleScreen;
+    };
+    virtual const MachineCodes& machineCodes() const = 0;
+
+    /// The camera events (back to input, the turn camera, following the shells or the actor,
+    /// centring on the actor, the zoom out) enter their screen states; back to input ends at
+    /// once, the others stay until their state ends them.
+    void enterCameraState(WBEvent& event);
+    /// A shot has begun: the machine waits for its shells, the turn timer hides, and the own
+    /// hero's shot keeps the camera's zoom and centre for its next turn.
+    void waitForShells(bool ownShot);
+    /// Shows or hides the turn timer of the layer's display.
+    virtual void showTurnTimer(bool visible) { (void)visible; }
+    /// The end of the turn camera: a turn that has only begun goes to input; after a shot the
+    /// pet attacks when it may (`petAttackFollows`), once; otherwise the turn is reported ended
+    /// and the actor shows its face.
+    void checkNextRound();
+    /// Whether the actor's pet attacks after this turn's shot.
+    virtual bool petAttackFollows() const { return false; }
+    /// The current actor's pet kind.
+    virtual int currentPetType() const { return -1; }
+    /// The actor's face at the end of its turn.
+    virtual void showTurnEndFace() {}
+
+    /// Shows the round number and the wind level on the layer's heads-up display, and slides
+    /// the round banner in.
+    virtual void showRoundNumber(int round) { (void)round; }
+    virtual void showWindLevel(int level) { (void)level; }
+    virtual void slideRoundBanner() {}
+    /// The record's wind level, shown and applied to the shells.
+    void setWindLevel();
+    /// The round change of a turn start: when the server's turn opens a round, the round number
+    /// goes up, is shown, and its banner is due. True when a round began.
+    bool beginRoundIfOpened();
+    /// Slides a due round banner in, with its sound.
+    void raiseRoundBanner();
+
+    /// The camera's turn-start glide: one frame of zooming to `targetScale` and gliding to
+    /// `point`; true once both are there.
+    bool turnCameraArrives(float targetScale, b2Vec2 point);
+    /// Counts the frame into `m_stateTime`; true while the camera's pause of `seconds` lasts.
+    bool cameraPauses(float seconds);
+    /// One frame of the camera on a shell of `status` that has flown `flownSeconds`: after the
+    /// first fifth of a second it zooms to `zoomTarget`; it glides to the shell and bounces
+    /// when the shell explodes.
+    void followShellStep(b2Vec2 at, int status, float flownSeconds, float zoomTarget);
+    /// Starts the bounce at an explosion at `point` and enters the bounce state (not again for
+    /// the point of the last bounce).
+    void startBounce(b2Vec2 point);
+    /// The bounce state's frame: the shells are still followed, the layer shakes, and the
+    /// machine goes back to following the shells when the bounce is over.
+    void playBounce();
+    /// The layer's camera on its first shell (the layer's own rule of which shell and zoom).
+    virtual void followFirstShell() {}
+    /// The layer's position of a running bounce's frame (the shake as it is by default).
+    virtual b2Vec2 shakeBounce(b2Vec2 at) { return at; }
+    /// The camera straight on an actor (none: nothing), then the event ends.
+    void centreOnActor(const WMover* actor);
+    /// One frame of the zoom out over the whole map at the end of a fight.
+    void zoomOutOverMap();
+
+    /// Queues the pet attack of a pet kind (none for an unknown kind).
+    void queuePetAttack(int petType);
+    /// The pet attack event `code` enters its screen state.
+    void enterPetAttack(int code);
+    /// A pet screen's order to `pet`; then the machine waits for the pet.
+    void orderPet(WPetBody& pet);
+    /// Whether the pet has reported its attack over; the report is taken.
+    static bool takePetAttackOver(WPetBody& pet);
 
     // The own hero's marks ---------------------------------------------------------------
     /// Fills a fighter's aim dots: a dark dot on light maps and a light one on dark maps, each
@@ -219,6 +344,28 @@ public:
     bool m_acceptServerMessage = true;
     /// How long the turn start at the queue's front has waited for the bodies to settle.
     float m_settleTime = 0;
+    /// This frame's time step.
+    float m_frameTime = 0;
+
+    // What the machine, the camera and the fingers of every battle layer keep.
+    int m_screenState = 0;
+    /// Time spent in the current camera state.
+    float m_stateTime = 0;
+    Spring m_spring;
+    float m_defaultScale = 1;
+    /// The zoom and screen centre of the own hero's last shot, which its next turn returns to.
+    float m_ownShotScale = 1;
+    b2Vec2 m_ownShotCentre{0, 0};
+    bool m_roundBannerPending = false;
+    bool m_barWasOpen = false;
+    eng::Ptr<WTouches> m_touches;
+    bool m_hudTookTouch = false;
+    int m_touchMode = FingersIdle;
+    float m_pressTime = 0;
+    b2Vec2 m_pressPoint{0, 0}, m_scrollPoint{0, 0}, m_aimStart{0, 0};
+    b2Vec2 m_aimCharaPos{0, 0};
+    /// The client AI's step in the current turn.
+    int m_aiStep = 0;
 
 protected:
     GameFrontLayerInterFace();

@@ -66,25 +66,14 @@ WHero* GameFrontLayer::relayedHero(int playerId, const char* what) const {
     return remoteHeroWithId(playerId);
 }
 
-void GameFrontLayer::OnNetWork(ProtocolReader* reader, void* user) {
-    auto* layer = static_cast<GameFrontLayer*>(user);
-    std::unique_ptr<AbstractData> message = decodeMessage(reader);
-    if (!message) return;
-    layer->receiveMessage(std::move(message));
+bool GameFrontLayer::appliesOnArrival(const AbstractData& message) const {
+    return std::find(std::begin(kImmediateSubs), std::end(kImmediateSubs), message.sub) !=
+           std::end(kImmediateSubs);
 }
 
-void GameFrontLayer::receiveMessage(std::unique_ptr<AbstractData> message) {
-    if (!message) return;
-    const int sub = message->sub;
-    if (std::find(std::begin(kImmediateSubs), std::end(kImmediateSubs), sub) !=
-        std::end(kImmediateSubs)) {
-        processProtocolEvent(message.get());
-        if (!message->autoDelete) (void)message.release();
-        return;
-    }
-    if (sub == kGameOverSub)
+void GameFrontLayer::messageQueued(const AbstractData& message) {
+    if (message.sub == kGameOverSub)
         if (WHud* h = hud()) h->disableAllBtn();
-    m_serverQueue.push_back(std::move(message));
 }
 
 void GameFrontLayer::placeRemoteHeroes(const std::vector<int32_t>& ids,

@@ -13,7 +13,6 @@
 #include "battle/sim/fighters/WHero.h"
 #include "battle/sim/fighters/WPet.h"
 #include "battle/sim/shells/WBullet.h"
-#include "core/WMusic.h"
 #include "engine/Layer.h"
 
 #include <cmath>
@@ -21,16 +20,6 @@
 namespace {
 
 constexpr int kShellTag = 2;
-constexpr int kRoundSound = 10;
-constexpr int kShellFlying = 0;
-constexpr int kShellExploding = 1;
-/// Pet orders and the pet's state when its attack is over.
-constexpr int kMeleePetOrder = 18;
-constexpr int kShootingPetOrder = 4;
-constexpr int kPlanePetOrder = 24;
-constexpr int kPetAttackOver = 22;
-/// Pet types.
-constexpr int kMeleePet = 0, kPlanePet = 1, kShootingPet = 2;
 
 WBattleGlobal& record() {
     return WBattleGlobal::shared();
@@ -42,10 +31,42 @@ float distance(b2Vec2 a, b2Vec2 b) {
 
 } // namespace
 
-void GameFrontLayer::setWindLevel() {
-    const int level = record().windLevel;
+const GameFrontLayer::MachineCodes& GameFrontLayer::machineCodes() const {
+    static constexpr MachineCodes codes{.toInput = ToInput,
+                                        .turnCamera = TurnStartCamera,
+                                        .followShells = FollowShells,
+                                        .followActor = FollowHero,
+                                        .centreOnActor = CenterToHero,
+                                        .zoomOut = ResultZoom,
+                                        .petMelee = PetMelee,
+                                        .petShoot = PetShoot,
+                                        .petPlane = PetPlane,
+                                        .inputScreen = ScreenInput,
+                                        .waitShellsScreen = ScreenWaitShells,
+                                        .turnCameraScreen = ScreenTurnStart,
+                                        .followShellsScreen = ScreenFollowShells,
+                                        .followActorScreen = ScreenFollowHero,
+                                        .centreOnActorScreen = ScreenCenterHero,
+                                        .zoomOutScreen = ScreenResultZoom,
+                                        .bounceScreen = ScreenBounce,
+                                        .petMeleeScreen = ScreenPetMelee,
+                                        .petShootScreen = ScreenPetShoot,
+                                        .petPlaneScreen = ScreenPetPlane,
+                                        .waitPetScreen = ScreenWaitPet,
+                                        .idleScreen = ScreenIdle};
+    return codes;
+}
+
+void GameFrontLayer::showRoundNumber(int round) {
+    if (WHud* h = hud()) h->setRoundNum(round);
+}
+
+void GameFrontLayer::showWindLevel(int level) {
     if (WHud* h = hud()) h->setWindLevel(level);
-    applyWindLevel(level);
+}
+
+void GameFrontLayer::slideRoundBanner() {
+    if (WHud* h = hud()) h->setIsRoundSliding(true);
 }
 
 void GameFrontLayer::startNewRound() {
@@ -62,14 +83,7 @@ void GameFrontLayer::startNewRound() {
         if (over) over->clearAllItemIcon(old);
     }
 
-    bool roundBegan = false;
-    if (rec.roundFlag) {
-        ++m_roundNumber;
-        if (h) h->setRoundNum(m_roundNumber);
-        m_roundBannerPending = true;
-        rec.roundFlag = 0;
-        roundBegan = true;
-    }
+    const bool roundBegan = beginRoundIfOpened();
     rec.roundCursor = WBattleGlobal::cursorFor(m_roundNumber, rec.numberList2.size());
     m_treasurePermit = true;
     if (m_treasurePoints.empty()) {
@@ -81,13 +95,6 @@ void GameFrontLayer::startNewRound() {
     for (const eng::Ptr<WHero>& hero : m_heroes)
         if (hero) hero->PropertyRoundClear();
     rec.shotHeroes.clear();
-
-    const auto raiseRoundBanner = [&] {
-        if (!m_roundBannerPending) return;
-        if (h) h->setIsRoundSliding(true);
-        WMusic::shareMusic().PlaySound(kRoundSound);
-        m_roundBannerPending = false;
-    };
 
     WHero* hero = GetCurrentHero();
     if (!hero) {
@@ -132,15 +139,10 @@ void GameFrontLayer::startNewRound() {
 
 // The screen states --------------------------------------------------------------------------
 
-void GameFrontLayer::followFirstShell(bool withSpring) {
-    auto* shell = dynamic_cast<WBullet*>(childByTag(kShellTag));
-    if (!shell) return;
-    const int status = shell->getAnimationStatus();
-    if (status != kShellFlying && status != kShellExploding) return;
-    if (shell->elapsedTime > 0.2f) zoomStep(m_defaultScale, m_frameTime);
-    const b2Vec2 at = shell->pos;
-    cameraStep(at, 5 * m_frameTime);
-    if (withSpring && status == kShellExploding) setSpring(at);
+void GameFrontLayer::followFirstShell() {
+    if (auto* shell = dynamic_cast<WBullet*>(childByTag(kShellTag)))
+        followShellStep(shell->pos, shell->getAnimationStatus(), shell->elapsedTime,
+                        m_defaultScale);
 }
 
 void GameFrontLayer::processScrean() {
@@ -160,11 +162,9 @@ void GameFrontLayer::processScrean() {
         return;
     case ScreenTurnStart: {
         if (m_camera) m_camera->resetBottomExpand();
-        m_stateTime += m_frameTime;
-        if (m_stateTime <= 1.0f) return;
+        if (cameraPauses(1.0f)) return;
         const bool own = hero && hero->ctrlType == WHero::OwnPlayer;
         const float target = own ? m_ownShotScale : m_defaultScale;
-        zoomStep(target, m_frameTime);
         b2Vec2 point(0, 0);
         if (m_turnStartPending && own && distance(hero->pos, m_aimCharaPos) <= 1.5f)
             point = m_ownShotCentre;
@@ -172,8 +172,7 @@ void GameFrontLayer::processScrean() {
             point = hero->pos;
         else
             point = b2Vec2(contentSize().width / 2, 0);
-        const bool arrived = cameraStep(point, 5 * m_frameTime);
-        if (std::fabs(scale() - target) < 0.1f && arrived) {
+        if (turnCameraArrives(target, point)) {
             EndCurrentMsg();
             if (m_turnStartPending) {
                 if (own && !hero->isDead) {
@@ -196,7 +195,7 @@ void GameFrontLayer::processScrean() {
     }
     case ScreenFollowShells: {
         if (h) h->resetForceOpenBar();
-        if (childByTag(kShellTag)) return followFirstShell(true);
+        if (childByTag(kShellTag)) return followFirstShell();
         if (!hero || (hero->runStatus != 0 && hero->runStatus != 8)) return;
         EndCurrentMsg();
         BattleScene* scene = battleScene();
@@ -206,7 +205,7 @@ void GameFrontLayer::processScrean() {
             // A hidden enemy's shot ends without showing where it stands.
             if (isPetAttack()) {
                 m_acceptServerMessage = false;
-                queuePetAttack(*hero);
+                queuePetAttack(hero->petType);
                 m_shotFired = false;
                 m_petAttackDone = true;
             } else {
@@ -224,45 +223,22 @@ void GameFrontLayer::processScrean() {
     case ScreenFollowHero:
         if (hero) cameraStep(hero->pos, 2 * m_frameTime);
         return;
-    case ScreenBounce: {
-        if (!m_spring.running()) {
-            m_screenState = ScreenFollowShells;
-            return;
-        }
-        followFirstShell(true);
-        const b2Vec2 at = m_spring.step(m_frameTime);
-        setPositionInPixels(eng::Vec2(at.x, at.y));
-        if (!m_spring.running()) m_screenState = ScreenFollowShells;
-        return;
-    }
-    case ScreenCenterHero:
-        if (hero) cameraStep(hero->pos, 1.0f);
-        EndCurrentMsg();
-        return;
-    case ScreenResultZoom: {
-        const float limit = m_camera ? m_camera->m_zoomOutLimit : scale();
-        setScale(scale() + (limit - scale()) * 0.1f);
-        cameraStep(b2Vec2(contentSize().width / 2, contentSize().height / 2), 0.2f);
-        return;
-    }
+    case ScreenBounce: return playBounce();
+    case ScreenCenterHero: return centreOnActor(hero);
+    case ScreenResultZoom: return zoomOutOverMap();
     case ScreenPetMelee:
     case ScreenPetShoot:
     case ScreenPetPlane: {
         WPet* pet = GetCurrentPet();
         if (!pet || !pet->parent()) return endPetAttack();
-        pet->SendMsgToPet(m_screenState == ScreenPetMelee   ? kMeleePetOrder
-                          : m_screenState == ScreenPetShoot ? kShootingPetOrder
-                                                            : kPlanePetOrder);
-        m_screenState = ScreenWaitPet;
-        return;
+        return orderPet(*pet);
     }
     case ScreenWaitPet: {
         WPet* pet = GetCurrentPet();
         // A pet taken off the field mid-attack never reports its end.
         if (!pet || !pet->parent()) return endPetAttack();
-        if (pet->petEventState() != kPetAttackOver) return;
-        pet->setPetEventState(0);
-        return endPetAttack();
+        if (takePetAttackOver(*pet)) endPetAttack();
+        return;
     }
     case ScreenIdle: return;
     case ScreenFirstKill: {
@@ -300,15 +276,6 @@ void GameFrontLayer::checkBulletCount() {
     m_screenState = ScreenIdle;
 }
 
-void GameFrontLayer::queuePetAttack(const WHero& hero) {
-    switch (hero.petType) {
-    case kMeleePet: return SendEventToQueue(std::make_unique<WBEvent>(PetMelee, WBEvent::Main));
-    case kPlanePet: return SendEventToQueue(std::make_unique<WBEvent>(PetPlane, WBEvent::Main));
-    case kShootingPet: return SendEventToQueue(std::make_unique<WBEvent>(PetShoot, WBEvent::Main));
-    default: return;
-    }
-}
-
 void GameFrontLayer::showTurnFace(WHero& hero) {
     const auto& shot = record().shotHeroes;
     bool hitAlly = shot.empty();
@@ -324,34 +291,23 @@ void GameFrontLayer::showTurnFace(WHero& hero) {
     if (WBNotScaleLayer* over = overlay()) over->heroShowFace(&hero, turnFace(!hitAlly, number));
 }
 
-void GameFrontLayer::checkNextRound() {
-    WHero* hero = GetCurrentHero();
-    if (!m_shotFired && !m_petAttackDone) {
-        m_acceptServerMessage = true;
-        SendEventToQueue(std::make_unique<WBEvent>(ToInput, WBEvent::Main));
-        if (WHud* h = hud()) h->setTimerIsVisible(true);
-        m_screenState = ScreenIdle;
-        return;
-    }
-    if (hero && isPetAttack() && !hero->isFrozen && !m_petAttackDone) {
-        m_acceptServerMessage = false;
-        queuePetAttack(*hero);
-        m_screenState = ScreenIdle;
-        m_shotFired = false;
-        m_petAttackDone = true;
-        return;
-    }
-    m_acceptServerMessage = true;
-    SendMsgNextRound();
-    m_shotFired = false;
-    m_petAttackDone = false;
-    if (hero && !hero->isFrozen && !hero->dizzyFlag) showTurnFace(*hero);
+void GameFrontLayer::showTurnTimer(bool visible) {
+    if (WHud* h = hud()) h->setTimerIsVisible(visible);
 }
 
-void GameFrontLayer::setSpring(b2Vec2 point) {
-    const eng::Vec2 at = positionInPixels();
-    if (!m_spring.start(point, b2Vec2(at.x, at.y))) return;
-    m_screenState = ScreenBounce;
+bool GameFrontLayer::petAttackFollows() const {
+    const WHero* hero = GetCurrentHero();
+    return hero && isPetAttack() && !hero->isFrozen;
+}
+
+int GameFrontLayer::currentPetType() const {
+    const WHero* hero = GetCurrentHero();
+    return hero ? hero->petType : -1;
+}
+
+void GameFrontLayer::showTurnEndFace() {
+    if (WHero* hero = GetCurrentHero(); hero && !hero->isFrozen && !hero->dizzyFlag)
+        showTurnFace(*hero);
 }
 
 WHero* GameFrontLayer::getFirstShootedHero() const {

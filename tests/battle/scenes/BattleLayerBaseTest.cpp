@@ -17,10 +17,37 @@
 
 namespace {
 
+/// The smallest layer on the turn machine, as a tutorial layer would be: its event table
+/// records what it plays (event `kStays` stays current), sub 29 applies on arrival and sub 30
+/// is held by the layer.
 class BaseLayer : public GameFrontLayerInterFace {
 public:
+    static constexpr int kTurnStart = 7, kStays = 5;
     static eng::Ptr<BaseLayer> create() { return eng::Ptr<BaseLayer>::adopt(new BaseLayer()); }
-    void processProtocolEvent(AbstractData*) override {}
+    void processProtocolEvent(AbstractData* message) override { replayed.push_back(message->sub); }
+    int turnStartCode() const override { return kTurnStart; }
+    void handleEvent(WBEvent& event) override {
+        played.push_back(event.type);
+        if (event.type != kStays) event.End();
+    }
+    void handleSecondEvent(WBEvent& event) override { played.push_back(-event.type); }
+    bool appliesOnArrival(const AbstractData& message) const override {
+        return message.sub == 29 || message.sub == 30;
+    }
+    bool holdsOnArrival(std::unique_ptr<AbstractData>& message) override {
+        if (message->sub != 30) return false;
+        held.push_back(std::move(message));
+        return true;
+    }
+    const MachineCodes& machineCodes() const override {
+        static constexpr MachineCodes codes{14, 15, 16, 4, 6, 9, 10, 11, 12, 13};
+        return codes;
+    }
+    bool bodiesSettling() const override { return settling; }
+
+    std::vector<int> played, replayed;
+    std::vector<std::unique_ptr<AbstractData>> held;
+    bool settling = false;
 };
 
 /// A payload that tells when its event is deleted.
@@ -182,6 +209,68 @@ TEST_F(BattleLayerBase, BounceShakesForHalfASecondAndEndsAtItsOrigin) {
     EXPECT_EQ(std::vector<float>(ys.begin(), ys.begin() + 8), firstSwing);
     EXPECT_EQ(ys.back(), 20.0f) << "the bounce ends at its origin";
     EXPECT_TRUE(spring.start(b2Vec2(301, 400), origin)) << "a new point starts again";
+}
+
+TEST_F(BattleLayerBase, ALayerOnTheMachinePlaysTurnStartsInAFrameOfTheirOwn) {
+    layer->m_frameTime = 0.5f;
+    layer->SendEventToQueue(WBEvent::make(1, 0));
+    layer->SendEventToQueue(WBEvent::make(9, 0, WBEvent::Second));
+    layer->SendEventToQueue(WBEvent::make(BaseLayer::kTurnStart, 0));
+    layer->SendEventToQueue(WBEvent::make(2, 0));
+    layer->processEvent();
+    EXPECT_EQ(layer->played, (std::vector<int>{1, BaseLayer::kTurnStart, -9}))
+        << "ended events play on in one frame up to the turn start; the second channel as it comes";
+    layer->processEvent();
+    EXPECT_EQ(layer->played.back(), 2);
+
+    // A turn start waits while a body settles, for ten seconds of frame time at most.
+    layer->played.clear();
+    layer->settling = true;
+    layer->SendEventToQueue(WBEvent::make(BaseLayer::kTurnStart, 0));
+    layer->processEvent();
+    EXPECT_TRUE(layer->played.empty());
+    layer->m_frameTime = 20;
+    layer->processEvent();
+    EXPECT_EQ(layer->played, (std::vector<int>{BaseLayer::kTurnStart}));
+
+    // An event that stays current holds the queue.
+    layer->played.clear();
+    layer->SendEventToQueue(WBEvent::make(BaseLayer::kStays, 0));
+    layer->SendEventToQueue(WBEvent::make(3, 0));
+    layer->processEvent();
+    layer->processEvent();
+    EXPECT_EQ(layer->played, (std::vector<int>{BaseLayer::kStays}));
+}
+
+TEST_F(BattleLayerBase, ALayerOnTheMachineReplaysOneMessageAFrameWhenFree) {
+    const auto message = [](int sub) {
+        std::unique_ptr<AbstractData> m =
+            sub == 29 ? std::unique_ptr<AbstractData>(std::make_unique<BOSSMAPBATTLE_UpdateHP>())
+                      : std::make_unique<BOSSMAPBATTLE_OtherShoot>();
+        m->sub = sub;
+        return m;
+    };
+    layer->receiveMessage(message(21));
+    layer->receiveMessage(message(29));
+    layer->receiveMessage(message(30));
+    layer->receiveMessage(message(22));
+    EXPECT_EQ(layer->replayed, (std::vector<int>{29})) << "applied on arrival, ahead of the queue";
+    EXPECT_EQ(layer->held.size(), 1u) << "the layer took the message it holds";
+    EXPECT_EQ(layer->m_serverQueue.size(), 2u);
+
+    layer->m_acceptServerMessage = false; // a shot in play
+    layer->replayWhenFree();
+    EXPECT_EQ(layer->replayed.size(), 1u);
+
+    layer->m_acceptServerMessage = true;
+    layer->SendEventToQueue(WBEvent::make(BaseLayer::kTurnStart, 0));
+    layer->replayWhenFree();
+    EXPECT_EQ(layer->replayed.size(), 1u) << "nothing overtakes a turn start not played here";
+
+    layer->processEvent();
+    layer->replayWhenFree();
+    EXPECT_EQ(layer->replayed, (std::vector<int>{29, 21}));
+    EXPECT_EQ(layer->m_serverQueue.size(), 1u) << "one message a frame";
 }
 
 } // namespace

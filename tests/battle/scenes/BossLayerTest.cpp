@@ -406,7 +406,7 @@ TEST_F(BossLayer, TheEndOfAnActionDecidesBetweenInputThePetAndTheTurnReport) {
         return own->eventQueue.empty() ? -1 : own->eventQueue.back()->type;
     };
     // Nothing was fired (a walk, an item): back to input with the timer.
-    layer->m_shotFired = layer->m_secondTurn = false;
+    layer->m_shotFired = layer->m_petAttackDone = false;
     EXPECT_EQ(decide(), BossField::EvNormal);
     EXPECT_TRUE(hud->timerVisible);
 
@@ -434,10 +434,10 @@ TEST_F(BossLayer, TheEndOfAnActionDecidesBetweenInputThePetAndTheTurnReport) {
         ASSERT_TRUE(own->pet) << kind;
         layer->addChild(own->pet.get());
         layer->m_shotFired = true;
-        layer->m_secondTurn = false;
+        layer->m_petAttackDone = false;
         EXPECT_TRUE(layer->isPetAttack()) << kind;
         EXPECT_EQ(decide(), event) << kind;
-        EXPECT_TRUE(layer->m_secondTurn);
+        EXPECT_TRUE(layer->m_petAttackDone);
         EXPECT_FALSE(layer->m_acceptServerMessage) << "the replay waits for the pet";
         EXPECT_EQ(decide(), BossField::EvEndOfTurn) << "after the pet the turn is reported";
         own->pet->removeFromParent();
