@@ -84,7 +84,24 @@ void moveGuestActors(PlayerStore& store, const std::string& guest, const std::st
 
 } // namespace
 
+/// Ends every other session of the actor that has just logged in on `session`: a player is in
+/// the game once, and the older connection hears why it ends.
+void endOlderSessions(Session& session, const std::string& actorName) {
+    session.server().forEachSession([&](Session& other) {
+        if (&other == &session || other.actorName() != actorName) return;
+        AccountRepeatLogin notice;
+        notice.message = say(other, "loggedInElsewhere");
+        other.push(notice);
+        other.closeAfterSending();
+    });
+}
+
 void registerAccountHandlers(HandlerRegistry& registry) {
+    // Each of these hashes a password.
+    registry.markSlow(AccountRegister::kMain, AccountRegister::kSub);
+    registry.markSlow(AccountLogin::kMain, AccountLogin::kSub);
+    registry.markSlow(AccountModifyPassword::kMain, AccountModifyPassword::kSub);
+    registry.markSlow(AccountVerification::kMain, AccountVerification::kSub);
     registry.on<AccountRegister>([](Session& session, AccountRegister& request) {
         const std::string account = unscrambled(request.account);
         const std::string password = unscrambled(request.password);
@@ -191,6 +208,7 @@ void registerAccountHandlers(HandlerRegistry& registry) {
             !named.empty())
             presence.language = named;
         session.setPresence(presence);
+        endOlderSessions(session, request.actorName);
         session.reply(record);
     });
 
