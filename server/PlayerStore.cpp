@@ -276,7 +276,15 @@ bool PlayerStore::changePassword(const std::string& account, const std::string& 
 bool PlayerStore::update(const std::function<bool(nlohmann::json&)>& change) {
     std::lock_guard<std::mutex> guard(lock_);
     nlohmann::json before = state_;
-    if (!change(state_)) {
+    bool changed = false;
+    try {
+        changed = change(state_);
+    } catch (...) {
+        // A change that fails halfway leaves nothing of itself for the next request to meet.
+        state_ = std::move(before);
+        throw;
+    }
+    if (!changed) {
         state_ = std::move(before);
         return false;
     }

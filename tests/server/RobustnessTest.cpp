@@ -118,6 +118,14 @@ TEST_F(LocalServerRobustness, ATextThatIsNotUtf8IsRefusedAndEveryoneCanStillSave
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->status, kErrorStatus);
     EXPECT_TRUE(answers(*bad));
+    // Texts the client scrambles inside the message are checked as well.
+    auto login = std::make_unique<AccountLogin>();
+    login->deviceId = login->account = login->password = scrambledText("dev-\xFF");
+    login->appVersion = "1.8.0";
+    error = dynamic_cast<ErrorProtocol*>(bad->ask(std::move(login), 10, 21));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->main, 10);
+    EXPECT_EQ(error->sub, 20);
     auto other = client();
     ASSERT_NE(other->enterAs("dev-other", "Other"), nullptr);
     // What the other player made was saved: it is there after a restart.
