@@ -30,7 +30,7 @@ bool ensureSodium() {
 }
 
 /// How many hashes may run at once: each takes the interactive memory limit.
-std::counting_semaphore<4> hashing{4};
+std::counting_semaphore<2> hashing{2};
 
 struct HashTurn {
     HashTurn() { hashing.acquire(); }

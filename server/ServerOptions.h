@@ -25,7 +25,7 @@ struct ConnectionLimits {
     size_t maxWaitingBytes = 2u << 20;
     /// Threads that answer requests, and threads for the slow ones (password hashing).
     int workers = 8;
-    int slowWorkers = 4;
+    int slowWorkers = 2;
 };
 
 /// The game data folder of this source tree, and the folder into which the build writes the

@@ -95,6 +95,8 @@ bool Session::answerWaiting(size_t count) {
             if (inbox_.empty()) return false;
             plain = std::move(inbox_.front());
             inbox_.pop_front();
+            // The network thread stopped reading this client at the bound; it may read again.
+            if (inbox_.size() + 1 == server_.limits().maxWaitingRequests) server_.wake();
         }
         // A client that has gone still has its last requests answered: a quit, say, must
         // still leave the battle.
