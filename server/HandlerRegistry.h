@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -15,12 +17,18 @@ namespace pq::server {
 class GameServer;
 class Session;
 
+/// A request that decoded to a text that is not well-formed UTF-8: it is refused before its
+/// handler sees it, so that no peer's broken text reaches the players' state.
+struct InvalidText : std::runtime_error {
+    InvalidText() : std::runtime_error("a text is not valid UTF-8") {}
+};
+
 class HandlerRegistry {
 public:
     using Handler = std::function<void(Session&, ProtocolReader&)>;
-    /// Runs on the session's own thread when its client has gone (left or lost the link).
+    /// Runs after the session's last request when its client has gone (left or lost the link).
     using LeaveHandler = std::function<void(Session&)>;
-    /// Runs on the server's accept thread about ten times a second: time-outs.
+    /// Runs on the server's timer thread about ten times a second: time-outs.
     using TickHandler = std::function<void(GameServer&)>;
 
     void add(uint8_t main, uint8_t sub, Handler handler) {
@@ -31,6 +39,11 @@ public:
         auto it = handlers_.find({main, sub});
         return it == handlers_.end() ? nullptr : &it->second;
     }
+
+    /// Marks a request as slow (it hashes a password): it is answered on threads of its own, so
+    /// that a flood of them does not hold up other requests.
+    void markSlow(uint8_t main, uint8_t sub) { slow_.insert({main, sub}); }
+    bool slow(uint8_t main, uint8_t sub) const { return slow_.count({main, sub}) != 0; }
 
     void onLeave(LeaveHandler handler) { leaveHandlers_.push_back(std::move(handler)); }
     void onTick(TickHandler handler) { tickHandlers_.push_back(std::move(handler)); }
@@ -58,12 +71,14 @@ public:
             Request request;
             reader.readProtocolHead(&request);
             request.readPeerData(&reader);
+            if (reader.readInvalidText()) throw InvalidText();
             fn(session, request);
         });
     }
 
 private:
     std::map<std::pair<uint8_t, uint8_t>, Handler> handlers_;
+    std::set<std::pair<uint8_t, uint8_t>> slow_;
     std::vector<LeaveHandler> leaveHandlers_;
     std::vector<TickHandler> tickHandlers_;
 };

@@ -48,6 +48,10 @@ bool LocalServer::start() {
         }
     }
     store_ = std::make_unique<PlayerStore>(statePath, seedState);
+    if (!store_->opened()) {
+        logError("server", "not started: ", store_->openError());
+        return false;
+    }
     // A seed's island and battle values stay with the store, so that a restart keeps them.
     bool islandOk = true, battleOk = true;
     std::string battleError;
@@ -60,7 +64,7 @@ bool LocalServer::start() {
     if (!islandOk) logWarn("server", "island values of the state file ignored: ", error);
     if (!battleOk) logWarn("server", "battle values of the state file ignored: ", battleError);
 
-    game_ = std::make_unique<GameServer>(*store_, handlers_, *data_, languages_);
+    game_ = std::make_unique<GameServer>(*store_, handlers_, *data_, languages_, options_.limits);
     if (!game_->start(options_.bind, options_.gamePort)) return false;
     gameUp_ = true;
     // Both sides come back on the ports they first had.

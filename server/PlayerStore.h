@@ -2,6 +2,13 @@
 /// The players' state of the local server: accounts, actors and what they own, in one JSON file
 /// in the data folder, replaced atomically after every change. Passwords are kept only as
 /// salted hashes. Thread-safe: sessions of several clients share one store.
+///
+/// The file carries a checksum of its state, and the copy it replaced is kept beside it
+/// (`.prev`). A file that does not parse or whose checksum disagrees is damaged: it is moved
+/// aside (`.damaged`) and the kept copy is loaded. When there is no good copy to load, the store
+/// does not open, so that an empty store never replaces the players' accounts. A save that
+/// fails is logged and tried again with the next change or `retrySave`; the change itself
+/// holds, so the server goes on answering.
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -13,8 +20,14 @@ namespace pq::server {
 
 class PlayerStore {
 public:
-    /// Loads `path` (a missing or unreadable file starts empty, or from `seed` when given).
+    /// Loads `path` (a missing file starts empty, or from `seed` when given).
     PlayerStore(std::string path, const nlohmann::json& seed = nullptr);
+    /// False when the file was damaged and no good copy was left: the store must not be used
+    /// (`openError` says why).
+    bool opened() const { return openError_.empty(); }
+    const std::string& openError() const { return openError_; }
+    /// Saves again when the last save failed; a no-op otherwise.
+    void retrySave();
 
     /// Checks an account's password; creates the account with that password when it does not
     /// exist and `createMissing` is set (a guest account). False for a wrong password.
@@ -33,10 +46,14 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    bool saveLocked() const;
+    /// Writes the state; a failure is logged and left for the next save. True when written.
+    bool saveLocked();
+    void load(const nlohmann::json& seed);
     std::string path_;
+    std::string openError_;
     mutable std::mutex lock_;
     nlohmann::json state_;
+    bool unsaved_ = false;
 };
 
 /// A salted hash of a password in the library's own text form.

@@ -1,8 +1,32 @@
 #pragma once
 /// How the local server is started: where it keeps its state, where it listens, what it serves.
+#include <cstddef>
 #include <string>
 
 namespace pq::server {
+
+/// What the game port lets one client and all of them hold, so that no client can take the
+/// server's threads, memory or time from the others.
+struct ConnectionLimits {
+    /// Open connections in all and from one address; a connection past either is closed at once.
+    int maxConnections = 512;
+    int maxPerAddress = 32;
+    /// A session that sends no whole request for this long ends (the client's heartbeat comes
+    /// every few seconds).
+    int idleSeconds = 180;
+    /// A packet begun and not finished within this time ends its session (a trickling sender).
+    int packetSeconds = 20;
+    /// A client that takes nothing of what is waiting for it for this long is ended.
+    int sendSeconds = 5;
+    /// Requests received and not yet answered; past it the session is read no further until
+    /// it has been answered.
+    size_t maxWaitingRequests = 64;
+    /// Answers and pushes waiting for a client that does not read; past it the session ends.
+    size_t maxWaitingBytes = 2u << 20;
+    /// Threads that answer requests, and threads for the slow ones (password hashing).
+    int workers = 8;
+    int slowWorkers = 2;
+};
 
 /// The game data folder of this source tree, and the folder into which the build writes the
 /// resource pack the server offers.
@@ -28,6 +52,7 @@ struct ServerOptions {
     /// An optional JSON file with the state a new store starts from (journeys choose levels,
     /// money, items and tutorial progress this way); see server/README.md.
     std::string seedFile;
+    ConnectionLimits limits;
 };
 
 } // namespace pq::server

@@ -30,6 +30,20 @@ int main(int argc, char** argv) {
     app.add_option("--latest-version", options.latestVersion,
                    "latest client version the directory announces")
         ->capture_default_str();
+    pq::server::ConnectionLimits& limits = options.limits;
+    app.add_option("--max-connections", limits.maxConnections, "open game connections in all")
+        ->capture_default_str();
+    app.add_option("--max-per-address", limits.maxPerAddress,
+                   "open game connections from one address")
+        ->capture_default_str();
+    app.add_option("--idle-seconds", limits.idleSeconds,
+                   "a game connection without a request for this long is closed")
+        ->capture_default_str();
+    app.add_option("--packet-seconds", limits.packetSeconds,
+                   "a packet must be whole within this time once begun")
+        ->capture_default_str();
+    app.add_option("--workers", limits.workers, "threads that answer requests")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     pq::server::LocalServer server(options);

@@ -1,5 +1,6 @@
 // Accounts and actors: registration, log-in, the actor list, random names, creation, the
 // actor's log-in, passwords, and the notices that need no answer.
+#include "base/Utf8Check.h"
 #include "net/Scrambler.h"
 #include "protocol/account/AccountMessages.h"
 #include "server/Actors.h"
@@ -12,6 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 namespace pq::server {
 namespace {
@@ -22,15 +26,20 @@ using nlohmann::json;
 constexpr uint8_t kLoginFailSub = 32;
 /// Registration inputs: letters and digits, at most this long.
 constexpr size_t kMaxAccountLength = 16;
+/// How long an actor's log-in waits for its older sessions to leave.
+constexpr int kOlderSessionWaitMs = 2000;
 /// What a verification answers: 0 right, 1 wrong.
 constexpr int32_t kVerified = 0;
 constexpr int32_t kNotVerified = 1;
 
-/// Text fields that the client scrambles a second time inside the message.
+/// Text fields that the client scrambles a second time inside the message; they are texts from
+/// a peer like any other, so one that is not UTF-8 refuses the request.
 std::string unscrambled(const std::vector<uint8_t>& bytes) {
     std::vector<uint8_t> plain = pq::unscramble(bytes, pq::scramblerKey());
     std::string text(plain.begin(), plain.end());
-    return text.substr(0, text.find('\0'));
+    text = text.substr(0, text.find('\0'));
+    if (!pq::isValidUtf8(text)) throw InvalidText();
+    return text;
 }
 
 /// A reply text in the player's language.
@@ -84,7 +93,37 @@ void moveGuestActors(PlayerStore& store, const std::string& guest, const std::st
 
 } // namespace
 
+/// Ends every other session of the actor that has just logged in on `session`: a player is in
+/// the game once, and the older connection hears why it ends. The older session leaves its room
+/// and battle by the actor's player id, so the log-in is answered only once it has (or after a
+/// bounded wait), lest that leave take the new session's player out of a room it enters next.
+void endOlderSessions(Session& session, const std::string& actorName) {
+    auto older = [&](const std::function<void(Session&)>& fn) {
+        session.server().forEachSession([&](Session& other) {
+            if (&other != &session && other.actorName() == actorName) fn(other);
+        });
+    };
+    bool any = false;
+    older([&](Session& other) {
+        AccountRepeatLogin notice;
+        notice.message = say(other, "loggedInElsewhere");
+        other.push(notice);
+        other.closeAfterSending();
+        any = true;
+    });
+    for (int waited = 0; any && waited < kOlderSessionWaitMs; waited += 10) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        any = false;
+        older([&](Session&) { any = true; });
+    }
+}
+
 void registerAccountHandlers(HandlerRegistry& registry) {
+    // Each of these hashes a password.
+    registry.markSlow(AccountRegister::kMain, AccountRegister::kSub);
+    registry.markSlow(AccountLogin::kMain, AccountLogin::kSub);
+    registry.markSlow(AccountModifyPassword::kMain, AccountModifyPassword::kSub);
+    registry.markSlow(AccountVerification::kMain, AccountVerification::kSub);
     registry.on<AccountRegister>([](Session& session, AccountRegister& request) {
         const std::string account = unscrambled(request.account);
         const std::string password = unscrambled(request.password);
@@ -191,6 +230,7 @@ void registerAccountHandlers(HandlerRegistry& registry) {
             !named.empty())
             presence.language = named;
         session.setPresence(presence);
+        endOlderSessions(session, request.actorName);
         session.reply(record);
     });
 

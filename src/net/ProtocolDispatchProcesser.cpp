@@ -1,5 +1,6 @@
 #include "net/ProtocolDispatchProcesser.h"
 
+#include "base/Log.h"
 #include "net/ProtocolReader.h"
 
 #include <algorithm>
@@ -35,6 +36,13 @@ void ProtocolDispatchProcesser::clearProtocolProcesser() {
 
 void ProtocolDispatchProcesser::ProcessProtocol(ProtocolReader* reader) {
     if (reader == nullptr) return;
+    // A peer's text that is not well-formed UTF-8 would reach labels, files and the rich-text
+    // parser; the message is dropped here, once, for every screen.
+    if (const size_t bad = reader->findInvalidText(); bad != std::string::npos) {
+        pq::logWarn("net", "message ", int(reader->main), "/", int(reader->sub),
+                    " dropped: invalid UTF-8 text at byte ", bad);
+        return;
+    }
     const uint64_t before = changes_;
     for (size_t i = 0; i < registrations_.size(); ++i) {
         // A copy: the handler may change the registry under us.

@@ -1,5 +1,6 @@
 #include "net/ProtocolReader.h"
 
+#include "base/Utf8Check.h"
 #include "net/AbstractData.h"
 
 #include <algorithm>
@@ -33,7 +34,83 @@ std::string ProtocolReader::rawString() {
     size_t n = std::min(length, remaining());
     std::string text(reinterpret_cast<const char*>(bytes_.data()) + (n ? pos_ : 0), n);
     pos_ += n;
+    for (size_t bad = pq::firstInvalidUtf8(text); bad != std::string::npos;) {
+        invalidText_ = true;
+        text[bad] = '?';
+        const size_t next = pq::firstInvalidUtf8(std::string_view(text).substr(bad + 1));
+        bad = next == std::string::npos ? next : bad + 1 + next;
+    }
     return text;
+}
+
+size_t ProtocolReader::findInvalidText() const {
+    constexpr size_t kHead = 8;
+    if (bytes_.size() < kHead) return std::string::npos;
+    const int values = bytes_[kHead - 1];
+    size_t at = kHead;
+    const size_t end = bytes_.size();
+    auto has = [&](size_t n) { return at + n <= end; };
+    auto u16 = [&] {
+        size_t v = (size_t(bytes_[at]) << 8) | bytes_[at + 1];
+        at += 2;
+        return v;
+    };
+    // One text at `at`: its length, then its bytes; false when it is cut short.
+    size_t bad = std::string::npos;
+    auto text = [&] {
+        if (!has(2)) return false;
+        const size_t length = u16();
+        if (!has(length)) return false;
+        std::string_view view(reinterpret_cast<const char*>(bytes_.data()) + at, length);
+        if (!pq::isValidUtf8(view)) bad = at - 2;
+        at += length;
+        return true;
+    };
+    for (int v = 0; v < values && bad == std::string::npos && has(1); ++v) {
+        const uint8_t tag = bytes_[at++];
+        size_t width = 0;
+        switch (tag) {
+        case 1:
+        case 2: width = 1; break;
+        case 3: width = 2; break;
+        case 4:
+        case 7: width = 4; break;
+        case 5: width = 8; break;
+        case 6:
+            if (!text()) return bad;
+            continue;
+        case 129: {
+            if (!has(4)) return bad;
+            const int32_t count = static_cast<int32_t>(
+                (uint32_t(bytes_[at]) << 24) | (uint32_t(bytes_[at + 1]) << 16) |
+                (uint32_t(bytes_[at + 2]) << 8) | bytes_[at + 3]);
+            at += 4;
+            width = count > 0 ? size_t(count) : 0;
+            break;
+        }
+        case 130:
+        case 131:
+        case 132:
+        case 133:
+        case 134:
+        case 135: {
+            if (!has(2)) return bad;
+            const int count = static_cast<int16_t>(u16());
+            if (tag == 134) {
+                for (int i = 0; i < count && bad == std::string::npos; ++i)
+                    if (!text()) return bad;
+                continue;
+            }
+            const size_t element = tag == 130 ? 1 : tag == 131 ? 2 : tag == 133 ? 8 : 4;
+            width = count > 0 ? element * size_t(count) : 0;
+            break;
+        }
+        default: return bad;
+        }
+        if (!has(width)) return bad;
+        at += width;
+    }
+    return bad;
 }
 
 void ProtocolReader::readProtocolHead(AbstractData* message) {

@@ -2,7 +2,9 @@
 /// Reads the tagged values of one received message. Every read skips the tag byte unchecked and
 /// decodes what the message class asks for. Reading past the end does not fail: a missing byte
 /// reads as -1, so an int is -1, a byte 255, a bool true, a text empty and an array has no
-/// elements. Array counts are trusted only as far as the bytes left can hold elements.
+/// elements. Array counts are trusted only as far as the bytes left can hold elements. A text
+/// that is not well-formed UTF-8 reads with each bad byte as '?' and marks the reader, so that
+/// the receiver can refuse the message instead of keeping or showing a peer's broken text.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +43,13 @@ public:
     void readFloats(std::vector<float>& into);
     void readStrings(std::vector<std::string>& into);
 
+    /// True once a text read from this message was not well-formed UTF-8.
+    bool readInvalidText() const { return invalidText_; }
+    /// Walks the message's tagged values and answers the offset of the first text (a string or
+    /// an element of a string array) that is not well-formed UTF-8; npos when there is none.
+    /// The walk stops, finding nothing more, at a tag it does not know or a value cut short.
+    size_t findInvalidText() const;
+
     size_t remaining() const { return pos_ < bytes_.size() ? bytes_.size() - pos_ : 0; }
     const std::vector<uint8_t>& bytes() const { return bytes_; }
 
@@ -56,4 +65,5 @@ private:
     std::string rawString();
     std::vector<uint8_t> bytes_;
     size_t pos_ = 0;
+    bool invalidText_ = false;
 };

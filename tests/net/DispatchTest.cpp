@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -91,3 +92,51 @@ TEST(Dispatch, AHandlerThatChangesTheRegistryEndsThatMessagesDispatch) {
     dispatch(registry, 10, 1, 4);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"C:3", "C:4", "D:4"}));
 }
+
+namespace {
+
+/// A message of (10, 1) with an int and then the given texts, as a string and a string array.
+std::vector<uint8_t> withTexts(const std::string& single, const std::string& element) {
+    std::vector<uint8_t> m{0, 10, 1, 0, 0, 0, 0, 3, 4, 0, 0, 0, 7, 6};
+    auto text = [&](const std::string& t) {
+        m.push_back(uint8_t(t.size() >> 8));
+        m.push_back(uint8_t(t.size()));
+        m.insert(m.end(), t.begin(), t.end());
+    };
+    text(single);
+    m.insert(m.end(), {134, 0, 2});
+    text("fine");
+    text(element);
+    return m;
+}
+
+TEST(ProtocolDispatch, AMessageWithATextThatIsNotUtf8ReachesNoHandler) {
+    ProtocolDispatchProcesser registry;
+    Log log;
+    Handler h{"h", &log};
+    registry.registerProtocolProcesser(&record, &h, 10, 1);
+    for (const auto& [single, element, reaches] : {std::tuple{"ok", "\xE4\xBD\xA0", true},
+                                                   {"bad\xFF", "ok", false},
+                                                   {"ok", "\xED\xA0\x80", false}}) {
+        ProtocolReader reader(withTexts(single, element));
+        reader.main = 10;
+        reader.sub = 1;
+        log.lines.clear();
+        registry.ProcessProtocol(&reader);
+        EXPECT_EQ(log.lines.size(), reaches ? 1u : 0u) << single << " " << element;
+    }
+}
+
+TEST(ProtocolReaderTexts, ABrokenTextReadsWithQuestionMarksAndMarksTheReader) {
+    // A text under a tag that does not say so escapes the walk, but not the read.
+    std::vector<uint8_t> m{0, 10, 1, 0, 0, 0, 0, 2, 4, 0, 3, 'a', 0xFF, 'b', 6, 0, 2, 'o', 'k'};
+    ProtocolReader reader(m);
+    EXPECT_EQ(reader.findInvalidText(), std::string::npos);
+    AbstractData head;
+    reader.readProtocolHead(&head);
+    EXPECT_EQ(reader.readString(), "a?b");
+    EXPECT_TRUE(reader.readInvalidText());
+    EXPECT_EQ(reader.readString(), "ok");
+}
+
+} // namespace

@@ -141,6 +141,26 @@ TEST_F(LocalServerAccounts, ActorNamesAndRequestsBeforeLogInAreRefusedUnderTheir
     EXPECT_TRUE(notMine->isError()) << "an actor of another account";
 }
 
+TEST_F(LocalServerAccounts, ASecondLogInOfTheActorEndsTheOlderSession) {
+    start();
+    auto first = client();
+    ASSERT_NE(first->enterAs("device-9", "Twice"), nullptr);
+    first->listen(10, 33);
+    auto second = client();
+    ASSERT_NE(second->enterAs("device-9", "Twice"), nullptr);
+    auto* notice = dynamic_cast<AccountRepeatLogin*>(first->waitFor(10, 33));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->message.empty());
+    EXPECT_TRUE(first->pumpUntil([&] { return !first->connected(); }));
+    // The newer session goes on, and a log-in of another actor ends nobody.
+    ASSERT_NE(second->actorList(), nullptr);
+    auto third = client();
+    ASSERT_NE(third->enterAs("device-10", "Once"), nullptr);
+    second->pumpFor(200);
+    EXPECT_TRUE(second->connected());
+    EXPECT_EQ(second->indexOf(10, 33), -1);
+}
+
 TEST(LocalServerStore, KeepsOnlySaltedHashes) {
     std::string a = pq::server::hashPassword("secret");
     std::string b = pq::server::hashPassword("secret");

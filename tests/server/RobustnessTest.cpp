@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 
 #include <random>
+#include <sstream>
 
 using namespace pqtest;
 
@@ -103,6 +104,55 @@ TEST_F(LocalServerRobustness, BytesThatAreNoPacketEndOnlyTheirOwnSession) {
     EXPECT_TRUE(answers(*good));
     auto fresh = client();
     EXPECT_TRUE(answers(*fresh));
+}
+
+TEST_F(LocalServerRobustness, ATextThatIsNotUtf8IsRefusedAndEveryoneCanStillSave) {
+    start();
+    auto bad = client();
+    ASSERT_TRUE(bad->logInAsGuest("dev-bad"));
+    // The push token is stored as it comes: a byte 0xFF in it once made every later save fail.
+    auto token = std::make_unique<AccountSetToken>();
+    token->deviceId = "dev-bad";
+    token->pushToken = "token\xFF";
+    auto* error = dynamic_cast<ErrorProtocol*>(bad->ask(std::move(token), 10, 26));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->status, kErrorStatus);
+    EXPECT_TRUE(answers(*bad));
+    // Texts the client scrambles inside the message are checked as well.
+    auto login = std::make_unique<AccountLogin>();
+    login->deviceId = login->account = login->password = scrambledText("dev-\xFF");
+    login->appVersion = "1.8.0";
+    error = dynamic_cast<ErrorProtocol*>(bad->ask(std::move(login), 10, 21));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->main, 10);
+    EXPECT_EQ(error->sub, 20);
+    auto other = client();
+    ASSERT_NE(other->enterAs("dev-other", "Other"), nullptr);
+    // What the other player made was saved: it is there after a restart.
+    start();
+    auto again = client();
+    ASSERT_TRUE(again->logInAsGuest("dev-other"));
+    AccountSendRoleActorList* list = again->actorList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->actorCount, 1);
+}
+
+TEST_F(LocalServerRobustness, ASaveThatFailsIsTriedAgainAndTheServerGoesOnAnswering) {
+    start();
+    // The state file cannot be written while its temporary name is taken by a folder.
+    const auto blocker = dir / "server-state.json.new";
+    std::filesystem::create_directories(blocker);
+    auto c = client();
+    ASSERT_NE(c->enterAs("dev-retry", "Retry"), nullptr);
+    EXPECT_TRUE(answers(*c));
+    std::filesystem::remove(blocker);
+    // Saves are tried again about once a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    server->stop();
+    std::ifstream in(dir / "server-state.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("Retry"), std::string::npos);
 }
 
 } // namespace
