@@ -1,5 +1,7 @@
 #include "engine/Utf8.h"
 
+#include "base/Utf8Check.h"
+
 namespace eng {
 
 namespace {
@@ -34,18 +36,10 @@ bool decodeAt(std::string_view s, size_t i, int& len, uint32_t& cp) {
 } // namespace
 
 bool isValidUtf8(std::string_view s, size_t* bad) {
-    static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    for (size_t i = 0; i < s.size();) {
-        int len = 0;
-        uint32_t cp = 0;
-        bool ok = decodeAt(s, i, len, cp);
-        if (!ok || cp < kSmallest[len] || cp > kLastCodePoint || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            if (bad != nullptr) *bad = i;
-            return false;
-        }
-        i += size_t(len);
-    }
-    return true;
+    const size_t first = pq::firstInvalidUtf8(s);
+    if (first == std::string_view::npos) return true;
+    if (bad != nullptr) *bad = first;
+    return false;
 }
 
 std::vector<uint32_t> decodeUtf8(std::string_view s) {
