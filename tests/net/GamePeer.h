@@ -1,6 +1,7 @@
 #pragma once
 // The server end of a game connection for tests, on a loopback port: the client connects
 // through the listen backlog, so a test may accept after constructing the client.
+#include "LoopbackListener.h"
 #include "net/AbstractData.h"
 #include "net/ConnectionServices.h"
 #include "net/ProtocolWriter.h"
@@ -14,7 +15,6 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,16 +24,7 @@ class GamePeer {
 public:
     GamePeer() {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        // A peer without its port would leave every test that uses it waiting on nothing.
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-            ::listen(listener_, 4) != 0)
-            throw std::runtime_error("the test peer has no loopback port");
-        port_ = ntohs(address.sin_port);
+        port_ = listenOnLoopback(listener_, 4);
     }
     ~GamePeer() {
         closeClient();

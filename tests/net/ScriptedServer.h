@@ -2,6 +2,8 @@
 // A loopback TCP server for tests: it accepts up to a given number of connections one after
 // another and hands each to a script, which may answer in pieces, stall or close. It stops by
 // itself when the test ends or no client comes within a few seconds.
+#include "LoopbackListener.h"
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -12,7 +14,6 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,16 +29,7 @@ public:
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         int one = 1;
         ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        // A server without its port would leave every test that uses it waiting on nothing.
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-            ::listen(listener_, 8) != 0)
-            throw std::runtime_error("the scripted server has no loopback port");
-        port_ = ntohs(address.sin_port);
+        port_ = listenOnLoopback(listener_, 8);
         thread_ = std::thread([this] { serve(); });
     }
 
