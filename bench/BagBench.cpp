@@ -48,7 +48,7 @@ PlayerGetStoreEquipmentOk thousandItems() {
         page.itemIcons.push_back(icons[i % 3]);
         page.itemDetails.push_back("A thing worth having.");
         page.itemKinds.push_back(static_cast<uint8_t>(i % 3 == 0 ? 0 : i % 3 == 1 ? 2 : 8));
-        page.itemSubkinds.push_back(static_cast<uint8_t>(i % 3 == 2 ? 1 : 1));
+        page.itemSubkinds.push_back(1);
         page.levels.push_back(i % 10);
         page.timeTexts.push_back("3 days");
         page.itemCounts.push_back(i % 3 == 2 ? 5 : -1);

@@ -5,7 +5,7 @@
 //    50th and 99th percentiles and worst frame, the draw calls a frame, how many times faster
 //    than real time (60 frames a second) the battle's frames ran, and the most monsters
 //    standing at once. The limits are the player-versus-player battle's (BattleBench.cpp).
-#include "host/ScriptDriver.h"
+#include "drive/ScriptDriver.h"
 
 #include <benchmark/benchmark.h>
 

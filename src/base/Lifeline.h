@@ -12,6 +12,7 @@ public:
     Lifeline() = default;
     /// A copy is a new life: copying an owner does not tie the copy to the original.
     Lifeline(const Lifeline&) : Lifeline() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): an assignment keeps the own life.
     Lifeline& operator=(const Lifeline&) { return *this; }
 
     WeakLifeline weak() const { return token_; }

@@ -3,6 +3,8 @@
 // version, the file list and packs (honouring Range), and can cut a pack reply after some
 // bytes, corrupt one byte of it, ignore the range, stall, or answer with an error status.
 // It serves one connection at a time and stops with the test.
+#include "../net/LoopbackListener.h"
+
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -37,14 +39,7 @@ public:
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         int one = 1;
         ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t size = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        ::listen(listener_, 8);
+        port_ = pqtest::listenOnLoopback(listener_, 8);
         thread_ = std::thread([this] { serve(); });
     }
     ~ResourceService() {

@@ -95,7 +95,7 @@ TEST_F(ResourcesTest, PicturesDecodeCacheByResolvedPathAndReportWhatIsMissing) {
     EXPECT_EQ(j->pixelsWide(), 8);
     EXPECT_EQ(TextureCache::instance().textureForKey("mem:blue"), j);
     // Garbage bytes are refused without a crash.
-    write("pics/bad.png", std::string("\x89PNG\r\n\x1a\nnot really", 19));
+    write("pics/bad.png", std::string("\x89PNG\r\n\x1a\nnot really", 18));
     EXPECT_EQ(TextureCache::instance().addImage("pics/bad.png"), nullptr);
 }
 

@@ -92,7 +92,7 @@ TEST_F(LocalFiles, TeachData) {
     EXPECT_EQ(std::filesystem::file_size(document(FileHelper::kTeachFile)), 4u);
     EXPECT_TRUE(FileHelper::readTeachData(value));
     EXPECT_EQ(value, 1);
-    std::ofstream(document(FileHelper::kTeachFile), std::ios::binary) << "\x00\x00";
+    std::ofstream(document(FileHelper::kTeachFile), std::ios::binary).write("\x00\x00", 2);
     value = 5;
     EXPECT_FALSE(FileHelper::readTeachData(value));
     EXPECT_EQ(value, 5);

@@ -1,6 +1,7 @@
 #pragma once
 // The server end of a game connection for tests, on a loopback port: the client connects
 // through the listen backlog, so a test may accept after constructing the client.
+#include "LoopbackListener.h"
 #include "net/AbstractData.h"
 #include "net/ConnectionServices.h"
 #include "net/ProtocolWriter.h"
@@ -23,14 +24,7 @@ class GamePeer {
 public:
     GamePeer() {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t size = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        ::listen(listener_, 4);
+        port_ = listenOnLoopback(listener_, 4);
     }
     ~GamePeer() {
         closeClient();

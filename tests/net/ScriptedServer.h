@@ -2,6 +2,8 @@
 // A loopback TCP server for tests: it accepts up to a given number of connections one after
 // another and hands each to a script, which may answer in pieces, stall or close. It stops by
 // itself when the test ends or no client comes within a few seconds.
+#include "LoopbackListener.h"
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -27,14 +29,7 @@ public:
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         int one = 1;
         ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t size = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        ::listen(listener_, 8);
+        port_ = listenOnLoopback(listener_, 8);
         thread_ = std::thread([this] { serve(); });
     }
 

@@ -104,8 +104,7 @@ std::unique_ptr<T> received(const Bytes& message, size_t* leftover = nullptr) {
     T* typed = dynamic_cast<T*>(object.get());
     EXPECT_NE(typed, nullptr) << "the factory gave another class";
     if (!typed) return nullptr;
-    object.release();
-    return std::unique_ptr<T>(typed);
+    return std::unique_ptr<T>(static_cast<T*>(object.release()));
 }
 
 /// What the client puts on the wire for a message, unscrambled (head included).

@@ -109,8 +109,8 @@ std::unique_ptr<T> decode(const Bytes& message) {
     EXPECT_EQ(made->length, static_cast<int32_t>(message.size()));
     auto* typed = dynamic_cast<T*>(made.get());
     EXPECT_NE(typed, nullptr);
-    if (typed) made.release();
-    return std::unique_ptr<T>(typed);
+    if (!typed) return nullptr;
+    return std::unique_ptr<T>(static_cast<T*>(made.release()));
 }
 
 /// What the client puts on the wire for a message, descrambled: head and values.

@@ -1,6 +1,7 @@
 // The resource service of the local server against the client's own updater: the pack the
 // build writes is found, downloaded and unpacked; a pack download cut in the middle resumes
 // with a range from the last good chunk; requests are refused outside what the list offers.
+#include "../net/LoopbackListener.h"
 #include "ServerTestSupport.h"
 #include "core/PackMaker.h"
 #include "core/UpdaterSupport.h"
@@ -28,12 +29,7 @@ class Relay {
 public:
     explicit Relay(int target) : target_(target) {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address = loopback(0);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t size = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        ::listen(listener_, 8);
+        port_ = listenOnLoopback(listener_, 8);
         acceptor_ = std::thread([this] { accept(); });
     }
     ~Relay() {

@@ -1,5 +1,6 @@
 // The script driver against a small application defined here: a menu scene whose "Start" item
 // leads to a scene tagged 7 that shows "Done".
+#include "drive/ScriptDriver.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
@@ -9,15 +10,16 @@
 #include "engine/MissingResource.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "host/ScriptDriver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -105,6 +107,14 @@ protected:
         std::istringstream in(text);
         return driver->runScript(in);
     }
+    /// Each line must fail with its reason in the error stream.
+    void expectRefused(std::initializer_list<std::pair<const char*, const char*>> lines) {
+        for (const auto& [line, reason] : lines) {
+            err.str("");
+            EXPECT_NE(script(line), 0) << line;
+            EXPECT_NE(err.str().find(reason), std::string::npos) << line << err.str();
+        }
+    }
 };
 
 TEST_F(DriveTest, TapsTextWaitsForTheSceneAndTakesAShot) {
@@ -150,6 +160,23 @@ TEST_F(DriveTest, FailsOnTimeoutsUnknownCommandsMissingTextAndMissingResources) 
     EXPECT_NE(err.str().find("no/such/picture.png"), std::string::npos);
 }
 
+TEST_F(DriveTest, ALineThatDoesNotFitItsCommandIsRefusedWithTheCommandsShape) {
+    expectRefused({
+        {"tap 10\n", "tap needs X Y: tap 10"},
+        {"frames -1\n", "frames needs a count"},
+        {"pace 0\n", "pace needs a speed-up of 1 or more"},
+        {"server latest 1.9\n", "server needs stop or start"},
+        {"directory latest\n", "directory needs stop, start or latest VERSION"},
+        {"pack newer\n", "pack needs newer, broken, cut or rate and a byte count"},
+        {"pack shrink 10\n", "pack needs newer"},
+        {"tap-until-node 1 2 \"\"\n", "tap-until-node needs X Y NAME"},
+        {"setting language\n", "setting needs KEY VALUE"},
+        {"monkey 5\n", "monkey needs SEED FRAMES [LOG]"},
+        {"ai-hero bosses\n", "ai-hero takes only \"monsters\""},
+        {"tapp 1 2\n", "unknown command: tapp 1 2"},
+    });
+}
+
 TEST_F(DriveTest, StepsRunTheLinesOfAFileBesideTheScriptByPlainNameOnly) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("pq-drive-steps-" + std::to_string(::getpid()));
@@ -184,20 +211,12 @@ TEST_F(DriveTest, HeroCommandsRefuseToRunOutsideABattle) {
 }
 
 TEST_F(DriveTest, FireUntilGameOverTakesItsArmingTapsBeforeItsAimsOnly) {
-    struct Case {
-        const char* line;
-        const char* reason;
-    };
-    for (const Case& c : {
-             Case{"fire-until-game-over tap 405 100\n", "needs DX DY pairs"},
-             Case{"fire-until-game-over tap 405\n", "takes tap X Y before its aims"},
-             Case{"fire-until-game-over tab 405 100 -131 -167\n", "takes tap X Y before its aims"},
-             Case{"fire-until-game-over -131 -167 tap 405 100\n", "needs DX DY pairs"},
-         }) {
-        err.str("");
-        EXPECT_NE(script(c.line), 0) << c.line;
-        EXPECT_NE(err.str().find(c.reason), std::string::npos) << c.line << err.str();
-    }
+    expectRefused({
+        {"fire-until-game-over tap 405 100\n", "needs DX DY pairs"},
+        {"fire-until-game-over tap 405\n", "takes tap X Y before its aims"},
+        {"fire-until-game-over tab 405 100 -131 -167\n", "takes tap X Y before its aims"},
+        {"fire-until-game-over -131 -167 tap 405 100\n", "needs DX DY pairs"},
+    });
 }
 
 TEST_F(DriveTest, PinchHoldsTwoFingersOverFramesWhileTheyMoveApart) {

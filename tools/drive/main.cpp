@@ -1,5 +1,5 @@
 // The script driver: the real client, headless, on a virtual clock.
-#include "host/ScriptDriver.h"
+#include "drive/ScriptDriver.h"
 
 int main(int argc, char** argv) {
     return pq::runDriveTool(argc, argv);

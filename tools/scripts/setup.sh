@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared set-up of ./play and ./check: installs the Debian packages that packages.txt lists
 # and that are missing (with sudo only when not root), then configures and builds a preset.
 set -euo pipefail

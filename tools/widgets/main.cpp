@@ -7,6 +7,7 @@
 // Chinese settings file draws the Chinese sheet.
 #include "base/Clock.h"
 #include "core/WNotifyManager.h"
+#include "drive/ScriptDriver.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Label.h"
@@ -16,7 +17,6 @@
 #include "engine/Scene.h"
 #include "host/LocalServer.h"
 #include "host/Options.h"
-#include "host/ScriptDriver.h"
 #include "host/Startup.h"
 #include "ui/Input.h"
 #include "ui/PercentFrame.h"

@@ -130,7 +130,8 @@ bool PlayerGetPlayerSkillOk::onIsPropFull() const {
 
 void PlayerGetPlayerInfoOk::tranferToAccountRoleActorLoginOk(
     AccountRoleActorLoginOk& record) const {
-    static_cast<pq::PlayerRecordFields&>(record) = *this;
+    // The record's shared fields only; the rest of each stays its own.
+    static_cast<pq::PlayerRecordFields&>(record) = *this; // NOLINT(cppcoreguidelines-slicing)
     record.value43 = value41;
     record.vipMark = vipMark;
     record.vipDaysLeft = vipDaysLeft;

@@ -20,7 +20,8 @@ constexpr int32_t kPromotionOffset = 10;
 
 void TrateGetShopListOk::clone(const TrateGetShopListOk* other) {
     if (other == nullptr || other == this) return;
-    const AbstractData head = *this;
+    // Only the head is kept, to be put back over the copy.
+    const AbstractData head = *this; // NOLINT(cppcoreguidelines-slicing)
     static_cast<TrateGetShopListOk&>(*this) = *other;
     static_cast<AbstractData&>(*this) = head;
 }

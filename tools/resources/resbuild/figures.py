@@ -17,7 +17,7 @@ and opacity that a frame uses (Placement.scale and Placement.alpha; the builder 
 import math
 
 from .art import Svg, circle, ellipse, fmt, path, polygon, rrect, star_points
-from .rigs import DRAWERS, drawer
+from .rigs import drawer
 from .templates import draw_icon
 
 # ----- drawers of monsters ----------------------------------------------------------------------

@@ -6,9 +6,7 @@ The island is drawn in the hub's coordinates: the picture is 1136 x 720 and its 
 88 px left of the screen, its top 40 px above it, so screen point (x, y) (y up) is picture
 point (x + 88, 680 - y). The buildings stand where the hub places them."""
 
-import math
-
-from .art import Svg, circle, ellipse, fmt, group, path, polygon, rrect
+from .art import Svg, circle, ellipse, fmt, path, polygon, rrect
 from .rigs import drawer
 from .templates import _palm, caption_text, draw_icon, gloss, outline_width, star_points, template
 

@@ -22,10 +22,8 @@ build checks. Craters are lines of resources/maps/craters.txt:
     crater NAME radius=R burn=B     mask a disc of radius R, a scorched rim out to B
 """
 
-import io
 import json
 import math
-import os
 import random
 import shlex
 import struct

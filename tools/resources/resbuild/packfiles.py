@@ -13,7 +13,7 @@ import zipfile
 from PIL import Image
 
 from .errors import SourceError
-from .plists import sheet_plist, write_plist
+from .plists import write_plist
 
 DEFAULT_SCRAMBLER_KEY = "lanternfig"
 

@@ -1,4 +1,4 @@
-#include "host/ScriptDriver.h"
+#include "drive/ScriptDriver.h"
 
 #include "base/Clock.h"
 #include "base/Random.h"
@@ -857,317 +857,403 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
     return findings == 0;
 }
 
+struct ScriptDriver::Args {
+    const Command& command;
+    const std::string& line;
+    /// Everything after the command, trimmed.
+    std::string rest;
+    /// The same, word by word.
+    std::istringstream words;
+    Args(const Command& command, const std::string& line, std::string rest)
+        : command(command), line(line), rest(std::move(rest)), words(this->rest) {}
+    /// Reads the next words into `values`; false when one is missing or does not fit.
+    template <class... T>
+    bool read(T&... values) {
+        return bool((words >> ... >> values));
+    }
+    /// What is left after the words read so far.
+    std::string remainder() {
+        std::string left;
+        std::getline(words >> std::ws, left);
+        return left;
+    }
+};
+
+bool ScriptDriver::bad(const Args& args, std::string_view why) {
+    err_ << "line " << lineNumber_ << ": ";
+    if (why.empty())
+        err_ << args.command.name << " needs " << args.command.shape;
+    else
+        err_ << why;
+    err_ << ": " << args.line << "\n";
+    return false;
+}
+
+const ScriptDriver::Command ScriptDriver::kCommands[] = {
+    {"tap", "X Y",
+     [](ScriptDriver& d, Args& a) {
+         float x, y;
+         return a.read(x, y) ? d.tap(x, y) : d.bad(a);
+     }},
+    {"tap-text", "TEXT", [](ScriptDriver& d, Args& a) { return d.tapText(unquote(a.rest)); }},
+    {"tap-item", "TAG",
+     [](ScriptDriver& d, Args& a) {
+         int tag;
+         return a.read(tag) ? d.tapItem(tag) : d.bad(a);
+     }},
+    {"drag", "X1 Y1 X2 Y2",
+     [](ScriptDriver& d, Args& a) {
+         float x1, y1, x2, y2;
+         return a.read(x1, y1, x2, y2) ? d.drag(x1, y1, x2, y2) : d.bad(a);
+     }},
+    {"pinch", "X Y SPREAD",
+     [](ScriptDriver& d, Args& a) {
+         float x, y, spread;
+         return a.read(x, y, spread) ? d.pinch(x, y, spread) : d.bad(a);
+     }},
+    {"type", "TEXT",
+     [](ScriptDriver& d, Args& a) {
+         d.type(unquote(a.rest));
+         return true;
+     }},
+    {"frames", "a count",
+     [](ScriptDriver& d, Args& a) {
+         int n;
+         if (!a.read(n) || n < 0) return d.bad(a);
+         for (int i = 0; i < n && !eng::Director::instance().ended(); ++i)
+             d.frame();
+         return true;
+     }},
+    {"wait-scene", "TAG",
+     [](ScriptDriver& d, Args& a) {
+         int tag;
+         return a.read(tag) ? d.waitScene(tag) : d.bad(a);
+     }},
+    {"wait-text", "TEXT", [](ScriptDriver& d, Args& a) { return d.waitText(unquote(a.rest)); }},
+    {"wait-node", "NAME", [](ScriptDriver& d, Args& a) { return d.waitNode(unquote(a.rest)); }},
+    {"wait-gone", "NAME", [](ScriptDriver& d, Args& a) { return d.waitGone(unquote(a.rest)); }},
+    {"shot", "FILE.png",
+     [](ScriptDriver& d, Args& a) { return a.rest.empty() ? d.bad(a) : d.shot(unquote(a.rest)); }},
+    {"tree", "",
+     [](ScriptDriver& d, Args&) {
+         d.tree();
+         return true;
+     }},
+    {"stats", "",
+     [](ScriptDriver& d, Args&) {
+         d.stats();
+         return true;
+     }},
+    {"setting", "KEY VALUE",
+     [](ScriptDriver& d, Args& a) {
+         std::string key;
+         if (!a.read(key)) return d.bad(a);
+         const std::string value = a.remainder();
+         return value.empty() ? d.bad(a) : d.setting(key, unquote(value));
+     }},
+    {"relaunch", "", [](ScriptDriver& d, Args&) { return d.relaunch(); }},
+    {"server", "stop or start",
+     [](ScriptDriver& d, Args& a) {
+         std::string action;
+         a.read(action);
+         if (action != "stop" && action != "start") return d.bad(a);
+         return d.serverCommand("server", action, "");
+     }},
+    {"directory", "stop, start or latest VERSION",
+     [](ScriptDriver& d, Args& a) {
+         std::string action, version;
+         a.read(action, version);
+         const bool latest = action == "latest" && !version.empty();
+         if (action != "stop" && action != "start" && !latest) return d.bad(a);
+         return d.serverCommand("directory", action, version);
+     }},
+    {"pack", "newer, broken, cut or rate and a byte count",
+     [](ScriptDriver& d, Args& a) {
+         std::string action;
+         long long bytes = -1;
+         if (!a.read(action, bytes) || bytes < 0 ||
+             (action != "newer" && action != "broken" && action != "cut" && action != "rate"))
+             return d.bad(a);
+         return d.packCommand(action, bytes);
+     }},
+    {"pace", "a speed-up of 1 or more",
+     [](ScriptDriver& d, Args& a) {
+         int64_t n;
+         if (!a.read(n) || n < 1) return d.bad(a);
+         d.maxSpeedup_ = n;
+         // The pacing measures from here on.
+         d.realStartMs_ = -1;
+         return true;
+     }},
+    {"digest", "FILE",
+     [](ScriptDriver& d, Args& a) {
+         if (a.rest.empty()) return d.bad(a);
+         d.digestFile_ = unquote(a.rest);
+         return true;
+     }},
+    {"wait-round", "N",
+     [](ScriptDriver& d, Args& a) {
+         int round;
+         return a.read(round) ? d.waitRound(round) : d.bad(a);
+     }},
+    {"tap-until-scene", "X Y TAG",
+     [](ScriptDriver& d, Args& a) {
+         float x, y;
+         int tag;
+         return a.read(x, y, tag) ? d.tapUntil(x, y, tag, "") : d.bad(a);
+     }},
+    {"tap-until-node", "X Y NAME",
+     [](ScriptDriver& d, Args& a) {
+         float x, y;
+         if (!a.read(x, y)) return d.bad(a);
+         const std::string name = unquote(a.remainder());
+         return name.empty() ? d.bad(a) : d.tapUntil(x, y, 0, name);
+     }},
+    {"lag", "SEED PERCENT MS (a percent of 0 to 100)",
+     [](ScriptDriver& d, Args& a) {
+         int64_t seed;
+         int percent, mostMs;
+         if (!a.read(seed, percent, mostMs) || percent < 0 || percent > 100 || mostMs < 0)
+             return d.bad(a);
+         d.lagDice_.seed48(uint64_t(seed));
+         d.lagPercent_ = mostMs > 0 ? percent : 0;
+         d.lagMostMs_ = mostMs;
+         return true;
+     }},
+    {"wait-real", "SECONDS",
+     [](ScriptDriver& d, Args& a) {
+         int seconds;
+         if (!a.read(seconds) || seconds < 0) return d.bad(a);
+         d.waitRealMs_ = int64_t(seconds) * 1000;
+         return true;
+     }},
+    {"wait-own-turn", "", [](ScriptDriver& d, Args&) { return d.waitTurn(true); }},
+    {"wait-rival-turn", "", [](ScriptDriver& d, Args&) { return d.waitTurn(false); }},
+    {"wait-game-over", "", [](ScriptDriver& d, Args&) { return d.waitGameOver(); }},
+    {"aim", "DX DY [FILE.png]",
+     [](ScriptDriver& d, Args& a) {
+         float dx, dy, x, y;
+         if (!a.read(dx, dy)) return d.bad(a);
+         if (!d.ownHeroFor("aim", x, y)) return false;
+         std::string file;
+         a.read(file);
+         return d.drag(x, y, x + dx, y + dy, unquote(file));
+     }},
+    {"hold-hero", "DX DY FRAMES",
+     [](ScriptDriver& d, Args& a) {
+         float dx, dy, x, y;
+         int frames;
+         if (!a.read(dx, dy, frames) || frames < 0) return d.bad(a);
+         return d.ownHeroFor("hold-hero", x, y) && d.hold(x + dx, y + dy, frames);
+     }},
+    {"fire-until-game-over", "[tap X Y ...] DX DY [DX DY ...]",
+     [](ScriptDriver& d, Args& a) {
+         // Taps first (the bottom bar's skills to arm at every turn), then the aims.
+         std::vector<std::pair<float, float>> taps, aims;
+         float dx, dy;
+         std::string word;
+         while (a.words >> std::ws && a.words.peek() == 't' && a.read(word)) {
+             if (word != "tap" || !a.read(dx, dy))
+                 return d.bad(a, "fire-until-game-over takes tap X Y before its aims");
+             taps.emplace_back(dx, dy);
+         }
+         while (a.read(dx, dy))
+             aims.emplace_back(dx, dy);
+         if (aims.empty() || !(a.words >> std::ws).eof())
+             return d.bad(a, "fire-until-game-over needs DX DY pairs");
+         return d.fireUntilGameOver(taps, aims);
+     }},
+    {"ai-hero", "[monsters]",
+     [](ScriptDriver& d, Args& a) {
+         if (!a.rest.empty() && a.rest != "monsters")
+             return d.bad(a, "ai-hero takes only \"monsters\"");
+         d.aiHero_ = true;
+         d.aiAtMonsters_ = a.rest == "monsters";
+         return true;
+     }},
+    {"battle-stats", "",
+     [](ScriptDriver& d, Args&) {
+         d.battleStats();
+         return true;
+     }},
+    {"outcome", "FILE",
+     [](ScriptDriver& d, Args& a) {
+         if (a.rest.empty()) return d.bad(a);
+         d.outcomeFile_ = unquote(a.rest);
+         return true;
+     }},
+    {"steps", "NAME",
+     [](ScriptDriver& d, Args& a) {
+         std::string name;
+         return a.read(name) ? d.runSteps(name) : d.bad(a);
+     }},
+    {"monkey", "SEED FRAMES [LOG]",
+     [](ScriptDriver& d, Args& a) {
+         uint64_t seed;
+         int64_t frames;
+         if (!a.read(seed, frames) || frames < 0) return d.bad(a);
+         std::string file;
+         a.read(file);
+         return d.monkey(seed, frames, unquote(file));
+     }},
+};
+
 bool ScriptDriver::run(const std::string& raw) {
     ++lineNumber_;
-    std::string line = trim(raw);
+    const std::string line = trim(raw);
     if (line.empty() || line[0] == '#') return true;
     std::istringstream in(line);
-    std::string command;
-    in >> command;
-    std::string rest;
+    std::string name, rest;
+    in >> name;
     std::getline(in, rest);
-    rest = trim(rest);
-    std::istringstream args(rest);
-    auto bad = [&](const char* why) {
-        err_ << "line " << lineNumber_ << ": " << why << ": " << line << "\n";
+    for (const Command& command : kCommands)
+        if (command.name == name) {
+            Args args(command, line, trim(rest));
+            return command.run(*this, args);
+        }
+    err_ << "line " << lineNumber_ << ": unknown command: " << line << "\n";
+    return false;
+}
+
+bool ScriptDriver::tapText(const std::string& text) {
+    eng::Node* found = findText(eng::Director::instance().runningScene(), text);
+    if (!found || !shownOnScreen(found)) {
+        err_ << "line " << lineNumber_ << ": no visible text \"" << text << "\"\n";
+        return false;
+    }
+    eng::Node* target = found;
+    for (eng::Node* p = found; p; p = p->parent())
+        if (dynamic_cast<eng::MenuItem*>(p)) {
+            target = p;
+            break;
+        }
+    eng::Rect box = worldBox(target);
+    return tap(box.midX(), box.midY());
+}
+
+bool ScriptDriver::tapItem(int tag) {
+    eng::Director& d = eng::Director::instance();
+    eng::MenuItem* item = nullptr;
+    auto shown = [&] {
+        item = findMenuItem(d.runningScene(), tag);
+        return item && centreOnScreen(item);
+    };
+    if (!waitUntil(shown)) {
+        err_ << "line " << lineNumber_ << ": no menu item " << tag << " on screen\n";
+        return false;
+    }
+    eng::Rect box = worldBox(item);
+    return tap(box.midX(), box.midY());
+}
+
+void ScriptDriver::type(const std::string& text) {
+    eng::Director& d = eng::Director::instance();
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string part = text.substr(start, nl == std::string::npos ? nl : nl - start);
+        if (!part.empty()) d.queueText(part);
+        if (nl == std::string::npos) break;
+        d.queueReturn();
+        start = nl + 1;
+    }
+    frame();
+}
+
+bool ScriptDriver::tapUntil(float x, float y, int tag, const std::string& name) {
+    const bool scene = name.empty();
+    eng::Director& d = eng::Director::instance();
+    int sinceTap = kTapInterval;
+    auto arrived = [&] {
+        if (scene ? d.runningScene() && d.runningScene()->tag() == tag
+                  : findNode(d.runningScene(), name) != nullptr)
+            return true;
+        if (++sinceTap >= kTapInterval) {
+            sinceTap = 0;
+            tap(x, y);
+        }
         return false;
     };
-    if (command == "tap") {
+    // As long as a wait for a battle's end: a fight may stand between the taps.
+    for (int i = 0; i < (scene ? 1 : 100); ++i)
+        if (waitUntil(arrived)) return true;
+    err_ << "line " << lineNumber_ << ": " << (scene ? "tap-until-scene " : "tap-until-node ")
+         << (scene ? std::to_string(tag) : name) << " timed out\n";
+    return false;
+}
+
+bool ScriptDriver::waitRound(int round) {
+    for (int i = 0; i < 10; ++i)
+        if (waitUntil([&] { return battleRound() >= round; })) return true;
+    err_ << "line " << lineNumber_ << ": wait-round " << round << " timed out (round "
+         << battleRound() << ")\n";
+    return false;
+}
+
+bool ScriptDriver::waitGameOver() {
+    for (int i = 0; i < 100; ++i)
+        if (waitUntil([&] {
+                BattleField* field = runningBattle();
+                return field && field->m_gameOver;
+            }))
+            return true;
+    err_ << "line " << lineNumber_ << ": wait-game-over timed out (round " << battleRound()
+         << ")\n";
+    return false;
+}
+
+bool ScriptDriver::waitTurn(bool own) {
+    for (int i = 0; i < 10; ++i)
+        if (waitUntil([&] { return own ? ownTurnOpen() : rivalTurn(); })) return true;
+    err_ << "line " << lineNumber_ << ": " << (own ? "wait-own-turn" : "wait-rival-turn")
+         << " timed out (round " << battleRound() << ")\n";
+    return false;
+}
+
+bool ScriptDriver::ownHeroFor(std::string_view command, float& x, float& y) {
+    if (ownHeroCentre(x, y)) return true;
+    err_ << "line " << lineNumber_ << ": " << command << " needs the own hero in a battle\n";
+    return false;
+}
+
+bool ScriptDriver::fireUntilGameOver(const std::vector<std::pair<float, float>>& taps,
+                                     const std::vector<std::pair<float, float>>& aims) {
+    auto decided = [&] {
+        BattleField* field = runningBattle();
+        return field && field->m_gameOver;
+    };
+    // The own turns one after another, each aimed at the next of the pairs, round and round.
+    for (size_t turn = 0; !decided(); ++turn) {
+        bool open = false;
+        for (int i = 0; i < 100 && !open && !decided(); ++i)
+            open = waitUntil([&] { return decided() || ownTurnOpen(); });
+        if (decided()) break;
         float x, y;
-        if (!(args >> x >> y)) return bad("tap needs X Y");
-        return tap(x, y);
-    }
-    if (command == "tap-text") {
-        std::string text = unquote(rest);
-        eng::Node* found = findText(eng::Director::instance().runningScene(), text);
-        if (!found || !shownOnScreen(found)) {
-            err_ << "line " << lineNumber_ << ": no visible text \"" << text << "\"\n";
+        if (!open || !ownHeroCentre(x, y)) {
+            err_ << "line " << lineNumber_ << ": fire-until-game-over: no own turn came (round "
+                 << battleRound() << ")\n";
             return false;
         }
-        eng::Node* target = found;
-        for (eng::Node* p = found; p; p = p->parent())
-            if (dynamic_cast<eng::MenuItem*>(p)) {
-                target = p;
-                break;
-            }
-        eng::Rect box = worldBox(target);
-        return tap(box.midX(), box.midY());
-    }
-    if (command == "tap-item") {
-        int tag;
-        if (!(args >> tag)) return bad("tap-item needs a tag");
-        eng::Director& d = eng::Director::instance();
-        eng::MenuItem* item = nullptr;
-        auto shown = [&] {
-            item = findMenuItem(d.runningScene(), tag);
-            return item && centreOnScreen(item);
-        };
-        if (!waitUntil(shown)) {
-            err_ << "line " << lineNumber_ << ": no menu item " << tag << " on screen\n";
+        // The bottom bar slides up with the turn before its buttons take a touch.
+        if (!taps.empty())
+            for (int i = 0; i < kArmFrames; ++i)
+                frame();
+        for (const auto& [tx, ty] : taps) {
+            tap(tx, ty);
+            for (int i = 0; i < kArmTapFrames; ++i)
+                frame();
+        }
+        if (!taps.empty() && !ownHeroCentre(x, y)) {
+            err_ << "line " << lineNumber_ << ": fire-until-game-over: no own hero after "
+                 << "arming (round " << battleRound() << ")\n";
             return false;
         }
-        eng::Rect box = worldBox(item);
-        return tap(box.midX(), box.midY());
+        const auto [ax, ay] = aims[turn % aims.size()];
+        if (!drag(x, y, x + ax, y + ay, "")) return false;
+        // Out of the turn before the next is looked for.
+        waitUntil([&] { return decided() || !ownTurnOpen(); });
     }
-    if (command == "drag") {
-        float x1, y1, x2, y2;
-        if (!(args >> x1 >> y1 >> x2 >> y2)) return bad("drag needs X1 Y1 X2 Y2");
-        return drag(x1, y1, x2, y2);
-    }
-    if (command == "pinch") {
-        float x, y, spread;
-        if (!(args >> x >> y >> spread)) return bad("pinch needs X Y SPREAD");
-        return pinch(x, y, spread);
-    }
-    if (command == "type") {
-        std::string text = unquote(rest);
-        eng::Director& d = eng::Director::instance();
-        size_t start = 0;
-        while (start <= text.size()) {
-            size_t nl = text.find('\n', start);
-            std::string part = text.substr(start, nl == std::string::npos ? nl : nl - start);
-            if (!part.empty()) d.queueText(part);
-            if (nl == std::string::npos) break;
-            d.queueReturn();
-            start = nl + 1;
-        }
-        frame();
-        return true;
-    }
-    if (command == "frames") {
-        int n;
-        if (!(args >> n) || n < 0) return bad("frames needs a count");
-        for (int i = 0; i < n && !eng::Director::instance().ended(); ++i)
-            frame();
-        return true;
-    }
-    if (command == "wait-scene") {
-        int tag;
-        if (!(args >> tag)) return bad("wait-scene needs a tag");
-        return waitScene(tag);
-    }
-    if (command == "wait-text") return waitText(unquote(rest));
-    if (command == "wait-node") return waitNode(unquote(rest));
-    if (command == "wait-gone") return waitGone(unquote(rest));
-    if (command == "pace") {
-        int64_t n;
-        if (!(args >> n) || n < 1) return bad("pace needs a speed-up of 1 or more");
-        maxSpeedup_ = n;
-        // The pacing measures from here on.
-        realStartMs_ = -1;
-        return true;
-    }
-    if (command == "lag") {
-        int64_t seed;
-        int percent, mostMs;
-        if (!(args >> seed >> percent >> mostMs) || percent < 0 || percent > 100 || mostMs < 0)
-            return bad("lag needs SEED PERCENT MS (a percent of 0 to 100)");
-        lagDice_.seed48(uint64_t(seed));
-        lagPercent_ = mostMs > 0 ? percent : 0;
-        lagMostMs_ = mostMs;
-        return true;
-    }
-    if (command == "digest") {
-        if (rest.empty()) return bad("digest needs a file");
-        digestFile_ = unquote(rest);
-        return true;
-    }
-    if (command == "battle-stats") {
-        battleStats();
-        return true;
-    }
-    if (command == "ai-hero") {
-        if (!rest.empty() && rest != "monsters") return bad("ai-hero takes only \"monsters\"");
-        aiHero_ = true;
-        aiAtMonsters_ = rest == "monsters";
-        return true;
-    }
-    if (command == "outcome") {
-        if (rest.empty()) return bad("outcome needs a file");
-        outcomeFile_ = unquote(rest);
-        return true;
-    }
-    if (command == "tap-until-scene" || command == "tap-until-node") {
-        const bool scene = command == "tap-until-scene";
-        float x, y;
-        int tag = 0;
-        std::string name;
-        if (!(args >> x >> y) || (scene && !(args >> tag)))
-            return bad(scene ? "tap-until-scene needs X Y TAG" : "tap-until-node needs X Y NAME");
-        if (!scene) {
-            std::getline(args >> std::ws, name);
-            name = unquote(name);
-            if (name.empty()) return bad("tap-until-node needs X Y NAME");
-        }
-        eng::Director& d = eng::Director::instance();
-        int sinceTap = kTapInterval;
-        auto arrived = [&] {
-            if (scene ? d.runningScene() && d.runningScene()->tag() == tag
-                      : findNode(d.runningScene(), name) != nullptr)
-                return true;
-            if (++sinceTap >= kTapInterval) {
-                sinceTap = 0;
-                tap(x, y);
-            }
-            return false;
-        };
-        // As long as a wait for a battle's end: a fight may stand between the taps.
-        for (int i = 0; i < (scene ? 1 : 100); ++i)
-            if (waitUntil(arrived)) return true;
-        err_ << "line " << lineNumber_ << ": " << command << " "
-             << (scene ? std::to_string(tag) : name) << " timed out\n";
-        return false;
-    }
-    if (command == "wait-real") {
-        int seconds;
-        if (!(args >> seconds) || seconds < 0) return bad("wait-real needs seconds");
-        waitRealMs_ = int64_t(seconds) * 1000;
-        return true;
-    }
-    if (command == "wait-round") {
-        int round;
-        if (!(args >> round)) return bad("wait-round needs a round");
-        for (int i = 0; i < 10; ++i)
-            if (waitUntil([&] { return battleRound() >= round; })) return true;
-        err_ << "line " << lineNumber_ << ": wait-round " << round << " timed out (round "
-             << battleRound() << ")\n";
-        return false;
-    }
-    if (command == "wait-game-over") {
-        for (int i = 0; i < 100; ++i)
-            if (waitUntil([&] {
-                    BattleField* field = runningBattle();
-                    return field && field->m_gameOver;
-                }))
-                return true;
-        err_ << "line " << lineNumber_ << ": wait-game-over timed out (round " << battleRound()
-             << ")\n";
-        return false;
-    }
-    if (command == "wait-own-turn" || command == "wait-rival-turn") {
-        const bool own = command == "wait-own-turn";
-        for (int i = 0; i < 10; ++i)
-            if (waitUntil([&] { return own ? ownTurnOpen() : rivalTurn(); })) return true;
-        err_ << "line " << lineNumber_ << ": " << command << " timed out (round " << battleRound()
-             << ")\n";
-        return false;
-    }
-    if (command == "aim" || command == "hold-hero") {
-        float dx, dy;
-        int frames = 0;
-        if (!(args >> dx >> dy) || (command == "hold-hero" && (!(args >> frames) || frames < 0)))
-            return bad(command == "aim" ? "aim needs DX DY" : "hold-hero needs DX DY FRAMES");
-        float x, y;
-        if (!ownHeroCentre(x, y)) {
-            err_ << "line " << lineNumber_ << ": " << command
-                 << " needs the own hero in a battle\n";
-            return false;
-        }
-        std::string file;
-        if (command == "aim") args >> file;
-        return command == "aim" ? drag(x, y, x + dx, y + dy, unquote(file))
-                                : hold(x + dx, y + dy, frames);
-    }
-    if (command == "fire-until-game-over") {
-        // Taps first (the bottom bar's skills to arm at every turn), then the aims.
-        std::vector<std::pair<float, float>> taps, aims;
-        float dx, dy;
-        std::string word;
-        while (args >> std::ws && args.peek() == 't' && args >> word) {
-            if (word != "tap" || !(args >> dx >> dy))
-                return bad("fire-until-game-over takes tap X Y before its aims");
-            taps.emplace_back(dx, dy);
-        }
-        while (args >> dx >> dy)
-            aims.emplace_back(dx, dy);
-        if (aims.empty() || !(args >> std::ws).eof())
-            return bad("fire-until-game-over needs DX DY pairs");
-        auto decided = [&] {
-            BattleField* field = runningBattle();
-            return field && field->m_gameOver;
-        };
-        // The own turns one after another, each aimed at the next of the pairs, round and round.
-        for (size_t turn = 0; !decided(); ++turn) {
-            bool open = false;
-            for (int i = 0; i < 100 && !open && !decided(); ++i)
-                open = waitUntil([&] { return decided() || ownTurnOpen(); });
-            if (decided()) break;
-            float x, y;
-            if (!open || !ownHeroCentre(x, y)) {
-                err_ << "line " << lineNumber_ << ": fire-until-game-over: no own turn came (round "
-                     << battleRound() << ")\n";
-                return false;
-            }
-            // The bottom bar slides up with the turn before its buttons take a touch.
-            if (!taps.empty())
-                for (int i = 0; i < kArmFrames; ++i)
-                    frame();
-            for (const auto& [tx, ty] : taps) {
-                tap(tx, ty);
-                for (int i = 0; i < kArmTapFrames; ++i)
-                    frame();
-            }
-            if (!taps.empty() && !ownHeroCentre(x, y)) {
-                err_ << "line " << lineNumber_ << ": fire-until-game-over: no own hero after "
-                     << "arming (round " << battleRound() << ")\n";
-                return false;
-            }
-            const auto [ax, ay] = aims[turn % aims.size()];
-            if (!drag(x, y, x + ax, y + ay, "")) return false;
-            // Out of the turn before the next is looked for.
-            waitUntil([&] { return decided() || !ownTurnOpen(); });
-        }
-        return true;
-    }
-    if (command == "monkey") {
-        uint64_t seed;
-        int64_t frames;
-        std::string file;
-        if (!(args >> seed >> frames) || frames < 0) return bad("monkey needs SEED FRAMES");
-        args >> file;
-        return monkey(seed, frames, unquote(file));
-    }
-    if (command == "shot") {
-        if (rest.empty()) return bad("shot needs a file");
-        return shot(unquote(rest));
-    }
-    if (command == "tree") {
-        tree();
-        return true;
-    }
-    if (command == "stats") {
-        stats();
-        return true;
-    }
-    if (command == "setting") {
-        std::string key, value;
-        if (!(args >> key) || !std::getline(args >> std::ws, value) || value.empty())
-            return bad("setting needs KEY VALUE");
-        return setting(key, unquote(value));
-    }
-    if (command == "relaunch") return relaunch();
-    if (command == "steps") {
-        std::string name;
-        if (!(args >> name)) return bad("steps needs NAME");
-        return runSteps(name);
-    }
-    if (command == "server" || command == "directory") {
-        std::string action, value;
-        args >> action >> value;
-        const bool latest = command == "directory" && action == "latest" && !value.empty();
-        if (action != "stop" && action != "start" && !latest)
-            return bad("needs stop or start (or, for the directory, latest VERSION)");
-        return serverCommand(command, action, value);
-    }
-    if (command == "pack") {
-        std::string action;
-        long long bytes = -1;
-        if (!(args >> action >> bytes) || bytes < 0 ||
-            (action != "newer" && action != "broken" && action != "cut" && action != "rate"))
-            return bad("pack needs newer, broken, cut or rate and a byte count");
-        return packCommand(action, bytes);
-    }
-    return bad("unknown command");
+    return true;
 }
 
 void ScriptDriver::recordFailure() {

@@ -91,6 +91,8 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pq {
@@ -125,6 +127,20 @@ public:
     void frame();
 
 private:
+    /// The words after a line's command.
+    struct Args;
+    /// A script command: its name, the shape of its arguments (what the error shows when a
+    /// line does not fit it) and what it does.
+    struct Command {
+        std::string_view name;
+        std::string_view shape;
+        bool (*run)(ScriptDriver& driver, Args& args);
+    };
+    /// Every command, in the order of the list above.
+    static const Command kCommands[];
+    /// Reports a line whose arguments do not fit its command: the command's shape, or `why`.
+    bool bad(const Args& args, std::string_view why = {});
+
     std::filesystem::path shotFolder_;
     std::filesystem::path scriptFolder_;
     /// How deep `steps` files run inside each other.
@@ -146,6 +162,22 @@ private:
     bool waitText(const std::string& text);
     bool waitNode(const std::string& name);
     bool waitGone(const std::string& name);
+    bool tapText(const std::string& text);
+    /// Waits for a visible menu item with `tag` and taps it.
+    bool tapItem(int tag);
+    void type(const std::string& text);
+    /// Taps (x, y) once a second until the running scene is `tag` (`tap-until-scene`) or, when
+    /// `name` is given, until a visible node describes itself as `name`.
+    bool tapUntil(float x, float y, int tag, const std::string& name);
+    bool waitRound(int round);
+    bool waitGameOver();
+    /// Waits for the own turn, or with `own` false for another fighter's.
+    bool waitTurn(bool own);
+    /// The own hero's centre for `command`; false, with the reason, outside a battle.
+    bool ownHeroFor(std::string_view command, float& x, float& y);
+    /// At each own turn until the battle is decided: the taps, then the next of the aims.
+    bool fireUntilGameOver(const std::vector<std::pair<float, float>>& taps,
+                           const std::vector<std::pair<float, float>>& aims);
     /// Runs frames until `done` holds; false when the wait ran out.
     bool waitUntil(const std::function<bool()>& done);
     bool shot(const std::string& file);
