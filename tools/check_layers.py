@@ -38,6 +38,9 @@ def layer_of(path):
 
 # A subscription by a written-out number, in either place of the pair.
 RAW_PAIR = re.compile(r"RegistryNetCallback\(\s*(?:\d|[^,()]*,\s*\d)")
+# The frame's calls by pair, which only the frame itself and the layers below it make: a screen
+# above the frame subscribes, ends or looks up a subscription by the reply's type.
+NAMED_PAIR = re.compile(r"\b(?:(?:Un)?RegistryNetCallback|getIsRegistryNetCallBack)\s*\(")
 
 
 def raw_pair_subscriptions(root):
@@ -46,10 +49,15 @@ def raw_pair_subscriptions(root):
     for source in sorted(root.glob("src/**/*")):
         if source.suffix not in (".h", ".cpp"):
             continue
+        layer = layer_of(source.relative_to(root / "src"))
+        screen = layer is not None and RANK[layer] > RANK["ui"]
         for number, line in enumerate(source.read_text(errors="replace").splitlines(), 1):
             if RAW_PAIR.search(line):
                 faults.append(f"{source.relative_to(root)}:{number}: subscribes by a written pair; "
                               "use on<Reply>")
+            elif screen and not line.lstrip().startswith("//") and NAMED_PAIR.search(line):
+                faults.append(f"{source.relative_to(root)}:{number}: a screen subscribes by a "
+                              "pair; use on<Reply> (or off, isSubscribed, lend)")
     return faults
 
 

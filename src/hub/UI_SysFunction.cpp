@@ -53,8 +53,6 @@ constexpr int kFriendsHintTags[] = {3, 4};
 constexpr int kGuideBubbleTag = 100;
 constexpr Size kFlashSize{90, 70};
 constexpr int kGuideZOrder = 3;
-/// Friend-list answers the items button stops listening to (the information panel takes them).
-constexpr int kFriendMain = 27, kFriendInfoSub = 20, kFriendTakeSub = 4;
 /// The task-status push's state that means a task became ready.
 constexpr int kTaskReady = 2;
 
@@ -301,8 +299,9 @@ void UI_SysFunction::OnCkickFunction(MenuItem* sender) {
                 g.teachStep = kItemsDone;
             }
         }
-        UnRegistryNetCallback(kFriendMain, kFriendInfoSub);
-        UnRegistryNetCallback(kFriendMain, kFriendTakeSub);
+        // The own information panel takes the add-friend answers.
+        off<FriendAddFriend>();
+        off<FriendAddFriendOk>();
         break;
     case Friends:
         if (g.friendOrigin == kFriendGuideShown) g.friendOrigin = kFriendGuidePressed;

@@ -125,7 +125,6 @@ void ItemBagFrame::askPage(int32_t page) {
     auto ask = std::make_unique<PlayerGetStoreEquipment>();
     ask->storeType = tabCode_;
     ask->page = page;
-    RegistryNetCallback(PlayerGetStoreEquipmentOk::kMain, PlayerGetStoreEquipmentOk::kSub);
     Send(std::move(ask), true, true);
 }
 
@@ -220,7 +219,6 @@ bool ItemBagFrame::openGiftBag(int32_t itemId, int32_t needLevel) {
     }
     NetSocketConnection* connection = WKVT_GLOBAL.getConnection();
     if (!connection) return false;
-    RegistryNetCallback(SpreeGetGiftOk::kMain, SpreeGetGiftOk::kSub);
     WNotifyManager::shareNotifyManager()->SendNotifyToShow(kLoadingText, WNotifyManager::kLoading);
     auto ask = std::make_unique<SpreeGetGift>();
     ask->itemId = itemId;
@@ -229,7 +227,6 @@ bool ItemBagFrame::openGiftBag(int32_t itemId, int32_t needLevel) {
 }
 
 void ItemBagFrame::askSkillList() {
-    RegistryNetCallback(StrengthenSendSkillList::kMain, StrengthenSendSkillList::kSub);
     Send(std::make_unique<StrengthenGetSkillList>(), true, true);
 }
 

@@ -81,6 +81,28 @@ void Layer_Frame::dropTyped(int main, int sub) {
     std::erase_if(typed_, [&](const Typed& t) { return t.main == main && t.sub == sub; });
 }
 
+bool Layer_Frame::lendPair(int main, int sub) {
+    const bool held = getIsRegistryNetCallBack(main, sub);
+    for (auto t = typed_.begin(); t != typed_.end(); ++t)
+        if (t->main == main && t->sub == sub) {
+            std::erase_if(lent_, [&](const Typed& l) { return l.main == main && l.sub == sub; });
+            lent_.push_back(std::move(*t));
+            typed_.erase(t);
+            break;
+        }
+    UnRegistryNetCallback(main, sub);
+    return held;
+}
+
+void Layer_Frame::takeBackPair(int main, int sub) {
+    auto lent = std::find_if(lent_.begin(), lent_.end(),
+                             [&](const Typed& l) { return l.main == main && l.sub == sub; });
+    if (lent == lent_.end()) return RegistryNetCallback(main, sub);
+    std::shared_ptr<TypedHandler> handler = std::move(lent->handler);
+    lent_.erase(lent);
+    subscribe(main, sub, std::move(handler));
+}
+
 void Layer_Frame::RegistryNetCallback(int main, int sub) {
     NetSocketConnection* connection = pq::ui::connection();
     if (!connection) return;
@@ -102,6 +124,7 @@ void Layer_Frame::UnRegistryNetCallback(int main, int sub) {
 
 void Layer_Frame::ClearRegistry() {
     typed_.clear();
+    lent_.clear();
     NetSocketConnection* connection = pq::ui::connection();
     if (!connection) return;
     for (const _MainSubTypeId& r : records_)

@@ -83,6 +83,18 @@ public:
     /// Whether the frame holds a subscription to the reply type.
     template <typename Reply>
     bool isSubscribed();
+    /// Lends the subscription to a reply type to a frame above this one (a picker over a list
+    /// screen): the reply stops reaching this frame, which keeps its handler for `takeBack`.
+    /// False when the frame held no subscription to it.
+    template <typename Reply>
+    bool lend() {
+        return lendPair(pq::ReplyPair<Reply>::main, pq::ReplyPair<Reply>::sub);
+    }
+    /// Subscribes again to a reply type, with the handler it had when it was lent.
+    template <typename Reply>
+    void takeBack() {
+        takeBackPair(pq::ReplyPair<Reply>::main, pq::ReplyPair<Reply>::sub);
+    }
     virtual void RegistryNetCallback(int main, int sub);
     virtual bool getIsRegistryNetCallBack(int main, int sub);
     virtual void UnRegistryNetCallback(int main, int sub);
@@ -139,6 +151,8 @@ private:
     };
     void subscribe(int main, int sub, std::shared_ptr<TypedHandler> handler);
     void dropTyped(int main, int sub);
+    bool lendPair(int main, int sub);
+    void takeBackPair(int main, int sub);
 
     void _tick(float dt);
     void _onClickGlobalMenu(eng::MenuItem* sender);
@@ -148,6 +162,8 @@ private:
 
     std::vector<_MainSubTypeId> records_;
     std::vector<Typed> typed_;
+    /// Handlers of the pairs lent to another frame, until they are taken back.
+    std::vector<Typed> lent_;
     std::unique_ptr<WuiWindowActionContrlor> actionController_;
     eng::Ptr<eng::Menu> globalMenu_;
     bool entered_ = false;

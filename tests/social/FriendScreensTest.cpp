@@ -411,6 +411,16 @@ TEST_F(FriendScreensTest, TheFriendsScreenHandsItsAddRepliesOnlyToTheViewPlayerS
     EXPECT_FALSE(friends->getIsRegistryNetCallBack(27, 4));
     uitest::find<FriendInfoLayerNew>(scene.get())->onClose();
     EXPECT_TRUE(holds()) << "the view-player screen gives them back when it closes";
+
+    // Given back with the screen's own handling: a move from the blacklist asks for it again.
+    serve({friendPage({kOtherId}, {"Milo"}).peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return friends->list() != nullptr; }));
+    friends->onItemClick(0);
+    friends->onAction(pq::friends::Action::MoveToFriends);
+    sentMessages();
+    serve({FriendAddFriendOk().peerDataToBytes()});
+    size_t asked = 0;
+    EXPECT_TRUE(framesUntil([&] { return (asked += count({27, 24})) > 0; }));
 }
 
 TEST_F(FriendScreensTest, SearchRefusesIdsThatDoNotFitWithTheScreensNotice) {
@@ -502,6 +512,17 @@ TEST_F(FriendScreensTest, PickersCallBackOnlyWhileTheirOwnerLivesAndGiveTheLists
         EXPECT_TRUE(friends->getIsRegistryNetCallBack(27, 2));
         EXPECT_TRUE(friends->getIsRegistryNetCallBack(27, 14));
     }
+    // The lists come back to the friends screen's own handling, each to its tab.
+    serve({friendPage({7}, {"Ilse"}).peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return friends->list() != nullptr; }));
+    EXPECT_EQ(friends->list()->playerNames, std::vector<std::string>{"Ilse"});
+    friends->selectTab(pq::friends::CommunityTab);
+    FriendSendCommunityFriendList community;
+    community.playerIds = {8};
+    community.playerNames = {"Ruut"};
+    community.page = community.pageCount = 1;
+    serve({community.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return friends->list()->playerNames.at(0) == "Ruut"; }));
 }
 
 } // namespace

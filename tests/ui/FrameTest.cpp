@@ -217,6 +217,51 @@ TEST_F(FrameTest, ATypedSubscriptionDeliversEachReplyOnceDecodedAndEndsOffStage)
     EXPECT_EQ(got.size(), 2u);
 }
 
+TEST_F(FrameTest, ALentSubscriptionReachesTheBorrowerAloneAndComesBackWithItsHandler) {
+    connect();
+    auto scene = stage();
+    std::vector<std::string> below, above;
+    auto into = [](std::vector<std::string>& names) {
+        return [&names](TaskAttendanceGetRewardOk& reply) {
+            names.push_back(reply.rewardNames.at(0));
+        };
+    };
+    auto lender = TypedScreen::create();
+    lender->subscribe = [&](TypedScreen& s) { s.on<TaskAttendanceGetRewardOk>(into(below)); };
+    scene->addChild(lender);
+    auto borrower = TypedScreen::create();
+    borrower->subscribe = [&](TypedScreen& s) {
+        EXPECT_TRUE(lender->lend<TaskAttendanceGetRewardOk>());
+        s.on<TaskAttendanceGetRewardOk>(into(above));
+    };
+    scene->addChild(borrower);
+    EXPECT_FALSE(lender->isSubscribed<TaskAttendanceGetRewardOk>());
+    serve({rewards({"lent"})});
+    ASSERT_TRUE(framesUntil([&] { return !above.empty(); }));
+    frames(10);
+    EXPECT_TRUE(below.empty()) << "a lent reply reaches the borrower alone";
+
+    borrower->removeFromParent();
+    lender->takeBack<TaskAttendanceGetRewardOk>();
+    serve({rewards({"back"})});
+    ASSERT_TRUE(framesUntil([&] { return !below.empty(); }));
+    frames(10);
+    EXPECT_EQ(below, std::vector<std::string>{"back"}) << "taken back with its own handler";
+    EXPECT_EQ(above, std::vector<std::string>{"lent"});
+    EXPECT_FALSE(borrower->lend<TaskAttendanceGetRewardOk>()) << "nothing held, nothing lent";
+
+    // A lent handler ends with the stage like any other subscription.
+    lender->subscribe = nullptr;
+    ASSERT_TRUE(lender->lend<TaskAttendanceGetRewardOk>());
+    lender->removeFromParent(false);
+    scene->addChild(lender);
+    lender->takeBack<TaskAttendanceGetRewardOk>();
+    EXPECT_TRUE(lender->isSubscribed<TaskAttendanceGetRewardOk>());
+    serve({rewards({"late"})});
+    frames(30);
+    EXPECT_EQ(below.size(), 1u);
+}
+
 TEST_F(FrameTest, TheInvitationSetGoesToTheGameStateAndAScreenMayTakeOneOver) {
     connect();
     auto scene = stage();

@@ -183,14 +183,21 @@ struct FriendLookEquipmentOk : Message<FriendLookEquipmentOk, Family::Friend, 26
     void sendFields(auto&) {}
 };
 
+/// The community-friend list as the factory builds it (a `FriendSendFriendList` under sub 14),
+/// for a subscription.
+using FriendCommunityListPage =
+    pq::AsSub<FriendSendFriendList, FriendSendCommunityFriendList::kSub>;
+/// The blacklist as the factory builds it (a `FriendSendFriendList` under sub 16).
+using FriendBlackListPage = pq::AsSub<FriendSendFriendList, FriendSendBlackList::kSub>;
+
 /// The classes the factory builds for this family.
 template <>
 struct pq::FamilyMessages<Family::Friend> {
     using type =
         pq::MessageList<FriendSendFriendList, FriendAddFriendOk, FriendSetBlackListOk,
                         FriendDeleteFriendOk, FriendCheckFriendInfo, FriendCheckFriendInfoOk,
-                        pq::AsSub<FriendSendFriendList, 14>, pq::AsSub<FriendSendFriendList, 16>,
-                        FriendSearchFriend, FriendSearchFriendOk, FriendGetFriendList,
-                        FriendAddFriend, FriendSetBlackList, FriendDeleteFriend,
-                        FriendGetCommunityFriendList, FriendGetBlackList, FriendLookEquipmentOk>;
+                        FriendCommunityListPage, FriendBlackListPage, FriendSearchFriend,
+                        FriendSearchFriendOk, FriendGetFriendList, FriendAddFriend,
+                        FriendSetBlackList, FriendDeleteFriend, FriendGetCommunityFriendList,
+                        FriendGetBlackList, FriendLookEquipmentOk>;
 };

@@ -230,9 +230,7 @@ void Layer_Chat::playerLeverUp(int level) {
 void Layer_Chat::onTimer(float) {
     // The game connection may come after the panel's first entry, or be a new one after a
     // reconnection: the panel follows it.
-    if (WKVT_GLOBAL.getConnection() &&
-        !getIsRegistryNetCallBack(ChatReceiveMessage::kMain, ChatReceiveMessage::kSub))
-        InitProtocol();
+    if (WKVT_GLOBAL.getConnection() && !isSubscribed<ChatReceiveMessage>()) InitProtocol();
 
     ChatRecordList& records = account().chatRecords;
     if (!account().bannerOnStage && !records.bannerQueue.empty() && message_) {

@@ -179,11 +179,20 @@ void FriendInfoLayerNew::onExit() {
 }
 
 void FriendInfoLayerNew::InitProtocol() {
-    RegistryNetCallback(PlayerGetBodyEquipmentOk::kMain, PlayerGetBodyEquipmentOk::kSub);
-    RegistryNetCallback(FriendCheckFriendInfoOk::kMain, FriendCheckFriendInfoOk::kSub);
-    RegistryNetCallback(FriendAddFriend::kMain, FriendAddFriend::kSub);
-    RegistryNetCallback(FriendAddFriendOk::kMain, FriendAddFriendOk::kSub);
-    RegistryNetCallback(FriendLookEquipmentOk::kMain, FriendLookEquipmentOk::kSub);
+    on<PlayerGetBodyEquipmentOk>([this](PlayerGetBodyEquipmentOk& worn) {
+        // The reply names no owner: only the answer to this screen's own request is taken.
+        if (!bodyPending_) return;
+        bodyPending_ = false;
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        loadEquiment(worn);
+    });
+    on<FriendCheckFriendInfoOk>([this](FriendCheckFriendInfoOk& info) { onInfo(info); });
+    onErrorsOf<FriendAddFriend>();
+    on<FriendAddFriendOk>([](FriendAddFriendOk&) { WuiHelper::showMessage(kAddSuccessNotice); });
+    on<FriendLookEquipmentOk>([this](FriendLookEquipmentOk& details) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        details_ = std::make_unique<FriendLookEquipmentOk>(std::move(details));
+    });
 }
 
 void FriendInfoLayerNew::initial() {
@@ -298,51 +307,30 @@ void FriendInfoLayerNew::removeGuide() {
 }
 
 bool FriendInfoLayerNew::OnReceiveCallback(AbstractData* message) {
-    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
-    if (message->isError()) {
-        notices->EndShowLoading();
-        if (message->main == FriendAddFriend::kMain && message->sub == FriendAddFriend::kSub &&
-            addFriend_)
-            addFriend_->setEnabled(true);
-        if (message->main == PlayerGetBodyEquipment::kMain &&
-            message->sub == PlayerGetBodyEquipment::kSub)
-            bodyPending_ = false;
-        return false;
-    }
-    if (auto* info = dynamic_cast<FriendCheckFriendInfoOk*>(message)) {
-        notices->EndShowLoading();
-        loadPlayerInfo(*info);
-        loadPlayerImage(*info);
-        *info_ = *info;
-        proficiency_ = info->weaponProficiency;
-        vipLevel_ = info->vipLevel;
-        qualifyingTier_ = info->qualifyingTier;
-        doubleExp_ = info->doubleExpCard;
-        auto body = std::make_unique<PlayerGetBodyEquipment>();
-        body->playerId = playerId_;
-        bodyPending_ = true;
-        Send(std::move(body), true, true);
-        return true;
-    }
-    if (auto* worn = dynamic_cast<PlayerGetBodyEquipmentOk*>(message)) {
-        // The reply names no owner: only the answer to this screen's own request is taken.
-        if (!bodyPending_) return true;
+    if (!message->isError()) return Layer_Frame::OnReceiveCallback(message);
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
+    if (message->main == FriendAddFriend::kMain && message->sub == FriendAddFriend::kSub &&
+        addFriend_)
+        addFriend_->setEnabled(true);
+    if (message->main == PlayerGetBodyEquipment::kMain &&
+        message->sub == PlayerGetBodyEquipment::kSub)
         bodyPending_ = false;
-        notices->EndShowLoading();
-        loadEquiment(*worn);
-        return true;
-    }
-    if (auto* details = dynamic_cast<FriendLookEquipmentOk*>(message)) {
-        notices->EndShowLoading();
-        details->autoDelete = false;
-        details_.reset(details);
-        return true;
-    }
-    if (dynamic_cast<FriendAddFriendOk*>(message)) {
-        WuiHelper::showMessage(kAddSuccessNotice);
-        return true;
-    }
-    return true;
+    return false;
+}
+
+void FriendInfoLayerNew::onInfo(const FriendCheckFriendInfoOk& info) {
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
+    loadPlayerInfo(info);
+    loadPlayerImage(info);
+    *info_ = info;
+    proficiency_ = info.weaponProficiency;
+    vipLevel_ = info.vipLevel;
+    qualifyingTier_ = info.qualifyingTier;
+    doubleExp_ = info.doubleExpCard;
+    auto body = std::make_unique<PlayerGetBodyEquipment>();
+    body->playerId = playerId_;
+    bodyPending_ = true;
+    Send(std::move(body), true, true);
 }
 
 void FriendInfoLayerNew::loadPlayerInfo(const FriendCheckFriendInfoOk& info) {
@@ -618,8 +606,8 @@ void FriendInfoLayerNew::onClose() {
     // The friends screen below gets back the add-friend replies it gave this screen.
     if (Scene* scene = Director::instance().runningScene())
         if (auto* friends = dynamic_cast<Layer_Frame*>(scene->childByTag(kFriendsTag))) {
-            friends->RegistryNetCallback(FriendAddFriend::kMain, FriendAddFriend::kSub);
-            friends->RegistryNetCallback(FriendAddFriendOk::kMain, FriendAddFriendOk::kSub);
+            friends->takeBack<FriendAddFriend>();
+            friends->takeBack<FriendAddFriendOk>();
         }
     switch (rules::closeAction(entrance_, runningTag())) {
     case rules::CloseAction::ToIsland: pq::navigation().island.open(pq::SceneTag::Island); return;

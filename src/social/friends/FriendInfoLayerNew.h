@@ -86,6 +86,7 @@ protected:
 
 private:
     void initial();
+    void onInfo(const FriendCheckFriendInfoOk& info);
     void loadPlayerInfo(const FriendCheckFriendInfoOk& info);
     void loadPlayerImage(const FriendCheckFriendInfoOk& info);
     void loadEquiment(const PlayerGetBodyEquipmentOk& reply);

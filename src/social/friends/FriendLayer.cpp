@@ -60,19 +60,6 @@ OptionalTeach* hints() {
     return dynamic_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get());
 }
 
-/// The tab a list reply belongs to, by its pair; -1 for none.
-int tabOf(const AbstractData& message) {
-    if (message.main == FriendSendFriendList::kMain) {
-        if (message.sub == FriendSendFriendList::kSub) return friends::FriendsTab;
-        if (message.sub == FriendSendCommunityFriendList::kSub) return friends::CommunityTab;
-        if (message.sub == FriendSendBlackList::kSub) return friends::BlacklistTab;
-    }
-    if (message.main == PlayerGetOnlinePlayerOk::kMain &&
-        message.sub == PlayerGetOnlinePlayerOk::kSub)
-        return friends::OnlineTab;
-    return -1;
-}
-
 void fadingNotice(const std::string& text) {
     WNotifyManager::shareNotifyManager()->SendNotifyToShow(text, WNotifyManager::kFadingText);
 }
@@ -104,14 +91,20 @@ void FriendLayer::onEnter() {
 }
 
 void FriendLayer::InitProtocol() {
-    RegistryNetCallback(FriendSendFriendList::kMain, FriendSendFriendList::kSub);
-    RegistryNetCallback(FriendSendCommunityFriendList::kMain, FriendSendCommunityFriendList::kSub);
-    RegistryNetCallback(FriendSendBlackList::kMain, FriendSendBlackList::kSub);
-    RegistryNetCallback(FriendSetBlackListOk::kMain, FriendSetBlackListOk::kSub);
-    RegistryNetCallback(FriendAddFriendOk::kMain, FriendAddFriendOk::kSub);
-    RegistryNetCallback(FriendDeleteFriendOk::kMain, FriendDeleteFriendOk::kSub);
-    RegistryNetCallback(PlayerGetOnlinePlayerOk::kMain, PlayerGetOnlinePlayerOk::kSub);
-    RegistryNetCallback(FriendSearchFriendOk::kMain, FriendSearchFriendOk::kSub);
+    on<FriendSendFriendList>(
+        [this](FriendSendFriendList& list) { onList(friends::FriendsTab, list); });
+    on<FriendCommunityListPage>(
+        [this](FriendSendFriendList& list) { onList(friends::CommunityTab, list); });
+    on<FriendBlackListPage>(
+        [this](FriendSendFriendList& list) { onList(friends::BlacklistTab, list); });
+    on<PlayerGetOnlinePlayerOk>(
+        [this](PlayerGetOnlinePlayerOk& list) { onList(friends::OnlineTab, list); });
+    on<FriendSearchFriendOk>([this](FriendSearchFriendOk& found) { onFound(found); });
+    on<FriendAddFriendOk>([this](FriendAddFriendOk&) { onAdded(); });
+    on<FriendSetBlackListOk>([this](FriendSetBlackListOk&) {
+        fadingNotice(actedName_ + WNotify::GetNotifyString(kNoticeBlacklisted));
+    });
+    on<FriendDeleteFriendOk>([](FriendDeleteFriendOk&) { WuiHelper::showMessage(kNoticeDeleted); });
 }
 
 void FriendLayer::build() {
@@ -346,8 +339,8 @@ void FriendLayer::openViewPlayer(int32_t playerId) {
     Ptr<Node> view = pq::navigation().viewPlayerPopup(request);
     if (!view) return;
     // The view-player screen takes the add-friend replies and gives them back when it closes.
-    UnRegistryNetCallback(FriendAddFriend::kMain, FriendAddFriend::kSub);
-    UnRegistryNetCallback(FriendAddFriendOk::kMain, FriendAddFriendOk::kSub);
+    lend<FriendAddFriend>();
+    lend<FriendAddFriendOk>();
     Node* under = parent() ? parent() : scene;
     under->addChild(view, kViewPlayerZOrder, kViewPlayerTag);
 }
@@ -427,47 +420,35 @@ void FriendLayer::onClose() {
 // ---- What a reply does -----------------------------------------------------------------------
 
 bool FriendLayer::OnReceiveCallback(AbstractData* message) {
-    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
     if (message->isError()) {
-        notices->EndShowLoading();
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
         return false;
     }
-    const int listTab = tabOf(*message);
-    if (listTab >= 0) {
-        notices->EndShowLoading();
-        // A reply for a tab left in the meantime is dropped.
-        if (listTab != tab_) return true;
-        auto* list = dynamic_cast<FriendSendFriendList*>(message);
-        if (!list) return true;
-        list_ = std::make_unique<FriendSendFriendList>(std::move(*list));
-        refresh_ = true;
-        if (listTab == friends::CommunityTab && noCommunity_)
-            noCommunity_->setVisible(list_->playerIds.empty());
-        return true;
+    return Layer_Frame::OnReceiveCallback(message);
+}
+
+void FriendLayer::onList(int tab, FriendSendFriendList& list) {
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
+    // A reply for a tab left in the meantime is dropped.
+    if (tab != tab_) return;
+    list_ = std::make_unique<FriendSendFriendList>(std::move(list));
+    refresh_ = true;
+    if (tab == friends::CommunityTab && noCommunity_)
+        noCommunity_->setVisible(list_->playerIds.empty());
+}
+
+void FriendLayer::onFound(const FriendSearchFriendOk& found) {
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
+    openViewPlayer(found.playerId);
+    fromBlacklist_ = false;
+}
+
+void FriendLayer::onAdded() {
+    if (fromBlacklist_) {
+        fadingNotice(actedName_ + WNotify::GetNotifyString(kNoticeMoved));
+        sendTabRequest(friends::BlacklistTab, 1, true);
+    } else {
+        WuiHelper::showMessage(kNoticeAdded);
     }
-    if (auto* found = dynamic_cast<FriendSearchFriendOk*>(message)) {
-        notices->EndShowLoading();
-        openViewPlayer(found->playerId);
-        fromBlacklist_ = false;
-        return true;
-    }
-    if (dynamic_cast<FriendAddFriendOk*>(message)) {
-        if (fromBlacklist_) {
-            fadingNotice(actedName_ + WNotify::GetNotifyString(kNoticeMoved));
-            sendTabRequest(friends::BlacklistTab, 1, true);
-        } else {
-            WuiHelper::showMessage(kNoticeAdded);
-        }
-        fromBlacklist_ = false;
-        return true;
-    }
-    if (dynamic_cast<FriendSetBlackListOk*>(message)) {
-        fadingNotice(actedName_ + WNotify::GetNotifyString(kNoticeBlacklisted));
-        return true;
-    }
-    if (dynamic_cast<FriendDeleteFriendOk*>(message)) {
-        WuiHelper::showMessage(kNoticeDeleted);
-        return true;
-    }
-    return true;
+    fromBlacklist_ = false;
 }

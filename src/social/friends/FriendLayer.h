@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+struct FriendSearchFriendOk;
 struct FriendSendFriendList;
 class Input;
 class RadioGroupMenu;
@@ -67,6 +68,9 @@ private:
     void addSearchRow();
     void sendTabRequest(int tab, int32_t page, bool loading);
     void openViewPlayer(int32_t playerId);
+    void onList(int tab, FriendSendFriendList& list);
+    void onFound(const FriendSearchFriendOk& found);
+    void onAdded();
     int32_t selectedId() const;
     std::string selectedName() const;
 

@@ -35,8 +35,6 @@ constexpr const char* kMenuBack = "gameResources/ui/friend/popmenu_friend.png";
 constexpr const char* kMenuItem = "gameResources/ui/friend/menuitem_1.png";
 constexpr const char* kMenuItemSel = "gameResources/ui/friend/menuitem_2.png";
 constexpr int kButtonSound = 3;
-constexpr int kFriendsSub = FriendSendFriendList::kSub;
-constexpr int kCommunitySub = FriendSendCommunityFriendList::kSub;
 
 bool ownGirl() {
     const auto* role = WKVT_GLOBAL.account.actorInfo.get();
@@ -87,26 +85,26 @@ void FriendPickerBase::buildFrame(const char* title, float listHeightCut) {
     addChild(scroll_, 0, kListTag);
 }
 
-void FriendPickerBase::takeOver(std::initializer_list<int> subs) {
+template <typename Reply, typename Handler>
+void FriendPickerBase::takeOver(Handler handler) {
     FriendLayer* friendsScreen = FriendLayer::running();
-    for (int sub : subs) {
-        if (friendsScreen &&
-            friendsScreen->getIsRegistryNetCallBack(FriendSendFriendList::kMain, sub)) {
-            friendsScreen->UnRegistryNetCallback(FriendSendFriendList::kMain, sub);
-            taken_.push_back(sub);
-        }
-        RegistryNetCallback(FriendSendFriendList::kMain, sub);
-    }
-    handedBack_ = taken_.empty();
+    if (friendsScreen && friendsScreen->lend<Reply>())
+        taken_.push_back([](Layer_Frame& screen) { screen.takeBack<Reply>(); });
+    on<Reply>(std::move(handler));
 }
 
 void FriendPickerBase::handBack() {
-    if (handedBack_) return;
-    handedBack_ = true;
+    if (taken_.empty()) return;
     if (FriendLayer* friendsScreen = FriendLayer::running())
-        for (int sub : taken_)
-            friendsScreen->RegistryNetCallback(FriendSendFriendList::kMain, sub);
+        for (TakeBack takeBack : taken_)
+            takeBack(*friendsScreen);
     taken_.clear();
+}
+
+bool FriendPickerBase::OnReceiveCallback(AbstractData* message) {
+    WNotifyManager::shareNotifyManager()->EndShowLoading();
+    if (message->isError()) return false;
+    return Layer_Frame::OnReceiveCallback(message);
 }
 
 void FriendPickerBase::onExit() {
@@ -160,7 +158,8 @@ void FriendListLayer::onEnter() {
     }
     noCommunity_ = FriendLayerHelper::addJoinCommunityLable(this);
     setIsTouchEnabled(true, true);
-    takeOver({kFriendsSub, kCommunitySub});
+    takeOver<FriendSendFriendList>([this](FriendSendFriendList& list) { onList(0, list); });
+    takeOver<FriendCommunityListPage>([this](FriendSendFriendList& list) { onList(1, list); });
     Layer_Frame::onEnter();
     scheduleUpdate();
     tab_ = 0;
@@ -203,17 +202,11 @@ void FriendListLayer::showPage(int32_t page) {
     }
 }
 
-bool FriendListLayer::OnReceiveCallback(AbstractData* message) {
-    WNotifyManager::shareNotifyManager()->EndShowLoading();
-    if (message->isError()) return false;
-    auto* list = dynamic_cast<FriendSendFriendList*>(message);
-    if (!list || message->main != FriendSendFriendList::kMain) return true;
-    const int tab = message->sub == kCommunitySub ? 1 : 0;
-    if (tab != tab_) return true;
-    list_ = std::make_unique<FriendSendFriendList>(std::move(*list));
+void FriendListLayer::onList(int tab, FriendSendFriendList& list) {
+    if (tab != tab_) return;
+    list_ = std::make_unique<FriendSendFriendList>(std::move(list));
     refresh_ = true;
     if (tab == 1 && noCommunity_) noCommunity_->setVisible(list_->playerIds.empty());
-    return true;
 }
 
 void FriendListLayer::update(float) {
@@ -249,7 +242,10 @@ void DifferentGendersFriendListLayer::onEnter() {
     list_ = std::make_unique<FriendSendFriendList>();
     rebuild();
     setIsTouchEnabled(true, true);
-    takeOver({kFriendsSub});
+    takeOver<FriendSendFriendList>([this](FriendSendFriendList& list) {
+        list_ = std::make_unique<FriendSendFriendList>(std::move(list));
+        rebuild();
+    });
     Layer_Frame::onEnter();
     showPage(1);
 }
@@ -259,17 +255,6 @@ void DifferentGendersFriendListLayer::showPage(int32_t page) {
     request->page = std::max(page, 1);
     request->sexFilter = friends::otherSex(ownGirl());
     Send(std::move(request), true, true);
-}
-
-bool DifferentGendersFriendListLayer::OnReceiveCallback(AbstractData* message) {
-    WNotifyManager::shareNotifyManager()->EndShowLoading();
-    if (message->isError()) return false;
-    auto* list = dynamic_cast<FriendSendFriendList*>(message);
-    if (!list || message->main != FriendSendFriendList::kMain || message->sub != kFriendsSub)
-        return true;
-    list_ = std::make_unique<FriendSendFriendList>(std::move(*list));
-    rebuild();
-    return true;
 }
 
 void DifferentGendersFriendListLayer::rebuild() {

@@ -31,6 +31,8 @@ public:
     void registerItemClickNotify(PickFunction pick);
 
     void onExit() override;
+    /// Ends the loading notice for every reply and leaves errors to the frame.
+    bool OnReceiveCallback(AbstractData* message) override;
     const FriendSendFriendList* list() const { return list_.get(); }
     WuiScrollMenu* scrollMenu() const { return scroll_.get(); }
 
@@ -40,9 +42,10 @@ protected:
 
     /// The panel, title, close button and list; the list's content under the panel.
     void buildFrame(const char* title, float listHeightCut);
-    /// Takes these pairs from the friends screen and subscribes to them.
-    void takeOver(std::initializer_list<int> subs);
-    /// Gives the pairs back to the friends screen (once).
+    /// Takes the reply type from the friends screen, when it holds it, and subscribes to it.
+    template <typename Reply, typename Handler>
+    void takeOver(Handler handler);
+    /// Gives what was taken back to the friends screen (once).
     void handBack();
     /// Calls the pick function with a row of the list, then closes.
     void pickRow(int row);
@@ -57,8 +60,9 @@ private:
     PickFunction pick_;
     pq::WeakLifeline pickOwner_;
     bool ownerGiven_ = false;
-    std::vector<int> taken_;
-    bool handedBack_ = true;
+    /// One call a reply type taken from the friends screen, which hands it back.
+    using TakeBack = void (*)(Layer_Frame& screen);
+    std::vector<TakeBack> taken_;
 };
 
 /// The friend picker: friends or community friends; a press picks.
@@ -72,7 +76,6 @@ public:
     void registerExitClickCallback(ExitFunction exit, pq::WeakLifeline owner);
 
     void onEnter() override;
-    bool OnReceiveCallback(AbstractData* message) override;
     void update(float dt) override;
 
     void selectTab(int tab);
@@ -87,6 +90,7 @@ protected:
 
 private:
     void setTabPictures();
+    void onList(int tab, FriendSendFriendList& list);
 
     int tab_ = 0;
     bool refresh_ = false;
@@ -104,7 +108,6 @@ public:
     static eng::Ptr<DifferentGendersFriendListLayer> node();
 
     void onEnter() override;
-    bool OnReceiveCallback(AbstractData* message) override;
 
     void onItemClick(int row);
     void onAction(pq::friends::Action action);
