@@ -40,7 +40,9 @@ public:
         return true;
     }
     const MachineCodes& machineCodes() const override {
-        static constexpr MachineCodes codes{14, 15, 16, 4, 6, 9, 10, 11, 12, 13};
+        // The screen states past the input one stay 0: the test layer never enters them.
+        static constexpr MachineCodes codes{14, 15, 16, 4, 6, 9, 10, 11, 12, 13, 0,
+                                            0,  0,  0,  0, 0, 0, 0,  0,  0,  0,  0};
         return codes;
     }
     bool bodiesSettling() const override { return settling; }
