@@ -33,6 +33,7 @@ public:
     void setDimensions(Size dimensions);
     TextAlign horizontalAlignment() const { return style_.align; }
     void setHorizontalAlignment(TextAlign align);
+    VerticalAlign verticalAlignment() const { return style_.verticalAlign; }
     void setVerticalAlignment(VerticalAlign align);
     /// Lines of the laid-out text.
     int lineCount() const { return layout_.lines; }

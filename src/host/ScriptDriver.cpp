@@ -27,12 +27,14 @@
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "server/LocalServer.h"
 #include "server/PackWriter.h"
+#include "ui/TextLayoutCheck.h"
 #include "ui/WuiScrollLayer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -419,10 +421,10 @@ bool ScriptDriver::tap(float x, float y) {
     eng::Director& d = eng::Director::instance();
     eng::Vec2 view(x, kDesignHeight - y);
     d.queueTouchInView(eng::TouchPhase::Began, 0, view);
-    for (int i = 0; i < kHoldFrames; ++i)
+    for (int i = 0; i < kHoldFrames && !quickTaps_; ++i)
         frame();
     d.queueTouchInView(eng::TouchPhase::Ended, 0, view);
-    for (int i = 0; i < kHoldFrames; ++i)
+    for (int i = 0; i < kHoldFrames * (quickTaps_ ? 2 : 1); ++i)
         frame();
     return true;
 }
@@ -522,6 +524,20 @@ bool ScriptDriver::waitGone(const std::string& name) {
     return false;
 }
 
+ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+    const char* walk = std::getenv("PQ_TEXT_WALK");
+    textWalk_ = walk && (std::string_view(walk) == "1" || std::string_view(walk) == "report");
+    textWalkReports_ = walk && std::string_view(walk) == "report";
+}
+
+bool ScriptDriver::checkTexts(const std::string& where) {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    const std::vector<pq::TextFault> faults = pq::checkTexts(scene, pq::drawWithoutLabels(scene));
+    for (const pq::TextFault& fault : faults)
+        err_ << "line " << lineNumber_ << ": " << where << ": " << fault.describe() << "\n";
+    return faults.empty();
+}
+
 bool ScriptDriver::shot(const std::string& file) {
     // Shots land in the working folder (or the folder the driver's owner chose), so that a run
     // leaves them where it was started and nowhere else: a plain file name only.
@@ -546,7 +562,7 @@ bool ScriptDriver::shot(const std::string& file) {
         err_ << "line " << lineNumber_ << ": cannot write " << file << "\n";
         return false;
     }
-    return true;
+    return !textWalk_ || checkTexts(file) || textWalkReports_;
 }
 
 void ScriptDriver::tree() {
@@ -1133,6 +1149,17 @@ bool ScriptDriver::run(const std::string& raw) {
     }
     if (command == "tree") {
         tree();
+        return true;
+    }
+    if (command == "check-texts") return checkTexts("check-texts");
+    if (command == "quick-taps") {
+        if (rest != "on" && rest != "off") return bad("quick-taps needs on or off");
+        quickTaps_ = rest == "on";
+        return true;
+    }
+    if (command == "text-walk") {
+        if (rest != "on" && rest != "off") return bad("text-walk needs on or off");
+        textWalk_ = rest == "on";
         return true;
     }
     if (command == "stats") {
