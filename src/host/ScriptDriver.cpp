@@ -50,6 +50,8 @@ namespace {
 /// The lead a scripted run may take on real time at once.
 constexpr int64_t kPacingSlackMs = 2000;
 constexpr int kHoldFrames = 2;
+// The text walk's survey writes its faults here, in the shots' folder.
+constexpr const char* kTextWalkList = "text-walk.txt";
 /// Frames between the taps of `tap-until-scene`.
 constexpr int kTapInterval = 60;
 /// Frames from an own turn's opening to the first arming tap, and after each tap.
@@ -535,6 +537,14 @@ bool ScriptDriver::checkTexts(const std::string& where) {
     const std::vector<pq::TextFault> faults = pq::checkTexts(scene, pq::drawWithoutLabels(scene));
     for (const pq::TextFault& fault : faults)
         err_ << "line " << lineNumber_ << ": " << where << ": " << fault.describe() << "\n";
+    if (textWalkReports_ && !faults.empty()) {
+        // The survey's list, beside the shots.
+        const std::filesystem::path list = shotFolder_ / kTextWalkList;
+        std::ofstream out(list, textWalkListed_ ? std::ios::app : std::ios::trunc);
+        textWalkListed_ = true;
+        for (const pq::TextFault& fault : faults)
+            out << where << ": " << fault.describe() << "\n";
+    }
     return faults.empty();
 }
 

@@ -163,6 +163,7 @@ private:
     bool quickTaps_ = false;
     /// The walk only reports its faults (PQ_TEXT_WALK=report), for a survey of every screen.
     bool textWalkReports_ = false;
+    bool textWalkListed_ = false;
     /// Leaves a shot and the texts on screen of the line that failed.
     void recordFailure();
     void tree();

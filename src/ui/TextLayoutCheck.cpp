@@ -8,6 +8,7 @@
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "ui/WuiScrollLayer.h"
+#include "ui/WuiScrollMenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@ namespace {
 
 // A label fainter than this is fading in or out: its contrast is not judged.
 constexpr uint8_t kJudgedOpacity = 128;
+// A picture beside a text is its box when no wider than this many times the text.
+constexpr float kPanelShare = 2;
 
 /// A label or a drawn surface, in drawing order.
 struct Drawn {
@@ -68,6 +71,7 @@ bool isSurface(const eng::Node* n) {
 
 bool clips(const eng::Node* n) {
     if (auto* c = dynamic_cast<const eng::ClippingNode*>(n)) return c->isClipping();
+    if (auto* menu = dynamic_cast<const WuiScrollMenu*>(n)) return menu->isClipEnabled();
     return dynamic_cast<const ScrollLayerBase*>(n) != nullptr;
 }
 
@@ -207,19 +211,29 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
         if (hidden) continue;
         faults.insert(faults.end(), covered.begin(), covered.end());
         shown.push_back(i);
-        // Its panel: the nearest picture among the nodes that hold it, under its centre (the
-        // background of the screen is the screen).
+        // Its panel: the nearest picture under its centre that holds it, or that is drawn
+        // beside it as its box (a pill or a frame of its layer no more than twice as wide as
+        // the text); an icon the text stands on is no panel. The background is the screen.
         const Drawn* panel = nullptr;
-        for (size_t j = i; j-- > 0 && !panel;)
-            if (!drawn[j].text && contains(drawn[j].box, centre) &&
-                related(drawn[j].node, label.node))
-                panel = &drawn[j];
+        for (size_t j = i; j-- > 0 && !panel;) {
+            const Drawn& under = drawn[j];
+            if (under.text || !contains(under.box, centre)) continue;
+            const bool box = under.layer == label.layer &&
+                             under.box.size.width <= kPanelShare * label.box.size.width;
+            if (related(under.node, label.node) || box) panel = &under;
+        }
         if (!inside(label.box, screen, kTextSlack))
             faults.push_back({TextFault::OffScreen, label.string, {}, label.box});
         else if (panel && !fullScreen(*panel) && !inside(label.box, panel->box, kTextSlack))
             faults.push_back({TextFault::OutOfPanel, label.string,
                               panel->string + " " + boxText(panel->box), label.box});
         if (backdrop.empty() || label.node->opacity() < kJudgedOpacity) continue;
+        // A shadow or an outline of a text drawn after it is judged with that text.
+        bool shadow = false;
+        for (size_t j = i + 1; j < drawn.size() && !shadow; ++j)
+            shadow = drawn[j].text && drawn[j].string == label.string &&
+                     overlaps(drawn[j].box, label.box, 0);
+        if (shadow) continue;
         const eng::Color3B behind = meanColor(backdrop, label.box, screenSize);
         double contrast = contrastRatio(label.color, behind);
         // A shadow or outline (the same text drawn just before, across it) stands behind it.

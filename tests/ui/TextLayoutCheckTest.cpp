@@ -121,6 +121,13 @@ TEST_F(TextLayoutCheckTest, FindsTextsTooFaintForWhatLiesBehindThem) {
         screen->addChild(l);
         if (c.faint) faint.push_back(fault(TextFault::LowContrast, c.text));
     }
+    // A white shadow under a black text on cream: the text is judged against its shadow, and
+    // the shadow is no text of its own.
+    auto shade = label("shadowed", Vec2(50, 300));
+    screen->addChild(shade);
+    auto text = label("shadowed", Vec2(51, 301));
+    text->setColor(Color3B{0, 0, 0});
+    screen->addChild(text);
     std::sort(faint.begin(), faint.end());
     EXPECT_EQ(found(backdrop), faint);
     EXPECT_NEAR(pq::contrastRatio(Color3B{255, 255, 255}, Color3B{0, 0, 0}), 21, 0.01);
