@@ -162,10 +162,13 @@ bool opensLine(uint32_t c) {
     }
 }
 
-// Chinese words are mostly one to four characters: a run of CJK letters that short, with no
-// CJK letter beside it (a name, a button's word), stays whole like a Latin word while a line
-// can take it. A longer run is a sentence and breaks between any two of its characters.
+// CJK has no spaces, so its clauses stand for its words: a run of CJK letters between
+// punctuation, spaces or other scripts moves to the next line whole while a line can hold it,
+// when it is no longer than a short clause. A run wider than a whole line breaks between any
+// two of its characters; only a short one (a name, a button's word) is shrunk first to stay
+// whole. Longer runs break anywhere.
 constexpr size_t kCjkWordMax = 4;
+constexpr size_t kCjkClauseMax = 12;
 constexpr uint32_t kEllipsis = 0x2026;
 
 bool isCjkLetter(uint32_t c) {
@@ -317,7 +320,7 @@ private:
             bool joined = i > 0 && isCjkLetter(cps[i - 1]);
             while (e < cps.size() && isCjkLetter(cps[e]))
                 ++e;
-            return !joined && e - i <= kCjkWordMax ? e : i + 1;
+            return !joined && e - i <= kCjkClauseMax ? e : i + 1;
         }
         if (!isBreakable(cps[i]) && cps[i] != ' ')
             while (e < cps.size() && !isBreakable(cps[e]) && cps[e] != ' ')
@@ -364,7 +367,10 @@ private:
         int w = 0;
         while (at < to && (w + advance(cps[at]) <= maxWidth_ || at == from))
             w += advance(cps[at++]);
-        if (at < to) cutWord_ = true;
+        // Nor here may a closing mark begin the next line or an opening one end this line.
+        while (at < to && at > from + 1 && (closesLine(cps[at]) || opensLine(cps[at - 1])))
+            --at;
+        if (at < to && to - from <= kCjkWordMax) cutWord_ = true;
         return at;
     }
 

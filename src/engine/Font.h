@@ -42,8 +42,10 @@ struct TextLayoutInfo {
     std::vector<std::string> lineTexts;
 };
 
-/// A text with a box fits it: it wraps at word boundaries (between CJK characters, keeping a
-/// short CJK word whole while a line can take it; never inside a Latin word), then shrinks a
+/// A text with a box fits it: it wraps at word boundaries (never inside a Latin word; a CJK
+/// clause of up to twelve characters moves to the next line whole while a line can hold it, a
+/// short CJK word of up to four shrinks before it splits, and longer CJK runs break between
+/// any two characters), then shrinks a
 /// point at a time to `shrinkFloor` of its size, then is cut and ends in an ellipsis.
 inline constexpr float kFittedShare = 0.65f;
 inline constexpr float kMinFittedSize = 10;

@@ -306,6 +306,11 @@ TEST_F(ResourcesTest, LabelsKnowTheirSizeAtOnceAndWrapLatinAndCjk) {
     TextStyle narrow{"Helvetica", 24, Size(62, 0), TextAlign::Left, VerticalAlign::Top};
     EXPECT_EQ(measureText("好，去练习", narrow).lineTexts,
               (std::vector<std::string>{"好，", "去练习"}));
+    // A clause moves to the next line whole when a line can hold it; a sentence too long for
+    // any line breaks between characters at the set size.
+    TextStyle bubble{"Helvetica", 24, Size(240, 0), TextAlign::Left, VerticalAlign::Top};
+    EXPECT_EQ(measureText("恭喜完成！去竞技场继续练习吧。", bubble).lineTexts,
+              (std::vector<std::string>{"恭喜完成！", "去竞技场继续练习吧。"}));
     auto feeds = Label::create("a\nb\nc", "Courier-Bold", 20);
     EXPECT_EQ(feeds->lineCount(), 3);
     EXPECT_EQ(utf8Length("a中b"), 3u);
