@@ -137,7 +137,10 @@ TEST_F(DriveTest, TapsTextWaitsForTheSceneAndTakesAShot) {
 
 TEST_F(DriveTest, QuickTapsStillActAndTheTextCheckFailsOnAFaultyScreen) {
     // A press and a release in one frame still take the menu item.
-    EXPECT_EQ(script("quick-taps on\ntap-text Start\nwait-scene 7\ncheck-texts\n"), 0) << err.str();
+    EXPECT_EQ(script("frames 2\nwait-scene 3\nquick-taps on\ntap-text Start\nwait-scene 7\n"
+                     "check-texts\n"),
+              0)
+        << err.str();
     auto over = eng::Label::create("Dome", "Helvetica", 30);
     over->setPosition(490, 325);
     eng::Director::instance().runningScene()->addChild(over);
