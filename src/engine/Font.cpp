@@ -162,6 +162,19 @@ bool opensLine(uint32_t c) {
     }
 }
 
+// CJK has no spaces, so its clauses stand for its words: a run of CJK letters between
+// punctuation, spaces or other scripts moves to the next line whole while a line can hold it,
+// when it is no longer than a short clause. A run wider than a whole line breaks between any
+// two of its characters; only a short one (a name, a button's word) is shrunk first to stay
+// whole. Longer runs break anywhere.
+constexpr size_t kCjkWordMax = 4;
+constexpr size_t kCjkClauseMax = 12;
+constexpr uint32_t kEllipsis = 0x2026;
+
+bool isCjkLetter(uint32_t c) {
+    return isBreakable(c) && !closesLine(c) && !opensLine(c);
+}
+
 struct Run {
     TTF_Font* font;
     std::string text;
@@ -169,45 +182,88 @@ struct Run {
 };
 struct Line {
     std::vector<Run> runs;
+    std::vector<uint32_t> cps;
     int width = 0;
 };
 
+/// One layout of a text at one font size. Inside a width, lines break between words, before
+/// and after CJK characters and words, and never inside a Latin word: a word wider than the
+/// whole line stands alone and overflows, and a CJK word wider than the line is cut between its
+/// characters; both are noted for the fitting.
 class Layout {
 public:
-    Layout(std::string_view text, const TextStyle& style) {
+    Layout(std::string_view text, const TextStyle& style, float size) {
         FontCache& c = cache();
         std::lock_guard guard(c.lock);
-        int size = std::clamp(int(std::lround(style.size)), 1, kMaxFontSize);
-        primary_ = openFont(c, style.font, size);
-        fallback_ = openFont(c, kFallback, size);
+        size_ = std::clamp(int(std::lround(size)), 1, kMaxFontSize);
+        primary_ = openFont(c, style.font, size_);
+        fallback_ = openFont(c, kFallback, size_);
         if (!primary_) primary_ = fallback_;
         if (!primary_) return;
         lineHeight_ = TTF_FontLineSkip(primary_);
+        maxWidth_ = style.dimensions.width > 0 ? int(style.dimensions.width) : 0;
         auto cps = decodeUtf8(text);
-        int maxWidth = style.dimensions.width > 0 ? int(style.dimensions.width) : 0;
         std::vector<uint32_t> line;
-        auto flush = [&] {
-            wrap(line, maxWidth);
-            line.clear();
-        };
         for (uint32_t cp : cps) {
             if (cp == '\r') continue;
             if (cp == '\n') {
-                flush();
+                wrap(line);
+                line.clear();
                 continue;
             }
             line.push_back(cp);
         }
-        flush();
+        wrap(line);
     }
     bool ok() const { return primary_ != nullptr; }
     const std::vector<Line>& lines() const { return lines_; }
     int lineHeight() const { return lineHeight_; }
+    int fontSize() const { return size_; }
+    bool shortened() const { return shortened_; }
     int width() const {
         int w = 0;
         for (auto& l : lines_)
             w = std::max(w, l.width);
         return w;
+    }
+    /// The lines that a box of this height holds: the last line needs its glyphs' size, not
+    /// the spacing to a next line.
+    size_t linesWithin(float height) const {
+        if (height <= 0) return lines_.size();
+        int room = int(std::floor(height)) - size_;
+        return room < 0 ? 0 : size_t(room / std::max(1, lineHeight_)) + 1;
+    }
+    /// Every line within the width and the box's height, no word cut.
+    bool fits(float height) const {
+        return !overflow_ && !cutWord_ && linesWithin(height) >= lines_.size();
+    }
+    /// As `fits`, but CJK words cut between characters are allowed.
+    bool fitsCutting(float height) const {
+        return !overflow_ && linesWithin(height) >= lines_.size();
+    }
+    /// Keeps the lines the height holds (at least one) and ends a line that overflows, and the
+    /// last one when lines were dropped, in an ellipsis.
+    void shorten(float height) {
+        std::lock_guard guard(cache().lock);
+        size_t keep = std::max<size_t>(1, linesWithin(height));
+        bool dropped = lines_.size() > keep;
+        if (dropped) lines_.resize(keep);
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            bool tooWide = maxWidth_ > 0 && lines_[i].width > maxWidth_;
+            if (!tooWide && !(dropped && i + 1 == lines_.size())) continue;
+            std::vector<uint32_t> cps = lines_[i].cps;
+            Line shorter;
+            do {
+                while (!cps.empty() && cps.back() == ' ')
+                    cps.pop_back();
+                std::vector<uint32_t> withMark = cps;
+                withMark.push_back(kEllipsis);
+                shorter = makeLine(withMark, 0, withMark.size());
+                if (!cps.empty()) cps.pop_back();
+            } while (maxWidth_ > 0 && shorter.width > maxWidth_ && shorter.cps.size() > 1);
+            lines_[i] = std::move(shorter);
+        }
+        shortened_ = true;
     }
 
 private:
@@ -228,11 +284,12 @@ private:
             w += advance(cps[i]);
         return w;
     }
-    void emit(const std::vector<uint32_t>& cps, size_t from, size_t to) {
+    Line makeLine(const std::vector<uint32_t>& cps, size_t from, size_t to) const {
         // Trailing spaces of a wrapped line are not drawn.
         while (to > from && cps[to - 1] == ' ')
             --to;
         Line line;
+        line.cps.assign(cps.begin() + std::ptrdiff_t(from), cps.begin() + std::ptrdiff_t(to));
         Run run{nullptr, {}, 0};
         for (size_t i = from; i < to; ++i) {
             TTF_Font* f = fontFor(cps[i]);
@@ -250,64 +307,100 @@ private:
             r.width = w;
             line.width += w;
         }
-        lines_.push_back(std::move(line));
+        return line;
     }
-    void wrap(const std::vector<uint32_t>& cps, int maxWidth) {
-        if (maxWidth <= 0 || cps.empty()) {
+    void emit(const std::vector<uint32_t>& cps, size_t from, size_t to) {
+        lines_.push_back(makeLine(cps, from, to));
+        if (maxWidth_ > 0 && lines_.back().width > maxWidth_) overflow_ = true;
+    }
+    /// The end of the unit that starts at i: a Latin word, a CJK word or character, a space.
+    static size_t unitAt(const std::vector<uint32_t>& cps, size_t i) {
+        size_t e = i + 1;
+        if (isCjkLetter(cps[i])) {
+            bool joined = i > 0 && isCjkLetter(cps[i - 1]);
+            while (e < cps.size() && isCjkLetter(cps[e]))
+                ++e;
+            return !joined && e - i <= kCjkClauseMax ? e : i + 1;
+        }
+        if (!isBreakable(cps[i]) && cps[i] != ' ')
+            while (e < cps.size() && !isBreakable(cps[e]) && cps[e] != ' ')
+                ++e;
+        return e;
+    }
+    void wrap(const std::vector<uint32_t>& cps) {
+        if (maxWidth_ <= 0 || cps.empty()) {
             emit(cps, 0, cps.size());
             return;
         }
         size_t start = 0;
         while (start < cps.size()) {
-            // Greedy: take units (words, single CJK characters, spaces) while they fit.
-            size_t end = start, lastBreak = start;
+            // Greedy: take units while they fit.
+            size_t end = start;
             int width = 0;
-            auto unitAt = [&](size_t i) {
-                size_t e = i + 1;
-                if (!isBreakable(cps[i]) && cps[i] != ' ')
-                    while (e < cps.size() && !isBreakable(cps[e]) && cps[e] != ' ')
-                        ++e;
-                return e;
-            };
             while (end < cps.size()) {
-                size_t unitEnd = unitAt(end);
+                size_t unitEnd = unitAt(cps, end);
                 // Opening punctuation goes with what follows it, closing punctuation with what
                 // precedes it, so that neither stands alone at the edge of a line.
                 while (unitEnd < cps.size() && opensLine(cps[unitEnd - 1]) && cps[unitEnd] != ' ')
-                    unitEnd = unitAt(unitEnd);
+                    unitEnd = unitAt(cps, unitEnd);
                 while (unitEnd < cps.size() && closesLine(cps[unitEnd]))
                     ++unitEnd;
                 int w = widthOf(cps, end, unitEnd);
-                bool isSpace = cps[end] == ' ';
-                if (width + w > maxWidth && !isSpace) {
-                    if (end == start) {
-                        // A unit wider than the line: cut it by characters.
-                        size_t cut = end;
-                        int cw = 0;
-                        while (cut < unitEnd && (cw + advance(cps[cut]) <= maxWidth || cut == end))
-                            cw += advance(cps[cut++]);
-                        lastBreak = cut;
-                    }
+                if (width + w > maxWidth_ && cps[end] != ' ') {
+                    if (end == start)
+                        end = isBreakable(cps[start]) ? cut(cps, start, unitEnd) : unitEnd;
                     break;
                 }
                 width += w;
                 end = unitEnd;
-                lastBreak = end;
             }
-            if (end >= cps.size()) lastBreak = cps.size();
-            if (lastBreak == start) lastBreak = start + 1;
-            emit(cps, start, lastBreak);
-            start = lastBreak;
+            if (end == start) end = start + 1;
+            emit(cps, start, end);
+            start = end;
             while (start < cps.size() && cps[start] == ' ')
                 ++start;
         }
     }
+    /// A CJK unit wider than the line, cut after the characters that fit (one at least).
+    size_t cut(const std::vector<uint32_t>& cps, size_t from, size_t to) {
+        size_t at = from;
+        int w = 0;
+        while (at < to && (w + advance(cps[at]) <= maxWidth_ || at == from))
+            w += advance(cps[at++]);
+        // Nor here may a closing mark begin the next line or an opening one end this line.
+        while (at < to && at > from + 1 && (closesLine(cps[at]) || opensLine(cps[at - 1])))
+            --at;
+        if (at < to && to - from <= kCjkWordMax) cutWord_ = true;
+        return at;
+    }
 
     TTF_Font* primary_ = nullptr;
     TTF_Font* fallback_ = nullptr;
+    int size_ = 0;
     int lineHeight_ = 0;
+    int maxWidth_ = 0;
+    bool overflow_ = false;
+    bool cutWord_ = false;
+    bool shortened_ = false;
     std::vector<Line> lines_;
 };
+
+/// A text in a box: wrapped at the set size when it fits; else shrunk a point at a time down
+/// to the floor; at the floor CJK words may break between characters, and what still does not
+/// fit is cut and ends in an ellipsis. A text without a box is laid out at its size.
+Layout fitLayout(std::string_view text, const TextStyle& style) {
+    const Size box = style.dimensions;
+    if (box.width <= 0 && box.height <= 0) return Layout(text, style, style.size);
+    const float floor = shrinkFloor(style.size);
+    for (float size = style.size;; size = std::max(floor, size - 1)) {
+        Layout layout(text, style, size);
+        if (!layout.ok() || layout.fits(box.height)) return layout;
+        if (size <= floor) {
+            if (!layout.fitsCutting(box.height)) layout.shorten(box.height);
+            return layout;
+        }
+    }
+}
 
 Size layoutSize(const Layout& layout, const TextStyle& style) {
     float w = style.dimensions.width > 0 ? style.dimensions.width : float(layout.width());
@@ -317,12 +410,23 @@ Size layoutSize(const Layout& layout, const TextStyle& style) {
     float h = style.dimensions.height > 0 ? style.dimensions.height : textH;
     return Size(std::ceil(w), std::ceil(h));
 }
+
+TextLayoutInfo infoOf(const Layout& layout, const TextStyle& style) {
+    TextLayoutInfo info;
+    info.size = layoutSize(layout, style);
+    info.lines = int(layout.lines().size());
+    info.fontSize = float(layout.fontSize());
+    info.shortened = layout.shortened();
+    info.textSize = Size(float(layout.width()), float(info.lines * layout.lineHeight()));
+    if (!layout.lines().empty()) info.lastLineWidth = float(layout.lines().back().width);
+    return info;
+}
 } // namespace
 
 TextLayoutInfo measureText(std::string_view utf8, const TextStyle& style) {
-    Layout layout(utf8, style);
+    Layout layout = fitLayout(utf8, style);
     if (!layout.ok()) return {};
-    TextLayoutInfo info{layoutSize(layout, style), int(layout.lines().size()), {}};
+    TextLayoutInfo info = infoOf(layout, style);
     for (const Line& line : layout.lines()) {
         std::string text;
         for (const Run& run : line.runs)
@@ -333,10 +437,10 @@ TextLayoutInfo measureText(std::string_view utf8, const TextStyle& style) {
 }
 
 Image renderText(std::string_view utf8, const TextStyle& style, TextLayoutInfo* info) {
-    Layout layout(utf8, style);
+    Layout layout = fitLayout(utf8, style);
     if (!layout.ok()) return Image();
     Size size = layoutSize(layout, style);
-    if (info) *info = {size, int(layout.lines().size()), {}};
+    if (info) *info = infoOf(layout, style);
     Image image(int(size.width), int(size.height));
     if (image.empty()) return image;
     // White and transparent; the glyphs then set only the alpha. One row is made and copied.
@@ -381,6 +485,10 @@ Image renderText(std::string_view utf8, const TextStyle& style, TextLayoutInfo* 
         }
     }
     return image;
+}
+
+float shrinkFloor(float size) {
+    return std::min(size, std::max(kMinFittedSize, std::round(size * kFittedShare)));
 }
 
 size_t utf8Length(std::string_view utf8) {

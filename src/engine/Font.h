@@ -30,9 +30,27 @@ struct TextStyle {
 struct TextLayoutInfo {
     Size size;
     int lines = 0;
+    /// The size the text was drawn at: below the style's when it was shrunk to fit its box.
+    float fontSize = 0;
+    /// Cut and ended in an ellipsis, the box being too small even at the floor size.
+    bool shortened = false;
+    /// The extent of the laid-out lines (the widest line, the lines' height).
+    Size textSize;
+    /// The width of the last line (where a caret after the text stands).
+    float lastLineWidth = 0;
     /// The text of each line as laid out (filled by `measureText`).
     std::vector<std::string> lineTexts;
 };
+
+/// A text with a box fits it: it wraps at word boundaries (never inside a Latin word; a CJK
+/// clause of up to twelve characters moves to the next line whole while a line can hold it, a
+/// short CJK word of up to four shrinks before it splits, and longer CJK runs break between
+/// any two characters), then shrinks a
+/// point at a time to `shrinkFloor` of its size, then is cut and ends in an ellipsis.
+inline constexpr float kFittedShare = 0.65f;
+inline constexpr float kMinFittedSize = 10;
+/// The smallest size a text is shrunk to in its box.
+float shrinkFloor(float size);
 
 /// Measures without rendering.
 TextLayoutInfo measureText(std::string_view utf8, const TextStyle& style);

@@ -24,13 +24,12 @@ Ptr<Label> Label::create(std::string_view text, std::string_view font, float siz
 }
 
 void Label::render() {
-    TextLayoutInfo info;
-    Image image = renderText(text_, style_, &info);
-    lines_ = info.lines;
+    layout_ = {};
+    Image image = renderText(text_, style_, &layout_);
     if (image.empty()) {
         slot_.reset();
         setTexture(nullptr);
-        setTextureRect(Rect(0, 0, 0, 0), false, info.size);
+        setTextureRect(Rect(0, 0, 0, 0), false, layout_.size);
         return;
     }
     if (TextAtlas::Slot slot = TextAtlas::instance().place(image)) {

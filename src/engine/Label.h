@@ -33,9 +33,16 @@ public:
     void setDimensions(Size dimensions);
     TextAlign horizontalAlignment() const { return style_.align; }
     void setHorizontalAlignment(TextAlign align);
+    VerticalAlign verticalAlignment() const { return style_.verticalAlign; }
     void setVerticalAlignment(VerticalAlign align);
     /// Lines of the laid-out text.
-    int lineCount() const { return lines_; }
+    int lineCount() const { return layout_.lines; }
+    /// The size the text is drawn at: below `fontSize` when it was shrunk to fit its box.
+    float fittedFontSize() const { return layout_.fontSize; }
+    /// The text was cut to fit and ends in an ellipsis.
+    bool shortened() const { return layout_.shortened; }
+    /// The extent of the drawn lines, inside the box when the label has one.
+    Size textSize() const { return layout_.textSize; }
     std::string describe() const override;
 
 protected:
@@ -43,7 +50,7 @@ protected:
     void render();
     std::string text_;
     TextStyle style_;
-    int lines_ = 0;
+    TextLayoutInfo layout_;
     TextAtlas::Slot slot_;
 };
 

@@ -1,5 +1,10 @@
 #include "engine/TextField.h"
 
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+
+#include <cmath>
+
 namespace eng {
 
 Ptr<TextField> TextField::create(std::string_view placeholder, std::string_view font, float size) {
@@ -82,6 +87,7 @@ void TextField::deleteBackward() {
 }
 
 void TextField::didAttachWithIme() {
+    focusedAt_ = Director::instance().elapsedSeconds();
     if (onAttach) onAttach(this);
 }
 
@@ -92,6 +98,48 @@ void TextField::didDetachWithIme() {
 void TextField::onExit() {
     if (hasFocus()) detachWithIme();
     Label::onExit();
+}
+
+bool TextField::caretShown() const {
+    if (!hasFocus()) return false;
+    double since = Director::instance().elapsedSeconds() - focusedAt_;
+    return std::fmod(std::max(0.0, since), kCaretPeriod) < kCaretPeriod / 2;
+}
+
+void TextField::draw(Renderer& renderer) {
+    if (text_.empty()) {
+        const uint8_t own = opacity_;
+        opacity_ = uint8_t(std::lround(float(own) * kPlaceholderOpacity));
+        Label::draw(renderer);
+        opacity_ = own;
+    } else {
+        Label::draw(renderer);
+    }
+    if (!caretShown()) return;
+    // After the last line of the typed text, or where the first would start when empty.
+    const Size box = contentSize_;
+    const int lines = std::max(1, layout_.lines);
+    const float lineHeight =
+        layout_.textSize.height > 0 ? layout_.textSize.height / float(lines) : layout_.fontSize;
+    const float lineWidth = text_.empty() ? 0 : layout_.lastLineWidth;
+    float x = lineWidth;
+    if (style_.align == TextAlign::Center) x = (box.width + lineWidth) / 2;
+    if (style_.align == TextAlign::Right) x = box.width;
+    const float textHeight = text_.empty() ? lineHeight : layout_.textSize.height;
+    float top = box.height;
+    if (style_.verticalAlign == VerticalAlign::Center) top = (box.height + textHeight) / 2;
+    if (style_.verticalAlign == VerticalAlign::Bottom) top = textHeight;
+    const float y1 = top - (text_.empty() ? 0 : float(lines - 1) * lineHeight);
+    const float y0 = y1 - lineHeight;
+    x = std::min(x, std::max(0.f, box.width - kCaretWidth));
+    const Color4B c{textColor_.r, textColor_.g, textColor_.b, opacity_};
+    const Vec2 corners[4] = {{x, y0}, {x + kCaretWidth, y0}, {x, y1}, {x + kCaretWidth, y1}};
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = drawTransform_.apply(corners[i]);
+        quad[i] = {p.x, p.y, c.r, c.g, c.b, c.a, 0, 0};
+    }
+    renderer.drawQuad(nullptr, quad, BlendFunc::straight());
 }
 
 std::string TextField::describe() const {

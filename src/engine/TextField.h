@@ -4,6 +4,8 @@
 /// a time), after which typed text is inserted and backspace deletes the last character. A line
 /// feed ends the editing. Hooks may refuse an insertion or a deletion, and hear about the focus.
 /// An optional limit counts characters (code points), and a mask shows every character as '*'.
+/// The placeholder is drawn fainter than typed text, and the focused field shows a blinking
+/// caret after its text.
 #include "engine/ImeDispatcher.h"
 #include "engine/Label.h"
 
@@ -46,7 +48,15 @@ public:
     void didAttachWithIme() override;
     void didDetachWithIme() override;
     void onExit() override;
+    void draw(Renderer& renderer) override;
     std::string describe() const override;
+    /// The caret shows for the first half of each period from the moment of focus.
+    static constexpr double kCaretPeriod = 1.0;
+    static constexpr float kCaretWidth = 2;
+    /// The placeholder's share of the field's opacity.
+    static constexpr float kPlaceholderOpacity = 0.6f;
+    /// The caret is drawn this frame (focused and in the visible half of its period).
+    bool caretShown() const;
 
 protected:
     TextField() = default;
@@ -55,6 +65,7 @@ protected:
     Color3B placeholderColor_{128, 128, 128}, textColor_{255, 255, 255};
     size_t maxLength_ = 0;
     bool secure_ = false;
+    double focusedAt_ = 0;
 };
 
 } // namespace eng

@@ -47,6 +47,8 @@ constexpr const char* kFont = "Helvetica";
 constexpr const char* kNoticeBackground = "gameResources/ui/common/notify_bg.png";
 constexpr const char* kDefaultNameSetting = "Default_name";
 constexpr float kRetryBelow = 30;
+// Kept free between the status text and the ends of its plate.
+constexpr float kStatusMargin = 24;
 constexpr float kDotsInterval = 1;
 constexpr float kResendCheckInterval = 1;
 /// The log-in failure box's buttons.
@@ -91,11 +93,16 @@ void Scene_Login::InitData() {
     const pq::Size window = WUtil::GetWindowSize();
     const eng::Vec2 centre(window.width / 2, window.height / 2);
     pq::addStartPicture(this, centre);
+    // The status is held in the plate: a long reason from the server shrinks, then is cut.
+    eng::Size box(window.width - 2 * kStatusMargin, float(kFontSize) * 1.5f);
     if (auto plate = eng::Sprite::create(kNoticeBackground)) {
         plate->setPosition(centre);
         addChild(plate);
+        box =
+            eng::Size(plate->contentSize().width - 2 * kStatusMargin, plate->contentSize().height);
     }
-    status_ = eng::Label::create(text("E_LOGIN_LOGINING"), kFont, kFontSize);
+    status_ = eng::Label::create(text("E_LOGIN_LOGINING"), kFont, kFontSize, box,
+                                 eng::TextAlign::Center, eng::VerticalAlign::Center);
     status_->setPosition(centre);
     addChild(status_);
 

@@ -9,6 +9,8 @@
 #include "ui/UiState.h"
 #include "widgets/ShopRules.h"
 
+#include <algorithm>
+
 using namespace eng;
 
 namespace {
@@ -17,6 +19,8 @@ constexpr float kPriceFont = 12;
 constexpr float kYenFont = 13;
 constexpr float kPriceY = 14;
 constexpr float kSignX = 20;
+// Between the currency sign and a price pushed beside it.
+constexpr float kPriceGap = 2;
 constexpr const char* kRecommend = "gameResources/ui/shop/Label_Recommend.png";
 constexpr const char* kCombatRecommend = "gameResources/ui/shop/Label_Recommend2.png";
 constexpr const char* kNew = "gameResources/ui/shop/Label_New_products.png";
@@ -108,11 +112,30 @@ void ShopIconItem::setPrice(int price) {
         return;
     }
     price_->setString(std::to_string(price));
+    placePrice();
+}
+
+void ShopIconItem::placePrice() {
+    // Centred on the cell while that leaves the currency sign clear; else just right of the
+    // sign, and narrowed to the cell's inner edge when even that is too tight.
+    const float width = contentSize().width;
+    const float textWidth = price_->contentSize().width;
+    float left = (width - textWidth) / 2;
+    float right = width - kSignX / 2;
+    if (sign_ && sign_->isVisible()) {
+        const float signEnd = sign_->boundingBox().maxX() + kPriceGap;
+        left = std::max(left, signEnd);
+    }
+    const float room = std::max(1.f, right - left);
+    const float scale = textWidth > room ? room / textWidth : 1.f;
+    price_->setScale(scale);
+    price_->setPosition(Vec2(left + textWidth * scale / 2, kPriceY));
 }
 
 void ShopIconItem::setPriceText(std::string_view text) {
     if (band_) band_->setVisible(true);
     price_->setString(text);
+    placePrice();
 }
 
 void ShopIconItem::setPriceType(int kind) {
@@ -124,6 +147,7 @@ void ShopIconItem::setPriceType(int kind) {
     case pq::shop::kYen: break;
     default:
         if (sign_) sign_->setVisible(false);
+        placePrice();
         return;
     }
     if (sign_) sign_->removeFromParent(true);
@@ -140,6 +164,7 @@ void ShopIconItem::setPriceType(int kind) {
     sign_->setPosition(Vec2(kSignX, kPriceY));
     sign_->setVisible(true);
     addChild(sign_, 2);
+    placePrice();
 }
 
 void ShopIconItem::setIcon(std::string_view path) {

@@ -68,6 +68,8 @@ protected:
 
 private:
     void setCorner(const std::string& picture);
+    /// Puts the price where it clears the currency sign and stays inside the cell.
+    void placePrice();
 
     int starLevel_ = 0;
     eng::Ptr<eng::Node> background_;

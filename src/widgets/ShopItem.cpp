@@ -202,8 +202,10 @@ void ShopItem::setItemPromot(const std::string& text) {
         addChild(promotBg_, 2);
     }
     const bool pt = pq::ui::language() == "pt";
+    // A box one line high: a longer text shrinks to stay on the badge.
     promotText_ = Label::create(text, "Helvetica", pq::ui::doubledFontSize(pt ? 10 : 12),
-                                Size(pt ? 190 : kPromotWidth, 0), TextAlign::Center);
+                                Size(pt ? 190 : kPromotWidth, pq::ui::doubledFontSize(12)),
+                                TextAlign::Center, VerticalAlign::Center);
     promotText_->setColor(pq::kPanelTextColor);
     promotText_->setAnchorPoint(Vec2(0.5f, 0.5f));
     promotText_->setPositionInPixels(kPromotTextAt);

@@ -23,6 +23,8 @@
 #include "widgets/RechargeTipLayer.h"
 #include "widgets/ShopIconItem.h"
 
+#include <algorithm>
+
 using namespace eng;
 using namespace pq::shop;
 
@@ -32,6 +34,8 @@ constexpr float kPanelX = 500;
 constexpr float kPanelDrop = 20;
 constexpr Size kListGrowth{200, 100};
 constexpr float kOptionGap = 40;
+// Kept free between the option lines and the panel's sides.
+constexpr float kPanelMargin = 12;
 constexpr float kButtonInsetX = 80;
 constexpr float kButtonY = 60;
 // Pixels.
@@ -219,8 +223,22 @@ void Shop_Buy::bulidList() {
         optionItems_.front()->selected();
     }
     setBuyEnabled(true);
+    fitOptionsToPanel();
     if (auto* radio = dynamic_cast<RadioGroupMenu*>(optionMenu_.get()))
         radio->alignItemsVerticallyWithPadding(kOptionGap, false);
+}
+
+void Shop_Buy::fitOptionsToPanel() {
+    // The option lines keep their own sizes; each is drawn smaller, about its centre, when the
+    // widest line (check mark, text and rule) would run out of the panel it stands on.
+    if (!panel_) return;
+    float widest = 0;
+    for (auto& item : optionItems_)
+        widest = std::max(widest, item->contentSize().width);
+    const float room = panel_->contentSize().width - 2 * kPanelMargin;
+    const float scale = widest > room && widest > 0 ? room / widest : 1.f;
+    for (auto& item : optionItems_)
+        item->setScale(scale);
 }
 
 void Shop_Buy::showDiscountText() {

@@ -114,6 +114,8 @@ protected:
 private:
     void InitBuyMode();
     void InitBuy();
+    /// Draws the option list no wider than the panel.
+    void fitOptionsToPanel();
     void bulidList();
     void showDiscountText();
     void sendPurchase();

@@ -224,6 +224,54 @@ TEST_F(ResourcesTest, InflateReadsZlibAndGzipAndRefusesGarbage) {
     EXPECT_FALSE(inflate(packed, 16, 100)); // past the limit
 }
 
+TEST_F(ResourcesTest, TextsFitTheirBoxWrappingThenShrinkingThenEndingInAnEllipsis) {
+    const float wide = measureText("Bazooka", TextStyle{}).size.width;
+    struct Case {
+        std::string text;
+        Size box;
+        bool shrinks, shortened;
+    } cases[] = {
+        // Whole words wrap at the set size.
+        {"one two three four five six", Size(120, 0), false, false},
+        // A word wider than the box is never cut: the text shrinks until it fits.
+        {"Bazooka", Size(wide * 0.8f, 0), true, false},
+        {"Bazooka shells", Size(wide * 0.8f, 0), true, false},
+        // Lines beyond the box's height shrink the text too.
+        {"one two three four five six", Size(120, 60), true, false},
+        // A short CJK word is shrunk onto one line rather than split.
+        {"开始练习", Size(74, 60), true, false},
+        // Beyond the floor: cut, and the last line held ends in an ellipsis.
+        {"Sharpshooter", Size(wide * 0.4f, 30), true, true},
+        {"A long server notice that no small box can ever hold whole", Size(200, 40), true, true},
+        {"一个很长很长的服务器消息，小盒子装不下它的全部文字", Size(120, 40), true, true},
+    };
+    for (const Case& c : cases) {
+        TextStyle style{"Helvetica", 24, c.box, TextAlign::Left, VerticalAlign::Top};
+        TextLayoutInfo info = measureText(c.text, style);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(info.fontSize < 24, c.shrinks);
+        EXPECT_GE(info.fontSize, shrinkFloor(24));
+        EXPECT_EQ(info.shortened, c.shortened);
+        EXPECT_LE(info.textSize.width, c.box.width);
+        if (c.box.height > 0) EXPECT_LE(info.textSize.height, c.box.height + info.fontSize);
+        if (c.shortened) EXPECT_TRUE(info.lineTexts.back().ends_with("…"));
+        // The lines joined by spaces give the text back: every break fell between words.
+        if (!c.shortened && static_cast<unsigned char>(c.text[0]) < 0x80) {
+            std::string joined;
+            for (const std::string& line : info.lineTexts)
+                joined += (joined.empty() ? "" : " ") + line;
+            EXPECT_EQ(joined, c.text);
+        }
+    }
+    // A label reports what the fitting did; without a box nothing is fitted.
+    auto label = Label::create("Sharpshooter", "Helvetica", 24, Size(wide * 0.4f, 30));
+    EXPECT_TRUE(label->shortened());
+    EXPECT_EQ(label->contentSize(), Size(std::ceil(wide * 0.4f), 30));
+    auto free = Label::create("Sharpshooter", "Helvetica", 24);
+    EXPECT_EQ(free->fittedFontSize(), 24);
+    EXPECT_FALSE(free->shortened());
+}
+
 TEST_F(ResourcesTest, LabelsKnowTheirSizeAtOnceAndWrapLatinAndCjk) {
     auto empty = Label::create("", "Helvetica", 24);
     EXPECT_EQ(empty->contentSize().width, 0);
@@ -254,6 +302,15 @@ TEST_F(ResourcesTest, LabelsKnowTheirSizeAtOnceAndWrapLatinAndCjk) {
             }
         }
     }
+    // Nor does a short CJK word split: it moves to the next line whole, shrunk when needed.
+    TextStyle narrow{"Helvetica", 24, Size(62, 0), TextAlign::Left, VerticalAlign::Top};
+    EXPECT_EQ(measureText("好，去练习", narrow).lineTexts,
+              (std::vector<std::string>{"好，", "去练习"}));
+    // A clause moves to the next line whole when a line can hold it; a sentence too long for
+    // any line breaks between characters at the set size.
+    TextStyle bubble{"Helvetica", 24, Size(240, 0), TextAlign::Left, VerticalAlign::Top};
+    EXPECT_EQ(measureText("恭喜完成！去竞技场继续练习吧。", bubble).lineTexts,
+              (std::vector<std::string>{"恭喜完成！", "去竞技场继续练习吧。"}));
     auto feeds = Label::create("a\nb\nc", "Courier-Bold", 20);
     EXPECT_EQ(feeds->lineCount(), 3);
     EXPECT_EQ(utf8Length("a中b"), 3u);

@@ -145,6 +145,21 @@ TEST_F(DriveTest, TapsTextWaitsForTheSceneAndTakesAShot) {
     std::filesystem::remove(shotFile);
 }
 
+TEST_F(DriveTest, QuickTapsStillActAndTheTextCheckFailsOnAFaultyScreen) {
+    // A press and a release in one frame still take the menu item.
+    EXPECT_EQ(script("frames 2\nwait-scene 3\nquick-taps on\ntap-text Start\nwait-scene 7\n"
+                     "check-texts\n"),
+              0)
+        << err.str();
+    auto over = eng::Label::create("Dome", "Helvetica", 30);
+    over->setPosition(490, 325);
+    eng::Director::instance().runningScene()->addChild(over);
+    EXPECT_NE(script("check-texts\n"), 0);
+    EXPECT_NE(err.str().find("\"Done\" ("), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("overlaps \"Dome\""), std::string::npos) << err.str();
+    EXPECT_NE(script("quick-taps maybe\n"), 0);
+}
+
 TEST_F(DriveTest, FailsOnTimeoutsUnknownCommandsMissingTextAndMissingResources) {
     EXPECT_NE(script("wait-scene 99\n"), 0);
     EXPECT_NE(err.str().find("timed out"), std::string::npos);

@@ -27,12 +27,14 @@
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
 #include "server/LocalServer.h"
 #include "server/PackWriter.h"
+#include "ui/TextLayoutCheck.h"
 #include "ui/WuiScrollLayer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +50,8 @@ namespace {
 /// The lead a scripted run may take on real time at once.
 constexpr int64_t kPacingSlackMs = 2000;
 constexpr int kHoldFrames = 2;
+// The text walk's survey writes its faults here, in the shots' folder.
+constexpr const char* kTextWalkList = "text-walk.txt";
 /// Frames between the taps of `tap-until-scene`.
 constexpr int kTapInterval = 60;
 /// Frames from an own turn's opening to the first arming tap, and after each tap.
@@ -419,10 +423,10 @@ bool ScriptDriver::tap(float x, float y) {
     eng::Director& d = eng::Director::instance();
     eng::Vec2 view(x, kDesignHeight - y);
     d.queueTouchInView(eng::TouchPhase::Began, 0, view);
-    for (int i = 0; i < kHoldFrames; ++i)
+    for (int i = 0; i < kHoldFrames && !quickTaps_; ++i)
         frame();
     d.queueTouchInView(eng::TouchPhase::Ended, 0, view);
-    for (int i = 0; i < kHoldFrames; ++i)
+    for (int i = 0; i < kHoldFrames * (quickTaps_ ? 2 : 1); ++i)
         frame();
     return true;
 }
@@ -522,6 +526,28 @@ bool ScriptDriver::waitGone(const std::string& name) {
     return false;
 }
 
+ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+    const char* walk = std::getenv("PQ_TEXT_WALK");
+    textWalk_ = walk && (std::string_view(walk) == "1" || std::string_view(walk) == "report");
+    textWalkReports_ = walk && std::string_view(walk) == "report";
+}
+
+bool ScriptDriver::checkTexts(const std::string& where) {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    const std::vector<pq::TextFault> faults = pq::checkTexts(scene, pq::drawWithoutLabels(scene));
+    for (const pq::TextFault& fault : faults)
+        err_ << "line " << lineNumber_ << ": " << where << ": " << fault.describe() << "\n";
+    if (textWalkReports_ && !faults.empty()) {
+        // The survey's list, beside the shots.
+        const std::filesystem::path list = shotFolder_ / kTextWalkList;
+        std::ofstream out(list, textWalkListed_ ? std::ios::app : std::ios::trunc);
+        textWalkListed_ = true;
+        for (const pq::TextFault& fault : faults)
+            out << where << ": " << fault.describe() << "\n";
+    }
+    return faults.empty();
+}
+
 bool ScriptDriver::shot(const std::string& file) {
     // Shots land in the working folder (or the folder the driver's owner chose), so that a run
     // leaves them where it was started and nowhere else: a plain file name only.
@@ -546,7 +572,7 @@ bool ScriptDriver::shot(const std::string& file) {
         err_ << "line " << lineNumber_ << ": cannot write " << file << "\n";
         return false;
     }
-    return true;
+    return !textWalk_ || checkTexts(file) || textWalkReports_;
 }
 
 void ScriptDriver::tree() {
@@ -1025,6 +1051,19 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
          int seconds;
          if (!a.read(seconds) || seconds < 0) return d.bad(a);
          d.waitRealMs_ = int64_t(seconds) * 1000;
+         return true;
+     }},
+    {"check-texts", "", [](ScriptDriver& d, Args&) { return d.checkTexts("check-texts"); }},
+    {"quick-taps", "on or off",
+     [](ScriptDriver& d, Args& a) {
+         if (a.rest != "on" && a.rest != "off") return d.bad(a);
+         d.quickTaps_ = a.rest == "on";
+         return true;
+     }},
+    {"text-walk", "on or off",
+     [](ScriptDriver& d, Args& a) {
+         if (a.rest != "on" && a.rest != "off") return d.bad(a);
+         d.textWalk_ = a.rest == "on";
          return true;
      }},
     {"wait-own-turn", "", [](ScriptDriver& d, Args&) { return d.waitTurn(true); }},

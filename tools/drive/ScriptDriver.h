@@ -3,6 +3,8 @@
 /// the `pelloquin-drive` tool. One command a line, coordinates in design points with y up:
 ///
 ///   tap X Y              press, hold two frames, release, two frames
+///   quick-taps on|off    from now on every tap presses and releases within one frame (as a
+///                        quick click or a touchpad tap does), then runs four frames
 ///   tap-text TEXT        tap the centre of the visible label showing TEXT (or of the menu item
 ///                        holding it)
 ///   tap-item TAG         run until a visible menu item with TAG is on screen, then tap its
@@ -18,6 +20,12 @@
 ///   wait-gone NAME       run until no visible node describes itself as NAME
 ///   shot FILE.png        draw the next frame and write it
 ///   tree                 print the visible nodes with texts and boxes
+///   check-texts          fail when a visible label leaves the screen or the panel behind it,
+///                        overlaps another, is partly covered by a picture of its layer or has
+///                        too little contrast with what lies behind it (each fault a line)
+///   text-walk on|off     from now on every shot checks the texts as check-texts does (on from
+///                        the start when the environment sets PQ_TEXT_WALK=1; with
+///                        PQ_TEXT_WALK=report the faults are written and the run goes on)
 ///   stats                one JSON line of counters
 ///   setting KEY VALUE    a stored setting: true and false are booleans, anything else text
 ///   relaunch             end the application and launch it again on the same data folder, as
@@ -102,7 +110,7 @@ public:
     /// Frames a wait runs before it fails.
     static constexpr int kWaitFrames = 1800;
 
-    ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+    ScriptDriver(std::ostream& out, std::ostream& err);
     /// The real time that a wait lasts at least, beside its frames (10 s; tests of the
     /// driver itself choose less).
     void setWaitRealMs(int64_t ms) { waitRealMs_ = ms; }
@@ -181,6 +189,13 @@ private:
     /// Runs frames until `done` holds; false when the wait ran out.
     bool waitUntil(const std::function<bool()>& done);
     bool shot(const std::string& file);
+    /// The text check of the screen as it stands; false with the faults on the error stream.
+    bool checkTexts(const std::string& where);
+    bool textWalk_ = false;
+    bool quickTaps_ = false;
+    /// The walk only reports its faults (PQ_TEXT_WALK=report), for a survey of every screen.
+    bool textWalkReports_ = false;
+    bool textWalkListed_ = false;
     /// Leaves a shot and the texts on screen of the line that failed.
     void recordFailure();
     void tree();

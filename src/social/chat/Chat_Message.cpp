@@ -44,6 +44,8 @@ constexpr eng::Color3B kColourRed{255, 0, 0};
 constexpr eng::Color3B kColourVerb{238, 0, 67};
 constexpr eng::Color3B kPrivatePurple{170, 32, 203};
 constexpr eng::Color3B kExperienceRed{238, 0, 67};
+constexpr eng::Color3B kHaloColour{255, 246, 230};
+constexpr float kHaloOffset = 2;
 
 eng::Ptr<eng::Label> titleLabel(const std::string& text, eng::Color3B colour) {
     auto label = eng::Label::create(text, kFont, Chat_Message::kFontSize);
@@ -132,7 +134,18 @@ eng::Ptr<Chat_FadeOutLabel> Chat_FadeOutLabel::labelWithString(eng::Vec2 positio
     label->render();
     label->setColor(kExperienceRed);
     label->setPosition(position);
+    // A light halo under the red text keeps it readable on the dark message area.
+    label->halo_ = eng::Label::create(text, kFont, 48);
+    label->halo_->setColor(kHaloColour);
+    const eng::Size size = label->contentSize();
+    label->halo_->setPosition(size.width / 2 + kHaloOffset, size.height / 2 - kHaloOffset);
+    label->addChild(label->halo_, -1);
     return label;
+}
+
+void Chat_FadeOutLabel::setOpacity(uint8_t opacity) {
+    eng::Label::setOpacity(opacity);
+    if (halo_) halo_->setOpacity(opacity);
 }
 
 void Chat_FadeOutLabel::onEnter() {

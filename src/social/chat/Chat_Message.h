@@ -47,6 +47,8 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    /// The halo fades with the text.
+    void setOpacity(uint8_t opacity) override;
     std::string describe() const override { return "Chat_FadeOutLabel"; }
 
 protected:
@@ -54,6 +56,7 @@ protected:
 
 private:
     eng::Ptr<eng::Action> move_, fade_;
+    eng::Ptr<eng::Label> halo_;
 };
 
 class Chat_Message : public Layer_Frame {

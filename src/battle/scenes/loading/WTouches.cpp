@@ -61,10 +61,14 @@ void WTouches::update(float dt) {
     (void)dt;
     for (Slot& slot : m_slots) {
         if (slot.m_status == Pressed) {
-            if (slot.m_fresh)
+            if (slot.m_fresh) {
                 slot.m_fresh = 0;
-            else
+            } else if (slot.m_releaseQueued) {
+                slot.m_releaseQueued = false;
+                slot.m_status = Released;
+            } else {
                 slot.m_status = Held;
+            }
         } else if (slot.m_status == Released) {
             if (slot.m_fresh) {
                 slot.m_fresh = 0;
@@ -81,15 +85,21 @@ bool WTouches::touchBegan(eng::Touch* touch) {
     if (i < 0) i = GetFirstEmpty();
     // A ninth finger is claimed all the same, so nothing under the battle sees it.
     if (i < 0) return true;
-    m_slots[i] = Slot{Pressed, 1, eng::Ptr<eng::Touch>(touch)};
+    m_slots[i] = Slot{Pressed, 1, false, eng::Ptr<eng::Touch>(touch)};
     return true;
 }
 
 void WTouches::releaseTouch(eng::Touch* touch) {
     int i = GetTouchIndex(touch);
     if (i < 0) return;
-    m_slots[i].m_status = Released;
-    m_slots[i].m_fresh = 1;
+    Slot& slot = m_slots[i];
+    // A press not yet read this frame is read first; its release waits for the next frame.
+    if (slot.m_status == Pressed && slot.m_fresh) {
+        slot.m_releaseQueued = true;
+        return;
+    }
+    slot.m_status = Released;
+    slot.m_fresh = 1;
 }
 
 void WTouches::touchEnded(eng::Touch* touch) {

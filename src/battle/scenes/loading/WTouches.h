@@ -1,7 +1,9 @@
 #pragma once
 /// The battle's touch tracker: eight fixed slots that record which fingers are down and give
 /// each press and each release a state that lasts exactly one frame, so that per-frame updates
-/// read touches as states instead of reacting to events. UI thread only.
+/// read touches as states instead of reacting to events. The changes of a slot are queued, so
+/// that a press and a release that come within one frame still read as a press for one frame
+/// and a release the next: a quick tap is never lost. UI thread only.
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "engine/Touch.h"
@@ -16,6 +18,8 @@ public:
     struct Slot {
         int m_status = Free;
         int m_fresh = 0;
+        /// The release came before the press had been read; it follows on the next frame.
+        bool m_releaseQueued = false;
         eng::Ptr<eng::Touch> m_touch;
     };
 

@@ -54,12 +54,25 @@ TEST_F(WTouchesTest, EachPressAndReleaseIsSeenInExactlyOneFrame) {
     EXPECT_EQ(touches->getPoint(0), eng::Vec2(-1, -1));
 }
 
-TEST_F(WTouchesTest, PressAndReleaseInOneFrameShowsOnlyTheRelease) {
+TEST_F(WTouchesTest, PressAndReleaseInOneFrameReadAsAPressThenARelease) {
+    // A quick tap: both events come before the frame's updates read the slots.
     director.queueTouchInView(TouchPhase::Began, 1, {100, 200});
     director.queueTouchInView(TouchPhase::Ended, 1, {100, 200});
     frame();
+    EXPECT_EQ(touches->getPoint(0), eng::Vec2(100, 200));
     frame();
-    EXPECT_EQ(seen, "10 00 ");
+    frame();
+    // A second quick tap right after, then one that is cancelled.
+    director.queueTouchInView(TouchPhase::Began, 2, {300, 200});
+    director.queueTouchInView(TouchPhase::Ended, 2, {300, 200});
+    frame();
+    director.queueTouchInView(TouchPhase::Began, 3, {300, 200});
+    director.queueTouchInView(TouchPhase::Cancelled, 3, {300, 200});
+    frame();
+    frame();
+    frame();
+    // The third tap comes while the second's release still holds slot 0: it takes slot 1.
+    EXPECT_EQ(seen, "30 10 00 30 13 01 00 ");
     EXPECT_EQ(touches->GetFirstEmpty(), 0);
 }
 

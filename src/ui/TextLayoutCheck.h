@@ -1,0 +1,45 @@
+#pragma once
+/// Checks the texts a scene shows, as a player would see them: every label stays on the screen
+/// and inside the picture that holds it (its panel), no two labels overlap, no picture of the same
+/// layer covers part of one, and each label's colour stands out from what lies behind it by at
+/// least a contrast floor. Labels under a popup, inside a scrolling clip or faded out are left
+/// alone. Screen tests call it on what they build; the script driver's text walk on every screen.
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class Node;
+}
+
+namespace pq {
+
+struct TextFault {
+    enum Kind { OffScreen, OutOfPanel, Overlap, Covered, LowContrast };
+    Kind kind = OffScreen;
+    /// The label's text, and the other label's text or the covering picture.
+    std::string text, other;
+    /// The text's box on the screen (y up).
+    eng::Rect box;
+    double contrast = 0;
+    /// One line: what is wrong, with the texts and boxes.
+    std::string describe() const;
+};
+
+/// The least contrast ratio of a text's colour against what lies behind it (1 to 21).
+inline constexpr double kContrastFloor = 3.0;
+/// How far a text may reach past its panel or into another, in points (antialiased edges).
+inline constexpr float kTextSlack = 3;
+
+/// `backdrop`: the frame as drawn without its labels (`drawWithoutLabels`); when empty, the
+/// contrast is not checked.
+std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& backdrop = {});
+/// Draws the scene with its labels hidden and reads the pixels back (needs a GL context; empty
+/// without one). The scene is as it was afterwards.
+eng::Image drawWithoutLabels(eng::Node* scene);
+/// The contrast ratio of two colours by their relative luminance.
+double contrastRatio(eng::Color3B a, eng::Color3B b);
+
+} // namespace pq

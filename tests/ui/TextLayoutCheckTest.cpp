@@ -1,0 +1,136 @@
+// The text check: what it finds on a small screen built for the purpose, and what it leaves.
+#include "ui/TextLayoutCheck.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using namespace eng;
+using pq::TextFault;
+
+class TextLayoutCheckTest : public ::testing::Test {
+protected:
+    Director& director = Director::instance();
+    Ptr<Scene> scene;
+    Ptr<Layer> screen;
+
+    void SetUp() override {
+        director.reset();
+        scene = Scene::create();
+        screen = Layer::create();
+        scene->addChild(screen);
+        screen->addChild(LayerColor::create(Color4B{40, 30, 20, 255}, 960, 640));
+    }
+    void TearDown() override {
+        scene.reset();
+        screen.reset();
+        director.reset();
+    }
+    static Ptr<Sprite> picture(float w, float h, Vec2 at) {
+        Image image{int(w), int(h)};
+        auto sprite = Sprite::createWithTexture(Texture::create(std::move(image)));
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setPosition(at);
+        return sprite;
+    }
+    static Ptr<Label> label(std::string_view text, Vec2 at, Size box = {}) {
+        auto l = Label::create(text, "Helvetica", 20, box);
+        l->setAnchorPoint(Vec2(0, 0));
+        l->setPosition(at);
+        return l;
+    }
+    /// "kind:text" of every fault, sorted.
+    std::vector<std::string> found(const Image& backdrop = {}) {
+        std::vector<std::string> out;
+        for (const TextFault& f : pq::checkTexts(scene, backdrop))
+            out.push_back(std::to_string(int(f.kind)) + ":" + f.text);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static std::string fault(TextFault::Kind kind, std::string_view text) {
+        return std::to_string(int(kind)) + ":" + std::string(text);
+    }
+};
+
+TEST_F(TextLayoutCheckTest, FindsTextsOutOfTheirPanelOffTheScreenOverlappingOrCovered) {
+    // A panel holding a text that fits, one that runs out of it, and a boxed one that fits
+    // its box whatever its length.
+    auto panel = picture(200, 100, Vec2(100, 100));
+    screen->addChild(panel);
+    panel->addChild(label("Fits", Vec2(10, 10)));
+    panel->addChild(label("A name far too long for this panel", Vec2(10, 50)));
+    panel->addChild(
+        label("A boxed text that is shrunk or cut to fit", Vec2(10, 70), Size(180, 25)));
+    // Off the right edge of the screen.
+    screen->addChild(label("Edge of the world", Vec2(860, 500)));
+    // Two texts across each other; a shadow of the same text is no overlap.
+    screen->addChild(label("Left words", Vec2(400, 400)));
+    screen->addChild(label("Right words", Vec2(440, 405)));
+    screen->addChild(label("Shadowed", Vec2(400, 300)));
+    screen->addChild(label("Shadowed", Vec2(402, 298)));
+    // A coin over the first digits of a price.
+    screen->addChild(label("1000", Vec2(600, 300)));
+    screen->addChild(picture(24, 24, Vec2(590, 300)));
+    EXPECT_EQ(found(), (std::vector<std::string>{
+                           fault(TextFault::OffScreen, "Edge of the world"),
+                           fault(TextFault::OutOfPanel, "A name far too long for this panel"),
+                           fault(TextFault::Overlap, "Left words"),
+                           fault(TextFault::Covered, "1000"),
+                       }));
+    // A popup over them hides what lies under it: only what stays in sight is judged.
+    auto popup = Layer::create();
+    popup->addChild(picture(700, 640, Vec2(0, 0)));
+    scene->addChild(popup);
+    EXPECT_EQ(found(),
+              (std::vector<std::string>{fault(TextFault::OffScreen, "Edge of the world")}));
+}
+
+TEST_F(TextLayoutCheckTest, FindsTextsTooFaintForWhatLiesBehindThem) {
+    // Behind the texts: cream on the left half of the screen, dark brown on the right.
+    Image backdrop(960, 640);
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 960; ++x) {
+            uint8_t* p = backdrop.pixel(x, y);
+            const bool cream = x < 480;
+            p[0] = cream ? 250 : 60, p[1] = cream ? 240 : 40, p[2] = cream ? 210 : 20, p[3] = 255;
+        }
+    struct Case {
+        const char* text;
+        Vec2 at;
+        Color3B color;
+        bool faint;
+    } cases[] = {
+        {"white on cream", {50, 100}, {255, 255, 255}, true},
+        {"brown on cream", {50, 200}, {90, 50, 20}, false},
+        {"grey on brown", {600, 100}, {100, 100, 100}, true},
+        {"white on brown", {600, 200}, {255, 255, 255}, false},
+    };
+    std::vector<std::string> faint;
+    for (const Case& c : cases) {
+        auto l = label(c.text, c.at);
+        l->setColor(c.color);
+        screen->addChild(l);
+        if (c.faint) faint.push_back(fault(TextFault::LowContrast, c.text));
+    }
+    // A white shadow under a black text on cream: the text is judged against its shadow, and
+    // the shadow is no text of its own.
+    auto shade = label("shadowed", Vec2(50, 300));
+    screen->addChild(shade);
+    auto text = label("shadowed", Vec2(51, 301));
+    text->setColor(Color3B{0, 0, 0});
+    screen->addChild(text);
+    std::sort(faint.begin(), faint.end());
+    EXPECT_EQ(found(backdrop), faint);
+    EXPECT_NEAR(pq::contrastRatio(Color3B{255, 255, 255}, Color3B{0, 0, 0}), 21, 0.01);
+}
+
+} // namespace
