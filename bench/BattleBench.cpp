@@ -15,6 +15,7 @@
 //    have (and the way the tests draw).
 #include "battle/scenes/BattleScene.h"
 #include "battle/scenes/GameFrontLayer.h"
+#include "battle/scenes/SixFighters.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
 #include "battle/sim/fighters/WHero.h"
@@ -51,7 +52,7 @@
 namespace {
 
 constexpr int kRoom = 7;
-constexpr int kFighters = 6;
+constexpr int kFighters = pqtest::kSixFighters;
 constexpr int kFirstId = 11;
 /// Frames a turn may take before the battle is declared stuck.
 constexpr int kTurnFrameLimit = 4000;
@@ -122,29 +123,7 @@ public:
             return false;
         }
         WBattleGlobal& rec = WBattleGlobal::shared();
-        rec.roomId = kRoom;
-        rec.battleType = 1;
-        rec.curActorId = -1;
-        rec.prevActorId = -1;
-        for (int i = 0; i < kFighters; ++i) {
-            eng::Ptr<WHero> hero = WHero::BuildHero(
-                {"bhead=bhead1", "bface=bface1", "bbody=bbody1", "weapon=weapon2a"}, i % 2, 1);
-            hero->playerId = kFirstId + i;
-            hero->accountName = "Player " + std::to_string(i + 1);
-            hero->roomId = kRoom;
-            hero->camp = i % 2;
-            hero->ctrlType = i == 0 ? WHero::OwnPlayer : WHero::Remote;
-            hero->maxHp = hero->hp = 1000;
-            hero->maxEnergy = hero->energy = 100;
-            hero->maxAngryValue = 100;
-            const b2Vec2 at = size_t(i) < map->points.size()
-                                  ? map->points[size_t(i)]
-                                  : b2Vec2(200.0f + 300.0f * float(i), 700.0f);
-            hero->pos = hero->prevPos = at;
-            hero->setPosition(at.x, at.y);
-            rec.heroes.push_back(hero);
-        }
-        rec.ownHero = rec.heroes.front().get();
+        pqtest::addSixFighters(rec, *map, kRoom, kFirstId);
         scene_ = BattleScene::scene();
         scene_->LoadingResource(*map);
         layer_ = scene_->m_battleLayer;
