@@ -195,6 +195,27 @@ void loadTasks(GameData& data, const json& j) {
         task.items = rewardsOf(t.value("items", json::array()));
         data.tasks[task.id] = task;
     }
+    for (const auto& t : j.value("list", json::array())) {
+        ListedTask task;
+        task.id = t.at("id").get<int32_t>();
+        task.code = t.at("code").get<int32_t>();
+        task.type = t.value("type", 0);
+        task.name = localizedOf(t.at("name"), "name", "tasks.json");
+        task.description =
+            localizedOf(t.value("description", json("")), "description", "tasks.json");
+        for (const auto& target : t.value("targets", json::array()))
+            task.targets.push_back(localizedOf(target, "target", "tasks.json"));
+        task.progress = t.value("progress", "");
+        task.status = t.value("status", 1);
+        task.jump = t.value("jump", "0");
+        task.price = t.value("price", 0);
+        task.exp = t.value("exp", 0);
+        task.gold = t.value("gold", 0);
+        task.diamonds = t.value("diamonds", 0);
+        task.items = rewardsOf(t.value("items", json::array()));
+        task.options = rewardsOf(t.value("options", json::array()));
+        data.taskList.push_back(std::move(task));
+    }
 }
 
 LocalizedText localizedOf(const json& value, const char* name, const char* file) {

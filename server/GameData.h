@@ -123,6 +123,28 @@ struct TaskData {
     std::vector<Reward> items;
 };
 
+/// A task of the task list: its unique id, its code (which also names where its jump leads),
+/// its type (0 and 1 story, 2 daily, 3 activity, 7 limited), its texts and targets, the status
+/// a new actor finds it in, the jump parameter, the finish-now price in diamonds and what it
+/// pays: currencies, fixed items and optional items of which the player picks one.
+struct ListedTask {
+    int32_t id = 0;
+    int32_t code = 0;
+    int32_t type = 0;
+    LocalizedText name;
+    LocalizedText description;
+    std::vector<LocalizedText> targets;
+    std::string progress;
+    int32_t status = 1;
+    std::string jump = "0";
+    int32_t price = 0;
+    int32_t exp = 0;
+    int32_t gold = 0;
+    int32_t diamonds = 0;
+    std::vector<Reward> items;
+    std::vector<Reward> options;
+};
+
 struct LevelTable {
     int32_t maxLevel = 60;
     int32_t expBase = 100;
@@ -256,6 +278,8 @@ public:
     std::vector<ShopOffer> shop;
     std::vector<SmsCode> smsCodes;
     std::map<int32_t, TaskData> tasks;
+    /// The task list, in the order the screen lists it.
+    std::vector<ListedTask> taskList;
     /// The novice task that stands for the new-player tutorial, and the step a new actor's
     /// row reports (past the tutorial battle, so that the hub ends the tutorial).
     int32_t tutorialTaskId = 1;

@@ -35,6 +35,75 @@ TaskSendTask taskReply(const TaskData& task, const std::string& language) {
     return reply;
 }
 
+constexpr int32_t kListAccepted = 1, kListFinished = 2, kListTaken = 3;
+constexpr int32_t kDailyType = 2;
+
+/// The actor's record of a listed task: its status and whether the player has looked at it.
+json& taskState(json& actor, const ListedTask& task) {
+    json& all = actor["taskState"];
+    if (!all.is_object()) all = json::object();
+    json& state = all[std::to_string(task.id)];
+    if (!state.is_object()) state = {{"status", task.status}, {"seen", false}};
+    return state;
+}
+
+int32_t statusOf(const json& actor, const ListedTask& task) {
+    json copy = actor;
+    return taskState(copy, task).value("status", task.status);
+}
+
+void addReward(TaskGetTaskListOk& list, const Reward& r, bool optional, const std::string& lang) {
+    list.rewardIds.push_back(r.itemId);
+    list.rewardNames.push_back(r.name.in(lang));
+    list.rewardIcons.push_back(r.icon);
+    list.rewardAmounts.push_back(r.count);
+    list.rewardCounts.push_back(-1);
+    list.rewardChoices.push_back(optional);
+}
+
+TaskGetTaskListOk taskList(const json& actor, const GameData& data, const std::string& lang) {
+    TaskGetTaskListOk list;
+    json copy = actor;
+    for (const ListedTask& task : data.taskList) {
+        const json& state = taskState(copy, task);
+        const int32_t status = state.value("status", task.status);
+        list.taskIds.push_back(task.code);
+        list.categories.push_back(task.type);
+        list.names.push_back(task.name.in(lang));
+        list.descriptions.push_back(task.description.in(lang));
+        list.expRewards.push_back(task.exp);
+        list.goldRewards.push_back(task.gold);
+        list.diamondRewards.push_back(task.diamonds);
+        list.statuses.push_back(status);
+        list.targetCounts.push_back(static_cast<int32_t>(task.targets.size()));
+        for (const LocalizedText& target : task.targets) {
+            list.targetTexts.push_back(target.in(lang));
+            list.targetProgress.push_back(status >= kListFinished ? "" : task.progress);
+        }
+        list.rewardItemCounts.push_back(
+            static_cast<int32_t>(task.items.size() + task.options.size()));
+        for (const Reward& r : task.items)
+            addReward(list, r, false, lang);
+        for (const Reward& r : task.options)
+            addReward(list, r, true, lang);
+        list.value20.push_back(0);
+        list.value21.push_back("");
+        list.examineFlags.push_back(state.value("seen", false) ? 0 : 1);
+        list.actionIds.push_back(task.id);
+        list.jumpTargets.push_back(task.jump);
+        list.finishNowPrices.push_back(task.price);
+    }
+    list.count = static_cast<int32_t>(data.taskList.size());
+    return list;
+}
+
+void pushTaskList(Session& session) {
+    std::optional<json> actor = readActor(session.store(), session.actorName());
+    if (!actor) return;
+    TaskGetTaskListOk list = taskList(*actor, session.data(), session.language());
+    session.reply(list);
+}
+
 } // namespace
 
 void registerTaskHandlers(HandlerRegistry& registry) {
@@ -95,7 +164,97 @@ void registerTaskHandlers(HandlerRegistry& registry) {
 
     registry.on<TaskGetTaskStatus>([](Session& session, TaskGetTaskStatus&) {
         TaskGetTaskStatusOk status;
+        if (std::optional<json> actor = readActor(session.store(), session.actorName()))
+            for (const ListedTask& task : session.data().taskList)
+                if (statusOf(*actor, task) == kListFinished) ++status.finishedCount;
+        status.hasNews = status.finishedCount > 0;
         session.reply(status);
+    });
+
+    registry.on<TaskGetTaskList>([](Session& session, TaskGetTaskList& request) {
+        std::optional<json> actor = readActor(session.store(), session.actorName());
+        if (!actor) return session.refuse(request, ErrorCode::Refused, "Please log in first.");
+        TaskGetTaskListOk list = taskList(*actor, session.data(), session.language());
+        session.reply(list);
+    });
+
+    // Looking at a task is stored, not answered.
+    registry.on<TaskExamineTask>([](Session& session, TaskExamineTask& request) {
+        updateActor(session.store(), session.actorName(), [&](json& actor) {
+            for (const ListedTask& task : session.data().taskList)
+                if (task.id == request.taskId) {
+                    taskState(actor, task)["seen"] = true;
+                    return true;
+                }
+            return false;
+        });
+    });
+
+    // The request names the task by its code and lists what the client believes it gives:
+    // only the code and the chosen optional item are taken from it. What is paid is what the
+    // task gives.
+    registry.on<TaskGetReward>([](Session& session, TaskGetReward& request) {
+        const GameData& data = session.data();
+        const char* refusal = "This task has no reward waiting.";
+        int levels = 0;
+        json after;
+        const bool paid = updateActor(session.store(), session.actorName(), [&](json& actor) {
+            for (const ListedTask& task : data.taskList) {
+                if (task.code != request.taskId) continue;
+                json& state = taskState(actor, task);
+                if (state.value("status", task.status) != kListFinished) continue;
+                const Reward* chosen = nullptr;
+                for (const Reward& option : task.options)
+                    for (int32_t id : request.rewardIds)
+                        if (!chosen && id == option.itemId) chosen = &option;
+                if (!task.options.empty() && !chosen) {
+                    refusal = "Choose one of the rewards first.";
+                    return false;
+                }
+                state["status"] = kListTaken;
+                levels += grantExp(actor, data, task.exp);
+                addValue(actor, "gold", task.gold);
+                addValue(actor, "ticket", task.diamonds);
+                for (const Reward& item : task.items)
+                    levels += applyReward(actor, data, item);
+                if (chosen) levels += applyReward(actor, data, *chosen);
+                after = actor;
+                return true;
+            }
+            return false;
+        });
+        if (!paid) return session.refuse(request, ErrorCode::Refused, refusal);
+        TaskGetRewardOk ok;
+        session.reply(ok);
+        replyAttributes(session, after);
+        replyLevelUp(session, after, levels);
+        pushTaskList(session);
+    });
+
+    // Finishing a daily task at once costs its price in diamonds; the list comes back.
+    registry.on<TaskDiamondCompletion>([](Session& session, TaskDiamondCompletion& request) {
+        const char* refusal = "This task cannot be finished now.";
+        json after;
+        const bool done = updateActor(session.store(), session.actorName(), [&](json& actor) {
+            for (const ListedTask& task : session.data().taskList) {
+                if (task.id != request.taskId) continue;
+                json& state = taskState(actor, task);
+                if (task.type != kDailyType || state.value("status", task.status) != kListAccepted)
+                    return false;
+                if (actor.value("ticket", 0) < task.price) {
+                    refusal = "Not enough diamonds.";
+                    return false;
+                }
+                addValue(actor, "ticket", -int64_t(task.price));
+                state["status"] = kListFinished;
+                after = actor;
+                return true;
+            }
+            return false;
+        });
+        if (!done) return session.refuse(request, ErrorCode::Refused, refusal);
+        replyAttributes(session, after);
+        pushTaskList(session);
     });
 
     registry.on<TaskGetTask>([](Session& session, TaskGetTask& request) {

@@ -3,6 +3,7 @@
 #include "core/Navigation.h"
 #include "economy/ledgementPrice.h"
 #include "economy/shop/Scene_Shop.h"
+#include "economy/tasks/Scene_Task.h"
 #include "engine/Scene.h"
 #include "ui/RadioMenuItems.h"
 #include "widgets/NoticeBoxes.h"
@@ -30,6 +31,7 @@ void fillEconomyWidgets() {
         return scene;
     });
     navigation().shopPopup.fill([]() -> eng::Ptr<eng::Node> { return Scene_Shop::node(); });
+    navigation().tasks.fill([]() -> eng::Ptr<eng::Node> { return Scene_Task::node(); });
     navigation().buyDialog.fill([](const BuyDialogRequest& request) -> eng::Ptr<eng::Node> {
         auto dialog = Shop_Buy::node();
         dialog->buyMode = request.buyMode;

@@ -42,7 +42,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "siphonSelect",
     "payLayer",
     "mail",
-    "tasks",
     "feedback",
     "firstRecharge",
     "weibo",

@@ -152,7 +152,9 @@ TEST_F(LocalServerStartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) 
     c->changeChannel(ChatChangeChannel::kIsland);
     auto* status = c->askFor<TaskGetTaskStatusOk>(std::make_unique<TaskGetTaskStatus>());
     ASSERT_NE(status, nullptr);
-    EXPECT_FALSE(status->hasNews);
+    // A new actor's first story task is finished and waits for its reward.
+    EXPECT_TRUE(status->hasNews);
+    EXPECT_EQ(status->finishedCount, 1);
     auto* mail = c->askFor<MailLoginCheckMailOk>(std::make_unique<MailLoginCheckMail>());
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->newMailCount, 0);

@@ -1,0 +1,501 @@
+#include "economy/tasks/Scene_Task.h"
+
+#include "base/Format.h"
+#include "core/ClientTexts.h"
+#include "core/Navigation.h"
+#include "core/SceneTag.h"
+#include "core/WMusic.h"
+#include "core/WNotifyManager.h"
+#include "core/WUtil.h"
+#include "core/kvt_global.h"
+#include "economy/tasks/TaskRewardItem.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Scene.h"
+#include "protocol/Columns.h"
+#include "protocol/account/AccountMessages.h"
+#include "protocol/player/PlayerMessages.h"
+#include "protocol/task/TaskMessages.h"
+#include "ui/OwnedNotice.h"
+#include "ui/Pictures.h"
+#include "ui/RadioGroupMenu.h"
+#include "ui/UI_BackgroundLayer.h"
+#include "ui/UiState.h"
+#include "ui/UnchangedRoomUpdate.h"
+#include "ui/WuiHelper.h"
+#include "ui/WuiScrollLayer.h"
+#include "widgets/NewerTaskGuide.h"
+#include "widgets/TaskItem.h"
+
+using namespace eng;
+namespace tasks = pq::tasks;
+
+namespace {
+constexpr const char* kFont = "Helvetica";
+constexpr float kFontSize = 12;
+constexpr Color3B kHeading{255, 255, 0};
+constexpr Color3B kValue{255, 255, 255};
+constexpr Color3B kProgress{0, 255, 0};
+constexpr float kSmallGap = 4, kGap = 12;
+constexpr int kNameLength = 14;
+constexpr int kClaimSound = 3;
+constexpr int kOkButton = 2;
+/// The list, the detail pane and the strip of buttons below the pane, in the popup's space;
+/// the list and the pane end below the tab row.
+constexpr Rect kListRect{{25, 55}, {250, 380}};
+constexpr Rect kPaneRect{{290, 125}, {460, 295}};
+constexpr Vec2 kActionAt{300, 52};
+constexpr Vec2 kFinishNowAt{530, 52};
+constexpr float kTabsX = 28, kTabsDrop = 136, kTabGap = 10;
+constexpr float kContentDrop = 60;
+constexpr float kPaneMargin = 10;
+constexpr int kActionMenuTag = 501, kFinishNowMenuTag = 502;
+
+struct TabRow {
+    const char* normal;
+    const char* selected;
+};
+constexpr TabRow kTabPictures[4] = {
+    {"gameResources/ui/task/DramaTask_Nor.png", "gameResources/ui/task/DramaTask_Sel.png"},
+    {"gameResources/ui/task/EverydayTask_Nor.png", "gameResources/ui/task/EverydayTask_Sel.png"},
+    {"gameResources/ui/task/ActivityTask_Nor.png", "gameResources/ui/task/ActivityTask_Sel.png"},
+    {"gameResources/ui/task/LimitedTask_Nor.png", "gameResources/ui/task/LimitedTask_Sel.png"}};
+
+TaskGetTaskListOk* keptList() {
+    return WKVT_GLOBAL.account.taskList.get();
+}
+
+AccountRoleActorLoginOk* role() {
+    return WKVT_GLOBAL.account.actorInfo.get();
+}
+
+bool tutorial() {
+    return WKVT_GLOBAL.teachRunning;
+}
+
+std::string taskPicture(const std::string& name) {
+    return "gameResources/ui/task/" + name;
+}
+
+const std::string& text(const char* key) {
+    return lookupClientText(key);
+}
+} // namespace
+
+Ptr<Scene_Task> Scene_Task::node() {
+    return Ptr<Scene_Task>::adopt(new Scene_Task());
+}
+
+Scene_Task::Scene_Task() {
+    onNoBg();
+    setIsEnableAnimeAction(false);
+    if (Ptr<Node> back = pq::plistSprite("gameResources/ui/task/task_bg.png")) {
+        back->setAnchorPoint(Vec2(0, 0));
+        back->setPosition(Vec2(0, 0));
+        addChild(back, -1);
+        setContentSize(back->contentSize());
+    }
+    const Size win = Director::instance().winSize();
+    const Size size = contentSize();
+    setPosition(Vec2((win.width - size.width) / 2, (win.height - size.height) / 2));
+    if (const AccountRoleActorLoginOk* r = role()) levelAtOpening_ = r->level;
+}
+
+Scene_Task::~Scene_Task() {
+    pq::sendUnchangedRoomUpdate();
+    WKVT_GLOBAL.account.taskList.reset();
+}
+
+void Scene_Task::InitGlobalButton() {
+    UI_PushSceneFrame::InitGlobalButton();
+    if (okButton()) okButton()->setVisible(false);
+}
+
+void Scene_Task::InitData() {
+    setIsTouchEnabled(true, true);
+    setTitle("gameResources/ui/task/text_task.png");
+    InitTopMenu();
+    const Size size = contentSize();
+    if (Ptr<Node> frame = pq::plistSprite("gameResources/ui/task/text_content_box.png")) {
+        frame->setAnchorPoint(Vec2(0, 0));
+        const Size box = frame->contentSize();
+        frame->setPosition(
+            Vec2((size.width - box.width) / 2, (size.height - box.height) / 2 - kContentDrop));
+        addChild(frame, -1);
+    }
+    list_ = RadioGroupMenu::node();
+    list_->setPosition(kListRect.origin);
+    list_->setContentSize(kListRect.size);
+    list_->setClipPosition(Vec2(0, 0));
+    list_->setClipContentSize(kListRect.size);
+    list_->setIsEnableClip(true);
+    addChild(list_, 1);
+
+    pane_ = WuiScrollLayer::node();
+    pane_->setPosition(kPaneRect.origin);
+    pane_->setContentSize(kPaneRect.size);
+    pane_->setClipPosition(Vec2(0, 0));
+    pane_->setClipContentSize(kPaneRect.size);
+    addChild(pane_, 1);
+    requestList();
+}
+
+void Scene_Task::InitTopMenu() {
+    const Size size = contentSize();
+    tabs_ = TaskRadioGroupMenu::node();
+    tabs_->setIsEnableClip(false);
+    tabs_->scrollEnabled = false;
+    for (int i = 0; i < 4; ++i) {
+        const int tag = kTabTags[i];
+        Ptr<MenuItemSprite> item =
+            pq::plistItem(kTabPictures[i].normal, kTabPictures[i].selected, {},
+                          [this, tag](MenuItem*) { _onSelectTopMenu(tag); });
+        if (!item) continue;
+        item->setAnchorPoint(Vec2(0, 0));
+        tabs_->addChild(item, 0, tag);
+    }
+    // Placed once added: the menu parks a new item until it is placed.
+    float x = 0;
+    for (const auto& child : tabs_->children()) {
+        child->setPosition(Vec2(x, 0));
+        x += child->contentSize().width + kTabGap;
+    }
+    tabs_->setPosition(Vec2(kTabsX, size.height - kTabsDrop));
+    addChild(tabs_, 2);
+}
+
+void Scene_Task::InitProtocol() {
+    on<TaskGetTaskListOk>([this](TaskGetTaskListOk& list) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        list.autoDelete = false;
+        WKVT_GLOBAL.account.taskList.reset(&list);
+        const int tab = tutorial() ? 0 : tasks::tabForFinishedType(tasks::finishedType(list));
+        if (tab >= 0) selectTab(tab);
+        checkTask();
+    });
+    on<TaskGetRewardOk>([this](TaskGetRewardOk&) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        WuiHelper::showMessage(text("E_DAILYREWARD_RECEIVESUCCESS"));
+        checkTask();
+        protocolGetPlayerInfo();
+    });
+    on<PlayerGetPlayerInfoOk>([this](PlayerGetPlayerInfoOk& info) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        AccountRoleActorLoginOk* r = role();
+        if (!r) return;
+        info.tranferToAccountRoleActorLoginOk(*r);
+        if (r->level <= levelAtOpening_) return;
+        levelAtOpening_ = r->level;
+        if (tutorial()) return;
+        if (Scene* scene = Director::instance().runningScene())
+            if (auto popup = pq::navigation().levelUpPopup()) scene->addChild(popup);
+    });
+}
+
+bool Scene_Task::OnReceiveCallback(AbstractData* message) {
+    if (message && message->isError()) return false;
+    Layer_Frame::OnReceiveCallback(message);
+    return jumper_.OnReceiveCallback(message);
+}
+
+void Scene_Task::requestList() {
+    Send(std::make_unique<TaskGetTaskList>(), true, true);
+}
+
+void Scene_Task::selectTab(int index) {
+    if (!tabs_ || index < 0 || index > 3) return;
+    if (auto* item = dynamic_cast<MenuItem*>(tabs_->childByTag(kTabTags[index]))) {
+        tabs_->setSelect(item);
+        return;
+    }
+    _onSelectTopMenu(kTabTags[index]);
+}
+
+void Scene_Task::_onSelectTopMenu(int tabTag) {
+    tab_ = tabTag;
+    if (pane_) pane_->removeAllChildren(true);
+    removeChildByTag(kActionMenuTag, true);
+    removeChildByTag(kFinishNowMenuTag, true);
+    if (TaskGetTaskListOk* list = keptList())
+        BuildItemList(list, tabTag);
+    else
+        requestList();
+}
+
+void Scene_Task::BuildItemList(TaskGetTaskListOk* list, int tab) {
+    if (!list_ || !list) return;
+    list_->removeAllChildren(true);
+    for (int i = 0; i < tasks::taskCount(*list); ++i) {
+        const tasks::TaskView task = tasks::taskAt(*list, i);
+        if (!tasks::inTab(task.type, tab)) continue;
+        Ptr<TaskItem> row =
+            TaskItem::itemWithTarget([this](MenuItem* item) { _onSelectItem(item); });
+        row->setString(tasks::firstCharacters(task.name, kNameLength));
+        row->taskCode = task.code;
+        row->tab = tab;
+        row->setTaskStatus(tasks::shownStatus(task.unread, task.status));
+        list_->addChild(row, 0, i);
+    }
+    list_->alignItemsVertically(true);
+    if (!list_->children().empty()) list_->setSelect(0);
+}
+
+void Scene_Task::_onSelectItem(MenuItem* item) {
+    TaskGetTaskListOk* list = keptList();
+    if (!item || !list) return;
+    const int index = item->tag();
+    const tasks::TaskView task = tasks::taskAt(*list, index);
+    if (task.unread == 1) {
+        auto look = std::make_unique<TaskExamineTask>();
+        look->taskId = task.taskId;
+        Send(std::move(look), false, false);
+        pq::setColumnAt(list->examineFlags, index, 0);
+        if (auto* row = dynamic_cast<TaskItem*>(item))
+            row->setTaskStatus(tasks::shownStatus(0, task.status));
+    }
+    if (tab_ == tasks::kLimited)
+        BuildLimitTaskDetail(index);
+    else
+        BuildTaskDetail(index);
+    if (task.status != tasks::kFinished) NewerTaskGuide::Clear();
+}
+
+std::optional<tasks::TaskView> Scene_Task::startDetail(int index) {
+    TaskGetTaskListOk* list = keptList();
+    if (!pane_ || !list) return std::nullopt;
+    pane_->removeAllChildren(true);
+    removeChildByTag(kActionMenuTag, true);
+    removeChildByTag(kFinishNowMenuTag, true);
+    selectedTask_ = index;
+    // Every rebuild starts without a choice: a choice belongs to the task it was made on.
+    selectedOptional_ = 0;
+    return tasks::taskAt(*list, index);
+}
+
+Node* Scene_Task::detailPane() const {
+    return pane_.get();
+}
+
+float Scene_Task::paneLeft() const {
+    return kPaneMargin;
+}
+
+Label* Scene_Task::addText(const std::string& line, float width, Color3B colour, float gap) {
+    Ptr<Label> label = Label::create(line, kFont, pq::ui::doubledFontSize(kFontSize),
+                                     Size(width, 0), TextAlign::Left);
+    label->setAnchorPoint(Vec2(0, 1));
+    label->setColor(colour);
+    label->setPosition(Vec2(paneLeft(), cursor_));
+    pane_->addChild(label);
+    cursor_ -= label->contentSize().height + gap;
+    return label.get();
+}
+
+void Scene_Task::BuildTaskDetail(int index) {
+    std::optional<tasks::TaskView> shown = startDetail(index);
+    if (!shown) return;
+    const tasks::TaskView& task = *shown;
+    const float width = kPaneRect.size.width - 2 * kPaneMargin;
+    const float lineHeight = pq::ui::doubledFontSize(kFontSize) + 4;
+    cursor_ = kPaneRect.size.height - kPaneMargin;
+
+    addText(text("E_TASK_DETAIL_NAME"), width, kHeading, kSmallGap);
+    addText(task.name, width, kValue, kGap);
+    addText(text("E_TASK_DETAIL_GOAL"), width, kHeading, kSmallGap);
+    for (const tasks::TargetLine& target : task.targets) {
+        const float top = cursor_;
+        addText(target.text, width - 4 * lineHeight, kValue, kSmallGap);
+        Ptr<Label> progress =
+            Label::create(target.progress, kFont, pq::ui::doubledFontSize(kFontSize));
+        progress->setAnchorPoint(Vec2(1, 1));
+        progress->setColor(kProgress);
+        progress->setPosition(Vec2(paneLeft() + width - kPaneMargin, top));
+        pane_->addChild(progress);
+    }
+    cursor_ -= kGap - kSmallGap;
+    addText(text("E_TASK_DETAIL_DESCRIBE"), width, kHeading, kSmallGap);
+    addText(task.description, width, kValue, kGap);
+    addText(text("E_TASK_DETAIL_REWARD"), width, kHeading, kSmallGap);
+    const std::pair<const char*, int32_t> money[] = {{"E_TASK_GOLD", task.gold},
+                                                     {"E_TASK_EXP", task.exp},
+                                                     {"E_BOSSBATTLE_REWARD_3", task.third}};
+    for (const auto& [key, amount] : money)
+        if (amount != 0) addText(Format("%s: %d", text(key), amount), width, kValue, kSmallGap);
+    cursor_ -= kGap - kSmallGap;
+
+    Ptr<TaskRadioGroupMenu> options;
+    for (size_t k = 0; k < task.rewards.size(); ++k) {
+        const tasks::RewardLine& reward = task.rewards[k];
+        if (reward.optional) {
+            if (!options) options = TaskRadioGroupMenu::node();
+            const int32_t id = reward.itemId;
+            Ptr<TaskRewardItem> row =
+                TaskRewardItem::itemWithTarget([this, id](MenuItem*) { selectedOptional_ = id; });
+            row->setIcon(reward.icon);
+            row->setString(tasks::rewardText(reward));
+            row->itemId = id;
+            options->addChild(row, 0, static_cast<int>(k));
+            continue;
+        }
+        Ptr<TaskRewardItem> row = TaskRewardItem::itemWithTarget(nullptr);
+        row->setIcon(reward.icon);
+        row->setString(tasks::rewardText(reward));
+        row->itemId = reward.itemId;
+        row->setAnchorPoint(Vec2(0, 1));
+        row->setPosition(Vec2(paneLeft(), cursor_));
+        pane_->addChild(row);
+        cursor_ -= row->contentSize().height + kSmallGap;
+    }
+    if (options) {
+        cursor_ -= kGap - kSmallGap;
+        addText(text("E_TASK_DETAIL_OPTION_REWARD"), width, kHeading, kSmallGap);
+        float height = 0;
+        for (const auto& child : options->children())
+            height += child->contentSize().height;
+        options->setIsEnableClip(false);
+        options->scrollEnabled = false;
+        options->setContentSize(Size(width, height));
+        // Rows from the top of the menu down, without gaps.
+        float y = height;
+        for (const auto& child : options->children()) {
+            child->setAnchorPoint(Vec2(0, 1));
+            child->setPosition(Vec2(0, y));
+            y -= child->contentSize().height;
+        }
+        options->setPosition(Vec2(paneLeft(), cursor_ - height));
+        pane_->addChild(options);
+        cursor_ -= height + kSmallGap;
+        options->setSelect(0);
+    }
+
+    if (Ptr<MenuItem> button = actionButton(index, true)) {
+        auto menu = Menu::create({button.get()});
+        menu->setPosition(kActionAt);
+        addChild(menu, 2, kActionMenuTag);
+    }
+    if (task.type == tasks::kDaily) {
+        Ptr<MenuItemSprite> now = pq::plistItem(
+            taskPicture("finish_now.png"), taskPicture("finish_now_Sel.png"),
+            taskPicture("finish_now_Dis.png"), [this](MenuItem* item) { _onFinishNow(item); });
+        if (now) {
+            now->setAnchorPoint(Vec2(0, 0));
+            now->setEnabled(task.status == tasks::kAccepted);
+            auto menu = Menu::create({now.get()});
+            menu->setPosition(kFinishNowAt);
+            now->setTag(index + 1);
+            addChild(menu, 2, kFinishNowMenuTag);
+        }
+    }
+    pane_->autoCalContentSize();
+}
+
+Ptr<MenuItem> Scene_Task::actionButton(int index, bool visibleCopy) {
+    TaskGetTaskListOk* list = keptList();
+    if (!list) return nullptr;
+    const tasks::TaskView task = tasks::taskAt(*list, index);
+    Ptr<MenuItemSprite> button;
+    if (tasks::showsJump(task.status, task.jump, tutorial())) {
+        std::optional<tasks::JumpButton> look = tasks::jumpButton(task.code, task.jump);
+        if (!look) return nullptr;
+        button = pq::plistItem(taskPicture(look->normal), taskPicture(look->pressed),
+                               taskPicture(look->disabled),
+                               [this](MenuItem* item) { onJumpToTask(item); });
+        if (!button) return nullptr;
+        button->setEnabled(look->enabled);
+        const int scene = Director::instance().runningScene()
+                              ? Director::instance().runningScene()->tag()
+                              : pq::SceneTag::None;
+        if (scene == pq::SceneTag::Room || scene == pq::SceneTag::BossmapRoom)
+            button->setVisible(false);
+    } else {
+        button = pq::plistItem(
+            taskPicture("Receive_Reward_Nor.png"), taskPicture("Receive_Reward_Sel.png"),
+            taskPicture(visibleCopy ? "Receive_Reward_Dis.png" : "Receive_Reward_not.png"),
+            [this](MenuItem* item) { _onGetReward(item); });
+        if (!button) return nullptr;
+        const int stage = WKVT_GLOBAL.teachStep;
+        const bool enabled = task.status == tasks::kFinished ? !(tutorial() && stage == 2)
+                                                             : (tutorial() && stage == 13);
+        button->setEnabled(enabled);
+    }
+    button->setAnchorPoint(Vec2(0, 0));
+    button->setTag(index);
+    return button;
+}
+
+void Scene_Task::BuildLimitTaskDetail(int index) {
+    std::optional<tasks::TaskView> shown = startDetail(index);
+    if (!shown) return;
+    const tasks::TaskView& task = *shown;
+    const float width = kPaneRect.size.width - 2 * kPaneMargin;
+    cursor_ = kPaneRect.size.height - kPaneMargin;
+    addText(text("E_ACTIVITY_DETAIL_NAME"), width, kHeading, kSmallGap);
+    addText(task.name, width, kValue, kGap);
+    addText(text("E_ACTIVITY_DETAIL_TIME"), width, kHeading, kSmallGap);
+    addText(task.targets.empty() ? std::string() : task.targets.front().text, width, kValue, kGap);
+    addText(text("E_ACTIVITY_DETAIL_DETAIL"), width, kHeading, kSmallGap);
+    addText(task.description, width, kValue, kGap);
+    pane_->autoCalContentSize();
+}
+
+void Scene_Task::_onGetReward(MenuItem* item) {
+    TaskGetTaskListOk* list = keptList();
+    if (!item || !list) return;
+    WMusic::shareMusic().PlaySound(kClaimSound);
+    item->setEnabled(false);
+    const tasks::TaskView task = tasks::taskAt(*list, item->tag());
+    Send(std::make_unique<TaskGetReward>(tasks::rewardRequest(task, selectedOptional_)), true,
+         true);
+}
+
+void Scene_Task::_onFinishNow(MenuItem* item) {
+    TaskGetTaskListOk* list = keptList();
+    if (!item || !list) return;
+    const int index = item->tag() - 1;
+    const tasks::TaskView task = tasks::taskAt(*list, index);
+    pq::sendNotice(Format(text("E_TASK_FINISH_NOW"), task.price), WNotifyManager::kOkCancelBox,
+                   {lifeline(), [this](int code) { onFinishNowDialogOk(code); }, nullptr});
+}
+
+void Scene_Task::onFinishNowDialogOk(int button) {
+    TaskGetTaskListOk* list = keptList();
+    if (button != kOkButton || !list) return;
+    const tasks::TaskView task = tasks::taskAt(*list, selectedTask_);
+    const AccountRoleActorLoginOk* r = role();
+    if (!r || r->ticket < task.price) {
+        WuiHelper::showMessage(text("E_TIP_DIAMOND_NOT_ENOUGH"));
+        return;
+    }
+    Node* menu = childByTag(kFinishNowMenuTag);
+    if (!menu) return;
+    if (auto* now = dynamic_cast<MenuItem*>(menu->childByTag(selectedTask_ + 1)))
+        now->setEnabled(false);
+    auto finish = std::make_unique<TaskDiamondCompletion>();
+    finish->taskId = task.taskId;
+    Send(std::move(finish), true, true);
+}
+
+void Scene_Task::onJumpToTask(MenuItem* item) {
+    TaskGetTaskListOk* list = keptList();
+    if (!item || !list) return;
+    const tasks::TaskView task = tasks::taskAt(*list, item->tag());
+    jumper_.gotoTarget(task.code, task.jump, *this);
+}
+
+void Scene_Task::onClose() {
+    Send(std::make_unique<TaskGetTaskStatus>(), false, false);
+    Ptr<Scene_Task> self(this);
+    removeFromParent(true);
+    NewerTaskGuide::lock(1);
+}
+
+void Scene_Task::checkTask() {
+    TaskGetTaskListOk* list = keptList();
+    TaskGetTaskStatusOk* status = WKVT_GLOBAL.account.taskStatus.get();
+    if (!list || !status) return;
+    bool waiting = false;
+    for (int i = 0; i < tasks::taskCount(*list); ++i)
+        waiting = waiting || list->statuses[static_cast<size_t>(i)] == tasks::kFinished;
+    status->hasNews = waiting;
+}

@@ -1,0 +1,75 @@
+#pragma once
+/// The task screen: the player's tasks in four tabs (story, daily, activity, limited), the
+/// chosen task's detail with its rewards and one action button (collect the reward, or go
+/// where the task is done), and for daily tasks a button that finishes them at once for
+/// diamonds. A modal popup over the running scene.
+#include "economy/tasks/TaskJumper.h"
+#include "ui/UI_PushSceneFrame.h"
+
+namespace eng {
+class Label;
+}
+
+#include <optional>
+#include <vector>
+
+class TaskRadioGroupMenu;
+class WuiScrollLayer;
+class WuiScrollMenu;
+struct TaskGetTaskListOk;
+
+class Scene_Task : public UI_PushSceneFrame {
+public:
+    /// The tabs' tags are the task types they show.
+    static constexpr int kTabTags[4] = {0, 2, 3, 7};
+
+    static eng::Ptr<Scene_Task> node();
+    ~Scene_Task() override;
+
+    void InitData() override;
+    void InitProtocol() override;
+    bool OnReceiveCallback(AbstractData* message) override;
+    void onClose() override;
+    void InitGlobalButton() override;
+
+    virtual void BuildLimitItemList(TaskGetTaskListOk* list) { (void)list; }
+    virtual void BuildItemList(TaskGetTaskListOk* list, int tab);
+    void BuildTaskDetail(int index);
+    void BuildLimitTaskDetail(int index);
+    /// Sets the kept task status's news flag to whether a task waits for its reward.
+    static void checkTask();
+
+    int selectedTask() const { return selectedTask_; }
+    int selectedOptional() const { return selectedOptional_; }
+    WuiScrollMenu* taskList() const { return list_.get(); }
+    eng::Node* detailPane() const;
+    std::string describe() const override { return "Scene_Task"; }
+
+private:
+    Scene_Task();
+    void InitTopMenu();
+    void selectTab(int index);
+    void _onSelectTopMenu(int tabTag);
+    void _onSelectItem(eng::MenuItem* item);
+    void _onGetReward(eng::MenuItem* item);
+    void _onFinishNow(eng::MenuItem* item);
+    void onFinishNowDialogOk(int button);
+    void onJumpToTask(eng::MenuItem* item);
+    void requestList();
+    /// Empties the detail for the task at index; the task, or none without a list.
+    std::optional<pq::tasks::TaskView> startDetail(int index);
+    /// Adds a label at the cursor and moves the cursor down below it by the gap.
+    eng::Label* addText(const std::string& text, float width, eng::Color3B colour, float gap);
+    float paneLeft() const;
+    eng::Ptr<eng::MenuItem> actionButton(int index, bool visibleCopy);
+
+    TaskJumper jumper_;
+    eng::Ptr<WuiScrollLayer> pane_;
+    eng::Ptr<TaskRadioGroupMenu> tabs_;
+    eng::Ptr<WuiScrollMenu> list_;
+    int selectedOptional_ = 0;
+    int selectedTask_ = -1;
+    int tab_ = 0;
+    int levelAtOpening_ = 0;
+    float cursor_ = 0;
+};

@@ -1,0 +1,124 @@
+// The task screen against a loopback peer: a reward claimed after another task's optional
+// choice carries only its own items, an unread task is reported once, and a jump that closes
+// the screen from its own button runs to its end.
+#include "widgets/GuideFixture.h"
+
+#include "core/SceneTag.h"
+#include "economy/tasks/Scene_Task.h"
+#include "engine/MenuItem.h"
+#include "protocol/account/AccountMessages.h"
+#include "protocol/task/TaskMessages.h"
+#include "ui/WuiScrollMenu.h"
+
+using namespace eng;
+
+namespace {
+
+using uitest::sent;
+
+/// Two finished story tasks: the first offers two suits to choose from, the second pays one
+/// cap; then an accepted shop task.
+TaskGetTaskListOk threeTasks() {
+    TaskGetTaskListOk l;
+    l.count = 3;
+    l.taskIds = {1, 2, 73};
+    l.categories = {0, 0, 0};
+    l.names = {"Choose", "Fixed", "Shop"};
+    l.descriptions = {"a", "b", "c"};
+    l.expRewards = {0, 0, 0};
+    l.goldRewards = {10, 20, 30};
+    l.diamondRewards = {0, 0, 0};
+    l.statuses = {2, 2, 1};
+    l.targetCounts = {0, 0, 0};
+    l.rewardItemCounts = {2, 1, 0};
+    l.rewardIds = {2001, 2002, 3001};
+    l.rewardNames = {"Blue", "Red", "Cap"};
+    l.rewardIcons = {"a.png", "b.png", "c.png"};
+    l.rewardAmounts = {1, 1, 1};
+    l.rewardCounts = {-1, -1, -1};
+    l.rewardChoices = {true, true, false};
+    l.examineFlags = {1, 0, 0};
+    l.actionIds = {11, 12, 13};
+    l.jumpTargets = {"0", "0", "0"};
+    l.finishNowPrices = {0, 0, 0};
+    return l;
+}
+
+class TaskScreenTest : public uitest::UiTest {
+protected:
+    Ptr<Scene> scene;
+    Scene_Task* tasks = nullptr;
+
+    void SetUp() override {
+        UiTest::SetUp();
+        for (const char* picture : {"Receive_Reward_Nor.png", "Receive_Reward_Sel.png",
+                                    "Receive_Reward_Dis.png", "go_shop.png", "go_shop_sel.png"})
+            guidetest::extraPicture(std::string("gameResources/ui/task/") + picture, 200, 60);
+        WKVT_GLOBAL.account.actorInfo = std::make_unique<AccountRoleActorLoginOk>();
+        connect();
+        scene = stage();
+        Ptr<Scene_Task> screen = Scene_Task::node();
+        tasks = screen.get();
+        scene->addChild(screen, 0, pq::PopupTag::Tasks);
+        frames(2);
+        flushToPeer();
+        serve({threeTasks().peerDataToBytes()});
+        frames(3);
+    }
+    void TearDown() override {
+        scene.reset();
+        WKVT_GLOBAL.account.actorInfo.reset();
+        UiTest::TearDown();
+    }
+    MenuItem* row(int tag) { return dynamic_cast<MenuItem*>(tasks->taskList()->childByTag(tag)); }
+    MenuItem* actionButton() {
+        Node* menu = tasks->childByTag(501);
+        return menu && !menu->children().empty()
+                   ? dynamic_cast<MenuItem*>(menu->children().front().get())
+                   : nullptr;
+    }
+};
+
+TEST_F(TaskScreenTest, AClaimCarriesOnlyTheShownTasksItems) {
+    // The first task opens with its first suit chosen; an unread task is reported once.
+    ASSERT_EQ(tasks->selectedTask(), 0);
+    EXPECT_EQ(tasks->selectedOptional(), 2001);
+    auto looked = sent<TaskExamineTask>(flushToPeer());
+    ASSERT_EQ(looked.size(), 1u);
+    EXPECT_EQ(looked[0].taskId, 11);
+    row(0)->activate();
+    frames(1);
+    EXPECT_TRUE(sent<TaskExamineTask>(flushToPeer()).empty());
+
+    // The second task has no choice: the first task's suit does not follow it.
+    row(1)->activate();
+    frames(1);
+    EXPECT_EQ(tasks->selectedOptional(), 0);
+    MenuItem* collect = actionButton();
+    ASSERT_NE(collect, nullptr);
+    ASSERT_TRUE(collect->isEnabled());
+    collect->activate();
+    frames(1);
+    auto claims = sent<TaskGetReward>(flushToPeer());
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].taskId, 2);
+    EXPECT_EQ(claims[0].gold, 20);
+    EXPECT_EQ(claims[0].rewardIds, (std::vector<int32_t>{3001}));
+    EXPECT_EQ(claims[0].rewardValues1.size(), 1u);
+    EXPECT_EQ(claims[0].rewardValues2.size(), 1u);
+}
+
+TEST_F(TaskScreenTest, AJumpThatClosesTheScreenRunsToItsEnd) {
+    row(2)->activate();
+    frames(1);
+    MenuItem* jump = actionButton();
+    ASSERT_NE(jump, nullptr);
+    // The shop task closes the screen, which holds the list the jump reads, then opens the
+    // shop (not filled in this program: a notice).
+    jump->activate();
+    frames(2);
+    EXPECT_EQ(scene->childByTag(pq::PopupTag::Tasks), nullptr);
+    EXPECT_EQ(WKVT_GLOBAL.account.taskList, nullptr);
+}
+
+} // namespace
