@@ -19,6 +19,9 @@ using nlohmann::json;
 constexpr int kTipLists = 8;
 constexpr int kTipTexts = 9;
 constexpr int32_t kPageRows = 8;
+constexpr int32_t kTitleNotEarned = 1;
+constexpr int32_t kTitleEarned = 2;
+constexpr int32_t kTitleWorn = 3;
 
 int32_t intAt(const json& object, const char* key, int32_t fallback = 0) {
     auto it = object.find(key);
@@ -30,44 +33,41 @@ std::string textAt(const json& object, const char* key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-/// The titles every player starts with: (id, name, description, state, custom flag, days).
+/// The titles a player can earn: (id, name, description, custom flag, days). Every one starts
+/// unearned (state 1) and is earned once the player's record meets its goal.
 json defaultTitles() {
-    return json::array({
-        {{"id", 1},
-         {"name", "Rookie"},
-         {"desc", "Played the first battle"},
-         {"state", 3},
-         {"custom", 0},
-         {"days", 0}},
-        {{"id", 2},
-         {"name", "Sharpshooter"},
-         {"desc", "Won ten battles"},
-         {"state", 2},
-         {"custom", 0},
-         {"days", 0}},
-        {{"id", 3},
-         {"name", "Island Hero"},
-         {"desc", "Reached level 20"},
-         {"state", 1},
-         {"custom", 0},
-         {"days", 0}},
-        {{"id", 4},
-         {"name", "Boss Hunter"},
-         {"desc", "Beat every boss"},
-         {"state", 1},
-         {"custom", 0},
-         {"days", 0}},
-    });
+    auto title = [](int32_t id, const char* name, const char* desc) {
+        return json{{"id", id},    {"name", name}, {"desc", desc}, {"state", kTitleNotEarned},
+                    {"custom", 0}, {"days", 0}};
+    };
+    return json::array(
+        {title(1, "Rookie", "Played the first battle"), title(2, "Sharpshooter", "Won ten battles"),
+         title(3, "Island Hero", "Reached level 20"), title(4, "Boss Hunter", "Beat every boss")});
 }
 
+/// Whether the actor's record meets the goal of a title.
+bool earned(int32_t titleId, const json& actor) {
+    switch (titleId) {
+    case 1: return intAt(actor, "games") >= 1;
+    case 2: return intAt(actor, "wins") >= 10;
+    case 3: return intAt(actor, "level", 1) >= 20;
+    default: return false;
+    }
+}
+
+/// The actor's titles, each one whose goal the record meets earned.
 json titlesOf(const json& actor) {
     auto it = actor.find("titles");
-    return it != actor.end() && it->is_array() ? *it : defaultTitles();
+    json titles = it != actor.end() && it->is_array() ? *it : defaultTitles();
+    for (json& t : titles)
+        if (intAt(t, "state") == kTitleNotEarned && earned(intAt(t, "id"), actor))
+            t["state"] = kTitleEarned;
+    return titles;
 }
 
 std::string wornTitle(const json& titles) {
     for (const json& t : titles)
-        if (intAt(t, "state") == 3) return textAt(t, "name");
+        if (intAt(t, "state") == kTitleWorn) return textAt(t, "name");
     return {};
 }
 
@@ -225,14 +225,14 @@ void registerProfileHandlers(HandlerRegistry& registry) {
             json titles = titlesOf(actor);
             for (json& t : titles) {
                 const int32_t state = intAt(t, "state");
-                if (intAt(t, "id") == request.titleId && state >= 2) known = true;
+                if (intAt(t, "id") == request.titleId && state >= kTitleEarned) known = true;
             }
             if (!known) return false;
             for (json& t : titles) {
                 const int32_t state = intAt(t, "state");
-                if (state == 3) t["state"] = 2;
-                if (intAt(t, "id") == request.titleId && state >= 2) {
-                    t["state"] = 3;
+                if (state == kTitleWorn) t["state"] = kTitleEarned;
+                if (intAt(t, "id") == request.titleId && state >= kTitleEarned) {
+                    t["state"] = kTitleWorn;
                     worn = textAt(t, "name");
                 }
             }

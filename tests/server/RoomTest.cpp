@@ -234,3 +234,28 @@ TEST_F(LocalServerRooms, PairingAOneTeamRoomBringsBotRivals) {
     ASSERT_NE(at, list->roomIds.end());
     EXPECT_EQ(list->battleStates[static_cast<size_t>(at - list->roomIds.begin())], 1);
 }
+
+TEST_F(LocalServerRooms, ABotRoomStartsOnceThePlayerIsReady) {
+    auto* list = clients[0]->askFor<RoomGetRoomListOk>(std::make_unique<RoomGetRoomList>());
+    ASSERT_NE(list, nullptr);
+    const auto cove = std::find(list->roomNames.begin(), list->roomNames.end(), "Sunny Cove");
+    ASSERT_NE(cove, list->roomNames.end());
+    auto enter = std::make_unique<RoomEnterRoom>();
+    enter->roomId = list->roomIds[static_cast<size_t>(cove - list->roomNames.begin())];
+    auto* room = dynamic_cast<RoomEnterRoomOk*>(clients[0]->ask(std::move(enter), 60, 6));
+    ASSERT_NE(room, nullptr);
+    const size_t before = clients[0]->count();
+    auto ready = std::make_unique<RoomGameReady>();
+    ready->roomId = room->roomId;
+    ready->seatIndex = 3;
+    ready->ready = true;
+    clients[0]->send(std::move(ready));
+    // The bot that owns the room starts it: the countdown, then the battle against the bot.
+    ASSERT_NE(clients[0]->waitFor(60, 18, before), nullptr);
+    auto* paired = dynamic_cast<RoomMakePairOk*>(clients[0]->waitFor(60, 19, before));
+    ASSERT_NE(paired, nullptr);
+    ASSERT_EQ(paired->playerCount, 2);
+    EXPECT_NE(std::find(paired->playerIds.begin(), paired->playerIds.end(), ids[0]),
+              paired->playerIds.end());
+    EXPECT_LT(std::min(paired->playerIds[0], paired->playerIds[1]), 0) << "a bot";
+}
