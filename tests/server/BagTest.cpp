@@ -184,3 +184,44 @@ TEST_F(LocalServerBag, BuyingAnExpiredItemRenewsItsDays) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocalServerBag, ItemsAreNamedAndDescribedInThePlayersLanguage) {
+    startSeeded(kSeed);
+    struct Case {
+        const char* language;
+        const char* device;
+        const char* name;
+        const char* detail;
+    };
+    std::vector<std::vector<std::string>> shopNames;
+    for (const Case& k : {Case{"en", "device-en", "Bazooka", "A trusty tube"},
+                          Case{"zh-Hans", "device-zh", "火箭筒", "可靠的炮管"}}) {
+        c = std::make_unique<pqtest::Client>(server->gamePort(k.language));
+        ASSERT_NE(c->enterAs(k.device, k.device), nullptr);
+        // The bag, the worn list and the shop all name the item alike.
+        auto* weapons = storePage(1);
+        ASSERT_NE(weapons, nullptr);
+        ASSERT_FALSE(weapons->itemDescs.empty());
+        EXPECT_EQ(weapons->itemDescs[0], k.name);
+        EXPECT_NE(weapons->itemDetails[0].find(k.detail), std::string::npos) << k.language;
+        auto ask = std::make_unique<PlayerGetBodyEquipment>();
+        ask->playerId = -1;
+        auto* worn = c->askFor<PlayerGetBodyEquipmentOk>(std::move(ask));
+        ASSERT_NE(worn, nullptr);
+        EXPECT_EQ(worn->itemDescs[3], k.name);
+        auto shop = std::make_unique<TrateGetShopList>();
+        shop->shopKind = 1;
+        auto* list = c->askFor<TrateGetShopListOk>(std::move(shop));
+        ASSERT_NE(list, nullptr);
+        ASSERT_FALSE(list->column5.empty());
+        shopNames.push_back(list->column5);
+    }
+    // Every offer of the shop has its own Chinese name.
+    ASSERT_EQ(shopNames[0].size(), shopNames[1].size());
+    for (size_t i = 0; i < shopNames[0].size(); ++i)
+        EXPECT_NE(shopNames[0][i], shopNames[1][i]);
+}
+
+} // namespace
