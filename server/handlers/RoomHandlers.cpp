@@ -38,8 +38,6 @@ constexpr int32_t kBotIdBase = -1000;
 constexpr int kDefaultMap = 1;
 /// Every fighter for itself: each fighter is a side of its own.
 constexpr int32_t kEveryoneForHimself = 3;
-/// Random pairing: how long a team waits for another room's team before bots fight it.
-constexpr auto kRivalWait = std::chrono::seconds(5);
 constexpr auto kRivalPoll = std::chrono::milliseconds(50);
 
 struct Seat {
@@ -406,6 +404,16 @@ bool allReady(const Room& room) {
     return human;
 }
 
+/// Whether a player in the room has never fought a battle.
+bool firstBattleOfAny(Session& session, const Room& room) {
+    for (const Seat& seat : room.seats) {
+        if (seat.playerId <= 0) continue;
+        const std::optional<json> actor = readActorById(session.store(), seat.playerId);
+        if (actor && actor->value("games", 0) == 0) return true;
+    }
+    return false;
+}
+
 /// Marks the room in battle and answers the copy the pairing starts from, with the players'
 /// loadouts and levels as they are now: players change them while they sit in the room.
 Room takeToBattle(Session& session, Room& room) {
@@ -471,15 +479,19 @@ void pairAndStart(Session& session, const Room& paired, const Room& announced, i
 }
 
 /// Waits for another room's team to take the waiting room as its rivals; true when none came
-/// in time (bots fight the room then), false when one did or the room left its pairing.
+/// in time (bots fight the room then), false when one did or the room left its pairing. The
+/// wait ends when either the process clock, which journeys drive, or real time has run it out.
 bool noRivalCame(Session& session, int32_t roomId) {
     Rooms& all = rooms(session.server());
+    const int64_t since = pq::clock().nowMs();
+    const auto wait = std::chrono::seconds(session.data().battle.rivalWaitSeconds);
+    const int64_t waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
     for (auto waited = std::chrono::milliseconds(0);; waited += kRivalPoll) {
         {
             std::lock_guard guard(all.lock);
             Room* room = all.find(roomId);
             if (!room || !room->inBattle || !room->waitingRival) return false;
-            if (waited >= kRivalWait) {
+            if (waited >= wait || pq::clock().nowMs() - since >= waitMs) {
                 room->waitingRival = false;
                 return true;
             }
@@ -788,8 +800,9 @@ void registerRoomHandlers(HandlerRegistry& registry) {
             own = takeToBattle(session, *room);
             paired = own;
             // Random pairing: players waiting in another room fight this one; otherwise this
-            // room waits for them, and bots come when nobody did.
-            if (room->startMode == 1) {
+            // room waits for them, and bots come when nobody did. A player's first battle, which
+            // the guide leads, is against bots at once.
+            if (room->startMode == 1 && !firstBattleOfAny(session, *room)) {
                 if (Room* rival = all.waitingRival(*room)) {
                     rival->waitingRival = false;
                     rival->battleId = room->id;

@@ -538,6 +538,12 @@ TEST_F(LocalServerBattle, TheResultCountsInThePlayersRecordsAndEarnsTitles) {
 }
 
 TEST_F(LocalServerBattle, TwoRoomsOfRandomPairingFightEachOtherAndComeBackToTheirRooms) {
+    // Players who have fought before: a first battle is the guide's, against bots.
+    startSeeded(R"({"accounts": [
+        {"account": "dev-a", "password": "dev-a", "guest": true,
+         "actors": [{"name": "Anna", "tutorialDone": true, "games": 1}]},
+        {"account": "dev-b", "password": "dev-b", "guest": true,
+         "actors": [{"name": "Bert", "tutorialDone": true, "games": 1}]}]})");
     Client& anna = join("dev-a", "Anna");
     Client& bert = join("dev-b", "Bert");
     std::vector<int32_t> rooms;
