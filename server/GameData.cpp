@@ -293,7 +293,6 @@ void loadBattle(GameData& data, const json& j) {
     b.loadingSeconds = j.at("loadingSeconds").get<int32_t>();
     b.maxRounds = j.at("maxRounds").get<int32_t>();
     b.rebornKills = j.at("rebornKills").get<int32_t>();
-    b.rivalWaitSeconds = j.value("rivalWaitSeconds", b.rivalWaitSeconds);
     b.seed = j.value("seed", 1);
     const json& exp = j.at("exp");
     b.winExp = exp.at("win").get<int32_t>();
@@ -328,8 +327,7 @@ void loadBattle(GameData& data, const json& j) {
     for (const json& tip : j.at("tips"))
         b.tips.push_back(localizedOf(tip, "tips", "battle.json"));
     if (b.turnSeconds < 1 || b.loadingSeconds < 1 || b.maxRounds < 1 || b.rebornKills < 1 ||
-        b.rivalWaitSeconds < 1 || b.hp < 1 || b.anger < 1 || b.winGold.empty() ||
-        b.loseGold.empty() || b.loadout.size() != 8)
+        b.hp < 1 || b.anger < 1 || b.winGold.empty() || b.loseGold.empty() || b.loadout.size() != 8)
         throw std::runtime_error("battle.json: limits and hit points must be positive, both gold "
                                  "lists filled and the loadout eight slots long");
 }
@@ -403,7 +401,6 @@ bool GameData::applyBattle(BattleRules& rules, const json& values, std::string& 
                                                   {"loadingSeconds", &rules.loadingSeconds},
                                                   {"maxRounds", &rules.maxRounds},
                                                   {"rebornKills", &rules.rebornKills},
-                                                  {"rivalWaitSeconds", &rules.rivalWaitSeconds},
                                                   {"bossHitPoints", &rules.bossHitPoints}};
     for (const auto& [key, value] : values.items()) {
         auto it = keys.find(key);

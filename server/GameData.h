@@ -190,8 +190,6 @@ struct BattleRules {
     int32_t maxRounds = 30;
     /// In a resurrection battle, the kills that win it.
     int32_t rebornKills = 5;
-    /// Random pairing: how long a team waits for another room's team before bots fight it.
-    int32_t rivalWaitSeconds = 5;
     /// Mixed into every battle's number source, so that a battle repeats.
     int32_t seed = 1;
     /// When above 0, no monster of a boss map, the world boss included, starts with more hit
@@ -294,8 +292,8 @@ public:
     static bool applyIsland(SystemGetIslandStateOk& state, const nlohmann::json& values,
                             std::string& error);
     /// Applies a journey's battle values ("seed", "turnSeconds", "loadingSeconds", "maxRounds",
-    /// "rebornKills", "rivalWaitSeconds") to `rules`; false, naming the key in `error`, for an
-    /// unknown key or a value that is not a positive integer ("seed" may be any integer).
+    /// "rebornKills") to `rules`; false, naming the key in `error`, for an unknown key or a
+    /// value that is not a positive integer ("seed" may be any integer).
     static bool applyBattle(BattleRules& rules, const nlohmann::json& values, std::string& error);
 };
 

@@ -38,6 +38,9 @@ constexpr int32_t kBotIdBase = -1000;
 constexpr int kDefaultMap = 1;
 /// Every fighter for itself: each fighter is a side of its own.
 constexpr int32_t kEveryoneForHimself = 3;
+/// Random pairing: how long a team waits for another room's team before bots fight it. The
+/// wait holds the request's session, so it stays short.
+constexpr auto kRivalWait = std::chrono::seconds(5);
 constexpr auto kRivalPoll = std::chrono::milliseconds(50);
 
 struct Seat {
@@ -484,14 +487,14 @@ void pairAndStart(Session& session, const Room& paired, const Room& announced, i
 bool noRivalCame(Session& session, int32_t roomId) {
     Rooms& all = rooms(session.server());
     const int64_t since = pq::clock().nowMs();
-    const auto wait = std::chrono::seconds(session.data().battle.rivalWaitSeconds);
-    const int64_t waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
+    const int64_t waitMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(kRivalWait).count();
     for (auto waited = std::chrono::milliseconds(0);; waited += kRivalPoll) {
         {
             std::lock_guard guard(all.lock);
             Room* room = all.find(roomId);
             if (!room || !room->inBattle || !room->waitingRival) return false;
-            if (waited >= wait || pq::clock().nowMs() - since >= waitMs) {
+            if (waited >= kRivalWait || pq::clock().nowMs() - since >= waitMs) {
                 room->waitingRival = false;
                 return true;
             }

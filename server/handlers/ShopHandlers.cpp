@@ -166,6 +166,18 @@ json* timeLimitedRow(json& actor, int32_t itemId) {
     return nullptr;
 }
 
+/// The owned row of a piece of equipment without a time limit yet, or null.
+json* newEquipmentRow(json& actor, const GameData& data, int32_t itemId) {
+    const ItemData* item = data.item(itemId);
+    auto items = actor.find("items");
+    if (!item || item->kind < 0 || item->kind > 4 || items == actor.end() || !items->is_array())
+        return nullptr;
+    for (json& owned : *items)
+        if (owned.is_object() && owned.value("id", 0) == itemId && !owned.contains("days"))
+            return &owned;
+    return nullptr;
+}
+
 /// The days an item has after a renewal: what was left and the option's days, or -1 for an
 /// option without an end.
 int32_t renewedDays(int32_t left, int32_t optionDays) {
@@ -222,6 +234,11 @@ void buy(Session& session, const AbstractData& request, int32_t optionId, uint8_
             reward.count = option.count > 0 ? option.count : 1;
         }
         applyReward(actor, data, reward);
+        // A piece of equipment bought for some days has them: the bag counts them down.
+        if (json* bought = reward.itemId != 0 && option.days >= 0
+                               ? newEquipmentRow(actor, data, reward.itemId)
+                               : nullptr)
+            (*bought)["days"] = option.days;
         if (offer.doubleExp) actor["doubleExp"] = 1;
         actor["shopBought"][std::to_string(option.id)] = bought + 1;
         // Only the balance that changed travels; the client stores the first one set.

@@ -149,7 +149,7 @@ TEST_F(LocalServerBag, SellingPaysAndRefusesWhatIsNotOwned) {
 }
 
 TEST_F(LocalServerBag, BuyingAnExpiredItemRenewsItsDays) {
-    startSeeded(R"({"newActor": {"tutorialDone": true, "novice": [], "gold": 7000,
+    startSeeded(R"({"newActor": {"tutorialDone": true, "novice": [], "gold": 9000,
       "ticket": 100, "items": [{"id": 1, "count": 1, "days": 0}]}})");
     enter();
     auto buy = [&](int32_t optionId) {
@@ -181,6 +181,20 @@ TEST_F(LocalServerBag, BuyingAnExpiredItemRenewsItsDays) {
     EXPECT_EQ(forever->value9, -1);
     EXPECT_EQ(forever->buttonText, "-1");
     EXPECT_EQ(rowsOfItem(), std::vector<int32_t>{-1});
+
+    // A cap bought new for a week has its seven days, not an unlimited row.
+    auto cap = std::make_unique<TrateBuyItems>();
+    cap->optionIds = {2281};
+    cap->itemIds = {228};
+    auto* bought = c->askFor<TrateBuyItemsOk>(std::move(cap));
+    ASSERT_NE(bought, nullptr);
+    ASSERT_TRUE(bought->success);
+    std::vector<int32_t> capDays;
+    for (int32_t tab = 1; tab <= 5; ++tab)
+        if (PlayerGetStoreEquipmentOk* page = storePage(tab))
+            for (size_t i = 0; i < page->itemIds.size() && i < page->remainingDays.size(); ++i)
+                if (page->itemIds[i] == 228) capDays.push_back(page->remainingDays[i]);
+    EXPECT_EQ(capDays, std::vector<int32_t>{7});
 }
 
 } // namespace
