@@ -91,13 +91,14 @@ void fillRecordFields(PlayerRecordFields& r, const json& actor, const GameData& 
     r.rebirthRank = intOf(actor, "rebirthRank");
 }
 
-void addColumnRow(PlayerGetBodyEquipmentOk& e, const ItemData* item, int sex) {
+void addColumnRow(PlayerGetBodyEquipmentOk& e, const ItemData* item, int sex,
+                  const std::string& language) {
     e.itemIds.push_back(item ? item->id : -1);
     // The first text column is the item's name, the fourth its description.
-    e.itemDescs.push_back(item ? item->name : "");
+    e.itemDescs.push_back(item ? item->name.in(language) : "");
     e.itemIcons.push_back(item ? item->icon : "");
     e.animeNames.push_back(item ? item->anime : "");
-    e.itemDetails.push_back(item ? item->description : "");
+    e.itemDetails.push_back(item ? item->description.in(language) : "");
     e.itemKinds.push_back(static_cast<uint8_t>(item ? item->kind : 0));
     e.itemSubkinds.push_back(static_cast<uint8_t>(item ? item->subkind : 0));
     e.sexes.push_back(sex);
@@ -138,6 +139,9 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 json makeActor(const GameData& data, int32_t id, const std::string& account,
                const std::string& name, int sex, const json& overrides) {
     json actor = data.newActor;
+    // A girl starts in the outfit the creation screen shows her in.
+    if (sex != 0 && actor.contains("girl")) actor.update(actor["girl"]);
+    actor.erase("girl");
     if (overrides.is_object()) actor.update(overrides);
     actor["id"] = id;
     actor["account"] = account;
@@ -213,12 +217,13 @@ PlayerGetPlayerInfoOk playerInfo(const json& actor, const GameData& data) {
     return info;
 }
 
-PlayerGetBodyEquipmentOk bodyEquipment(const json& actor, const GameData& data) {
+PlayerGetBodyEquipmentOk bodyEquipment(const json& actor, const GameData& data,
+                                       const std::string& language) {
     PlayerGetBodyEquipmentOk e;
     auto worn = wornItems(actor, data);
     int sex = intOf(actor, "sex");
     for (const ItemData* item : worn)
-        addColumnRow(e, item, sex);
+        addColumnRow(e, item, sex, language);
     e.count = kEquipmentSlots;
     e.page = 1;
     e.pageCount = 1;

@@ -64,7 +64,8 @@ Avatar botAvatar(const GameData& data, int index);
 void fillRecord(AccountRoleActorLoginOk& record, const nlohmann::json& actor, const GameData& data);
 PlayerGetPlayerInfoOk playerInfo(const nlohmann::json& actor, const GameData& data);
 /// The eight slots of the worn equipment; an empty slot has the item id -1.
-PlayerGetBodyEquipmentOk bodyEquipment(const nlohmann::json& actor, const GameData& data);
+PlayerGetBodyEquipmentOk bodyEquipment(const nlohmann::json& actor, const GameData& data,
+                                       const std::string& language);
 /// The pending novice tasks.
 TaskTiroTaskOk noviceTasks(const nlohmann::json& actor);
 /// The JSON of the attribute push: the money and speaker values that screens redraw from.

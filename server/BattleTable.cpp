@@ -821,6 +821,7 @@ void BattleTable::finish(Battle& battle, int32_t winner, BattleOutlet& out) {
         over.statValues3.push_back(f.lost ? 0 : gold);
         ExpBar bar{0, 100, 100};
         if (!f.setup.bot && !f.lost) bar = out.award(f.setup.playerId, exp, gold);
+        if (!f.setup.bot) out.played(f.setup.playerId, won && !f.lost);
         if (!f.setup.bot && battle.setup.battleType == kRanked)
             out.rankedMatch(f.setup.playerId, won && !f.lost);
         over.expGained.push_back(exp);

@@ -75,6 +75,11 @@ public:
     virtual std::string language(int32_t playerId) = 0;
     /// A player left the battle for the room hall: it leaves the room as well.
     virtual void leftForHall(int32_t roomId, int32_t playerId) = 0;
+    /// A player's battle is over, won or not: it counts in the player's record.
+    virtual void played(int32_t playerId, bool won) {
+        (void)playerId;
+        (void)won;
+    }
     /// A player's ranked match is over, won or not.
     virtual void rankedMatch(int32_t playerId, bool won) {
         (void)playerId;

@@ -128,8 +128,9 @@ void loadItems(GameData& data, const json& list) {
     for (const auto& j : list) {
         ItemData item;
         item.id = j.at("id").get<int32_t>();
-        item.name = j.at("name").get<std::string>();
-        item.description = j.value("description", "");
+        item.name = localizedOf(j.at("name"), "name", "items.json");
+        item.description =
+            localizedOf(j.value("description", json("")), "description", "items.json");
         item.icon = j.value("icon", "");
         item.anime = j.value("anime", "");
         item.kind = j.at("kind").get<int32_t>();
@@ -464,9 +465,12 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
             std::make_shared<const RankedSeasonData>(rankedSeasonOf(readJson(dir / "ranked.json")));
         data.newActor = readJson(dir / "start.json");
         if (!data.newActor.is_object()) throw std::runtime_error("start.json must be an object");
-        for (const auto& owned : data.newActor.value("items", json::array()))
-            if (data.item(owned.at("id").get<int32_t>()) == nullptr)
-                throw std::runtime_error("start.json names an item that items.json lacks");
+        const json girl = data.newActor.value("girl", json::object());
+        if (!girl.is_object()) throw std::runtime_error("start.json: girl must be an object");
+        for (const json* values : {static_cast<const json*>(&data.newActor), &girl})
+            for (const auto& owned : values->value("items", json::array()))
+                if (data.item(owned.at("id").get<int32_t>()) == nullptr)
+                    throw std::runtime_error("start.json names an item that items.json lacks");
         std::string islandError;
         if (!applyIsland(data.island, readJson(dir / "island.json"), islandError))
             throw std::runtime_error("island.json: " + islandError);

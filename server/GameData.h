@@ -39,8 +39,8 @@ struct LocalizedText {
 
 struct ItemData {
     int32_t id = 0;
-    std::string name;
-    std::string description;
+    LocalizedText name;
+    LocalizedText description;
     std::string icon;
     /// The avatar part it shows, as "part=resource"; empty for none.
     std::string anime;

@@ -102,6 +102,16 @@ void ServerOutlet::leftForHall(int32_t roomId, int32_t playerId) {
     leaveRoomOf(server_, roomId, playerId);
 }
 
+void ServerOutlet::played(int32_t playerId, bool won) {
+    std::optional<json> found = readActorById(server_.store(), playerId);
+    if (!found) return;
+    updateActor(server_.store(), found->value("name", ""), [&](json& actor) {
+        addValue(actor, "games", 1);
+        if (won) addValue(actor, "wins", 1);
+        return true;
+    });
+}
+
 void ServerOutlet::rankedMatch(int32_t playerId, bool won) {
     const RankedSeasonData* season = server_.data().ranked.get();
     std::optional<json> found = readActorById(server_.store(), playerId);

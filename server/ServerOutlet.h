@@ -58,6 +58,7 @@ public:
     ExpBar award(int32_t playerId, int32_t exp, int32_t gold) override;
     void ended(int32_t roomId) override;
     void leftForHall(int32_t roomId, int32_t playerId) override;
+    void played(int32_t playerId, bool won) override;
     void rankedMatch(int32_t playerId, bool won) override;
     std::string language(int32_t playerId) override;
     bool charge(int32_t playerId, int32_t diamonds) override;

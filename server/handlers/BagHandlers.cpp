@@ -76,10 +76,10 @@ PlayerGetStoreEquipmentOk storePage(const json& actor, const GameData& data, int
         const ItemData& item = *data.item(owned.value("id", 0));
         const int32_t days = owned.value("days", -1);
         p.itemIds.push_back(item.id);
-        p.itemDescs.push_back(item.name);
+        p.itemDescs.push_back(item.name.in(language));
         p.itemIcons.push_back(item.icon);
         p.animeNames.push_back(item.anime);
-        p.itemDetails.push_back(item.name + "\n" + item.description);
+        p.itemDetails.push_back(item.name.in(language) + "\n" + item.description.in(language));
         p.itemKinds.push_back(static_cast<uint8_t>(item.kind));
         p.itemSubkinds.push_back(static_cast<uint8_t>(item.subkind));
         p.sexes.push_back(item.sex);
@@ -102,7 +102,7 @@ PlayerGetStoreEquipmentOk storePage(const json& actor, const GameData& data, int
         p.requiredLevels.push_back(item.level);
         p.remainingDays.push_back(days);
         p.takenOn.push_back(owned.value("worn", false) ? 1 : 0);
-        p.bagDescs.push_back(item.name);
+        p.bagDescs.push_back(item.name.in(language));
     }
     p.count = static_cast<int32_t>(p.itemIds.size());
     return p;
@@ -153,7 +153,7 @@ bool useOne(json& actor, int32_t itemId) {
 
 std::string strengthenText(const ItemData& item, const std::string& language) {
     const bool en = language == "en";
-    std::string text = item.name + "\n";
+    std::string text = item.name.in(language) + "\n";
     auto line = [&](const char* english, const char* chinese, int32_t value) {
         if (value != 0)
             text += std::string(en ? english : chinese) + " +" + std::to_string(value) + "\n";
@@ -181,7 +181,7 @@ void changeEquipment(Session& session, const AbstractData& request, int32_t item
                               data.replyText("bagCannotWear", session.language()));
     std::optional<json> actor = readActor(session.store(), session.actorName());
     if (!actor) return;
-    PlayerGetBodyEquipmentOk body = bodyEquipment(*actor, data);
+    PlayerGetBodyEquipmentOk body = bodyEquipment(*actor, data, session.language());
     if (!change) {
         PlayerTakeOnEquipmentOk reply;
         static_cast<PlayerGetBodyEquipmentOk&>(reply) = body;
@@ -286,7 +286,7 @@ void registerBagHandlers(HandlerRegistry& registry) {
                 reward.count = part.count;
                 applyReward(actor, data, reward);
                 const ItemData* item = part.itemId ? data.item(part.itemId) : nullptr;
-                reply.names.push_back(item ? item->name
+                reply.names.push_back(item ? item->name.in(session.language())
                                            : data.replyText(part.value, session.language()));
                 reply.icons.push_back(item ? item->icon : "shopitems/" + part.value + ".png");
                 reply.counts.push_back(part.count);

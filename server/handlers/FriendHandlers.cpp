@@ -191,8 +191,9 @@ FriendCheckFriendInfoOk friendInfo(const json& actor, const json& viewer, const 
     return info;
 }
 
-FriendLookEquipmentOk equipmentTips(const json& actor, const GameData& data) {
-    const PlayerGetBodyEquipmentOk worn = bodyEquipment(actor, data);
+FriendLookEquipmentOk equipmentTips(const json& actor, const GameData& data,
+                                    const std::string& language) {
+    const PlayerGetBodyEquipmentOk worn = bodyEquipment(actor, data, language);
     FriendLookEquipmentOk tips;
     std::vector<std::string>* lists[kEquipmentSlots] = {
         &tips.slotTips0, &tips.slotTips1, &tips.slotTips2, &tips.slotTips3,
@@ -315,7 +316,7 @@ void registerFriendHandlers(HandlerRegistry& registry) {
     registry.on<FriendLookEquipment>([](Session& session, FriendLookEquipment& request) {
         std::optional<json> actor = viewed(session, request.playerId);
         if (!actor) return session.refuse(request, ErrorCode::NotFound, "There is no such player.");
-        FriendLookEquipmentOk tips = equipmentTips(*actor, session.data());
+        FriendLookEquipmentOk tips = equipmentTips(*actor, session.data(), session.language());
         session.reply(tips);
     });
 }

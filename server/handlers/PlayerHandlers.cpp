@@ -31,7 +31,7 @@ void registerPlayerHandlers(HandlerRegistry& registry) {
     registry.on<PlayerGetBodyEquipment>([](Session& session, PlayerGetBodyEquipment& request) {
         std::optional<json> actor = actorById(session, request.playerId);
         if (!actor) return session.refuse(request, ErrorCode::NotFound, "There is no such player.");
-        PlayerGetBodyEquipmentOk worn = bodyEquipment(*actor, session.data());
+        PlayerGetBodyEquipmentOk worn = bodyEquipment(*actor, session.data(), session.language());
         session.reply(worn);
     });
 

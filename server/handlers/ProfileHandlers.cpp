@@ -19,6 +19,9 @@ using nlohmann::json;
 constexpr int kTipLists = 8;
 constexpr int kTipTexts = 9;
 constexpr int32_t kPageRows = 8;
+constexpr int32_t kTitleNotEarned = 1;
+constexpr int32_t kTitleEarned = 2;
+constexpr int32_t kTitleWorn = 3;
 
 int32_t intAt(const json& object, const char* key, int32_t fallback = 0) {
     auto it = object.find(key);
@@ -30,49 +33,47 @@ std::string textAt(const json& object, const char* key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-/// The titles every player starts with: (id, name, description, state, custom flag, days).
+/// The titles a player can earn: (id, name, description, custom flag, days). Every one starts
+/// unearned (state 1) and is earned once the player's record meets its goal.
 json defaultTitles() {
-    return json::array({
-        {{"id", 1},
-         {"name", "Rookie"},
-         {"desc", "Played the first battle"},
-         {"state", 3},
-         {"custom", 0},
-         {"days", 0}},
-        {{"id", 2},
-         {"name", "Sharpshooter"},
-         {"desc", "Won ten battles"},
-         {"state", 2},
-         {"custom", 0},
-         {"days", 0}},
-        {{"id", 3},
-         {"name", "Island Hero"},
-         {"desc", "Reached level 20"},
-         {"state", 1},
-         {"custom", 0},
-         {"days", 0}},
-        {{"id", 4},
-         {"name", "Boss Hunter"},
-         {"desc", "Beat every boss"},
-         {"state", 1},
-         {"custom", 0},
-         {"days", 0}},
-    });
+    auto title = [](int32_t id, const char* name, const char* desc) {
+        return json{{"id", id},    {"name", name}, {"desc", desc}, {"state", kTitleNotEarned},
+                    {"custom", 0}, {"days", 0}};
+    };
+    return json::array(
+        {title(1, "Rookie", "Played the first battle"), title(2, "Sharpshooter", "Won ten battles"),
+         title(3, "Island Hero", "Reached level 20"), title(4, "Boss Hunter", "Beat every boss")});
 }
 
+/// Whether the actor's record meets the goal of a title.
+bool earned(int32_t titleId, const json& actor) {
+    switch (titleId) {
+    case 1: return intAt(actor, "games") >= 1;
+    case 2: return intAt(actor, "wins") >= 10;
+    case 3: return intAt(actor, "level", 1) >= 20;
+    default: return false;
+    }
+}
+
+/// The actor's titles, each one whose goal the record meets earned.
 json titlesOf(const json& actor) {
     auto it = actor.find("titles");
-    return it != actor.end() && it->is_array() ? *it : defaultTitles();
+    json titles = it != actor.end() && it->is_array() ? *it : defaultTitles();
+    for (json& t : titles)
+        if (intAt(t, "state") == kTitleNotEarned && earned(intAt(t, "id"), actor))
+            t["state"] = kTitleEarned;
+    return titles;
 }
 
 std::string wornTitle(const json& titles) {
     for (const json& t : titles)
-        if (intAt(t, "state") == 3) return textAt(t, "name");
+        if (intAt(t, "state") == kTitleWorn) return textAt(t, "name");
     return {};
 }
 
 /// The tip texts of a worn row: name, picture, four property lines, a further text, a count.
-std::vector<std::string> slotTip(const PlayerGetBodyEquipmentOk& worn, size_t row) {
+std::vector<std::string> slotTip(const PlayerGetBodyEquipmentOk& worn, size_t row,
+                                 const std::string& language) {
     std::vector<std::string> texts(kTipTexts);
     if (row >= worn.itemIds.size() || worn.itemIds[row] == -1) return texts;
     auto at = [&](const std::vector<int32_t>& column) {
@@ -81,13 +82,15 @@ std::vector<std::string> slotTip(const PlayerGetBodyEquipmentOk& worn, size_t ro
     texts[0] = row < worn.itemDescs.size() ? worn.itemDescs[row] : "";
     texts[1] = row < worn.itemIcons.size() ? worn.itemIcons[row] : "";
     // A property the item does not raise has an empty line.
-    auto line = [](const char* name, int32_t value) {
-        return value != 0 ? std::string(name) + " +" + std::to_string(value) : std::string();
+    const bool en = language != "zh-Hans";
+    auto line = [&](const char* english, const char* chinese, int32_t value) {
+        return value != 0 ? std::string(en ? english : chinese) + " +" + std::to_string(value)
+                          : std::string();
     };
-    texts[2] = line("HP", at(worn.hpValues));
-    texts[3] = line("Attack", at(worn.attackValues));
-    texts[4] = line("Stamina", at(worn.physicalValues));
-    texts[5] = line("Blast", at(worn.attackAreaValues));
+    texts[2] = line("HP", "生命", at(worn.hpValues));
+    texts[3] = line("Attack", "攻击", at(worn.attackValues));
+    texts[4] = line("Stamina", "体力", at(worn.physicalValues));
+    texts[5] = line("Blast", "爆破", at(worn.attackAreaValues));
     texts[6] = row < worn.itemDetails.size() ? worn.itemDetails[row] : "";
     texts[7] = std::to_string(at(worn.levels));
     return texts;
@@ -107,9 +110,10 @@ int32_t withWorn(int32_t bare, const std::vector<int32_t>& column) {
         std::clamp<int64_t>(int64_t{bare} + wornTotal(column), INT32_MIN, INT32_MAX));
 }
 
-PlayerLookPlayerInfoOk lookInfo(const json& actor, const GameData& data) {
+PlayerLookPlayerInfoOk lookInfo(const json& actor, const GameData& data,
+                                const std::string& language) {
     PlayerGetPlayerInfoOk record = playerInfo(actor, data);
-    PlayerGetBodyEquipmentOk worn = bodyEquipment(actor, data);
+    PlayerGetBodyEquipmentOk worn = bodyEquipment(actor, data, language);
     // The panel shows the attributes the hero fights with: the actor's own and the worn items'.
     const int32_t hp = withWorn(record.hp, worn.hpValues);
     const int32_t attack = withWorn(record.attack, worn.attackValues);
@@ -139,7 +143,7 @@ PlayerLookPlayerInfoOk lookInfo(const json& actor, const GameData& data) {
                                                   &info.slotTips3, &info.slotTips4, &info.slotTips5,
                                                   &info.slotTips6, &info.slotTips7};
     for (int s = 0; s < kTipLists; ++s)
-        *lists[s] = slotTip(worn, static_cast<size_t>(s));
+        *lists[s] = slotTip(worn, static_cast<size_t>(s), language);
     info.communityName = record.communityName;
     info.job = textAt(actor, "job");
     info.title = wornTitle(titlesOf(actor));
@@ -187,7 +191,7 @@ std::vector<json> allActors(PlayerStore& store) {
 /// tickets (4, 8, 12) or combat power (13).
 int32_t rankedValue(const json& actor, const GameData& data, int32_t code) {
     if (code == 13) {
-        const PlayerLookPlayerInfoOk info = lookInfo(actor, data);
+        const PlayerLookPlayerInfoOk info = lookInfo(actor, data, kLanguages.front());
         return info.fightingCapacity;
     }
     switch ((code - 1) % 4) {
@@ -207,7 +211,7 @@ void registerProfileHandlers(HandlerRegistry& registry) {
                                         ? readActor(session.store(), self.actorName)
                                         : readActorById(session.store(), request.playerId);
         if (!actor) return session.refuse(request, ErrorCode::NotFound, "There is no such player.");
-        PlayerLookPlayerInfoOk info = lookInfo(*actor, session.data());
+        PlayerLookPlayerInfoOk info = lookInfo(*actor, session.data(), session.language());
         session.reply(info);
     });
 
@@ -225,14 +229,14 @@ void registerProfileHandlers(HandlerRegistry& registry) {
             json titles = titlesOf(actor);
             for (json& t : titles) {
                 const int32_t state = intAt(t, "state");
-                if (intAt(t, "id") == request.titleId && state >= 2) known = true;
+                if (intAt(t, "id") == request.titleId && state >= kTitleEarned) known = true;
             }
             if (!known) return false;
             for (json& t : titles) {
                 const int32_t state = intAt(t, "state");
-                if (state == 3) t["state"] = 2;
-                if (intAt(t, "id") == request.titleId && state >= 2) {
-                    t["state"] = 3;
+                if (state == kTitleWorn) t["state"] = kTitleEarned;
+                if (intAt(t, "id") == request.titleId && state >= kTitleEarned) {
+                    t["state"] = kTitleWorn;
                     worn = textAt(t, "name");
                 }
             }
@@ -291,7 +295,8 @@ void registerProfileHandlers(HandlerRegistry& registry) {
             page.playerIds.push_back(online[i].first);
             page.playerNames.push_back(online[i].second);
             page.levels.push_back(actor ? intAt(*actor, "level", 1) : 1);
-            page.sexes.push_back(actor ? intAt(*actor, "sex") == 0 : true);
+            // The flag is set for a girl, as in every friend list.
+            page.sexes.push_back(actor && intAt(*actor, "sex") != 0);
             page.online.push_back(true);
             page.rebirthRanks.push_back(actor ? intAt(*actor, "rebirthRank") : 0);
         }

@@ -24,7 +24,8 @@ int32_t priceOf(const GameData& data, int32_t itemId) {
     return it == data.bag->sellPrices.end() ? -1 : it->second;
 }
 
-RecycleSendRecycleItemList sellable(const json& actor, const GameData& data) {
+RecycleSendRecycleItemList sellable(const json& actor, const GameData& data,
+                                    const std::string& language) {
     RecycleSendRecycleItemList list;
     for (const json& owned : actor.value("items", json::array())) {
         if (!owned.is_object() || owned.value("worn", false)) continue;
@@ -34,7 +35,7 @@ RecycleSendRecycleItemList sellable(const json& actor, const GameData& data) {
         const int32_t price = priceOf(data, item->id);
         const bool equipment = item->kind >= 0 && item->kind <= 4;
         list.itemIds.push_back(item->id);
-        list.names.push_back(item->name);
+        list.names.push_back(item->name.in(language));
         list.icons.push_back(item->icon);
         list.counts.push_back(price < 0 ? kUnsellable : (equipment ? 1 : count));
         list.column5.push_back(0);
@@ -93,7 +94,7 @@ void registerRecycleHandlers(HandlerRegistry& registry) {
         [](Session& session, RecycleGetRecycleItemList& request) {
             std::optional<json> actor = readActor(session.store(), session.actorName());
             if (!actor) return session.refuse(request, ErrorCode::Refused, "Please log in first.");
-            RecycleSendRecycleItemList list = sellable(*actor, session.data());
+            RecycleSendRecycleItemList list = sellable(*actor, session.data(), session.language());
             session.reply(list);
         });
 
@@ -112,7 +113,7 @@ void registerRecycleHandlers(HandlerRegistry& registry) {
             return session.refuse(request, ErrorCode::Refused,
                                   data.replyText("recycleRefused", session.language()));
         replyAttributes(session, *after);
-        RecycleSendRecycleItemList list = sellable(*after, data);
+        RecycleSendRecycleItemList list = sellable(*after, data, session.language());
         session.reply(list);
         PlayerGetPlayerInfoOk info = playerInfo(*after, data);
         session.push(info);

@@ -19,6 +19,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,10 @@ constexpr int32_t kBotIdBase = -1000;
 constexpr int kDefaultMap = 1;
 /// Every fighter for itself: each fighter is a side of its own.
 constexpr int32_t kEveryoneForHimself = 3;
+/// Random pairing: how long a team waits for another room's team before bots fight it. The
+/// wait holds the request's session, so it stays short.
+constexpr auto kRivalWait = std::chrono::seconds(5);
+constexpr auto kRivalPoll = std::chrono::milliseconds(50);
 
 struct Seat {
     int32_t playerId = 0; // 0 empty; below 0 a bot
@@ -63,6 +68,11 @@ struct Room {
     int32_t ownerId = 0;
     int32_t serverMode = 0;
     bool inBattle = false;
+    /// The battle the room fights: its own id, or the id of the room of random pairing that
+    /// took its team as the rivals.
+    int32_t battleId = 0;
+    /// Random pairing: the team waits for another room's team before bots fight it.
+    bool waitingRival = false;
     std::array<Seat, kSeats> seats;
     /// A bot room's name in each language; players' rooms keep the name they were given.
     LocalizedText botName;
@@ -106,6 +116,19 @@ struct Rooms {
     Room* roomOf(int32_t playerId) {
         for (Room& r : rooms)
             if (r.seatOf(playerId) >= 0) return &r;
+        return nullptr;
+    }
+    /// The room in which the player fights the battle `battleId`.
+    Room* roomInBattle(int32_t battleId, int32_t playerId) {
+        Room* room = roomOf(playerId);
+        return room && (room->id == battleId || room->battleId == battleId) ? room : nullptr;
+    }
+    /// A team of random pairing that waits for rivals of the room's mode and size.
+    Room* waitingRival(const Room& room) {
+        for (Room& r : rooms)
+            if (r.waitingRival && r.id != room.id && r.battleMode == room.battleMode &&
+                r.teamSize == room.teamSize)
+                return &r;
         return nullptr;
     }
     void dropEmpty() {
@@ -163,20 +186,24 @@ void seedBotRooms(Rooms& all, const GameData& data) {
     all.rooms.push_back(peak);
 }
 
-Seat playerSeat(Session& session) {
-    Seat seat;
-    const Session::Presence self = session.presence();
-    seat.playerId = self.playerId;
-    seat.name = self.actorName;
-    const std::optional<json> actor = readActor(session.store(), self.actorName);
+/// Fills a player's seat from the player's record as it is now.
+void fillSeat(Seat& seat, const std::optional<json>& actor, const GameData& data) {
     if (actor) {
         seat.level = actor->value("level", 1);
         seat.sex = actor->value("sex", 0);
         seat.vipLevel = actor->value("vipLevel", 0);
         seat.startAnger = actor->value("anger", 0);
-        seat.avatar = avatarOf(*actor, session.data());
+        seat.avatar = avatarOf(*actor, data);
     }
-    seat.loadout = battleSlots(actor ? &*actor : nullptr, session.data());
+    seat.loadout = battleSlots(actor ? &*actor : nullptr, data);
+}
+
+Seat playerSeat(Session& session) {
+    Seat seat;
+    const Session::Presence self = session.presence();
+    seat.playerId = self.playerId;
+    seat.name = self.actorName;
+    fillSeat(seat, readActor(session.store(), self.actorName), session.data());
     return seat;
 }
 
@@ -369,29 +396,111 @@ RoomMakePairOk pairing(const Room& room, int32_t receiver, const GameData& data)
     return out;
 }
 
-/// Opens the paired room's battle and sends its players the start message and, after the
-/// pairing time, the pairing.
-void pairAndStart(Session& session, const Room& paired, int32_t serverMode) {
+/// Whether every seated player is ready (the owner counts as ready).
+bool allReady(const Room& room) {
+    bool human = false;
+    for (const Seat& s : room.seats) {
+        if (s.playerId == 0) continue;
+        human = human || s.playerId > 0;
+        if (!s.ready && s.playerId != room.ownerId) return false;
+    }
+    return human;
+}
+
+/// Whether a player in the room has never fought a battle.
+bool firstBattleOfAny(Session& session, const Room& room) {
+    for (const Seat& seat : room.seats) {
+        if (seat.playerId <= 0) continue;
+        const std::optional<json> actor = readActorById(session.store(), seat.playerId);
+        if (actor && actor->value("games", 0) == 0) return true;
+    }
+    return false;
+}
+
+/// Marks the room in battle and answers the copy the pairing starts from, with the players'
+/// loadouts and levels as they are now: players change them while they sit in the room.
+Room takeToBattle(Session& session, Room& room) {
+    room.inBattle = true;
+    room.battleId = room.id;
+    for (Seat& seat : room.seats)
+        if (seat.playerId > 0)
+            fillSeat(seat, readActorById(session.store(), seat.playerId), session.data());
+    return room;
+}
+
+/// The battle of two rooms of random pairing: the room's team against the rival room's team,
+/// which takes the seats of team B.
+Room versus(const Room& room, const Room& rival) {
+    Room match = room;
+    for (int i = 0; i < kTeamSeats; ++i)
+        match.seats[static_cast<size_t>(kTeamSeats + i)] = rival.seats[static_cast<size_t>(i)];
+    // Both teams are here: no bot team joins.
+    match.startMode = 2;
+    return match;
+}
+
+std::vector<int32_t> membersOf(const Room& room) {
     std::vector<int32_t> members;
-    for (const Seat& s : paired.seats)
+    for (const Seat& s : room.seats)
         if (s.playerId > 0) members.push_back(s.playerId);
+    return members;
+}
+
+void toMembers(Session& session, const std::vector<int32_t>& members,
+               const std::function<void(Session&, int32_t)>& send) {
+    session.server().forEachSession([&](Session& other) {
+        const int32_t id = other.presence().playerId;
+        if (std::find(members.begin(), members.end(), id) != members.end()) send(other, id);
+    });
+}
+
+/// Tells the room's players that pairing has begun: their countdown shows.
+void announce(Session& session, const Room& room, int32_t serverMode) {
+    RoomMakePair started;
+    started.roomId = room.id;
+    started.serverMode = serverMode;
+    toMembers(session, membersOf(room), [&](Session& other, int32_t) { other.push(started); });
+}
+
+/// Opens the battle of the paired room and sends every fighter in it the pairing.
+void openBattle(Session& session, const Room& paired) {
     // Outside the rooms' lock: a battle that ends frees its room under the table's lock.
     battleTable(session.server()).open(battleSetup(paired, session.data()), pq::clock().nowMs());
-    auto toMembers = [&](auto&& send) {
-        session.server().forEachSession([&](Session& other) {
-            const int32_t id = other.presence().playerId;
-            if (std::find(members.begin(), members.end(), id) != members.end()) send(other, id);
-        });
-    };
-    RoomMakePair started;
-    started.roomId = paired.id;
-    started.serverMode = serverMode;
-    toMembers([&](Session& other, int32_t) { other.push(started); });
-    std::this_thread::sleep_for(kPairingTime);
-    toMembers([&](Session& other, int32_t id) {
+    toMembers(session, membersOf(paired), [&](Session& other, int32_t id) {
         RoomMakePairOk ok = pairing(paired, id, session.data());
         other.push(ok);
     });
+}
+
+/// Opens the paired room's battle and sends its players the start message and, after the
+/// pairing time, the pairing. `announced` is the room whose players hear the start here: in a
+/// battle of two rooms the rival's players heard it when their room began to wait.
+void pairAndStart(Session& session, const Room& paired, const Room& announced, int32_t serverMode) {
+    announce(session, announced, serverMode);
+    std::this_thread::sleep_for(kPairingTime);
+    openBattle(session, paired);
+}
+
+/// Waits for another room's team to take the waiting room as its rivals; true when none came
+/// in time (bots fight the room then), false when one did or the room left its pairing. The
+/// wait ends when either the process clock, which journeys drive, or real time has run it out.
+bool noRivalCame(Session& session, int32_t roomId) {
+    Rooms& all = rooms(session.server());
+    const int64_t since = pq::clock().nowMs();
+    const int64_t waitMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(kRivalWait).count();
+    for (auto waited = std::chrono::milliseconds(0);; waited += kRivalPoll) {
+        {
+            std::lock_guard guard(all.lock);
+            Room* room = all.find(roomId);
+            if (!room || !room->inBattle || !room->waitingRival) return false;
+            if (waited >= kRivalWait || pq::clock().nowMs() - since >= waitMs) {
+                room->waitingRival = false;
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(kRivalPoll);
+    }
 }
 
 } // namespace
@@ -417,17 +526,24 @@ bool startRankedMatch(Session& session, int32_t battleMode) {
 void endRoomBattle(GameServer& server, int32_t roomId) {
     Rooms& all = rooms(server);
     std::lock_guard guard(all.lock);
-    Room* room = all.find(roomId);
-    if (!room) return;
-    room->inBattle = false;
-    for (Seat& seat : room->seats)
-        if (seat.playerId > 0 && seat.playerId != room->ownerId) seat.ready = false;
+    // The room, and under random pairing the rival room whose team it fought.
+    for (Room& room : all.rooms) {
+        if (!room.inBattle || (room.id != roomId && room.battleId != roomId)) continue;
+        room.inBattle = false;
+        room.waitingRival = false;
+        // The battle moved levels, and the players may have changed outfits since they sat.
+        for (Seat& seat : room.seats) {
+            if (seat.playerId <= 0) continue;
+            if (seat.playerId != room.ownerId) seat.ready = false;
+            fillSeat(seat, readActorById(server.store(), seat.playerId), server.data());
+        }
+    }
 }
 
 void leaveRoomOf(GameServer& server, int32_t roomId, int32_t playerId) {
     Rooms& all = rooms(server);
     std::lock_guard guard(all.lock);
-    Room* room = all.find(roomId);
+    Room* room = all.roomInBattle(roomId, playerId);
     const int seat = room ? room->seatOf(playerId) : -1;
     if (seat < 0) return;
     room->seats[static_cast<size_t>(seat)] = Seat{};
@@ -479,8 +595,8 @@ void startTeamBattle(GameServer& server, int32_t battleId, int32_t battleMode,
 bool sendRoomBack(Session& session, int32_t roomId) {
     Rooms& all = rooms(session.server());
     std::lock_guard guard(all.lock);
-    Room* room = all.find(roomId);
-    if (!room || room->seatOf(session.presence().playerId) < 0) return false;
+    Room* room = all.roomInBattle(roomId, session.presence().playerId);
+    if (!room) return false;
     RoomEnterRoomOk back = record(*room);
     session.reply(back);
     return true;
@@ -655,42 +771,54 @@ void registerRoomHandlers(HandlerRegistry& registry) {
 
     registry.on<RoomGameReady>([](Session& session, RoomGameReady& request) {
         const int32_t self = session.presence().playerId;
-        Rooms& all = rooms(session.server());
-        std::lock_guard guard(all.lock);
-        Room* room = all.find(request.roomId);
-        const int own = room ? room->seatOf(self) : -1;
-        if (own < 0) return session.refuse(request, ErrorCode::NotFound, "You are not in a room.");
-        room->seats[static_cast<size_t>(own)].ready = request.ready;
-        sendRoom(session, *room);
+        Room paired;
+        {
+            Rooms& all = rooms(session.server());
+            std::lock_guard guard(all.lock);
+            Room* room = all.find(request.roomId);
+            const int own = room ? room->seatOf(self) : -1;
+            if (own < 0)
+                return session.refuse(request, ErrorCode::NotFound, "You are not in a room.");
+            room->seats[static_cast<size_t>(own)].ready = request.ready;
+            sendRoom(session, *room);
+            // A bot that owns the room starts it as soon as every player in it is ready.
+            if (room->ownerId > 0 || room->inBattle || !allReady(*room)) return;
+            paired = takeToBattle(session, *room);
+        }
+        pairAndStart(session, paired, paired, paired.serverMode);
     });
 
     registry.on<RoomMakePair>([](Session& session, RoomMakePair& request) {
         const int32_t self = session.presence().playerId;
-        Room paired;
+        Room own, paired;
+        bool waits = false;
         {
             Rooms& all = rooms(session.server());
             std::lock_guard guard(all.lock);
             Room* room = all.find(request.roomId);
             if (!room || room->ownerId != self)
                 return session.refuse(request, ErrorCode::Refused, "Only the owner may start.");
-            RoomEnterRoomOk now = record(*room);
-            bool ready = true;
-            for (int i = 0; i < kSeats; ++i)
-                if (now.playerIds[static_cast<size_t>(i)] != 0 &&
-                    !now.ready[static_cast<size_t>(i)])
-                    ready = false;
-            if (!ready)
+            if (!allReady(*room))
                 return session.refuse(request, ErrorCode::Refused, "Not everyone is ready.");
-            room->inBattle = true;
-            // The loadouts as they are now: players change them while they sit in the room.
-            for (Seat& seat : room->seats)
-                if (seat.playerId > 0) {
-                    std::optional<json> actor = readActorById(session.store(), seat.playerId);
-                    seat.loadout = battleSlots(actor ? &*actor : nullptr, session.data());
+            own = takeToBattle(session, *room);
+            paired = own;
+            // Random pairing: players waiting in another room fight this one; otherwise this
+            // room waits for them, and bots come when nobody did. A player's first battle, which
+            // the guide leads, is against bots at once.
+            if (room->startMode == 1 && !firstBattleOfAny(session, *room)) {
+                if (Room* rival = all.waitingRival(*room)) {
+                    rival->waitingRival = false;
+                    rival->battleId = room->id;
+                    paired = versus(own, *rival);
+                } else {
+                    room->waitingRival = true;
+                    waits = true;
                 }
-            paired = *room;
+            }
         }
-        pairAndStart(session, paired, request.serverMode);
+        if (!waits) return pairAndStart(session, paired, own, request.serverMode);
+        announce(session, own, request.serverMode);
+        if (noRivalCame(session, own.id)) openBattle(session, paired);
     });
 
     // An invitation goes to the invited player, when online and not in the room already.

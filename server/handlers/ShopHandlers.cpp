@@ -66,7 +66,7 @@ int32_t timesBought(const json& actor, int32_t optionId) {
 
 /// The rows every shop list shares, one per offer, with the offer's first option's price.
 void fillRows(TrateGetShopListOk& list, const std::vector<const ShopOffer*>& offers,
-              const GameData& data) {
+              const GameData& data, const std::string& language) {
     list.count = static_cast<int32_t>(offers.size());
     for (const ShopOffer* offer : offers) {
         const ItemData& item = *data.item(offer->itemId);
@@ -74,8 +74,8 @@ void fillRows(TrateGetShopListOk& list, const std::vector<const ShopOffer*>& off
         list.itemIds.push_back(item.id);
         list.column3.push_back(item.anime);
         list.icons.push_back(item.icon);
-        list.column5.push_back(item.name);
-        list.descriptions.push_back(item.name + "\n" + item.description);
+        list.column5.push_back(item.name.in(language));
+        list.descriptions.push_back(item.name.in(language) + "\n" + item.description.in(language));
         list.flags7.push_back(static_cast<uint8_t>(item.kind));
         list.flags8.push_back(static_cast<uint8_t>(item.subkind));
         list.column9.push_back(0);
@@ -108,7 +108,7 @@ void answerShopList(Session& session, int32_t tab, int32_t page) {
     const int32_t pages = pageCountOf(offers.size());
     std::vector<const ShopOffer*> shown = pageOf(offers, page);
     TrateGetShopListOk list;
-    fillRows(list, shown, data);
+    fillRows(list, shown, data, session.language());
     list.page = page;
     list.pageCount = pages;
     for (const ShopOffer* offer : shown) {
@@ -129,7 +129,7 @@ void answerPromotionList(Session& session, int32_t page) {
     std::vector<const ShopOffer*> shown = pageOf(offers, page);
     TrateGetPromotShopListOK list;
     list.sub = 8;
-    fillRows(list, shown, data);
+    fillRows(list, shown, data, session.language());
     for (const ShopOffer* offer : shown) {
         const int32_t bought =
             actor && !offer->options.empty() ? timesBought(*actor, offer->options[0].id) : 0;
@@ -166,6 +166,18 @@ json* timeLimitedRow(json& actor, int32_t itemId) {
     return nullptr;
 }
 
+/// The owned row of a piece of equipment without a time limit yet, or null.
+json* newEquipmentRow(json& actor, const GameData& data, int32_t itemId) {
+    const ItemData* item = data.item(itemId);
+    auto items = actor.find("items");
+    if (!item || item->kind < 0 || item->kind > 4 || items == actor.end() || !items->is_array())
+        return nullptr;
+    for (json& owned : *items)
+        if (owned.is_object() && owned.value("id", 0) == itemId && !owned.contains("days"))
+            return &owned;
+    return nullptr;
+}
+
 /// The days an item has after a renewal: what was left and the option's days, or -1 for an
 /// option without an end.
 int32_t renewedDays(int32_t left, int32_t optionDays) {
@@ -186,7 +198,7 @@ void buy(Session& session, const AbstractData& request, int32_t optionId, uint8_
                               data.replyText("shopNoOption", language));
     const ShopOffer& offer = *found.offer;
     const ShopOption& option = *found.option;
-    const std::string itemName = data.item(offer.itemId)->name;
+    const std::string itemName = data.item(offer.itemId)->name.in(language);
     bool charged = false;
     const bool known = updateActor(session.store(), session.actorName(), [&](json& actor) {
         const int32_t bought = timesBought(actor, option.id);
@@ -222,6 +234,11 @@ void buy(Session& session, const AbstractData& request, int32_t optionId, uint8_
             reward.count = option.count > 0 ? option.count : 1;
         }
         applyReward(actor, data, reward);
+        // A piece of equipment bought for some days has them: the bag counts them down.
+        if (json* bought = reward.itemId != 0 && option.days >= 0
+                               ? newEquipmentRow(actor, data, reward.itemId)
+                               : nullptr)
+            (*bought)["days"] = option.days;
         if (offer.doubleExp) actor["doubleExp"] = 1;
         actor["shopBought"][std::to_string(option.id)] = bought + 1;
         // Only the balance that changed travels; the client stores the first one set.

@@ -20,7 +20,7 @@ void registerStrengthenHandlers(HandlerRegistry& registry) {
             if (item == nullptr) continue;
             StrengthenItemRow row;
             row.itemId = item->id;
-            row.name = item->name;
+            row.name = item->name.in(session.language());
             row.icon = item->icon;
             row.kind = item->kind;
             row.subKind = item->subkind;

@@ -142,9 +142,10 @@ std::optional<std::string> DesktopDevice::macAddress() {
     return std::nullopt;
 }
 
-void DesktopDevice::openUrl(const std::string& url) {
+bool DesktopDevice::openUrl(const std::string& url) {
     logInfo("device", "open link: ", url);
-    if (headless()) return;
+    // Without a display there is no browser to show the page in.
+    if (headless()) return false;
     // One argument vector, no shell: the link cannot become a command.
     char program[] = "xdg-open";
     std::string argument = url;
@@ -152,13 +153,14 @@ void DesktopDevice::openUrl(const std::string& url) {
     pid_t child = 0;
     if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
         logWarn("device", "cannot start xdg-open");
-        return;
+        return false;
     }
     // The browser may stay in the foreground of xdg-open; the game does not wait for it.
     std::thread([child] {
         int status = 0;
         waitpid(child, &status, 0);
     }).detach();
+    return true;
 }
 
 void DesktopDevice::exitGame() {

@@ -39,8 +39,12 @@ public:
     };
     virtual ExpansionDownload expansionDownload() { return {}; }
 
-    /// Opens a link that has already been checked to be http or https.
-    virtual void openUrl(const std::string& url) { (void)url; }
+    /// Opens a link that has already been checked to be http or https; false when this device
+    /// cannot open it (the player is told so).
+    virtual bool openUrl(const std::string& url) {
+        (void)url;
+        return false;
+    }
     virtual void exitGame() {}
     virtual void messageBox(const std::string& title, const std::string& message) {
         (void)title;
@@ -73,7 +77,7 @@ public:
     std::optional<std::string> externalFilesDir() override { return writeableDir_; }
     std::optional<std::string> externalFilesRootDir() override { return writeableDir_; }
     std::optional<bool> isExistSDCard() override { return false; }
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
     void exitGame() override;
     void messageBox(const std::string& title, const std::string& message) override;
 

@@ -80,8 +80,9 @@ DeviceServices::ExpansionDownload JniDevice::expansionDownload() {
             downloaderText("getCurrentSize"), downloaderText("getDownloadSpeed")};
 }
 
-void JniDevice::openUrl(const std::string& url) {
+bool JniDevice::openUrl(const std::string& url) {
     jni::callStaticVoid(utilityClass(), "ASynBrowUrl", "(Ljava/lang/String;)V", {url});
+    return true;
 }
 
 void JniDevice::exitGame() {

@@ -30,7 +30,7 @@ public:
     std::optional<std::string> expansionFileName() override;
     ExpansionDownload expansionDownload() override;
 
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
     void exitGame() override;
 };
 

@@ -2,8 +2,10 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "core/ClientTexts.h"
 #include "core/DeviceServices.h"
 #include "core/IFileManager.h"
+#include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "net/Scrambler.h"
 
@@ -57,12 +59,21 @@ bool WGameCmUtil::isOpenableUrl(std::string_view url) {
     return true;
 }
 
+namespace {
+constexpr const char* kLinkCannotOpenText = "E_LINK_CANNOT_OPEN";
+} // namespace
+
 void WGameCmUtil::openURL(const std::string& url) {
     if (!isOpenableUrl(url)) {
         pq::logWarn("device", "refused to open a link that is not http or https");
-        return;
+        return sayLinkCannotOpen();
     }
-    pq::device().openUrl(url);
+    if (!pq::device().openUrl(url)) sayLinkCannotOpen();
+}
+
+void WGameCmUtil::sayLinkCannotOpen() {
+    WNotifyManager::shareNotifyManager()->SendNotifyToShow(lookupClientText(kLinkCannotOpenText),
+                                                           WNotifyManager::kFadingText);
 }
 
 void WGameCmUtil::exitGame() {

@@ -27,7 +27,10 @@ public:
     static std::string getMacAddr();
     static std::string getDeviceInfo();
     /// Opens http and https links only, handed to the device as one argument.
+    /// Opens a web link, or tells the player with a fading notice that it cannot be opened here.
     static void openURL(const std::string& url);
+    /// The notice of a link that cannot be opened here.
+    static void sayLinkCannotOpen();
     static bool isOpenableUrl(std::string_view url);
     static void exitGame();
     static int getXDpi();

@@ -46,6 +46,7 @@ constexpr uint8_t kRoomMain = 60;
 constexpr uint8_t kRoomEnterRoomOkSub = 6;
 constexpr uint8_t kRoomBeInviteSub = 22;
 constexpr uint8_t kMarriageMain = 84;
+constexpr uint8_t kMaritalStateSub = 2;
 constexpr uint8_t kChallengeMain = 98;
 constexpr uint8_t kChallengeBeInviteSub = 9;
 
@@ -210,7 +211,12 @@ bool kvt_global::OnReceiveInviteCallback(AbstractData* message) {
     } else if (main == kRoomMain && sub == kRoomBeInviteSub) {
         showInvitePopup(hooks.makeRoomInvite, "LayerBeInvite", message);
     } else if (main == kMarriageMain) {
-        pq::callHook(hooks.marriage, "MarryMainLayer::OnReceiveMarryCallback", message);
+        // The marital state answers the wedding building: without the marriage screen the
+        // player is told so, as for any screen not built yet.
+        if (!hooks.marriage && sub == kMaritalStateSub)
+            pq::reportUnfilledEntry("marriage");
+        else
+            pq::callHook(hooks.marriage, "MarryMainLayer::OnReceiveMarryCallback", message);
     } else if (main == kChallengeMain && sub == kChallengeBeInviteSub) {
         showInvitePopup(hooks.makeChallengeInvite, "BeInviteBattleLayer", message);
     }

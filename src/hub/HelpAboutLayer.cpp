@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/BuildSettings.h"
 #include "core/ClientTexts.h"
+#include "core/WGameCmUtil.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -99,7 +100,7 @@ void HelpAboutLayer::openLink(Link link) {
     }
     if (page.empty()) {
         pq::logInfo("settings", "this edition has no page for that link");
-        return;
+        return WGameCmUtil::sayLinkCannotOpen();
     }
     WUtil::openURL(page);
 }

@@ -475,7 +475,7 @@ void Scene_IsLand::onIslandState(SystemGetIslandStateOk& island) {
 void Scene_IsLand::showSquareLink(const std::string& link) {
     if (!WGameCmUtil::isOpenableUrl(link)) {
         pq::logWarn(kArea, "the square link is not http or https; not opened");
-        return;
+        return WGameCmUtil::sayLinkCannotOpen();
     }
     if (pq::jni::available()) {
         SquareDelegate().viewWeiboInfo(link.c_str());

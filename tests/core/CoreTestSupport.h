@@ -45,12 +45,17 @@ public:
     std::optional<std::u16string> id;
     std::optional<std::string> mac;
     std::vector<std::string> openedUrls;
+    /// False for a device without a browser.
+    bool opensUrls = true;
 
     std::optional<std::string> writeablePath() override { return writeable; }
     std::optional<std::u16string> deviceId() override { return id; }
     std::optional<std::u16string> oldDeviceId() override { return id; }
     std::optional<std::string> macAddress() override { return mac; }
-    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool openUrl(const std::string& url) override {
+        openedUrls.push_back(url);
+        return opensUrls;
+    }
 };
 
 /// A fresh writable directory with "document" and "cache", a package path of its own (every

@@ -4,10 +4,12 @@
 #include "GameStateFixture.h"
 #include "core/BuildSettings.h"
 #include "core/ClientMessageHooks.h"
+#include "core/ClientTexts.h"
 #include "core/FileHelper.h"
 #include "core/GameConnectionServices.h"
 #include "core/IFileManager.h"
 #include "core/PushHandler.h"
+#include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/ZevudPassportDelegateHandler.h"
 #include "protocol/account/AccountMessages.h"
@@ -210,6 +212,16 @@ TEST_F(GlobalStateTest, EveryUnfilledHookIsLoggedByName) {
           "MarryMainLayer::OnReceiveMarryCallback", "Layer_Chat::node"})
         EXPECT_TRUE(log.contains(name)) << name;
     EXPECT_TRUE(scene->children().empty());
+
+    // The marital state that the wedding building asks for, with no marriage screen to open:
+    // the player reads the notice of a screen not built yet.
+    WNotifyManager& notices = *WNotifyManager::shareNotifyManager();
+    notices.clearAllNotify();
+    AbstractData state(84, 2);
+    EXPECT_TRUE(g.OnReceiveInviteCallback(&state));
+    ASSERT_EQ(notices.queuedCount(), 1u);
+    EXPECT_EQ(notices.frontMsg()->text, lookupClientText("E_G_NOTIFY_SYS_USELESS"));
+    notices.clearAllNotify();
 }
 
 TEST_F(GlobalStateTest, BackgroundUpToThirtySecondsKeepsTheConnection) {

@@ -4,6 +4,7 @@
 #include "core/DisplayControl.h"
 #include "core/GameStateLinks.h"
 #include "core/WGameCmUtil.h"
+#include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "net/FileStreams.h"
 #include "protocol/error/ErrorMessages.h"
@@ -102,15 +103,26 @@ TEST(Util, DeviceIdTakesAtMostFortyCharactersUpToAZero) {
     EXPECT_EQ(WUtil::getDensityDpi(), 0);
 }
 
-TEST(Util, OnlyWebLinksReachTheBrowser) {
+TEST(Util, OnlyWebLinksReachTheBrowserAndALinkNotOpenedSaysSo) {
     CoreEnvironment env;
+    WNotifyManager& notices = *WNotifyManager::shareNotifyManager();
+    notices.clearAllNotify();
     for (const char* url : {"http://127.0.0.1/pay", "https://example.org/a?b=c d"})
         WUtil::openURL(url);
+    EXPECT_EQ(notices.queuedCount(), 0u);
     for (const char* url :
          {"file:///etc/passwd", "javascript:alert(1)", "", "HTTP:/x", "http://a\nb", "; rm -rf /"})
         WUtil::openURL(url);
     EXPECT_EQ(env.device.openedUrls,
               (std::vector<std::string>{"http://127.0.0.1/pay", "https://example.org/a?b=c d"}));
+    EXPECT_EQ(notices.queuedCount(), 6u) << "each refused link tells the player";
+    notices.clearAllNotify();
+    // A device without a browser: the player hears that the link cannot be opened here.
+    env.device.opensUrls = false;
+    WUtil::openURL("https://example.org/");
+    ASSERT_EQ(notices.queuedCount(), 1u);
+    EXPECT_EQ(notices.frontMsg()->kind, WNotifyManager::kFadingText);
+    notices.clearAllNotify();
 }
 
 TEST(Util, FrameRateRollsBackOnlyAfterItWasChanged) {

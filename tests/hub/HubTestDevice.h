@@ -13,7 +13,7 @@ public:
     std::optional<std::u16string> deviceId() override { return u"dev"; }
     std::optional<std::u16string> oldDeviceId() override { return u"dev"; }
     std::optional<std::string> macAddress() override { return "00:11"; }
-    void openUrl(const std::string&) override {}
+    bool openUrl(const std::string&) override { return true; }
 };
 
 } // namespace hubtest

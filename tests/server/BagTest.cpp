@@ -149,7 +149,7 @@ TEST_F(LocalServerBag, SellingPaysAndRefusesWhatIsNotOwned) {
 }
 
 TEST_F(LocalServerBag, BuyingAnExpiredItemRenewsItsDays) {
-    startSeeded(R"({"newActor": {"tutorialDone": true, "novice": [], "gold": 7000,
+    startSeeded(R"({"newActor": {"tutorialDone": true, "novice": [], "gold": 9000,
       "ticket": 100, "items": [{"id": 1, "count": 1, "days": 0}]}})");
     enter();
     auto buy = [&](int32_t optionId) {
@@ -181,6 +181,61 @@ TEST_F(LocalServerBag, BuyingAnExpiredItemRenewsItsDays) {
     EXPECT_EQ(forever->value9, -1);
     EXPECT_EQ(forever->buttonText, "-1");
     EXPECT_EQ(rowsOfItem(), std::vector<int32_t>{-1});
+
+    // A cap bought new for a week has its seven days, not an unlimited row.
+    auto cap = std::make_unique<TrateBuyItems>();
+    cap->optionIds = {2281};
+    cap->itemIds = {228};
+    auto* bought = c->askFor<TrateBuyItemsOk>(std::move(cap));
+    ASSERT_NE(bought, nullptr);
+    ASSERT_TRUE(bought->success);
+    std::vector<int32_t> capDays;
+    for (int32_t tab = 1; tab <= 5; ++tab)
+        if (PlayerGetStoreEquipmentOk* page = storePage(tab))
+            for (size_t i = 0; i < page->itemIds.size() && i < page->remainingDays.size(); ++i)
+                if (page->itemIds[i] == 228) capDays.push_back(page->remainingDays[i]);
+    EXPECT_EQ(capDays, std::vector<int32_t>{7});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocalServerBag, ItemsAreNamedAndDescribedInThePlayersLanguage) {
+    startSeeded(kSeed);
+    struct Case {
+        const char* language;
+        const char* device;
+        const char* name;
+        const char* detail;
+    };
+    std::vector<std::vector<std::string>> shopNames;
+    for (const Case& k : {Case{"en", "device-en", "Bazooka", "A trusty tube"},
+                          Case{"zh-Hans", "device-zh", "火箭筒", "可靠的炮管"}}) {
+        c = std::make_unique<pqtest::Client>(server->gamePort(k.language));
+        ASSERT_NE(c->enterAs(k.device, k.device), nullptr);
+        // The bag, the worn list and the shop all name the item alike.
+        auto* weapons = storePage(1);
+        ASSERT_NE(weapons, nullptr);
+        ASSERT_FALSE(weapons->itemDescs.empty());
+        EXPECT_EQ(weapons->itemDescs[0], k.name);
+        EXPECT_NE(weapons->itemDetails[0].find(k.detail), std::string::npos) << k.language;
+        auto ask = std::make_unique<PlayerGetBodyEquipment>();
+        ask->playerId = -1;
+        auto* worn = c->askFor<PlayerGetBodyEquipmentOk>(std::move(ask));
+        ASSERT_NE(worn, nullptr);
+        EXPECT_EQ(worn->itemDescs[3], k.name);
+        auto shop = std::make_unique<TrateGetShopList>();
+        shop->shopKind = 1;
+        auto* list = c->askFor<TrateGetShopListOk>(std::move(shop));
+        ASSERT_NE(list, nullptr);
+        ASSERT_FALSE(list->column5.empty());
+        shopNames.push_back(list->column5);
+    }
+    // Every offer of the shop has its own Chinese name.
+    ASSERT_EQ(shopNames[0].size(), shopNames[1].size());
+    for (size_t i = 0; i < shopNames[0].size(); ++i)
+        EXPECT_NE(shopNames[0][i], shopNames[1][i]);
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "base/Clock.h"
 #include "protocol/battle/BattleMessages.h"
 #include "protocol/bossmapbattle/BossmapBattleMessages.h"
+#include "protocol/player/PlayerMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
+#include "protocol/title/TitleMessages.h"
 #include "server/Actors.h"
 
 using namespace pqtest;
@@ -159,6 +161,17 @@ protected:
             end->currentPlayerId = current;
             post(*clients[who], std::move(end));
         }
+    }
+
+    /// Bert quits the battle; answers the game over that Anna's client then holds.
+    BATTLE_GameOver* bertQuits() {
+        const size_t before = clients[0]->count();
+        auto quit = std::make_unique<BATTLE_QuitBattle>();
+        quit->roomId = roomId;
+        quit->playerId = ids[1];
+        post(*clients[1], std::move(quit));
+        if (!waitFor<BATTLE_PlayerLose>(*clients[0], before)) return nullptr;
+        return waitFor<BATTLE_GameOver>(*clients[0], before);
     }
 
     /// Moves the clock on in steps; the clients' heartbeats keep their links alive meanwhile.
@@ -381,13 +394,7 @@ TEST_F(LocalServerBattle, APlayerWhoLeavesLosesAndTheOtherWins) {
 TEST_F(LocalServerBattle, AQuitterGoesToTheHallAndLeavesTheRoom) {
     pairTwo();
     loadAll();
-    const size_t before = clients[0]->count();
-    auto quit = std::make_unique<BATTLE_QuitBattle>();
-    quit->roomId = roomId;
-    quit->playerId = ids[1];
-    post(*clients[1], std::move(quit));
-    ASSERT_NE(waitFor<BATTLE_PlayerLose>(*clients[0], before), nullptr);
-    auto* over = waitFor<BATTLE_GameOver>(*clients[0], before);
+    auto* over = bertQuits();
     ASSERT_NE(over, nullptr);
     EXPECT_EQ(over->winnerCamp, 0);
     // Back in the room, the quitter's seat is free: the room can be played again.
@@ -507,4 +514,80 @@ TEST_F(LocalServerBattle, ALonePlayersRivalsArePlayedByItsOwnClient) {
     auto* hp = waitFor<BATTLE_UpdateHP>(solo, before);
     ASSERT_NE(hp, nullptr);
     EXPECT_EQ(hp->hps[0], paired->hp[0] - 120);
+}
+
+TEST_F(LocalServerBattle, TheResultCountsInThePlayersRecordsAndEarnsTitles) {
+    pairTwo();
+    loadAll();
+    ASSERT_NE(bertQuits(), nullptr);
+    // The wire's field 14 carries the wins, field 15 the games played.
+    for (auto [who, wins] : {std::pair{0, 1}, {1, 0}}) {
+        auto look = std::make_unique<PlayerLookPlayerInfo>();
+        look->playerId = ids[static_cast<size_t>(who)];
+        auto* info = clients[0]->askFor<PlayerLookPlayerInfoOk>(std::move(look));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->gameCount, wins) << who;
+        EXPECT_EQ(info->winCount, 1) << who;
+    }
+    // The first battle earns the first title, and only that one.
+    auto* titles = clients[0]->askFor<TitleGetTitleListOk>(std::make_unique<TitleGetTitleList>());
+    ASSERT_NE(titles, nullptr);
+    ASSERT_EQ(titles->states.size(), 4u);
+    EXPECT_EQ(titles->states[0], 2);
+    EXPECT_EQ(titles->states[1], 1) << "ten wins make a sharpshooter";
+}
+
+TEST_F(LocalServerBattle, TwoRoomsOfRandomPairingFightEachOtherAndComeBackToTheirRooms) {
+    // Players who have fought before: a first battle is the guide's, against bots.
+    startSeeded(R"({"accounts": [
+        {"account": "dev-a", "password": "dev-a", "guest": true,
+         "actors": [{"name": "Anna", "tutorialDone": true, "games": 1}]},
+        {"account": "dev-b", "password": "dev-b", "guest": true,
+         "actors": [{"name": "Bert", "tutorialDone": true, "games": 1}]}]})");
+    Client& anna = join("dev-a", "Anna");
+    Client& bert = join("dev-b", "Bert");
+    std::vector<int32_t> rooms;
+    for (Client* c : {&anna, &bert}) {
+        auto create = std::make_unique<RoomCreateRoom>();
+        create->battleMode = 1;
+        create->playerNumMode = 1;
+        create->startMode = 1;
+        auto* room = dynamic_cast<RoomEnterRoomOk*>(c->ask(std::move(create), 60, 6));
+        ASSERT_NE(room, nullptr);
+        rooms.push_back(room->roomId);
+    }
+    // Anna's room waits; Bert's, started a moment later, takes her team as its rivals.
+    for (size_t who = 0; who < 2; ++who) {
+        auto pair = std::make_unique<RoomMakePair>();
+        pair->roomId = rooms[who];
+        post(*clients[who], std::move(pair));
+    }
+    std::vector<RoomMakePairOk*> paired;
+    for (Client* c : {&anna, &bert}) {
+        paired.push_back(waitFor<RoomMakePairOk>(*c));
+        ASSERT_NE(paired.back(), nullptr);
+        ASSERT_EQ(paired.back()->playerCount, 2);
+    }
+    EXPECT_EQ(paired[0]->roomId, paired[1]->roomId) << "one battle";
+    std::vector<int32_t> fighters = paired[0]->playerIds;
+    std::sort(fighters.begin(), fighters.end());
+    std::vector<int32_t> players = ids;
+    std::sort(players.begin(), players.end());
+    EXPECT_EQ(fighters, players) << "no bots";
+    EXPECT_NE(paired[0]->camps[0], paired[0]->camps[1]);
+
+    roomId = paired[0]->roomId;
+    loadAll();
+    ASSERT_NE(bertQuits(), nullptr);
+    // The battle is Bert's room's; Anna comes back to her own room, which can be paired again.
+    EXPECT_EQ(roomId, rooms[1]);
+    auto back = std::make_unique<BATTLE_BackToRoom>();
+    back->roomId = roomId;
+    auto* room = dynamic_cast<RoomEnterRoomOk*>(anna.ask(std::move(back), 60, 6));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->roomId, rooms[0]);
+    auto* list = clients[0]->askFor<RoomGetRoomListOk>(std::make_unique<RoomGetRoomList>());
+    ASSERT_NE(list, nullptr);
+    for (size_t i = 0; i < list->roomIds.size(); ++i)
+        if (list->roomIds[i] == rooms[0]) EXPECT_EQ(list->battleStates[i], 0);
 }

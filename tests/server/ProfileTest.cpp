@@ -28,15 +28,14 @@ TEST_F(LocalServerProfile, PanelTitlesAndRankingsAreAnswered) {
     auto* titles = c->askFor<TitleGetTitleListOk>(std::make_unique<TitleGetTitleList>());
     ASSERT_NE(titles, nullptr);
     ASSERT_EQ(titles->titleIds.size(), titles->daysLeft.size());
-    // Wearing an earned title takes the worn one off; a title not earned is refused.
+    // A new player has earned nothing yet: wearing a title is refused.
+    EXPECT_EQ(std::count(titles->states.begin(), titles->states.end(), 1),
+              static_cast<long>(titles->states.size()));
     auto wear = std::make_unique<TitleSetTitle>();
     wear->titleId = 2;
-    auto* worn = c->askFor<TitleSetTitleOk>(std::move(wear));
-    ASSERT_NE(worn, nullptr);
-    EXPECT_EQ(worn->title, "Sharpshooter");
-    titles = c->askFor<TitleGetTitleListOk>(std::make_unique<TitleGetTitleList>());
-    ASSERT_NE(titles, nullptr);
-    EXPECT_EQ(std::count(titles->states.begin(), titles->states.end(), 3), 1);
+    AbstractData* refused = c->ask(std::move(wear), 22, 4);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->isError());
 
     for (int32_t code : {13, 5, 1, 10}) {
         auto ask = std::make_unique<PlayerGetTopRecord>();
@@ -49,3 +48,22 @@ TEST_F(LocalServerProfile, PanelTitlesAndRankingsAreAnswered) {
 }
 
 } // namespace
+
+TEST_F(LocalServerProfile, ATitleIsEarnedByTheRecordAndThenWorn) {
+    startSeeded(R"({"accounts": [{"account": "device-w", "password": "device-w", "guest": true,
+        "actors": [{"name": "Wilma", "tutorialDone": true, "wins": 10, "games": 14}]}]})");
+    auto c = client();
+    ASSERT_NE(c->enterAs("device-w", "Wilma"), nullptr);
+    auto* titles = c->askFor<TitleGetTitleListOk>(std::make_unique<TitleGetTitleList>());
+    ASSERT_NE(titles, nullptr);
+    EXPECT_EQ(titles->states, (std::vector<int32_t>{2, 2, 1, 1}));
+    // Wearing an earned title makes it the one worn.
+    auto wear = std::make_unique<TitleSetTitle>();
+    wear->titleId = 2;
+    auto* worn = c->askFor<TitleSetTitleOk>(std::move(wear));
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->title, "Sharpshooter");
+    titles = c->askFor<TitleGetTitleListOk>(std::make_unique<TitleGetTitleList>());
+    ASSERT_NE(titles, nullptr);
+    EXPECT_EQ(titles->states, (std::vector<int32_t>{2, 3, 1, 1}));
+}

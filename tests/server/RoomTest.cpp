@@ -3,6 +3,7 @@
 // kicks; and pairing, which every member hears (started, then the battle's set-up).
 #include "ServerTestSupport.h"
 
+#include "protocol/player/PlayerMessages.h"
 #include "protocol/room/RoomMessages.h"
 
 using namespace pqtest;
@@ -233,4 +234,56 @@ TEST_F(LocalServerRooms, PairingAOneTeamRoomBringsBotRivals) {
     const auto at = std::find(list->roomIds.begin(), list->roomIds.end(), made->roomId);
     ASSERT_NE(at, list->roomIds.end());
     EXPECT_EQ(list->battleStates[static_cast<size_t>(at - list->roomIds.begin())], 1);
+}
+
+TEST_F(LocalServerRooms, ABotRoomStartsOnceThePlayerIsReady) {
+    auto* list = clients[0]->askFor<RoomGetRoomListOk>(std::make_unique<RoomGetRoomList>());
+    ASSERT_NE(list, nullptr);
+    const auto cove = std::find(list->roomNames.begin(), list->roomNames.end(), "Sunny Cove");
+    ASSERT_NE(cove, list->roomNames.end());
+    auto enter = std::make_unique<RoomEnterRoom>();
+    enter->roomId = list->roomIds[static_cast<size_t>(cove - list->roomNames.begin())];
+    auto* room = dynamic_cast<RoomEnterRoomOk*>(clients[0]->ask(std::move(enter), 60, 6));
+    ASSERT_NE(room, nullptr);
+    const size_t before = clients[0]->count();
+    auto ready = std::make_unique<RoomGameReady>();
+    ready->roomId = room->roomId;
+    ready->seatIndex = 3;
+    ready->ready = true;
+    clients[0]->send(std::move(ready));
+    // The bot that owns the room starts it: the countdown, then the battle against the bot.
+    ASSERT_NE(clients[0]->waitFor(60, 18, before), nullptr);
+    auto* paired = dynamic_cast<RoomMakePairOk*>(clients[0]->waitFor(60, 19, before));
+    ASSERT_NE(paired, nullptr);
+    ASSERT_EQ(paired->playerCount, 2);
+    EXPECT_NE(std::find(paired->playerIds.begin(), paired->playerIds.end(), ids[0]),
+              paired->playerIds.end());
+    EXPECT_LT(std::min(paired->playerIds[0], paired->playerIds[1]), 0) << "a bot";
+}
+
+TEST_F(LocalServerRooms, AGirlSitsInHerOwnOutfitAndIsListedAsAGirl) {
+    auto c = client();
+    ASSERT_TRUE(c->logInAsGuest("dev-g"));
+    ASSERT_NE(c->actorList(), nullptr);
+    ASSERT_NE(c->createActor("Greta", 1), nullptr);
+    auto* record = c->actorLogin("Greta");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->sex, 1);
+    EXPECT_EQ(record->headResource, "bhead2") << "the bun she was chosen in, not the boy's cap";
+
+    c->listen(60, 6);
+    auto create = std::make_unique<RoomCreateRoom>();
+    create->battleMode = 1;
+    create->playerNumMode = 1;
+    create->startMode = 2;
+    auto* room = dynamic_cast<RoomEnterRoomOk*>(c->ask(std::move(create), 60, 6));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->sexes[0], 1);
+    EXPECT_EQ(room->equipmentResources[0], "bhead=bhead2");
+
+    // The players online: the flag marks a girl.
+    auto* online = c->askFor<PlayerGetOnlinePlayerOk>(std::make_unique<PlayerGetOnlinePlayer>());
+    ASSERT_NE(online, nullptr);
+    for (size_t i = 0; i < online->playerIds.size(); ++i)
+        EXPECT_EQ(online->sexes[i], online->playerNames[i] == "Greta") << online->playerNames[i];
 }

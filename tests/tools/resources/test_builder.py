@@ -124,8 +124,12 @@ class TextTables(unittest.TestCase):
         self.assertIn("already defined at t0.texts:1", str(e.exception))
 
     def test_compatible_specifiers_and_escapes_pass(self):
-        merged = self.check("E_A | %d%% done, %5.1f s | 完成%d%%，%.2f秒\nE_B | a \\| b\\nc | 甲\n")
+        merged = self.check(
+            "E_A | %d%% done, %5.1f s | 完成%d%%，%.2f秒\nE_B | a \\| b\\nc | 甲\nE_C | \\ after | 后\n"
+        )
         self.assertEqual(merged["E_B"]["en"], "a | b\nc")
+        # A text that follows a number the screen writes before it keeps its leading space.
+        self.assertEqual(merged["E_C"]["en"], " after")
 
     def test_texts_survive_the_clients_parser(self):
         merged = self.check("E_A | Tom & Jerry | 汤姆&杰瑞\nE_B | a <b> c | 小于<号\nE_C | line\\nbreak | 换\\n行\n")

@@ -51,7 +51,7 @@ def _unescape(text):
         c = text[i]
         if c == "\\" and i + 1 < len(text):
             nxt = text[i + 1]
-            out.append({"n": "\n", "|": "|", "\\": "\\", "t": "\t"}.get(nxt, "\\" + nxt))
+            out.append({"n": "\n", "|": "|", "\\": "\\", "t": "\t", " ": " "}.get(nxt, "\\" + nxt))
             i += 2
         else:
             out.append(c)
