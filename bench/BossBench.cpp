@@ -5,10 +5,15 @@
 //    50th and 99th percentiles and worst frame, the draw calls a frame, how many times faster
 //    than real time (60 frames a second) the battle's frames ran, and the most monsters
 //    standing at once. The limits are the player-versus-player battle's (BattleBench.cpp).
+//  - BM_BossFightDrawn, BM_BossFightDrawnOneThread: the same fight drawn every frame at
+//    1280 x 720, with the rasterizer's own threads or on one thread, each frame waited for as a
+//    buffer swap would: the wall time a frame (50th, 99th percentile, worst), frames a second
+//    and the peak resident size.
 #include "drive/ScriptDriver.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -32,7 +37,7 @@ std::map<std::string, double> battleFigures(const std::string& output) {
     return figures;
 }
 
-void BM_BossFightFrames(benchmark::State& state) {
+void bossFight(benchmark::State& state, const char* drawing) {
     const std::filesystem::path source(PQ_SOURCE_DIR);
     const std::string script = (source / "bench" / "scripts" / "boss-busiest.txt").string();
     const std::string seed = (source / "tests" / "journeys" / "bossmap-lost.seed.json").string();
@@ -44,10 +49,15 @@ void BM_BossFightFrames(benchmark::State& state) {
         const std::string dataDir = data.string();
         const char* argv[] = {"pelloquin-drive", script.c_str(), "--data-dir",
                               dataDir.c_str(),   "--seed",       seed.c_str()};
+        if (drawing)
+            setenv("PQ_DRIVE_DRAW", drawing, 1);
+        else
+            unsetenv("PQ_DRIVE_DRAW");
         std::ostringstream captured;
         std::streambuf* before = std::cout.rdbuf(captured.rdbuf());
         const int code = pq::runDriveTool(6, argv);
         std::cout.rdbuf(before);
+        unsetenv("PQ_DRIVE_DRAW");
         std::filesystem::remove_all(data);
         figures = battleFigures(captured.str());
         // Pictures the package lacks fail a drive at its end; the figures still stand.
@@ -61,7 +71,23 @@ void BM_BossFightFrames(benchmark::State& state) {
          {"battle_frames", "cpu_ms_p50", "cpu_ms_p99", "cpu_ms_max", "draw_calls_p50",
           "draw_calls_p99", "draw_calls_max", "x_real_time", "most_monsters"})
         state.counters[name] = figures[name];
+    if (drawing)
+        for (const char* name :
+             {"frame_ms_p50", "frame_ms_p99", "frame_ms_max", "fps", "peak_rss_mib"})
+            state.counters[name] = figures[name];
+}
+
+void BM_BossFightFrames(benchmark::State& state) {
+    bossFight(state, nullptr);
+}
+void BM_BossFightDrawn(benchmark::State& state) {
+    bossFight(state, "threads");
+}
+void BM_BossFightDrawnOneThread(benchmark::State& state) {
+    bossFight(state, "one");
 }
 BENCHMARK(BM_BossFightFrames)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BossFightDrawn)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BossFightDrawnOneThread)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -41,12 +41,23 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 namespace pq {
 
 namespace {
+
+/// The resident set size now, in MiB.
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 /// The lead a scripted run may take on real time at once.
 constexpr int64_t kPacingSlackMs = 2000;
 constexpr int kHoldFrames = 2;
@@ -256,9 +267,17 @@ void ScriptDriver::frame() {
         }
         manual->advance(int64_t(std::lround(director.animationInterval() * 1000)));
     }
+    const auto wallStart = std::chrono::steady_clock::now();
     director.mainLoop();
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
+            .count();
     ++framesRun_;
-    if (!director.renderer().rasterizing() || !director.renderer().context()) {
+    if (drawEveryFrame_ && dynamic_cast<BossGameFrontLayer*>(runningBattle())) {
+        battleWallMs_.push_back(wallMs);
+        if (battleWallMs_.size() % 30 == 0) peakRssMiB_ = std::max(peakRssMiB_, residentMiB());
+    }
+    if (drawEveryFrame_ || !director.renderer().rasterizing() || !director.renderer().context()) {
         const double ms = director.lastUpdateMs() + director.lastDrawMs();
         frameMs_.push_back(ms);
         if (auto* boss = dynamic_cast<BossGameFrontLayer*>(runningBattle())) {
@@ -565,7 +584,7 @@ bool ScriptDriver::shot(const std::string& file) {
     r.setRasterizing(true);
     frame();
     eng::Image image = r.readPixels();
-    r.setRasterizing(false);
+    r.setRasterizing(drawEveryFrame_);
     image.makeOpaque();
     const std::filesystem::path target = shotFolder_.empty() ? name : shotFolder_ / name;
     if (image.empty() || !image.savePng(target.string())) {
@@ -610,7 +629,18 @@ void ScriptDriver::battleStats() {
          << ",\"draw_calls_p99\":" << percentile(battleDrawCalls_, 0.99)
          << ",\"draw_calls_max\":" << percentile(battleDrawCalls_, 1.0)
          << ",\"x_real_time\":" << speed << ",\"most_monsters\":" << mostMonsters_
-         << ",\"most_layer_children\":" << mostBattleNodes_ << "}\n";
+         << ",\"most_layer_children\":" << mostBattleNodes_;
+    if (drawEveryFrame_ && !battleWallMs_.empty()) {
+        double wall = 0;
+        for (double ms : battleWallMs_)
+            wall += ms;
+        out_ << ",\"frame_ms_p50\":" << percentile(battleWallMs_, 0.5)
+             << ",\"frame_ms_p99\":" << percentile(battleWallMs_, 0.99)
+             << ",\"frame_ms_max\":" << percentile(battleWallMs_, 1.0)
+             << ",\"fps\":" << (wall > 0 ? double(battleWallMs_.size()) * 1000.0 / wall : 0)
+             << ",\"peak_rss_mib\":" << peakRssMiB_;
+    }
+    out_ << "}\n";
 }
 
 bool ScriptDriver::setting(const std::string& key, const std::string& value) {
@@ -1375,7 +1405,16 @@ int runDriveTool(int argc, const char* const* argv) {
     }
     options.launch.headless = true;
     std::string error;
-    auto context = eng::HeadlessContext::create(960, 640, &error);
+    // PQ_DRIVE_DRAW=threads|one draws every frame at 1280 x 720, with the rasterizer's own
+    // threads or on one thread, for the benchmarks that measure frames as a player sees them.
+    const char* drawEvery = std::getenv("PQ_DRIVE_DRAW");
+    const bool drawn = drawEvery && (std::string_view(drawEvery) == "threads" ||
+                                     std::string_view(drawEvery) == "one");
+    auto context =
+        eng::HeadlessContext::create(drawn ? 1280 : 960, drawn ? 720 : 640, &error,
+                                     drawn && std::string_view(drawEvery) == "threads"
+                                         ? eng::HeadlessContext::Rasterizer::DriverThreads
+                                         : eng::HeadlessContext::Rasterizer::CallingThread);
     if (!context) {
         std::cerr << "pelloquin-drive: no headless GL (" << error << ")\n";
         return 3;
@@ -1384,8 +1423,9 @@ int runDriveTool(int argc, const char* const* argv) {
     setClock(&virtualClock);
     eng::Director& director = eng::Director::instance();
     director.renderer().attach(context.get());
-    director.renderer().setRasterizing(false);
+    director.renderer().setRasterizing(drawn);
     ScriptDriver driver(std::cout, std::cerr);
+    driver.setDrawEveryFrame(drawn);
     eng::setMissingResourceHandler([&](eng::ResourceKind kind, std::string_view name) {
         driver.noteMissing(std::string(eng::resourceKindName(kind)) + ":" + std::string(name));
     });

@@ -119,6 +119,8 @@ public:
     void setRelauncher(Relauncher relauncher) { relaunch_ = std::move(relauncher); }
     /// The folder `pack newer` writes its packs into.
     void setWorkFolder(std::string folder) { workFolder_ = std::move(folder); }
+    /// Draws every frame (and keeps drawing after a shot), timing the boss battle's frames.
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     /// Where shots land (the working folder by default); set by the tool that runs the driver,
     /// never by a script.
     void setShotFolder(std::filesystem::path folder) { shotFolder_ = std::move(folder); }
@@ -240,6 +242,11 @@ private:
     std::string digestFile_;
     int digestTurn_ = 0;
     std::vector<double> battleFrameMs_, battleDrawCalls_;
+    /// Drawing every frame (a benchmark's drive): the boss battle's wall time a frame, its
+    /// drawing finished, and the highest resident size seen.
+    bool drawEveryFrame_ = false;
+    std::vector<double> battleWallMs_;
+    double peakRssMiB_ = 0;
     size_t mostMonsters_ = 0, mostBattleNodes_ = 0;
     bool aiHero_ = false, aiAtMonsters_ = false;
     /// The level of a sharpshooting AI hero (the AI aims best from here on).
