@@ -485,40 +485,41 @@ TEST_F(RenderTest, EachMaskOfAFrameLetsThroughOnlyItsOwnShape) {
         EXPECT_EQ(pixelAt(shot, 400, 300), kBlack) << frame;
         EXPECT_EQ(director.renderer().frameStats().stencilClears, 1);
     }
-    TEST_F(RenderTest, TheFocusedFieldBlinksItsCaretAndDrawsItsPlaceholderFainter) {
-        // Brightest red of a row of pixels across the field's box.
-        auto brightest = [&](const Image& shot, Rect box) {
-            int best = 0;
-            for (int y = int(box.minY()); y < int(box.maxY()); ++y)
-                for (int x = int(box.minX()); x < int(box.maxX()); ++x)
-                    best = std::max(best, int(pixelAt(shot, x, y).r));
-            return best;
-        };
-        auto field = TextField::create("Name", "Helvetica", 30, Size(300, 40), TextAlign::Left);
-        field->setAnchorPoint(Vec2(0, 0));
-        field->setPosition(100, 300);
-        field->setPlaceholderColor(Color3B{255, 255, 255});
-        field->setTextColor(Color3B{255, 255, 255});
-        scene->addChild(field);
-        // Unfocused, the placeholder alone: drawn at its share of the opacity.
-        const Rect box = field->boundingBox();
-        EXPECT_NEAR(brightest(shoot(), box), 255 * TextField::kPlaceholderOpacity, 8);
-        // Focused: a full-strength caret at the start of the empty field for half a period, then
-        // none for the other half.
-        ASSERT_TRUE(field->attachWithIme());
-        const Rect caretBox(box.minX(), box.minY(), TextField::kCaretWidth + 1, box.size.height);
-        EXPECT_EQ(brightest(shoot(), caretBox), 255);
-        frames(int(TextField::kCaretPeriod / 2 / director.animationInterval()));
-        EXPECT_LT(brightest(shoot(), caretBox), 200);
-        // Typed text is drawn at full strength, the caret after it.
-        field->setText("Ann");
-        frames(int(TextField::kCaretPeriod / 2 / director.animationInterval()));
-        const Image typed = shoot();
-        EXPECT_EQ(brightest(typed, box), 255);
-        const float end = box.minX() + field->textSize().width;
-        EXPECT_EQ(
-            brightest(typed, Rect(end, box.minY(), TextField::kCaretWidth + 2, box.size.height)),
-            255);
-        field->detachWithIme();
-        EXPECT_FALSE(field->caretShown());
-    }
+}
+
+TEST_F(RenderTest, TheFocusedFieldBlinksItsCaretAndDrawsItsPlaceholderFainter) {
+    // Brightest red of a row of pixels across the field's box.
+    auto brightest = [&](const Image& shot, Rect box) {
+        int best = 0;
+        for (int y = int(box.minY()); y < int(box.maxY()); ++y)
+            for (int x = int(box.minX()); x < int(box.maxX()); ++x)
+                best = std::max(best, int(pixelAt(shot, x, y).r));
+        return best;
+    };
+    auto field = TextField::create("Name", "Helvetica", 30, Size(300, 40), TextAlign::Left);
+    field->setAnchorPoint(Vec2(0, 0));
+    field->setPosition(100, 300);
+    field->setPlaceholderColor(Color3B{255, 255, 255});
+    field->setTextColor(Color3B{255, 255, 255});
+    scene->addChild(field);
+    // Unfocused, the placeholder alone: drawn at its share of the opacity.
+    const Rect box = field->boundingBox();
+    EXPECT_NEAR(brightest(shoot(), box), 255 * TextField::kPlaceholderOpacity, 8);
+    // Focused: a full-strength caret at the start of the empty field for half a period, then
+    // none for the other half.
+    ASSERT_TRUE(field->attachWithIme());
+    const Rect caretBox(box.minX(), box.minY(), TextField::kCaretWidth + 1, box.size.height);
+    EXPECT_EQ(brightest(shoot(), caretBox), 255);
+    frames(int(TextField::kCaretPeriod / 2 / director.animationInterval()));
+    EXPECT_LT(brightest(shoot(), caretBox), 200);
+    // Typed text is drawn at full strength, the caret after it.
+    field->setText("Ann");
+    frames(int(TextField::kCaretPeriod / 2 / director.animationInterval()));
+    const Image typed = shoot();
+    EXPECT_EQ(brightest(typed, box), 255);
+    const float end = box.minX() + field->textSize().width;
+    EXPECT_EQ(brightest(typed, Rect(end, box.minY(), TextField::kCaretWidth + 2, box.size.height)),
+              255);
+    field->detachWithIme();
+    EXPECT_FALSE(field->caretShown());
+}
