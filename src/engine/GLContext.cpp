@@ -9,14 +9,15 @@
 namespace eng {
 
 namespace {
-/// Live headless contexts: the display ends with the last, so that the next one starts it
-/// again with the rasterizer threads it asks for.
+/// Live headless contexts, and the rasterizer the display was started with: a context that
+/// asks for other threads, while none lives, starts the display again.
 int gLiveContexts = 0;
+bool gDisplayStarted = false;
+HeadlessContext::Rasterizer gStartedWith = HeadlessContext::Rasterizer::CallingThread;
 /// Whether this code set LP_NUM_THREADS (rather than the environment it was started with).
 bool gThreadsSetHere = false;
 
 void chooseRasterizer(HeadlessContext::Rasterizer rasterizer) {
-    if (gLiveContexts > 0) return;
     const char* set = std::getenv("LP_NUM_THREADS");
     if (rasterizer == HeadlessContext::Rasterizer::CallingThread) {
         if (!set) {
@@ -50,11 +51,21 @@ std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height, 
         return std::unique_ptr<HeadlessContext>();
     };
     // On the calling thread headless frames are repeatable and the rasterizer's worker threads
-    // stay out of the process (and out of the thread checker's sight).
-    chooseRasterizer(rasterizer);
+    // stay out of the process (and out of the thread checker's sight). The display is started
+    // once and kept to the end of the process (ending it unloads the driver, whose blocks the
+    // leak checker would then count), unless a later context wants other threads.
     EGLDisplay display = openDisplay();
     if (display == EGL_NO_DISPLAY) return fail("no EGL display");
+    if (gDisplayStarted && gStartedWith != rasterizer && gLiveContexts == 0) {
+        eglTerminate(display);
+        gDisplayStarted = false;
+    }
+    if (!gDisplayStarted) chooseRasterizer(rasterizer);
     if (!eglInitialize(display, nullptr, nullptr)) return fail("EGL does not initialise");
+    if (!gDisplayStarted) {
+        gDisplayStarted = true;
+        gStartedWith = rasterizer;
+    }
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("EGL has no GL ES");
     const EGLint configAttributes[] = {EGL_SURFACE_TYPE,
                                        EGL_PBUFFER_BIT,
@@ -100,7 +111,7 @@ HeadlessContext::~HeadlessContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_) eglDestroyContext(display_, context_);
     if (surface_) eglDestroySurface(display_, surface_);
-    if (--gLiveContexts == 0) eglTerminate(display_);
+    --gLiveContexts;
 }
 
 void HeadlessContext::present() {
