@@ -131,6 +131,17 @@ struct Rooms {
                 return &r;
         return nullptr;
     }
+    /// Whether another room of random pairing, of the room's mode and size and not in a battle,
+    /// holds a player who may start it soon: only then is a rival worth waiting for.
+    bool rivalMayCome(const Room& room) const {
+        for (const Room& r : rooms)
+            if (r.id != room.id && !r.inBattle && r.startMode == 1 &&
+                r.battleMode == room.battleMode && r.teamSize == room.teamSize &&
+                std::any_of(r.seats.begin(), r.seats.end(),
+                            [](const Seat& s) { return s.playerId > 0; }))
+                return true;
+        return false;
+    }
     void dropEmpty() {
         std::erase_if(rooms, [](const Room& r) {
             return std::none_of(r.seats.begin(), r.seats.end(),
@@ -802,15 +813,17 @@ void registerRoomHandlers(HandlerRegistry& registry) {
                 return session.refuse(request, ErrorCode::Refused, "Not everyone is ready.");
             own = takeToBattle(session, *room);
             paired = own;
-            // Random pairing: players waiting in another room fight this one; otherwise this
-            // room waits for them, and bots come when nobody did. A player's first battle, which
-            // the guide leads, is against bots at once.
+            // Random pairing: players waiting in another room fight this one; otherwise, while
+            // another room holds players who may start it, this room waits for them, and bots
+            // come when nobody did. A player's first battle, which the guide leads, is against
+            // bots at once. The wait holds this player's requests, so it is never taken for
+            // nothing.
             if (room->startMode == 1 && !firstBattleOfAny(session, *room)) {
                 if (Room* rival = all.waitingRival(*room)) {
                     rival->waitingRival = false;
                     rival->battleId = room->id;
                     paired = versus(own, *rival);
-                } else {
+                } else if (all.rivalMayCome(*room)) {
                     room->waitingRival = true;
                     waits = true;
                 }
