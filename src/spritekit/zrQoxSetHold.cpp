@@ -31,7 +31,12 @@ zrQoxSetHold& zrQoxSetHold::operator=(zrQoxSetHold&& other) noexcept {
 }
 
 void zrQoxSetHold::release() {
-    for (zrQoxWCO* wco : held_)
+    for (zrQoxWCO* wco : held_) {
+        // When the set that owned the atlas has gone first (the pool was reset), the load's
+        // reference is the last one, which the unload leaves to its owner: give it back here.
+        const bool last = wco->refCount() == 1;
         wco->unLoadWCO();
+        if (last) wco->release();
+    }
     held_.clear();
 }
