@@ -5,6 +5,7 @@
 // and the drawing it submits), so they bound what the island itself costs. The drawn variants
 // draw at 1280 x 720, with the rasterizer's own threads or on one thread, and wait for each
 // frame to be drawn, as a buffer swap would: their wall time a frame is what a player sees.
+#include "GuestSeed.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Scene.h"
@@ -60,12 +61,10 @@ void runIsland(benchmark::State& state, Drawing drawing) {
         fs::temp_directory_path() / ("pq-bench-island-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
-    std::string device;
-    std::ifstream("/etc/machine-id") >> device;
     const fs::path seed = root / "seed.json";
-    std::ofstream(seed) << R"({"accounts": [{"account": ")" << device << R"(", "password": ")"
-                        << device << R"(", "guest": true, "actors": [{"name": "Sampo",
-                        "level": 5, "rebirthRank": 1, "tutorialDone": true}]}]})";
+    bench::writeGuestSeed(
+        seed, root / "data",
+        R"({"name": "Sampo", "level": 5, "rebirthRank": 1, "tutorialDone": true})");
     pq::HostOptions options;
     options.launch.dataDir = (root / "data").string();
     options.launch.resourceDir = PQ_SOURCE_DIR "/resources";
@@ -94,14 +93,17 @@ void runIsland(benchmark::State& state, Drawing drawing) {
     while (waited() < kGiveUpSeconds && !((island = runningIsland()) && island->fullyLoaded()))
         director.mainLoop();
     if (island && !island->fullyLoaded()) island = nullptr;
-    std::vector<double> costs, walls;
+    std::vector<double> costs, walls, drawCalls, quads, opaqueCalls, nearestCalls;
+    int clearsSkipped = 0;
     double peakRss = 0, wallSeconds = 0;
     if (island) {
         for (int i = 0; i < kWarmUpFrames; ++i)
             director.mainLoop();
         for (auto _ : state) {
             costs.clear();
-            walls.clear();
+            for (auto* column : {&walls, &drawCalls, &quads, &opaqueCalls, &nearestCalls})
+                column->clear();
+            clearsSkipped = 0;
             const auto begun = std::chrono::steady_clock::now();
             for (int i = 0; i < (rasterize ? kMeasuredDrawnFrames : kMeasuredFrames); ++i) {
                 const double start = threadCpuMs();
@@ -112,6 +114,12 @@ void runIsland(benchmark::State& state, Drawing drawing) {
                                     std::chrono::steady_clock::now() - wall)
                                     .count());
                 if (i % 30 == 0) peakRss = std::max(peakRss, rssMiB());
+                const eng::FrameStats& drawn = director.renderer().lastFrameStats();
+                drawCalls.push_back(drawn.drawCalls);
+                quads.push_back(drawn.quads);
+                opaqueCalls.push_back(drawn.opaqueDrawCalls);
+                nearestCalls.push_back(drawn.nearestDrawCalls);
+                clearsSkipped += drawn.clearSkipped ? 1 : 0;
             }
             wallSeconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
@@ -132,6 +140,13 @@ void runIsland(benchmark::State& state, Drawing drawing) {
     state.counters["cpu_ms_p50"] = at(costs, 0.5);
     state.counters["cpu_ms_p99"] = at(costs, 0.99);
     state.counters["cpu_ms_max"] = costs.back();
+    // What a frame asks of the rasterizer: draw calls, quads, how many calls went without
+    // blending or with nearest sampling, and the share of frames whose clear was left out.
+    state.counters["draw_calls_p50"] = at(drawCalls, 0.5);
+    state.counters["quads_p50"] = at(quads, 0.5);
+    state.counters["opaque_calls_p50"] = at(opaqueCalls, 0.5);
+    state.counters["nearest_calls_p50"] = at(nearestCalls, 0.5);
+    state.counters["clear_skipped_share"] = double(clearsSkipped) / double(frames);
     if (rasterize) {
         state.counters["frame_ms_p50"] = at(walls, 0.5);
         state.counters["frame_ms_p99"] = at(walls, 0.99);

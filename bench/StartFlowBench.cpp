@@ -2,6 +2,7 @@
 // the process, on the real clock. One benchmark times a launch up to the first scene after the
 // log-in; the other runs the start flow again fifty times, as the reconnect button does, and
 // shows what stays behind (nodes, threads, open files).
+#include "GuestSeed.h"
 #include "core/Navigation.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
@@ -47,12 +48,9 @@ public:
         fs::create_directories(root_);
         // The device's own guest account already has an actor past the tutorial, so the
         // launch goes straight through.
-        std::string device;
-        std::ifstream("/etc/machine-id") >> device;
+        bench::writeGuestSeed(root_ / "seed.json", root_ / "data",
+                              R"({"name": "Sampo", "level": 5, "tutorialDone": true})");
         const fs::path seed = root_ / "seed.json";
-        std::ofstream(seed) << R"({"accounts": [{"account": ")" << device << R"(", "password": ")"
-                            << device << R"(", "guest": true, "actors": [{"name": "Sampo",
-                            "level": 5, "tutorialDone": true}]}]})";
         options_.launch.dataDir = (root_ / "data").string();
         options_.launch.resourceDir = PQ_SOURCE_DIR "/resources";
         options_.launch.headless = true;
