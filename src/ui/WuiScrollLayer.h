@@ -63,6 +63,8 @@ public:
     zrQoxScrollLine& scrollLine() { return *scrollLine_; }
     /// Set when the content was found pulled past its end while the feature guide ran.
     bool endReachedInGuide() const { return endReachedInGuide_; }
+    /// The reader of the flag lowers it once it has acted on it.
+    void clearEndReachedInGuide() { endReachedInGuide_ = false; }
 
     bool touchBegan(eng::Touch* touch) override;
     void touchMoved(eng::Touch* touch) override;

@@ -3,12 +3,19 @@
 // the screen from its own button runs to its end.
 #include "widgets/GuideFixture.h"
 
+#include "core/ClientMessageHooks.h"
+#include "core/ClientTexts.h"
 #include "core/SceneTag.h"
+#include "core/kvt_global.h"
 #include "economy/tasks/Scene_Task.h"
+#include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/task/TaskMessages.h"
+#include "ui/WDialog.h"
+#include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/WuiTeachLayerLockTouch.h"
 
 using namespace eng;
 
@@ -119,6 +126,109 @@ TEST_F(TaskScreenTest, AJumpThatClosesTheScreenRunsToItsEnd) {
     frames(2);
     EXPECT_EQ(scene->childByTag(pq::PopupTag::Tasks), nullptr);
     EXPECT_EQ(WKVT_GLOBAL.account.taskList, nullptr);
+}
+
+class TaskGuideTest : public uitest::UiTest {
+protected:
+    Ptr<Scene> scene;
+    Ptr<Scene_Task> screen;
+    pq::ClientMessageHooks hooks;
+
+    void open(int stage) {
+        pq::setMessageHooks(&hooks);
+        kvt_global& g = WKVT_GLOBAL;
+        g.account.actorInfo = std::make_unique<AccountRoleActorLoginOk>();
+        g.teachRunning = true;
+        g.teachStep = stage;
+        connect();
+        scene = stage_();
+        screen = Scene_Task::node();
+        scene->addChild(screen, 0, pq::PopupTag::Tasks);
+    }
+    Ptr<Scene> stage_() { return stage(); }
+    void TearDown() override {
+        screen.reset();
+        scene.reset();
+        kvt_global& g = WKVT_GLOBAL;
+        g.teachRunning = false;
+        g.teachStep = 0;
+        g.account.noviceTasks.reset();
+        g.account.actorInfo.reset();
+        pq::setMessageHooks(nullptr);
+        UiTest::TearDown();
+    }
+    /// The bubble's one text, as the player reads it.
+    bool bubbleSays(const char* key) {
+        WDialog* bubble = screen->guideBubble();
+        return bubble && !findLabel(bubble, lookupClientText(key)).empty();
+    }
+    static std::vector<Label*> findLabel(Node* root, const std::string& text) {
+        std::vector<Label*> found;
+        std::vector<Node*> open{root};
+        while (!open.empty()) {
+            Node* node = open.back();
+            open.pop_back();
+            if (auto* label = dynamic_cast<Label*>(node); label && label->string() == text)
+                found.push_back(label);
+            for (const auto& child : node->children())
+                open.push_back(child.get());
+        }
+        return found;
+    }
+};
+
+/// The guided tutorial's reward step: the screen opens with its lock over the reward button
+/// and the bubble that names it, the finished story task first; the reward reports the step and
+/// moves the guidance to the close button; closing ends the step.
+TEST_F(TaskGuideTest, TheRewardStepLeadsFromTheRewardToTheCloseButton) {
+    auto novice = std::make_unique<TaskTiroTaskOk>();
+    novice->taskIds = {500};
+    novice->levels = {1};
+    novice->interfaceIds = {-1};
+    novice->steps = {20};
+    WKVT_GLOBAL.account.noviceTasks = std::move(novice);
+    open(13);
+    ASSERT_NE(screen->guideLock(), nullptr);
+    EXPECT_EQ(screen->guideLock()->rect(), Rect(Vec2(520, 380), Size(190, 60)));
+    frames(40);
+    EXPECT_TRUE(bubbleSays("E_TEACH_DIALOG_33"));
+    flushToPeer();
+    // The guided story task (code 1) is second in the list and comes first on the screen.
+    TaskGetTaskListOk list = threeTasks();
+    list.taskIds = {2, 1, 73};
+    serve({list.peerDataToBytes()});
+    frames(3);
+    ASSERT_FALSE(screen->taskList()->children().empty());
+    EXPECT_EQ(screen->taskList()->children().front()->tag(), 1);
+    EXPECT_EQ(screen->selectedTask(), 1);
+    flushToPeer();
+
+    serve({TaskGetRewardOk{}.peerDataToBytes()});
+    frames(40);
+    auto steps = sent<TaskTiroStep>(flushToPeer());
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].taskId, 500);
+    EXPECT_EQ(steps[0].step, 29);
+    EXPECT_EQ(screen->guideLock()->rect(), Rect(Vec2(720, 565), Size(50, 50)));
+    EXPECT_NE(screen->guideFlash(), nullptr);
+    EXPECT_TRUE(bubbleSays("E_TEACH_DIALOG_22"));
+
+    screen->onClose();
+    EXPECT_EQ(WKVT_GLOBAL.teachStep, 15);
+    EXPECT_EQ(screen->guideFlash(), nullptr);
+    EXPECT_EQ(screen->guideBubble(), nullptr);
+}
+
+/// The first opening locks all but the detail pane and points at it; the stage moves on as the
+/// screen opens, and again as it closes.
+TEST_F(TaskGuideTest, TheFirstOpeningPointsAtTheDetailAndMovesTheStageOn) {
+    open(1);
+    EXPECT_EQ(WKVT_GLOBAL.teachStep, 2);
+    ASSERT_NE(screen->guideLock(), nullptr);
+    EXPECT_EQ(screen->guideLock()->rect(), Rect(Vec2(290, 55), Size(460, 290)));
+    EXPECT_NE(screen->guideOverlay(), nullptr);
+    screen->onClose();
+    EXPECT_EQ(WKVT_GLOBAL.teachStep, 3);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "engine/Menu.h"
 #include "tutorial/guide/GuideClass.h"
 #include "tutorial/guide/WFinger.h"
-#include "tutorial/guide/teach_task_guide.h"
+#include "widgets/teach_task_guide.h"
 #include "widgets/NewerTaskGuide.h"
 #include "widgets/OptionalTeach.h"
 

@@ -3,7 +3,7 @@
 
 #include "tutorial/guide/GuideFingerAni.h"
 #include "tutorial/guide/WFinger.h"
-#include "tutorial/guide/teach_task_guide.h"
+#include "widgets/teach_task_guide.h"
 
 #include <algorithm>
 

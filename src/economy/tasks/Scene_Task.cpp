@@ -23,10 +23,16 @@
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/UiState.h"
 #include "ui/UnchangedRoomUpdate.h"
+#include "ui/WDialog.h"
+#include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollLayer.h"
 #include "widgets/NewerTaskGuide.h"
 #include "widgets/TaskItem.h"
+#include "widgets/WuiTeachLayerLockTouch.h"
+#include "widgets/teach_task_guide.h"
+
+#include <algorithm>
 
 using namespace eng;
 namespace tasks = pq::tasks;
@@ -52,6 +58,25 @@ constexpr float kContentDrop = 60;
 constexpr float kPaneMargin = 10;
 constexpr int kActionMenuTag = 501, kFinishNowMenuTag = 502;
 
+/// The main guide's stages at this screen: its first opening (1, then 2 while it is open, 3
+/// once it closes) and the story task's reward (13, then 15 once the screen closes).
+constexpr int kGuideFirstOpening = 1, kGuideOpen = 2, kGuideAfterFirstOpening = 3;
+constexpr int kGuideReward = 13, kGuideAfterReward = 15;
+/// The step the reward step reports for the tutorial battle's row.
+constexpr int kRewardStepReport = 29;
+constexpr int kGuideZ = 3;
+constexpr Rect kFirstOpeningOpen{{290, 55}, {460, 290}};
+constexpr Vec2 kOverlayAt{460, -280};
+constexpr Rect kRewardOpen{{520, 380}, {190, 60}};
+constexpr Vec2 kRewardBubbleAt{150, 538};
+constexpr Rect kCloseOpen{{720, 565}, {50, 50}};
+constexpr Vec2 kCloseFlashAt{745, 585};
+constexpr Size kCloseFlashSize{70, 70};
+constexpr Vec2 kCloseBubbleAt{500, 590};
+constexpr float kBubbleSquash = 0.7f;
+/// The story task the reward step is about.
+constexpr int kGuidedTaskCode = 1;
+
 struct TabRow {
     const char* normal;
     const char* selected;
@@ -76,6 +101,13 @@ bool tutorial() {
 
 std::string taskPicture(const std::string& name) {
     return "gameResources/ui/task/" + name;
+}
+
+/// Takes a guide piece off the screen; the screen no longer counts it as shown.
+template <class T>
+void drop(WeakPtr<T>& piece) {
+    if (T* shown = piece.get()) shown->removeFromParent(true);
+    piece.reset();
 }
 
 const std::string& text(const char* key) {
@@ -124,6 +156,7 @@ void Scene_Task::InitData() {
             Vec2((size.width - box.width) / 2, (size.height - box.height) / 2 - kContentDrop));
         addChild(frame, -1);
     }
+    startGuide();
     list_ = RadioGroupMenu::node();
     list_->setPosition(kListRect.origin);
     list_->setContentSize(kListRect.size);
@@ -176,6 +209,7 @@ void Scene_Task::InitProtocol() {
     });
     on<TaskGetRewardOk>([this](TaskGetRewardOk&) {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
+        teachToCloseTask();
         WuiHelper::showMessage(text("E_DAILYREWARD_RECEIVESUCCESS"));
         checkTask();
         protocolGetPlayerInfo();
@@ -194,7 +228,10 @@ void Scene_Task::InitProtocol() {
 }
 
 bool Scene_Task::OnReceiveCallback(AbstractData* message) {
-    if (message && message->isError()) return false;
+    if (message && message->isError()) {
+        teachToCloseTask();
+        return false;
+    }
     Layer_Frame::OnReceiveCallback(message);
     return jumper_.OnReceiveCallback(message);
 }
@@ -226,9 +263,19 @@ void Scene_Task::_onSelectTopMenu(int tabTag) {
 void Scene_Task::BuildItemList(TaskGetTaskListOk* list, int tab) {
     if (!list_ || !list) return;
     list_->removeAllChildren(true);
-    for (int i = 0; i < tasks::taskCount(*list); ++i) {
+    std::vector<int> shown;
+    for (int i = 0; i < tasks::taskCount(*list); ++i)
+        if (tasks::inTab(tasks::taskAt(*list, i).type, tab)) shown.push_back(i);
+    // At the reward step the finished story task the guide points at stands first.
+    if (tutorial() && WKVT_GLOBAL.teachStep == kGuideReward) {
+        auto guided = std::find_if(shown.begin(), shown.end(), [list](int i) {
+            const tasks::TaskView task = tasks::taskAt(*list, i);
+            return task.code == kGuidedTaskCode && task.status == tasks::kFinished;
+        });
+        if (guided != shown.end()) std::rotate(shown.begin(), guided, guided + 1);
+    }
+    for (int i : shown) {
         const tasks::TaskView task = tasks::taskAt(*list, i);
-        if (!tasks::inTab(task.type, tab)) continue;
         Ptr<TaskItem> row =
             TaskItem::itemWithTarget([this](MenuItem* item) { _onSelectItem(item); });
         row->setString(tasks::firstCharacters(task.name, kNameLength));
@@ -484,6 +531,21 @@ void Scene_Task::onJumpToTask(MenuItem* item) {
 }
 
 void Scene_Task::onClose() {
+    kvt_global& g = WKVT_GLOBAL;
+    if (g.teachRunning && g.teachStep == kGuideOpen) {
+        g.teachStep = kGuideAfterFirstOpening;
+        if (lock_ && flash_ && bubble_) {
+            drop(lock_);
+            drop(flash_);
+            drop(bubble_);
+        }
+    } else if (g.teachRunning && g.teachStep == kGuideReward) {
+        g.teachStep = kGuideAfterReward;
+        if (flash_) {
+            drop(flash_);
+            drop(bubble_);
+        }
+    }
     Send(std::make_unique<TaskGetTaskStatus>(), false, false);
     Ptr<Scene_Task> self(this);
     removeFromParent(true);
@@ -498,4 +560,69 @@ void Scene_Task::checkTask() {
     for (int i = 0; i < tasks::taskCount(*list); ++i)
         waiting = waiting || list->statuses[static_cast<size_t>(i)] == tasks::kFinished;
     status->hasNews = waiting;
+}
+
+void Scene_Task::startGuide() {
+    kvt_global& g = WKVT_GLOBAL;
+    if (!g.teachRunning) return;
+    if (g.teachStep == kGuideFirstOpening) {
+        schedule(&Scene_Task::guideTick);
+        Ptr<WuiTeachLayerLockTouch> lock = WuiTeachLayerLockTouch::node();
+        lock->setRect(kFirstOpeningOpen);
+        addChild(lock, kGuideZ);
+        lock_ = lock.get();
+        if (Ptr<teach_task_guide> overlay = teach_task_guide::node()) {
+            overlay->setAnchorPoint(Vec2(0, 0));
+            overlay->setPosition(kOverlayAt);
+            addChild(overlay, kGuideZ);
+            overlay_ = overlay.get();
+        }
+        g.teachStep = kGuideOpen;
+    } else if (g.teachStep == kGuideReward) {
+        Ptr<WuiTeachLayerLockTouch> lock = WuiTeachLayerLockTouch::node();
+        lock->setRect(kRewardOpen);
+        addChild(lock, kGuideZ);
+        lock_ = lock.get();
+        Ptr<WDialog> bubble = WDialog::node();
+        bubble->pushString(text("E_TEACH_DIALOG_33"));
+        bubble->autoAdaptDialog(false, true);
+        bubble->setBgScaleY(kBubbleSquash);
+        bubble->setDialogPosition(kRewardBubbleAt);
+        addChild(bubble, 1);
+        bubble_ = bubble.get();
+    }
+}
+
+void Scene_Task::guideTick(float) {
+    if (!pane_ || !pane_->endReachedInGuide()) return;
+    if (WKVT_GLOBAL.teachStep != kGuideOpen || !overlay_) return;
+    drop(overlay_);
+    guideToCloseButton();
+    pane_->clearEndReachedInGuide();
+}
+
+void Scene_Task::guideToCloseButton() {
+    if (lock_) lock_->setRect(kCloseOpen);
+    Ptr<WuiButtonBackgroundAni> flash = WuiButtonBackgroundAni::node();
+    flash->setAnchorPoint(Vec2(0, 0));
+    flash->backGroundFlash(kCloseFlashSize);
+    flash->setPosition(kCloseFlashAt);
+    addChild(flash, 0);
+    flash_ = flash.get();
+    Ptr<WDialog> bubble = WDialog::node();
+    bubble->pushString(text("E_TEACH_DIALOG_22"));
+    bubble->autoAdaptDialog(true, false);
+    bubble->setBgScaleY(kBubbleSquash);
+    bubble->setDialogPosition(kCloseBubbleAt);
+    addChild(bubble, 0);
+    bubble_ = bubble.get();
+}
+
+void Scene_Task::teachToCloseTask() {
+    kvt_global& g = WKVT_GLOBAL;
+    if (!g.teachRunning || g.teachStep != kGuideReward) return;
+    if (g.account.noviceTasks) g.account.noviceTasks->sendTeachStep(-1, kRewardStepReport);
+    if (!bubble_) return;
+    drop(bubble_);
+    guideToCloseButton();
 }

@@ -4,6 +4,7 @@
 /// where the task is done), and for daily tasks a button that finishes them at once for
 /// diamonds. A modal popup over the running scene.
 #include "economy/tasks/TaskJumper.h"
+#include "engine/WeakPtr.h"
 #include "ui/UI_PushSceneFrame.h"
 
 namespace eng {
@@ -14,7 +15,10 @@ class Label;
 #include <vector>
 
 class TaskRadioGroupMenu;
+class WDialog;
+class WuiButtonBackgroundAni;
 class WuiScrollLayer;
+class WuiTeachLayerLockTouch;
 class WuiScrollMenu;
 struct TaskGetTaskListOk;
 
@@ -43,6 +47,11 @@ public:
     int selectedOptional() const { return selectedOptional_; }
     WuiScrollMenu* taskList() const { return list_.get(); }
     eng::Node* detailPane() const;
+    /// The guided tutorial's pieces on the screen, each null when it is not shown.
+    WuiTeachLayerLockTouch* guideLock() const { return lock_.get(); }
+    WuiButtonBackgroundAni* guideFlash() const { return flash_.get(); }
+    WDialog* guideBubble() const { return bubble_.get(); }
+    eng::Node* guideOverlay() const { return overlay_.get(); }
     std::string describe() const override { return "Scene_Task"; }
 
 private:
@@ -62,8 +71,22 @@ private:
     eng::Label* addText(const std::string& text, float width, eng::Color3B colour, float gap);
     float paneLeft() const;
     eng::Ptr<eng::MenuItem> actionButton(int index, bool visibleCopy);
+    /// The guided tutorial: the pieces of the screen's first opening and of the reward step.
+    void startGuide();
+    /// Each frame of the first opening: once the player has scrolled the detail to its end,
+    /// the guidance moves to the close button.
+    void guideTick(float dt);
+    /// Opens the lock over the close button only, with its flash and the bubble that names it.
+    void guideToCloseButton();
+    /// After the reward step (its reward, or an error): the step is reported and the guidance
+    /// moves to the close button.
+    void teachToCloseTask();
 
     TaskJumper jumper_;
+    eng::WeakPtr<WuiTeachLayerLockTouch> lock_;
+    eng::WeakPtr<WuiButtonBackgroundAni> flash_;
+    eng::WeakPtr<WDialog> bubble_;
+    eng::WeakPtr<eng::Node> overlay_;
     eng::Ptr<WuiScrollLayer> pane_;
     eng::Ptr<TaskRadioGroupMenu> tabs_;
     eng::Ptr<WuiScrollMenu> list_;

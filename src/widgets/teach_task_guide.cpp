@@ -1,4 +1,4 @@
-#include "tutorial/guide/teach_task_guide.h"
+#include "widgets/teach_task_guide.h"
 
 #include "core/ClientTexts.h"
 #include "engine/Actions.h"
