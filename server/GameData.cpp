@@ -4,6 +4,7 @@
 #include "server/BossMaps.h"
 #include "server/RankedSeason.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -215,6 +216,10 @@ void loadTasks(GameData& data, const json& j) {
         task.diamonds = t.value("diamonds", 0);
         task.items = rewardsOf(t.value("items", json::array()));
         task.options = rewardsOf(t.value("options", json::array()));
+        if (const json goal = t.value("goal", json::object()); goal.is_object()) {
+            task.goalEvent = goal.value("event", "");
+            task.goalTimes = std::max(1, goal.value("times", 1));
+        }
         data.taskList.push_back(std::move(task));
     }
 }

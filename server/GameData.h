@@ -143,6 +143,10 @@ struct ListedTask {
     int32_t diamonds = 0;
     std::vector<Reward> items;
     std::vector<Reward> options;
+    /// What the player must do, and how often, for the task to be done (none: the task's
+    /// status stays as listed).
+    std::string goalEvent;
+    int32_t goalTimes = 0;
 };
 
 struct LevelTable {

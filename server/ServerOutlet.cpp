@@ -8,6 +8,7 @@
 #include "server/RankedSeason.h"
 #include "server/RoomBattles.h"
 #include "server/Session.h"
+#include "server/TaskProgress.h"
 
 namespace pq::server {
 
@@ -108,6 +109,7 @@ void ServerOutlet::played(int32_t playerId, bool won) {
     updateActor(server_.store(), found->value("name", ""), [&](json& actor) {
         addValue(actor, "games", 1);
         if (won) addValue(actor, "wins", 1);
+        if (won) noteTaskEvent(actor, server_.data(), task_event::kBattleWon);
         return true;
     });
 }

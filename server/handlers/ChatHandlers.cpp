@@ -8,6 +8,7 @@
 #include "server/HandlerRegistry.h"
 #include "server/Pushes.h"
 #include "server/Session.h"
+#include "server/TaskProgress.h"
 
 namespace pq::server {
 namespace {
@@ -112,6 +113,8 @@ void onSendMessage(Session& session, ChatSendMessage& request) {
         !spendSpeaker(session, request.channel))
         return session.refuse(request, ErrorCode::NotEnough, "You have no speaker left.");
 
+    if (request.channel == kWorld)
+        noteTaskEvent(session.store(), session.actorName(), session.data(), task_event::kWorldLine);
     session.reply(line);
     const int selfId = session.id();
     session.server().forEachSession([&](Session& other) {

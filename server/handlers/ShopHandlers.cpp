@@ -6,6 +6,7 @@
 #include "server/Actors.h"
 #include "server/HandlerRegistry.h"
 #include "server/Session.h"
+#include "server/TaskProgress.h"
 
 #include <algorithm>
 #include <climits>
@@ -267,6 +268,8 @@ void buy(Session& session, const AbstractData& request, int32_t optionId, uint8_
 
 void registerShopHandlers(HandlerRegistry& registry) {
     registry.on<TrateGetShopList>([](Session& session, TrateGetShopList& request) {
+        noteTaskEvent(session.store(), session.actorName(), session.data(),
+                      task_event::kShopOpened);
         answerShopList(session, request.shopKind, request.page);
     });
     registry.add(61, TrateGetShopList::kPromotionSub, [](Session& session, ProtocolReader& reader) {

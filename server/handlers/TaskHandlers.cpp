@@ -6,6 +6,7 @@
 #include "server/HandlerRegistry.h"
 #include "server/Pushes.h"
 #include "server/Session.h"
+#include "server/TaskProgress.h"
 
 namespace pq::server {
 namespace {
@@ -78,7 +79,7 @@ TaskGetTaskListOk taskList(const json& actor, const GameData& data, const std::s
         list.targetCounts.push_back(static_cast<int32_t>(task.targets.size()));
         for (const LocalizedText& target : task.targets) {
             list.targetTexts.push_back(target.in(lang));
-            list.targetProgress.push_back(status >= kListFinished ? "" : task.progress);
+            list.targetProgress.push_back(status >= kListFinished ? "" : progressText(copy, task));
         }
         list.rewardItemCounts.push_back(
             static_cast<int32_t>(task.items.size() + task.options.size()));

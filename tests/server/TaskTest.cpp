@@ -1,6 +1,8 @@
 #include "ServerTestSupport.h"
 
 #include "protocol/task/TaskMessages.h"
+#include "protocol/trate/TrateMessages.h"
+#include "server/TaskProgress.h"
 
 namespace {
 
@@ -98,6 +100,62 @@ TEST_F(LocalServerTasks, AnOptionalRewardMustBeChosenAndADailyTaskFinishesForIts
     AbstractData* second = c->ask(std::move(twice), 20, 2);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isError());
+}
+
+} // namespace
+
+namespace {
+
+/// A task with a goal is done by doing it: opening the shop finishes the window-shopping task
+/// once, and its progress reads as counted.
+TEST_F(LocalServerTasks, WhatThePlayerDoesFinishesTheTaskThatAsksForIt) {
+    startSeeded(kSeed);
+    enter();
+    TaskGetTaskListOk* before = list();
+    ASSERT_NE(before, nullptr);
+    const int shopping = indexOf(*before, 73);
+    ASSERT_GE(shopping, 0);
+    EXPECT_EQ(before->statuses[shopping], 1);
+    EXPECT_EQ(before->targetProgress[shopping], "0/1");
+
+    auto shop = std::make_unique<TrateGetShopList>();
+    shop->shopKind = 1;
+    shop->page = 1;
+    ASSERT_NE(c->askFor<TrateGetShopListOk>(std::move(shop)), nullptr);
+    TaskGetTaskListOk* after = list();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->statuses[shopping], 2) << "the reward now waits";
+    EXPECT_EQ(after->targetProgress[shopping], "") << "a finished task shows no progress";
+}
+
+} // namespace
+
+namespace {
+
+/// Counting stops at the goal, a task not accepted counts nothing, and other events pass by.
+TEST(TaskProgress, ATaskCountsItsOwnEventUpToItsGoal) {
+    using pq::server::ListedTask;
+    pq::server::GameData data;
+    ListedTask thrice;
+    thrice.id = 1;
+    thrice.goalEvent = "battleWon";
+    thrice.goalTimes = 3;
+    ListedTask taken = thrice;
+    taken.id = 2;
+    taken.status = 3;
+    data.taskList = {thrice, taken};
+    nlohmann::json actor = nlohmann::json::object();
+    EXPECT_FALSE(pq::server::noteTaskEvent(actor, data, "shop"));
+    EXPECT_EQ(pq::server::progressText(actor, thrice), "0/3");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(pq::server::noteTaskEvent(actor, data, "battleWon"));
+    EXPECT_EQ(pq::server::progressText(actor, thrice), "2/3");
+    EXPECT_EQ(actor["taskState"]["1"]["status"], 1);
+    EXPECT_TRUE(pq::server::noteTaskEvent(actor, data, "battleWon"));
+    EXPECT_EQ(actor["taskState"]["1"]["status"], 2);
+    EXPECT_FALSE(pq::server::noteTaskEvent(actor, data, "battleWon")) << "done counts no more";
+    EXPECT_EQ(pq::server::progressText(actor, thrice), "3/3");
+    EXPECT_EQ(pq::server::goalCount(actor, taken), 0);
 }
 
 } // namespace
