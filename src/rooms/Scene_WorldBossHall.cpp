@@ -194,8 +194,14 @@ void Scene_WorldBossHall::initial() {
         holder->addChild(menu);
         // The hall is as wide as its background: the arrows flank the map card.
         const eng::Size own = contentSize();
-        holder->setPosition(previous ? eng::Vec2(own.width / 2 - 541, own.height / 2 + 20)
-                                     : eng::Vec2(own.width / 2 - 72, own.height / 2 + 20));
+        eng::Vec2 at = previous ? eng::Vec2(own.width / 2 - 541, own.height / 2 + 20)
+                                : eng::Vec2(own.width / 2 - 72, own.height / 2 + 20);
+        // A window narrower than the hall cuts its left side: the previous arrow moves in
+        // until its whole button shows.
+        constexpr float kEdgeMargin = 6;
+        const float left = convertToWorldSpace(at).x - item->contentSize().width / 2;
+        if (previous && left < kEdgeMargin) at.x += kEdgeMargin - left;
+        holder->setPosition(at);
         if (previous) holder->setRotation(180);
         addChild(holder, 3);
     };
