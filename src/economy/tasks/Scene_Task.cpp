@@ -203,7 +203,7 @@ void Scene_Task::InitProtocol() {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         list.autoDelete = false;
         WKVT_GLOBAL.account.taskList.reset(&list);
-        const int tab = tutorial() ? 0 : tasks::tabForFinishedType(tasks::finishedType(list));
+        const int tab = tutorial() ? 0 : tasks::tabForFinishedType(GetFinishTaskType(list));
         if (tab >= 0) selectTab(tab);
         checkTask();
     });
@@ -376,12 +376,11 @@ void Scene_Task::BuildTaskDetail(int index) {
         const tasks::RewardLine& reward = task.rewards[k];
         if (reward.optional) {
             if (!options) options = TaskRadioGroupMenu::node();
-            const int32_t id = reward.itemId;
-            Ptr<TaskRewardItem> row =
-                TaskRewardItem::itemWithTarget([this, id](MenuItem*) { selectedOptional_ = id; });
+            Ptr<TaskRewardItem> row = TaskRewardItem::itemWithTarget(
+                [this](MenuItem* item) { _onSelectRewardItem(item); });
             row->setIcon(reward.icon);
             row->setString(tasks::rewardText(reward));
-            row->itemId = id;
+            row->itemId = reward.itemId;
             options->addChild(row, 0, static_cast<int>(k));
             continue;
         }
@@ -437,35 +436,41 @@ void Scene_Task::BuildTaskDetail(int index) {
     pane_->autoCalContentSize();
 }
 
+Ptr<MenuItem> Scene_Task::initJumperButton(int index) {
+    TaskGetTaskListOk* list = keptList();
+    if (!list) return nullptr;
+    const tasks::TaskView task = tasks::taskAt(*list, index);
+    std::optional<tasks::JumpButton> look = tasks::jumpButton(task.code, task.jump);
+    if (!look) return nullptr;
+    Ptr<MenuItemSprite> button =
+        pq::plistItem(taskPicture(look->normal), taskPicture(look->pressed),
+                      taskPicture(look->disabled), [this](MenuItem* item) { onJumpToTask(item); });
+    if (!button) return nullptr;
+    button->setEnabled(look->enabled);
+    const int scene = Director::instance().runningScene()
+                          ? Director::instance().runningScene()->tag()
+                          : pq::SceneTag::None;
+    if (scene == pq::SceneTag::Room || scene == pq::SceneTag::BossmapRoom)
+        button->setVisible(false);
+    button->setAnchorPoint(Vec2(0, 0));
+    button->setTag(index);
+    return button;
+}
+
 Ptr<MenuItem> Scene_Task::actionButton(int index, bool visibleCopy) {
     TaskGetTaskListOk* list = keptList();
     if (!list) return nullptr;
     const tasks::TaskView task = tasks::taskAt(*list, index);
-    Ptr<MenuItemSprite> button;
-    if (tasks::showsJump(task.status, task.jump, tutorial())) {
-        std::optional<tasks::JumpButton> look = tasks::jumpButton(task.code, task.jump);
-        if (!look) return nullptr;
-        button = pq::plistItem(taskPicture(look->normal), taskPicture(look->pressed),
-                               taskPicture(look->disabled),
-                               [this](MenuItem* item) { onJumpToTask(item); });
-        if (!button) return nullptr;
-        button->setEnabled(look->enabled);
-        const int scene = Director::instance().runningScene()
-                              ? Director::instance().runningScene()->tag()
-                              : pq::SceneTag::None;
-        if (scene == pq::SceneTag::Room || scene == pq::SceneTag::BossmapRoom)
-            button->setVisible(false);
-    } else {
-        button = pq::plistItem(
-            taskPicture("Receive_Reward_Nor.png"), taskPicture("Receive_Reward_Sel.png"),
-            taskPicture(visibleCopy ? "Receive_Reward_Dis.png" : "Receive_Reward_not.png"),
-            [this](MenuItem* item) { _onGetReward(item); });
-        if (!button) return nullptr;
-        const int stage = WKVT_GLOBAL.teachStep;
-        const bool enabled = task.status == tasks::kFinished ? !(tutorial() && stage == 2)
-                                                             : (tutorial() && stage == 13);
-        button->setEnabled(enabled);
-    }
+    if (tasks::showsJump(task.status, task.jump, tutorial())) return initJumperButton(index);
+    Ptr<MenuItemSprite> button = pq::plistItem(
+        taskPicture("Receive_Reward_Nor.png"), taskPicture("Receive_Reward_Sel.png"),
+        taskPicture(visibleCopy ? "Receive_Reward_Dis.png" : "Receive_Reward_not.png"),
+        [this](MenuItem* item) { _onGetReward(item); });
+    if (!button) return nullptr;
+    const int stage = WKVT_GLOBAL.teachStep;
+    const bool enabled = task.status == tasks::kFinished ? !(tutorial() && stage == kGuideOpen)
+                                                         : (tutorial() && stage == kGuideReward);
+    button->setEnabled(enabled);
     button->setAnchorPoint(Vec2(0, 0));
     button->setTag(index);
     return button;
@@ -484,6 +489,14 @@ void Scene_Task::BuildLimitTaskDetail(int index) {
     addText(text("E_ACTIVITY_DETAIL_DETAIL"), width, kHeading, kSmallGap);
     addText(task.description, width, kValue, kGap);
     pane_->autoCalContentSize();
+}
+
+void Scene_Task::_onSelectRewardItem(MenuItem* sender) {
+    if (auto* reward = dynamic_cast<TaskRewardItem*>(sender)) selectedOptional_ = reward->itemId;
+}
+
+int Scene_Task::GetFinishTaskType(const TaskGetTaskListOk& list) {
+    return tasks::finishedType(list);
 }
 
 void Scene_Task::_onGetReward(MenuItem* item) {

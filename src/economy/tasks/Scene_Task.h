@@ -42,6 +42,8 @@ public:
     void BuildLimitTaskDetail(int index);
     /// Sets the kept task status's news flag to whether a task waits for its reward.
     static void checkTask();
+    /// The smallest type among the tasks whose reward waits; 8 when none waits.
+    static int GetFinishTaskType(const TaskGetTaskListOk& list);
 
     int selectedTask() const { return selectedTask_; }
     int selectedOptional() const { return selectedOptional_; }
@@ -70,7 +72,12 @@ private:
     /// Adds a label at the cursor and moves the cursor down below it by the gap.
     eng::Label* addText(const std::string& text, float width, eng::Color3B colour, float gap);
     float paneLeft() const;
+    /// The reward button, or the jump button where the task leads elsewhere.
     eng::Ptr<eng::MenuItem> actionButton(int index, bool visibleCopy);
+    /// The button that takes the player where the task is done, by the task's code; none where
+    /// the code needs a parameter the task lacks.
+    eng::Ptr<eng::MenuItem> initJumperButton(int index);
+    void _onSelectRewardItem(eng::MenuItem* sender);
     /// The guided tutorial: the pieces of the screen's first opening and of the reward step.
     void startGuide();
     /// Each frame of the first opening: once the player has scrolled the detail to its end,
