@@ -3,6 +3,7 @@
 #include "engine/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -42,6 +43,51 @@ void Label::render() {
     Ptr<Texture> texture = Texture::create(std::move(image), true);
     setTexture(texture);
     setTextureRect(Rect(0, 0, texture->contentSize().width, texture->contentSize().height));
+}
+
+Color3B Label::edgeColor() const {
+    // The light side of the line lies at a relative luminance of about 0.2: white, yellow and
+    // light greens take the dark ink, reds, browns and blacks the cream.
+    auto channel = [](uint8_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * channel(color_.r) + 0.7152 * channel(color_.g) + 0.0722 * channel(color_.b);
+    return luminance > 0.2 ? kDarkEdge : kLightEdge;
+}
+
+void Label::draw(Renderer& renderer) {
+    if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+    Vertex quad[4];
+    buildQuad(drawTransform_, quad);
+    if (edged_ && opacity_ > 0) {
+        // Four copies one point off to each side, in the label's own directions.
+        const Transform& t = drawTransform_;
+        const float across = std::hypot(t.a, t.b), up = std::hypot(t.c, t.d);
+        const Color3B colour = edgeColor();
+        const uint8_t alpha = uint8_t(std::lround(opacity_ * kEdgeOpacity));
+        const Color4B ink = tintColor(colour, alpha, texture_->hasPremultipliedAlpha());
+        const float offsets[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& o : offsets) {
+            const float dx =
+                across > 0 ? (t.a / across) * o[0] + (up > 0 ? t.c / up : 0) * o[1] : 0;
+            const float dy =
+                across > 0 ? (t.b / across) * o[0] + (up > 0 ? t.d / up : 0) * o[1] : 0;
+            Vertex edge[4];
+            for (int i = 0; i < 4; ++i) {
+                edge[i] = quad[i];
+                edge[i].x += dx;
+                edge[i].y += dy;
+                edge[i].r = ink.r;
+                edge[i].g = ink.g;
+                edge[i].b = ink.b;
+                edge[i].a = ink.a;
+            }
+            renderer.drawQuad(texture_.get(), edge, blend_);
+        }
+    }
+    renderer.drawQuad(texture_.get(), quad, blend_);
 }
 
 void Label::setString(std::string_view text) {

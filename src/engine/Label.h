@@ -4,6 +4,8 @@
 /// content size is right as soon as the text is set; the empty text is a valid label of width 0.
 /// Colour tints the white glyphs; opacity is the label's own. Small labels draw from the shared
 /// text pages, so that neighbouring labels batch; larger ones keep a texture of their own.
+/// A label reads on any picture: behind its glyphs it draws a thin edge of the opposite
+/// lightness, dark ink behind light text and cream behind dark text, one point wide.
 ///
 /// `LabelAtlas` draws characters from a strip of equal cells: cell i shows the character
 /// `first + i`, so with first '0' the cells are "0123456789:" and so on.
@@ -43,6 +45,15 @@ public:
     bool shortened() const { return layout_.shortened; }
     /// The extent of the drawn lines, inside the box when the label has one.
     Size textSize() const { return layout_.textSize; }
+    /// The edge drawn behind the glyphs: on by default.
+    bool edged() const { return edged_; }
+    void setEdged(bool on) { edged_ = on; }
+    /// The edge's colour for the label's own colour.
+    Color3B edgeColor() const;
+    static constexpr Color3B kDarkEdge{74, 42, 18}, kLightEdge{255, 253, 244};
+    /// How much of the label's opacity its edge has.
+    static constexpr float kEdgeOpacity = 0.75f;
+    void draw(Renderer& renderer) override;
     std::string describe() const override;
 
 protected:
@@ -52,6 +63,7 @@ protected:
     TextStyle style_;
     TextLayoutInfo layout_;
     TextAtlas::Slot slot_;
+    bool edged_ = true;
 };
 
 class LabelAtlas : public Node {

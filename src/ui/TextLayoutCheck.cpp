@@ -228,6 +228,11 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
             faults.push_back({TextFault::OutOfPanel, label.string,
                               panel->string + " " + boxText(panel->box), label.box});
         if (backdrop.empty() || label.node->opacity() < kJudgedOpacity) continue;
+        // An untinted strip of digit pictures shows the picture's own colours and rim, which
+        // its tint does not tell: only a tinted one is judged.
+        if (dynamic_cast<const eng::LabelAtlas*>(label.node) &&
+            label.color == eng::Color3B{255, 255, 255})
+            continue;
         // A shadow or an outline of a text drawn after it is judged with that text.
         bool shadow = false;
         for (size_t j = i + 1; j < drawn.size() && !shadow; ++j)
@@ -236,6 +241,9 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
         if (shadow) continue;
         const eng::Color3B behind = meanColor(backdrop, label.box, screenSize);
         double contrast = contrastRatio(label.color, behind);
+        // A label's own edge stands between its glyphs and the picture.
+        if (auto* own = dynamic_cast<const eng::Label*>(label.node); own && own->edged())
+            contrast = std::max(contrast, contrastRatio(label.color, own->edgeColor()));
         // A shadow or outline (the same text drawn just before, across it) stands behind it.
         for (size_t j = i; j-- > 0;)
             if (drawn[j].text && drawn[j].string == label.string &&

@@ -501,6 +501,8 @@ TEST_F(RenderTest, TheFocusedFieldBlinksItsCaretAndDrawsItsPlaceholderFainter) {
     field->setPosition(100, 300);
     field->setPlaceholderColor(Color3B{255, 255, 255});
     field->setTextColor(Color3B{255, 255, 255});
+    // The strengths are read without the edge, which adds its ink around the glyphs.
+    field->setEdged(false);
     scene->addChild(field);
     // Unfocused, the placeholder alone: drawn at its share of the opacity.
     const Rect box = field->boundingBox();
@@ -523,3 +525,32 @@ TEST_F(RenderTest, TheFocusedFieldBlinksItsCaretAndDrawsItsPlaceholderFainter) {
     field->detachWithIme();
     EXPECT_FALSE(field->caretShown());
 }
+
+namespace {
+
+/// A white label on a white picture still shows: its dark edge rims the glyphs; a dark label
+/// on a dark picture takes the cream edge. Without its edge the white label vanishes.
+TEST_F(RenderTest, ALabelsEdgeMakesItReadOnAPictureOfItsOwnColour) {
+    auto darkest = [&](const Image& shot, Rect box) {
+        int least = 255;
+        for (int y = int(box.minY()); y < int(box.maxY()); ++y)
+            for (int x = int(box.minX()); x < int(box.maxX()); ++x)
+                least = std::min(least, int(pixelAt(shot, x, y).g));
+        return least;
+    };
+    auto paper = LayerColor::create(Color4B{255, 255, 255, 255}, 960, 640);
+    scene->addChild(paper);
+    auto text = Label::create("Ready", "Helvetica", 30);
+    text->setAnchorPoint(Vec2(0, 0));
+    text->setPosition(100, 300);
+    scene->addChild(text);
+    EXPECT_EQ(text->edgeColor(), Label::kDarkEdge);
+    const Rect box = text->boundingBox();
+    EXPECT_LT(darkest(shoot(), box), 160) << "the ink edge rims white glyphs";
+    text->setEdged(false);
+    EXPECT_GT(darkest(shoot(), box), 245) << "without it, white on white is gone";
+    text->setColor(Color3B{90, 50, 20});
+    EXPECT_EQ(text->edgeColor(), Label::kLightEdge);
+}
+
+} // namespace

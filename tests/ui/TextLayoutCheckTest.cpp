@@ -116,17 +116,27 @@ TEST_F(TextLayoutCheckTest, FindsTextsTooFaintForWhatLiesBehindThem) {
     };
     std::vector<std::string> faint;
     for (const Case& c : cases) {
+        // Judged without the edge every label draws, which would carry them all.
         auto l = label(c.text, c.at);
         l->setColor(c.color);
+        l->setEdged(false);
         screen->addChild(l);
         if (c.faint) faint.push_back(fault(TextFault::LowContrast, c.text));
+    }
+    // With its edge, white reads on cream and grey on brown.
+    for (const Case& c : {cases[0], cases[2]}) {
+        auto l = label(std::string(c.text) + " with its edge", c.at + Vec2(0, 40));
+        l->setColor(c.color);
+        screen->addChild(l);
     }
     // A white shadow under a black text on cream: the text is judged against its shadow, and
     // the shadow is no text of its own.
     auto shade = label("shadowed", Vec2(50, 300));
+    shade->setEdged(false);
     screen->addChild(shade);
     auto text = label("shadowed", Vec2(51, 301));
     text->setColor(Color3B{0, 0, 0});
+    text->setEdged(false);
     screen->addChild(text);
     std::sort(faint.begin(), faint.end());
     EXPECT_EQ(found(backdrop), faint);
