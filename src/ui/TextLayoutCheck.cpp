@@ -72,7 +72,8 @@ bool isSurface(const eng::Node* n) {
 bool clips(const eng::Node* n) {
     if (auto* c = dynamic_cast<const eng::ClippingNode*>(n)) return c->isClipping();
     if (auto* menu = dynamic_cast<const WuiScrollMenu*>(n)) return menu->isClipEnabled();
-    return dynamic_cast<const ScrollLayerBase*>(n) != nullptr;
+    return dynamic_cast<const ScrollLayerBase*>(n) != nullptr ||
+           dynamic_cast<const MovingWorld*>(n) != nullptr;
 }
 
 void collect(const eng::Node* n, const eng::Node* layer, bool clipped, std::vector<Drawn>& out) {

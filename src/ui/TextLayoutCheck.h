@@ -28,6 +28,14 @@ struct TextFault {
     std::string describe() const;
 };
 
+/// A layer whose content a camera moves and scales, as the battlefield's: its texts follow what
+/// they name and may stand partly off the screen or under a passing body, as a scrolled list's
+/// do; the check leaves them alone the same way.
+class MovingWorld {
+public:
+    virtual ~MovingWorld() = default;
+};
+
 /// The least contrast ratio of a text's colour against what lies behind it (1 to 21).
 inline constexpr double kContrastFloor = 3.0;
 /// How far a text may reach past its panel or into another, in points (antialiased edges).

@@ -12,6 +12,7 @@
 #include "core/GameStateHooks.h"
 #include "engine/Layer.h"
 #include "net/ProtocolDispatchProcesser.h"
+#include "ui/TextLayoutCheck.h"
 
 #include <box2d/b2_math.h>
 
@@ -54,7 +55,8 @@ void fillAttributeReport(Report& report, const Fighter& fighter) {
 
 class GameFrontLayerInterFace : public eng::Layer,
                                 public BattleField,
-                                public pq::ResumableBattleLayer {
+                                public pq::ResumableBattleLayer,
+                                public pq::MovingWorld {
 public:
     using _TreasureInfo = BattleField::TreasureInfo;
 
