@@ -1,6 +1,7 @@
 #include "app/MailScreens.h"
 
 #include "core/Navigation.h"
+#include "social/invite/InviteCodeLayer.h"
 #include "social/mail/MailHomeLayer.h"
 
 namespace pq {
@@ -14,6 +15,7 @@ void fillMailScreens() {
         mail->presetReceiver(receiver);
         return mail;
     });
+    nav.inviteCode.fill([]() -> eng::Ptr<eng::Node> { return InviteCodeLayer::node(); });
 }
 
 } // namespace pq

@@ -46,7 +46,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "weibo",
     "giftCode",
     "rebirth",
-    "inviteCode",
 };
 
 TEST(AllScreens, EveryEntryIsFilledButTheScreensNotBuiltYet) {
