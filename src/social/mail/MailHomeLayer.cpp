@@ -19,8 +19,12 @@ using namespace eng;
 namespace {
 constexpr const char* kBackground = "gameResources/ui/mail/mail_background.png";
 constexpr const char* kTitle = "gameResources/ui/mail/text_mail.png";
-constexpr const char* kTabStems[3] = {"gameResources/ui/mail/inbox", "gameResources/ui/mail/outbox",
-                                      "gameResources/ui/mail/writemail"};
+/// Each tab's picture when another is current, and when it is.
+constexpr const char* kTabPictures[3][2] = {
+    {"gameResources/ui/mail/inbox_1.png", "gameResources/ui/mail/inbox_2.png"},
+    {"gameResources/ui/mail/outbox_1.png", "gameResources/ui/mail/outbox_2.png"},
+    {"gameResources/ui/mail/writemail_1.png", "gameResources/ui/mail/writemail_2.png"},
+};
 constexpr int kButtonSound = 3;
 constexpr int kSentNotice = 11, kDeletedNotice = 12;
 constexpr int kTitleTag = 1, kCloseTag = 2;
@@ -28,7 +32,7 @@ constexpr int kTitleTag = 1, kCloseTag = 2;
 constexpr float kTabGap = 4, kTabsX = 218, kTabsBelowTop = 100;
 
 std::string tabPicture(int tab, bool current) {
-    return std::string(kTabStems[tab]) + (current ? "_2.png" : "_1.png");
+    return kTabPictures[tab][current ? 1 : 0];
 }
 
 WNotifyManager& notices() {
