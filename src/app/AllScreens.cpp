@@ -8,6 +8,7 @@
 #include "app/FriendScreens.h"
 #include "app/GuideServices.h"
 #include "app/IslandScreens.h"
+#include "app/MailScreens.h"
 #include "app/PlayerScreens.h"
 #include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
@@ -22,6 +23,7 @@ void fillAllScreens() {
     fillAccountScreens();
     fillChatScreens();
     fillFriendScreens();
+    fillMailScreens();
     fillBarScreens();
     fillRoomScreens();
     fillPlayerScreens();

@@ -41,14 +41,11 @@ const std::vector<std::string> kNotBuiltYet = {
     "growup",
     "siphonSelect",
     "payLayer",
-    "mail",
     "feedback",
     "firstRecharge",
     "weibo",
     "giftCode",
     "rebirth",
-    "inviteCode",
-    "writeMail",
 };
 
 TEST(AllScreens, EveryEntryIsFilledButTheScreensNotBuiltYet) {

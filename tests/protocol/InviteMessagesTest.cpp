@@ -10,20 +10,16 @@ using pqtest::decode;
 using pqtest::sent;
 using pqtest::Wire;
 
-TEST(InviteMessages, BindResultIsNeverDecoded) {
-    // Whatever arrives under 89/8, even another pair and status, leaves the object as built.
-    for (const Bytes& arrived :
-         {Wire().i32(5).message(89, 8), Wire().message(89, 8, 7), Wire().i32(-1).message(89, 9)}) {
-        auto result = MessageFactory::CreateProtocol(89, 8);
-        ASSERT_TRUE(dynamic_cast<InviteBindInviteResult*>(result.get()));
-        ProtocolReader reader(arrived);
-        result->protocolReaderToAbstractData(&reader);
-        EXPECT_EQ(result->main, 89);
-        EXPECT_EQ(result->sub, 8);
-        EXPECT_EQ(result->status, 0);
-        EXPECT_EQ(result->length, 0);
-        EXPECT_EQ(static_cast<InviteBindInviteResult&>(*result).result, 0);
-    }
+TEST(InviteMessages, BindResultAndListPageAreDecoded) {
+    auto result = decode<InviteBindInviteResult>(Wire().i32(5).message(89, 8));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->result, 5);
+    auto page = decode<InviteGetInviteListOk>(
+        Wire().strs({"Sunny Cove"}).strs({"Tove2"}).i32(1).i32(3).message(89, 4));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->serverNames, (std::vector<std::string>{"Sunny Cove"}));
+    EXPECT_EQ(page->playerNames, (std::vector<std::string>{"Tove2"}));
+    EXPECT_EQ(page->pageCount, 3);
 }
 
 TEST(InviteMessages, InviteInfoAndListRequest) {

@@ -29,10 +29,10 @@ TEST(MailMessages, FieldsInEachDirection) {
 TEST(MailMessages, OutboxPageFromTheWire) {
     const Bytes wire = {0,   38, 10, 0, 0, 0,   54, 8, // head, 8 values
                         132, 0,  1,  0, 0, 0,   7,     // mail ids
-                        134, 0,  1,  0, 1, 't',        // value 2
-                        134, 0,  1,  0, 1, 'n',        // value 3
-                        134, 0,  1,  0, 1, 'd',        // value 4
-                        132, 0,  1,  0, 0, 0,   0,     // value 5
+                        134, 0,  1,  0, 1, 't',        // themes
+                        134, 0,  1,  0, 1, 'n',        // names
+                        134, 0,  1,  0, 1, 'd',        // time texts
+                        132, 0,  1,  0, 0, 0,   0,     // mail types
                         130, 0,  1,  1,                // read
                         4,   0,  0,  0, 2,             // page
                         4,   0,  0,  0, 5};            // pages
@@ -40,8 +40,8 @@ TEST(MailMessages, OutboxPageFromTheWire) {
     ASSERT_TRUE(page);
     const pq::MailboxPageFields& box = *page;
     EXPECT_EQ(box.mailIds, (std::vector<int32_t>{7}));
-    EXPECT_EQ(box.value2, (std::vector<std::string>{"t"}));
-    EXPECT_EQ(box.value4, (std::vector<std::string>{"d"}));
+    EXPECT_EQ(box.themes, (std::vector<std::string>{"t"}));
+    EXPECT_EQ(box.timeTexts, (std::vector<std::string>{"d"}));
     EXPECT_EQ(box.readFlags, (std::vector<bool>{true}));
     EXPECT_EQ(box.page, 2);
     EXPECT_EQ(box.pageCount, 5);

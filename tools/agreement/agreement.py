@@ -24,6 +24,9 @@ played (@PLAY@), or at its start.
 --battle-seed gives the server's battle numbers (wind, turn numbers) another seed than the
 store's, so that many runs with different seeds play different battles.
 
+One --script whose lines hold "@CLIENT B@" is a journey of two clients: the lines before it
+are the first client's, the lines after it the second's.
+
 Scripts write @DIGEST@ where their client's digest file goes and @PACE@ where its pace goes.
 
 Boss maps: --swipes K turns the boss-map cards K maps on where a script writes @SWIPES@ (0 is
@@ -206,6 +209,20 @@ def expand(text, fights, swipes, guest, fire=None, plan=None):
     return "\n".join(out) + "\n"
 
 
+def script_texts(paths):
+    """The scripts' texts, one a client: a journey of two clients is split at @CLIENT B@."""
+    texts = []
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        if "@CLIENT B@" in lines:
+            at = lines.index("@CLIENT B@")
+            texts += ["\n".join(lines[:at]) + "\n", "\n".join(lines[at + 1:]) + "\n"]
+        else:
+            texts.append("\n".join(lines) + "\n")
+    return texts
+
+
 def outcomes(path):
     try:
         with open(path, encoding="utf-8") as f:
@@ -299,7 +316,8 @@ def main():
     ap.add_argument("--plan")
     ap.add_argument("--fight-seconds", type=int, default=0)
     args = ap.parse_args()
-    if len(args.script) not in (1, 2):
+    scripts = script_texts(args.script)
+    if len(scripts) not in (1, 2):
         ap.error("one or two scripts, one a client")
     plan = None
     if args.plan:
@@ -345,7 +363,7 @@ def main():
             print("the server did not come up; see", server_log.name)
             return 1
         digests, outcome_files = [], []
-        for i, script in enumerate(args.script):
+        for i, script in enumerate(scripts):
             name = "AB"[i]
             relay_port, directory_port = free_port(), free_port()
             Relay(relay_port, game_port, delays[i] / 1000.0).start()
@@ -353,9 +371,8 @@ def main():
             digest = os.path.join(args.work, "digest-%s.txt" % name)
             digests.append(digest)
             outcome = os.path.join(args.work, "outcome-%s.txt" % name)
-            with open(script, encoding="utf-8") as f:
-                text = expand(f.read(), args.fights, args.swipes, len(args.script) == 2,
-                              args.fire if i == 0 else None, plan if i == 0 else None)
+            text = expand(script, args.fights, args.swipes, len(scripts) == 2,
+                          args.fire if i == 0 else None, plan if i == 0 else None)
             if "@OUTCOME@" in text:
                 outcome_files.append((name, outcome))
             if lags[i][0] > 0:

@@ -31,13 +31,13 @@ struct InviteGetInviteList : Message<InviteGetInviteList, Family::Invite, 3> {
     void fields(auto& io) { io(page); }
 };
 
-/// A page of the invited players.
+/// A page of the invited players: the server each plays on and their names.
 struct InviteGetInviteListOk : Message<InviteGetInviteListOk, Family::Invite, 4> {
-    std::vector<std::string> names;
-    std::vector<std::string> texts2;
+    std::vector<std::string> serverNames;
+    std::vector<std::string> playerNames;
     int32_t page = 0;
     int32_t pageCount = 0;
-    void fields(auto& io) { io(names, texts2, page, pageCount); }
+    void fields(auto& io) { io(serverNames, playerNames, page, pageCount); }
 };
 
 /// Claims the invite reward.
@@ -52,13 +52,11 @@ struct InviteBindInvite : Message<InviteBindInvite, Family::Invite, 7> {
     void fields(auto& io) { io(inviteCode); }
 };
 
-/// The binding is done. It carries `result` on the wire, but a received 89/8 is never decoded,
-/// neither head nor fields: the object keeps pair 89/8, status 0 and `result` 0, and every 89/8
-/// that reaches the invite screen counts as a success (a refusal arrives as an error reply).
+/// The binding is done, with its result. Any 89/8 that is not an error reply counts as a
+/// success (a refusal arrives as an error reply); a result of 0 hides the bind button.
 struct InviteBindInviteResult : Message<InviteBindInviteResult, Family::Invite, 8> {
     int32_t result = 0;
     void fields(auto& io) { io(result); }
-    void protocolReaderToAbstractData(ProtocolReader*) override {}
 };
 
 /// The classes the factory builds for this family.

@@ -5,19 +5,20 @@
 
 namespace pq {
 
-/// A page of a mailbox, one column element per mail (id, three texts, an int, the read flag),
-/// then the page shown and the number of pages.
+/// A page of a mailbox, one column element per mail, then the page shown (from 1) and the
+/// number of pages. The name is the sender's in the inbox, the receiver's in the outbox; a mail
+/// type other than 0 marks a mail that cannot be answered.
 struct MailboxPageFields {
     std::vector<int32_t> mailIds;
-    std::vector<std::string> value2;
-    std::vector<std::string> value3;
-    std::vector<std::string> value4;
-    std::vector<int32_t> value5;
+    std::vector<std::string> themes;
+    std::vector<std::string> names;
+    std::vector<std::string> timeTexts;
+    std::vector<int32_t> mailTypes;
     std::vector<bool> readFlags;
     int32_t page = 0;
     int32_t pageCount = 0;
     void pageFields(auto& io) {
-        io(mailIds, value2, value3, value4, value5, readFlags, page, pageCount);
+        io(mailIds, themes, names, timeTexts, mailTypes, readFlags, page, pageCount);
     }
 };
 
@@ -35,11 +36,11 @@ struct MailGetMailContent : Message<MailGetMailContent, Family::Mail, 3> {
     void fields(auto& io) { io(mailId); }
 };
 
-/// The opened mail's content and a second text for the read layer.
+/// The opened mail's content and its time text.
 struct MailSendMailContent : Message<MailSendMailContent, Family::Mail, 4> {
     std::string content;
-    std::string value2;
-    void fields(auto& io) { io(content, value2); }
+    std::string timeText;
+    void fields(auto& io) { io(content, timeText); }
 };
 
 /// Sends a mail; type 0 from the mail screen (receiver by name and id), 1 from the send-message

@@ -1,9 +1,7 @@
 #include "social/chat/ChatRules.h"
 
 #include "base/Random.h"
-
-#include <charconv>
-#include <limits>
+#include "protocol/player/PlayerAddress.h"
 
 namespace pq::chat {
 
@@ -56,17 +54,16 @@ int privateTalkLimit(std::string_view language) {
 }
 
 std::optional<PrivateTarget> privateTarget(const std::string& nameBox) {
-    if (nameBox.empty()) return std::nullopt;
-    bool digits = true;
-    for (char c : nameBox)
-        digits = digits && c >= '0' && c <= '9';
-    if (!digits) return PrivateTarget{nameBox, -1};
-    int64_t id = 0;
-    const char* end = nameBox.data() + nameBox.size();
-    auto [stop, error] = std::from_chars(nameBox.data(), end, id);
-    if (error != std::errc() || stop != end || id <= 0 || id > std::numeric_limits<int32_t>::max())
+    const PlayerAddress address = readPlayerAddress(nameBox);
+    switch (address.kind) {
+    case PlayerAddress::Kind::Name: return PrivateTarget{address.name, -1};
+    case PlayerAddress::Kind::Id:
+        if (address.id > 0) return PrivateTarget{std::string(), address.id};
         return std::nullopt;
-    return PrivateTarget{std::string(), static_cast<int32_t>(id)};
+    case PlayerAddress::Kind::Empty:
+    case PlayerAddress::Kind::BadId: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 eng::Color3B speakerColour(float phase) {
