@@ -15,6 +15,9 @@
 
 namespace pq::server {
 
+/// The gold one diamond is worth, as the price table's key "26" gives it.
+inline constexpr int32_t kGoldPerDiamond = 100;
+
 /// Item kinds and accessory subkinds, as the bag and equipment screens number them.
 enum ItemKind : int32_t {
     kKindWeapon = 0,
@@ -259,6 +262,7 @@ LocalizedText localizedTextOf(const nlohmann::json& value, const char* name, con
 Reward rewardFrom(const nlohmann::json& entry);
 
 struct BagData;
+struct GearData;
 struct BossMapData;
 struct RankedSeasonData;
 
@@ -305,6 +309,7 @@ public:
     std::shared_ptr<const std::vector<BossMapData>> bossMaps;
     /// Gift contents, sell prices and the bag's page size.
     std::shared_ptr<const BagData> bag;
+    std::shared_ptr<const GearData> gear;
     /// The ranked season (server/RankedSeason.h).
     std::shared_ptr<const RankedSeasonData> ranked;
 

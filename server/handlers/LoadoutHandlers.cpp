@@ -13,8 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-/// The gold that one diamond buys, under the gold pack's item id in the price list.
-constexpr int32_t kGoldPerDiamond = 100;
+/// The price list's key of the gold pack, whose price is the gold one diamond buys.
 constexpr const char* kGoldPackKey = "26";
 
 template <typename Reply>

@@ -4,6 +4,7 @@
 #include "protocol/strengthen/StrengthenMessages.h"
 #include "server/Actors.h"
 #include "server/GameData.h"
+#include "server/GearRecords.h"
 #include "server/HandlerRegistry.h"
 #include "server/Session.h"
 
@@ -28,6 +29,7 @@ void registerStrengthenHandlers(HandlerRegistry& registry) {
             row.strengthenLevel = owned.value("strengthen", 0);
             row.attack = item->attack;
             row.baseHp = item->hp;
+            fillGearColumns(row, owned, session.data(), session.language());
             list.appendRow(row);
         }
         session.reply(list);
