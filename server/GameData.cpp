@@ -2,7 +2,7 @@
 
 #include "server/BagData.h"
 #include "server/BossMaps.h"
-#include "server/GearData.h"
+#include "server/EquipmentState.h"
 #include "server/RankedSeason.h"
 
 #include <filesystem>
@@ -462,7 +462,8 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         data.bossMaps = std::make_shared<const std::vector<BossMapData>>(
             bossMapsOf(readJson(dir / "bosses.json"), data));
         data.bag = std::make_shared<const BagData>(bagDataOf(readJson(dir / "bag.json"), data));
-        data.gear = std::make_shared<const GearData>(gearDataOf(readJson(dir / "gear.json"), data));
+        data.equipment = std::make_shared<const EquipmentData>(
+            equipmentDataOf(readJson(dir / "equipment.json"), data));
         data.ranked =
             std::make_shared<const RankedSeasonData>(rankedSeasonOf(readJson(dir / "ranked.json")));
         data.newActor = readJson(dir / "start.json");

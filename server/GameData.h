@@ -15,9 +15,6 @@
 
 namespace pq::server {
 
-/// The gold one diamond is worth, as the price table's key "26" gives it.
-inline constexpr int32_t kGoldPerDiamond = 100;
-
 /// Item kinds and accessory subkinds, as the bag and equipment screens number them.
 enum ItemKind : int32_t {
     kKindWeapon = 0,
@@ -262,7 +259,7 @@ LocalizedText localizedTextOf(const nlohmann::json& value, const char* name, con
 Reward rewardFrom(const nlohmann::json& entry);
 
 struct BagData;
-struct GearData;
+struct EquipmentData;
 struct BossMapData;
 struct RankedSeasonData;
 
@@ -309,7 +306,8 @@ public:
     std::shared_ptr<const std::vector<BossMapData>> bossMaps;
     /// Gift contents, sell prices and the bag's page size.
     std::shared_ptr<const BagData> bag;
-    std::shared_ptr<const GearData> gear;
+    /// The equipment hall's tables (server/EquipmentState.h).
+    std::shared_ptr<const EquipmentData> equipment;
     /// The ranked season (server/RankedSeason.h).
     std::shared_ptr<const RankedSeasonData> ranked;
 

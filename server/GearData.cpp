@@ -13,7 +13,8 @@ using nlohmann::json;
 int32_t itemIdOf(const std::string& key, const GameData& data) {
     const int32_t id = std::stoi(key);
     if (data.item(id) == nullptr) {
-        throw std::runtime_error("gear.json names item " + key + " that items.json lacks");
+        throw std::runtime_error("equipment.json's gear names item " + key +
+                                 " that items.json lacks");
     }
     return id;
 }
@@ -45,11 +46,6 @@ int32_t GearData::gemValue(int32_t itemId) const {
     return it == gemValues.end() ? 0 : it->second;
 }
 
-int32_t GearData::luckyBonus(int32_t itemId) const {
-    auto it = luckyBonuses.find(itemId);
-    return it == luckyBonuses.end() ? 0 : it->second;
-}
-
 const GearAttribute* GearData::attribute(int32_t id) const {
     for (const GearAttribute& attribute : attributes)
         if (attribute.id == id) return &attribute;
@@ -72,13 +68,12 @@ GearData gearDataOf(const json& file, const GameData& data) {
     for (const auto& [key, stone] : file.at("stones").items()) {
         const int32_t into = stone.at("into").get<int32_t>();
         if (data.item(into) == nullptr)
-            throw std::runtime_error("gear.json: stone " + key + " merges into a missing item");
+            throw std::runtime_error("equipment.json gear: stone " + key +
+                                     " merges into a missing item");
         gear.stones[itemIdOf(key, data)] = MergeStone{stone.at("rate").get<int32_t>(), into};
     }
     for (const auto& [key, value] : file.at("gems").items())
         gear.gemValues[itemIdOf(key, data)] = value.get<int32_t>();
-    for (const auto& [key, bonus] : file.at("lucky").items())
-        gear.luckyBonuses[itemIdOf(key, data)] = bonus.get<int32_t>();
     for (const json& row : file.at("stars")) {
         gear.stars.column1.push_back(0);
         gear.stars.successRates.push_back(row.at("rate").get<int32_t>());
@@ -88,7 +83,8 @@ GearData gearDataOf(const json& file, const GameData& data) {
         gear.stars.attackRates.push_back(row.at("attack").get<int32_t>());
         gear.stars.requiredLevels.push_back(row.at("level").get<int32_t>());
     }
-    if (gear.stars.costs.size() != 3) throw std::runtime_error("gear.json: three star rows");
+    if (gear.stars.costs.size() != 3)
+        throw std::runtime_error("equipment.json gear: three star rows");
     gear.starRemark = textsOf(file.at("starRemark"));
     for (const json& row : file.at("attributes")) {
         GearAttribute attribute;
@@ -96,10 +92,11 @@ GearData gearDataOf(const json& file, const GameData& data) {
         attribute.grade = row.at("grade").get<int32_t>();
         attribute.text = textsOf(row.at("text"));
         if (attribute.id <= 0 || attribute.grade < 1)
-            throw std::runtime_error("gear.json: an attribute needs an id and a grade");
+            throw std::runtime_error("equipment.json gear: an attribute needs an id and a grade");
         gear.attributes.push_back(std::move(attribute));
     }
-    if (gear.attributes.size() < 2) throw std::runtime_error("gear.json: two attributes at least");
+    if (gear.attributes.size() < 2)
+        throw std::runtime_error("equipment.json gear: two attributes at least");
     return gear;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-/// What the local server knows of the equipment hall beyond the catalogue: the gold prices of a
+/// The equipment hall's tables for its gem, merge, star and recast screens: the gold prices of a
 /// merge, an inlay grade and a punch, the merge rate and result of each stone, the value of each
-/// gem, the bonus of each lucky stone, the star table, the pool that recasting draws attributes
-/// from, and the odds of taking a gem out for free. Read from gear.json.
+/// gem, the star table, the pool that recasting draws attributes from, and the odds of taking a
+/// gem out for free. Part of the hall's tables (`EquipmentData`), read from equipment.json's
+/// "gear".
 #include "protocol/star/StarMessages.h"
 
 #include <nlohmann/json.hpp>
@@ -40,14 +41,12 @@ struct GearData {
     int32_t removalKept = 0;
     std::map<int32_t, MergeStone> stones;
     std::map<int32_t, int32_t> gemValues;
-    std::map<int32_t, int32_t> luckyBonuses;
     StarGetStarsInfoOk stars;
     std::map<std::string, std::string> starRemark;
     std::vector<GearAttribute> attributes;
 
     const MergeStone* stone(int32_t itemId) const;
     int32_t gemValue(int32_t itemId) const;
-    int32_t luckyBonus(int32_t itemId) const;
     const GearAttribute* attribute(int32_t id) const;
     /// The text of an attribute in a language (the first text when the language has none).
     std::string attributeText(int32_t id, const std::string& language) const;

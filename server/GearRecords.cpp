@@ -1,11 +1,9 @@
 #include "server/GearRecords.h"
 
-#include "base/Random.h"
-#include "protocol/star/StarStep.h"
 #include "protocol/strengthen/GemHoles.h"
 #include "protocol/system/DiamondOffer.h"
+#include "server/EquipmentState.h"
 #include "server/GameData.h"
-#include "server/GearData.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,15 +14,6 @@ using nlohmann::json;
 
 namespace {
 
-json& itemsOf(json& actor) {
-    if (!actor.contains("items") || !actor["items"].is_array()) actor["items"] = json::array();
-    return actor["items"];
-}
-
-int64_t countOf(const json& entry) {
-    return entry.value("count", int64_t{1});
-}
-
 json& holesOf(json& entry) {
     json& holes = entry["holes"];
     if (!holes.is_array()) holes = json::array();
@@ -34,43 +23,6 @@ json& holesOf(json& entry) {
 }
 
 } // namespace
-
-json* ownedEntry(json& actor, int32_t itemId) {
-    for (json& entry : itemsOf(actor))
-        if (entry.is_object() && entry.value("id", 0) == itemId && countOf(entry) >= 1)
-            return &entry;
-    return nullptr;
-}
-
-const json* ownedEntry(const json& actor, int32_t itemId) {
-    if (!actor.contains("items") || !actor["items"].is_array()) return nullptr;
-    for (const json& entry : actor["items"])
-        if (entry.is_object() && entry.value("id", 0) == itemId && countOf(entry) >= 1)
-            return &entry;
-    return nullptr;
-}
-
-int64_t ownedCount(const json& actor, int32_t itemId) {
-    const json* entry = ownedEntry(actor, itemId);
-    return entry == nullptr ? 0 : countOf(*entry);
-}
-
-bool takeItems(json& actor, int32_t itemId, int64_t count) {
-    json* entry = ownedEntry(actor, itemId);
-    if (count < 0 || entry == nullptr || countOf(*entry) < count) return false;
-    (*entry)["count"] = countOf(*entry) - count;
-    return true;
-}
-
-void giveItems(json& actor, int32_t itemId, int64_t count) {
-    for (json& entry : itemsOf(actor)) {
-        if (entry.is_object() && entry.value("id", 0) == itemId) {
-            entry["count"] = std::max<int64_t>(countOf(entry), 0) + count;
-            return;
-        }
-    }
-    itemsOf(actor).push_back(json{{"id", itemId}, {"count", count}});
-}
 
 bool isEquipment(int32_t kind) {
     return kind >= 0 && kind <= 4;
@@ -117,7 +69,11 @@ bool payDiamonds(json& actor, int64_t diamonds) {
     return true;
 }
 
-bool payGold(json& actor, int64_t price, bool withDiamonds) {
+int32_t goldPerDiamond(const GameData& data) {
+    return data.equipment ? diamond_offer::rateIn(data.equipment->prices.dump()) : 0;
+}
+
+bool payGold(json& actor, const GameData& data, int64_t price, bool withDiamonds) {
     if (price < 0) return false;
     if (!withDiamonds) {
         const int64_t gold = actor.value("gold", int64_t{0});
@@ -125,32 +81,21 @@ bool payGold(json& actor, int64_t price, bool withDiamonds) {
         actor["gold"] = gold - price;
         return true;
     }
-    const auto offer = diamond_offer::wholePrice(price, kGoldPerDiamond);
+    const auto offer = diamond_offer::wholePrice(price, goldPerDiamond(data));
     if (!diamond_offer::affordable(actor.value("ticket", int64_t{0}), offer)) return false;
     return payDiamonds(actor, offer->needed);
 }
 
 void fillGearColumns(StrengthenItemRow& row, const json& entry, const GameData& data,
                      const std::string& language) {
-    const GearData& gear = *data.gear;
+    if (!data.equipment) return;
+    const GearData& gear = data.equipment->gear;
     if (const MergeStone* stone = gear.stone(row.itemId)) {
         row.column14 = stone->rate;
         row.column16 = stone->into;
     }
-    row.stoneValue = gear.gemValue(row.itemId);
-    if (const int32_t bonus = gear.luckyBonus(row.itemId)) row.rateBonus = bonus;
+    if (const int32_t value = gear.gemValue(row.itemId)) row.stoneValue = value;
     if (!isEquipment(row.kind)) return;
-    const int32_t star = std::clamp(entry.value("star", 0), 0, star_step::kTopGrade);
-    row.starLevel = star;
-    if (star > 0) {
-        const auto reached = star_step::row(gear.stars, star - 1);
-        if (reached && star_step::showsAttack(row.kind))
-            row.extraAttack += row.attack * reached->attackPercent / 100;
-        if (reached && star_step::showsDefence(row.kind, row.subKind)) {
-            row.extraDefence += row.baseDefence * reached->defencePercent / 100;
-            row.extraHp += row.baseHp * reached->hpPercent / 100;
-        }
-    }
     struct Hole {
         int32_t StrengthenItemRow::*state;
         std::string StrengthenItemRow::*picture;
@@ -193,10 +138,6 @@ void fillGearColumns(StrengthenItemRow& row, const json& entry, const GameData& 
     row.skillGrade2 = second.grade;
     row.skillText2 = gear.attributeText(second.id, language);
     row.lockedSkillId = entry.value("locked", 0);
-}
-
-int32_t drawOutOf10000() {
-    return pq::random().lrand48() % 10000;
 }
 
 } // namespace pq::server

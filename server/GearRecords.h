@@ -1,7 +1,7 @@
 #pragma once
-/// What an actor's record keeps of its gear beyond the catalogue, and the changes the equipment
-/// hall makes to it. An owned item (an entry of the record's "items", by catalogue id) may carry:
-///   star: the star grade (0 to 3);
+/// What the gem, merge, star and recast screens change on an owned item of the equipment state
+/// (server/EquipmentState.h), and how the hall's list shows it. Besides the equipment state's
+/// fields an owned item may carry:
 ///   holes: [{state, gem}] x 3, attack, defend and special hole (state -1 not punched, 0 open,
 ///          1 holding the gem with that catalogue id); missing holes are not punched;
 ///   attributes: [{id, grade}] x 2, the weapon's two attributes; missing ones have grade 0;
@@ -20,14 +20,6 @@ namespace pq::server {
 class GameData;
 class Session;
 
-/// The owned entry of an item with a count of at least 1, or null.
-nlohmann::json* ownedEntry(nlohmann::json& actor, int32_t itemId);
-const nlohmann::json* ownedEntry(const nlohmann::json& actor, int32_t itemId);
-int64_t ownedCount(const nlohmann::json& actor, int32_t itemId);
-/// Takes `count` units; false (nothing taken) when the actor holds fewer.
-bool takeItems(nlohmann::json& actor, int32_t itemId, int64_t count);
-void giveItems(nlohmann::json& actor, int32_t itemId, int64_t count);
-
 /// Equipment: weapons, outfit, faces and heads (kinds 0 to 4).
 bool isEquipment(int32_t kind);
 
@@ -42,20 +34,19 @@ struct Attribute {
 Attribute attributeOf(const nlohmann::json& entry, int index);
 void setAttribute(nlohmann::json& entry, int index, Attribute attribute);
 
+/// The gold one diamond is worth, as the hall's price table gives it.
+int32_t goldPerDiamond(const GameData& data);
 /// Pays a gold price: from the gold, or with `withDiamonds` the whole price at the price table's
 /// rate, the player paying the ceiling. False (nothing paid) when the player cannot.
-bool payGold(nlohmann::json& actor, int64_t price, bool withDiamonds);
+bool payGold(nlohmann::json& actor, const GameData& data, int64_t price, bool withDiamonds);
 /// Pays diamonds; false (nothing paid) when the player holds fewer.
 bool payDiamonds(nlohmann::json& actor, int64_t diamonds);
 
-/// Writes the hall's columns of an owned item into its list row: the merge rate and result of a
-/// stone, the value of a gem, the bonus of a lucky stone, the star grade and what it adds, the
-/// holes and their gems, the weapon's attributes and its lock.
+/// Writes the gem, merge and recast columns of an owned item into its list row: the merge rate
+/// and result of a stone, the value of a gem, the holes and their gems, the weapon's attributes
+/// and its lock.
 void fillGearColumns(StrengthenItemRow& row, const nlohmann::json& entry, const GameData& data,
                      const std::string& language);
-
-/// A draw in [0, 10000) from the server's random source.
-int32_t drawOutOf10000();
 
 /// Runs `change` on a copy of the session's actor and keeps it when it returns true; the changed
 /// record, or empty when there is no actor or the change refused.

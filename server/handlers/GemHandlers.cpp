@@ -2,8 +2,8 @@
 // server draws whether it comes out, stays or breaks) or for diamonds, and inlaying gems, one a
 // hole, each replacing the gem the hole held.
 #include "protocol/strengthen/GemHoles.h"
+#include "server/EquipmentState.h"
 #include "server/GameData.h"
-#include "server/GearData.h"
 #include "server/GearRecords.h"
 #include "server/HandlerRegistry.h"
 
@@ -19,7 +19,7 @@ using nlohmann::json;
 json* equipmentEntry(json& actor, const GameData& data, int32_t itemId) {
     const ItemData* item = data.item(itemId);
     if (item == nullptr || !isEquipment(item->kind)) return nullptr;
-    return ownedEntry(actor, itemId);
+    return equipment::owned(actor, itemId);
 }
 
 void pushPlayer(Session& session, const json& actor) {
@@ -44,8 +44,8 @@ void registerGemHandlers(HandlerRegistry& registry) {
             if (request.remove == 0) {
                 if (state != gem_holes::kLocked) return false;
                 // The entry is looked up again after the payments, which may add to the items.
-                if (!takeItems(actor, gem_holes::kPunchDrillId, 1)) return false;
-                if (!payGold(actor, data.gear->punchPrice, false)) return false;
+                if (!equipment::take(actor, gem_holes::kPunchDrillId, 1)) return false;
+                if (!payGold(actor, data, data.equipment->gear.punchPrice, false)) return false;
                 setHole(*equipmentEntry(actor, data, request.itemId), request.hole,
                         gem_holes::kOpen, 0);
                 return true;
@@ -59,9 +59,9 @@ void registerGemHandlers(HandlerRegistry& registry) {
                 if (!payDiamonds(actor, gem_holes::removalFee(grade))) return false;
                 reply.removeResult = 0;
             } else if (request.payDiamonds == 0) {
-                const int32_t draw = drawOutOf10000();
-                const int32_t out = data.gear->removalTakenOut * 100;
-                const int32_t kept = out + data.gear->removalKept * 100;
+                const int32_t draw = equipment::draw(actor, "removal");
+                const int32_t out = data.equipment->gear.removalTakenOut * 100;
+                const int32_t kept = out + data.equipment->gear.removalKept * 100;
                 reply.removeResult = draw < out ? 0 : draw < kept ? 1 : 2;
             } else {
                 return false;
@@ -69,7 +69,7 @@ void registerGemHandlers(HandlerRegistry& registry) {
             if (reply.removeResult == 1) return true;
             setHole(*equipmentEntry(actor, data, request.itemId), request.hole, gem_holes::kOpen,
                     0);
-            if (reply.removeResult == 0) giveItems(actor, gem, 1);
+            if (reply.removeResult == 0) equipment::give(actor, gem, 1);
             return true;
         });
         if (!after)
@@ -96,11 +96,12 @@ void registerGemHandlers(HandlerRegistry& registry) {
                     return false;
                 grades.push_back(gem->level);
             }
-            const int64_t price = gem_holes::inlayPrice(grades, data.gear->inlayPricePerGrade);
-            if (!payGold(actor, price, request.replaceWithGold == 1)) return false;
+            const int64_t price =
+                gem_holes::inlayPrice(grades, data.equipment->gear.inlayPricePerGrade);
+            if (!payGold(actor, data, price, request.replaceWithGold == 1)) return false;
             for (const int32_t id : request.stoneIds) {
                 // A gem that the hole held is replaced and gone.
-                if (!takeItems(actor, id, 1)) return false;
+                if (!equipment::take(actor, id, 1)) return false;
                 const int32_t hole = gem_holes::holeForGemKind(data.item(id)->kind);
                 setHole(*equipmentEntry(actor, data, request.itemId), hole, gem_holes::kFilled, id);
             }

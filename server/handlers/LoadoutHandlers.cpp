@@ -13,7 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-/// The price list's key of the gold pack, whose price is the gold one diamond buys.
+/// The gold that one diamond buys, under the gold pack's item id in the price list.
+constexpr int32_t kGoldPerDiamond = 100;
 constexpr const char* kGoldPackKey = "26";
 
 template <typename Reply>

@@ -5,8 +5,8 @@
 
 #include "protocol/strengthen/GemHoles.h"
 #include "protocol/strengthen/StoneMerge.h"
+#include "server/EquipmentState.h"
 #include "server/GameData.h"
-#include "server/GearData.h"
 #include "server/GearRecords.h"
 #include "server/HandlerRegistry.h"
 #include "server/Pushes.h"
@@ -44,7 +44,7 @@ std::optional<Merge> mergeOf(const json& actor, const GameData& data,
     std::map<int32_t, int64_t> wanted;
     for (size_t i = next; i < ids.size(); ++i) {
         const ItemData* item = data.item(ids[i]);
-        const MergeStone* stone = data.gear->stone(ids[i]);
+        const MergeStone* stone = data.equipment->gear.stone(ids[i]);
         if (item == nullptr || stone == nullptr ||
             !stone_merge::isMergeable(item->kind, item->subkind))
             return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<Merge> mergeOf(const json& actor, const GameData& data,
     if (merge.fragments && wanted.size() != static_cast<size_t>(merge.stones)) return std::nullopt;
     if (merge.adhesive) ++wanted[ids[0]];
     for (const auto& [id, count] : wanted)
-        if (ownedCount(actor, id) < count) return std::nullopt;
+        if (equipment::countOf(actor, id) < count) return std::nullopt;
     return merge;
 }
 
@@ -80,15 +80,17 @@ void answerStoneMerge(Session& session, StrengthenMerge& request) {
     std::optional<json> after = changeGear(session, [&](json& actor) {
         const auto merge = mergeOf(actor, data, request.materialIds);
         if (!merge) return false;
-        if (!payGold(actor, data.gear->mergePrice, request.replaceWithGold == 1)) return false;
+        if (!payGold(actor, data, data.equipment->gear.mergePrice, request.replaceWithGold == 1))
+            return false;
         for (const int32_t id : request.materialIds)
-            takeItems(actor, id, 1);
-        const int32_t rate =
-            stone_merge::successRate(data.gear->stone(merge->firstStone)->rate, merge->stones,
-                                     merge->fragments, merge->adhesive, 0, 0);
-        success = drawOutOf10000() < rate;
+            equipment::take(actor, id, 1);
+        const int32_t rate = stone_merge::successRate(
+            data.equipment->gear.stone(merge->firstStone)->rate, merge->stones, merge->fragments,
+            merge->adhesive, equipment::vipBonus(actor, *data.equipment),
+            equipment::communityBonus(actor, *data.equipment));
+        success = equipment::draw(actor, "merge") < rate;
         into = merge->into;
-        if (success) giveItems(actor, into, 1);
+        if (success) equipment::give(actor, into, 1);
         return true;
     });
     if (!after)
@@ -103,13 +105,14 @@ void answerStoneMerge(Session& session, StrengthenMerge& request) {
         reply.icon = item->icon;
         reply.kind = item->kind;
         reply.subKind = item->subkind;
-        reply.count = static_cast<int32_t>(ownedCount(*after, item->id));
+        reply.count = static_cast<int32_t>(equipment::countOf(*after, item->id));
         reply.strengthenLevel = item->level;
-        if (const MergeStone* stone = data.gear->stone(item->id)) {
+        if (const MergeStone* stone = data.equipment->gear.stone(item->id)) {
             reply.column14 = stone->rate;
             reply.column16 = stone->into;
         }
-        reply.rateBonus = data.gear->luckyBonus(item->id);
+        auto lucky = data.equipment->luckyBonus.find(item->id);
+        if (lucky != data.equipment->luckyBonus.end()) reply.rateBonus = lucky->second;
     }
     session.reply(reply);
     PlayerGetPlayerInfoOk info = playerInfo(*after, data);
@@ -124,7 +127,7 @@ void registerMergeHandlers(HandlerRegistry& registry) {
         answerStoneMerge(session, request);
     });
     registry.on<StrengthenGetConsumeInfo>([](Session& session, StrengthenGetConsumeInfo& request) {
-        const GearData& gear = *session.data().gear;
+        const GearData& gear = session.data().equipment->gear;
         StrengthenGetConsumeInfoOk reply;
         switch (request.function) {
         case gem_holes::kMergePrice: reply.cost = gear.mergePrice; break;

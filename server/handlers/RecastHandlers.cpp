@@ -2,8 +2,8 @@
 // kept: by a lasting lock, which stays on the weapon until it is unlocked, or by a single-use lock
 // that the recast uses up. The new attributes are drawn here.
 #include "protocol/strengthen/RecastRules.h"
+#include "server/EquipmentState.h"
 #include "server/GameData.h"
-#include "server/GearData.h"
 #include "server/GearRecords.h"
 #include "server/HandlerRegistry.h"
 
@@ -17,7 +17,7 @@ json* weaponEntry(json& actor, const GameData& data, int32_t itemId) {
     const ItemData* item = data.item(itemId);
     if (item == nullptr || (item->kind != kKindWeapon && item->kind != kKindWeaponToo))
         return nullptr;
-    return ownedEntry(actor, itemId);
+    return equipment::owned(actor, itemId);
 }
 
 bool isStone(const GameData& data, int32_t itemId) {
@@ -35,11 +35,12 @@ bool keepable(const json& weapon, int32_t kept) {
 }
 
 /// An attribute of the pool other than `other`.
-Attribute drawAttribute(const GearData& gear, int32_t other) {
+Attribute drawAttribute(nlohmann::json& actor, const GearData& gear, int32_t other) {
     std::vector<const GearAttribute*> pool;
     for (const GearAttribute& attribute : gear.attributes)
         if (attribute.id != other) pool.push_back(&attribute);
-    const GearAttribute* drawn = pool[static_cast<size_t>(drawOutOf10000()) % pool.size()];
+    const GearAttribute* drawn =
+        pool[static_cast<size_t>(equipment::draw(actor, "recast")) % pool.size()];
     return Attribute{drawn->id, drawn->grade};
 }
 
@@ -54,7 +55,7 @@ void registerRecastHandlers(HandlerRegistry& registry) {
                 !keepable(*weapon, request.skillId))
                 return false;
             (*weapon)["locked"] = request.skillId;
-            return takeItems(actor, recast::kLastingLockId, 1);
+            return equipment::take(actor, recast::kLastingLockId, 1);
         });
         if (!after)
             return session.refuse(request, ErrorCode::Refused,
@@ -92,22 +93,24 @@ void registerRecastHandlers(HandlerRegistry& registry) {
             if (lasting != 0) {
                 if (lock != recast::kLastingLockId || kept != lasting) return false;
             } else if (lock == recast::kSingleLockId) {
-                if (!keepable(*weapon, kept) || !takeItems(actor, recast::kSingleLockId, 1))
+                if (!keepable(*weapon, kept) || !equipment::take(actor, recast::kSingleLockId, 1))
                     return false;
             } else if (lock != 0 || kept != 0) {
                 return false;
             }
-            if (!takeItems(actor, request.materialIds[0], 1)) return false;
+            if (!equipment::take(actor, request.materialIds[0], 1)) return false;
             weapon = weaponEntry(actor, data, request.itemId);
             for (int index = 0; index < 2; ++index) {
                 const Attribute now = attributeOf(*weapon, index);
                 if (kept != 0 && now.id == kept) continue;
-                setAttribute(*weapon, index,
-                             drawAttribute(*data.gear, attributeOf(*weapon, 1 - index).id));
+                setAttribute(
+                    *weapon, index,
+                    drawAttribute(actor, data.equipment->gear, attributeOf(*weapon, 1 - index).id));
             }
             for (int index = 0; index < 2; ++index) {
                 const Attribute now = attributeOf(*weapon, index);
-                reply.texts.push_back(data.gear->attributeText(now.id, session.language()));
+                reply.texts.push_back(
+                    data.equipment->gear.attributeText(now.id, session.language()));
                 reply.values.push_back(now.grade);
             }
             return true;

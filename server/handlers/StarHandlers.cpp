@@ -2,8 +2,8 @@
 // grade with a rising-star stone and perhaps a lucky stone; the rate, the cost and the level gate
 // are the ones the star screen shows, and the stones go whatever the result.
 #include "protocol/star/StarStep.h"
+#include "server/EquipmentState.h"
 #include "server/GameData.h"
-#include "server/GearData.h"
 #include "server/GearRecords.h"
 #include "server/HandlerRegistry.h"
 
@@ -32,11 +32,11 @@ int32_t ownedStarStone(const json& actor, const GameData& data) {
 
 void registerStarHandlers(HandlerRegistry& registry) {
     registry.on<StarGetStarsInfo>([](Session& session, StarGetStarsInfo&) {
-        StarGetStarsInfoOk table = session.data().gear->stars;
+        StarGetStarsInfoOk table = session.data().equipment->gear.stars;
         session.reply(table);
     });
     registry.on<StarGetStarsRemark>([](Session& session, StarGetStarsRemark&) {
-        const auto& texts = session.data().gear->starRemark;
+        const auto& texts = session.data().equipment->gear.starRemark;
         StarGetStarsRemarkOk reply;
         auto it = texts.find(session.language());
         reply.remark = it != texts.end() ? it->second : texts.begin()->second;
@@ -44,11 +44,11 @@ void registerStarHandlers(HandlerRegistry& registry) {
     });
     registry.on<StarUpgrade>([](Session& session, StarUpgrade& request) {
         const GameData& data = session.data();
-        const GearData& gear = *data.gear;
+        const GearData& gear = data.equipment->gear;
         StarUpgradeResult reply;
         std::optional<json> after = changeGear(session, [&](json& actor) {
             const ItemData* item = data.item(request.itemId);
-            json* entry = ownedEntry(actor, request.itemId);
+            json* entry = equipment::owned(actor, request.itemId);
             if (item == nullptr || entry == nullptr || !isEquipment(item->kind)) return false;
             const int32_t grade = entry->value("star", 0);
             if (star_step::missingLevel(gear.stars, grade, actor.value("level", 1),
@@ -57,21 +57,36 @@ void registerStarHandlers(HandlerRegistry& registry) {
             const bool lucky = request.extraItemId != StarUpgrade::kNoExtraItem;
             if (lucky && (!isKindOf(data, request.extraItemId, star_step::kLuckyStoneKind,
                                     star_step::kLuckyStoneSubKind) ||
-                          ownedCount(actor, request.extraItemId) < 1))
+                          equipment::countOf(actor, request.extraItemId) < 1))
                 return false;
-            const float factor =
-                star_step::luckyFactor(lucky, lucky ? gear.luckyBonus(request.extraItemId) : 0);
-            const star_step::Item shown{item->kind, item->subkind, grade};
+            int32_t bonus = 0;
+            if (auto found = data.equipment->luckyBonus.find(request.extraItemId);
+                lucky && found != data.equipment->luckyBonus.end())
+                bonus = found->second;
+            const float factor = star_step::luckyFactor(lucky, bonus);
+            // The current values as the hall's list shows them: the base and what was added.
+            const star_step::Item shown{
+                item->kind,     item->subkind,
+                grade,          item->attack + equipment::extra(*entry, "attack"),
+                item->attack,   item->physical + equipment::extra(*entry, "defence"),
+                item->physical, item->hp + equipment::extra(*entry, "hp"),
+                item->hp};
             const auto step = star_step::next(gear.stars, shown, factor);
             const int32_t stone = ownedStarStone(actor, data);
             if (!step || stone == 0) return false;
-            if (!payGold(actor, step->cost, request.replaceWithGold == 1)) return false;
-            takeItems(actor, stone, 1);
-            if (lucky) takeItems(actor, request.extraItemId, 1);
+            if (!payGold(actor, data, step->cost, request.replaceWithGold == 1)) return false;
+            equipment::take(actor, stone, 1);
+            if (lucky) equipment::take(actor, request.extraItemId, 1);
             // The rate is drawn in whole percent, as the screen shows it.
-            const bool success = drawOutOf10000() < step->shownRate * 100;
+            const bool success = equipment::draw(actor, "star") < step->shownRate * 100;
             reply.result = success ? 0 : 1;
-            if (success) (*ownedEntry(actor, request.itemId))["star"] = grade + 1;
+            if (!success) return true;
+            // What the step adds, as the star screen counts it.
+            json& upgraded = *equipment::owned(actor, request.itemId);
+            upgraded["star"] = grade + 1;
+            equipment::addExtra(upgraded, "attack", step->attack - shown.attack);
+            equipment::addExtra(upgraded, "defence", step->defence - shown.defence);
+            equipment::addExtra(upgraded, "hp", step->hp - shown.hp);
             return true;
         });
         if (!after)

@@ -1,10 +1,10 @@
-// Family 81: the equipment list of the strengthening hall. The island asks for it to see
-// whether the strengthening guide is still needed; the local island has no strengthening yet,
-// so every owned item is listed at strengthen level 0 (or the level its record holds).
+// Family 81 and the price table: the equipment hall's item list, its rate table and the prices
+// the hall's screens count with (80/13, whose "26" is the gold one diamond is worth).
 #include "protocol/strengthen/StrengthenMessages.h"
+#include "protocol/system/SystemMessages.h"
 #include "server/Actors.h"
+#include "server/EquipmentState.h"
 #include "server/GameData.h"
-#include "server/GearRecords.h"
 #include "server/HandlerRegistry.h"
 #include "server/Session.h"
 
@@ -14,25 +14,22 @@ void registerStrengthenHandlers(HandlerRegistry& registry) {
     registry.on<StrengthenGetItemList>([](Session& session, StrengthenGetItemList& request) {
         std::optional<nlohmann::json> actor = readActor(session.store(), session.actorName());
         if (!actor) return session.refuse(request, ErrorCode::Refused, "Please log in first.");
-        StrengthenGetItemListOk list;
-        for (const auto& owned : actor->value("items", nlohmann::json::array())) {
-            if (!owned.is_object()) continue;
-            const ItemData* item = session.data().item(owned.value("id", 0));
-            if (item == nullptr) continue;
-            StrengthenItemRow row;
-            row.itemId = item->id;
-            row.name = item->name.in(session.language());
-            row.icon = item->icon;
-            row.kind = item->kind;
-            row.subKind = item->subkind;
-            row.count = owned.value("count", 1);
-            row.strengthenLevel = owned.value("strengthen", 0);
-            row.attack = item->attack;
-            row.baseHp = item->hp;
-            fillGearColumns(row, owned, session.data(), session.language());
-            list.appendRow(row);
-        }
+        StrengthenGetItemListOk list =
+            equipment::itemList(*actor, session.data(), session.language());
         session.reply(list);
+    });
+    registry.on<StrengthenGetRateList>([](Session& session, StrengthenGetRateList&) {
+        StrengthenGetRateListOk rates;
+        if (session.data().equipment) rates = session.data().equipment->rates;
+        session.reply(rates);
+    });
+    registry.on<SystemGetItemPriceAndVip>([](Session& session, SystemGetItemPriceAndVip&) {
+        SystemGetItemPriceAndVipOk prices;
+        std::optional<nlohmann::json> actor = readActor(session.store(), session.actorName());
+        prices.vip = actor ? actor->value("vipLevel", 0) : 0;
+        prices.priceJson =
+            session.data().equipment ? session.data().equipment->prices.dump() : std::string("{}");
+        session.reply(prices);
     });
 }
 

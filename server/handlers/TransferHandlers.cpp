@@ -1,6 +1,7 @@
 // Family 81: moving the strengthen level of one item onto a lower item of its type, for the
 // diamonds the transfer screen names.
 #include "protocol/strengthen/PropertyTransfer.h"
+#include "server/EquipmentState.h"
 #include "server/GameData.h"
 #include "server/GearRecords.h"
 #include "server/HandlerRegistry.h"
@@ -16,15 +17,15 @@ void registerTransferHandlers(HandlerRegistry& registry) {
             if (source == nullptr || target == nullptr || source->id == target->id ||
                 !isEquipment(source->kind) || !isEquipment(target->kind))
                 return false;
-            const nlohmann::json* from = ownedEntry(actor, source->id);
-            const nlohmann::json* to = ownedEntry(actor, target->id);
+            const nlohmann::json* from = equipment::owned(actor, source->id);
+            const nlohmann::json* to = equipment::owned(actor, target->id);
             if (from == nullptr || to == nullptr) return false;
             const int32_t level = from->value("strengthen", 0);
             const int64_t cost = property_transfer::cost(source->kind, level, target->kind,
                                                          to->value("strengthen", 0));
             if (cost <= 0 || !payDiamonds(actor, cost)) return false;
-            (*ownedEntry(actor, target->id))["strengthen"] = level;
-            (*ownedEntry(actor, source->id))["strengthen"] = 0;
+            (*equipment::owned(actor, target->id))["strengthen"] = level;
+            (*equipment::owned(actor, source->id))["strengthen"] = 0;
             return true;
         });
         if (!after)

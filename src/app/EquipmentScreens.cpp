@@ -1,0 +1,21 @@
+#include "app/EquipmentScreens.h"
+
+#include "core/Navigation.h"
+#include "economy/shop/Scene_Shop.h"
+#include "engine/Scene.h"
+
+namespace pq {
+
+void fillEquipmentScreens() {
+    Navigation& nav = navigation();
+    // The shop that a hall screen opens builds that screen again when it closes.
+    nav.shopForHall.fill([](int function) -> eng::Ptr<eng::Scene> {
+        eng::Ptr<eng::Scene> scene = Scene_Shop::scene(0);
+        if (scene && !scene->children().empty())
+            if (auto* shop = dynamic_cast<Scene_Shop*>(scene->children().front().get()))
+                shop->setIsmlastScene(function);
+        return scene;
+    });
+}
+
+} // namespace pq
