@@ -3,6 +3,11 @@
 #include "core/Navigation.h"
 #include "economy/shop/Scene_Shop.h"
 #include "engine/Scene.h"
+#include "equipment/merge/Scene_Merge.h"
+#include "equipment/mosaic/Scene_Mosaic.h"
+#include "equipment/recast/Scene_Recast.h"
+#include "equipment/star/Scene_UpStar.h"
+#include "equipment/transfer/Scene_Transfer.h"
 
 namespace pq {
 
@@ -16,6 +21,11 @@ void fillEquipmentScreens() {
                 shop->setIsmlastScene(function);
         return scene;
     });
+    nav.merge.fill([](int tag) { return Scene_Merge::scene(tag); });
+    nav.mosaic.fill([](int tag) { return Scene_Mosaic::scene(tag); });
+    nav.upStar.fill([](int tag) { return Scene_UpStar::scene(tag); });
+    nav.recast.fill([](int tag) { return Scene_Recast::scene(tag); });
+    nav.transfer.fill([](int tag) { return Scene_Transfer::scene(tag); });
 }
 
 } // namespace pq

@@ -17,12 +17,7 @@ namespace {
 const std::vector<std::string> kNotBuiltYet = {
     "teach",
     "selectStrengthen",
-    "mosaic",
     "strengthen",
-    "recast",
-    "transfer",
-    "upStar",
-    "merge",
     "petCenter",
     "selectPet",
     "callPet",

@@ -181,6 +181,12 @@ public:
 
 protected:
     StrengthenFrame();
+    /// The frame's handling of a list, for a screen that takes the list reply itself and hands
+    /// on what is not its own business.
+    void takeItemList(StrengthenGetItemListOk& list) { onList(list); }
+    /// A purchase of the screen's own is under way: after it succeeds the list is asked again.
+    void markRenewalPending() { renewalPending_ = true; }
+    void clearRenewalPending() { renewalPending_ = false; }
     /// Opens the screen of a function index in place of the running scene (through the
     /// navigation table, whose entries the screens fill), with that tab remembered.
     static bool openScreen(int function, int rememberedTab);
