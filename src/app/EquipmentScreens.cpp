@@ -3,11 +3,15 @@
 #include "core/Navigation.h"
 #include "economy/shop/Scene_Shop.h"
 #include "engine/Scene.h"
+#include "equipment/hall/Scene_SelectStrengthen.h"
+#include "equipment/strengthen/Scene_Strengthen.h"
 
 namespace pq {
 
 void fillEquipmentScreens() {
     Navigation& nav = navigation();
+    nav.selectStrengthen.fill([](int tag) { return Scene_SelectStrengthen::scene(tag); });
+    nav.strengthen.fill([](int tag) { return Scene_Strengthen::scene(tag); });
     // The shop that a hall screen opens builds that screen again when it closes.
     nav.shopForHall.fill([](int function) -> eng::Ptr<eng::Scene> {
         eng::Ptr<eng::Scene> scene = Scene_Shop::scene(0);

@@ -16,9 +16,7 @@ namespace {
 /// The entries whose screens are not built yet, in the table's order.
 const std::vector<std::string> kNotBuiltYet = {
     "teach",
-    "selectStrengthen",
     "mosaic",
-    "strengthen",
     "recast",
     "transfer",
     "upStar",
