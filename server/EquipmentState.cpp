@@ -61,7 +61,8 @@ EquipmentData equipmentDataOf(const json& file, const GameData& data) {
         for (const json& value : column)
             rateColumn(out.rates, i)->push_back(value.get<int32_t>());
     }
-    for (const auto& [id, bonus] : file.value("luckyBonus", json::object()).items()) {
+    const json lucky = file.value("luckyBonus", json::object());
+    for (const auto& [id, bonus] : lucky.items()) {
         const int32_t item = std::stoi(id);
         if (data.item(item) == nullptr)
             throw std::runtime_error("equipment.json names an unknown lucky stone " + id);
@@ -156,6 +157,44 @@ void addExtra(json& item, const std::string& attribute, int64_t delta) {
     json& extras = item["extra"];
     if (!extras.is_object()) extras = json::object();
     addValue(extras, attribute, delta);
+}
+
+void changeLevel(json& own, const ItemData& item, const EquipmentData& data, int from, int to) {
+    setStrengthenLevel(own, to);
+    const std::optional<int> column = strengthen::growthColumn(item.kind, item.subkind);
+    const std::vector<int32_t>* growth = column ? strengthen::column(data.rates, *column) : nullptr;
+    auto move = [&](const char* attribute, int32_t base) {
+        if (const std::optional<int32_t> delta = strengthen::valueChange(base, growth, from, to))
+            addExtra(own, attribute, *delta);
+    };
+    if (item.kind == 0 || item.kind == 1) {
+        move("attack", item.attack);
+    } else {
+        move("hp", item.hp);
+        move("defence", item.physical);
+    }
+}
+
+void addWornProperties(PlayerGetBodyEquipmentOk& worn, const json& actor) {
+    for (size_t i = 0; i < worn.itemIds.size(); ++i) {
+        const json* own = nullptr;
+        auto items = actor.find("items");
+        if (items == actor.end() || !items->is_array()) return;
+        for (const json& row : *items)
+            if (row.is_object() && row.value("worn", false) && intAt(row, "id") == worn.itemIds[i])
+                own = &row;
+        if (!own) continue;
+        if (strengthenLevel(*own) > 0 && i < worn.levels.size())
+            worn.levels[i] = strengthenLevel(*own);
+        auto add = [&](std::vector<int32_t>& column, const char* attribute) {
+            if (i < column.size())
+                column[i] = static_cast<int32_t>(std::clamp<int64_t>(
+                    int64_t{column[i]} + extra(*own, attribute), INT32_MIN, INT32_MAX));
+        };
+        add(worn.attackValues, "attack");
+        add(worn.hpValues, "hp");
+        add(worn.physicalValues, "defence");
+    }
 }
 
 int32_t vipBonus(const json& actor, const EquipmentData& data) {

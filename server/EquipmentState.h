@@ -10,6 +10,7 @@
 /// An owned item is an object of the actor's "items" array: {id, count, worn} and, for equipment
 /// worked in the hall, "strengthen", "star", "holes" ([{state, gem}] for the attack, defence and
 /// special hole) and "extra" ({attack, hp, defence}).
+#include "protocol/player/PlayerMessages.h"
 #include "protocol/strengthen/StrengthenMessages.h"
 #include "server/GearData.h"
 
@@ -24,6 +25,7 @@
 namespace pq::server {
 
 class GameData;
+struct ItemData;
 
 struct EquipmentData {
     /// The rate list as the hall receives it (81/6).
@@ -69,10 +71,20 @@ void setStrengthenLevel(nlohmann::json& item, int32_t level);
 int32_t extra(const nlohmann::json& item, const std::string& attribute);
 void addExtra(nlohmann::json& item, const std::string& attribute, int64_t delta);
 
+/// Moves an owned item's strengthen level from `from` to `to` and its extra attributes with it,
+/// by the item kind's growth column: weapons gain attack, other equipment life and defence.
+void changeLevel(nlohmann::json& own, const ItemData& item, const EquipmentData& data, int from,
+                 int to);
+
 /// The hall's list of the actor's items (81/2): every owned item the catalogue knows, with its
 /// hall properties, and the header's VIP and community bonuses.
 StrengthenGetItemListOk itemList(const nlohmann::json& actor, const GameData& data,
                                  const std::string& language);
+
+/// Puts what the hall gave the worn items into the worn list: a strengthened item's level in
+/// its level column (the avatar's strengthen digits) and its extra attack, life and defence in
+/// its values, so the panel and the avatar show them.
+void addWornProperties(PlayerGetBodyEquipmentOk& worn, const nlohmann::json& actor);
 
 /// The actor's VIP bonus and community bonus on the strengthen rate, hundredths of a percent.
 int32_t vipBonus(const nlohmann::json& actor, const EquipmentData& data);

@@ -120,12 +120,6 @@ void answerStoneMerge(Session& session, StrengthenMerge& request) {
 }
 
 void registerMergeHandlers(HandlerRegistry& registry) {
-    registry.on<StrengthenMerge>([](Session& session, StrengthenMerge& request) {
-        if (request.targetItemId != StrengthenMerge::kNoTarget)
-            return session.refuse(request, ErrorCode::Refused,
-                                  session.data().replyText("mergeRefused", session.language()));
-        answerStoneMerge(session, request);
-    });
     registry.on<StrengthenGetConsumeInfo>([](Session& session, StrengthenGetConsumeInfo& request) {
         const GearData& gear = session.data().equipment->gear;
         StrengthenGetConsumeInfoOk reply;

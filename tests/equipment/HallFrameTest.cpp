@@ -1,7 +1,7 @@
 // The frame that every hall screen stands on, through a small screen of one material slot:
 // the list fills the grid by tab, a material moves into a slot and back whatever tab shows, a
 // new list empties the slots, and an empty slot offers its material or names it.
-#include "ui/PackageFixture.h"
+#include "HallFixture.h"
 
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
@@ -16,6 +16,8 @@
 using eng::Ptr;
 
 namespace {
+
+using halltest::row;
 
 /// A hall screen with one holy-stone slot, which takes whatever material is tapped.
 class OneSlotScreen : public StrengthenFrame {
@@ -38,39 +40,8 @@ public:
     void processItemClick(TouchableSprite* cell) override { dealClickOtherItem(cell, slot); }
 };
 
-pq::StrengthenItemRow row(int32_t id, int32_t kind, int32_t subKind, int32_t count) {
-    pq::StrengthenItemRow r;
-    r.itemId = id;
-    r.name = "item " + std::to_string(id);
-    r.icon = "shopitems/gold.png";
-    r.kind = kind;
-    r.subKind = subKind;
-    r.count = count;
-    return r;
-}
-
-class HallFrameTest : public hubtest::PackageTest {
+class HallFrameTest : public halltest::HallScreenTest<OneSlotScreen> {
 protected:
-    Ptr<eng::Scene> scene;
-    Ptr<OneSlotScreen> screen;
-    void SetUp() override {
-        PackageTest::SetUp();
-        role();
-        connect();
-        scene = stage();
-        screen = OneSlotScreen::node();
-        scene->addChild(screen);
-        frames(2);
-    }
-    void TearDown() override {
-        screen.reset();
-        scene.reset();
-        PackageTest::TearDown();
-    }
-    void deliver(AbstractData&& message) {
-        serve({message.peerDataToBytes()});
-        frames(3);
-    }
     void deliverList(int32_t stones) {
         StrengthenGetItemListOk list;
         list.appendRow(row(1001, 0, 0, 1));
@@ -80,12 +51,6 @@ protected:
     }
     TouchableSprite* cellOf(int r) { return screen->gridCell(r); }
     int32_t count(int r) { return screen->itemList().counts.at(static_cast<size_t>(r)); }
-    bool noticeSays(const std::string& text) {
-        bool found = false;
-        while (std::unique_ptr<NOTIFY_MSG> notice = WNotifyManager::shareNotifyManager()->popMsg())
-            found = found || notice->text == text;
-        return found;
-    }
 };
 
 TEST_F(HallFrameTest, TheGridShowsTheTabsRowsAndPadsTheLines) {

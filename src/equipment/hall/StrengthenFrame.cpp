@@ -14,6 +14,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
+#include "equipment/hall/Scene_SelectStrengthen.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/purchase/PurchaseMessages.h"
@@ -676,22 +677,25 @@ void StrengthenFrame::onChangeItemSheet(int tab) {
     kvt_global& g = WKVT_GLOBAL;
     OptionalTeach* teach = hints();
     if (tab == hall::kMaterialsTab) {
-        if (g.teachRunning && g.teachStep == kGuidedMaterialsStep)
+        if (g.teachRunning && g.teachStep == kGuidedMaterialsStep) {
+            showGuideStep(Rect{{480, 100}, {436, 430}}, "E_TEACH_STRENGTHEN_DIALOG_5",
+                          Vec2(250, 420));
             g.teachStep = kGuidedMaterialsDone;
-        if (g.featureOrigin == 13) removeHint();
-        if (g.featureOrigin == 14) {
+        }
+        if (g.equipmentOrigin == 13) removeHint();
+        if (g.equipmentOrigin == 14) {
             removeHint();
             if (teach) teach->setNextOptionalTeach(this, 14, kHintSlot);
-            g.featureOrigin = 15;
+            g.equipmentOrigin = 15;
         }
     } else if (tab == hall::kWeaponsTab) {
         if (Node* hint = hintNode()) {
-            if (g.featureOrigin == 13) hint->setVisible(true);
-            if (g.featureOrigin == 14) hint->setVisible(false);
+            if (g.equipmentOrigin == 13) hint->setVisible(true);
+            if (g.equipmentOrigin == 14) hint->setVisible(false);
         }
     } else if (tab == hall::kOutfitTab) {
         if (Node* hint = hintNode())
-            if (g.featureOrigin == 13 || g.featureOrigin == 14) hint->setVisible(false);
+            if (g.equipmentOrigin == 13 || g.equipmentOrigin == 14) hint->setVisible(false);
     }
 }
 
@@ -712,8 +716,12 @@ void StrengthenFrame::onReturnClick() {
     forgetHint();
     click();
     WuiHelper::setPageId(kHallPageId);
-    WKVT_GLOBAL.equipmentOrigin = function_;
-    pq::navigation().selectStrengthen.open();
+    // The hall opens with this screen's card in the centre.
+    Ptr<Scene> scene = pq::navigation().selectStrengthen(pq::SceneTag::SelectStrengthen);
+    if (!scene) return;
+    if (Scene_SelectStrengthen* hall = Scene_SelectStrengthen::hallOf(scene.get()))
+        hall->setCurrentIndex(function_);
+    pq::navigation().changeScene(pq::SceneChange::Replace, scene.get());
 }
 
 void StrengthenFrame::onExpiredItemClick(TouchableSprite* cell) {
@@ -755,6 +763,21 @@ void StrengthenFrame::showBuyGoldLayer() {
     removeChildByTag(kShopDialogTag, true);
     addChild(dialog, kRechargeZOrder, kShopDialogTag);
     renewalPending_ = false;
+}
+
+void StrengthenFrame::showGuideStep(Rect open, const char* text, Vec2 bubbleAt, Size flash,
+                                    Vec2 flashAt) {
+    const float scale = pq::ui::contentScale();
+    TeachStepLook look;
+    look.open = Rect{{open.minX() / scale, open.minY() / scale},
+                     {open.size.width / scale, open.size.height / scale}};
+    look.text = text;
+    look.bubbleAt = Vec2(bubbleAt.x / scale, bubbleAt.y / scale);
+    look.bubbleZ = 2;
+    look.flashSize = flash;
+    look.flashAt = Vec2(flashAt.x / scale, flashAt.y / scale);
+    look.flashAnchor = Vec2(0, 0);
+    guide_.show(this, look);
 }
 
 // Animations -----------------------------------------------------------------------------------
@@ -838,7 +861,7 @@ void StrengthenFrame::finishListSteps() {
     };
     for (const Ending& end : {Ending{kListStepA, kListScreenA, kListScreenDoneA, kListStepDoneA},
                               Ending{kListStepB, kListScreenB, kListScreenDoneB, kListStepDoneB}}) {
-        if (g.featureOrigin != end.step) continue;
+        if (g.equipmentOrigin != end.step) continue;
         removeHint();
         if (TaskTiroTaskOk* tasks = g.account.noviceTasks.get()) {
             for (size_t i = 0; i < tasks->interfaceIds.size() && i < tasks->taskIds.size(); ++i) {
@@ -849,7 +872,7 @@ void StrengthenFrame::finishListSteps() {
                 tasks->interfaceIds[i] = end.screenDone;
             }
         }
-        g.featureOrigin = end.stepDone;
+        g.equipmentOrigin = end.stepDone;
         return;
     }
 }

@@ -81,6 +81,12 @@ public:
     /// The list arrived and the frame has taken it (slots emptied, grid rebuilt).
     virtual void onItemListArrived() {}
 
+    /// Opens the screen of a function index in place of the running scene (through the
+    /// navigation table, whose entries the screens fill), with that tab remembered.
+    static bool openScreen(int function, int rememberedTab);
+    /// The hall frame of a scene, if it holds one.
+    static StrengthenFrame* frameOf(eng::Node* scene);
+
     // What the screens call.
     /// A slot made of the picture at a pixel position, added to the frame; null without the
     /// picture. Every slot made here is emptied when a new list arrives.
@@ -163,6 +169,11 @@ public:
     PlayerMoney* money() const { return money_.get(); }
     /// The guided tutorial's lock, glow and bubble on this screen; removed when it leaves.
     TeachStepNodes& guideNodes() { return guide_; }
+    /// Shows a guided step: touches pass only at `open`, the bubble with the text at
+    /// `bubbleAt`, and a flashing glow of `flash` anchored at its lower left at `flashAt` when
+    /// one is given; every position in pixels of the design.
+    void showGuideStep(eng::Rect open, const char* text, eng::Vec2 bubbleAt, eng::Size flash = {},
+                       eng::Vec2 flashAt = {});
     std::string describe() const override { return "StrengthenFrame"; }
 
     /// A grid cell was tapped (the cell's tap function).
@@ -187,11 +198,6 @@ protected:
     /// A purchase of the screen's own is under way: after it succeeds the list is asked again.
     void markRenewalPending() { renewalPending_ = true; }
     void clearRenewalPending() { renewalPending_ = false; }
-    /// Opens the screen of a function index in place of the running scene (through the
-    /// navigation table, whose entries the screens fill), with that tab remembered.
-    static bool openScreen(int function, int rememberedTab);
-    /// The hall frame of a scene, if it holds one.
-    static StrengthenFrame* frameOf(eng::Node* scene);
 
 private:
     void subscribe();
