@@ -85,6 +85,10 @@ Ptr<Label> whiteLabel(Node* parent, const std::string& text, Vec2 position, floa
     Ptr<Label> label = Label::create(text, "Helvetica", pq::ui::doubledFontSize(12));
     label->setAnchorPoint(Vec2(anchorX, 0.5f));
     label->setPosition(position);
+    // A caption that ends at its value keeps to the screen: a long one is made smaller.
+    const float room = position.x - 8;
+    if (anchorX == 1 && label->contentSize().width > room && room > 0)
+        label->setScale(room / label->contentSize().width);
     parent->addChild(label, 0);
     return label;
 }

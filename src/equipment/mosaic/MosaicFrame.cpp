@@ -6,6 +6,8 @@
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 
+#include <algorithm>
+
 using namespace eng;
 
 namespace {
@@ -38,7 +40,10 @@ void addLock(MosaicPositionSprite* sprite) {
     if (Ptr<Node> lock = pq::plistSprite(MosaicFrame::kLockPicture)) {
         lock->setAnchorPoint(Vec2(0.5f, 0.5f));
         lock->setPosition(Vec2(sprite->contentSize().width / 2, sprite->contentSize().height / 2));
-        lock->setScale(0.5f);
+        // Half size, and never wider than the hole: the picture must not cover a neighbour.
+        const float width = lock->contentSize().width;
+        const float fit = width > 0 ? sprite->contentSize().width / width : 0.5f;
+        lock->setScale(std::min(0.5f, fit));
         sprite->addChild(lock, -1, MosaicFrame::kLockTag);
     }
 }

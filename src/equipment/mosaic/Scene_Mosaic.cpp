@@ -60,7 +60,24 @@ Ptr<Label> addLabel(Node* parent, const std::string& text, Vec2 position, float 
     Ptr<Label> label = Label::create(text, "Helvetica", pq::ui::doubledFontSize(size));
     label->setAnchorPoint(Vec2(anchorX, 0.5f));
     label->setPosition(position);
+    // A caption that ends at its value keeps to the screen: a long one is made smaller.
+    const float room = position.x - 8;
+    if (anchorX == 1 && label->contentSize().width > room && room > 0)
+        label->setScale(room / label->contentSize().width);
     parent->addChild(label, 0);
+    return label;
+}
+
+constexpr Color3B kHintShadow{40, 30, 20};
+
+/// A hint under a hole or the slot: size 12, hidden until the holes are drawn.
+Ptr<Label> hintLabel(Node* parent, Vec2 position, Color3B colour) {
+    Ptr<Label> label = Label::create("", "Helvetica", 12 / pq::ui::contentScale());
+    label->setColor(colour);
+    label->setPosition(position);
+    if (pq::ui::language() == "ja") label->setScale(0.8f);
+    label->setVisible(false);
+    parent->addChild(label, 1);
     return label;
 }
 
@@ -191,25 +208,20 @@ void Scene_Mosaic::initScene() {
         name->setColor(kHoleColours[i]);
         name->setScale(nameScale);
         name->setPosition(Vec2(sprite->contentSize().width / 2, sprite->contentSize().height / 2));
-        sprite->addChild(name, 1);
+        // Under the gem picture: an inlaid gem covers its hole's name.
+        sprite->addChild(name, -1);
+        // The hole's two hints are one text: the upper one lies under the lower as its shadow.
         const float bottom = kHolePositions[i].y - sprite->contentSize().height / 2;
-        upperHints_[static_cast<size_t>(i)] =
-            addLabel(this, "", Vec2(kHolePositions[i].x, bottom - 10), 0.5f);
-        lowerHints_[static_cast<size_t>(i)] =
-            addLabel(this, "", Vec2(kHolePositions[i].x, bottom - 26), 0.5f);
-        for (Label* hint : {upperHints_[static_cast<size_t>(i)].get(),
-                            lowerHints_[static_cast<size_t>(i)].get()}) {
-            hint->setColor(hintColour);
-            if (language == "ja") hint->setScale(0.8f);
-            hint->setVisible(false);
-        }
+        const Vec2 at(kHolePositions[i].x, bottom - 9);
+        upperHints_[static_cast<size_t>(i)] = hintLabel(this, at + Vec2(1, -1), kHintShadow);
+        lowerHints_[static_cast<size_t>(i)] = hintLabel(this, at, hintColour);
     }
     if (slot) {
-        slotHint_ = addLabel(
-            this, lookupClientText("E_MOSAIC_PUT_ITEM"),
-            Vec2(kSlotPosition.x, kSlotPosition.y - slot->contentSize().height / 2 - 10), 0.5f);
-        slotHint_->setColor(hintColour);
-        if (language == "ja") slotHint_->setScale(0.8f);
+        slotHint_ = hintLabel(
+            this, Vec2(kSlotPosition.x, kSlotPosition.y - slot->contentSize().height / 2 - 9),
+            hintColour);
+        slotHint_->setString(lookupClientText("E_MOSAIC_PUT_ITEM"));
+        slotHint_->setVisible(true);
     }
     updatePositionStone();
     button_ = pq::stemItem("gameResources/ui/strengthen/mosaic_big", true, [this, weak](MenuItem*) {
