@@ -398,6 +398,8 @@ void Shop_Buy::onPlayerInfo(PlayerGetPlayerInfoOk& info) {
     endLoading();
     AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
     if (role) info.tranferToAccountRoleActorLoginOk(*role);
+    // The opener that reports the outcome also decides when the dialog goes.
+    if (openerReports) return;
     onOk();
     // The open player panel shows the new VIP level.
     if (Scene* scene = Director::instance().runningScene())

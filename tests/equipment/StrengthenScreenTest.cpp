@@ -122,7 +122,7 @@ TEST_F(StrengthenScreenTest, MissingGoldIsOfferedInDiamondsAndNothingIsSentUntil
     RechargeTipLayer* offer = uitest::find<RechargeTipLayer>(scene.get());
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->buttonKind(), 2);
-    EXPECT_EQ(offer->messageLabel()->string(), "Not enough Gold. Pay 5 diamonds instead?");
+    EXPECT_EQ(offer->messageLabel()->string(), "Short of Gold: pay 5 diamonds?");
     EXPECT_TRUE(sentRequests().empty());
     screen->goldReplaceAnswer(3);
     EXPECT_TRUE(sentRequests().empty()) << "declined";

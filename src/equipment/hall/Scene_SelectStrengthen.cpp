@@ -86,6 +86,9 @@ StrengthenItem::StrengthenItemWithFile(const std::string& background, const std:
     item->addChild(back, 0);
     const Size size = back->contentSize();
     item->setContentSize(size);
+    // The row places a card by its centre.
+    item->setPositionAtAnchor(true);
+    item->setAnchorPoint(Vec2(0.5f, 0.5f));
     if (Ptr<Node> picture = pq::plistSprite(card)) {
         picture->setAnchorPoint(Vec2(0.5f, 1));
         picture->setPosition(Vec2(size.width / 2, size.height - 60));
@@ -100,13 +103,14 @@ StrengthenItem::StrengthenItemWithFile(const std::string& background, const std:
     Ptr<Label> head = Label::create(heading, "Helvetica", 28 * half);
     head->setColor(kCardText);
     head->setAnchorPoint(Vec2(0, 1));
-    head->setPosition(Vec2(30, 250));
+    // The heading stands above the explanation so the two never share a line.
+    head->setPosition(Vec2(30, 290));
     item->addChild(head, 2);
     Ptr<Label> text = Label::create(explanation, "Helvetica", 22 * half,
                                     Size(size.width - 80, 144 * half), TextAlign::Left);
     text->setColor(kCardText);
     text->setAnchorPoint(Vec2(0.5f, 1));
-    text->setPosition(Vec2(size.width / 2, 240));
+    text->setPosition(Vec2(size.width / 2, 246));
     item->addChild(text, 2);
     item->setTag(index);
     Ptr<MenuItemSprite> button = pq::plistItem("gameResources/ui/strengthen/enter.png",
@@ -153,8 +157,8 @@ void Scene_SelectStrengthen::onEnter() {
     if (!built_) initial();
     Layer_Frame::onEnter();
     WUtil::setFPS();
+    // The card row and the buttons take the touches; the hall layer claims none of its own.
     loadCards();
-    setIsTouchEnabled(true, true);
 }
 
 void Scene_SelectStrengthen::onExit() {
@@ -245,7 +249,7 @@ void Scene_SelectStrengthen::loadCards() {
         look.open = Rect{{420 / scale, 40 / scale}, {120 / scale, 60 / scale}};
         // The glow flashes over the centre card's enter button.
         look.flashSize = Size(120, 80);
-        look.flashAt = Vec2(480 / scale, 70 / scale);
+        look.flashAt = Vec2(480 / scale, 90 / scale);
         look.text = "E_TEACH_STRENGTHEN_DIALOG_2";
         look.bubbleAt = Vec2(220 / scale, 100 / scale);
         look.bubbleZ = 2;

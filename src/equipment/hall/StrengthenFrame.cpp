@@ -182,6 +182,11 @@ void StrengthenFrame::initial() {
     WuiHelper::addBackGround01(this, "gameResources/ui/strengthen/strengthen_bg");
     buildTabs();
     buildButtons();
+    // The money's light figures need a dark plate on the paper.
+    if (Ptr<Node> plate = pq::plistSprite("gameResources/ui/recovery/money_bg.png")) {
+        plate->setPosition(Vec2(725, 80));
+        addChild(plate, 0);
+    }
     money_ = PlayerMoney::node();
     money_->setPosition(Vec2(540, 70));
     money_->disableMedal();
@@ -447,7 +452,14 @@ void StrengthenFrame::addWeaponLevel(Node* sprite, int level) {
         static_cast<int>(24 / scale), static_cast<int>(31 / scale), '0');
     if (!label) return;
     const Size size = sprite->contentSize();
-    label->setPosition(Vec2(size.width / 2 - 10, size.height / 2 + 20));
+    const Vec2 at(size.width / 2 - 10, size.height / 2 + 20);
+    label->setPosition(at);
+    // The light digits need a dark plate on the pale cells; it goes with the label.
+    if (Ptr<Node> plate = pq::plistSprite("gameResources/ui/strengthen/level_plate.png")) {
+        const Size digits = label->contentSize();
+        plate->setPosition(Vec2(digits.width / 2, digits.height / 2));
+        label->addChild(plate, -1);
+    }
     sprite->addChild(label, 3, kLevelTag);
 }
 
@@ -805,15 +817,17 @@ void StrengthenFrame::addButtonAnimation(const std::string& sheetPath,
     image->addChild(glow, 5);
     if (Ptr<Node> overlay = pq::plistSprite(overlayPath)) {
         overlay->setPosition(centre);
-        glow->addChild(overlay, 1);
-        overlay->setPosition(Vec2(0, 0));
+        image->addChild(overlay, 6);
+        buttonOverlay_ = overlay;
     }
     buttonGlow_ = glow;
 }
 
 void StrengthenFrame::removeButtonAnimation() {
     if (buttonGlow_) buttonGlow_->removeFromParent(true);
+    if (buttonOverlay_) buttonOverlay_->removeFromParent(true);
     buttonGlow_ = nullptr;
+    buttonOverlay_ = nullptr;
 }
 
 void StrengthenFrame::removeActionAnimation() {

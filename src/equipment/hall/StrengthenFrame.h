@@ -234,6 +234,6 @@ private:
     eng::Ptr<RadioGroupMenu> tabs_;
     eng::Ptr<PlayerMoney> money_;
     eng::Ptr<eng::MenuItemSprite> introduce_;
-    eng::Ptr<eng::Node> buttonGlow_;
+    eng::Ptr<eng::Node> buttonGlow_, buttonOverlay_;
     TeachStepNodes guide_;
 };

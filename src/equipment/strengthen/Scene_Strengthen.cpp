@@ -39,7 +39,7 @@ namespace rules = pq::strengthen;
 namespace {
 
 constexpr Color3B kLabelColour{52, 21, 1};
-constexpr float kLabelFont = 12;
+constexpr float kLabelFont = 10;
 constexpr int kHintSlot = 2;
 constexpr Vec2 kEquipmentSlotAt{230, 294};
 constexpr Vec2 kGrooveAt{230, 386};
