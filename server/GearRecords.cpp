@@ -95,7 +95,11 @@ void fillGearColumns(StrengthenItemRow& row, const json& entry, const GameData& 
         row.column16 = stone->into;
     }
     if (const int32_t value = gear.gemValue(row.itemId)) row.stoneValue = value;
-    if (!isEquipment(row.kind)) return;
+    if (!isEquipment(row.kind)) {
+        // A gem's or a stone's row carries its grade where equipment has its strengthen level.
+        if (const ItemData* item = data.item(row.itemId)) row.strengthenLevel = item->level;
+        return;
+    }
     struct Hole {
         int32_t StrengthenItemRow::*state;
         std::string StrengthenItemRow::*picture;
