@@ -1,5 +1,6 @@
 #include "server/Actors.h"
 
+#include "server/EquipmentState.h"
 #include "server/PlayerStore.h"
 
 #include <algorithm>
@@ -224,6 +225,7 @@ PlayerGetBodyEquipmentOk bodyEquipment(const json& actor, const GameData& data,
     int sex = intOf(actor, "sex");
     for (const ItemData* item : worn)
         addColumnRow(e, item, sex, language);
+    equipment::addWornProperties(e, actor);
     e.count = kEquipmentSlots;
     e.page = 1;
     e.pageCount = 1;

@@ -2,6 +2,7 @@
 
 #include "server/BagData.h"
 #include "server/BossMaps.h"
+#include "server/EquipmentState.h"
 #include "server/RankedSeason.h"
 
 #include <algorithm>
@@ -466,6 +467,8 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         data.bossMaps = std::make_shared<const std::vector<BossMapData>>(
             bossMapsOf(readJson(dir / "bosses.json"), data));
         data.bag = std::make_shared<const BagData>(bagDataOf(readJson(dir / "bag.json"), data));
+        data.equipment = std::make_shared<const EquipmentData>(
+            equipmentDataOf(readJson(dir / "equipment.json"), data));
         data.ranked =
             std::make_shared<const RankedSeasonData>(rankedSeasonOf(readJson(dir / "ranked.json")));
         data.newActor = readJson(dir / "start.json");

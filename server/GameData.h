@@ -263,6 +263,7 @@ LocalizedText localizedTextOf(const nlohmann::json& value, const char* name, con
 Reward rewardFrom(const nlohmann::json& entry);
 
 struct BagData;
+struct EquipmentData;
 struct BossMapData;
 struct RankedSeasonData;
 
@@ -309,6 +310,8 @@ public:
     std::shared_ptr<const std::vector<BossMapData>> bossMaps;
     /// Gift contents, sell prices and the bag's page size.
     std::shared_ptr<const BagData> bag;
+    /// The equipment hall's tables (server/EquipmentState.h).
+    std::shared_ptr<const EquipmentData> equipment;
     /// The ranked season (server/RankedSeason.h).
     std::shared_ptr<const RankedSeasonData> ranked;
 

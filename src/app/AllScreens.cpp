@@ -5,6 +5,7 @@
 #include "app/BattleScreens.h"
 #include "app/ChatScreens.h"
 #include "app/EconomyWidgets.h"
+#include "app/EquipmentScreens.h"
 #include "app/FriendScreens.h"
 #include "app/GuideServices.h"
 #include "app/IslandScreens.h"
@@ -28,6 +29,7 @@ void fillAllScreens() {
     fillRoomScreens();
     fillPlayerScreens();
     fillBattleScreens();
+    fillEquipmentScreens();
 }
 
 } // namespace pq

@@ -275,6 +275,9 @@ struct Navigation : NavigationTable {
     /// The explanation box: black text, centred, with an OK button.
     NavEntry<eng::Ptr<eng::Node>(const std::string& text)> explanationBox{this, "explanationBox"};
     NavEntry<eng::Ptr<eng::Node>(const BuyDialogRequest&)> buyDialog{this, "buyDialog"};
+    /// The shop as the equipment hall opens it: its close builds the hall screen of that
+    /// function index again.
+    NavEntry<eng::Ptr<eng::Scene>(int function)> shopForHall{this, "shopForHall"};
     /// The item bag popup, added by its opener to the running scene. `viewPlayer` is the
     /// view-player layer that opened it (its close replaces it), or null for other openers;
     /// `entrance` 7 from the view-player screen, -1 from a task.

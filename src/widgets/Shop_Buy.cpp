@@ -132,6 +132,21 @@ void Shop_Buy::InitData() {
     iconCell_->setIcon(iconPath_);
     iconCell_->setPriceType(kFree);
     addChild(iconCell_, 1);
+    if (!nameText_.empty()) {
+        const Size cell = iconCell_->contentSize();
+        if (Ptr<Sprite> strip =
+                pq::plistPicture("gameResources/ui/strengthen/Item_icon_information.png")) {
+            strip->setAnchorPoint(Vec2(0.5f, 1));
+            strip->setFlipY(true);
+            strip->setPosition(Vec2(cell.width / 2, cell.height - 3));
+            iconCell_->addChild(strip, 2);
+        }
+        const int limit = pq::ui::language() == "ja" ? 8 : 10;
+        Ptr<Label> name = Label::create(WUtil::getLimitedString(nameText_, limit), "Helvetica",
+                                        pq::ui::doubledFontSize(10));
+        name->setPosition(Vec2(cell.width / 2, cell.height - 16));
+        iconCell_->addChild(name, 3);
+    }
 
     const Size size = contentSize();
     panel_ = pq::plistSprite(kPanel);
@@ -186,6 +201,8 @@ void Shop_Buy::InitBuyMode() {
 }
 
 void Shop_Buy::setBuyEnabled(bool enabled) {
+    // A dialog whose opener reports has nothing to buy without a price option.
+    if (openerReports && options_.empty()) enabled = false;
     if (buyButton_) buyButton_->setEnabled(enabled);
 }
 
@@ -308,6 +325,7 @@ void Shop_Buy::onPurchaseReply(const TrateBuyItemsOk& reply) {
     endLoading();
     setBuyEnabled(true);
     WMusic::shareMusic().PlaySound(kBuySound, false);
+    if (openerReports) return;
     switch (buyOutcome(reply.success, reply.promotionLeft)) {
     case Outcome::Bought: {
         toast(reply.message);
@@ -380,6 +398,8 @@ void Shop_Buy::onPlayerInfo(PlayerGetPlayerInfoOk& info) {
     endLoading();
     AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
     if (role) info.tranferToAccountRoleActorLoginOk(*role);
+    // The opener that reports the outcome also decides when the dialog goes.
+    if (openerReports) return;
     onOk();
     // The open player panel shows the new VIP level.
     if (Scene* scene = Director::instance().runningScene())

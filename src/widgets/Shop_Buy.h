@@ -79,6 +79,11 @@ public:
     int itemId = 0;
     int shopKind = 0;
     void setIconPath(std::string path) { iconPath_ = std::move(path); }
+    /// A name written on the item's icon, under a strip (the equipment hall's materials).
+    void setNameText(std::string text) { nameText_ = std::move(text); }
+    /// When set, the screen that opened the dialog reports the purchase's outcome itself: the
+    /// dialog only takes its buy button back after a reply, and stays open.
+    bool openerReports = false;
     /// A cell to update after the reply; it is not called once it is gone.
     void setCallingCell(BuyDialogCell* cell);
     /// Runs after every successful purchase while `target` lives (no target: never).
@@ -125,6 +130,7 @@ private:
     BuyDialogCell* liveCell() const;
 
     std::string iconPath_;
+    std::string nameText_;
     BuyDialogCell* cell_ = nullptr;
     pq::WeakLifeline cellLife_;
     SuccessCallback success_;

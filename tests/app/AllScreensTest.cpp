@@ -16,13 +16,6 @@ namespace {
 /// The entries whose screens are not built yet, in the table's order.
 const std::vector<std::string> kNotBuiltYet = {
     "teach",
-    "selectStrengthen",
-    "mosaic",
-    "strengthen",
-    "recast",
-    "transfer",
-    "upStar",
-    "merge",
     "petCenter",
     "selectPet",
     "callPet",

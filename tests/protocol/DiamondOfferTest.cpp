@@ -47,4 +47,14 @@ TEST(DiamondOffer, ThePetsCeilingForm) {
     EXPECT_EQ(ceilingPrice(0, 90), 0);
 }
 
+TEST(DiamondOffer, TheRateIsReadFromThePriceTable) {
+    using pq::diamond_offer::rateIn;
+    EXPECT_EQ(rateIn(R"({"26": 100, "13": 500})"), 100);
+    EXPECT_EQ(rateIn(R"({"13": 500})"), 0) << "a missing key";
+    EXPECT_EQ(rateIn(R"({"26": "100"})"), 0) << "not an integer";
+    EXPECT_EQ(rateIn(R"({"26": -5})"), 0);
+    EXPECT_EQ(rateIn("not json"), 0);
+    EXPECT_EQ(rateIn("[26]"), 0);
+}
+
 } // namespace

@@ -1,9 +1,24 @@
 #include "protocol/system/DiamondOffer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 
 namespace pq::diamond_offer {
+
+int32_t rateIn(std::string_view priceJson) {
+    const nlohmann::json table = nlohmann::json::parse(priceJson, nullptr, false);
+    if (!table.is_object()) {
+        return 0;
+    }
+    const auto it = table.find(kRateKey);
+    if (it == table.end() || !it->is_number_integer()) {
+        return 0;
+    }
+    const int64_t rate = it->get<int64_t>();
+    return rate > 0 && rate <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(rate) : 0;
+}
 
 std::optional<Offer> wholePrice(int64_t goldPrice, int32_t rate) {
     if (rate <= 0) {

@@ -5,11 +5,16 @@
 /// count with these functions, so the two ends never disagree about a diamond.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace pq::diamond_offer {
 
 /// The price table's key whose integer is the gold one diamond is worth.
 inline constexpr const char* kRateKey = "26";
+
+/// The gold one diamond is worth in a price table's JSON text: the integer under `kRateKey`, 0
+/// when the text is not an object or the key is missing or not an integer.
+int32_t rateIn(std::string_view priceJson);
 
 /// The equipment form: the whole gold price in diamonds, in single precision,
 /// need = price / rate x 100 / 100. `shown` is need rounded half up (the sum in double), which is

@@ -1,0 +1,136 @@
+// The frame that every hall screen stands on, through a small screen of one material slot:
+// the list fills the grid by tab, a material moves into a slot and back whatever tab shows, a
+// new list empties the slots, and an empty slot offers its material or names it.
+#include "HallFixture.h"
+
+#include "core/WNotifyManager.h"
+#include "core/kvt_global.h"
+#include "engine/Scene.h"
+#include "equipment/hall/StrengthenFrame.h"
+#include "protocol/strengthen/StrengthenMessages.h"
+#include "ui/TouchableSprite.h"
+#include "widgets/RechargeTipLayer.h"
+
+#include <gtest/gtest.h>
+
+using eng::Ptr;
+
+namespace {
+
+using halltest::row;
+
+/// A hall screen with one holy-stone slot, which takes whatever material is tapped.
+class OneSlotScreen : public StrengthenFrame {
+public:
+    static Ptr<OneSlotScreen> node() { return Ptr<OneSlotScreen>::adopt(new OneSlotScreen()); }
+    TouchableSprite* slot = nullptr;
+    void onItemListArrived() override {
+        if (!slot) {
+            slot = addPositionTouchableSprite(kCellPicture, eng::Vec2(230, 294));
+            slot->setPurchaseType(pq::hall::kHolyStoneType);
+            pq::WeakLifeline weak = lifeline();
+            slot->setTouchCallback(
+                [this, weak](TouchableSprite* tapped, void*) {
+                    if (pq::alive(weak)) onPositionTouchableSpriteClick(tapped);
+                },
+                nullptr);
+        }
+        giveStock(slot);
+    }
+    void processItemClick(TouchableSprite* cell) override { dealClickOtherItem(cell, slot); }
+};
+
+class HallFrameTest : public halltest::HallScreenTest<OneSlotScreen> {
+protected:
+    void deliverList(int32_t stones) {
+        StrengthenGetItemListOk list;
+        list.appendRow(row(1001, 0, 0, 1));
+        list.appendRow(row(9, 6, 1, stones));
+        list.appendRow(row(16, 6, 3, 1));
+        deliver(std::move(list));
+    }
+    TouchableSprite* cellOf(int r) { return screen->gridCell(r); }
+    int32_t count(int r) { return screen->itemList().counts.at(static_cast<size_t>(r)); }
+};
+
+TEST_F(HallFrameTest, TheGridShowsTheTabsRowsAndPadsTheLines) {
+    const auto pairs = sentPairs();
+    EXPECT_NE(std::find(pairs.begin(), pairs.end(), std::pair{80, 13}), pairs.end());
+    deliverList(2);
+    std::vector<TouchableSprite*> cells = screen->gridCells();
+    ASSERT_EQ(cells.size(), 9u);
+    EXPECT_EQ(cells[0]->tag(), 0);
+    EXPECT_EQ(cells[1]->tag(), -1);
+    screen->onChangeItemSheet(pq::hall::kMaterialsTab);
+    frames(2);
+    cells = screen->gridCells();
+    ASSERT_EQ(cells.size(), 9u);
+    EXPECT_EQ(cells[0]->tag(), 1);
+    EXPECT_EQ(cells[1]->tag(), 2);
+    EXPECT_NE(cells[0]->childByTag(StrengthenFrame::kCountTag), nullptr);
+}
+
+TEST_F(HallFrameTest, AUnitGoesBackToItsOwnRowWhateverTabShows) {
+    deliverList(2);
+    screen->onChangeItemSheet(pq::hall::kMaterialsTab);
+    frames(2);
+    screen->onItemClick(cellOf(1));
+    EXPECT_EQ(count(1), 1);
+    EXPECT_TRUE(StrengthenFrame::isSelectedItemInPosition(screen->slot));
+    // Emptied while the weapons show, the slot still gives its stone back.
+    screen->onChangeItemSheet(pq::hall::kWeaponsTab);
+    frames(2);
+    screen->onPositionTouchableSpriteClick(screen->slot);
+    EXPECT_EQ(count(1), 2);
+    EXPECT_FALSE(StrengthenFrame::isSelectedItemInPosition(screen->slot));
+    EXPECT_EQ(screen->slot->tag(), -1);
+}
+
+TEST_F(HallFrameTest, TheLastUnitHidesItsCellUntilTheSlotGivesItBack) {
+    deliverList(1);
+    screen->onChangeItemSheet(pq::hall::kMaterialsTab);
+    frames(2);
+    screen->onItemClick(cellOf(1));
+    frames(2);
+    EXPECT_EQ(count(1), 0);
+    EXPECT_FALSE(StrengthenFrame::isNodeChildrenIsVisible(cellOf(1)));
+    screen->onPositionTouchableSpriteClick(screen->slot);
+    frames(2);
+    EXPECT_EQ(count(1), 1);
+    EXPECT_TRUE(StrengthenFrame::isNodeChildrenIsVisible(cellOf(1)));
+}
+
+TEST_F(HallFrameTest, ANewListEmptiesTheSlotsSoTheyNameNoStaleRow) {
+    deliverList(2);
+    screen->onChangeItemSheet(pq::hall::kMaterialsTab);
+    frames(2);
+    screen->onItemClick(cellOf(1));
+    ASSERT_EQ(screen->slot->tag(), 1);
+    // The list comes again, its rows in another order.
+    StrengthenGetItemListOk list;
+    list.appendRow(row(16, 6, 3, 1));
+    list.appendRow(row(1001, 0, 0, 1));
+    deliver(std::move(list));
+    EXPECT_FALSE(StrengthenFrame::isSelectedItemInPosition(screen->slot));
+    EXPECT_EQ(screen->slot->tag(), -1);
+    EXPECT_TRUE(screen->hiddenRows().empty());
+}
+
+TEST_F(HallFrameTest, AnEmptySlotNamesAnOwnedMaterialAndOffersAMissingOne) {
+    deliverList(2);
+    // A holy stone is owned: the player is told to pick it, nothing is sent.
+    sentPairs();
+    screen->onPositionTouchableSpriteClick(screen->slot);
+    EXPECT_TRUE(noticeSays("You have Holy stone: pick it from the grid on the right."));
+    EXPECT_EQ(StrengthenFrame::m_buyType, pq::hall::kHolyStoneType);
+    // Without one the purchase is offered.
+    StrengthenGetItemListOk list;
+    list.appendRow(row(1001, 0, 0, 1));
+    deliver(std::move(list));
+    screen->onPositionTouchableSpriteClick(screen->slot);
+    frames(1);
+    EXPECT_NE(uitest::find<RechargeTipLayer>(scene.get()), nullptr);
+    EXPECT_TRUE(sentPairs().empty());
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// The star, recast and gem inlay screens on stage: the step and its gates, the locks a recast
+// sends, and the holes' candidates, prices and removal fee.
+#include "GemScreensTestSupport.h"
+
+#include "core/kvt_global.h"
+#include "engine/Menu.h"
+#include "equipment/mosaic/Scene_Mosaic.h"
+#include "equipment/recast/Scene_Recast.h"
+#include "equipment/star/Scene_UpStar.h"
+#include "protocol/account/AccountMessages.h"
+#include "protocol/star/StarMessages.h"
+#include "ui/RadioBox.h"
+
+namespace {
+
+using gemtest::row;
+namespace hall = pq::hall;
+
+StarGetStarsInfoOk starTable() {
+    StarGetStarsInfoOk t;
+    t.column1 = {0, 0, 0};
+    t.successRates = {3000, 2000, 1000};
+    t.costs = {1000, 2000, 4000};
+    t.hpRates = {10, 20, 30};
+    t.defenceRates = {10, 20, 30};
+    t.attackRates = {10, 30, 60};
+    t.requiredLevels = {5, 30, 40};
+    return t;
+}
+
+class StarScreenTest : public gemtest::ScreenTest<Scene_UpStar> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        prices();
+        pq::StrengthenItemRow weapon = row(1001, 0, 0, 1), top = row(1002, 0, 0, 1);
+        weapon.attack = 1000;
+        weapon.extraAttack = 1100;
+        weapon.starLevel = 1;
+        top.starLevel = 3;
+        pq::StrengthenItemRow lucky = row(15, 6, 2, 1);
+        lucky.rateBonus = 2000;
+        list({weapon, top, row(1501, 6, 6, 2), lucky});
+        sentMessages();
+    }
+};
+
+TEST_F(StarScreenTest, WithoutTheTableNothingShowsAndNothingGoes) {
+    tapRow(0);
+    EXPECT_EQ(text(screen->stepLabel()), "? --> ?");
+    tab(hall::kMaterialsTab);
+    tapRow(2);
+    EXPECT_FALSE(screen->starButton()->isEnabled()) << "no star table yet";
+    deliver(starTable());
+    EXPECT_TRUE(screen->starButton()->isEnabled());
+    EXPECT_EQ(text(screen->stepLabel()), "1 --> 2");
+    EXPECT_EQ(text(screen->rateLabel()), "20%");
+    EXPECT_EQ(text(screen->attributeLabel()), "1100 --> 1300");
+    tapRow(3);
+    EXPECT_EQ(text(screen->rateLabel()), "24%") << "20 % cut first, then x 1.2";
+    tapRow(2);
+    EXPECT_TRUE(noticed("E_UPSTAR_SELECTEDUPSTARSTONE"));
+}
+
+TEST_F(StarScreenTest, TheLevelGateAndTheTopGrade) {
+    deliver(starTable());
+    WKVT_GLOBAL.account.actorInfo->level = 20;
+    tapRow(0);
+    tab(hall::kMaterialsTab);
+    tapRow(2);
+    noticed("");
+    screen->onStrengthenActionClick();
+    frames(2);
+    EXPECT_TRUE(sent<StarUpgrade>().empty()) << "star 1 needs level 30";
+    WKVT_GLOBAL.account.actorInfo->rebirthRank = 1;
+    screen->onStrengthenActionClick();
+    frames(2);
+    const auto steps = sent<StarUpgrade>();
+    ASSERT_EQ(steps.size(), 1u) << "a reborn player passes";
+    EXPECT_EQ(steps[0].itemId, 1001);
+    EXPECT_EQ(steps[0].extraItemId, -1);
+    EXPECT_EQ(steps[0].replaceWithGold, 0);
+    StarUpgradeResult result;
+    result.result = 0;
+    deliver(std::move(result));
+    EXPECT_EQ(screen->itemList().starLevels[0], 2);
+    EXPECT_EQ(screen->itemList().extraAttacks[0], 1300);
+    EXPECT_FALSE(StrengthenFrame::isSelectedItemInPosition(screen->stoneSlot()))
+        << "the stone is used up";
+    tab(hall::kWeaponsTab);
+    tapRow(1);
+    EXPECT_TRUE(noticed("E_UPSTAR_WEAPONTOPGRADE"));
+    EXPECT_EQ(text(screen->stepLabel()), "3 --> ?");
+    EXPECT_FALSE(screen->starButton()->isEnabled());
+}
+
+class RecastScreenTest : public gemtest::ScreenTest<Scene_Recast> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        prices();
+        pq::StrengthenItemRow strong = row(1001, 0, 0, 1), weak = row(1002, 0, 0, 1);
+        strong.strengthenLevel = 6;
+        strong.skillText1 = "Attack +2%";
+        strong.skillGrade1 = 1;
+        strong.skillId1 = 101;
+        strong.skillText2 = "Crit +4%";
+        strong.skillGrade2 = 3;
+        strong.skillId2 = 103;
+        weak.strengthenLevel = 5;
+        list({strong, weak, row(17, 6, 4, 3), row(381, 8, 14, 1), row(531, 8, 14, 1)});
+        sentMessages();
+    }
+    void place(int weapon) {
+        tab(hall::kWeaponsTab);
+        tapRow(weapon);
+        tab(hall::kMaterialsTab);
+        if (!StrengthenFrame::isSelectedItemInPosition(screen->stoneSlot())) tapRow(2);
+    }
+};
+
+TEST_F(RecastScreenTest, LocksDecideWhatTheRecastSends) {
+    place(1);
+    screen->onRecastActionClick();
+    frames(2);
+    EXPECT_TRUE(noticed("E_NOENOUGH_RECAST"));
+    EXPECT_TRUE(sent<StrengthenPurify_New>().empty());
+
+    place(0);
+    EXPECT_TRUE(screen->lockButton(0)->isVisible()) << "both attributes have a grade";
+    // A lock button takes the lasting lock first: it is asked for before the recast.
+    screen->onLockButtonCallback(2);
+    EXPECT_EQ(screen->lockItem(), 381);
+    EXPECT_EQ(screen->lockedAttribute(), 2);
+    screen->onRecastActionClick();
+    frames(2);
+    const auto locks = sent<StrengthenLockSkill>();
+    ASSERT_EQ(locks.size(), 1u);
+    EXPECT_EQ(locks[0].skillId, 103);
+    EXPECT_TRUE(sent<StrengthenPurify_New>().empty());
+    deliver(StrengthenLockSkillOk{});
+    const auto recasts = sent<StrengthenPurify_New>();
+    ASSERT_EQ(recasts.size(), 1u);
+    EXPECT_EQ(recasts[0].materialIds, (std::vector<int32_t>{17, 381}));
+    EXPECT_EQ(recasts[0].lockedSkillId, 103);
+    EXPECT_TRUE(screen->lastingLock());
+}
+
+TEST_F(RecastScreenTest, ASingleUseLockGoesWithTheRecastAndIsHandedBackWithTheWeapon) {
+    place(0);
+    tapRow(4);
+    EXPECT_EQ(screen->lockItem(), 531);
+    EXPECT_EQ(count(4), 0);
+    tapRow(3);
+    EXPECT_TRUE(noticed("E_STRENGTHEN_USED_LOCK"));
+    // Another weapon hands the placed lock back.
+    tab(hall::kWeaponsTab);
+    tapRow(1);
+    EXPECT_EQ(count(4), 1);
+    EXPECT_EQ(screen->lockedAttribute(), 0);
+    place(0);
+    tapRow(4);
+    screen->onRecastActionClick();
+    frames(2);
+    const auto recasts = sent<StrengthenPurify_New>();
+    ASSERT_EQ(recasts.size(), 1u);
+    EXPECT_EQ(recasts[0].materialIds, (std::vector<int32_t>{17, 531}));
+    EXPECT_EQ(recasts[0].lockedSkillId, 101);
+    StrengthenPurifyOk result;
+    result.texts = {"Attack +2%", "Stamina +3%"};
+    result.values = {1, 2};
+    deliver(std::move(result));
+    EXPECT_EQ(screen->lockItem(), 0) << "the single-use lock is used up";
+    EXPECT_EQ(screen->itemList().skillTexts2[0], "Stamina +3%");
+}
+
+class MosaicScreenTest : public gemtest::ScreenTest<Scene_Mosaic> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        prices();
+        StrengthenGetConsumeInfoOk inlay, punch;
+        inlay.cost = 100;
+        punch.cost = 800;
+        deliver(std::move(inlay));
+        deliver(std::move(punch));
+        pq::StrengthenItemRow weapon = row(1001, 0, 0, 1);
+        weapon.attackHoleState = 0;
+        weapon.defendHoleState = 1;
+        weapon.defendStoneName = "shopitems/gold.png";
+        weapon.defendStoneLevel = 3;
+        weapon.defendStoneKind = 12;
+        weapon.defendStoneSubKind = 1;
+        weapon.defendStoneValue = 25;
+        weapon.specialHoleState = -1;
+        pq::StrengthenItemRow attackGem = row(1102, 11, 1, 2), defendGem = row(1202, 12, 1, 1),
+                              specialGem = row(1301, 13, 1, 1);
+        attackGem.strengthenLevel = 2;
+        attackGem.stoneValue = 70;
+        defendGem.strengthenLevel = 2;
+        defendGem.stoneValue = 60;
+        specialGem.strengthenLevel = 1;
+        list({weapon, attackGem, defendGem, specialGem, row(25, 6, 5, 0)});
+        sentMessages();
+        tapRow(0);
+        tab(hall::kMaterialsTab);
+    }
+};
+
+TEST_F(MosaicScreenTest, CandidatesPriceTheirGradesAndTheInlaySendsOnlyThem) {
+    EXPECT_EQ(screen->getAttackPositionState(), 0);
+    EXPECT_TRUE(screen->showsPicture(2)) << "the inlaid defend gem";
+    tapRow(1);
+    EXPECT_EQ(count(1), 1);
+    tapRow(1);
+    EXPECT_EQ(count(1), 1) << "the same gem twice changes nothing";
+    tapRow(2);
+    EXPECT_EQ(screen->price(), 400) << "grades 2 and 2 at 100";
+    EXPECT_TRUE(screen->mosaicButton()->isEnabled());
+    EXPECT_EQ(text(screen->valueLabel(2, 0)), lookupClientText("E_FRIENDINFO_NEW_ARMOR") + "25↓");
+    screen->onHoleClick(2);
+    EXPECT_EQ(count(2), 1) << "a tap on the candidate gives it back";
+    EXPECT_EQ(screen->price(), 200);
+    screen->onMosaicActionClick();
+    frames(2);
+    const auto inlays = sent<StrengthenMosaic>();
+    ASSERT_EQ(inlays.size(), 1u);
+    EXPECT_EQ(inlays[0].stoneIds, (std::vector<int32_t>{1102}));
+    EXPECT_EQ(inlays[0].replaceWithGold, 0);
+    deliver(StrengthenMosaicOk{});
+    EXPECT_EQ(screen->itemList().attackHoleStates[0], 1);
+    EXPECT_FALSE(screen->mosaicButton()->isEnabled());
+}
+
+TEST_F(MosaicScreenTest, LockedHolesAndPaidRemovalsAskFirst) {
+    tapRow(3);
+    EXPECT_TRUE(sent<StrengthenPunch>().empty()) << "a locked hole asks before it punches";
+    EXPECT_EQ(Scene_Mosaic::getTextByStoneType(11, 4, 150, false),
+              lookupClientText("E_FRIENDINFO_NEW_CRI") + "1.50%");
+    noticed("");
+    WKVT_GLOBAL.account.actorInfo->ticket = 299;
+    screen->onHoleClick(2);
+    EXPECT_EQ(screen->removalFee(), 300);
+    RadioBox* choice = nullptr;
+    for (const auto& child : screen->children())
+        if (auto* box = dynamic_cast<RadioBox*>(child.get())) choice = box;
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->selectedOption(), 1) << "the paid removal is preselected";
+    choice->onOk();
+    frames(2);
+    EXPECT_TRUE(sent<StrengthenPunch>().empty()) << "299 diamonds do not pay 300";
+    bool recharge = false;
+    for (const auto& child : screen->children())
+        recharge = recharge || dynamic_cast<RechargeTipLayer*>(child.get()) != nullptr;
+    EXPECT_TRUE(recharge);
+}
+
+} // namespace
