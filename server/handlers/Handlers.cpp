@@ -15,6 +15,7 @@ void registerLoadoutHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerProfileHandlers(HandlerRegistry& registry);
+void registerRebirthHandlers(HandlerRegistry& registry);
 void registerRecycleHandlers(HandlerRegistry& registry);
 void registerQualifyingHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
@@ -43,6 +44,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerProfileHandlers(registry);
     registerBagHandlers(registry);
     registerRecycleHandlers(registry);
+    registerRebirthHandlers(registry);
     registerRoomHandlers(registry);
     registerQualifyingHandlers(registry);
     registerLoadoutHandlers(registry);
