@@ -176,6 +176,8 @@ public:
                        eng::Vec2 flashAt = {});
     std::string describe() const override { return "StrengthenFrame"; }
 
+    /// Takes a new item list as its reply does (81/2).
+    void receiveItemList(StrengthenGetItemListOk& list) { onList(list); }
     /// A grid cell was tapped (the cell's tap function).
     void onItemClick(TouchableSprite* cell);
     /// A material slot was tapped (the tap function of every material slot).
@@ -203,6 +205,11 @@ private:
     void emptySlots();
     void finishListSteps();
     void addTouchableSprite(int index, int row);
+    /// Puts a cell's item in (the first time the cell comes near the grid's area).
+    void fillCell(TouchableSprite* cell);
+    /// Shows the cells near the grid's area only, fills those that come near the first time and
+    /// keeps their touch area on the grid's.
+    void cullGrid();
     void addStarDecoration(TouchableSprite* cell, const pq::StrengthenItemRow& row);
     bool onFunctionTab() const { return tab_ == pq::hall::kMaterialsTab; }
 
@@ -225,6 +232,8 @@ private:
     TouchableSprite* purificationSlot_ = nullptr;
     std::vector<eng::Ptr<TouchableSprite>> slots_;
     eng::Ptr<WuiScrollLayer> grid_;
+    eng::Ptr<eng::Node> gridContent_;
+    std::vector<TouchableSprite*> pendingCells_;
     eng::Ptr<RadioGroupMenu> tabs_;
     eng::Ptr<PlayerMoney> money_;
     eng::Ptr<eng::MenuItemSprite> introduce_;
