@@ -796,6 +796,11 @@ void StrengthenFrame::expiredRenewalsAnswer(int code) {
     const Size win = Director::instance().winSize();
     dialog->setAnchorPoint(Vec2(0.5f, 0.5f));
     dialog->setPosition(Vec2(win.width / 2, win.height / 2));
+    // Closed unbought, the renewal is no longer pending: the next purchase is no renewal.
+    pq::WeakLifeline weak = lifeline();
+    dialog->setCloseCallback([this, weak](UI_PushSceneFrame*) {
+        if (pq::alive(weak)) renewalPending_ = false;
+    });
     removeChildByTag(kShopDialogTag, true);
     addChild(dialog, kRechargeZOrder, kShopDialogTag);
     renewalPending_ = true;
