@@ -752,6 +752,12 @@ void StrengthenFrame::onChangeItemSheet(int tab) {
 void StrengthenFrame::onShopClick() {
     forgetHint();
     click();
+    // Over another scene the shop opens over it as well.
+    if (entryMode_ == kLayerEntry) {
+        if (Ptr<Node> shop = pq::navigation().shopPopup())
+            if (Scene* scene = Director::instance().runningScene()) scene->addChild(shop, 5);
+        return;
+    }
     // The shop's close builds this screen again.
     if (Ptr<Scene> shop = pq::navigation().shopForHall(function_))
         pq::navigation().changeScene(pq::SceneChange::Replace, shop.get());
@@ -765,6 +771,7 @@ void StrengthenFrame::onIntroduceClick() {
 void StrengthenFrame::onReturnClick() {
     forgetHint();
     click();
+    if (entryMode_ == kLayerEntry) return removeFromParent(true);
     WuiHelper::setPageId(kHallPageId);
     // The hall opens with this screen's card in the centre.
     Ptr<Scene> scene = pq::navigation().selectStrengthen(pq::SceneTag::SelectStrengthen);
@@ -956,8 +963,9 @@ void StrengthenFrame::onPurchase(TrateBuyItemsOk& reply) {
             openScreen(function_, hall::kMaterialsTab);
             return;
         }
-    } else if (Ptr<RechargeTipLayer> prompt = RechargeTipLayer::node()) {
-        if (parent()) parent()->addChild(prompt, kRechargeZOrder);
+    } else if (entryMode_ != kLayerEntry) {
+        if (Ptr<RechargeTipLayer> prompt = RechargeTipLayer::node())
+            if (parent()) parent()->addChild(prompt, kRechargeZOrder);
     }
     removeChildByTag(kShopDialogTag, true);
 }

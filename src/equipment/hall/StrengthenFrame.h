@@ -59,6 +59,12 @@ public:
     /// Which screen this frame is; set right after the scene is made.
     void setFunctionIndex(int index) { function_ = index; }
     int functionIndex() const { return function_; }
+    /// The frame opened as a scene of its own (0) or as a layer over another scene (1): as a
+    /// layer its close only removes it, its shop opens over the running scene and a failed
+    /// purchase adds no recharge prompt.
+    static constexpr int kSceneEntry = 0, kLayerEntry = 1;
+    void setEntryMode(int mode) { entryMode_ = mode; }
+    int entryMode() const { return entryMode_; }
     /// The tab to select when the layout is built (-1 the screen's default).
     void setRememberedTab(int tab) { rememberedTab_ = tab; }
     int currentTab() const { return tab_; }
