@@ -16,6 +16,7 @@ void registerMailHandlers(HandlerRegistry& registry);
 void registerInviteHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerProfileHandlers(HandlerRegistry& registry);
+void registerRebirthHandlers(HandlerRegistry& registry);
 void registerRecycleHandlers(HandlerRegistry& registry);
 void registerQualifyingHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
@@ -50,6 +51,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerProfileHandlers(registry);
     registerBagHandlers(registry);
     registerRecycleHandlers(registry);
+    registerRebirthHandlers(registry);
     registerRoomHandlers(registry);
     registerQualifyingHandlers(registry);
     registerLoadoutHandlers(registry);

@@ -6,6 +6,7 @@
 #include "equipment/hall/Scene_SelectStrengthen.h"
 #include "equipment/merge/Scene_Merge.h"
 #include "equipment/mosaic/Scene_Mosaic.h"
+#include "equipment/rebirth/CRebirthLayer.h"
 #include "equipment/recast/Scene_Recast.h"
 #include "equipment/star/Scene_UpStar.h"
 #include "equipment/strengthen/Scene_Strengthen.h"
@@ -16,6 +17,7 @@ namespace pq {
 void fillEquipmentScreens() {
     Navigation& nav = navigation();
     nav.selectStrengthen.fill([](int tag) { return Scene_SelectStrengthen::scene(tag); });
+    nav.rebirth.fill([]() -> eng::Ptr<eng::Node> { return CRebirthLayer::node(); });
     nav.strengthen.fill([](int tag) { return Scene_Strengthen::scene(tag); });
     // The shop that a hall screen opens builds that screen again when it closes.
     nav.shopForHall.fill([](int function) -> eng::Ptr<eng::Scene> {

@@ -38,7 +38,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "firstRecharge",
     "weibo",
     "giftCode",
-    "rebirth",
 };
 
 TEST(AllScreens, EveryEntryIsFilledButTheScreensNotBuiltYet) {

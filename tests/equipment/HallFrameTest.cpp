@@ -5,9 +5,12 @@
 
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
+#include "engine/Director.h"
 #include "engine/Scene.h"
+#include "equipment/hall/Scene_SelectStrengthen.h"
 #include "equipment/hall/StrengthenFrame.h"
 #include "protocol/strengthen/StrengthenMessages.h"
+#include "protocol/trate/TrateMessages.h"
 #include "ui/TouchableSprite.h"
 #include "widgets/RechargeTipLayer.h"
 
@@ -131,6 +134,37 @@ TEST_F(HallFrameTest, AnEmptySlotNamesAnOwnedMaterialAndOffersAMissingOne) {
     frames(1);
     EXPECT_NE(uitest::find<RechargeTipLayer>(scene.get()), nullptr);
     EXPECT_TRUE(sentPairs().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HallFrameTest, AFailedPurchaseOffersARechargeOnlyToAFrameOfItsOwnScene) {
+    for (int mode : {StrengthenFrame::kSceneEntry, StrengthenFrame::kLayerEntry}) {
+        SCOPED_TRACE(mode);
+        screen->setEntryMode(mode);
+        TrateBuyItemsOk refused;
+        refused.success = false;
+        deliver(std::move(refused));
+        EXPECT_EQ(uitest::find<RechargeTipLayer>(scene.get()) != nullptr,
+                  mode == StrengthenFrame::kSceneEntry);
+        while (RechargeTipLayer* prompt = uitest::find<RechargeTipLayer>(scene.get()))
+            prompt->removeFromParent(true);
+    }
+}
+
+TEST_F(HallFrameTest, OverAnotherSceneTheFrameAndTheHallCloseOnlyThemselves) {
+    screen->setEntryMode(StrengthenFrame::kLayerEntry);
+    screen->onReturnClick();
+    EXPECT_EQ(screen->parent(), nullptr);
+    eng::Ptr<Scene_SelectStrengthen> hall = Scene_SelectStrengthen::node();
+    hall->SetStrengIndex(Scene_SelectStrengthen::kLayerMode);
+    scene->addChild(hall);
+    frames(2);
+    hall->onCloseClick();
+    EXPECT_EQ(hall->parent(), nullptr);
+    EXPECT_EQ(eng::Director::instance().runningScene(), scene.get()) << "no scene change";
 }
 
 } // namespace

@@ -217,3 +217,20 @@ TEST_F(StrengthenScreenTest, ARefusalLeavesTheMaterialsInTheirSlotsAndTheButtonO
 }
 
 } // namespace
+
+namespace {
+
+TEST(StrengthenOverlay, ItEndsWithTheLostLevelNoticeOrTheNewSkillBoxAsTheResultSays) {
+    // Levels 6 and 10 give a weapon a skill; armour and other levels none.
+    for (auto [weapon, level, offers] :
+         {std::tuple{true, 6, true}, {true, 10, true}, {true, 7, false}, {false, 6, false}})
+        EXPECT_EQ(StrengthenSuccessLayer::offersSkill(weapon, level), offers) << level;
+    // A failure from above level 4 without a holy stone is the one that costs a level.
+    for (auto [success, holy, before, loses] : {std::tuple{false, false, 5, true},
+                                                {false, false, 4, false},
+                                                {false, true, 9, false},
+                                                {true, false, 9, false}})
+        EXPECT_EQ(StrengthenSuccessLayer::losesLevel(success, holy, before), loses) << before;
+}
+
+} // namespace

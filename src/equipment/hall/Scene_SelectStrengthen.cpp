@@ -300,6 +300,7 @@ void Scene_SelectStrengthen::onClickEnter(int index) {
 
 void Scene_SelectStrengthen::onCloseClick() {
     WMusic::shareMusic().PlaySound(kClickSound);
+    if (mode_ == kLayerMode) return removeFromParent(true);
     if (WKVT_GLOBAL.optionalTeach) WKVT_GLOBAL.optionalTeach->forgetDialog(kIslandHintSlot);
     pq::navigation().island.open(pq::SceneTag::Island);
 }

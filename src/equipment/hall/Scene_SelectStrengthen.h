@@ -42,6 +42,11 @@ public:
 
     /// The card in the centre when the hall opens (a function index; 1 by default).
     void setCurrentIndex(int index) { current_ = index; }
+    /// How the hall was opened: 2 as a scene of its own (the usual), 1 as a layer over another
+    /// scene, whose close only removes the hall.
+    static constexpr int kSceneMode = 2, kLayerMode = 1;
+    void SetStrengIndex(int mode) { mode_ = mode; }
+    int entryMode() const { return mode_; }
     int startIndex() const { return current_; }
 
     void onEnter() override;
@@ -65,6 +70,7 @@ private:
     eng::Ptr<eng::Node> makeCard(int index);
 
     int current_ = 1;
+    int mode_ = kSceneMode;
     bool built_ = false;
     eng::Ptr<CardCarousel> carousel_;
     TeachStepNodes guide_;

@@ -46,8 +46,8 @@ int StrengthenFrame::m_buyType = 0;
 namespace {
 
 constexpr Rect kGridArea{{440, 100}, {500, 420}};
-/// The grid's first line stands at the top of its area.
-constexpr float kGridDrop = 50;
+/// The distance between two cells of the grid, across and down.
+constexpr float kCellStep = 140;
 constexpr int kHintSlot = 2;
 // Feature-tutorial steps that the list ends, with the novice screen they finish.
 constexpr int kListStepA = 18, kListScreenA = 171, kListScreenDoneA = -200, kListStepDoneA = -150;
@@ -284,6 +284,7 @@ void StrengthenFrame::setIntroduceEnabled(bool enabled) {
 
 void StrengthenFrame::refreshItems() {
     if (grid_) grid_->removeFromParent(true);
+    pendingCells_.clear();
     grid_ = WuiScrollLayer::node();
     grid_->setPosition(Vec2(0, 0));
     grid_->setContentSize(kGridArea.size);
@@ -294,20 +295,31 @@ void StrengthenFrame::refreshItems() {
     addChild(grid_, 0);
     const std::vector<int> rows = hall::tabRows(list_, tab_);
     const int cells = hall::gridCellCount(static_cast<int>(rows.size()));
+    // The cells stand on one board that the grid scrolls, so that the cells out of sight can be
+    // left out of the drawing and filled only when they first come near.
+    const float height = static_cast<float>(cells / 3) * kCellStep;
+    gridContent_ = Node::create();
+    gridContent_->setPositionAtAnchor(true);
+    gridContent_->setAnchorPoint(Vec2(0, 0));
+    gridContent_->setContentSize(Size(kGridArea.size.width, height));
+    gridContent_->setPosition(Vec2(kGridArea.minX(), kGridArea.maxY() - height));
+    grid_->addChild(gridContent_);
     for (int i = 0; i < cells; ++i)
         addTouchableSprite(i,
                            i < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(i)] : -1);
     grid_->autoCalContentSize();
+    cullGrid();
 }
 
 void StrengthenFrame::addTouchableSprite(int index, int row) {
     Ptr<TouchableSprite> cell = TouchableSprite::TouchableSpriteWithFile(kCellPicture);
     if (!cell) return;
     const hall::CellPlace place = hall::cellPlace(index);
-    cell->setPosition(Vec2(kGridArea.minX() + place.x, kGridArea.minY() + place.y - kGridDrop));
-    cell->setClipRect(kGridArea);
+    const float height = gridContent_->contentSize().height;
+    cell->setPosition(
+        Vec2(place.x, height - kCellStep / 2 - static_cast<float>(index / 3) * kCellStep));
     cell->setTag(row);
-    grid_->addChild(cell);
+    gridContent_->addChild(cell);
     if (row < 0) {
         cell->setTapEnabled(false);
         return;
@@ -327,17 +339,43 @@ void StrengthenFrame::addTouchableSprite(int index, int row) {
             },
             nullptr);
     }
-    addTouchableSpriteItem(cell.get(), row, true);
-    if (hall::cellHidden(item, row, hiddenRows_)) {
-        setNodeChildrenIsVisible(cell.get(), false);
+    pendingCells_.push_back(cell.get());
+}
+
+void StrengthenFrame::fillCell(TouchableSprite* cell) {
+    const int row = cell->tag();
+    if (row < 0 || static_cast<size_t>(row) >= list_.rowCount()) return;
+    addTouchableSpriteItem(cell, row, true);
+    if (hall::cellHidden(list_.row(static_cast<size_t>(row)), row, hiddenRows_)) {
+        setNodeChildrenIsVisible(cell, false);
         cell->setTapEnabled(false);
     }
 }
 
+void StrengthenFrame::cullGrid() {
+    if (!gridContent_) return;
+    const Vec2 offset = gridContent_->position();
+    // Touches count only inside the grid's area, in the board's own coordinates.
+    const Rect clip{{kGridArea.minX() - offset.x, kGridArea.minY() - offset.y}, kGridArea.size};
+    const float low = kGridArea.minY() - kCellStep, high = kGridArea.maxY() + kCellStep;
+    for (const Ptr<Node>& child : gridContent_->children()) {
+        const float y = offset.y + child->position().y;
+        const bool near = y + kCellStep / 2 >= low && y - kCellStep / 2 <= high;
+        child->setVisible(near);
+        if (auto* cell = dynamic_cast<TouchableSprite*>(child.get())) cell->setClipRect(clip);
+    }
+    // Cells are filled once, the first time they come near.
+    std::erase_if(pendingCells_, [&](TouchableSprite* cell) {
+        if (!cell->isVisible()) return false;
+        fillCell(cell);
+        return true;
+    });
+}
+
 std::vector<TouchableSprite*> StrengthenFrame::gridCells() const {
     std::vector<TouchableSprite*> cells;
-    if (!grid_) return cells;
-    for (const Ptr<Node>& child : grid_->children())
+    if (!gridContent_) return cells;
+    for (const Ptr<Node>& child : gridContent_->children())
         if (auto* cell = dynamic_cast<TouchableSprite*>(child.get())) cells.push_back(cell);
     return cells;
 }
@@ -714,6 +752,12 @@ void StrengthenFrame::onChangeItemSheet(int tab) {
 void StrengthenFrame::onShopClick() {
     forgetHint();
     click();
+    // Over another scene the shop opens over it as well.
+    if (entryMode_ == kLayerEntry) {
+        if (Ptr<Node> shop = pq::navigation().shopPopup())
+            if (Scene* scene = Director::instance().runningScene()) scene->addChild(shop, 5);
+        return;
+    }
     // The shop's close builds this screen again.
     if (Ptr<Scene> shop = pq::navigation().shopForHall(function_))
         pq::navigation().changeScene(pq::SceneChange::Replace, shop.get());
@@ -727,6 +771,7 @@ void StrengthenFrame::onIntroduceClick() {
 void StrengthenFrame::onReturnClick() {
     forgetHint();
     click();
+    if (entryMode_ == kLayerEntry) return removeFromParent(true);
     WuiHelper::setPageId(kHallPageId);
     // The hall opens with this screen's card in the centre.
     Ptr<Scene> scene = pq::navigation().selectStrengthen(pq::SceneTag::SelectStrengthen);
@@ -758,6 +803,11 @@ void StrengthenFrame::expiredRenewalsAnswer(int code) {
     const Size win = Director::instance().winSize();
     dialog->setAnchorPoint(Vec2(0.5f, 0.5f));
     dialog->setPosition(Vec2(win.width / 2, win.height / 2));
+    // Closed unbought, the renewal is no longer pending: the next purchase is no renewal.
+    pq::WeakLifeline weak = lifeline();
+    dialog->setCloseCallback([this, weak](UI_PushSceneFrame*) {
+        if (pq::alive(weak)) renewalPending_ = false;
+    });
     removeChildByTag(kShopDialogTag, true);
     addChild(dialog, kRechargeZOrder, kShopDialogTag);
     renewalPending_ = true;
@@ -913,8 +963,9 @@ void StrengthenFrame::onPurchase(TrateBuyItemsOk& reply) {
             openScreen(function_, hall::kMaterialsTab);
             return;
         }
-    } else if (Ptr<RechargeTipLayer> prompt = RechargeTipLayer::node()) {
-        if (parent()) parent()->addChild(prompt, kRechargeZOrder);
+    } else if (entryMode_ != kLayerEntry) {
+        if (Ptr<RechargeTipLayer> prompt = RechargeTipLayer::node())
+            if (parent()) parent()->addChild(prompt, kRechargeZOrder);
     }
     removeChildByTag(kShopDialogTag, true);
 }
@@ -946,6 +997,7 @@ void StrengthenFrame::update(float dt) {
         refreshPending_ = false;
         refreshItems();
     }
+    cullGrid();
     if (money_) money_->ResetData();
 }
 

@@ -59,6 +59,12 @@ public:
     /// Which screen this frame is; set right after the scene is made.
     void setFunctionIndex(int index) { function_ = index; }
     int functionIndex() const { return function_; }
+    /// The frame opened as a scene of its own (0) or as a layer over another scene (1): as a
+    /// layer its close only removes it, its shop opens over the running scene and a failed
+    /// purchase adds no recharge prompt.
+    static constexpr int kSceneEntry = 0, kLayerEntry = 1;
+    void setEntryMode(int mode) { entryMode_ = mode; }
+    int entryMode() const { return entryMode_; }
     /// The tab to select when the layout is built (-1 the screen's default).
     void setRememberedTab(int tab) { rememberedTab_ = tab; }
     int currentTab() const { return tab_; }
@@ -176,6 +182,8 @@ public:
                        eng::Vec2 flashAt = {});
     std::string describe() const override { return "StrengthenFrame"; }
 
+    /// Takes a new item list as its reply does (81/2).
+    void receiveItemList(StrengthenGetItemListOk& list) { onList(list); }
     /// A grid cell was tapped (the cell's tap function).
     void onItemClick(TouchableSprite* cell);
     /// A material slot was tapped (the tap function of every material slot).
@@ -209,6 +217,11 @@ private:
     void emptySlots();
     void finishListSteps();
     void addTouchableSprite(int index, int row);
+    /// Puts a cell's item in (the first time the cell comes near the grid's area).
+    void fillCell(TouchableSprite* cell);
+    /// Shows the cells near the grid's area only, fills those that come near the first time and
+    /// keeps their touch area on the grid's.
+    void cullGrid();
     void addStarDecoration(TouchableSprite* cell, const pq::StrengthenItemRow& row);
     bool onFunctionTab() const { return tab_ == pq::hall::kMaterialsTab; }
 
@@ -231,6 +244,8 @@ private:
     TouchableSprite* purificationSlot_ = nullptr;
     std::vector<eng::Ptr<TouchableSprite>> slots_;
     eng::Ptr<WuiScrollLayer> grid_;
+    eng::Ptr<eng::Node> gridContent_;
+    std::vector<TouchableSprite*> pendingCells_;
     eng::Ptr<RadioGroupMenu> tabs_;
     eng::Ptr<PlayerMoney> money_;
     eng::Ptr<eng::MenuItemSprite> introduce_;

@@ -5,6 +5,7 @@
 #include "core/CJson.h"
 #include "core/ClientTexts.h"
 #include "core/Navigation.h"
+#include "core/ResourceName.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -586,7 +587,11 @@ void Scene_Strengthen::processStrengthenOk(const StrengthenMergeOk& result) {
         overlay->setItemPosition(kEquipmentSlotAt);
         overlay->setHolyStone(pending.holy);
         overlay->setPreviousLevel(level);
-        overlay->setItemFilePath("gameResources/" + item.icon);
+        // A server-named picture that could leave the resources shows the empty slot's look.
+        overlay->setItemFilePath(pq::isContainedName(item.icon) &&
+                                         item.icon.find('\0') == std::string::npos
+                                     ? "gameResources/" + item.icon
+                                     : std::string("gameResources/ui/strengthen/equipage_bg.png"));
         overlay->setMissingTimeScale(0.5f);
         pq::WeakLifeline weak = lifeline();
         overlay->setSkillAnswer([this](int code) { viewWeaponSkill(code); }, weak);
