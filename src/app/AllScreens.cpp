@@ -4,6 +4,7 @@
 #include "app/BarScreens.h"
 #include "app/BattleScreens.h"
 #include "app/ChatScreens.h"
+#include "app/CommunityScreens.h"
 #include "app/EconomyWidgets.h"
 #include "app/FriendScreens.h"
 #include "app/GuideServices.h"
@@ -22,6 +23,7 @@ void fillAllScreens() {
     fillAccountScreens();
     fillChatScreens();
     fillFriendScreens();
+    fillCommunityScreens();
     fillBarScreens();
     fillRoomScreens();
     fillPlayerScreens();
