@@ -125,7 +125,7 @@ TEST_F(LocalServerCommunity, ApplyApproveAndTheRankTableAreEnforced) {
     // trusted: the president's own is used).
     auto approve = std::make_unique<CommunityApproveMember>();
     approve->communityId = 7;
-    approve->roleIds = {ids[1]};
+    approve->roleIds = {waiting->roleIds[0], ids[1]};
     approve->approve = true;
     ASSERT_NE(ask<CommunityApproveMemberOk>(0, std::move(approve)), nullptr);
     EXPECT_EQ(positionOf(0, ids[1]), pq::community::Member);
@@ -207,7 +207,13 @@ TEST_F(LocalServerCommunity, SkillsArePaidInEachCurrencyWithTheAttributePushFirs
               300 - pq::community::skillPrice(1, pq::community::PayWay::Contribution));
     // A running skill, a tier above the level, no way chosen and too little contribution are
     // refused.
-    for (auto [id, way] : {std::pair{1, 1}, {7, 1}, {4, 0}, {5, 3}}) {
+    for (int32_t id : {4, 5}) {
+        auto buy = std::make_unique<CommunityBuySkill>();
+        buy->skillId = id;
+        buy->payType = 3;
+        EXPECT_FALSE(send(0, std::move(buy), 66)->isError()) << id;
+    }
+    for (auto [id, way] : {std::pair{1, 1}, {7, 1}, {6, 0}, {6, 3}}) {
         auto buy = std::make_unique<CommunityBuySkill>();
         buy->skillId = id;
         buy->payType = way;

@@ -972,6 +972,15 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
          d.type(unquote(a.rest));
          return true;
      }},
+    {"erase", "a count of characters",
+     [](ScriptDriver& d, Args& a) {
+         int n;
+         if (!a.read(n) || n < 0) return d.bad(a);
+         for (int i = 0; i < n; ++i)
+             eng::Director::instance().queueDeleteBackward();
+         d.frame();
+         return true;
+     }},
     {"frames", "a count",
      [](ScriptDriver& d, Args& a) {
          int n;

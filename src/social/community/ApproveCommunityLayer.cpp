@@ -1,5 +1,6 @@
 #include "social/community/ApproveCommunityLayer.h"
 
+#include "base/Log.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -99,9 +100,9 @@ void ApproveCommunityLayer::initial() {
     Ptr<MenuItemSprite> refresh = triButton("gameResources/ui/community/reflesh_",
                                             press(&ApproveCommunityLayer::onRefreshClick));
     if (refresh) {
-        Ptr<Menu> menu = addMenu(this, {refresh.get()}, Vec2(570, 100), 1);
+        addMenu(this, {refresh.get()}, Vec2(570, 100), 1);
         refresh->setAnchorPoint(Vec2(1, 1));
-        refresh->setPosition(Vec2(0, refresh->contentSize().height / 2));
+        refresh->setPosition(Vec2(0, 0));
     }
     Ptr<MenuItemToggle> all =
         initCheckBox(false, press(&ApproveCommunityLayer::onAllSecletChanged), AllBox);

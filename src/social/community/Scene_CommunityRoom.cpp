@@ -1,5 +1,6 @@
 #include "social/community/Scene_CommunityRoom.h"
 
+#include "base/Log.h"
 #include "core/Navigation.h"
 #include "core/SceneTag.h"
 #include "core/WNotifyManager.h"

@@ -28,7 +28,7 @@ constexpr const char* kRating = "gameResources/ui/community_skill/number_rating.
 constexpr const char* kTime = "gameResources/ui/community_skill/number_time.png";
 
 Ptr<Label> figure(Node* parent, const std::string& value, Vec2 at, Vec2 anchor, int tag,
-                  Color3B colour = kWhite) {
+                  Color3B colour = kRowColour) {
     Ptr<Label> label = Label::create(value, "Helvetica", 24);
     label->setAnchorPoint(anchor);
     label->setPosition(at);
