@@ -226,7 +226,9 @@ CommunityEnterCommunityOk enterReply(json& community, const json& member) {
     return reply;
 }
 
-CommunityGetCommunityInfoOk infoReply(json& state, json& community, const json* viewer) {
+CommunityGetCommunityInfoOk infoReply(json& state, json& community, const json* viewer,
+                                      const std::string& language) {
+    const bool zh = language.rfind("zh", 0) == 0;
     CommunityGetCommunityInfoOk info;
     info.communityId = intAt(community, "id");
     info.name = textAt(community, "name");
@@ -247,18 +249,18 @@ CommunityGetCommunityInfoOk infoReply(json& state, json& community, const json* 
                 applied = true;
     info.canApply = viewer && intAt(*viewer, "communityId") == 0 && !applied &&
                     memberCount(community) < placesOf(community);
-    info.warNames.push_back("Wars won");
+    info.warNames.push_back(zh ? "胜场" : "Wars won");
     info.warTexts.push_back(std::to_string(intAt(community, "wins")));
     if (json* enemy = communityOf(state, intAt(community, "enemy"))) {
-        info.warNames.push_back("Enemy");
+        info.warNames.push_back(zh ? "敌对公会" : "Enemy");
         info.warTexts.push_back(textAt(*enemy, "name"));
     }
     return info;
 }
 
 std::string onlineText(bool online, const std::string& language) {
-    const bool chinese = language.rfind("zh", 0) == 0;
-    return online ? (chinese ? "在线" : "Online") : (chinese ? "离线" : "Offline");
+    const bool zh = language.rfind("zh", 0) == 0;
+    return online ? (zh ? "在线" : "Online") : (zh ? "离线" : "Offline");
 }
 
 CommunitySendCommunityMemberList memberPage(Session& session, json& state, json& community,
@@ -297,20 +299,29 @@ struct SkillRow {
     std::string icon, name, description;
 };
 
-SkillRow skillRow(int index) {
-    static const char* kNames[6] = {"Iron Hull",    "Sharp Eye",   "Tail Wind",
-                                    "Deep Pockets", "Quick Hands", "Sea Luck"};
-    static const char* kAbout[6] = {"Your hull takes less damage in battle.",
-                                    "Your shots land closer to the mark.",
-                                    "The wind pushes your shots a little less.",
-                                    "You bring home more gold from battles.",
-                                    "Your turns come round a little sooner.",
-                                    "Better rewards from the cards after a battle."};
+bool chinese(const std::string& language) {
+    return language.rfind("zh", 0) == 0;
+}
+
+/// The skill of entry `index` (tiers of six), in the player's language.
+SkillRow skillRow(int index, const std::string& language) {
+    static const char* kNames[2][6] = {
+        {"Iron Hull", "Sharp Eye", "Tail Wind", "Deep Pockets", "Quick Hands", "Sea Luck"},
+        {"铁甲", "鹰眼", "顺风", "满载而归", "快手", "海运"}};
+    static const char* kAbout[2][6] = {
+        {"Your hull takes less damage in battle.", "Your shots land closer to the mark.",
+         "The wind pushes your shots a little less.", "You bring home more gold from battles.",
+         "Your turns come round a little sooner.", "Better rewards from the cards after a battle."},
+        {"战斗中受到的伤害减少。", "炮弹落点更接近目标。", "风对炮弹的影响减小。",
+         "战斗获得更多金币。", "更快轮到你的回合。", "战后翻牌奖励更好。"}};
+    const int zh = chinese(language) ? 1 : 0;
     const int tier = index / 6 + 1, place = index % 6;
     char icon[64];
     std::snprintf(icon, sizeof icon, "community_skill/skill_%d_1.png", place + 1);
-    return {icon, std::string(kNames[place]) + " " + std::to_string(tier),
-            std::string(kAbout[place]) + " Tier " + std::to_string(tier) + ", for 30 minutes."};
+    const std::string tierText = zh ? "第" + std::to_string(tier) + "级，持续30分钟。"
+                                    : " Tier " + std::to_string(tier) + ", for 30 minutes.";
+    return {icon, std::string(kNames[zh][place]) + " " + std::to_string(tier),
+            std::string(kAbout[zh][place]) + tierText};
 }
 
 int64_t skillEnds(json& community, int index) {
@@ -403,7 +414,8 @@ void registerCommunityHandlers(HandlerRegistry& registry) {
         std::optional<CommunityGetCommunityInfoOk> reply;
         session.store().update([&](json& state) {
             if (json* community = communityOf(state, id))
-                reply = infoReply(state, *community, actorNamed(state, session.actorName()));
+                reply = infoReply(state, *community, actorNamed(state, session.actorName()),
+                                  session.language());
             return false;
         });
         if (reply) return session.reply(*reply);
@@ -799,7 +811,7 @@ void registerCommunityHandlers(HandlerRegistry& registry) {
         CommunityGetSkillOk reply;
         const std::string problem = withOwn(session, [&](Own& own) {
             for (int i = 0; i < kSkillCount; ++i) {
-                const SkillRow row = skillRow(i);
+                const SkillRow row = skillRow(i, session.language());
                 reply.skillIds.push_back(i + 1);
                 reply.icons.push_back(row.icon);
                 reply.texts.push_back(row.name);
@@ -817,7 +829,7 @@ void registerCommunityHandlers(HandlerRegistry& registry) {
     registry.on<CommunityGetSkillInfo>([](Session& session, CommunityGetSkillInfo& request) {
         const int index = skillIndex(request.skillId);
         if (index < 0) return session.refuse(request, ErrorCode::NotFound, "No such skill.");
-        const SkillRow row = skillRow(index);
+        const SkillRow row = skillRow(index, session.language());
         const int32_t tier = rules::skillTier(static_cast<size_t>(index));
         CommunityGetSkillInfoOk reply;
         reply.description = row.description;
@@ -891,7 +903,7 @@ void registerCommunityHandlers(HandlerRegistry& registry) {
             for (int i = 0; i < kSkillCount; ++i) {
                 const int32_t left = secondsLeft(own.community, i);
                 if (left <= 0) continue;
-                const SkillRow row = skillRow(i);
+                const SkillRow row = skillRow(i, session.language());
                 reply.skillIds.push_back(i + 1);
                 reply.icons.push_back(row.icon);
                 reply.texts.push_back(row.name);

@@ -137,9 +137,15 @@ void Scene_CommunityMemberList::build() {
 
     if (pq::uiHooks().systemBar)
         if (Ptr<Node> bar = pq::uiHooks().systemBar()) addChild(bar, 0);
-    CommunityHelper::addReturnBtn(this, [](MenuItem*) {
+    CommunityHelper::addReturnBtn(this, [this, weak](MenuItem*) {
+        if (!pq::alive(weak)) return;
         playButtonSound();
-        pq::navigation().communityRoom.open(pq::SceneTag::CommunityRoom);
+        // Pushed over the president functions to choose a successor, the list leaves the room
+        // as the only scene, so that the stack does not grow with every visit.
+        if (choosePresident_)
+            pq::navigation().communityRoom.reset(pq::SceneTag::CommunityRoom);
+        else
+            pq::navigation().communityRoom.open(pq::SceneTag::CommunityRoom);
     });
 }
 
