@@ -243,6 +243,7 @@ void CreateCommunityLayer::initial() {
     input_->setBackGround("gameResources/ui/community/community_name_input_bg.png", TextAlign::Left,
                           pt ? 10 : 32, false);
     input_->setMaxCount(pt ? 16 : 8);
+    input_->setTextColor(kRowColour);
     input_->setPlaceholder(text("E_COMMUNITY_INPUTNAME"));
     input_->setMoveNode(this);
     input_->setPosition(Vec2(size.width / 2 - 40, 174));

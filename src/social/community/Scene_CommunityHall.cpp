@@ -147,6 +147,8 @@ void Scene_CommunityHall::build() {
                            false);
     search_->setPlaceholder(text("E_COMMUNITY_INPUTID"));
     search_->setMaxCount(kSearchCharacters);
+    // Light on the dark search field.
+    search_->setColorSpaceHolder(Color3B{200, 200, 200});
     search_->setMoveNode(this);
     search_->setPosition(Vec2(680, 564));
     addChild(search_, 0, kSearchInputTag);

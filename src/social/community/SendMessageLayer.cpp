@@ -55,6 +55,7 @@ void SendMessageLayer::initial() {
     input_ = Input::create(12);
     input_->setBackGround(kInputBack, TextAlign::Left, 36, true);
     input_->setMaxCount(kInputCharacters);
+    input_->setTextColor(kRowColour);
     input_->setString(text);
     input_->setPlaceholder(pq::community::text(look.placeholder));
     input_->setMoveNode(this);

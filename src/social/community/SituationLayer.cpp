@@ -182,6 +182,7 @@ void SetEnemyCommunityLayer::initial() {
                           32, false);
     input_->setPlaceholder(text("E_INPUT_ENEMY_COMMUNITY"));
     input_->setMaxCount(kInputCharacters);
+    input_->setTextColor(kRowColour);
     input_->setMoveNode(this);
     input_->setPosition(Vec2(size.width / 2 - 130, 175));
     if (enemyId_ > 0) input_->setString(std::to_string(enemyId_));
