@@ -17,8 +17,11 @@
 #include "social/community/Scene_CommunityMemberList.h"
 #include "social/community/Scene_CommunityRoom.h"
 #include "social/community/SendMessageLayer.h"
+#include "social/community/UseSkillLayer.h"
 #include "ui/Input.h"
+#include "ui/TouchableSprite.h"
 #include "ui/WuiPopMenu.h"
+#include "ui/WuiScrollLayer.h"
 #include "ui/WuiScrollMenu.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +268,61 @@ TEST_F(CommunityScreensTest, TheHallKeepsTheOwnIdFromThePrestigeListOnly) {
     EXPECT_TRUE(
         framesUntil([&] { return hall->childByTag(Scene_CommunityHall::kInfoTag) == nullptr; }));
     EXPECT_EQ(queued(), 0u);
+}
+
+TEST_F(CommunityScreensTest, TheSkillStripShowsTheRunningSkillsAndOneBubble) {
+    Ptr<BattleUseSkillLayer> strip = BattleUseSkillLayer::node();
+    strip->setPositionStyle(1);
+    scene->addChild(strip);
+    frames(1);
+    ASSERT_EQ(sentOf<CommunityGetUsedSkill>(53).size(), 1u);
+    CommunityGetUsedSkillOk running;
+    running.skillIds = {1, 2};
+    running.icons = {"community_skill/skill_1_1.png", "community_skill/skill_2_1.png"};
+    running.texts = {"Iron Hull 1", "Sharp Eye 1"};
+    running.secondsLeft = {125, 60};
+    running.descriptions = {"Less damage.", "Closer shots."};
+    serve({running.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return strip->running().skillIds.size() == 2; }));
+    auto* first = dynamic_cast<TouchableSprite*>(strip->strip()->childByTag(0));
+    auto* second = dynamic_cast<TouchableSprite*>(strip->strip()->childByTag(1));
+    ASSERT_TRUE(first && second);
+    strip->onItemClickCallback(first);
+    strip->onItemClickCallback(second);
+    int bubbles = 0;
+    for (const auto& child : strip->children())
+        if (child->tag() == BattleUseSkillLayer::kBubbleTag) ++bubbles;
+    EXPECT_EQ(bubbles, 1);
+    strip->onTouchBeginCallback();
+    EXPECT_EQ(strip->childByTag(BattleUseSkillLayer::kBubbleTag), nullptr);
+
+    // A list without a running skill takes the strip away.
+    serve({CommunityGetUsedSkillOk().peerDataToBytes()});
+    EXPECT_TRUE(framesUntil([&] { return strip->parent() == nullptr; }));
+}
+
+TEST_F(CommunityScreensTest, TheUseBoxUsesItsSkillAndAsksForTheSkillsAgain) {
+    Ptr<UseSkillLayer> use = UseSkillLayer::node();
+    use->setSkillId(4);
+    scene->addChild(use);
+    frames(1);
+    const auto asked = sentOf<CommunityGetSkillInfo>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].skillId, 4);
+    CommunityGetSkillInfoOk info;
+    info.description = "More gold from battles.";
+    serve({info.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return use->description()->string() == info.description; }));
+    use->onUseSkillClick();
+    const auto used = sentOf<CommunityUseSkill>();
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0].skillId, 4);
+    CommunityUseSkillOk done;
+    done.main = 32;
+    done.sub = 52;
+    serve({done.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return use->parent() == nullptr; }));
+    EXPECT_EQ(sentOf<CommunityGetSkill>().size(), 1u);
 }
 
 } // namespace
