@@ -33,6 +33,33 @@ void checkActorValues(const json& values, const GameData& data, const std::strin
             throw std::runtime_error(where + ": an item that the catalogue lacks");
 }
 
+/// The seed's communities, keyed by id, with their members put into them, and the bot recruits
+/// who apply to every new community.
+void seedCommunities(json& state, const json& seed) {
+    for (const auto& community : seed.value("communities", json::array())) {
+        const int32_t id = community.at("id").get<int32_t>();
+        if (id <= 0 || state["communities"].contains(std::to_string(id)))
+            throw std::runtime_error("community " + std::to_string(id) + " is not allowed");
+        json stored = community;
+        stored["members"] = json::array();
+        for (const auto& member : community.value("members", json::array())) {
+            const std::string name = member.at("name").get<std::string>();
+            if (!state["actors"].contains(name))
+                throw std::runtime_error("community member \"" + name + "\" is no actor");
+            state["actors"][name]["communityId"] = id;
+            state["actors"][name]["communityName"] = community.at("name");
+            stored["members"].push_back({{"name", name},
+                                         {"position", member.value("position", 4)},
+                                         {"contribution", member.value("contribution", 300)}});
+        }
+        state["communities"][std::to_string(id)] = stored;
+    }
+    for (const auto& name : seed.value("guildRecruits", json::array()))
+        if (!name.is_string() || !state["actors"].contains(name.get<std::string>()))
+            throw std::runtime_error("a guild recruit that is no actor");
+    if (seed.contains("guildRecruits")) state["guildRecruits"] = seed["guildRecruits"];
+}
+
 } // namespace
 
 std::optional<json> stateFromSeed(const json& seed, const GameData& data, std::string& error) {
@@ -41,7 +68,8 @@ std::optional<json> stateFromSeed(const json& seed, const GameData& data, std::s
     try {
         if (!seed.is_object()) throw std::runtime_error("the seed must be an object");
         for (const auto& [key, value] : seed.items())
-            if (key != "accounts" && key != "newActor" && key != "island" && key != "battle")
+            if (key != "accounts" && key != "newActor" && key != "island" && key != "battle" &&
+                key != "communities" && key != "guildRecruits")
                 throw std::runtime_error("unknown seed part \"" + key + "\"");
         if (seed.contains("newActor")) {
             checkActorValues(seed["newActor"], data, "newActor");
@@ -81,6 +109,7 @@ std::optional<json> stateFromSeed(const json& seed, const GameData& data, std::s
                                        {"guest", account.value("guest", false)},
                                        {"actors", actorNames}};
         }
+        seedCommunities(state, seed);
     } catch (const std::exception& e) {
         error = e.what();
         return std::nullopt;

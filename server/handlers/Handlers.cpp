@@ -9,6 +9,7 @@ void registerBossBattleHandlers(HandlerRegistry& registry);
 void registerBulletinHandlers(HandlerRegistry& registry);
 void registerChallengeHandlers(HandlerRegistry& registry);
 void registerChatHandlers(HandlerRegistry& registry);
+void registerCommunityHandlers(HandlerRegistry& registry);
 void registerErrorHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
 void registerLoadoutHandlers(HandlerRegistry& registry);
@@ -42,6 +43,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerBulletinHandlers(registry);
     registerChallengeHandlers(registry);
     registerChatHandlers(registry);
+    registerCommunityHandlers(registry);
     registerErrorHandlers(registry);
     registerFriendHandlers(registry);
     registerMailHandlers(registry);

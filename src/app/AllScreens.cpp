@@ -4,6 +4,7 @@
 #include "app/BarScreens.h"
 #include "app/BattleScreens.h"
 #include "app/ChatScreens.h"
+#include "app/CommunityScreens.h"
 #include "app/EconomyWidgets.h"
 #include "app/EquipmentScreens.h"
 #include "app/FriendScreens.h"
@@ -25,6 +26,7 @@ void fillAllScreens() {
     fillChatScreens();
     fillFriendScreens();
     fillMailScreens();
+    fillCommunityScreens();
     fillBarScreens();
     fillRoomScreens();
     fillPlayerScreens();

@@ -184,7 +184,7 @@ TEST_F(DriveTest, ALineThatDoesNotFitItsCommandIsRefusedWithTheCommandsShape) {
         {"directory latest\n", "directory needs stop, start or latest VERSION"},
         {"pack newer\n", "pack needs newer, broken, cut or rate and a byte count"},
         {"pack shrink 10\n", "pack needs newer"},
-        {"tap-until-node 1 2 \"\"\n", "tap-until-node needs X Y NAME"},
+        {"tap-until-node 1 2 \"\"\n", "tap-until-node needs X Y [X Y ...] NAME"},
         {"setting language\n", "setting needs KEY VALUE"},
         {"monkey 5\n", "monkey needs SEED FRAMES [LOG]"},
         {"ai-hero bosses\n", "ai-hero takes only \"monsters\""},

@@ -972,6 +972,15 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
          d.type(unquote(a.rest));
          return true;
      }},
+    {"erase", "a count of characters",
+     [](ScriptDriver& d, Args& a) {
+         int n;
+         if (!a.read(n) || n < 0) return d.bad(a);
+         for (int i = 0; i < n; ++i)
+             eng::Director::instance().queueDeleteBackward();
+         d.frame();
+         return true;
+     }},
     {"frames", "a count",
      [](ScriptDriver& d, Args& a) {
          int n;
@@ -1056,14 +1065,25 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
      [](ScriptDriver& d, Args& a) {
          float x, y;
          int tag;
-         return a.read(x, y, tag) ? d.tapUntil(x, y, tag, "") : d.bad(a);
+         return a.read(x, y, tag) ? d.tapUntil({{x, y}}, tag, "") : d.bad(a);
      }},
-    {"tap-until-node", "X Y NAME",
+    {"tap-until-node", "X Y [X Y ...] NAME",
      [](ScriptDriver& d, Args& a) {
          float x, y;
          if (!a.read(x, y)) return d.bad(a);
-         const std::string name = unquote(a.remainder());
-         return name.empty() ? d.bad(a) : d.tapUntil(x, y, 0, name);
+         // More points may follow the first: they are tapped in turn (a screen and back).
+         std::vector<eng::Vec2> points{{x, y}};
+         std::string rest = a.remainder();
+         for (;;) {
+             std::istringstream more(rest);
+             float mx, my;
+             std::string left;
+             if (!(more >> mx >> my) || !std::getline(more >> std::ws, left)) break;
+             points.emplace_back(mx, my);
+             rest = left;
+         }
+         const std::string name = unquote(rest);
+         return name.empty() ? d.bad(a) : d.tapUntil(points, 0, name);
      }},
     {"lag", "SEED PERCENT MS (a percent of 0 to 100)",
      [](ScriptDriver& d, Args& a) {
@@ -1229,17 +1249,20 @@ void ScriptDriver::type(const std::string& text) {
     frame();
 }
 
-bool ScriptDriver::tapUntil(float x, float y, int tag, const std::string& name) {
+bool ScriptDriver::tapUntil(const std::vector<eng::Vec2>& points, int tag,
+                            const std::string& name) {
     const bool scene = name.empty();
     eng::Director& d = eng::Director::instance();
     int sinceTap = kTapInterval;
+    size_t next = 0;
     auto arrived = [&] {
         if (scene ? d.runningScene() && d.runningScene()->tag() == tag
                   : findNode(d.runningScene(), name) != nullptr)
             return true;
         if (++sinceTap >= kTapInterval) {
             sinceTap = 0;
-            tap(x, y);
+            tap(points[next].x, points[next].y);
+            next = (next + 1) % points.size();
         }
         return false;
     };

@@ -93,6 +93,7 @@
 /// dispatcher; frames are rasterised only for shots. The run fails on an unknown command, a
 /// wait that times out, and, at the end, when any picture, animation or text was missing.
 #include "base/Random.h"
+#include "engine/Geometry.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -178,7 +179,7 @@ private:
     void type(const std::string& text);
     /// Taps (x, y) once a second until the running scene is `tag` (`tap-until-scene`) or, when
     /// `name` is given, until a visible node describes itself as `name`.
-    bool tapUntil(float x, float y, int tag, const std::string& name);
+    bool tapUntil(const std::vector<eng::Vec2>& points, int tag, const std::string& name);
     bool waitRound(int round);
     bool waitGameOver();
     /// Waits for the own turn, or with `own` false for another fighter's.

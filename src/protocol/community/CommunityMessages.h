@@ -215,7 +215,7 @@ struct CommunityApplyJoinCommunity : Message<CommunityApplyJoinCommunity, Family
     void fields(auto& io) { io(communityId); }
 };
 
-/// The application is sent; not in the factory.
+/// The application is sent.
 struct CommunityApplyJoinCommunityOk
     : Message<CommunityApplyJoinCommunityOk, Family::Community, 31> {};
 
@@ -442,15 +442,15 @@ struct pq::FamilyMessages<Family::Community> {
         CommunityModifyDeclaration, CommunityModifyDeclarationOk, CommunityModifyNotice,
         CommunityModifyNoticeOk, CommunityChangePresident, CommunityChangePresidentOk,
         CommunityExitCommunity, CommunityExitCommunityOk, CommunityDismissCommunity,
-        CommunityDismissCommunityOk, CommunityCreateCommunityOk, CommunityChangePosition,
-        CommunityChangePositionOk, pq::At<CommunityExitCommunityOk, 36>, CommunitySendGroupMail,
-        CommunitySendGroupMailOk, CommunityCheckRight, CommunityCheckRightFailed,
-        CommunityCheckRightOk, CommunityRename, pq::At<CommunityRenameOk, 44>, CommunityUpgrade,
-        CommunityUpgradeOk, CommunityGetSkill, CommunityGetSkillOk, CommunityGetSkillInfo,
-        CommunityGetSkillInfoOk, CommunityUseSkill, pq::At<CommunityUseSkillOk, 52>,
-        CommunityGetUsedSkill, CommunityGetUsedSkillOk, CommunityGetCommunityList,
-        CommunityGetCommunityMemberList, CommunityFiredMember, CommunityGetSituationList,
-        CommunitySendSituationList, CommunityGetSituation, CommunitySendSituation,
-        CommunitySetEnemyCommunity, CommunitySetEnemyCommunityOk, CommunityBuySkill,
-        pq::At<CommunityBuySkillOk, 66>>;
+        CommunityDismissCommunityOk, CommunityApplyJoinCommunityOk, CommunityCreateCommunityOk,
+        CommunityChangePosition, CommunityChangePositionOk, pq::At<CommunityExitCommunityOk, 36>,
+        CommunitySendGroupMail, CommunitySendGroupMailOk, CommunityCheckRight,
+        CommunityCheckRightFailed, CommunityCheckRightOk, CommunityRename,
+        pq::At<CommunityRenameOk, 44>, CommunityUpgrade, CommunityUpgradeOk, CommunityGetSkill,
+        CommunityGetSkillOk, CommunityGetSkillInfo, CommunityGetSkillInfoOk, CommunityUseSkill,
+        pq::At<CommunityUseSkillOk, 52>, CommunityGetUsedSkill, CommunityGetUsedSkillOk,
+        CommunityGetCommunityList, CommunityGetCommunityMemberList, CommunityFiredMember,
+        CommunityGetSituationList, CommunitySendSituationList, CommunityGetSituation,
+        CommunitySendSituation, CommunitySetEnemyCommunity, CommunitySetEnemyCommunityOk,
+        CommunityBuySkill, pq::At<CommunityBuySkillOk, 66>>;
 };

@@ -55,6 +55,8 @@ std::string localized(const char* name) {
 
 Ptr<Label> headerLabel(Node* node, const std::string& text, Vec2 at) {
     Ptr<Label> label = Label::create(text, "Helvetica", 28);
+    // Dark, so that the header reads over the light sky of the background.
+    label->setColor(CommunityHelper::kNoticeColour);
     label->setAnchorPoint(Vec2(0, 0));
     label->setPosition(at);
     node->addChild(label);

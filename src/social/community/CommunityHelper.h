@@ -7,6 +7,7 @@
 /// exactly as they are.
 #include "engine/Menu.h"
 #include "engine/Ref.h"
+#include "protocol/community/CommunityRules.h"
 
 #include <array>
 #include <cstdint>
@@ -17,16 +18,6 @@ class Layer_Frame;
 struct CommunityEnterCommunityOk;
 
 namespace pq::community {
-
-/// A member's position; a lower code is a higher rank.
-enum Position : int32_t {
-    President = 0,
-    VicePresident = 1,
-    Elder = 2,
-    Elite = 3,
-    Member = 4,
-};
-inline constexpr int kPositionCount = 5;
 
 /// The client-text key of a position's name; null for any other value.
 const char* positionKey(int32_t position);
