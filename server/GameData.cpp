@@ -1,6 +1,7 @@
 #include "server/GameData.h"
 
 #include "server/BagData.h"
+#include "server/PetState.h"
 #include "server/BossMaps.h"
 #include "server/RankedSeason.h"
 
@@ -461,6 +462,7 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         data.bossMaps = std::make_shared<const std::vector<BossMapData>>(
             bossMapsOf(readJson(dir / "bosses.json"), data));
         data.bag = std::make_shared<const BagData>(bagDataOf(readJson(dir / "bag.json"), data));
+        data.pets = std::make_shared<const PetData>(petDataOf(readJson(dir / "pets.json")));
         data.ranked =
             std::make_shared<const RankedSeasonData>(rankedSeasonOf(readJson(dir / "ranked.json")));
         data.newActor = readJson(dir / "start.json");

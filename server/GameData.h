@@ -259,6 +259,7 @@ LocalizedText localizedTextOf(const nlohmann::json& value, const char* name, con
 Reward rewardFrom(const nlohmann::json& entry);
 
 struct BagData;
+struct PetData;
 struct BossMapData;
 struct RankedSeasonData;
 
@@ -305,6 +306,8 @@ public:
     std::shared_ptr<const std::vector<BossMapData>> bossMaps;
     /// Gift contents, sell prices and the bag's page size.
     std::shared_ptr<const BagData> bag;
+    /// The callable pets and the rules of the pet screens (server/PetState.h).
+    std::shared_ptr<const PetData> pets;
     /// The ranked season (server/RankedSeason.h).
     std::shared_ptr<const RankedSeasonData> ranked;
 

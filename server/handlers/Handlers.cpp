@@ -13,6 +13,7 @@ void registerErrorHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
 void registerLoadoutHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
+void registerPetHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerProfileHandlers(HandlerRegistry& registry);
 void registerRecycleHandlers(HandlerRegistry& registry);
@@ -38,6 +39,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerErrorHandlers(registry);
     registerFriendHandlers(registry);
     registerMailHandlers(registry);
+    registerPetHandlers(registry);
     registerPlayerHandlers(registry);
     registerShopHandlers(registry);
     registerProfileHandlers(registry);
