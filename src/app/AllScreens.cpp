@@ -8,6 +8,7 @@
 #include "app/FriendScreens.h"
 #include "app/GuideServices.h"
 #include "app/IslandScreens.h"
+#include "app/PetScreens.h"
 #include "app/PlayerScreens.h"
 #include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
@@ -26,6 +27,7 @@ void fillAllScreens() {
     fillRoomScreens();
     fillPlayerScreens();
     fillBattleScreens();
+    fillPetScreens();
 }
 
 } // namespace pq
