@@ -23,7 +23,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "transfer",
     "upStar",
     "merge",
-    "petInheritance",
     "communityHall",
     "communityRoom",
     "presidentFunction",

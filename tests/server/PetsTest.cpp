@@ -156,12 +156,12 @@ TEST_F(LocalServerPets, OneTrainingAtATimeOnTheServersClock) {
     EXPECT_TRUE(train(second, pq::pet_rules::kPayDiamonds)->isError()) << "one at a time";
     auto* left = player->askFor<PetGetTrainTimeLeftOk>(std::make_unique<PetGetTrainTimeLeft>());
     ASSERT_NE(left, nullptr);
-    EXPECT_EQ(left->timeLeft, 3600);
+    EXPECT_EQ(left->timeLeft, 600);
     EXPECT_EQ(left->finishPrice, 240);
 
     // The time runs out while the client is away: the next list shows it done.
     player.reset();
-    clock.advance(3601 * 1000);
+    clock.advance(601 * 1000);
     start(options());
     enter();
     pets = list();
@@ -174,11 +174,12 @@ TEST_F(LocalServerPets, OneTrainingAtATimeOnTheServersClock) {
     ASSERT_FALSE(train(second, pq::pet_rules::kPayDiamonds)->isError());
     // The client's link times out on the same clock: it comes back after the jump.
     player.reset();
-    clock.advance(30 * 60 * 1000);
+    clock.advance(2 * 60 * 1000);
     enter();
     const int32_t before = money("ticket");
     ASSERT_FALSE(player->ask(std::make_unique<PetCompletionTraining>(), 96, 2)->isError());
-    EXPECT_EQ(before - money("ticket"), pq::pet_rules::finishNowPrice(1800, 240));
+    EXPECT_EQ(before - money("ticket"), pq::pet_rules::finishNowPrice(480, 240));
+    EXPECT_GT(pq::pet_rules::finishNowPrice(480, 240), 0);
     EXPECT_TRUE(player->ask(std::make_unique<PetCompletionTraining>(), 96, 2)->isError());
 }
 
