@@ -226,6 +226,10 @@ bool CallPetItem::descriptionShown() const {
 void CallPetItem::SkillInfo() {
     if (select_) select_(tag());
     pets::click();
+    SkillInfoBg();
+}
+
+void CallPetItem::SkillInfoBg() {
     if (panel_) panel_->setVisible(true);
     if (description_) description_->setVisible(true);
 }

@@ -40,6 +40,8 @@ public:
     void select();
     void removeFrame();
     void SkillInfo();
+    /// Shows the description and its panel.
+    void SkillInfoBg();
     void onCheckMsg();
     void onFlip();
     /// Hides the description and its panel.

@@ -105,20 +105,37 @@ void PetCenter::registerProcessProtocol() {
 
 void PetCenter::addMenuButton() {
     const float w = Director::instance().winSize().width;
-    auto add = [this](const char* stem, float x, void (PetCenter::*handler)()) {
-        const std::string base = ui(stem);
+    struct Button {
+        const char *normal, *selected, *disabled;
+        float x;
+        void (PetCenter::*handler)();
+        eng::Ptr<MenuItemSprite> PetCenter::*slot;
+    };
+    const Button buttons[] = {
+        {"gameResources/ui/pet/pet_button_train.png",
+         "gameResources/ui/pet/pet_button_train_sel.png",
+         "gameResources/ui/pet/pet_button_train_not.png", w - 120, &PetCenter::onPetTrainClicked,
+         &PetCenter::train_},
+        {"gameResources/ui/pet/pet_button_culture.png",
+         "gameResources/ui/pet/pet_button_culture_sel.png",
+         "gameResources/ui/pet/pet_button_culture_not.png", w - 320,
+         &PetCenter::onPetCultureClicked, &PetCenter::culture_},
+        {"gameResources/ui/pet/pet_button_attack.png",
+         "gameResources/ui/pet/pet_button_attack_sel.png",
+         "gameResources/ui/pet/pet_button_attack_not.png", w - 520, &PetCenter::onPetAttackClicked,
+         &PetCenter::play_},
+    };
+    for (const Button& b : buttons) {
+        auto handler = b.handler;
         auto button = WuiHelper::addSingleButton(
-            this, base + ".png", base + "_sel.png", base + "_not.png",
-            [this, handler](MenuItem*) { (this->*handler)(); }, Vec2(x, 80), 4);
+            this, b.normal, b.selected, b.disabled,
+            [this, handler](MenuItem*) { (this->*handler)(); }, Vec2(b.x, 80), 4);
         if (button) {
             button->setScaleX(0.8f);
             button->setEnabled(false);
         }
-        return button;
-    };
-    train_ = add("pet_button_train", w - 120, &PetCenter::onPetTrainClicked);
-    culture_ = add("pet_button_culture", w - 320, &PetCenter::onPetCultureClicked);
-    play_ = add("pet_button_attack", w - 520, &PetCenter::onPetAttackClicked);
+        this->*b.slot = button;
+    }
 }
 
 void PetCenter::enableButtons(bool on) {

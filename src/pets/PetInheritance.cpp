@@ -243,8 +243,8 @@ void PetInheritance::initialRight(int) {
         panel->addChild(menu, 1);
         return button;
     };
-    slotButton(kLowerSlot, &PetInheritance::onSpriteClickUp);
-    slotButton(kUpperSlot, &PetInheritance::onSpriteClickDown);
+    slotButton(kLowerSlot, &PetInheritance::onInheriPetClickCallback);
+    slotButton(kUpperSlot, &PetInheritance::onIBeInheritedClickCallback);
     auto glow = [&](Vec2 at) -> Ptr<Node> {
         Ptr<zrQoxSprite> effect =
             WAnimationManagerQox::createAnime("uieffect", "effect3", -1, 0.2f);
@@ -379,7 +379,7 @@ void PetInheritance::onPetHeritage() {
     reply.owner = lifeline();
     reply.onAnswer = [this](int code) {
         pets::click();
-        if (code == kOkCode) onHeritageSend();
+        if (code == kOkCode) onHeritageOkClick();
     };
     pq::sendNotice(
         Format(pets::text("E_NOTICE_PET_IHERITAGE"), giver_->name, receiver_->name, price_),

@@ -27,12 +27,15 @@ public:
         int32_t hpGrowth = 0, attackGrowth = 0, defenseGrowth = 0;
         int32_t hpCulture = 0, attackCulture = 0, defenseCulture = 0;
     };
+    /// The pet in the giving slot and the pet in the receiving slot.
+    using Inheritance = PetInheriInfo;
+    using BeInherited = PetInheriInfo;
 
     static eng::Ptr<eng::Scene> scene(int tag);
     static eng::Ptr<PetInheritance> node();
 
     std::string setRightBg() const override { return "gameResources/ui/pet/pet_bg3.png"; }
-    int IsInheritance() const override { return Inheritance; }
+    int IsInheritance() const override { return PetLayerFrame::Inheritance; }
     std::string setTitle() const override {
         return "gameResources/ui/pet/pet_inheritance_title.png";
     }
@@ -46,6 +49,11 @@ public:
     /// Returns the receiving pet to the list.
     virtual void onSpriteClickDown();
 
+    /// The taps on the lower (giving) and upper (receiving) slots.
+    void onInheriPetClickCallback() { onSpriteClickUp(); }
+    void onIBeInheritedClickCallback() { onSpriteClickDown(); }
+    /// The confirmation's OK.
+    void onHeritageOkClick() { onHeritageSend(); }
     void transDataToVector(const PetGetInteritanceListOk& list);
     void onSelectPetItem(int row);
     void onPetHeritage();
@@ -71,7 +79,8 @@ private:
     void giveBack(std::optional<PetInheriInfo>& slot);
 
     std::vector<PetInheriInfo> candidates_;
-    std::optional<PetInheriInfo> giver_, receiver_;
+    std::optional<Inheritance> giver_;
+    std::optional<BeInherited> receiver_;
     int32_t price_ = 0;
     int32_t newLevel_ = 0, newHp_ = 0, newAttack_ = 0, newDefense_ = 0;
     bool buttonFlag_ = false;
