@@ -41,7 +41,6 @@ constexpr const char* kEmptySlot = "battle/pet_card/pet_card_head_not2.png";
 constexpr const char* kLockedSlot = "battle/pet_card/pet_card_head_not.png";
 constexpr const char* kLock = "gameResources/ui/pet/pet_role_bg_not.png";
 constexpr const char* kTipBack = "gameResources/ui/property/property_bg.png";
-const Color3B kNameColour{255, 203, 0};
 
 std::string ui(const char* name) {
     return kUi + std::string(name);
@@ -174,28 +173,16 @@ void PetCenter::initialRight(int index) {
     chosen_ = index;
     markRow(index);
     chosenId_ = columnAt(list_->petIds, index);
-    clearRight();
-    Node* panel = right_.get();
     const std::string& lang = pets::language();
     const bool advanced = columnAt(list_->advanced, index) != 0;
-    const float nameSize = lang == "en" || (lang == "pt" && !advanced) ? 10 : 12;
-    addSpriteAndLabel(panel, ui(advanced ? "pet_advanced.png" : "pet_low.png"),
-                      columnAt(list_->names, index), Vec2(305, 145), kNameColour, nameSize);
-    addLevelSign(panel, Vec2(500, 100), columnAt(list_->levels, index), 1);
-    if (Node* info =
-            pets::place(panel, ui("pet_basic_information.png"), Vec2(0, 0.5f), Vec2(580, 150), 1))
-        info->setScale(1.2f);
-    if (Ptr<zrQoxSprite> glow =
-            WAnimationManagerQox::createAnime("uieffect", "effect2", -1, 0.1f)) {
-        glow->setPosition(Vec2(430, -148));
-        panel->addChild(glow, 0);
-    }
-    pets::place(panel, pets::serverPicture(columnAt(list_->pictures, index)), Vec2(0.5f, 0.5f),
-                Vec2(430, -10), 1);
-    const int exp = columnAt(list_->exp, index), start = columnAt(list_->levelExp, index),
-              next = columnAt(list_->expMax, index);
-    setProgressTimer("", Format("%d/%d", exp, next), Vec2(440, -150),
-                     rules::barPercent(exp, start, next), 1, rules::kBarLowest);
+    HeadLook head;
+    head.name = Vec2(305, 145);
+    head.nameSize = lang == "en" || (lang == "pt" && !advanced) ? 10 : 12;
+    head.level = Vec2(500, 100);
+    head.heading = ui("pet_basic_information.png");
+    head.headingAt = Vec2(580, 150);
+    drawPetHead(index, head);
+    Node* panel = right_.get();
     struct Row {
         const char* title;
         const std::vector<int32_t>& current;
@@ -313,7 +300,7 @@ void PetCenter::onPetTrainClicked() {
         return pets::fade(Format(pets::text("E_PET_OPEN_LEVEL"), list_->trainOpenLevel));
     Send(std::make_unique<PetGetIntroduce>(), true, true);
     Ptr<Scene> next = PetTraining::scene(pq::SceneTag::Untagged);
-    if (PetTraining* training = PetTraining::of(next.get())) training->setChosenIndex(chosen_);
+    if (auto* training = screenIn<PetTraining>(next.get())) training->setChosenIndex(chosen_);
     if (next) zrQoxDirector::sharedDirector()->replaceScene(next.get());
 }
 
@@ -323,7 +310,7 @@ void PetCenter::onPetCultureClicked() {
         return pets::fade(Format(pets::text("E_PET_OPEN_LEVEL"), list_->cultureOpenLevel));
     Send(std::make_unique<PetGetIntroduce>(), true, true);
     Ptr<Scene> next = PetCulture::scene(pq::SceneTag::Untagged);
-    if (PetCulture* culture = PetCulture::of(next.get())) culture->setChosenIndex(chosen_);
+    if (auto* culture = screenIn<PetCulture>(next.get())) culture->setChosenIndex(chosen_);
     if (next) zrQoxDirector::sharedDirector()->replaceScene(next.get());
     kvt_global& g = WKVT_GLOBAL;
     if (g.teachRunning && g.teachStep == kGuideStage) {

@@ -39,7 +39,6 @@ using pq::columnAt;
 namespace {
 
 constexpr const char* kUi = "gameResources/ui/pet/";
-const Color3B kNameColour{255, 203, 0};
 constexpr int kOkCode = 2;
 
 std::string ui(const char* name) {
@@ -54,13 +53,6 @@ Ptr<Scene> PetCulture::scene(int tag) {
 
 Ptr<PetCulture> PetCulture::node() {
     return Ptr<PetCulture>::adopt(new PetCulture());
-}
-
-PetCulture* PetCulture::of(Scene* scene) {
-    if (!scene) return nullptr;
-    for (const auto& child : scene->children())
-        if (auto* screen = dynamic_cast<PetCulture*>(child.get())) return screen;
-    return nullptr;
 }
 
 void PetCulture::onEnter() {
@@ -83,16 +75,7 @@ void PetCulture::registerProcessProtocol() {
     });
     on<PetGetIntroduceOk>([this](PetGetIntroduceOk& reply) {
         pets::endLoading();
-        introduction_ = reply.cultureIntroduction;
-        if (intro_) return;
-        pq::WeakLifeline weak = lifeline();
-        intro_ = WuiHelper::addSingleButton(
-            this, ui("pet_turn.png"), ui("pet_turn_sel.png"), ui("pet_turn.png"),
-            [this, weak](MenuItem*) {
-                if (pq::alive(weak)) onIntroduceClick();
-            },
-            Vec2(890, 490), 4);
-        if (intro_) intro_->setScale(1.2f);
+        addIntroduceButton(reply.cultureIntroduction);
     });
     on<PetGetPetListOk>([this](PetGetPetListOk& reply) {
         pets::endLoading();
@@ -113,11 +96,7 @@ void PetCulture::initialLeft() {
         PetItem* row = addRow(i, [this, weak](MenuItem* sender) {
             if (pq::alive(weak)) onSelectPetItem(sender->tag());
         });
-        row->setText1(columnAt(list_->names, i));
-        row->setIcon(columnAt(list_->icons, i));
-        row->addLevelSign(columnAt(list_->levels, i), 1);
-        row->petId = columnAt(list_->petIds, i);
-        if (columnAt(list_->inBattle, i) == 1) row->setText2(pets::text("E_PET_PLAYED_IN"));
+        fillPetRow(row, i);
     }
     leftMenu_->alignItemsVerticallyWithPadding(0, true);
     if (chosen_ >= 0 && chosen_ < petCount_) markRow(chosen_);
@@ -134,7 +113,6 @@ void PetCulture::initialRight(int index) {
     goldPrice_ = columnAt(list_->cultureCostGold, index);
     diamondPrice_ = columnAt(list_->cultureCostDiamonds, index);
     petId_ = columnAt(list_->petIds, chosen_);
-    clearRight();
     Node* panel = right_.get();
     kvt_global& g = WKVT_GLOBAL;
     const float s = pq::ui::contentScale();
@@ -145,25 +123,14 @@ void PetCulture::initialRight(int index) {
         createGuideAni(panel, Rect(778 / s, -170 / s, 33, 33), false, 0);
         createGuideFinger(this, Rect(840 / s, 97 / s, 0, 0), 3);
     }
-    const bool advanced = columnAt(list_->advanced, index) != 0;
-    addSpriteAndLabel(panel, ui(advanced ? "pet_advanced.png" : "pet_low.png"),
-                      columnAt(list_->names, index), Vec2(305, 145), kNameColour, 12);
-    addLevelSign(panel, Vec2(500, 100), columnAt(list_->levels, index), 1);
     const bool en = lang == "en", pt = lang == "pt";
-    if (Node* head = pets::place(panel, ui("pet_train_information.png"), Vec2(0, 0.5f),
-                                 Vec2(en ? 570 : 580, 150), 1))
-        head->setScale(en ? 0.9f : pt ? 0.8f : 1.2f);
-    if (Ptr<zrQoxSprite> glow =
-            WAnimationManagerQox::createAnime("uieffect", "effect2", -1, 0.1f)) {
-        glow->setPosition(Vec2(430, -148));
-        panel->addChild(glow, 0);
-    }
-    pets::place(panel, pets::serverPicture(columnAt(list_->pictures, index)), Vec2(0.5f, 0.5f),
-                Vec2(430, -10), 1);
-    const int exp = columnAt(list_->exp, index), start = columnAt(list_->levelExp, index),
-              next = columnAt(list_->expMax, index);
-    setProgressTimer("", Format("%d/%d", exp, next), Vec2(440, -150),
-                     rules::barPercent(exp, start, next), 1, rules::kBarLowest);
+    HeadLook head;
+    head.name = Vec2(305, 145);
+    head.level = Vec2(500, 100);
+    head.heading = ui("pet_train_information.png");
+    head.headingAt = Vec2(en ? 570 : 580, 150);
+    head.headingScale = en ? 0.9f : pt ? 0.8f : 1.2f;
+    drawPetHead(index, head);
     struct Row {
         const char* title;
         const std::vector<int32_t>& value;
@@ -361,12 +328,6 @@ void PetCulture::guideClose() {
     createGuideAni(this, Rect(900 / s, 595 / s, 60, 60), true, 0);
     clearGuideFinger();
     g.teachStep = kExitStage;
-}
-
-void PetCulture::onIntroduceClick() {
-    pets::click();
-    if (auto box = AdvisingCenterLayer::layerWithString(introduction_, false, false))
-        addChild(box, 10);
 }
 
 void PetCulture::onExitClick() {

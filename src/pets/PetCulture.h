@@ -31,7 +31,6 @@ public:
 
     static eng::Ptr<eng::Scene> scene(int tag);
     static eng::Ptr<PetCulture> node();
-    static PetCulture* of(eng::Scene* scene);
 
     void setChosenIndex(int index) { chosen_ = index; }
     int chosenIndex() const { return chosen_; }
@@ -56,7 +55,6 @@ public:
     void refreshButton();
     void addChangeValues();
     void guideClose();
-    void onIntroduceClick();
 
     const std::optional<PetReceiveCultureValue>& changes() const { return changes_; }
     eng::Menu* bottomMenu() const { return bottom_.get(); }
@@ -79,8 +77,6 @@ private:
     std::optional<PetReceiveCultureValue> changes_;
     eng::Ptr<eng::Menu> bottom_;
     eng::Ptr<CRadioMenuItem> gold_, diamond_;
-    eng::Ptr<eng::MenuItemSprite> intro_;
-    std::string introduction_;
     bool dotsOn_ = false;
     int dots_ = 0;
     float dotTime_ = 0, lastDot_ = 0;

@@ -108,19 +108,7 @@ void PetInheritance::registerProcessProtocol() {
     });
     on<PetGetIntroduceOk>([this](PetGetIntroduceOk& reply) {
         pets::endLoading();
-        introduction_ = reply.inheritanceIntroduction;
-        if (intro_) return;
-        pq::WeakLifeline weak = lifeline();
-        intro_ = WuiHelper::addSingleButton(
-            this, ui("pet_turn.png"), ui("pet_turn_sel.png"), ui("pet_turn.png"),
-            [this, weak](MenuItem*) {
-                if (!pq::alive(weak)) return;
-                pets::click();
-                if (auto box = AdvisingCenterLayer::layerWithString(introduction_, false, false))
-                    addChild(box, 10);
-            },
-            Vec2(890, 490), 4);
-        if (intro_) intro_->setScale(1.2f);
+        addIntroduceButton(reply.inheritanceIntroduction);
     });
 }
 

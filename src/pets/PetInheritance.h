@@ -84,7 +84,6 @@ private:
     int32_t price_ = 0;
     int32_t newLevel_ = 0, newHp_ = 0, newAttack_ = 0, newDefense_ = 0;
     bool buttonFlag_ = false;
-    eng::Ptr<eng::MenuItemSprite> heritage_, intro_;
+    eng::Ptr<eng::MenuItemSprite> heritage_;
     eng::Ptr<eng::Node> lowerGlow_, upperGlow_;
-    std::string introduction_;
 };

@@ -1,5 +1,6 @@
 #include "pets/PetLayerFrame.h"
 
+#include "base/Format.h"
 #include "core/Navigation.h"
 #include "core/WMusic.h"
 #include "core/WUtil.h"
@@ -9,12 +10,16 @@
 #include "engine/Scene.h"
 #include "pets/PetDrawing.h"
 #include "pets/PetItem.h"
+#include "protocol/Columns.h"
 #include "protocol/pet/PetRules.h"
+#include "spritekit/WAnimationManager.h"
+#include "spritekit/zrQoxSprite.h"
 #include "ui/Pictures.h"
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/UiState.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/NoticeBoxes.h"
 #include "widgets/RechargeTipLayer.h"
 #include "widgets/Shop_Buy.h"
 
@@ -271,4 +276,57 @@ void PetLayerFrame::showBuyGoldLayer() {
 void PetLayerFrame::showPurchaseLayer() {
     if (Scene* scene = Director::instance().runningScene())
         scene->addChild(RechargeTipLayer::node(), zOrder());
+}
+
+void PetLayerFrame::drawPetHead(int index, const HeadLook& look) {
+    clearRight();
+    Node* panel = right_.get();
+    if (!panel) return;
+    using pq::columnAt;
+    const bool advanced = columnAt(list_->advanced, index) != 0;
+    addSpriteAndLabel(
+        panel,
+        advanced ? "gameResources/ui/pet/pet_advanced.png" : "gameResources/ui/pet/pet_low.png",
+        columnAt(list_->names, index), look.name, Color3B{255, 203, 0}, look.nameSize);
+    addLevelSign(panel, look.level, columnAt(list_->levels, index), 1);
+    if (Node* head = pets::place(panel, look.heading, Vec2(0, 0.5f), look.headingAt, 1))
+        head->setScale(look.headingScale);
+    if (Ptr<zrQoxSprite> glow =
+            WAnimationManagerQox::createAnime("uieffect", "effect2", -1, 0.1f)) {
+        glow->setPosition(Vec2(430, -148));
+        panel->addChild(glow, 0);
+    }
+    pets::place(panel, pets::serverPicture(columnAt(list_->pictures, index)), Vec2(0.5f, 0.5f),
+                Vec2(430, -10), 1);
+    const int exp = columnAt(list_->exp, index), start = columnAt(list_->levelExp, index),
+              next = columnAt(list_->expMax, index);
+    setProgressTimer("", Format("%d/%d", exp, next), Vec2(440, look.experienceY),
+                     pq::pet_rules::barPercent(exp, start, next, look.floorAtStart), 1,
+                     look.lowest);
+}
+
+void PetLayerFrame::fillPetRow(PetItem* row, int index) {
+    using pq::columnAt;
+    row->setText1(columnAt(list_->names, index));
+    row->setIcon(columnAt(list_->icons, index));
+    row->addLevelSign(columnAt(list_->levels, index), 1);
+    row->petId = columnAt(list_->petIds, index);
+    if (columnAt(list_->inBattle, index) == 1) row->setText2(pets::text("E_PET_PLAYED_IN"));
+}
+
+void PetLayerFrame::addIntroduceButton(const std::string& text) {
+    introduction_ = text;
+    if (intro_) return;
+    pq::WeakLifeline weak = lifeline();
+    intro_ = WuiHelper::addSingleButton(
+        this, "gameResources/ui/pet/pet_turn.png", "gameResources/ui/pet/pet_turn_sel.png",
+        "gameResources/ui/pet/pet_turn.png",
+        [this, weak](MenuItem*) {
+            if (!pq::alive(weak)) return;
+            pets::click();
+            if (auto box = AdvisingCenterLayer::layerWithString(introduction_, false, false))
+                addChild(box, 10);
+        },
+        Vec2(890, 490), 4);
+    if (intro_) intro_->setScale(1.2f);
 }

@@ -11,6 +11,7 @@
 /// picture; the screens place its children from its bottom left corner, so with the 580 x 380
 /// panel a child at (305, 145) stands at (375, 482) on the screen.
 #include "engine/MenuItem.h"
+#include "engine/Scene.h"
 #include "protocol/pet/PetMessages.h"
 #include "ui/Layer_Frame.h"
 
@@ -21,7 +22,7 @@
 class PetItem;
 class WuiScrollMenu;
 namespace eng {
-class Scene;
+class MenuItemSprite;
 } // namespace eng
 
 namespace pq::pets {
@@ -77,6 +78,31 @@ public:
     void showBuyGoldLayer();
     void showPurchaseLayer();
 
+    /// The screen of this kind in a scene made by its `scene`, or null.
+    template <typename Screen>
+    static Screen* screenIn(eng::Scene* scene);
+
+    /// Where a panel's head stands: the name on its plate, the level sign, the heading picture,
+    /// the glow and the large picture, and the experience bar.
+    struct HeadLook {
+        eng::Vec2 name;
+        float nameSize = 12;
+        eng::Vec2 level;
+        std::string heading;
+        eng::Vec2 headingAt;
+        float headingScale = 1.2f;
+        float experienceY = -150;
+        /// Experience below the level's start counts as the start (the training panel).
+        bool floorAtStart = false;
+        double lowest = 5;
+    };
+    /// Empties the right panel and draws the head of pet `index`.
+    void drawPetHead(int index, const HeadLook& look);
+    /// A row of pet `index`: name, icon, level digits, id and the mark of the pet in battle.
+    void fillPetRow(PetItem* row, int index);
+    /// The introduction button (once) and the text it opens.
+    void addIntroduceButton(const std::string& text);
+
     /// Adds a new row to the left list; the rows' press hook is `callback`.
     PetItem* addRow(int tag, eng::MenuItem::Callback select);
     /// Removes every row and forgets them.
@@ -119,4 +145,14 @@ protected:
     int slotPrice_ = 0;
     int touchedTag_ = -1;
     bool built_ = false;
+    eng::Ptr<eng::MenuItemSprite> intro_;
+    std::string introduction_;
 };
+
+template <typename Screen>
+Screen* PetLayerFrame::screenIn(eng::Scene* scene) {
+    if (!scene) return nullptr;
+    for (const auto& child : scene->children())
+        if (auto* screen = dynamic_cast<Screen*>(child.get())) return screen;
+    return nullptr;
+}

@@ -38,7 +38,6 @@ using pq::columnAt;
 namespace {
 
 constexpr const char* kUi = "gameResources/ui/pet/";
-const Color3B kNameColour{255, 203, 0};
 const Color3B kRowColour{77, 42, 10};
 const Color3B kGainColour{127, 255, 0};
 const Color3B kTimeColour{64, 64, 255};
@@ -52,14 +51,6 @@ std::string twoDigits(int n) {
     return Format("%02d", n);
 }
 
-/// The gold a diamond is worth in the price table's JSON, 0 when it is missing or malformed.
-int32_t rateOf(const std::string& priceJson) {
-    const nlohmann::json table = nlohmann::json::parse(priceJson, nullptr, false);
-    if (!table.is_object()) return 0;
-    auto it = table.find(pq::diamond_offer::kRateKey);
-    return it != table.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
-}
-
 } // namespace
 
 Ptr<Scene> PetTraining::scene(int tag) {
@@ -68,13 +59,6 @@ Ptr<Scene> PetTraining::scene(int tag) {
 
 Ptr<PetTraining> PetTraining::node() {
     return Ptr<PetTraining>::adopt(new PetTraining());
-}
-
-PetTraining* PetTraining::of(Scene* scene) {
-    if (!scene) return nullptr;
-    for (const auto& child : scene->children())
-        if (auto* screen = dynamic_cast<PetTraining*>(child.get())) return screen;
-    return nullptr;
 }
 
 void PetTraining::onEnter() {
@@ -116,7 +100,7 @@ void PetTraining::registerProcessProtocol() {
     on<SystemGetItemPriceAndVipOk>([this](SystemGetItemPriceAndVipOk& reply) {
         pets::endLoading();
         const std::optional<int32_t> price =
-            pq::diamond_offer::ceilingPrice(goldPrice_, rateOf(reply.priceJson));
+            pq::diamond_offer::ceilingPrice(goldPrice_, pets::rateOf(reply.priceJson));
         if (!price) {
             // Without a rate the gold cannot be paid in diamonds: the not-enough box, nothing
             // is sent.
@@ -141,16 +125,7 @@ void PetTraining::registerProcessProtocol() {
     });
     on<PetGetIntroduceOk>([this](PetGetIntroduceOk& reply) {
         pets::endLoading();
-        introduction_ = reply.trainingIntroduction;
-        if (intro_) return;
-        pq::WeakLifeline weak = lifeline();
-        intro_ = WuiHelper::addSingleButton(
-            this, ui("pet_turn.png"), ui("pet_turn_sel.png"), ui("pet_turn.png"),
-            [this, weak](MenuItem*) {
-                if (pq::alive(weak)) onIntroduceClick();
-            },
-            Vec2(890, 490), 4);
-        if (intro_) intro_->setScale(1.2f);
+        addIntroduceButton(reply.trainingIntroduction);
     });
 }
 
@@ -175,11 +150,7 @@ void PetTraining::initialLeft() {
         PetItem* row = addRow(i, [this, weak](MenuItem* sender) {
             if (pq::alive(weak)) onSelectPetItem(sender->tag());
         });
-        row->setText1(columnAt(list_->names, i));
-        row->setIcon(columnAt(list_->icons, i));
-        row->addLevelSign(columnAt(list_->levels, i), 1);
-        row->petId = columnAt(list_->petIds, i);
-        if (columnAt(list_->inBattle, i) == 1) row->setText2(pets::text("E_PET_PLAYED_IN"));
+        fillPetRow(row, i);
     }
     leftMenu_->alignItemsVerticallyWithPadding(0, true);
     setListTouch(true);
@@ -231,24 +202,15 @@ void PetTraining::initialRightByTag(int index) {
 }
 
 void PetTraining::drawHead(int pet, const std::string& heading, Vec2 headingAt) {
-    clearRight();
-    Node* panel = right_.get();
-    const bool advanced = columnAt(list_->advanced, pet) != 0;
-    addSpriteAndLabel(panel, ui(advanced ? "pet_advanced.png" : "pet_low.png"),
-                      columnAt(list_->names, pet), Vec2(295, 190), kNameColour, 12);
-    addLevelSign(panel, Vec2(500, 120), columnAt(list_->levels, pet), 1);
-    if (Node* head = pets::place(panel, heading, Vec2(0, 0.5f), headingAt, 1)) head->setScale(1.2f);
-    if (Ptr<zrQoxSprite> glow =
-            WAnimationManagerQox::createAnime("uieffect", "effect2", -1, 0.1f)) {
-        glow->setPosition(Vec2(430, -148));
-        panel->addChild(glow, 0);
-    }
-    pets::place(panel, pets::serverPicture(columnAt(list_->pictures, pet)), Vec2(0.5f, 0.5f),
-                Vec2(430, -10), 1);
-    const int exp = columnAt(list_->exp, pet), start = columnAt(list_->levelExp, pet),
-              next = columnAt(list_->expMax, pet);
-    setProgressTimer("", Format("%d/%d", exp, next), Vec2(440, -170),
-                     rules::barPercent(exp, start, next, true), 1, rules::kTrainingBarLowest);
+    HeadLook head;
+    head.name = Vec2(295, 190);
+    head.level = Vec2(500, 120);
+    head.heading = heading;
+    head.headingAt = headingAt;
+    head.experienceY = -170;
+    head.floorAtStart = true;
+    head.lowest = rules::kTrainingBarLowest;
+    drawPetHead(pet, head);
 }
 
 void PetTraining::drawStart(int pet, bool afterTap) {
@@ -421,12 +383,6 @@ void PetTraining::onCompletedImmediately() {
     if (finish_) finish_->setEnabled(false);
     if (pets::roleDiamonds() < price) return showPurchaseLayer();
     Send(std::make_unique<PetCompletionTraining>(), true, true);
-}
-
-void PetTraining::onIntroduceClick() {
-    pets::click();
-    if (auto box = AdvisingCenterLayer::layerWithString(introduction_, false, false))
-        addChild(box, 10);
 }
 
 void PetTraining::clearSparkles() {

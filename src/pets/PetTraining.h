@@ -22,7 +22,6 @@ public:
 
     static eng::Ptr<eng::Scene> scene(int tag);
     static eng::Ptr<PetTraining> node();
-    static PetTraining* of(eng::Scene* scene);
 
     /// The pet chosen in the centre, set before the screen enters.
     void setChosenIndex(int index) { chosen_ = index; }
@@ -48,7 +47,6 @@ public:
     static std::string setUpdateTimeToString(int seconds);
     /// The training duration of a pet (minutes) as "hh:mm:00".
     std::string setTimeToString(int index) const;
-    void onIntroduceClick();
 
     int secondsLeft() const { return secondsLeft_; }
     bool inTraining() const { return inTraining_; }
@@ -89,9 +87,8 @@ private:
     bool trainingView_ = false;
     bool sparkleOn_ = false;
     float sparkleTime_ = 0, lastSparkle_ = 0;
-    std::string introduction_;
     std::string pendingUpgrade_;
     eng::Ptr<eng::Label> timeLabel_, priceLabel_;
-    eng::Ptr<eng::MenuItemSprite> start_, finish_, intro_;
+    eng::Ptr<eng::MenuItemSprite> start_, finish_;
     std::vector<eng::Ptr<eng::Node>> sparkles_;
 };

@@ -44,13 +44,6 @@ std::string ui(const char* name) {
     return kUi + std::string(name);
 }
 
-int32_t rateOf(const std::string& priceJson) {
-    const nlohmann::json table = nlohmann::json::parse(priceJson, nullptr, false);
-    if (!table.is_object()) return 0;
-    auto it = table.find(pq::diamond_offer::kRateKey);
-    return it != table.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
-}
-
 void addToRunning(Node* box, int z) {
     if (!box) return;
     if (Scene* running = Director::instance().runningScene()) running->addChild(box, z);
@@ -83,7 +76,7 @@ void Scene_CallPet::InitProtocol() {
     onInvitations();
     on<SystemGetItemPriceAndVipOk>([this](SystemGetItemPriceAndVipOk& reply) {
         pets::endLoading();
-        rate_ = rateOf(reply.priceJson);
+        rate_ = pets::rateOf(reply.priceJson);
     });
     on<PetGetAllPetListOk>([this](PetGetAllPetListOk& reply) {
         pets::endLoading();
