@@ -238,6 +238,8 @@ void PetInheritance::initialRight(int) {
             WAnimationManagerQox::createAnime("uieffect", "effect3", -1, 0.2f);
         if (!effect) return nullptr;
         const Size size = effect->contentSize();
+        // Placed by its lower left corner, so that the unscaled glow is centred on the slot.
+        effect->setAnchorPoint(Vec2(0, 0));
         effect->setScale(1.2f);
         effect->setPosition(Vec2(at.x - size.width / 2, at.y - size.height / 2));
         panel->addChild(effect, 2);
