@@ -7,10 +7,12 @@
 #include "core/ClientTexts.h"
 #include "pets/CallPetItem.h"
 #include "pets/PetCenter.h"
+#include "pets/PetCulture.h"
 #include "pets/PetInheritance.h"
 #include "pets/PetItem.h"
 #include "pets/PetTraining.h"
 #include "pets/Scene_CallPet.h"
+#include "pets/Scene_SelectPet.h"
 #include "protocol/pet/PetMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "ui/WuiScrollMenu.h"
@@ -298,4 +300,44 @@ TEST_F(PetScreensTest, InheritanceRefusesThePairsThePartsRefuse) {
     screen->OnReceiveCallback(&list);
     EXPECT_EQ(screen->candidates().size(), 3u);
     EXPECT_FALSE(screen->receiver().has_value());
+}
+
+TEST_F(PetScreensTest, ThePetsGuideWalksItsStagesFromTheEntryToTheIsland) {
+    kvt_global& g = WKVT_GLOBAL;
+    g.teachRunning = true;
+    g.teachStep = Scene_SelectPet::kGuideStage;
+    WKVT_GLOBAL.account.actorInfo->petnum = 1;
+    auto entry = onStage<Scene_SelectPet>();
+    EXPECT_EQ(entry->currentIndex(), Scene_SelectPet::Centre) << "the centre's card in front";
+    EXPECT_NE(entry->guideBubble(), nullptr);
+    entry->onClickEnter(Scene_SelectPet::Centre);
+    EXPECT_EQ(g.teachStep, PetCenter::kGuideStage);
+    EXPECT_EQ(entry->guideBubble(), nullptr);
+
+    auto centre = onStage<PetCenter>();
+    EXPECT_NE(centre->guideBubble(), nullptr);
+    PetGetPetListOk list = petList(1, 4);
+    centre->OnReceiveCallback(&list);
+    centre->onPetCultureClicked();
+    EXPECT_EQ(g.teachStep, PetCulture::kDiamondStage);
+
+    // The centre changed the scene to the culture screen, with its chosen pet.
+    frames(2);
+    PetCulture* culture = PetLayerFrame::screenIn<PetCulture>(director.runningScene());
+    ASSERT_NE(culture, nullptr);
+    list.hpGrowthMax[0] = 10;
+    culture->OnReceiveCallback(&list);
+    culture->onDiamondCulSelected();
+    EXPECT_EQ(g.teachStep, PetCulture::kCultureStage);
+    flushToPeer();
+    // The guided roll is the free one: its own request, whatever the diamonds.
+    WKVT_GLOBAL.account.actorInfo->ticket = 0;
+    culture->onPetTrainClick();
+    EXPECT_EQ(uitest::sent<PetRequestGuideCulture>(flushToPeer()).size(), 1u);
+    EXPECT_EQ(g.teachStep, PetCulture::kSavedStage);
+    culture->OnReceiveCallback(&list);
+    EXPECT_EQ(g.teachStep, PetCulture::kExitStage);
+    culture->onExitClick();
+    EXPECT_FALSE(g.teachRunning);
+    EXPECT_EQ(g.teachStep, PetCulture::kDoneStage);
 }
