@@ -1,6 +1,7 @@
 #include "server/Actors.h"
 
 #include "server/EquipmentState.h"
+#include "server/PetState.h"
 #include "server/PlayerStore.h"
 
 #include <algorithm>
@@ -229,6 +230,7 @@ PlayerGetBodyEquipmentOk bodyEquipment(const json& actor, const GameData& data,
     e.count = kEquipmentSlots;
     e.page = 1;
     e.pageCount = 1;
+    e.petId = battlePetOf(&actor, data).setNumber;
     return e;
 }
 

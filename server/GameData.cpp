@@ -1,6 +1,7 @@
 #include "server/GameData.h"
 
 #include "server/BagData.h"
+#include "server/PetState.h"
 #include "server/BossMaps.h"
 #include "server/EquipmentState.h"
 #include "server/RankedSeason.h"
@@ -469,6 +470,7 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         data.bag = std::make_shared<const BagData>(bagDataOf(readJson(dir / "bag.json"), data));
         data.equipment = std::make_shared<const EquipmentData>(
             equipmentDataOf(readJson(dir / "equipment.json"), data));
+        data.pets = std::make_shared<const PetData>(petDataOf(readJson(dir / "pets.json")));
         data.ranked =
             std::make_shared<const RankedSeasonData>(rankedSeasonOf(readJson(dir / "ranked.json")));
         data.newActor = readJson(dir / "start.json");

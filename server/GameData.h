@@ -264,6 +264,7 @@ Reward rewardFrom(const nlohmann::json& entry);
 
 struct BagData;
 struct EquipmentData;
+struct PetData;
 struct BossMapData;
 struct RankedSeasonData;
 
@@ -312,6 +313,8 @@ public:
     std::shared_ptr<const BagData> bag;
     /// The equipment hall's tables (server/EquipmentState.h).
     std::shared_ptr<const EquipmentData> equipment;
+    /// The callable pets and the rules of the pet screens (server/PetState.h).
+    std::shared_ptr<const PetData> pets;
     /// The ranked season (server/RankedSeason.h).
     std::shared_ptr<const RankedSeasonData> ranked;
 

@@ -7,6 +7,7 @@
 #include "server/GameData.h"
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
+#include "server/PetState.h"
 #include "server/Session.h"
 
 #include <algorithm>
@@ -200,7 +201,7 @@ FriendLookEquipmentOk equipmentTips(const json& actor, const GameData& data,
         &tips.slotTips4, &tips.slotTips5, &tips.slotTips6, &tips.slotTips7};
     for (int s = 0; s < kEquipmentSlots; ++s)
         *lists[s] = slotTip(worn, static_cast<size_t>(s), s == 3);
-    tips.petTips = {"", ""};
+    tips.petTips = chosenPetTip(actor, data, language);
     return tips;
 }
 

@@ -15,6 +15,7 @@ void registerFriendHandlers(HandlerRegistry& registry);
 void registerLoadoutHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerInviteHandlers(HandlerRegistry& registry);
+void registerPetHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerProfileHandlers(HandlerRegistry& registry);
 void registerRebirthHandlers(HandlerRegistry& registry);
@@ -48,6 +49,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerFriendHandlers(registry);
     registerMailHandlers(registry);
     registerInviteHandlers(registry);
+    registerPetHandlers(registry);
     registerPlayerHandlers(registry);
     registerShopHandlers(registry);
     registerProfileHandlers(registry);

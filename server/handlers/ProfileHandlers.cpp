@@ -5,6 +5,7 @@
 #include "server/Actors.h"
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
+#include "server/PetState.h"
 #include "server/Session.h"
 
 #include <algorithm>
@@ -156,7 +157,7 @@ PlayerLookPlayerInfoOk lookInfo(const json& actor, const GameData& data,
     info.luck = intAt(actor, "luck");
     info.crit = withWorn(intAt(actor, "crit"), worn.critValues);
     info.attackArea = withWorn(intAt(actor, "attackArea"), worn.attackAreaValues);
-    info.petTips = {"", ""};
+    info.petTips = chosenPetTip(actor, data, language);
     return info;
 }
 

@@ -11,6 +11,7 @@
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
 #include "server/Loadout.h"
+#include "server/PetState.h"
 #include "server/RoomBattles.h"
 #include "server/SeatLooks.h"
 #include "server/Session.h"
@@ -55,6 +56,7 @@ struct Seat {
     Avatar avatar;
     /// What the fighter carries into battle: props, then skills.
     std::array<std::pair<int32_t, int32_t>, 2 * kLoadoutSlots> loadout{};
+    BattlePet pet;
 };
 
 struct Room {
@@ -207,6 +209,7 @@ void fillSeat(Seat& seat, const std::optional<json>& actor, const GameData& data
         seat.avatar = avatarOf(*actor, data);
     }
     seat.loadout = battleSlots(actor ? &*actor : nullptr, data);
+    seat.pet = battlePetOf(actor ? &*actor : nullptr, data);
 }
 
 Seat playerSeat(Session& session) {
@@ -390,18 +393,17 @@ RoomMakePairOk pairing(const Room& room, int32_t receiver, const GameData& data)
             out.slotIds.push_back(id);
             out.slotCounts.push_back(count);
         }
-        for (auto* column : {&out.value30,         &out.value31,
-                             &out.value32,         &out.value33,
-                             &out.value34,         &out.value35,
-                             &out.value36,         &out.bonusCounts,
-                             &out.value40,         &out.value41,
-                             &out.damageReduction, &out.penetration,
-                             &out.critThresholds,  &out.reduceBuryChances,
-                             &out.rebirthRanks,    &out.critKinds,
-                             &out.petIds,          &out.petStyles,
-                             &out.petTypes,        &out.petAttackChances,
-                             &out.petAttackRates,  &out.value64})
+        for (auto* column :
+             {&out.value30, &out.value31, &out.value32, &out.value33, &out.value34, &out.value35,
+              &out.value36, &out.bonusCounts, &out.value40, &out.value41, &out.damageReduction,
+              &out.penetration, &out.critThresholds, &out.reduceBuryChances, &out.rebirthRanks,
+              &out.critKinds, &out.value64})
             column->push_back(0);
+        out.petIds.push_back(seat.pet.kind);
+        out.petStyles.push_back(seat.pet.type);
+        out.petTypes.push_back(seat.pet.setNumber);
+        out.petAttackChances.push_back(seat.pet.chance);
+        out.petAttackRates.push_back(seat.pet.ratio);
     }
     out.selfPlayerId = receiver;
     return out;

@@ -11,6 +11,7 @@
 #include "app/GuideServices.h"
 #include "app/IslandScreens.h"
 #include "app/MailScreens.h"
+#include "app/PetScreens.h"
 #include "app/PlayerScreens.h"
 #include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
@@ -32,6 +33,7 @@ void fillAllScreens() {
     fillPlayerScreens();
     fillBattleScreens();
     fillEquipmentScreens();
+    fillPetScreens();
 }
 
 } // namespace pq

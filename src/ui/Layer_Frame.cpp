@@ -7,6 +7,7 @@
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
+#include "engine/Director.h"
 #include "engine/Menu.h"
 #include "net/NetSocketConnection.h"
 #include "net/ProtocolReader.h"
@@ -167,6 +168,10 @@ void Layer_Frame::_OnRegistryCallback(ProtocolReader* reader, void* user) {
 
 void Layer_Frame::tick(float dt) {
     if (g_LockTick) return;
+    // A reply to a request sent just before a scene change belongs to the scene that comes: it
+    // waits in the connection until that scene has entered and subscribed.
+    const eng::Director& director = eng::Director::instance();
+    if (director.nextScene() && director.nextScene() != director.runningScene()) return;
     eng::Ptr<Layer_Frame> hold(this);
     g_LockTick = true;
     if (NetSocketConnection* connection = pq::ui::connection()) connection->receiveListener();

@@ -16,12 +16,6 @@ namespace {
 /// The entries whose screens are not built yet, in the table's order.
 const std::vector<std::string> kNotBuiltYet = {
     "teach",
-    "petCenter",
-    "selectPet",
-    "callPet",
-    "petInheritance",
-    "petCulture",
-    "petTraining",
     "exchange",
     "vip",
     "lottery",

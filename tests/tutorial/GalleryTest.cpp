@@ -4,9 +4,9 @@
 #include "core/ClientTexts.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
-#include "tutorial/guide/GuideClass.h"
 #include "tutorial/guide/WFinger.h"
 #include "widgets/teach_task_guide.h"
+#include "widgets/GuideClass.h"
 #include "widgets/NewerTaskGuide.h"
 #include "widgets/OptionalTeach.h"
 

@@ -1,9 +1,9 @@
 // The three pointers run by themselves once on a screen.
 #include "widgets/GuideFixture.h"
 
-#include "tutorial/guide/GuideFingerAni.h"
 #include "tutorial/guide/WFinger.h"
 #include "widgets/teach_task_guide.h"
+#include "widgets/GuideFingerAni.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #include "base/Lifeline.h"
 #include "engine/Director.h"
-#include "tutorial/guide/GuideClass.h"
 #include "ui/WDialog.h"
+#include "widgets/GuideClass.h"
 #include "widgets/WuiTeachLayerLockTouch.h"
 
 using namespace eng;

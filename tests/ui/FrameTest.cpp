@@ -16,7 +16,9 @@
 #include "ui/WuiCircleLoading.h"
 #include "ui/WuiWindowActionContrlor.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 using namespace eng;
 using uitest::UiTest;
@@ -215,6 +217,31 @@ TEST_F(FrameTest, ATypedSubscriptionDeliversEachReplyOnceDecodedAndEndsOffStage)
     serve({rewards({"later"})});
     frames(30);
     EXPECT_EQ(got.size(), 2u);
+}
+
+TEST_F(FrameTest, AReplyThatArrivesWhileTheSceneChangesWaitsForTheNextScene) {
+    // A screen sends a request and replaces the scene in one touch; a fast server answers
+    // before the frame ends. The leaving screen does not subscribe to the reply, so its pump
+    // must leave it to the screen that comes.
+    connect();
+    auto scene = stage();
+    auto leaving = TypedScreen::create();
+    scene->addChild(leaving);
+    frames(2);
+    std::vector<std::string> got;
+    auto next = Scene::create();
+    auto coming = TypedScreen::create();
+    coming->subscribe = [&](TypedScreen& s) {
+        s.on<TaskAttendanceGetRewardOk>([&](TaskAttendanceGetRewardOk& reply) {
+            got.insert(got.end(), reply.rewardNames.begin(), reply.rewardNames.end());
+        });
+    };
+    next->addChild(coming);
+    serve({rewards({"kept"})});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    director.replaceScene(next.get());
+    ASSERT_TRUE(framesUntil([&] { return !got.empty(); }, 60));
+    EXPECT_EQ(got, std::vector<std::string>{"kept"});
 }
 
 TEST_F(FrameTest, ALentSubscriptionReachesTheBorrowerAloneAndComesBackWithItsHandler) {

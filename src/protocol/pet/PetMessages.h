@@ -103,11 +103,12 @@ struct PetGetAllPetListOk : Message<PetGetAllPetListOk, Family::Pet, 8> {
     }
 };
 
-/// Calls (buys) a pet kind; 1 in `replaceWithGold` lets gold stand in for a missing price.
+/// Calls (buys) a pet kind, paying with gold (0) or diamonds (1): diamonds pay a diamond pet's
+/// price, or stand in for a gold price the player cannot meet.
 struct PetSummon : Message<PetSummon, Family::Pet, 9> {
     int32_t petKind = 0;
-    int32_t replaceWithGold = 0;
-    void fields(auto& io) { io(petKind, replaceWithGold); }
+    int32_t payment = 0;
+    void fields(auto& io) { io(petKind, payment); }
 };
 
 /// The called pet's name.

@@ -1,8 +1,8 @@
-#include "tutorial/guide/GuideClass.h"
+#include "widgets/GuideClass.h"
 
-#include "tutorial/guide/GuideFingerAni.h"
 #include "ui/WDialog.h"
 #include "ui/WuiButtonBackgroundAni.h"
+#include "widgets/GuideFingerAni.h"
 #include "widgets/WuiTeachLayerLockTouch.h"
 
 using namespace eng;

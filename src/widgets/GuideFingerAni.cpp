@@ -1,4 +1,4 @@
-#include "tutorial/guide/GuideFingerAni.h"
+#include "widgets/GuideFingerAni.h"
 
 #include "base/Random.h"
 #include "engine/Actions.h"
