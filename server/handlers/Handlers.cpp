@@ -15,6 +15,7 @@ void registerLoadoutHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerProfileHandlers(HandlerRegistry& registry);
+void registerPurchaseHandlers(HandlerRegistry& registry);
 void registerRecycleHandlers(HandlerRegistry& registry);
 void registerQualifyingHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
@@ -41,6 +42,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerPlayerHandlers(registry);
     registerShopHandlers(registry);
     registerProfileHandlers(registry);
+    registerPurchaseHandlers(registry);
     registerBagHandlers(registry);
     registerRecycleHandlers(registry);
     registerRoomHandlers(registry);

@@ -40,7 +40,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "dailyRewards",
     "growup",
     "siphonSelect",
-    "payLayer",
     "mail",
     "feedback",
     "firstRecharge",
