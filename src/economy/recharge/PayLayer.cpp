@@ -334,11 +334,15 @@ void PayLayerJov::showPanelCardInfo(int type) {
             label->setColor(kWhite);
             label->setAnchorPoint(Vec2(0, 0.5f));
             Ptr<Input> input = Input::create(fontSize(kHeadingSize));
-            input->setBackGround(kCardField, TextAlign::Left, fontSize(kHeadingSize), false);
+            // Placed as given: the pane moves its children by their positions.
+            input->setBackGround(kCardField, TextAlign::Left, fontSize(kHeadingSize), true);
             input->setPlaceholder("");
             input->setTextColor(kFieldText);
             input->setMaxCount(kMaxInputCharacters);
             if (WuiTextFieldTTF* text = input->textField()) text->setSecure(secret);
+            // The keyboard lifts the whole panel, so the field keeps its place in the pane
+            // and scrolls with it.
+            input->setMoveNode(this);
             const float height = std::max(label->contentSize().height, input->contentSize().height);
             label->setPosition(Vec2(0, cursor_ - height / 2));
             input->setPosition(Vec2(label->contentSize().width + 4,
