@@ -159,6 +159,10 @@ void PayLayerJov::InitGlobalButton() {
 
 void PayLayerJov::InitData() {
     setIsTouchEnabled(true, true);
+    InitControl();
+}
+
+void PayLayerJov::InitControl() {
     setTitle(kTitle);
     inner_ = pq::plistSprite(kInnerBackground);
     if (!inner_) return;
@@ -238,9 +242,10 @@ void PayLayerJov::InitPanelCardType() {
         types_->addChild(row, 0, tag);
     };
     addRow(kDescriptionEntry, recharge::kDescriptionEntry);
-    for (int position = 0; position < recharge::kOfferedTypes; ++position) {
+    for (size_t position = 0; position < recharge::PayCard::m_emEPCardTypes.size(); ++position) {
         if (restricted && (kRestrictedMask >> position & 1u)) continue;
-        addRow(std::string(recharge::cardDescription(position)), position);
+        const recharge::emPayCardType type = recharge::PayCard::m_emEPCardTypes[position];
+        addRow(std::string(recharge::PayCard::getCardDesc(type)), type);
     }
     types_->alignItemsVertically(true);
     types_->setSelect(0);
@@ -250,9 +255,9 @@ void PayLayerJov::onCardSelected(MenuItem* item) {
     if (!item) return;
     cardType_ = item->tag();
     if (cardType_ == recharge::kDescriptionEntry)
-        showPanelDesc();
+        InitPanelDesc();
     else
-        showPanelCardInfo(cardType_);
+        InitPanelCardInfo(cardType_);
 }
 
 Label* PayLayerJov::addPaneText(const std::string& text, Color3B colour, float size) {
@@ -266,7 +271,7 @@ Label* PayLayerJov::addPaneText(const std::string& text, Color3B colour, float s
     return label.get();
 }
 
-void PayLayerJov::showPanelDesc() {
+void PayLayerJov::InitPanelDesc() {
     pane_->removeAllChildren(true);
     diamonds_ = nullptr;
     cardNumber_ = cardPassword_ = nullptr;
@@ -277,7 +282,7 @@ void PayLayerJov::showPanelDesc() {
     pane_->autoCalContentSize();
 }
 
-void PayLayerJov::showPanelCardInfo(int type) {
+void PayLayerJov::InitPanelCardInfo(int type) {
     pane_->removeAllChildren(true);
     diamonds_ = nullptr;
     cardNumber_ = cardPassword_ = nullptr;
@@ -295,7 +300,7 @@ void PayLayerJov::showPanelCardInfo(int type) {
     std::vector<MenuItem*> items;
     for (int32_t yuan : amounts) {
         Ptr<MenuItemSprite> item = pq::plistItem(
-            kCheckOff, kCheckOn, {}, [this](MenuItem* sender) { onCardAmountSelected(sender); });
+            kCheckOff, kCheckOn, {}, [this](MenuItem* sender) { onCardAoundSelected(sender); });
         if (!item) continue;
         Ptr<Label> caption = Label::create(Format(kAmountFormat, yuan), kFont, fontSize(kBodySize));
         caption->setColor(kWhite);
@@ -370,12 +375,13 @@ void PayLayerJov::showPanelCardInfo(int type) {
     if (!items.empty()) choices->setSelect(0);
 }
 
-void PayLayerJov::onCardAmountSelected(MenuItem* item) {
+void PayLayerJov::onCardAoundSelected(MenuItem* item) {
     if (!item) return;
     amount_ = item->tag();
     if (diamonds_)
         diamonds_->setString(
-            Format(kDiamondsFormat, amount_, recharge::wholeDiamondsFor(cardType_, amount_)));
+            Format(kDiamondsFormat, amount_,
+                   static_cast<int>(recharge::PayCard::getMoney2Diamond(cardType_, amount_))));
 }
 
 void PayLayerJov::onTopUpClick() {
@@ -439,37 +445,53 @@ void PayLayerJov::orderByCard() {
     notify(kProcessing, WNotifyManager::kLoading);
     const pq::BuildSettings& settings = pq::buildSettings();
     const int channel = WUtil::GetChannelId();
-    order_["agent"] =
-        channel == kRestrictedChannel ? settings.channelAgentCode : settings.agentCode;
-    order_["app_name"] = settings.packageId;
-    order_["card_medium"] = std::string(recharge::cardName(cardType_));
-    order_["pay_amt"] = std::to_string(amount_);
-    order_["card_amt"] = std::to_string(amount_);
-    order_["card_no"] = std::move(number);
-    order_["card_pwd"] = std::move(password);
-    order_["ip"] = callbackIp_;
-    order_["port"] = callbackPort_;
-    order_["user_token"] = roleToken();
-    order_["channel"] = std::to_string(channel);
-    std::string address = recharge::orderAddress(serviceAddress(settings.paymentOrderPath), order_);
-    // The card's number and password leave the screen once, in this request.
-    wipe(order_["card_no"]);
-    wipe(order_["card_pwd"]);
+    PayUtil::SetExtValue(order_, "agent",
+                         channel == kRestrictedChannel ? settings.channelAgentCode
+                                                       : settings.agentCode);
+    PayUtil::SetExtValue(order_, "app_name", settings.packageId);
+    PayUtil::SetExtValue(order_, "card_medium", std::string(recharge::cardName(cardType_)));
+    PayUtil::SetExtValue(order_, "pay_amt", std::to_string(amount_));
+    PayUtil::SetExtValue(order_, "card_amt", std::to_string(amount_));
+    PayUtil::SetExtValue(order_, "card_no", std::move(number));
+    PayUtil::SetExtValue(order_, "card_pwd", std::move(password));
+    PayUtil::SetExtValue(order_, "ip", callbackIp_);
+    PayUtil::SetExtValue(order_, "port", callbackPort_);
+    PayUtil::SetExtValue(order_, "user_token", roleToken());
+    PayUtil::SetExtValue(order_, "channel", std::to_string(channel));
+    orderRequest_.reset();
+    orderState_ = std::make_unique<OrderState>();
+    orderRequest_ = PayUtil::DoPay(order_, &orderState_->failed);
+    if (!orderRequest_) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        return notify(WNotify::GetNotifyString(kPurchaseFailedNotice), WNotifyManager::kMessageBox);
+    }
+    schedule(&PayLayerJov::pollOrder, 0);
+}
+
+void PayUtil::SetExtValue(recharge::Parameters& order, const std::string& key, std::string value) {
+    order[key] = std::move(value);
+}
+
+std::unique_ptr<HttpConnection> PayUtil::DoPay(recharge::Parameters& order,
+                                               std::atomic<bool>* failed) {
+    const pq::BuildSettings& settings = pq::buildSettings();
+    std::string address = recharge::orderAddress(serviceAddress(settings.paymentOrderPath), order);
+    // The card's number and password leave the screen once, in this request, and are never
+    // logged.
+    wipe(order["card_no"]);
+    wipe(order["card_pwd"]);
     // A card's secrets travel in plain HTTP only to this machine.
     if (address.empty() || !recharge::isLoopbackHost(settings.paymentHost)) {
         wipe(address);
         pq::logWarn(kArea, "card order refused: the payment service is not on this machine, or "
                            "the order is too long");
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        return notify(WNotify::GetNotifyString(kPurchaseFailedNotice), WNotifyManager::kMessageBox);
+        return nullptr;
     }
-    orderRequest_.reset();
-    orderState_ = std::make_unique<OrderState>();
-    orderRequest_ = std::make_unique<HttpConnection>(address);
+    auto request = std::make_unique<HttpConnection>(address);
     wipe(address);
-    orderRequest_->registerConnectFailedCallback(&orderFailed, &orderState_->failed);
-    orderRequest_->asynConnectUrl();
-    schedule(&PayLayerJov::pollOrder, 0);
+    if (failed) request->registerConnectFailedCallback(&orderFailed, failed);
+    request->asynConnectUrl();
+    return request;
 }
 
 void PayLayerJov::pollOrder(float) {

@@ -46,16 +46,17 @@ private:
     PayLayerJov();
 
     // What it shows.
+    void InitControl();
     void InitPanelCardType();
-    void showPanelDesc();
-    void showPanelCardInfo(int type);
+    void InitPanelDesc();
+    void InitPanelCardInfo(int type);
     eng::Label* addPaneText(const std::string& text, eng::Color3B colour, float size);
     /// Design units (391 x 314 from the panel's top-left) to the panel's points.
     eng::Vec2 designPoint(float x, float y) const;
 
     // What a touch does.
     void onCardSelected(eng::MenuItem* item);
-    void onCardAmountSelected(eng::MenuItem* item);
+    void onCardAoundSelected(eng::MenuItem* item);
     void onTopUpClick();
     void onGotoZhiFuBao();
     void Payment();
@@ -83,6 +84,17 @@ private:
     };
     std::unique_ptr<OrderState> orderState_;
     std::unique_ptr<HttpConnection> orderRequest_;
+};
+
+/// The card order: its parameters set one by one, then sent to the payment service's order
+/// address as one GET whose answer is not read; only a failure to reach the service reports,
+/// through the flag. Null when the order is refused (the service is not on this machine, or the
+/// order would not fit its bounds). The card's number and password are wiped from the order.
+struct PayUtil {
+    static void SetExtValue(pq::recharge::Parameters& order, const std::string& key,
+                            std::string value);
+    static std::unique_ptr<HttpConnection> DoPay(pq::recharge::Parameters& order,
+                                                 std::atomic<bool>* failed);
 };
 
 /// The facade every opener calls.

@@ -22,6 +22,9 @@ struct ArchiveRecord {
     bool operator==(const ArchiveRecord&) const = default;
 };
 
+/// The record under the name the archive's format gives it.
+using _ArchiveData = ArchiveRecord;
+
 inline constexpr const char* kArchiveFile = "purchase.arc";
 /// 25 printable characters at the head of the file; a reader only asks that it is there.
 inline constexpr const char* kArchiveMarker = "PelloQuin record archive1";

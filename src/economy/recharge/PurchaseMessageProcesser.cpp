@@ -8,6 +8,7 @@
 #include "core/kvt_global.h"
 #include "economy/recharge/TransactionObj.h"
 #include "net/AbstractData.h"
+#include "net/NetSocketConnection.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/purchase/PurchaseMessages.h"
 #include "protocol/system/SystemMessages.h"
@@ -34,10 +35,17 @@ int32_t roleId() {
     return role ? role->playerId : 0;
 }
 
-/// Whichever button of the logged-elsewhere box is pressed, the game starts again from the
-/// splash scene: this connection belongs to nobody now.
-void restartAfterRepeatLogin(void*, int, int, int) {
-    WKVT_GLOBAL.gotoFirstScene();
+/// The logged-elsewhere box's handler, whichever button is pressed: with a live network the
+/// game starts again from the splash scene, since this connection belongs to nobody now;
+/// without one the connection closes and the no-network notice asks again.
+void reconnectCallback(void* user, int, int, int) {
+    auto* connection = static_cast<NetSocketConnection*>(user);
+    if (!connection || connection != WKVT_GLOBAL.getConnection()) return;
+    if (connection->isNetWorkAvailable()) return WKVT_GLOBAL.gotoFirstScene();
+    connection->closeSocket();
+    WNotifyManager::shareNotifyManager()->SendNotifyToShow(
+        WNotify::GetNotifyString(WNotify::kNetUnavailable), WNotifyManager::kMessageBox,
+        &reconnectCallback, connection);
 }
 
 } // namespace
@@ -82,7 +90,8 @@ PurchaseMessageProcesser::PurchaseMessageProcesser() {
     });
     on<AccountRepeatLogin>([](AccountRepeatLogin& repeat) {
         WNotifyManager::shareNotifyManager()->SendNotifyToShow(
-            repeat.message, WNotifyManager::kMessageBox, &restartAfterRepeatLogin, nullptr);
+            repeat.message, WNotifyManager::kMessageBox, &reconnectCallback,
+            WKVT_GLOBAL.getConnection());
     });
 }
 

@@ -3,6 +3,7 @@
 /// service knows them by, the names the player reads, the amounts each type takes and the
 /// diamonds an amount buys. The recharge screen shows these and the local payment service
 /// credits by them, so the two ends never disagree about a diamond.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -17,6 +18,9 @@ inline constexpr int kWebPayment = 0;
 /// The screen's own codes: nothing chosen yet, and the description entry of the type list.
 inline constexpr int kNothingChosen = 16;
 inline constexpr int kDescriptionEntry = 255;
+
+/// A payment type's code.
+using emPayCardType = int;
 
 /// The name sent to the payment service; empty for a code outside 0..15.
 std::string_view cardName(int type);
@@ -35,5 +39,21 @@ bool isListedAmount(int type, int32_t yuan);
 float diamondsFor(int type, int32_t yuan);
 /// The cut form: 100 yuan buy 1150 diamonds.
 int32_t wholeDiamondsFor(int type, int32_t yuan);
+
+/// The same tables under the names the recharge screen's design gives them.
+struct PayCard {
+    static const std::array<std::string_view, kCardCodes> m_strCardNames;
+    static const std::array<std::string_view, kCardCodes> m_strCardDescs;
+    static const std::array<std::span<const int32_t>, kOfferedTypes> m_vtCardAount;
+    /// Diamonds a yuan.
+    static const std::array<float, kOfferedTypes> m_fExchange;
+    /// The offered types in list order.
+    static const std::array<emPayCardType, kOfferedTypes> m_emEPCardTypes;
+
+    static float getMoney2Diamond(emPayCardType type, int32_t yuan) {
+        return diamondsFor(type, yuan);
+    }
+    static std::string_view getCardDesc(emPayCardType type) { return cardDescription(type); }
+};
 
 } // namespace pq::recharge
