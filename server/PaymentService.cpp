@@ -121,6 +121,8 @@ PaymentOutcome creditPayment(PlayerStore& store, int32_t roleId, const std::stri
         }
         payments[transaction] = roleId;
         addValue(*actor, "ticket", diamonds);
+        // Every diamond topped up is a point of VIP growth.
+        addValue(*actor, "vipGrowth", diamonds);
         outcome.kind = PaymentOutcome::Kind::Credited;
         outcome.total = actor->value("ticket", 0);
         return true;

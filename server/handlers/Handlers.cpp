@@ -27,6 +27,7 @@ void registerSquareHandlers(HandlerRegistry& registry);
 void registerStrengthenHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
 void registerTaskHandlers(HandlerRegistry& registry);
+void registerVipHandlers(HandlerRegistry& registry);
 void registerWeddingHandlers(HandlerRegistry& registry);
 
 void registerAllHandlers(HandlerRegistry& registry) {
@@ -55,6 +56,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerStrengthenHandlers(registry);
     registerSystemHandlers(registry);
     registerTaskHandlers(registry);
+    registerVipHandlers(registry);
     registerWeddingHandlers(registry);
 }
 
