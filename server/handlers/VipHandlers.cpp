@@ -1,5 +1,6 @@
 // Family 52: VIP. A member's state (growth, level, days left, today's gift bag) and the daily
-// gift bag. Growth comes from recharges (one point a diamond credited); the level follows the
+// gift bag. A member holds days of membership (seeded) or the membership card (bought in the
+// shop). Growth comes from recharges (one point a diamond credited); the level follows the
 // shared ladder, and only a member with days left takes the bag, once a day.
 #include "protocol/vip/VipGrowth.h"
 #include "protocol/vip/VipMessages.h"
@@ -23,8 +24,22 @@ int64_t today() {
     return duration_cast<hours>(system_clock::now().time_since_epoch()).count() / 24;
 }
 
+/// The membership card: holding one makes a member for its days.
+constexpr int32_t kMembershipCard = 8;
+constexpr int32_t kCardDays = 30;
+
+/// The days of membership left: the seeded days, or a held card's.
+int32_t memberDays(const json& actor) {
+    if (const int32_t days = actor.value("vipDays", 0); days > 0) return days;
+    auto items = actor.find("items");
+    if (items == actor.end() || !items->is_array()) return 0;
+    for (const json& owned : *items)
+        if (owned.is_object() && owned.value("id", 0) == kMembershipCard) return kCardDays;
+    return 0;
+}
+
 bool isMember(const json& actor) {
-    return actor.value("vipDays", 0) > 0;
+    return memberDays(actor) > 0;
 }
 
 std::string withDays(std::string text, int32_t days) {
@@ -41,9 +56,8 @@ VipGetVipInfoOk vipInfo(const json& actor, const GameData& data, const std::stri
     info.vipLevel = vip::levelOfGrowth(info.growthPoints);
     info.growthNeeded = vip::nextLevelGrowth(info.vipLevel);
     info.giftReceived = actor.value("vipGiftDay", int64_t{-1}) == today();
-    info.infoText = info.isVip
-                        ? withDays(data.replyText("vipMember", language), actor.value("vipDays", 0))
-                        : data.replyText("vipNone", language);
+    info.infoText = info.isVip ? withDays(data.replyText("vipMember", language), memberDays(actor))
+                               : data.replyText("vipNone", language);
     info.value10 = data.replyText("vipPrivileges", language);
     return info;
 }

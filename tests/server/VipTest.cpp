@@ -3,6 +3,7 @@
 #include "ServerTestSupport.h"
 
 #include "protocol/purchase/PurchaseMessages.h"
+#include "protocol/trate/TrateMessages.h"
 #include "protocol/vip/VipMessages.h"
 
 namespace {
@@ -40,8 +41,8 @@ TEST_F(LocalServerVip, AMemberTakesTheGiftBagOnceADay) {
     EXPECT_EQ(c->actorLogin("Member")->gold, 300);
 }
 
-TEST_F(LocalServerVip, ANonMemberIsRefusedAndARechargeAddsGrowth) {
-    startSeeded(R"({"newActor": {"tutorialDone": true, "ticket": 0}})");
+TEST_F(LocalServerVip, ANonMemberIsRefusedUntilItBuysTheCardAndARechargeAddsGrowth) {
+    startSeeded(R"({"newActor": {"tutorialDone": true, "ticket": 100}})");
     auto c = client();
     AccountRoleActorLoginOk* role = c->enterAs("device-n", "Guest");
     ASSERT_NE(role, nullptr);
@@ -50,13 +51,23 @@ TEST_F(LocalServerVip, ANonMemberIsRefusedAndARechargeAddsGrowth) {
     ASSERT_NE(refused, nullptr);
     EXPECT_TRUE(refused->isError());
 
+    // The membership card bought in the shop makes a member.
+    auto card = std::make_unique<TrateBuyItems>();
+    card->optionIds = {81};
+    card->itemIds = {8};
+    TrateBuyItemsOk* bought = c->askFor<TrateBuyItemsOk>(std::move(card));
+    ASSERT_NE(bought, nullptr);
+    ASSERT_TRUE(bought->success);
+    EXPECT_TRUE(info(*c)->isVip);
+    EXPECT_EQ(info(*c)->infoText, "Your membership runs for 30 more days.");
+
     c->listen({{74, 4}, {74, 5}});
     auto receipt = std::make_unique<PurchaseSendProductCheckInfo>();
     receipt->transactionId = "store-vip";
     receipt->receipt = "pq.diamonds.30";
     ASSERT_NE(c->ask(std::move(receipt), 74, 4), nullptr);
     VipGetVipInfoOk* grown = info(*c);
-    EXPECT_EQ(grown->growthPoints, 330);
+    EXPECT_EQ(grown->growthPoints, 330) << "the card's diamonds are a spend, not growth";
     EXPECT_EQ(grown->vipLevel, 2);
 }
 
