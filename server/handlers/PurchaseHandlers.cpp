@@ -17,6 +17,8 @@ constexpr const char* kFailedReceipt = "0";
 constexpr const char* kCancelledReceipt = "-1";
 /// The local store's receipts name a product: this prefix and an amount of the web list.
 constexpr std::string_view kProductPrefix = "pq.diamonds.";
+/// Packs the local store lists.
+constexpr size_t kStoreProducts = 6;
 
 /// The diamonds a receipt of the local store buys; none for a receipt it did not issue.
 std::optional<int32_t> receiptDiamonds(const std::string& receipt) {
@@ -30,7 +32,8 @@ std::optional<int32_t> receiptDiamonds(const std::string& receipt) {
     return recharge::wholeDiamondsFor(recharge::kWebPayment, yuan);
 }
 
-void checkReceipt(Session& session, const PurchaseSendProductCheckInfo& check) {
+template <typename Check>
+void checkReceipt(Session& session, const Check& check) {
     const std::string& transaction = check.transactionId;
     const std::string& receipt = check.receipt;
     // The receipt belongs to whoever is logged in on this connection, whatever id it names.
@@ -73,6 +76,24 @@ void registerPurchaseHandlers(HandlerRegistry& registry) {
         [](Session& session, PurchaseSendProductCheckInfo& check) {
             checkReceipt(session, check);
         });
+    registry.on<PurchaseAndroidSendProductCheckInfo>(
+        [](Session& session, PurchaseAndroidSendProductCheckInfo& check) {
+            checkReceipt(session, check);
+        });
+    // The local store sells the amounts of the web list as diamond packs.
+    registry.on<PurchaseGetProductIdList>([](Session& session, PurchaseGetProductIdList&) {
+        PurchaseSendProductIdList list;
+        int picture = 0;
+        for (int32_t yuan : recharge::cardAmounts(recharge::kWebPayment)) {
+            if (list.productIds.size() == kStoreProducts) break;
+            list.productIds.push_back(std::string(kProductPrefix) + std::to_string(yuan));
+            list.texts2.push_back("payment_pack_" + std::to_string(++picture));
+            list.values3.push_back(recharge::wholeDiamondsFor(recharge::kWebPayment, yuan));
+        }
+        session.reply(list);
+    });
+    // The product about to be bought: the receipt that follows is what counts.
+    registry.on<PurchaseSendProductId>([](Session&, PurchaseSendProductId&) {});
 }
 
 } // namespace pq::server

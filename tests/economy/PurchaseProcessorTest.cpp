@@ -119,10 +119,13 @@ TEST_F(PurchaseProcessorTest, ReceiptsOfThisServerAreSentAgainAndAResultSettlesE
 }
 
 TEST_F(PurchaseProcessorTest, StoreEventsAreKeptBeforeTheyAreChecked) {
-    processor->OnCompleteTransaction(TransactionObj("s1", "pq.diamonds.30"));
-    processor->OnProductPurchaseFailed(TransactionObj("s2", "ignored", "The store said no."));
-    processor->OnProductPurchaseCancel(TransactionObj("s3", "ignored"));
-    processor->OnCompleteTransaction(TransactionObj("", "no id, nothing kept"));
+    TransactionObj done("s1", "pq.diamonds.30"), failed("s2", "ignored", "The store said no."),
+        cancelled("s3", "ignored"), anonymous("", "no id, nothing kept");
+    processor->OnCompleteTransaction(&done);
+    processor->OnProductPurchaseFailed(&failed);
+    processor->OnProductPurchaseCancel(&cancelled);
+    processor->OnCompleteTransaction(&anonymous);
+    processor->OnCompleteTransaction(nullptr);
     EXPECT_TRUE(processor->storeFinished());
     EXPECT_EQ(archive(), (std::vector<ArchiveRecord>{{"s1", "pq.diamonds.30", 7, "Coral"},
                                                      {"s2", "0", 7, "Coral"},

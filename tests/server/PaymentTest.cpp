@@ -164,3 +164,29 @@ TEST_F(LocalServerPayments, AReceiptIsCreditedOnceToTheRoleThatFirstSentIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocalServerPayments, TheStoreListsItsPacksAndTakesTheirReceiptsInEitherForm) {
+    auto* list = c->askFor<PurchaseSendProductIdList>(std::make_unique<PurchaseGetProductIdList>());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->productIds.size(), 6u);
+    EXPECT_EQ(list->productIds[0], "pq.diamonds.5");
+    EXPECT_EQ(list->texts2.size(), 6u);
+
+    c->listen(74, 7);
+    auto chosen = std::make_unique<PurchaseSendProductId>();
+    chosen->productId = list->productIds[1];
+    c->send(std::move(chosen));
+    c->pumpFor(100);
+    EXPECT_EQ(c->indexOf(74, 7), -1) << "no error for the product named";
+
+    auto check = std::make_unique<PurchaseAndroidSendProductCheckInfo>();
+    check->transactionId = "android-1";
+    check->receipt = list->productIds[1];
+    auto* credited = dynamic_cast<PurchaseBuySuccess*>(c->ask(std::move(check), 74, 4));
+    ASSERT_NE(credited, nullptr);
+    EXPECT_EQ(credited->diamonds, 200);
+}
+
+} // namespace

@@ -142,18 +142,22 @@ void PurchaseMessageProcesser::loginCheckPurchase() {
     }
 }
 
-void PurchaseMessageProcesser::OnCompleteTransaction(const TransactionObj& transaction) {
+void PurchaseMessageProcesser::OnCompleteTransaction(TransactionObj* store) {
     storeFinished_ = true;
+    if (!store) return;
+    const TransactionObj& transaction = *store;
     const char* id = transaction.GetTransactionIdentifier();
     if (!id) return;
     saveArchiveData(id, transaction.GetTransactionReceipt());
     sendCheckInfoProtocol(id, transaction.GetTransactionReceipt());
 }
 
-void PurchaseMessageProcesser::OnProductPurchaseFailed(const TransactionObj& transaction) {
+void PurchaseMessageProcesser::OnProductPurchaseFailed(TransactionObj* store) {
     storeFinished_ = true;
     WNotifyManager* notices = WNotifyManager::shareNotifyManager();
     notices->EndShowLoading();
+    if (!store) return;
+    const TransactionObj& transaction = *store;
     showBox(transaction.GetErrorMsg());
     const char* id = transaction.GetTransactionIdentifier();
     if (!id) return;
@@ -161,10 +165,12 @@ void PurchaseMessageProcesser::OnProductPurchaseFailed(const TransactionObj& tra
     sendCheckInfoProtocol(id, kFailedReceipt);
 }
 
-void PurchaseMessageProcesser::OnProductPurchaseCancel(const TransactionObj& transaction) {
+void PurchaseMessageProcesser::OnProductPurchaseCancel(TransactionObj* store) {
     storeFinished_ = true;
     checkPending_ = false;
     WNotifyManager::shareNotifyManager()->EndShowLoading();
+    if (!store) return;
+    const TransactionObj& transaction = *store;
     const char* id = transaction.GetTransactionIdentifier();
     if (!id) return;
     saveArchiveData(id, kCancelledReceipt);

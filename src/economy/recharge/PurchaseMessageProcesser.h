@@ -8,13 +8,14 @@
 /// It is never added to a scene: its subscriptions, made when it is built, last its life. The
 /// login scene makes a new one each time it opens the game connection.
 #include "economy/recharge/PurchaseArchive.h"
+#include "economy/recharge/StoreKit.h"
 #include "ui/Layer_Frame.h"
 
 #include <string>
 
 class TransactionObj;
 
-class PurchaseMessageProcesser : public Layer_Frame {
+class PurchaseMessageProcesser : public Layer_Frame, public IAPDelegate {
 public:
     static eng::Ptr<PurchaseMessageProcesser> create();
 
@@ -26,11 +27,11 @@ public:
     /// Re-sends every unconfirmed receipt of the current server under the logged-in role.
     void loginCheckPurchase();
 
-    // What a store kit calls, on the UI thread.
-    void OnReceiveProducts() {}
-    void OnCompleteTransaction(const TransactionObj& transaction);
-    void OnProductPurchaseFailed(const TransactionObj& transaction);
-    void OnProductPurchaseCancel(const TransactionObj& transaction);
+    // What a store kit calls, on the UI thread; a null transaction is ignored.
+    void OnReceiveProducts() override {}
+    void OnCompleteTransaction(TransactionObj* transaction) override;
+    void OnProductPurchaseFailed(TransactionObj* transaction) override;
+    void OnProductPurchaseCancel(TransactionObj* transaction) override;
 
     /// Appends a receipt to the archive under the current server (written before it is sent).
     void saveArchiveData(const std::string& transactionId, const std::string& receipt);
