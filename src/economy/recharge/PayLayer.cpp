@@ -255,9 +255,9 @@ void PayLayerJov::onCardSelected(MenuItem* item) {
     if (!item) return;
     cardType_ = item->tag();
     if (cardType_ == recharge::kDescriptionEntry)
-        InitPanelDesc();
+        showPanelDesc(true);
     else
-        InitPanelCardInfo(cardType_);
+        showPanelCardInfo(cardType_, true);
 }
 
 Label* PayLayerJov::addPaneText(const std::string& text, Color3B colour, float size) {
@@ -271,10 +271,23 @@ Label* PayLayerJov::addPaneText(const std::string& text, Color3B colour, float s
     return label.get();
 }
 
-void PayLayerJov::InitPanelDesc() {
+void PayLayerJov::clearPane() {
     pane_->removeAllChildren(true);
     diamonds_ = nullptr;
     cardNumber_ = cardPassword_ = nullptr;
+}
+
+void PayLayerJov::showPanelDesc(bool show) {
+    clearPane();
+    if (show) InitPanelDesc();
+}
+
+void PayLayerJov::showPanelCardInfo(int type, bool show) {
+    clearPane();
+    if (show) InitPanelCardInfo(type);
+}
+
+void PayLayerJov::InitPanelDesc() {
     cursor_ = pane_->contentSize().height;
     addPaneText(kDescriptionHeading, kYellow, kHeadingSize);
     addPaneText(kDescriptionLines, kWhite, kBodySize);
@@ -283,9 +296,6 @@ void PayLayerJov::InitPanelDesc() {
 }
 
 void PayLayerJov::InitPanelCardInfo(int type) {
-    pane_->removeAllChildren(true);
-    diamonds_ = nullptr;
-    cardNumber_ = cardPassword_ = nullptr;
     amount_ = 0;
     std::span<const int32_t> amounts = recharge::cardAmounts(type);
     if (amounts.empty()) return;

@@ -48,6 +48,10 @@ private:
     // What it shows.
     void InitControl();
     void InitPanelCardType();
+    /// Each first empties the content layer and forgets the amount items.
+    void showPanelDesc(bool show);
+    void showPanelCardInfo(int type, bool show);
+    void clearPane();
     void InitPanelDesc();
     void InitPanelCardInfo(int type);
     eng::Label* addPaneText(const std::string& text, eng::Color3B colour, float size);
