@@ -11,6 +11,7 @@ void registerChallengeHandlers(HandlerRegistry& registry);
 void registerChatHandlers(HandlerRegistry& registry);
 void registerErrorHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
+void registerGrowUpHandlers(HandlerRegistry& registry);
 void registerLoadoutHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
@@ -39,6 +40,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerChatHandlers(registry);
     registerErrorHandlers(registry);
     registerFriendHandlers(registry);
+    registerGrowUpHandlers(registry);
     registerMailHandlers(registry);
     registerPlayerHandlers(registry);
     registerShopHandlers(registry);

@@ -37,7 +37,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "exchange",
     "lottery",
     "dailyRewards",
-    "growup",
     "siphonSelect",
     "mail",
     "feedback",
