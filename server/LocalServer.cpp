@@ -71,10 +71,16 @@ bool LocalServer::start() {
     options_.gamePort = game_->port();
     if (!startHttp()) return false;
     game_->setHttpAddress("http://" + directoryAddress());
+    if (options_.paymentPort >= 0) {
+        auto payments = std::make_unique<PaymentService>(*store_, *game_);
+        if (payments->start(options_.bind, options_.paymentPort)) payments_ = std::move(payments);
+    }
     return true;
 }
 
 void LocalServer::stop() {
+    if (payments_) payments_->stop();
+    payments_.reset();
     stopHttp();
     stopGame();
 }

@@ -7,6 +7,7 @@
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
 #include "server/HttpServices.h"
+#include "server/PaymentService.h"
 #include "server/PlayerStore.h"
 #include "server/ServerOptions.h"
 
@@ -42,6 +43,8 @@ public:
     /// "host:port" of the address directory.
     std::string directoryAddress() const;
     int httpPort() const;
+    /// The payment service's port; 0 when it is not running.
+    int paymentPort() const { return payments_ ? payments_->port() : 0; }
     /// The game port of the default language, and of a language.
     int gamePort() const;
     int gamePort(const std::string& language) const;
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<PlayerStore> store_;
     std::unique_ptr<GameServer> game_;
     std::unique_ptr<HttpServices> http_;
+    std::unique_ptr<PaymentService> payments_;
     int httpPort_ = 0;
     bool gameUp_ = false;
     int64_t transferRate_ = 0;

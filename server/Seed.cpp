@@ -20,7 +20,8 @@ const std::set<std::string> kActorKeys = {
     "rebirthRank",  "vipLevel",  "communityId", "communityName", "tutorialDone",
     "tutorialStep", "teachStep", "novice",      "items",         "friends",
     "mails",        "anger",     "bossmaps",    "blacklist",     "title",
-    "job",          "wins",      "games",       "inviterCode"};
+    "job",          "wins",      "games",       "inviterCode",   "vipDays",
+    "vipGrowth"};
 
 /// Checks the keys and the item ids of actor values.
 void checkActorValues(const json& values, const GameData& data, const std::string& where) {

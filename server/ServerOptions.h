@@ -42,6 +42,9 @@ struct ServerOptions {
     int httpPort = 0;
     /// Port of the game protocol; 0 picks a free one.
     int gamePort = 0;
+    /// Port of the payment service (card orders and the web payment page); 0 picks a free one,
+    /// -1 starts none. A port that cannot be had leaves the server without it.
+    int paymentPort = 5000;
     /// Folder of the game data files (items, texts, island state, starting values).
     std::string gameDataDir = defaultGameDataDir();
     /// Folder whose resource packs the resource service serves (its "stamp.txt" and packs);

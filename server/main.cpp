@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     app.add_option("--bind", options.bind, "address to listen on (default 127.0.0.1)");
     app.add_option("--http-port", options.httpPort, "port of the address directory (0: free)");
     app.add_option("--game-port", options.gamePort, "port of the game protocol (0: free)");
+    app.add_option("--payment-port", options.paymentPort,
+                   "port of the payment service (0: free, -1: none; default 5000)");
     app.add_option("--packs", options.packDir, "folder of the resource packs to offer")
         ->capture_default_str();
     app.add_option("--game-data", options.gameDataDir, "folder of the game data files")

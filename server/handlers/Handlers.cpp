@@ -12,6 +12,7 @@ void registerChatHandlers(HandlerRegistry& registry);
 void registerCommunityHandlers(HandlerRegistry& registry);
 void registerErrorHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
+void registerGrowUpHandlers(HandlerRegistry& registry);
 void registerLoadoutHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerInviteHandlers(HandlerRegistry& registry);
@@ -19,6 +20,7 @@ void registerPetHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerProfileHandlers(HandlerRegistry& registry);
 void registerRebirthHandlers(HandlerRegistry& registry);
+void registerPurchaseHandlers(HandlerRegistry& registry);
 void registerRecycleHandlers(HandlerRegistry& registry);
 void registerQualifyingHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
@@ -35,6 +37,7 @@ void registerRecastHandlers(HandlerRegistry& registry);
 void registerTransferHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
 void registerTaskHandlers(HandlerRegistry& registry);
+void registerVipHandlers(HandlerRegistry& registry);
 void registerWeddingHandlers(HandlerRegistry& registry);
 
 void registerAllHandlers(HandlerRegistry& registry) {
@@ -47,12 +50,14 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerCommunityHandlers(registry);
     registerErrorHandlers(registry);
     registerFriendHandlers(registry);
+    registerGrowUpHandlers(registry);
     registerMailHandlers(registry);
     registerInviteHandlers(registry);
     registerPetHandlers(registry);
     registerPlayerHandlers(registry);
     registerShopHandlers(registry);
     registerProfileHandlers(registry);
+    registerPurchaseHandlers(registry);
     registerBagHandlers(registry);
     registerRecycleHandlers(registry);
     registerRebirthHandlers(registry);
@@ -71,6 +76,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerTransferHandlers(registry);
     registerSystemHandlers(registry);
     registerTaskHandlers(registry);
+    registerVipHandlers(registry);
     registerWeddingHandlers(registry);
 }
 

@@ -13,6 +13,7 @@
 #include "app/MailScreens.h"
 #include "app/PetScreens.h"
 #include "app/PlayerScreens.h"
+#include "app/RechargeScreens.h"
 #include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
 
@@ -34,6 +35,7 @@ void fillAllScreens() {
     fillBattleScreens();
     fillEquipmentScreens();
     fillPetScreens();
+    fillRechargeScreens();
 }
 
 } // namespace pq

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -142,8 +143,25 @@ std::optional<std::string> DesktopDevice::macAddress() {
     return std::nullopt;
 }
 
+namespace {
+std::mutex linkLock;
+std::string& lastLink() {
+    static std::string link;
+    return link;
+}
+} // namespace
+
+std::string lastLinkAsked() {
+    std::lock_guard<std::mutex> guard(linkLock);
+    return lastLink();
+}
+
 bool DesktopDevice::openUrl(const std::string& url) {
     logInfo("device", "open link: ", url);
+    {
+        std::lock_guard<std::mutex> guard(linkLock);
+        lastLink() = url;
+    }
     // Without a display there is no browser to show the page in.
     if (headless()) return false;
     // One argument vector, no shell: the link cannot become a command.

@@ -93,6 +93,10 @@ private:
     std::string deviceId_;
 };
 
+/// The last link a desktop device was asked to open (empty before any), so that a test tool
+/// can load in a browser of its own the page a headless client could not show.
+std::string lastLinkAsked();
+
 /// The services in use: the installed ones, else a process-wide `DesktopDevice`.
 DeviceServices& device();
 /// Installs services (not owned; the owner uninstalls with nullptr before it goes away).

@@ -299,6 +299,11 @@ struct Navigation : NavigationTable {
                                                                          "challengeAfterBattle"};
     /// The three-player challenge as an accepted invitation opens it: on its own team's tab.
     NavEntry<eng::Ptr<eng::Scene>()> challengeTeam{this, "challengeTeam"};
+    /// Optional. The receiver of purchase results: made anew (replacing any earlier one) when
+    /// the login scene opens the game connection; the check re-sends the receipts the server
+    /// has not confirmed once the role has logged in.
+    NavEntry<void()> startPurchaseProcessor{this, "startPurchaseProcessor"},
+        loginCheckPurchase{this, "loginCheckPurchase"};
     /// The world-boss result of a won world-boss fight.
     ScreenEntry worldBossSettlement{this, "worldBossSettlement", SceneTag::WorldBossHall};
     /// The hidden touch-sequence panel: registers the corner codes and stands on the screen

@@ -10,6 +10,7 @@
 #include "net/NetSocketConnection.h"
 #include "net/Scrambler.h"
 #include "protocol/error/ErrorMessages.h"
+#include "protocol/purchase/PaymentQuery.h"
 
 #include <algorithm>
 #include <cctype>
@@ -261,15 +262,7 @@ std::string WUtil::strupr(std::string_view text) {
 }
 
 std::string WUtil::transformBytesToString(std::span<const uint8_t> bytes) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(bytes.size() * 3);
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i > 0) out += ',';
-        out += kHex[bytes[i] >> 4];
-        out += kHex[bytes[i] & 0x0F];
-    }
-    return out;
+    return pq::recharge::hexPairs(bytes);
 }
 
 void WUtil::seconds2hms(int seconds, int& h, int& m, int& s) {

@@ -104,11 +104,16 @@ private:
     std::string orderNumber_;
 };
 
-/// The store purchase flow's interface, kept only in its empty form.
+/// What a store kit reports to its receivers (the purchase processor, the store screens); every
+/// operation is empty by default.
 class TransactionObj;
 class IAPDelegate {
 public:
     virtual ~IAPDelegate() = default;
+    virtual void OnReceiveProducts() {}
+    virtual void OnCompleteTransaction(TransactionObj* transaction) { (void)transaction; }
+    virtual void OnProductPurchaseFailed(TransactionObj* transaction) { (void)transaction; }
+    virtual void OnProductPurchaseCancel(TransactionObj* transaction) { (void)transaction; }
     virtual void OnProductPurchaseCheck(TransactionObj* transaction) { (void)transaction; }
 };
 void on_buy_callback(const char* data, int length);

@@ -1,6 +1,7 @@
 #include "host/LocalServer.h"
 
 #include "base/Log.h"
+#include "core/BuildSettings.h"
 #include "server/LocalServer.h"
 
 #include <chrono>
@@ -32,6 +33,9 @@ public:
         serverOptions.dataDir = options.dataDir + "/server";
         serverOptions.seedFile = choices.seedFile;
         if (!choices.latestVersion.empty()) serverOptions.latestVersion = choices.latestVersion;
+        // The payment service listens where the client's settings send the orders.
+        if (!options.configFile.empty())
+            serverOptions.paymentPort = BuildSettings::fromFile(options.configFile).paymentPort;
         server_ = std::make_unique<server::LocalServer>(serverOptions);
         if (!server_->start()) {
             server_.reset();

@@ -144,6 +144,7 @@ void Scene_Login::firstFrame(float) {
     const std::string& portText = directory->serverPort;
     std::from_chars(portText.data(), portText.data() + portText.size(), port);
     startConnectSocket(directory->serverHost, port);
+    if (pq::navigation().startPurchaseProcessor.filled()) pq::navigation().startPurchaseProcessor();
     // The frame's entry subscribed before there was a connection.
     InitProtocol();
     GetSmsCodeList();
@@ -180,6 +181,7 @@ void Scene_Login::InitProtocol() {
         // From the actor log-in on, the heartbeat tells the server the player is in the game.
         HeartBeatThread::setCode(0);
         keep(g.account.actorInfo, actor);
+        if (pq::navigation().loginCheckPurchase.filled()) pq::navigation().loginCheckPurchase();
         g.sendToken();
         sendStep(Step::IslandState);
     });

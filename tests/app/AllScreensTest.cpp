@@ -17,12 +17,9 @@ namespace {
 const std::vector<std::string> kNotBuiltYet = {
     "teach",
     "exchange",
-    "vip",
     "lottery",
     "dailyRewards",
-    "growup",
     "siphonSelect",
-    "payLayer",
     "firstRecharge",
     "weibo",
     "giftCode",

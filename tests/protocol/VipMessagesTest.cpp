@@ -51,15 +51,15 @@ TEST(VipMessages, VipStateFromTheWireAndItsCopy) {
     EXPECT_EQ(sent(copy), (Bytes{0, 52, 4, 0, 0, 0, 8, 0}));
 }
 
-TEST(VipMessages, GrowthBarNeverDividesByZero) {
+TEST(VipMessages, GrowthBarNeverDividesByZeroAndStaysWithinTheBar) {
     struct Case {
         int32_t points;
         int32_t needed;
         float percent;
     };
     const Case cases[] = {
-        {0, 0, 1.5f},  {0, 100, 1.5f}, {30, 120, 25.0f},
-        {30, 0, 0.0f}, {-5, 0, 0.0f},  {INT32_MAX, 100, static_cast<float>(INT32_MAX)},
+        {0, 0, 1.5f},  {0, 100, 1.5f},           {30, 120, 25.0f},   {30, 0, 100.0f},
+        {-5, 0, 1.5f}, {INT32_MAX, 100, 100.0f}, {120, 120, 100.0f},
     };
     for (const Case& c : cases) {
         VipGetVipInfoOk vip;

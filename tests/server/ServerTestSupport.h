@@ -219,6 +219,8 @@ protected:
     ServerOptions options() const {
         ServerOptions o;
         o.dataDir = dir.string();
+        // Tests run side by side: each payment service takes a port of its own.
+        o.paymentPort = 0;
         return o;
     }
     void start(ServerOptions o) {

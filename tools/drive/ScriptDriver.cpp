@@ -12,6 +12,7 @@
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WHero.h"
+#include "core/DeviceServices.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Label.h"
@@ -35,16 +36,21 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <set>
+#include <spawn.h>
 #include <sstream>
 #include <string_view>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace pq {
 
@@ -682,6 +688,64 @@ bool ScriptDriver::serverCommand(const std::string& what, const std::string& act
     return ok;
 }
 
+bool ScriptDriver::browseLink(bool confirm) {
+    std::string link = lastLinkAsked();
+    if (link.empty()) {
+        err_ << "line " << lineNumber_ << ": the client asked to open no link\n";
+        return false;
+    }
+    if (confirm) link += "#confirm";
+    // A profile of its own for each run; the page's text lands beside the shots.
+    char folder[] = "/tmp/pq-browser-XXXXXX";
+    if (!mkdtemp(folder)) {
+        err_ << "line " << lineNumber_ << ": no folder for the browser's profile\n";
+        return false;
+    }
+    const std::string profile = folder;
+    const std::string page =
+        (shotFolder_.empty() ? std::filesystem::path(".") : shotFolder_) / "browsed-page.html";
+    std::vector<std::string> words = {"chromium",
+                                      "--headless",
+                                      "--no-sandbox",
+                                      "--disable-gpu",
+                                      "--no-first-run",
+                                      "--user-data-dir=" + profile,
+                                      "--virtual-time-budget=10000",
+                                      "--dump-dom",
+                                      link};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    // The page's text goes to a file beside the shots; the browser's chatter goes nowhere.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, page.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int started = posix_spawnp(&child, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (started != 0) {
+        err_ << "line " << lineNumber_ << ": cannot start chromium\n";
+        return false;
+    }
+    // The application keeps running while the page loads: the service answers it.
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) break;
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(profile, ignored);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        err_ << "line " << lineNumber_ << ": the browser failed on the link\n";
+        return false;
+    }
+    return true;
+}
+
 bool ScriptDriver::packCommand(const std::string& action, long long bytes) {
     LocalServerLauncher* launcher = localServerLauncher();
     server::LocalServer* local = launcher ? launcher->running() : nullptr;
@@ -1031,6 +1095,13 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
          const bool latest = action == "latest" && !version.empty();
          if (action != "stop" && action != "start" && !latest) return d.bad(a);
          return d.serverCommand("directory", action, version);
+     }},
+    {"browse-link", "nothing or confirm",
+     [](ScriptDriver& d, Args& a) {
+         std::string action;
+         a.read(action);
+         if (!action.empty() && action != "confirm") return d.bad(a);
+         return d.browseLink(action == "confirm");
      }},
     {"pack", "newer, broken, cut or rate and a byte count",
      [](ScriptDriver& d, Args& a) {

@@ -33,6 +33,10 @@
 ///   server stop|start    take the local game server down, or bring it back on its port
 ///   directory stop|start the same for the address directory and the resource service
 ///   directory latest V   the directory announces V as the latest client version
+///   browse-link [confirm] load the last link the client asked to open in a headless
+///                        browser (chromium) and wait until it is done; with `confirm` the link
+///                        ends in "#confirm", which a payment page takes as a press of its
+///                        confirm button
 ///   pack newer BYTES     offer a new resource pack holding BYTES bytes of files
 ///   pack broken BYTES    the same with an entry the client must refuse to unpack
 ///   pack cut BYTES       the next pack transfer breaks off after BYTES bytes
@@ -206,6 +210,9 @@ private:
     void battleStats();
     bool setting(const std::string& key, const std::string& value);
     bool relaunch();
+    /// Loads the last link the client asked to open in a headless browser; with `confirm`
+    /// the link asks its page to press its confirm button as it loads.
+    bool browseLink(bool confirm);
     bool serverCommand(const std::string& what, const std::string& action,
                        const std::string& value);
     bool packCommand(const std::string& action, long long bytes);

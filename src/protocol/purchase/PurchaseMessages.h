@@ -42,7 +42,7 @@ struct PurchaseBuyFailed : Message<PurchaseBuyFailed, Family::Purchase, 4> {
     void fields(auto& io) { io(transactionId, reason); }
 };
 
-/// A store receipt in the form without channel id; no screen sends it.
+/// A store receipt in the form without channel id, sent by the callback-address store screen.
 struct PurchaseAndroidSendProductCheckInfo
     : Message<PurchaseAndroidSendProductCheckInfo, Family::Purchase, 6> {
     std::string transactionId;
@@ -51,7 +51,7 @@ struct PurchaseAndroidSendProductCheckInfo
     void fields(auto& io) { io(transactionId, roleId, receipt); }
 };
 
-/// Names a product; no screen sends it.
+/// Names the product the store screen is about to buy.
 struct PurchaseSendProductId : Message<PurchaseSendProductId, Family::Purchase, 7> {
     std::string productId;
     void fields(auto& io) { io(productId); }
@@ -104,8 +104,10 @@ struct PurchaseSMSProductBuySuccess : Message<PurchaseSMSProductBuySuccess, Fami
 /// The classes the factory builds for this family.
 template <>
 struct pq::FamilyMessages<Family::Purchase> {
-    using type = pq::MessageList<
-        PurchaseGetProductIdList, PurchaseSendProductIdList, pq::At<PurchaseSendProductIdList, 3>,
-        PurchaseBuySuccess, pq::At<PurchaseBuyFailed, 5>, PurchaseGetCallBackUri,
-        PurchaseGetCallBackUriOk, PurchaseRequestSmsCodeSerialid, PurchaseRequestSmsCodeSerialidOk>;
+    using type =
+        pq::MessageList<PurchaseGetProductIdList, PurchaseSendProductIdList,
+                        pq::At<PurchaseSendProductIdList, 3>, PurchaseBuySuccess,
+                        pq::At<PurchaseBuyFailed, 5>, PurchaseAndroidSendProductCheckInfo,
+                        PurchaseSendProductId, PurchaseGetCallBackUri, PurchaseGetCallBackUriOk,
+                        PurchaseRequestSmsCodeSerialid, PurchaseRequestSmsCodeSerialidOk>;
 };

@@ -1,7 +1,7 @@
 #include "protocol/vip/VipMessages.h"
 
+#include "protocol/vip/VipGrowth.h"
+
 float VipGetVipInfoOk::growthPercent() const {
-    if (growthPoints == 0) return kEmptyGrowthPercent;
-    if (growthNeeded == 0) return 0.0f;
-    return static_cast<float>(static_cast<double>(growthPoints) * 100.0 / growthNeeded);
+    return pq::vip::growthBar(growthPoints, growthNeeded).percent;
 }

@@ -35,8 +35,8 @@ struct VipGetVipInfoOk : Message<VipGetVipInfoOk, Family::Vip, 4> {
     }
     void sendFields(auto&) {}
 
-    /// The growth bar's fill in percent: `growthPoints` of `growthNeeded`; the empty fill without
-    /// growth points, and 0 when nothing is needed.
+    /// The growth bar's fill in percent (0..100): `growthPoints` of `growthNeeded`; the empty
+    /// fill without growth points, a full bar at the top level (nothing more needed).
     float growthPercent() const;
 };
 
