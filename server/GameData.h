@@ -261,6 +261,7 @@ Reward rewardFrom(const nlohmann::json& entry);
 struct BagData;
 struct BossMapData;
 struct RankedSeasonData;
+struct RewardsData;
 
 class GameData {
 public:
@@ -307,6 +308,8 @@ public:
     std::shared_ptr<const BagData> bag;
     /// The ranked season (server/RankedSeason.h).
     std::shared_ptr<const RankedSeasonData> ranked;
+    /// Sign-in and daily login rewards (server/RewardsData.h).
+    std::shared_ptr<const RewardsData> rewards;
 
     const ItemData* item(int32_t id) const;
     /// A reply text in a language; the name itself when the data has no such text.

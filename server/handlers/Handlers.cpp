@@ -16,6 +16,7 @@ void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerProfileHandlers(HandlerRegistry& registry);
 void registerRecycleHandlers(HandlerRegistry& registry);
+void registerRewardHandlers(HandlerRegistry& registry);
 void registerQualifyingHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
 void registerShopHandlers(HandlerRegistry& registry);
@@ -53,6 +54,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerStrengthenHandlers(registry);
     registerSystemHandlers(registry);
     registerTaskHandlers(registry);
+    registerRewardHandlers(registry);
     registerWeddingHandlers(registry);
 }
 

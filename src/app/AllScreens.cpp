@@ -9,6 +9,7 @@
 #include "app/GuideServices.h"
 #include "app/IslandScreens.h"
 #include "app/PlayerScreens.h"
+#include "app/RewardScreens.h"
 #include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
 
@@ -26,6 +27,7 @@ void fillAllScreens() {
     fillRoomScreens();
     fillPlayerScreens();
     fillBattleScreens();
+    fillRewardScreens();
 }
 
 } // namespace pq

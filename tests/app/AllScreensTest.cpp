@@ -37,7 +37,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "exchange",
     "vip",
     "lottery",
-    "dailyRewards",
     "growup",
     "siphonSelect",
     "payLayer",

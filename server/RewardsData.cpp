@@ -1,0 +1,44 @@
+#include "server/RewardsData.h"
+
+#include <stdexcept>
+
+namespace pq::server {
+namespace {
+
+using nlohmann::json;
+
+std::vector<Reward> rewardList(const json& list) {
+    if (!list.is_array()) throw std::runtime_error("rewards.json: a reward list must be a list");
+    std::vector<Reward> rewards;
+    for (const json& entry : list)
+        rewards.push_back(rewardFrom(entry));
+    return rewards;
+}
+
+RewardPack packOf(const json& pack) {
+    RewardPack out;
+    out.days = pack.at("days").get<int32_t>();
+    if (out.days < 1) throw std::runtime_error("rewards.json: a pack needs at least one day");
+    out.rewards = rewardList(pack.at("rewards"));
+    return out;
+}
+
+} // namespace
+
+RewardsData rewardsDataOf(const json& file) {
+    RewardsData data;
+    const json& signIn = file.at("signIn");
+    data.note = localizedTextOf(signIn.at("note"), "note", "rewards.json");
+    data.detail = localizedTextOf(signIn.at("detail"), "detail", "rewards.json");
+    data.daily = rewardList(signIn.at("daily"));
+    data.consecutive = packOf(signIn.at("consecutive"));
+    data.accumulated = packOf(signIn.at("accumulated"));
+    const json& gifts = file.at("dailyGifts");
+    if (!gifts.is_array() || gifts.size() != data.dailyGifts.size())
+        throw std::runtime_error("rewards.json: dailyGifts must hold five days");
+    for (size_t day = 0; day < data.dailyGifts.size(); ++day)
+        data.dailyGifts[day] = rewardList(gifts[day]);
+    return data;
+}
+
+} // namespace pq::server

@@ -1,0 +1,14 @@
+#include "app/RewardScreens.h"
+
+#include "core/Navigation.h"
+#include "economy/rewards/Scene_DailyRewardsBg.h"
+#include "engine/Scene.h"
+
+namespace pq {
+
+void fillRewardScreens() {
+    navigation().dailyRewards.fill(
+        [](int tag) -> eng::Ptr<eng::Scene> { return Scene_DailyRewardsBg::scene(tag); });
+}
+
+} // namespace pq

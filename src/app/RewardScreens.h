@@ -1,0 +1,5 @@
+#pragma once
+namespace pq {
+/// Fills the entries of the reward screens: the sign-in calendar.
+void fillRewardScreens();
+} // namespace pq

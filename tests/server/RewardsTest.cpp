@@ -1,0 +1,178 @@
+// The sign-in calendar and the daily login gift on a clock whose date the test sets: a day is
+// signed once and pays its packs when a run or the month's count is reached, the gift of a
+// login day is paid once a day and only for the day the server names, and both survive a
+// restart.
+#include "ServerTestSupport.h"
+
+#include "base/Clock.h"
+#include "protocol/task/SignInCalendar.h"
+#include "protocol/task/TaskMessages.h"
+
+namespace {
+
+using pqtest::ServerFixture;
+
+constexpr const char* kSeed = R"({"newActor": {"tutorialDone": true, "novice": [], "level": 8,
+  "gold": 1000, "ticket": 100, "items": []}})";
+
+/// Real milliseconds for the connection's time-outs, and a calendar date the test chooses.
+class DatedClock final : public pq::Clock {
+public:
+    int64_t nowMs() const override { return real_.nowMs(); }
+    int64_t wallSeconds() const override { return day_.load() * 86400 + 12 * 3600; }
+    void setDate(const pq::sign_in::Date& date) { day_ = pq::sign_in::dayNumber(date); }
+    void nextDay(int days = 1) { day_ += days; }
+
+private:
+    pq::SystemClock real_;
+    std::atomic<int64_t> day_{0};
+};
+
+class LocalServerRewards : public ServerFixture {
+protected:
+    DatedClock clock;
+    std::unique_ptr<pqtest::Client> c;
+
+    void SetUp() override {
+        ServerFixture::SetUp();
+        clock.setDate({2026, 3, 1});
+        pq::setClock(&clock);
+    }
+    void TearDown() override {
+        c.reset();
+        ServerFixture::TearDown();
+        pq::setClock(nullptr);
+    }
+    void enter() {
+        c = client();
+        ASSERT_NE(c->enterAs("device-r", "Signer"), nullptr);
+    }
+    TaskSendSignInList* calendar() {
+        return c->askFor<TaskSendSignInList>(std::make_unique<TaskGetSignInList>());
+    }
+    /// Signs in; the rewards reply, or null when the sign-in was refused.
+    TaskAttendanceGetRewardOk* sign() {
+        c->listen({{20, 22}, {20, 19}, {21, 47}});
+        const size_t from = c->count();
+        AbstractData* answer = c->ask(std::make_unique<TaskSign>(), 20, 22);
+        if (!answer || answer->isError()) return nullptr;
+        EXPECT_NE(c->waitFor(20, 19, from), nullptr) << "the calendar comes back";
+        return dynamic_cast<TaskAttendanceGetRewardOk*>(answer);
+    }
+    int32_t gold() {
+        auto* player = c->askFor<PlayerGetPlayerInfoOk>(std::make_unique<PlayerGetPlayerInfo>());
+        return player ? player->gold : -1;
+    }
+    TaskSendEverydayRewardList* gifts() {
+        return c->askFor<TaskSendEverydayRewardList>(std::make_unique<TaskGetEverydayRewardList>());
+    }
+    AbstractData* claim(const std::string& key) {
+        auto request = std::make_unique<TaskReceivedReward>();
+        request->rewardKey = key;
+        return c->ask(std::move(request), 20, 17);
+    }
+};
+
+TEST_F(LocalServerRewards, ADayIsSignedOnceAndARunOfThreePaysItsPack) {
+    startSeeded(kSeed);
+    enter();
+    TaskSendSignInList* first = calendar();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->calendarDays.size(), 42u);
+    EXPECT_EQ(first->calendarDays[0], 1) << "1 March 2026 is a Sunday";
+    EXPECT_FALSE(first->signedToday);
+    EXPECT_EQ(first->continuousTarget, 3);
+    EXPECT_EQ(first->markedDays.size(), 42u);
+
+    const int32_t before = gold();
+    TaskAttendanceGetRewardOk* day1 = sign();
+    ASSERT_NE(day1, nullptr);
+    EXPECT_EQ(day1->rewardNames.size(), 1u) << "the daily reward alone";
+    EXPECT_EQ(gold(), before + day1->rewardCounts[0]);
+    EXPECT_EQ(sign(), nullptr) << "today is signed already";
+    TaskSendSignInList* signed1 = calendar();
+    ASSERT_NE(signed1, nullptr);
+    EXPECT_TRUE(signed1->signedToday);
+    EXPECT_TRUE(signed1->markedDays[0]);
+    EXPECT_EQ(signed1->continuousDays, 1);
+
+    clock.nextDay();
+    ASSERT_NE(sign(), nullptr);
+    clock.nextDay();
+    TaskAttendanceGetRewardOk* day3 = sign();
+    ASSERT_NE(day3, nullptr);
+    EXPECT_EQ(day3->rewardNames.size(), 3u) << "the daily reward and the run's two items";
+
+    // A gap ends the run; the month's count goes on.
+    clock.nextDay(2);
+    ASSERT_NE(sign(), nullptr);
+    TaskSendSignInList* later = calendar();
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->continuousDays, 1);
+    EXPECT_EQ(later->accumulatedDays, 4);
+    EXPECT_EQ(std::count(later->markedDays.begin(), later->markedDays.end(), true), 4);
+
+    // After a restart the days are as they were.
+    start(options());
+    enter();
+    TaskSendSignInList* restarted = calendar();
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_TRUE(restarted->signedToday);
+    EXPECT_EQ(restarted->accumulatedDays, 4);
+}
+
+TEST_F(LocalServerRewards, TheRulesListEveryPackWithItsItems) {
+    startSeeded(kSeed);
+    enter();
+    auto* rules = c->askFor<TaskSendSignifo>(std::make_unique<TaskGetSignIfo>());
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->kinds, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(rules->days, (std::vector<int32_t>{1, 3, 10}));
+    int32_t items = 0;
+    for (int32_t n : rules->goodsPerEntry)
+        items += n;
+    EXPECT_EQ(size_t(items), rules->goodsNames.size());
+    EXPECT_EQ(rules->goodsNames.size(), rules->goodsCounts.size());
+}
+
+TEST_F(LocalServerRewards, TheGiftOfTheDayIsPaidOnceAndTheDaysFollowTheLogins) {
+    startSeeded(kSeed);
+    enter();
+    TaskSendEverydayRewardList* list = gifts();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->currentFlags.size(), 5u);
+    EXPECT_TRUE(list->currentFlags[0]);
+    EXPECT_FALSE(list->received);
+    EXPECT_EQ(list->itemNames.size(), list->itemCounts.size());
+
+    AbstractData* wrongDay = claim("2");
+    ASSERT_NE(wrongDay, nullptr);
+    EXPECT_TRUE(wrongDay->isError()) << "only today's gift";
+    const int32_t before = gold();
+    AbstractData* ok = claim("1");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->isError());
+    EXPECT_EQ(gold(), before + 300);
+    AbstractData* again = claim("1");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isError()) << "once a day";
+
+    start(options());
+    enter();
+    list = gifts();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->received) << "kept over a restart";
+
+    // The next day is day 2; a day missed starts again at day 1.
+    clock.nextDay();
+    list = gifts();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->currentFlags[1]);
+    EXPECT_FALSE(list->received);
+    clock.nextDay(2);
+    list = gifts();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->currentFlags[0]);
+}
+
+} // namespace
