@@ -38,6 +38,14 @@ RewardsData rewardsDataOf(const json& file) {
         throw std::runtime_error("rewards.json: dailyGifts must hold five days");
     for (size_t day = 0; day < data.dailyGifts.size(); ++day)
         data.dailyGifts[day] = rewardList(gifts[day]);
+    const json& codes = file.at("giftCodes");
+    for (const auto& [name, text] : codes.at("texts").items())
+        data.giftCodeTexts[name] = localizedTextOf(text, name.c_str(), "rewards.json");
+    for (const char* name : {"redeemed", "used", "unknown"})
+        if (!data.giftCodeTexts.count(name))
+            throw std::runtime_error(std::string("rewards.json: no gift code text ") + name);
+    for (const json& code : codes.at("codes"))
+        data.giftCodes[code.at("code").get<std::string>()] = rewardList(code.at("rewards"));
     return data;
 }
 

@@ -11,6 +11,7 @@ void registerChallengeHandlers(HandlerRegistry& registry);
 void registerChatHandlers(HandlerRegistry& registry);
 void registerErrorHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
+void registerGiftCodeHandlers(HandlerRegistry& registry);
 void registerLoadoutHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
@@ -38,6 +39,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerChatHandlers(registry);
     registerErrorHandlers(registry);
     registerFriendHandlers(registry);
+    registerGiftCodeHandlers(registry);
     registerMailHandlers(registry);
     registerPlayerHandlers(registry);
     registerShopHandlers(registry);

@@ -1,6 +1,7 @@
 #include "app/RewardScreens.h"
 
 #include "core/Navigation.h"
+#include "economy/exchange/Convertible_code.h"
 #include "economy/rewards/Scene_DailyRewardsBg.h"
 #include "engine/Scene.h"
 
@@ -9,6 +10,7 @@ namespace pq {
 void fillRewardScreens() {
     navigation().dailyRewards.fill(
         [](int tag) -> eng::Ptr<eng::Scene> { return Scene_DailyRewardsBg::scene(tag); });
+    navigation().giftCode.fill([]() -> eng::Ptr<eng::Node> { return Convertible_code::node(); });
 }
 
 } // namespace pq

@@ -1,5 +1,6 @@
 #pragma once
 namespace pq {
-/// Fills the entries of the reward screens: the sign-in calendar.
+/// Fills the entries of the reward and exchange screens: the sign-in calendar and the gift code
+/// popup.
 void fillRewardScreens();
 } // namespace pq

@@ -44,7 +44,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "feedback",
     "firstRecharge",
     "weibo",
-    "giftCode",
     "rebirth",
     "inviteCode",
     "writeMail",

@@ -5,6 +5,7 @@
 #include "ServerTestSupport.h"
 
 #include "base/Clock.h"
+#include "protocol/exchangecode/ExchangecodeMessages.h"
 #include "protocol/task/SignInCalendar.h"
 #include "protocol/task/TaskMessages.h"
 
@@ -173,6 +174,65 @@ TEST_F(LocalServerRewards, TheGiftOfTheDayIsPaidOnceAndTheDaysFollowTheLogins) {
     list = gifts();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->currentFlags[0]);
+}
+
+} // namespace
+
+namespace {
+
+class LocalServerGiftCodes : public pqtest::ServerFixture {
+protected:
+    std::unique_ptr<pqtest::Client> enter(const std::string& device, const std::string& name) {
+        auto c = client();
+        EXPECT_NE(c->enterAs(device, name), nullptr);
+        return c;
+    }
+    static AbstractData* redeem(pqtest::Client& c, const std::string& code) {
+        auto request = std::make_unique<ExchangecodeSendExchangeCode>();
+        request->code = code;
+        return c.ask(std::move(request), 82, 2);
+    }
+};
+
+TEST_F(LocalServerGiftCodes, ACodeGivesItsRewardsOnceToTheFirstPlayer) {
+    startSeeded(kSeed);
+    auto first = enter("device-g1", "Coder");
+    struct Case {
+        std::string code;
+        bool accepted;
+    };
+    const Case refused[] = {{"PELLOQUIN-WELCOME-GIFT", false},   // 22 characters
+                            {"PELLOQUIN-WELCOME-GIFTSS", false}, // 24
+                            {"PELLOQUIN-WELCOME-GIFTX", false}}; // not listed
+    for (const Case& c : refused) {
+        AbstractData* answer = redeem(*first, c.code);
+        ASSERT_NE(answer, nullptr) << c.code;
+        EXPECT_TRUE(answer->isError()) << c.code;
+    }
+    auto* info = first->askFor<PlayerGetPlayerInfoOk>(std::make_unique<PlayerGetPlayerInfo>());
+    ASSERT_NE(info, nullptr);
+    const int32_t gold = info->gold;
+    auto* ok =
+        dynamic_cast<ExchangecodeSendExchangeCodeOk*>(redeem(*first, "PELLOQUIN-WELCOME-GIFTS"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_NE(ok->message.find("Gold x500"), std::string::npos) << ok->message;
+    info = first->askFor<PlayerGetPlayerInfoOk>(std::make_unique<PlayerGetPlayerInfo>());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->gold, gold + 500);
+
+    // Used: refused to the same player and to another, also after a restart.
+    AbstractData* again = redeem(*first, "PELLOQUIN-WELCOME-GIFTS");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isError());
+    first.reset();
+    start(options());
+    auto second = enter("device-g2", "Other");
+    AbstractData* other = redeem(*second, "PELLOQUIN-WELCOME-GIFTS");
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->isError());
+    AbstractData* fresh = redeem(*second, "PELLOQUIN-ISLAND-PRIZES");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->isError());
 }
 
 } // namespace
