@@ -464,8 +464,8 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         data.bag = std::make_shared<const BagData>(bagDataOf(readJson(dir / "bag.json"), data));
         data.ranked =
             std::make_shared<const RankedSeasonData>(rankedSeasonOf(readJson(dir / "ranked.json")));
-        data.rewards =
-            std::make_shared<const RewardsData>(rewardsDataOf(readJson(dir / "rewards.json")));
+        data.rewards = std::make_shared<const RewardsData>(
+            rewardsDataOf(readJson(dir / "rewards.json"), data));
         data.newActor = readJson(dir / "start.json");
         if (!data.newActor.is_object()) throw std::runtime_error("start.json must be an object");
         const json girl = data.newActor.value("girl", json::object());

@@ -25,7 +25,7 @@ RewardPack packOf(const json& pack) {
 
 } // namespace
 
-RewardsData rewardsDataOf(const json& file) {
+RewardsData rewardsDataOf(const json& file, const GameData& game) {
     RewardsData data;
     const json& signIn = file.at("signIn");
     data.note = localizedTextOf(signIn.at("note"), "note", "rewards.json");
@@ -46,6 +46,23 @@ RewardsData rewardsDataOf(const json& file) {
             throw std::runtime_error(std::string("rewards.json: no gift code text ") + name);
     for (const json& code : codes.at("codes"))
         data.giftCodes[code.at("code").get<std::string>()] = rewardList(code.at("rewards"));
+    const json& shop = file.at("exchange");
+    data.exchange.seconds = shop.at("seconds").get<int32_t>();
+    data.exchange.diamondRefresh = shop.at("diamondRefresh").get<int32_t>();
+    data.exchange.medalRefresh = shop.at("medalRefresh").get<int32_t>();
+    for (const json& entry : shop.at("offers")) {
+        ExchangeOffer offer;
+        offer.itemId = entry.at("item").get<int32_t>();
+        offer.price = entry.at("price").get<int32_t>();
+        offer.currency = entry.at("currency").get<int32_t>();
+        offer.days = entry.value("days", -1);
+        offer.count = entry.value("count", 0);
+        if (!game.item(offer.itemId))
+            throw std::runtime_error("rewards.json: an exchange offer names an unknown item");
+        data.exchange.offers.push_back(offer);
+    }
+    if (data.exchange.offers.size() < 3 || data.exchange.seconds < 1)
+        throw std::runtime_error("rewards.json: the exchange needs three offers and a time");
     return data;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 /// What the local server gives for signing in and for logging in day after day: the sign-in
 /// calendar's daily reward and its two packs (a run of consecutive days, an accumulated number
-/// of days in the month), the five daily login gifts and the gift codes. Read from rewards.json.
+/// of days in the month), the five daily login gifts, the gift codes and the
+/// exchange shop's offers. Read from rewards.json.
 #include "server/GameData.h"
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,25 @@ struct RewardPack {
     std::vector<Reward> rewards;
 };
 
+/// An offer of the exchange shop: a catalogue item, its price in a currency (0 diamonds, 1 gold,
+/// 2 medals), and its limit of days (-1 none) or of uses.
+struct ExchangeOffer {
+    int32_t itemId = 0;
+    int32_t price = 0;
+    int32_t currency = 0;
+    int32_t days = -1;
+    int32_t count = 0;
+};
+
+struct ExchangeShop {
+    /// How long an offer of three stands, and what a new one costs at once.
+    int32_t seconds = 3600;
+    int32_t diamondRefresh = 0;
+    int32_t medalRefresh = 0;
+    /// The offers, shown three at a time in turn; at least three.
+    std::vector<ExchangeOffer> offers;
+};
+
 struct RewardsData {
     /// The note line and the detail text of the calendar.
     LocalizedText note;
@@ -32,9 +52,10 @@ struct RewardsData {
     std::map<std::string, std::vector<Reward>> giftCodes;
     /// The answers to a gift code: "redeemed" (followed by the rewards), "used", "unknown".
     std::map<std::string, LocalizedText> giftCodeTexts;
+    ExchangeShop exchange;
 };
 
-/// Throws on a malformed file.
-RewardsData rewardsDataOf(const nlohmann::json& file);
+/// Throws on a malformed file, or an exchange offer of an item the catalogue lacks.
+RewardsData rewardsDataOf(const nlohmann::json& file, const GameData& data);
 
 } // namespace pq::server

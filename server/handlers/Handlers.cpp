@@ -10,6 +10,7 @@ void registerBulletinHandlers(HandlerRegistry& registry);
 void registerChallengeHandlers(HandlerRegistry& registry);
 void registerChatHandlers(HandlerRegistry& registry);
 void registerErrorHandlers(HandlerRegistry& registry);
+void registerExchangeHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
 void registerGiftCodeHandlers(HandlerRegistry& registry);
 void registerLoadoutHandlers(HandlerRegistry& registry);
@@ -40,6 +41,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerErrorHandlers(registry);
     registerFriendHandlers(registry);
     registerGiftCodeHandlers(registry);
+    registerExchangeHandlers(registry);
     registerMailHandlers(registry);
     registerPlayerHandlers(registry);
     registerShopHandlers(registry);

@@ -2,6 +2,7 @@
 
 #include "core/Navigation.h"
 #include "economy/exchange/Convertible_code.h"
+#include "economy/exchange/Scene_Exchange.h"
 #include "economy/rewards/Scene_DailyRewardsBg.h"
 #include "engine/Scene.h"
 
@@ -10,6 +11,8 @@ namespace pq {
 void fillRewardScreens() {
     navigation().dailyRewards.fill(
         [](int tag) -> eng::Ptr<eng::Scene> { return Scene_DailyRewardsBg::scene(tag); });
+    navigation().exchange.fill(
+        [](int tag) -> eng::Ptr<eng::Scene> { return Scene_Exchange::scene(tag); });
     navigation().giftCode.fill([]() -> eng::Ptr<eng::Node> { return Convertible_code::node(); });
 }
 

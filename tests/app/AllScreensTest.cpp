@@ -34,7 +34,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "presidentFunction",
     "communityMemberList",
     "communitySkill",
-    "exchange",
     "vip",
     "lottery",
     "growup",

@@ -5,6 +5,7 @@
 #include "ServerTestSupport.h"
 
 #include "base/Clock.h"
+#include "protocol/exchange/ExchangeMessages.h"
 #include "protocol/exchangecode/ExchangecodeMessages.h"
 #include "protocol/task/SignInCalendar.h"
 #include "protocol/task/TaskMessages.h"
@@ -233,6 +234,69 @@ TEST_F(LocalServerGiftCodes, ACodeGivesItsRewardsOnceToTheFirstPlayer) {
     AbstractData* fresh = redeem(*second, "PELLOQUIN-ISLAND-PRIZES");
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->isError());
+}
+
+} // namespace
+
+namespace {
+
+class LocalServerExchange : public pqtest::ServerFixture {};
+
+TEST_F(LocalServerExchange, AnExchangeIsPricedByTheServerAndARefreshBringsNewOffers) {
+    startSeeded(R"({"newActor": {"tutorialDone": true, "novice": [], "level": 8,
+      "gold": 1000, "ticket": 15, "badge": 40, "items": []}})");
+    auto c = client();
+    ASSERT_NE(c->enterAs("device-x", "Trader"), nullptr);
+    auto* list = c->askFor<ExchangeResponseItemList>(std::make_unique<ExchangeRequestItemList>());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->itemIds.size(), 3u);
+    EXPECT_GT(list->refreshSeconds, 0);
+    const std::vector<int32_t> first = list->itemIds;
+
+    // The request names a price of 1; the server takes its own (30 medals).
+    auto cheap = std::make_unique<ExchangeRequestExchange>();
+    cheap->itemId = first[0];
+    cheap->price = 1;
+    cheap->priceType = 1;
+    auto* done = dynamic_cast<ExchangeResponseExchange*>(c->ask(std::move(cheap), 62, 4));
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->result, 0) << done->message;
+    auto* info = c->askFor<PlayerGetPlayerInfoOk>(std::make_unique<PlayerGetPlayerInfo>());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->badge, 10);
+    EXPECT_EQ(info->gold, 1000);
+
+    // 3000 gold is more than the player holds: refused, nothing paid.
+    auto dear = std::make_unique<ExchangeRequestExchange>();
+    dear->itemId = first[1];
+    auto* refused = dynamic_cast<ExchangeResponseExchange*>(c->ask(std::move(dear), 62, 4));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_NE(refused->result, 0);
+    // An item not on offer is refused too.
+    auto absent = std::make_unique<ExchangeRequestExchange>();
+    absent->itemId = 4003;
+    auto* gone = dynamic_cast<ExchangeResponseExchange*>(c->ask(std::move(absent), 62, 4));
+    ASSERT_NE(gone, nullptr);
+    EXPECT_NE(gone->result, 0);
+
+    // A refresh for 10 diamonds brings the next three; a second one is more than is left.
+    auto refresh = std::make_unique<ExchangeRequestRefresh>();
+    refresh->payKind = 0;
+    refresh->price = 0;
+    auto* renewed = dynamic_cast<ExchangeResponseRefresh*>(c->ask(std::move(refresh), 62, 6));
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_EQ(renewed->result, 0);
+    list = c->askFor<ExchangeResponseItemList>(std::make_unique<ExchangeRequestItemList>());
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->itemIds, first);
+    auto again = std::make_unique<ExchangeRequestRefresh>();
+    again->payKind = 0;
+    auto* broke = dynamic_cast<ExchangeResponseRefresh*>(c->ask(std::move(again), 62, 6));
+    ASSERT_NE(broke, nullptr);
+    EXPECT_NE(broke->result, 0);
+    info = c->askFor<PlayerGetPlayerInfoOk>(std::make_unique<PlayerGetPlayerInfo>());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->ticket, 5);
 }
 
 } // namespace
