@@ -1,5 +1,6 @@
 #include "server/RewardsData.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pq::server {
@@ -63,6 +64,17 @@ RewardsData rewardsDataOf(const json& file, const GameData& game) {
     }
     if (data.exchange.offers.size() < 3 || data.exchange.seconds < 1)
         throw std::runtime_error("rewards.json: the exchange needs three offers and a time");
+    const json& wheel = file.at("lottery");
+    data.lottery.pool = wheel.at("pool").get<int32_t>();
+    data.lottery.accumulatedPerDraw = wheel.at("accumulatedPerDraw").get<int32_t>();
+    data.lottery.seed = wheel.at("seed").get<int32_t>();
+    data.lottery.winText = localizedTextOf(wheel.at("winText"), "winText", "rewards.json");
+    for (const json& prize : wheel.at("prizes")) {
+        data.lottery.prizes.push_back(rewardFrom(prize));
+        data.lottery.weights.push_back(std::max(prize.value("weight", 1), 0));
+    }
+    if (data.lottery.prizes.size() != 16)
+        throw std::runtime_error("rewards.json: the lottery needs sixteen prizes");
     return data;
 }
 

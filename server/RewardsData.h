@@ -38,6 +38,18 @@ struct ExchangeShop {
     std::vector<ExchangeOffer> offers;
 };
 
+/// The lottery wheel: sixteen prizes with their drawing weights, the prize pool it shows, what
+/// each draw adds to the player's accumulated value, and the seed of its draws.
+struct LotteryWheel {
+    std::vector<Reward> prizes;
+    std::vector<int32_t> weights;
+    int32_t pool = 0;
+    int32_t accumulatedPerDraw = 0;
+    int32_t seed = 1;
+    /// The win's notice; "{name}" and "{prize}" stand for the winner and the prize.
+    LocalizedText winText;
+};
+
 struct RewardsData {
     /// The note line and the detail text of the calendar.
     LocalizedText note;
@@ -53,6 +65,7 @@ struct RewardsData {
     /// The answers to a gift code: "redeemed" (followed by the rewards), "used", "unknown".
     std::map<std::string, LocalizedText> giftCodeTexts;
     ExchangeShop exchange;
+    LotteryWheel lottery;
 };
 
 /// Throws on a malformed file, or an exchange offer of an item the catalogue lacks.

@@ -14,6 +14,7 @@ void registerExchangeHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
 void registerGiftCodeHandlers(HandlerRegistry& registry);
 void registerLoadoutHandlers(HandlerRegistry& registry);
+void registerLotteryHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerProfileHandlers(HandlerRegistry& registry);
@@ -42,6 +43,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerFriendHandlers(registry);
     registerGiftCodeHandlers(registry);
     registerExchangeHandlers(registry);
+    registerLotteryHandlers(registry);
     registerMailHandlers(registry);
     registerPlayerHandlers(registry);
     registerShopHandlers(registry);

@@ -3,6 +3,7 @@
 #include "core/Navigation.h"
 #include "economy/exchange/Convertible_code.h"
 #include "economy/exchange/Scene_Exchange.h"
+#include "economy/lottery/Scene_Lottery.h"
 #include "economy/rewards/Scene_DailyRewardsBg.h"
 #include "engine/Scene.h"
 
@@ -13,6 +14,8 @@ void fillRewardScreens() {
         [](int tag) -> eng::Ptr<eng::Scene> { return Scene_DailyRewardsBg::scene(tag); });
     navigation().exchange.fill(
         [](int tag) -> eng::Ptr<eng::Scene> { return Scene_Exchange::scene(tag); });
+    navigation().lottery.fill(
+        [](int tag) -> eng::Ptr<eng::Scene> { return Scene_Lottery::scene(tag); });
     navigation().giftCode.fill([]() -> eng::Ptr<eng::Node> { return Convertible_code::node(); });
 }
 

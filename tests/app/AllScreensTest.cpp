@@ -35,7 +35,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "communityMemberList",
     "communitySkill",
     "vip",
-    "lottery",
     "growup",
     "siphonSelect",
     "payLayer",

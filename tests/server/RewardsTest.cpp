@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "protocol/exchange/ExchangeMessages.h"
 #include "protocol/exchangecode/ExchangecodeMessages.h"
+#include "protocol/lottery/LotteryMessages.h"
 #include "protocol/task/SignInCalendar.h"
 #include "protocol/task/TaskMessages.h"
 
@@ -297,6 +298,51 @@ TEST_F(LocalServerExchange, AnExchangeIsPricedByTheServerAndARefreshBringsNewOff
     info = c->askFor<PlayerGetPlayerInfoOk>(std::make_unique<PlayerGetPlayerInfo>());
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->ticket, 5);
+}
+
+} // namespace
+
+namespace {
+
+class LocalServerLottery : public pqtest::ServerFixture {};
+
+TEST_F(LocalServerLottery, ASpinSpendsOneTicketAndPaysTheSlotItNames) {
+    startSeeded(R"({"newActor": {"tutorialDone": true, "novice": [], "level": 8, "gold": 0,
+      "ticket": 0, "badge": 0, "suona": 0, "items": [{"id": 284, "count": 2}]}})");
+    auto c = client();
+    ASSERT_NE(c->enterAs("device-l", "Spinner"), nullptr);
+    auto* wheel = c->askFor<LotterySendRewardList>(std::make_unique<LotteryGetRewardList>());
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(wheel->rewardCount(), 16u);
+    EXPECT_EQ(wheel->hearts, 2);
+    const LotterySendRewardList prizes = *wheel;
+
+    for (int spin = 0; spin < 2; ++spin) {
+        auto* won = dynamic_cast<LotteryReceiveRewardOk*>(
+            c->ask(std::make_unique<LotteryReceiveReward>(), 83, 4));
+        ASSERT_NE(won, nullptr);
+        ASSERT_GE(won->rewardIndex, 1);
+        ASSERT_LE(won->rewardIndex, 16);
+        const std::optional<pq::LotteryReward> prize = prizes.reward(won->rewardIndex);
+        ASSERT_TRUE(prize.has_value());
+        EXPECT_NE(won->message.find(prize->name), std::string::npos) << won->message;
+        // The wheel's count after the spin leaves a won ticket for the client to add.
+        auto* after = c->askFor<LotterySendRewardList>(std::make_unique<LotteryGetRewardList>());
+        ASSERT_NE(after, nullptr);
+        const int wonTicket = prize->icon == "shopitems/lottery.png" ? prize->count : 0;
+        EXPECT_EQ(won->hearts + wonTicket, after->hearts);
+        EXPECT_EQ(after->accumulated, 10 * (spin + 1));
+        if (after->hearts == 0) break;
+    }
+    // Out of tickets: refused.
+    while (true) {
+        AbstractData* answer = c->ask(std::make_unique<LotteryReceiveReward>(), 83, 4);
+        ASSERT_NE(answer, nullptr);
+        if (answer->isError()) break;
+    }
+    auto* empty = c->askFor<LotterySendRewardList>(std::make_unique<LotteryGetRewardList>());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->hearts, 0);
 }
 
 } // namespace
