@@ -75,6 +75,16 @@ RewardsData rewardsDataOf(const json& file, const GameData& game) {
     }
     if (data.lottery.prizes.size() != 16)
         throw std::runtime_error("rewards.json: the lottery needs sixteen prizes");
+    const json& panel = file.at("rechargeReward");
+    data.rechargeReward.chest = rewardList(panel.at("chest"));
+    data.rechargeReward.drawsPerRecharge = panel.value("drawsPerRecharge", 1);
+    for (const json& prize : panel.at("prizes")) {
+        data.rechargeReward.prizes.push_back(rewardFrom(prize));
+        data.rechargeReward.prizeIds.push_back(prize.at("id").get<int32_t>());
+        data.rechargeReward.weights.push_back(std::max(prize.value("weight", 1), 0));
+    }
+    if (data.rechargeReward.chest.size() > 4 || data.rechargeReward.prizes.size() != 6)
+        throw std::runtime_error("rewards.json: the recharge reward needs six prizes, four items");
     return data;
 }
 

@@ -50,6 +50,17 @@ struct LotteryWheel {
     LocalizedText winText;
 };
 
+/// The recharge-reward panel: the chest the first recharge unlocks, the six prizes of its
+/// lottery (each with the id the client matches and a drawing weight), and the draws each
+/// recharge grants.
+struct RechargeReward {
+    std::vector<Reward> chest;
+    std::vector<Reward> prizes;
+    std::vector<int32_t> prizeIds;
+    std::vector<int32_t> weights;
+    int32_t drawsPerRecharge = 1;
+};
+
 struct RewardsData {
     /// The note line and the detail text of the calendar.
     LocalizedText note;
@@ -66,6 +77,7 @@ struct RewardsData {
     std::map<std::string, LocalizedText> giftCodeTexts;
     ExchangeShop exchange;
     LotteryWheel lottery;
+    RechargeReward rechargeReward;
 };
 
 /// Throws on a malformed file, or an exchange offer of an item the catalogue lacks.

@@ -19,6 +19,7 @@ void registerMailHandlers(HandlerRegistry& registry);
 void registerPlayerHandlers(HandlerRegistry& registry);
 void registerProfileHandlers(HandlerRegistry& registry);
 void registerRecycleHandlers(HandlerRegistry& registry);
+void registerRechargeRewardHandlers(HandlerRegistry& registry);
 void registerRewardHandlers(HandlerRegistry& registry);
 void registerQualifyingHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
@@ -44,6 +45,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerGiftCodeHandlers(registry);
     registerExchangeHandlers(registry);
     registerLotteryHandlers(registry);
+    registerRechargeRewardHandlers(registry);
     registerMailHandlers(registry);
     registerPlayerHandlers(registry);
     registerShopHandlers(registry);

@@ -40,7 +40,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "payLayer",
     "mail",
     "feedback",
-    "firstRecharge",
     "weibo",
     "rebirth",
     "inviteCode",

@@ -8,6 +8,7 @@
 #include "protocol/exchange/ExchangeMessages.h"
 #include "protocol/exchangecode/ExchangecodeMessages.h"
 #include "protocol/lottery/LotteryMessages.h"
+#include "protocol/reward/RewardMessages.h"
 #include "protocol/task/SignInCalendar.h"
 #include "protocol/task/TaskMessages.h"
 
@@ -343,6 +344,68 @@ TEST_F(LocalServerLottery, ASpinSpendsOneTicketAndPaysTheSlotItNames) {
     auto* empty = c->askFor<LotterySendRewardList>(std::make_unique<LotteryGetRewardList>());
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->hearts, 0);
+}
+
+} // namespace
+
+namespace {
+
+class LocalServerRechargeReward : public pqtest::ServerFixture {};
+
+TEST_F(LocalServerRechargeReward, TheChestOpensOnceAfterARechargeAndEachDrawIsGranted) {
+    struct Case {
+        const char* seed;
+        bool chest;
+        int draws;
+    };
+    const Case cases[] = {
+        {R"({"newActor": {"tutorialDone": true, "novice": [], "ticket": 0}})", false, 0},
+        {R"({"newActor": {"tutorialDone": true, "novice": [], "ticket": 0, "recharged": true,
+             "rechargeDraws": 2}})",
+         true, 2},
+    };
+    for (const Case& c : cases) {
+        startSeeded(c.seed);
+        auto client = this->client();
+        ASSERT_NE(client->enterAs(std::string("device-r") + (c.chest ? "1" : "0"), "Payer"),
+                  nullptr);
+        auto* panel =
+            client->askFor<RewardGetRewardListOk>(std::make_unique<RewardGetRewardList>());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->firstCharge, c.chest);
+        EXPECT_EQ(panel->canDrawLottery, c.draws > 0);
+        EXPECT_EQ(panel->lotteryIds.size(), 6u);
+        auto claim = [&] {
+            auto request = std::make_unique<RewardGetReward>();
+            request->kind = 0;
+            return client->ask(std::move(request), 87, 4);
+        };
+        AbstractData* opened = claim();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(!opened->isError(), c.chest);
+        AbstractData* again = claim();
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->isError()) << "the chest opens once";
+        for (int draw = 0; draw <= c.draws; ++draw) {
+            auto request = std::make_unique<RewardGetReward>();
+            request->kind = 1;
+            AbstractData* answer = client->ask(std::move(request), 87, 4);
+            ASSERT_NE(answer, nullptr);
+            if (draw == c.draws) {
+                EXPECT_TRUE(answer->isError()) << "no draw left";
+                continue;
+            }
+            auto* won = dynamic_cast<RewardGetRewardOk*>(answer);
+            ASSERT_NE(won, nullptr);
+            EXPECT_NE(std::find(panel->lotteryIds.begin(), panel->lotteryIds.end(), won->result),
+                      panel->lotteryIds.end());
+        }
+        client.reset();
+        server->stop();
+        server.reset();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
 }
 
 } // namespace
