@@ -288,6 +288,9 @@ int grantExp(json& actor, const GameData& data, int64_t exp) {
     return gained;
 }
 
+/// The lottery ticket, whose count the role record shows.
+constexpr int32_t kLotteryTicket = 284;
+
 int applyReward(json& actor, const GameData& data, const Reward& reward) {
     if (reward.itemId != 0) {
         json& items = actor["items"];
@@ -301,6 +304,8 @@ int applyReward(json& actor, const GameData& data, const Reward& reward) {
                 break;
             }
         if (!stacked) items.push_back({{"id", reward.itemId}, {"count", reward.count}});
+        // The role record counts the lottery tickets owned as its hearts.
+        if (reward.itemId == kLotteryTicket) addValue(actor, "heart", reward.count);
     }
     if (reward.value == "exp") return grantExp(actor, data, reward.count);
     if (!reward.value.empty()) addValue(actor, reward.value, reward.count);

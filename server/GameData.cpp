@@ -5,6 +5,7 @@
 #include "server/BossMaps.h"
 #include "server/EquipmentState.h"
 #include "server/RankedSeason.h"
+#include "server/RewardsData.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -473,6 +474,8 @@ std::optional<GameData> GameData::load(const std::string& folder, std::string& e
         data.pets = std::make_shared<const PetData>(petDataOf(readJson(dir / "pets.json")));
         data.ranked =
             std::make_shared<const RankedSeasonData>(rankedSeasonOf(readJson(dir / "ranked.json")));
+        data.rewards = std::make_shared<const RewardsData>(
+            rewardsDataOf(readJson(dir / "rewards.json"), data));
         data.newActor = readJson(dir / "start.json");
         if (!data.newActor.is_object()) throw std::runtime_error("start.json must be an object");
         const json girl = data.newActor.value("girl", json::object());

@@ -267,6 +267,7 @@ struct EquipmentData;
 struct PetData;
 struct BossMapData;
 struct RankedSeasonData;
+struct RewardsData;
 
 class GameData {
 public:
@@ -317,6 +318,8 @@ public:
     std::shared_ptr<const PetData> pets;
     /// The ranked season (server/RankedSeason.h).
     std::shared_ptr<const RankedSeasonData> ranked;
+    /// Sign-in and daily login rewards (server/RewardsData.h).
+    std::shared_ptr<const RewardsData> rewards;
 
     const ItemData* item(int32_t id) const;
     /// A reply text in a language; the name itself when the data has no such text.

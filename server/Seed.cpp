@@ -14,14 +14,13 @@ using nlohmann::json;
 constexpr int32_t kFirstIdCounter = 10000;
 
 const std::set<std::string> kActorKeys = {
-    "name",         "sex",       "level",       "exp",           "gold",
-    "ticket",       "badge",     "honor",       "heart",         "suona",
-    "colorsuona",   "petnum",    "hp",          "attack",        "physical",
-    "rebirthRank",  "vipLevel",  "communityId", "communityName", "tutorialDone",
-    "tutorialStep", "teachStep", "novice",      "items",         "friends",
-    "mails",        "anger",     "bossmaps",    "blacklist",     "title",
-    "job",          "wins",      "games",       "inviterCode",   "vipDays",
-    "vipGrowth"};
+    "name", "sex", "level", "exp", "gold", "ticket", "badge", "honor", "heart", "suona",
+    "colorsuona", "petnum", "hp", "attack", "physical", "rebirthRank", "vipLevel", "communityId",
+    "communityName", "tutorialDone", "tutorialStep", "teachStep", "novice", "items", "friends",
+    "mails", "anger", "bossmaps", "blacklist", "title", "job", "wins", "games", "inviterCode",
+    "vipDays", "vipGrowth",
+    // The recharge-reward panel's test hook: the player has recharged, and its lottery draws.
+    "recharged", "rechargeDraws"};
 
 /// Checks the keys and the item ids of actor values.
 void checkActorValues(const json& values, const GameData& data, const std::string& where) {

@@ -11,9 +11,12 @@ void registerChallengeHandlers(HandlerRegistry& registry);
 void registerChatHandlers(HandlerRegistry& registry);
 void registerCommunityHandlers(HandlerRegistry& registry);
 void registerErrorHandlers(HandlerRegistry& registry);
+void registerExchangeHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
 void registerGrowUpHandlers(HandlerRegistry& registry);
+void registerGiftCodeHandlers(HandlerRegistry& registry);
 void registerLoadoutHandlers(HandlerRegistry& registry);
+void registerLotteryHandlers(HandlerRegistry& registry);
 void registerMailHandlers(HandlerRegistry& registry);
 void registerInviteHandlers(HandlerRegistry& registry);
 void registerPetHandlers(HandlerRegistry& registry);
@@ -22,6 +25,8 @@ void registerProfileHandlers(HandlerRegistry& registry);
 void registerRebirthHandlers(HandlerRegistry& registry);
 void registerPurchaseHandlers(HandlerRegistry& registry);
 void registerRecycleHandlers(HandlerRegistry& registry);
+void registerRechargeRewardHandlers(HandlerRegistry& registry);
+void registerRewardHandlers(HandlerRegistry& registry);
 void registerQualifyingHandlers(HandlerRegistry& registry);
 void registerRoomHandlers(HandlerRegistry& registry);
 void registerShopHandlers(HandlerRegistry& registry);
@@ -51,6 +56,10 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerErrorHandlers(registry);
     registerFriendHandlers(registry);
     registerGrowUpHandlers(registry);
+    registerGiftCodeHandlers(registry);
+    registerExchangeHandlers(registry);
+    registerLotteryHandlers(registry);
+    registerRechargeRewardHandlers(registry);
     registerMailHandlers(registry);
     registerInviteHandlers(registry);
     registerPetHandlers(registry);
@@ -77,6 +86,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerSystemHandlers(registry);
     registerTaskHandlers(registry);
     registerVipHandlers(registry);
+    registerRewardHandlers(registry);
     registerWeddingHandlers(registry);
 }
 

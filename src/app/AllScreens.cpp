@@ -14,6 +14,7 @@
 #include "app/PetScreens.h"
 #include "app/PlayerScreens.h"
 #include "app/RechargeScreens.h"
+#include "app/RewardScreens.h"
 #include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
 
@@ -36,6 +37,7 @@ void fillAllScreens() {
     fillEquipmentScreens();
     fillPetScreens();
     fillRechargeScreens();
+    fillRewardScreens();
 }
 
 } // namespace pq

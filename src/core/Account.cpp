@@ -90,7 +90,7 @@ void Account::clearReplies() {
     weiboInfo.reset();
     actorInfo.reset();
     shopList.reset();
-    exchangePage = 0;
+    exchangeActorId = 0;
     exchangeList.reset();
     itemPrice.reset();
     bagList.reset();

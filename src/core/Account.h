@@ -107,7 +107,8 @@ public:
     std::unique_ptr<BulletintGetWeiboInfoOk> weiboInfo;
     std::unique_ptr<AccountRoleActorLoginOk> actorInfo;
     std::unique_ptr<TrateGetShopListOk> shopList;
-    int exchangePage = 0;
+    /// The actor the kept exchange offer was received for.
+    int exchangeActorId = 0;
     std::unique_ptr<ExchangeResponseItemList> exchangeList;
     std::unique_ptr<TrateGetItemPriceOk> itemPrice;
     std::unique_ptr<PlayerGetStoreEquipmentOk> bagList;

@@ -16,13 +16,8 @@ namespace {
 /// The entries whose screens are not built yet, in the table's order.
 const std::vector<std::string> kNotBuiltYet = {
     "teach",
-    "exchange",
-    "lottery",
-    "dailyRewards",
     "siphonSelect",
-    "firstRecharge",
     "weibo",
-    "giftCode",
 };
 
 TEST(AllScreens, EveryEntryIsFilledButTheScreensNotBuiltYet) {
