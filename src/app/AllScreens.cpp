@@ -11,6 +11,7 @@
 #include "app/PlayerScreens.h"
 #include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
+#include "app/TutorialScreens.h"
 
 namespace pq {
 
@@ -26,6 +27,7 @@ void fillAllScreens() {
     fillRoomScreens();
     fillPlayerScreens();
     fillBattleScreens();
+    fillTutorialScreens();
 }
 
 } // namespace pq

@@ -313,7 +313,8 @@ BattleField* runningBattle() {
 eng::Node* ownFighter(BattleField* field) {
     if (auto* layer = dynamic_cast<GameFrontLayer*>(field)) return layer->ownHero();
     if (auto* layer = dynamic_cast<BossGameFrontLayer*>(field)) return layer->ownHero();
-    return nullptr;
+    // A scripted battle names its fighter as the current hero.
+    return field ? field->GetCurrentHero() : nullptr;
 }
 
 } // namespace
