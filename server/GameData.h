@@ -287,6 +287,8 @@ public:
     std::vector<Reward> tutorialRewards;
     /// The skills and props the tutorial battle's hero uses, offered beside the battle's own.
     std::vector<BattleItemData> tutorialItems;
+    /// The novice remark (80/12): a text for new players.
+    LocalizedText noviceRemark;
     LocalizedText bulletin;
     LocalizedText help;
     LocalizedText about;

@@ -26,6 +26,7 @@ void registerSquareHandlers(HandlerRegistry& registry);
 void registerStrengthenHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
 void registerTaskHandlers(HandlerRegistry& registry);
+void registerTutorialHandlers(HandlerRegistry& registry);
 void registerWeddingHandlers(HandlerRegistry& registry);
 
 void registerAllHandlers(HandlerRegistry& registry) {
@@ -53,6 +54,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerStrengthenHandlers(registry);
     registerSystemHandlers(registry);
     registerTaskHandlers(registry);
+    registerTutorialHandlers(registry);
     registerWeddingHandlers(registry);
 }
 

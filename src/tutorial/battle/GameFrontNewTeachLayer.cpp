@@ -408,6 +408,30 @@ int GameFrontNewTeachLayer::aimRelease(int stepNumber, const char* hintKey, eng:
     return 1;
 }
 
+bool GameFrontNewTeachLayer::shotAndAnswer(int first, int stepNumber, const char* hintKey,
+                                           eng::Vec2 hintAt) {
+    switch (subStep() - first) {
+    case 0:
+        if (aimPress()) advance();
+        return false;
+    case 1:
+        switch (aimRelease(stepNumber, hintKey, hintAt)) {
+        case 1: advance(); return false;
+        case -1: m_sub = {0, first}; return false;
+        default: return false;
+        }
+    case 2:
+        heroIdle(true);
+        advance();
+        return false;
+    case 3:
+        if (monsterBusy()) advance();
+        return false;
+    case 4: return !monsterBusy();
+    default: return false;
+    }
+}
+
 // Banners, speech and the shake -----------------------------------------------------------------
 
 void GameFrontNewTeachLayer::showRoundMessage(int kind) {

@@ -131,6 +131,10 @@ private:
     bool aimPress();
     /// The release of an aim: 1 fired, -1 a tap (back one sub-step), 0 still held.
     int aimRelease(int step, const char* hintKey, eng::Vec2 hintAt);
+    /// The player's shot and the monster's answer from sub-step `first` on: the press, the
+    /// release (a tap waits for the press again), the hero at rest, the monster hit and at rest
+    /// again. True in the frame the monster is idle again.
+    bool shotAndAnswer(int first, int step, const char* hintKey, eng::Vec2 hintAt);
     void showArrow(eng::Vec2 at, float degrees, bool upwardFinger);
     void armHero();
     int pressStatus() const;

@@ -97,27 +97,15 @@ void GameFrontNewTeachLayer::step5() {
         return advance();
     case 2:
         if (!cameraTo(heroAt() + eng::Vec2(250, 100), 0.8f)) return;
-        if (aimPress()) advance();
-        return;
-    case 3:
-        switch (aimRelease(5, "E_TEACH_DIALOG_GUIDE_2", eng::Vec2(180, 440))) {
-        case 1: return advance();
-        case -1: m_sub = {0, 2}; return;
-        default: return;
-        }
-    case 4: heroIdle(true); return advance();
-    case 5:
-        if (monsterBusy()) advance();
-        return;
-    case 6:
-        if (monsterBusy()) return;
+        [[fallthrough]];
+    default:
+        if (!shotAndAnswer(2, 5, "E_TEACH_DIALOG_GUIDE_2", eng::Vec2(180, 440))) return;
         heroIdle(false);
         m_hero->PropertyRoundClear();
         showRoundMessage(kMonsterRound);
         toSubStep0();
         sendStep(kReportFirstShot);
         return;
-    default: return;
     }
 }
 
@@ -308,28 +296,11 @@ void GameFrontNewTeachLayer::step11() {
 }
 
 void GameFrontNewTeachLayer::step12() {
-    switch (subStep()) {
-    case 0:
-        if (aimPress()) advance();
-        return;
-    case 1:
-        switch (aimRelease(12, "E_TEACH_DIALOG_GUIDE_2", eng::Vec2(70, 430))) {
-        case 1: return advance();
-        case -1: m_sub = {}; return;
-        default: return;
-        }
-    case 2: heroIdle(true); return advance();
-    case 3:
-        if (monsterBusy()) advance();
-        return;
-    case 4:
-        if (monsterBusy()) return;
-        if (m_hero) m_hero->PropertyRoundClear();
-        toSubStep0();
-        nextStep();
-        return sendStep(kReportItems);
-    default: return;
-    }
+    if (!shotAndAnswer(0, 12, "E_TEACH_DIALOG_GUIDE_2", eng::Vec2(70, 430))) return;
+    if (m_hero) m_hero->PropertyRoundClear();
+    toSubStep0();
+    nextStep();
+    sendStep(kReportItems);
 }
 
 void GameFrontNewTeachLayer::step14() {
@@ -475,21 +446,8 @@ void GameFrontNewTeachLayer::step20() {
         if (!cameraTo(heroAt() + eng::Vec2(250, 0), 0.8f)) return;
         guide("E_TEACH_DIALOG_GUIDE_2", eng::Vec2(150, 620));
         return advance();
-    case 4:
-        if (aimPress()) advance();
-        return;
-    case 5:
-        switch (aimRelease(20, "E_TEACH_DIALOG_GUIDE_2", eng::Vec2(150, 620))) {
-        case 1: return advance();
-        case -1: m_sub = {0, 4}; return;
-        default: return;
-        }
-    case 6: heroIdle(true); return advance();
-    case 7:
-        if (monsterBusy()) advance();
-        return;
-    case 8:
-        if (monsterBusy()) return;
+    default:
+        if (!shotAndAnswer(4, 20, "E_TEACH_DIALOG_GUIDE_2", eng::Vec2(150, 620))) return;
         heroIdle(false);
         m_hero->PropertyRoundClear();
         toSubStep0();
@@ -497,7 +455,6 @@ void GameFrontNewTeachLayer::step20() {
         if (m_dialog && (WKVT_GLOBAL.language == "zh-Hans" || WKVT_GLOBAL.language == "zh-Hant"))
             m_dialog->setLabelWidth(550);
         return;
-    default: return;
     }
 }
 
