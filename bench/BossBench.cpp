@@ -9,6 +9,9 @@
 //    1280 x 720, with the rasterizer's own threads or on one thread, each frame waited for as a
 //    buffer swap would: the wall time a frame (50th, 99th percentile, worst), frames a second
 //    and the peak resident size.
+//  - BM_TutorialBattleFrames: the new-player tutorial battle against the same boss kind, played
+//    by touch from a new guest's first launch to the win (tests/journeys/tutorial.txt): the
+//    client's own CPU a frame of the battle, with the same limits.
 #include "drive/ScriptDriver.h"
 
 #include <benchmark/benchmark.h>
@@ -37,10 +40,9 @@ std::map<std::string, double> battleFigures(const std::string& output) {
     return figures;
 }
 
-void bossFight(benchmark::State& state, const char* drawing) {
-    const std::filesystem::path source(PQ_SOURCE_DIR);
-    const std::string script = (source / "bench" / "scripts" / "boss-busiest.txt").string();
-    const std::string seed = (source / "tests" / "journeys" / "bossmap-lost.seed.json").string();
+/// Runs a drive script (with a seed, when one is given) and reports its battle's figures.
+void driveFight(benchmark::State& state, const std::string& script, const std::string& seed,
+                const char* drawing) {
     std::map<std::string, double> figures;
     for (auto _ : state) {
         const std::filesystem::path data = std::filesystem::temp_directory_path() /
@@ -49,13 +51,14 @@ void bossFight(benchmark::State& state, const char* drawing) {
         const std::string dataDir = data.string();
         const char* argv[] = {"pelloquin-drive", script.c_str(), "--data-dir",
                               dataDir.c_str(),   "--seed",       seed.c_str()};
+        const int argc = seed.empty() ? 4 : 6;
         if (drawing)
             setenv("PQ_DRIVE_DRAW", drawing, 1);
         else
             unsetenv("PQ_DRIVE_DRAW");
         std::ostringstream captured;
         std::streambuf* before = std::cout.rdbuf(captured.rdbuf());
-        const int code = pq::runDriveTool(6, argv);
+        const int code = pq::runDriveTool(argc, argv);
         std::cout.rdbuf(before);
         unsetenv("PQ_DRIVE_DRAW");
         std::filesystem::remove_all(data);
@@ -77,6 +80,12 @@ void bossFight(benchmark::State& state, const char* drawing) {
             state.counters[name] = figures[name];
 }
 
+void bossFight(benchmark::State& state, const char* drawing) {
+    const std::filesystem::path source(PQ_SOURCE_DIR);
+    driveFight(state, (source / "bench" / "scripts" / "boss-busiest.txt").string(),
+               (source / "tests" / "journeys" / "bossmap-lost.seed.json").string(), drawing);
+}
+
 void BM_BossFightFrames(benchmark::State& state) {
     bossFight(state, nullptr);
 }
@@ -89,5 +98,11 @@ void BM_BossFightDrawnOneThread(benchmark::State& state) {
 BENCHMARK(BM_BossFightFrames)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_BossFightDrawn)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_BossFightDrawnOneThread)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_TutorialBattleFrames(benchmark::State& state) {
+    const std::filesystem::path source(PQ_SOURCE_DIR);
+    driveFight(state, (source / "tests" / "journeys" / "tutorial.txt").string(), "", nullptr);
+}
+BENCHMARK(BM_TutorialBattleFrames)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

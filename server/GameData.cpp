@@ -184,11 +184,16 @@ void loadShop(GameData& data, const json& list) {
     }
 }
 
+BattleItemData battleItemOf(const json& j);
+
 void loadTasks(GameData& data, const json& j) {
     const json& tutorial = j.at("tutorial");
     data.tutorialTaskId = tutorial.at("task").get<int32_t>();
     data.tutorialStep = tutorial.at("step").get<int32_t>();
     data.tutorialRewards = rewardsOf(tutorial.at("rewards"));
+    data.noviceRemark = localizedOf(tutorial.value("remark", json("")), "remark", "tasks.json");
+    for (const auto& item : tutorial.value("items", json::array()))
+        data.tutorialItems.push_back(battleItemOf(item));
     for (const auto& t : j.at("tasks")) {
         TaskData task;
         task.id = t.at("id").get<int32_t>();

@@ -288,10 +288,14 @@ public:
     /// The task list, in the order the screen lists it.
     std::vector<ListedTask> taskList;
     /// The novice task that stands for the new-player tutorial, and the step a new actor's
-    /// row reports (past the tutorial battle, so that the hub ends the tutorial).
+    /// row reports (0: the tutorial battle is still to be played).
     int32_t tutorialTaskId = 1;
-    int32_t tutorialStep = 29;
+    int32_t tutorialStep = 0;
     std::vector<Reward> tutorialRewards;
+    /// The skills and props the tutorial battle's hero uses, offered beside the battle's own.
+    std::vector<BattleItemData> tutorialItems;
+    /// The novice remark (80/12): a text for new players.
+    LocalizedText noviceRemark;
     LocalizedText bulletin;
     LocalizedText help;
     LocalizedText about;

@@ -90,7 +90,10 @@ void registerBattleHandlers(HandlerRegistry& registry) {
     // The battle's item records, which the loading screen asks for.
     registry.on<PlayerGetSkillList>([](Session& session, PlayerGetSkillList&) {
         PlayerGetSkillListOk list;
-        fillOffered(list, session.data().battle.skills, session.language());
+        std::vector<BattleItemData> offered = session.data().battle.skills;
+        const std::vector<BattleItemData>& tutorial = session.data().tutorialItems;
+        offered.insert(offered.end(), tutorial.begin(), tutorial.end());
+        fillOffered(list, offered, session.language());
         session.reply(list);
     });
     registry.on<PlayerGetPropList>([](Session& session, PlayerGetPropList&) {

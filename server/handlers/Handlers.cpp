@@ -43,6 +43,7 @@ void registerTransferHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
 void registerTaskHandlers(HandlerRegistry& registry);
 void registerVipHandlers(HandlerRegistry& registry);
+void registerTutorialHandlers(HandlerRegistry& registry);
 void registerWeddingHandlers(HandlerRegistry& registry);
 
 void registerAllHandlers(HandlerRegistry& registry) {
@@ -87,6 +88,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerTaskHandlers(registry);
     registerVipHandlers(registry);
     registerRewardHandlers(registry);
+    registerTutorialHandlers(registry);
     registerWeddingHandlers(registry);
 }
 

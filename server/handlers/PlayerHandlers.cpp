@@ -20,9 +20,15 @@ std::optional<json> actorById(Session& session, int32_t id) {
 
 } // namespace
 
+/// The player id that asks for the logged-in player's own information.
+constexpr int32_t kOwnInformation = 1;
+
 void registerPlayerHandlers(HandlerRegistry& registry) {
     registry.on<PlayerGetPlayerInfo>([](Session& session, PlayerGetPlayerInfo& request) {
-        std::optional<json> actor = actorById(session, request.playerId);
+        // The tutorial's loading asks with 1 for the player's own information.
+        std::optional<json> actor = request.playerId == kOwnInformation
+                                        ? readActor(session.store(), session.actorName())
+                                        : actorById(session, request.playerId);
         if (!actor) return session.refuse(request, ErrorCode::NotFound, "There is no such player.");
         PlayerGetPlayerInfoOk info = playerInfo(*actor, session.data());
         session.reply(info);

@@ -17,6 +17,7 @@
 #include "app/RewardScreens.h"
 #include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
+#include "app/TutorialScreens.h"
 
 namespace pq {
 
@@ -38,6 +39,7 @@ void fillAllScreens() {
     fillPetScreens();
     fillRechargeScreens();
     fillRewardScreens();
+    fillTutorialScreens();
 }
 
 } // namespace pq

@@ -15,7 +15,6 @@ namespace {
 
 /// The entries whose screens are not built yet, in the table's order.
 const std::vector<std::string> kNotBuiltYet = {
-    "teach",
     "siphonSelect",
     "weibo",
 };

@@ -13,6 +13,7 @@
 #include "protocol/task/TaskMessages.h"
 #include "server/DeviceLanguages.h"
 
+#include <algorithm>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -125,11 +126,11 @@ TEST_F(LocalServerStartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) 
     EXPECT_EQ(record->level, 1);
     EXPECT_GT(record->gold, 0);
     EXPECT_GT(record->nextLevelExp, 0);
-    EXPECT_EQ(record->guideStage, 3) << "route past the tutorial battle";
+    EXPECT_EQ(record->guideStage, 3) << "the island ends the tutorial with its banner";
     EXPECT_EQ(record->weaponResource, "weapon1a");
 
-    // A quiet island state: no bulletin, square or reminder; the tutorial variant skips the
-    // battle; no hint bubbles.
+    // A quiet island state: no bulletin, square or reminder; the tutorial variant with the
+    // shortest road (the battle, then the island's banner); no hint bubbles.
     auto* island = c->askFor<SystemGetIslandStateOk>(std::make_unique<SystemGetIslandState>());
     ASSERT_NE(island, nullptr);
     EXPECT_FALSE(island->showNotice);
@@ -138,15 +139,40 @@ TEST_F(LocalServerStartFlow, FirstLaunchCreatesAnActorAndTheHubEndsTheTutorial) 
     EXPECT_EQ(island->islandHintDelay, -1);
     EXPECT_EQ(island->touchDialogLevel, 0);
     EXPECT_TRUE(island->touchDialogText.empty());
-    EXPECT_NE(island->teachMode, 0);
-    EXPECT_NE(island->teachMode, 2);
+    EXPECT_EQ(island->teachMode, 0);
 
     auto* tasks = c->askFor<TaskTiroTaskOk>(std::make_unique<TaskTiroTask>());
     ASSERT_NE(tasks, nullptr);
     ASSERT_EQ(tasks->interfaceIds.size(), 1u);
     EXPECT_EQ(tasks->interfaceIds[0], -1);
-    EXPECT_GE(tasks->steps[0], 28) << "a later log-in must not route into a created room";
+    EXPECT_EQ(tasks->steps[0], 0) << "a new actor plays the tutorial battle";
     const int32_t tutorialTask = tasks->taskIds[0];
+
+    // The tutorial battle's loading: the own information (asked with 1), and the records its
+    // hero's loadout names among the skills and props.
+    auto own = std::make_unique<PlayerGetPlayerInfo>();
+    own->playerId = 1;
+    auto* info = c->askFor<PlayerGetPlayerInfoOk>(std::move(own));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->playerName, "Pelle");
+    auto* skills = c->askFor<PlayerGetSkillListOk>(std::make_unique<PlayerGetSkillList>());
+    auto* props = c->askFor<PlayerGetPropListOk>(std::make_unique<PlayerGetPropList>());
+    ASSERT_NE(skills, nullptr);
+    ASSERT_NE(props, nullptr);
+    std::vector<int32_t> ids = skills->ids;
+    ids.insert(ids.end(), props->ids.begin(), props->ids.end());
+    for (int32_t id : {4, 5, 2, 17, 10})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << "record " << id;
+
+    // A reported step is kept, so that a later log-in resumes there.
+    auto step = std::make_unique<TaskTiroStep>();
+    step->taskId = tutorialTask;
+    step->step = 17;
+    c->send(std::move(step));
+    auto* resumed = c->askFor<TaskTiroTaskOk>(std::make_unique<TaskTiroTask>());
+    ASSERT_NE(resumed, nullptr);
+    ASSERT_EQ(resumed->steps.size(), 1u);
+    EXPECT_EQ(resumed->steps[0], 17);
 
     // The hub: the location (no answer), its requests, the worn equipment.
     c->changeChannel(ChatChangeChannel::kIsland);

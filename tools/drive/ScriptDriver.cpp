@@ -13,6 +13,7 @@
 #include "battle/sim/fighters/WBossHero.h"
 #include "battle/sim/fighters/WHero.h"
 #include "core/DeviceServices.h"
+#include "core/Navigation.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Label.h"
@@ -279,21 +280,27 @@ void ScriptDriver::frame() {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
             .count();
     ++framesRun_;
-    if (drawEveryFrame_ && dynamic_cast<BossGameFrontLayer*>(runningBattle())) {
+    BattleField* battle = runningBattle();
+    // The figures are those of the boss and the scripted battles (the player-versus-player
+    // battle has a benchmark of its own).
+    const bool counted = battle && !dynamic_cast<GameFrontLayer*>(battle);
+    if (drawEveryFrame_ && counted) {
         battleWallMs_.push_back(wallMs);
         if (battleWallMs_.size() % 30 == 0) peakRssMiB_ = std::max(peakRssMiB_, residentMiB());
     }
     if (drawEveryFrame_ || !director.renderer().rasterizing() || !director.renderer().context()) {
         const double ms = director.lastUpdateMs() + director.lastDrawMs();
         frameMs_.push_back(ms);
-        if (auto* boss = dynamic_cast<BossGameFrontLayer*>(runningBattle())) {
+        if (counted) {
             battleFrameMs_.push_back(ms);
             battleDrawCalls_.push_back(double(director.renderer().lastFrameStats().drawCalls));
-            size_t standing = 0;
-            for (const auto& monster : boss->bossMonsters())
-                standing += monster && !monster->isDead;
-            mostMonsters_ = std::max(mostMonsters_, standing);
-            mostBattleNodes_ = std::max(mostBattleNodes_, boss->children().size());
+            if (auto* boss = dynamic_cast<BossGameFrontLayer*>(battle)) {
+                size_t standing = 0;
+                for (const auto& monster : boss->bossMonsters())
+                    standing += monster && !monster->isDead;
+                mostMonsters_ = std::max(mostMonsters_, standing);
+            }
+            mostBattleNodes_ = std::max(mostBattleNodes_, battle->fieldNode()->children().size());
         }
     }
     recordDigest();
@@ -319,7 +326,8 @@ BattleField* runningBattle() {
 eng::Node* ownFighter(BattleField* field) {
     if (auto* layer = dynamic_cast<GameFrontLayer*>(field)) return layer->ownHero();
     if (auto* layer = dynamic_cast<BossGameFrontLayer*>(field)) return layer->ownHero();
-    return nullptr;
+    // A scripted battle names its fighter as the current hero.
+    return field ? field->GetCurrentHero() : nullptr;
 }
 
 } // namespace
@@ -656,6 +664,32 @@ bool ScriptDriver::setting(const std::string& key, const std::string& value) {
     else
         settings.setString(key, value);
     return true;
+}
+
+bool ScriptDriver::openEntry(const std::string& name) {
+    for (pq::NavEntryBase* entry : pq::navigation().entries()) {
+        if (entry->name() != name) continue;
+        bool opened = false;
+        if (auto* screen = dynamic_cast<pq::ScreenEntry*>(entry)) {
+            opened = screen->open();
+        } else if (auto* popup = dynamic_cast<pq::PopupEntry*>(entry)) {
+            opened = popup->open() != nullptr;
+        } else if (auto* panel = dynamic_cast<pq::PanelEntry*>(entry)) {
+            eng::Scene* scene = eng::Director::instance().runningScene();
+            eng::Ptr<eng::Node> node = scene && panel->filled() ? (*panel)() : nullptr;
+            if (node) scene->addChild(node);
+            opened = node != nullptr;
+        } else {
+            err_ << "line " << lineNumber_ << ": open-entry " << name
+                 << " takes arguments; the driver opens entries without any\n";
+            return false;
+        }
+        if (!opened)
+            err_ << "line " << lineNumber_ << ": open-entry " << name << " opened nothing\n";
+        return opened;
+    }
+    err_ << "line " << lineNumber_ << ": open-entry: no entry " << name << "\n";
+    return false;
 }
 
 bool ScriptDriver::relaunch() {
@@ -1241,6 +1275,11 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
          if (a.rest.empty()) return d.bad(a);
          d.outcomeFile_ = unquote(a.rest);
          return true;
+     }},
+    {"open-entry", "NAME",
+     [](ScriptDriver& d, Args& a) {
+         std::string name;
+         return a.read(name) ? d.openEntry(name) : d.bad(a);
      }},
     {"steps", "NAME",
      [](ScriptDriver& d, Args& a) {

@@ -79,6 +79,8 @@
 ///                        the most nodes on the battle layer at once
 ///   outcome FILE         from now on, each decided battle appends "won" or "lost" and its
 ///                        round to FILE (one line a battle)
+///   open-entry NAME      opens the navigation entry NAME: a screen in place of the running
+///                        scene, a popup or a panel over it (for what no screen opens)
 ///   steps NAME           runs the lines of NAME.steps beside the script, as if they stood
 ///                        here (a road several scripts take; NAME is a plain name)
 ///   monkey SEED FRAMES [LOG]  play FRAMES frames of touches chosen by a generator seeded with
@@ -161,6 +163,9 @@ private:
     /// How deep `steps` files run inside each other.
     int stepsDepth_ = 0;
     bool runSteps(const std::string& name);
+    /// Opens a navigation entry by its name: a screen in place of the running scene, a popup or
+    /// a panel over it. For what no screen of the game opens.
+    bool openEntry(const std::string& name);
     bool tap(float x, float y);
     /// With `beforeRelease`, a shot of the frame before the finger lifts.
     bool drag(float x1, float y1, float x2, float y2, const std::string& beforeRelease = {});

@@ -1,0 +1,44 @@
+#pragma once
+/// The scene of the new-player battle: the map's backgrounds, a dim layer, the scripted battle
+/// layer and the tutorial HUD over them. Leaving it ends the tutorial battle in the battle
+/// state record.
+#include "engine/Scene.h"
+
+class WMap;
+class WBBackGroundLayer;
+class GameFrontNewTeachLayer;
+class WTeachHud;
+namespace eng {
+class LayerColor;
+}
+
+class BattleNewTeachScene : public eng::Scene {
+public:
+    static constexpr int kHudZ = 10;
+    static constexpr int kBackgroundMusic = 3;
+    static constexpr uint8_t kDimAlpha = 178;
+
+    static eng::Ptr<BattleNewTeachScene> scene();
+    /// Lays the map out the first time; later calls do nothing.
+    void LoadingResource(const WMap& map);
+    void LoadingMap(const WMap& map);
+
+    void onEnter() override;
+    void onExit() override;
+    std::string describe() const override { return "BattleNewTeachScene"; }
+
+    GameFrontNewTeachLayer* battleLayer() const { return battle_.get(); }
+    WTeachHud* hud() const { return hud_.get(); }
+    bool loaded() const { return loaded_; }
+
+protected:
+    BattleNewTeachScene();
+    ~BattleNewTeachScene() override;
+
+private:
+    eng::Ptr<WBBackGroundLayer> background_, middle_;
+    eng::Ptr<eng::LayerColor> dim_;
+    eng::Ptr<GameFrontNewTeachLayer> battle_;
+    eng::Ptr<WTeachHud> hud_;
+    bool loaded_ = false;
+};
