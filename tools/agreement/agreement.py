@@ -292,6 +292,13 @@ def compare(paths, turns):
     return None
 
 
+def past_tutorial(state):
+    """Players meet each other past the tutorial battle, unless the seed says otherwise: a new
+    actor's tutorial row at its last step, and the island's tutorial mode of a finished one."""
+    state.setdefault("newActor", {}).setdefault("tutorialStep", 29)
+    state.setdefault("island", {}).setdefault("teachMode", 1)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--server", required=True)
@@ -340,21 +347,20 @@ def main():
                   "--http-port", str(http_port), "--game-port", str(game_port)]
     if args.no_cooling or args.weak_monsters:
         server_cmd += ["--game-data", uncooled_game_data(args.work, args.weak_monsters)]
-    seed_file = args.seed
     battle = {"seed": args.battle_seed, "maxRounds": args.max_rounds,
               "turnSeconds": args.turn_seconds}
     battle = {key: value for key, value in battle.items() if value is not None}
+    state = {}
+    if args.seed:
+        with open(args.seed, encoding="utf-8") as f:
+            state = json.load(f)
     if battle:
-        state = {}
-        if args.seed:
-            with open(args.seed, encoding="utf-8") as f:
-                state = json.load(f)
         state.setdefault("battle", {}).update(battle)
-        seed_file = os.path.join(args.work, "seed.json")
-        with open(seed_file, "w", encoding="utf-8") as f:
-            json.dump(state, f)
-    if seed_file:
-        server_cmd += ["--seed", seed_file]
+    past_tutorial(state)
+    seed_file = os.path.join(args.work, "seed.json")
+    with open(seed_file, "w", encoding="utf-8") as f:
+        json.dump(state, f)
+    server_cmd += ["--seed", seed_file]
     server_log = open(os.path.join(args.work, "server.log"), "w")
     server = subprocess.Popen(server_cmd, stdout=server_log, stderr=subprocess.STDOUT)
     clients = []

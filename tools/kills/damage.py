@@ -36,12 +36,13 @@ def damages(data):
     }
 
 
-def run(drive, script, data, log_path, timeout):
+def run(drive, script, data, log_path, timeout, server_seed=None):
     env = dict(os.environ, PQ_HEADLESS="1", SDL_AUDIODRIVER="dummy")
     with open(log_path, "wb") as log:
         try:
-            return subprocess.run([drive, script, "--data-dir", data], stdout=log,
-                                  stderr=subprocess.STDOUT, env=env, timeout=timeout).returncode
+            return subprocess.run(launches.drive_command(drive, script, data, server_seed),
+                                  stdout=log, stderr=subprocess.STDOUT, env=env,
+                                  timeout=timeout).returncode
         except subprocess.TimeoutExpired:
             return "time-out"
 
@@ -54,7 +55,8 @@ def main(argv=None):
     # Every launch runs in the same folder: the device id is made from the folder's path.
     data = os.path.join(args.work, "data")
     base = os.path.join(args.work, "base")
-    if run(args.drive, args.first, data, os.path.join(args.work, "base.log"), args.timeout) != 0:
+    if run(args.drive, args.first, data, os.path.join(args.work, "base.log"), args.timeout,
+           args.server_seed) != 0:
         print("the first script fails; see base.log", file=sys.stderr)
         return 1
     shutil.copytree(data, base)
@@ -80,7 +82,7 @@ def main(argv=None):
                 with open(target, "wb") as f:
                     f.write(bytes_)
             log = os.path.join(args.work, f"{name.replace('/', '_')}-{what.replace(' ', '_')}.log")
-            code = run(args.drive, args.next, data, log, args.timeout)
+            code = run(args.drive, args.next, data, log, args.timeout, args.server_seed)
             if code != 0:
                 failures.append(f"{name}, {what}: next launch {code} (see {log})")
     return launches.verdict(f"damage: {len(files)} files in {runs} ways; "

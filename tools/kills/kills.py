@@ -23,9 +23,9 @@ import launches
 REFUSED = ("unpacking failed", "cannot be unpacked")
 
 
-def launch(drive, script, data, log_path, env):
+def launch(drive, script, data, log_path, env, server_seed=None):
     log = open(log_path, "wb")
-    return subprocess.Popen([drive, script, "--data-dir", data], stdout=log,
+    return subprocess.Popen(launches.drive_command(drive, script, data, server_seed), stdout=log,
                             stderr=subprocess.STDOUT, env=env, start_new_session=True), log
 
 
@@ -42,7 +42,8 @@ def main(argv=None):
     # The first script's usual length bounds the kill times.
     data = os.path.join(args.work, "whole")
     started = time.monotonic()
-    proc, log = launch(args.drive, args.first, data, os.path.join(args.work, "whole.log"), env)
+    proc, log = launch(args.drive, args.first, data, os.path.join(args.work, "whole.log"), env,
+                       args.server_seed)
     if proc.wait(timeout=args.timeout) != 0:
         print("the first script fails without a kill; see whole.log", file=sys.stderr)
         return 1
@@ -56,7 +57,8 @@ def main(argv=None):
         for k in range(dice.randint(1, 3)):
             at = dice.uniform(0.05, length)
             proc, log = launch(args.drive, args.first, data,
-                               os.path.join(args.work, f"round-{round_}-kill-{k}.log"), env)
+                               os.path.join(args.work, f"round-{round_}-kill-{k}.log"), env,
+                               args.server_seed)
             try:
                 proc.wait(timeout=at)
             except subprocess.TimeoutExpired:
@@ -65,7 +67,7 @@ def main(argv=None):
                 kills += 1
             log.close()
         log_path = os.path.join(args.work, f"round-{round_}-next.log")
-        proc, log = launch(args.drive, args.next, data, log_path, env)
+        proc, log = launch(args.drive, args.next, data, log_path, env, args.server_seed)
         try:
             code = proc.wait(timeout=args.timeout)
         except subprocess.TimeoutExpired:

@@ -12,7 +12,16 @@ def arguments(doc):
     ap.add_argument("--next", required=True)
     ap.add_argument("--work", required=True)
     ap.add_argument("--timeout", type=float, default=240, help="seconds a next launch may take")
+    ap.add_argument("--server-seed", help="the players' state the local server starts from")
     return ap
+
+
+def drive_command(drive, script, data, server_seed):
+    """One launch of the drive tool on a script and a data folder."""
+    command = [drive, script, "--data-dir", data]
+    if server_seed:
+        command += ["--seed", server_seed]
+    return command
 
 
 def verdict(summary, failures):
