@@ -72,17 +72,25 @@ void fillRecordFields(PlayerRecordFields& r, const json& actor, const GameData& 
     r.playerId = intOf(actor, "id");
     r.playerName = textOf(actor, "name");
     r.ticket = intOf(actor, "ticket");
-    r.hp = intOf(actor, "hp");
-    r.physical = intOf(actor, "physical");
+    // Hit points, attack and physical strength are the hero's as it fights, with what the worn
+    // items add: the shop's try-on takes the record's hit points as the total from which a
+    // replaced part's hit points are taken away, and every panel shows the same figure.
+    auto worn = wornItems(actor, data);
+    auto withWorn = [&worn](int64_t bare, int32_t ItemData::*value) {
+        for (const ItemData* item : worn)
+            if (item != nullptr) bare += item->*value;
+        return static_cast<int32_t>(std::clamp<int64_t>(bare, INT32_MIN, INT32_MAX));
+    };
+    r.hp = withWorn(intOf(actor, "hp"), &ItemData::hp);
+    r.physical = withWorn(intOf(actor, "physical"), &ItemData::physical);
     r.gold = intOf(actor, "gold");
     r.honor = intOf(actor, "honor");
     r.sex = intOf(actor, "sex");
     r.level = intOf(actor, "level", 1);
-    r.attack = intOf(actor, "attack");
+    r.attack = withWorn(intOf(actor, "attack"), &ItemData::attack);
     r.exp = intOf(actor, "exp");
     r.communityName = textOf(actor, "communityName");
     r.badge = intOf(actor, "badge");
-    auto worn = wornItems(actor, data);
     r.headResource = resourceOf(worn[0]);
     r.faceResource = resourceOf(worn[1]);
     r.bodyResource = resourceOf(worn[2]);

@@ -115,10 +115,11 @@ PlayerLookPlayerInfoOk lookInfo(const json& actor, const GameData& data,
                                 const std::string& language) {
     PlayerGetPlayerInfoOk record = playerInfo(actor, data);
     PlayerGetBodyEquipmentOk worn = bodyEquipment(actor, data, language);
-    // The panel shows the attributes the hero fights with: the actor's own and the worn items'.
-    const int32_t hp = withWorn(record.hp, worn.hpValues);
-    const int32_t attack = withWorn(record.attack, worn.attackValues);
-    const int32_t physical = withWorn(record.physical, worn.physicalValues);
+    // The panel shows the attributes the hero fights with: the actor's own and the worn items'
+    // (the record carries hit points, attack and physical strength with them already).
+    const int32_t hp = record.hp;
+    const int32_t attack = record.attack;
+    const int32_t physical = record.physical;
     PlayerLookPlayerInfoOk info;
     info.playerId = record.playerId;
     info.playerName = record.playerName;

@@ -40,9 +40,8 @@ constexpr int kDefaultMap = 1;
 /// Every fighter for itself: each fighter is a side of its own.
 constexpr int32_t kEveryoneForHimself = 3;
 /// Random pairing: how long a team waits for another room's team before bots fight it. The
-/// wait holds the request's session, so it stays short.
+/// server's timer keeps the wait: the waiting players' sessions go on answering meanwhile.
 constexpr auto kRivalWait = std::chrono::seconds(5);
-constexpr auto kRivalPoll = std::chrono::milliseconds(50);
 
 struct Seat {
     int32_t playerId = 0; // 0 empty; below 0 a bot
@@ -104,9 +103,19 @@ struct Room {
     }
 };
 
+/// A room of random pairing that waits for a rival team: bots fight `paired` when none came by
+/// the time either the process clock, which journeys drive, or real time has run the wait out.
+struct RivalWait {
+    int32_t roomId = 0;
+    int64_t dueMs = 0;
+    std::chrono::steady_clock::time_point dueReal;
+    Room paired;
+};
+
 struct Rooms {
     std::mutex lock;
     std::vector<Room> rooms;
+    std::vector<RivalWait> rivalWaits;
     int32_t nextId = kFirstRoomId;
     bool seeded = false;
 
@@ -459,28 +468,28 @@ std::vector<int32_t> membersOf(const Room& room) {
     return members;
 }
 
-void toMembers(Session& session, const std::vector<int32_t>& members,
+void toMembers(GameServer& server, const std::vector<int32_t>& members,
                const std::function<void(Session&, int32_t)>& send) {
-    session.server().forEachSession([&](Session& other) {
+    server.forEachSession([&](Session& other) {
         const int32_t id = other.presence().playerId;
         if (std::find(members.begin(), members.end(), id) != members.end()) send(other, id);
     });
 }
 
 /// Tells the room's players that pairing has begun: their countdown shows.
-void announce(Session& session, const Room& room, int32_t serverMode) {
+void announce(GameServer& server, const Room& room, int32_t serverMode) {
     RoomMakePair started;
     started.roomId = room.id;
     started.serverMode = serverMode;
-    toMembers(session, membersOf(room), [&](Session& other, int32_t) { other.push(started); });
+    toMembers(server, membersOf(room), [&](Session& other, int32_t) { other.push(started); });
 }
 
 /// Opens the battle of the paired room and sends every fighter in it the pairing.
-void openBattle(Session& session, const Room& paired) {
+void openBattle(GameServer& server, const Room& paired) {
     // Outside the rooms' lock: a battle that ends frees its room under the table's lock.
-    battleTable(session.server()).open(battleSetup(paired, session.data()), pq::clock().nowMs());
-    toMembers(session, membersOf(paired), [&](Session& other, int32_t id) {
-        RoomMakePairOk ok = pairing(paired, id, session.data());
+    battleTable(server).open(battleSetup(paired, server.data()), pq::clock().nowMs());
+    toMembers(server, membersOf(paired), [&](Session& other, int32_t id) {
+        RoomMakePairOk ok = pairing(paired, id, server.data());
         other.push(ok);
     });
 }
@@ -489,31 +498,26 @@ void openBattle(Session& session, const Room& paired) {
 /// pairing time, the pairing. `announced` is the room whose players hear the start here: in a
 /// battle of two rooms the rival's players heard it when their room began to wait.
 void pairAndStart(Session& session, const Room& paired, const Room& announced, int32_t serverMode) {
-    announce(session, announced, serverMode);
+    announce(session.server(), announced, serverMode);
     std::this_thread::sleep_for(kPairingTime);
-    openBattle(session, paired);
+    openBattle(session.server(), paired);
 }
 
-/// Waits for another room's team to take the waiting room as its rivals; true when none came
-/// in time (bots fight the room then), false when one did or the room left its pairing. The
-/// wait ends when either the process clock, which journeys drive, or real time has run it out.
-bool noRivalCame(Session& session, int32_t roomId) {
-    Rooms& all = rooms(session.server());
-    const int64_t since = pq::clock().nowMs();
-    const int64_t waitMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(kRivalWait).count();
-    for (auto waited = std::chrono::milliseconds(0);; waited += kRivalPoll) {
-        {
-            std::lock_guard guard(all.lock);
-            Room* room = all.find(roomId);
-            if (!room || !room->inBattle || !room->waitingRival) return false;
-            if (waited >= kRivalWait || pq::clock().nowMs() - since >= waitMs) {
-                room->waitingRival = false;
-                return true;
-            }
-        }
-        std::this_thread::sleep_for(kRivalPoll);
-    }
+/// The rooms whose wait for a rival ran out, taken off the waits: bots fight them now. A wait
+/// whose room left its pairing, or was taken as another room's rivals, is dropped.
+std::vector<Room> waitsRunOut(Rooms& all) {
+    const int64_t now = pq::clock().nowMs();
+    const auto real = std::chrono::steady_clock::now();
+    std::vector<Room> due;
+    std::erase_if(all.rivalWaits, [&](const RivalWait& wait) {
+        Room* room = all.find(wait.roomId);
+        if (!room || !room->inBattle || !room->waitingRival) return true;
+        if (now < wait.dueMs && real < wait.dueReal) return false;
+        room->waitingRival = false;
+        due.push_back(wait.paired);
+        return true;
+    });
+    return due;
 }
 
 } // namespace
@@ -818,8 +822,7 @@ void registerRoomHandlers(HandlerRegistry& registry) {
             // Random pairing: players waiting in another room fight this one; otherwise, while
             // another room holds players who may start it, this room waits for them, and bots
             // come when nobody did. A player's first battle, which the guide leads, is against
-            // bots at once. The wait holds this player's requests, so it is never taken for
-            // nothing.
+            // bots at once.
             if (room->startMode == 1 && !firstBattleOfAny(session, *room)) {
                 if (Room* rival = all.waitingRival(*room)) {
                     rival->waitingRival = false;
@@ -828,12 +831,29 @@ void registerRoomHandlers(HandlerRegistry& registry) {
                 } else if (all.rivalMayCome(*room)) {
                     room->waitingRival = true;
                     waits = true;
+                    all.rivalWaits.push_back(
+                        {room->id,
+                         pq::clock().nowMs() +
+                             std::chrono::duration_cast<std::chrono::milliseconds>(kRivalWait)
+                                 .count(),
+                         std::chrono::steady_clock::now() + kRivalWait, paired});
                 }
             }
         }
         if (!waits) return pairAndStart(session, paired, own, request.serverMode);
-        announce(session, own, request.serverMode);
-        if (noRivalCame(session, own.id)) openBattle(session, paired);
+        // The countdown shows now; the timer opens the battle when the wait runs out.
+        announce(session.server(), own, request.serverMode);
+    });
+
+    registry.onTick([](GameServer& server) {
+        std::vector<Room> due;
+        {
+            Rooms& all = rooms(server);
+            std::lock_guard guard(all.lock);
+            due = waitsRunOut(all);
+        }
+        for (const Room& paired : due)
+            openBattle(server, paired);
     });
 
     // An invitation goes to the invited player, when online and not in the room already.

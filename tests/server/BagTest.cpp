@@ -36,6 +36,41 @@ constexpr const char* kSeed = R"({"newActor": {"tutorialDone": true, "novice": [
   {"id": 2201, "count": 1}, {"id": 437, "count": 3}, {"id": 490, "count": 1},
   {"id": 1003, "count": 1, "days": 0}]}})";
 
+TEST_F(LocalServerBag, TheRecordsHitPointsCountTheWornItemsAsThePanelDoes) {
+    // The red cap (20 hit points) is worn; the sailor cap (40) replaces it.
+    startSeeded(R"({"newActor": {"tutorialDone": true, "novice": [], "level": 10,
+      "items": [{"id": 3001, "count": 1, "worn": true}, {"id": 228, "count": 1}]}})");
+    c = client();
+    AccountRoleActorLoginOk* login = c->enterAs("device-b", "Bagger");
+    ASSERT_NE(login, nullptr);
+    const int32_t loginHp = login->hp;
+    auto look = std::make_unique<PlayerLookPlayerInfo>();
+    look->playerId = -1;
+    auto* panel = c->askFor<PlayerLookPlayerInfoOk>(std::move(look));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(loginHp, panel->hp) << "the log-in record and the information panel agree";
+    auto* info = c->askFor<PlayerGetPlayerInfoOk>(std::make_unique<PlayerGetPlayerInfo>());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->hp, loginHp);
+
+    c->listen({{21, 6}, {21, 50}});
+    const size_t from = c->count();
+    auto change = std::make_unique<PlayerChangeEquipment>();
+    change->itemKind = 4;
+    change->itemId = 228;
+    c->send(std::move(change));
+    auto* body = dynamic_cast<PlayerGetBodyEquipmentOk*>(c->waitFor(21, 6, from));
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->getHeadHp(), 40);
+    auto* after = dynamic_cast<PlayerLookPlayerInfoOk*>(c->waitFor(21, 50, from));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->hp - loginHp, 40 - 20);
+    // The shop's panel shows the record's hit points: it follows the cap as the panel does.
+    info = c->askFor<PlayerGetPlayerInfoOk>(std::make_unique<PlayerGetPlayerInfo>());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->hp, after->hp);
+}
+
 TEST_F(LocalServerBag, PagesByTabAndPuttingOnTheirItems) {
     startSeeded(kSeed);
     enter();

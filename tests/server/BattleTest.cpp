@@ -174,6 +174,27 @@ protected:
         return waitFor<BATTLE_GameOver>(*clients[0], before);
     }
 
+    /// Anna and Bert, players who have fought before (a first battle is the guide's, against
+    /// bots), each in a one-against-one room of random pairing of their own.
+    void twoRandomRooms(std::vector<int32_t>& rooms) {
+        startSeeded(R"({"accounts": [
+            {"account": "dev-a", "password": "dev-a", "guest": true,
+             "actors": [{"name": "Anna", "tutorialDone": true, "games": 1}]},
+            {"account": "dev-b", "password": "dev-b", "guest": true,
+             "actors": [{"name": "Bert", "tutorialDone": true, "games": 1}]}]})");
+        join("dev-a", "Anna");
+        join("dev-b", "Bert");
+        for (auto& c : clients) {
+            auto create = std::make_unique<RoomCreateRoom>();
+            create->battleMode = 1;
+            create->playerNumMode = 1;
+            create->startMode = 1;
+            auto* room = dynamic_cast<RoomEnterRoomOk*>(c->ask(std::move(create), 60, 6));
+            ASSERT_NE(room, nullptr);
+            rooms.push_back(room->roomId);
+        }
+    }
+
     /// Moves the clock on in steps; the clients' heartbeats keep their links alive meanwhile.
     void passTime(int64_t ms) {
         for (int64_t done = 0; done < ms; done += 5000) {
@@ -537,25 +558,40 @@ TEST_F(LocalServerBattle, TheResultCountsInThePlayersRecordsAndEarnsTitles) {
     EXPECT_EQ(titles->states[1], 1) << "ten wins make a sharpshooter";
 }
 
-TEST_F(LocalServerBattle, TwoRoomsOfRandomPairingFightEachOtherAndComeBackToTheirRooms) {
-    // Players who have fought before: a first battle is the guide's, against bots.
-    startSeeded(R"({"accounts": [
-        {"account": "dev-a", "password": "dev-a", "guest": true,
-         "actors": [{"name": "Anna", "tutorialDone": true, "games": 1}]},
-        {"account": "dev-b", "password": "dev-b", "guest": true,
-         "actors": [{"name": "Bert", "tutorialDone": true, "games": 1}]}]})");
-    Client& anna = join("dev-a", "Anna");
-    Client& bert = join("dev-b", "Bert");
+TEST_F(LocalServerBattle, ARoomWaitingForARivalKeepsItsSessionAnsweringAndMeetsBotsWhenNoneCame) {
     std::vector<int32_t> rooms;
-    for (Client* c : {&anna, &bert}) {
-        auto create = std::make_unique<RoomCreateRoom>();
-        create->battleMode = 1;
-        create->playerNumMode = 1;
-        create->startMode = 1;
-        auto* room = dynamic_cast<RoomEnterRoomOk*>(c->ask(std::move(create), 60, 6));
-        ASSERT_NE(room, nullptr);
-        rooms.push_back(room->roomId);
-    }
+    ASSERT_NO_FATAL_FAILURE(twoRandomRooms(rooms));
+    Client& anna = *clients[0];
+    Client& bert = *clients[1];
+    // Bert sits in his room and may start it, so Anna's room waits for him.
+    auto pair = std::make_unique<RoomMakePair>();
+    pair->roomId = rooms[0];
+    post(anna, std::move(pair));
+    ASSERT_NE(anna.waitFor(RoomMakePair().main, RoomMakePair().sub), nullptr) << "the countdown";
+    auto* list = anna.askFor<RoomGetRoomListOk>(std::make_unique<RoomGetRoomList>());
+    ASSERT_NE(list, nullptr) << "the waiting session answers";
+    EXPECT_LT(anna.indexOf(RoomMakePairOk().main, RoomMakePairOk().sub), 0)
+        << "answered while the room still waits";
+    anna.pumpFor(300);
+    EXPECT_LT(anna.indexOf(RoomMakePairOk().main, RoomMakePairOk().sub), 0)
+        << "no battle before the wait has run out";
+
+    clock.advance(5000);
+    auto* paired = waitFor<RoomMakePairOk>(anna);
+    ASSERT_NE(paired, nullptr);
+    EXPECT_EQ(paired->roomId, rooms[0]);
+    EXPECT_EQ(std::count(paired->playerIds.begin(), paired->playerIds.end(), ids[1]), 0)
+        << "Bert never started: bots fight Anna";
+    EXPECT_EQ(std::count(paired->playerIds.begin(), paired->playerIds.end(), ids[0]), 1);
+    bert.pumpFor(100);
+    EXPECT_LT(bert.indexOf(RoomMakePairOk().main, RoomMakePairOk().sub), 0);
+}
+
+TEST_F(LocalServerBattle, TwoRoomsOfRandomPairingFightEachOtherAndComeBackToTheirRooms) {
+    std::vector<int32_t> rooms;
+    ASSERT_NO_FATAL_FAILURE(twoRandomRooms(rooms));
+    Client& anna = *clients[0];
+    Client& bert = *clients[1];
     // Anna's room waits; Bert's, started a moment later, takes her team as its rivals.
     for (size_t who = 0; who < 2; ++who) {
         auto pair = std::make_unique<RoomMakePair>();
