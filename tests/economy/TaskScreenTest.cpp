@@ -1,16 +1,21 @@
 // The task screen against a loopback peer: a reward claimed after another task's optional
-// choice carries only its own items, an unread task is reported once, and a jump that closes
-// the screen from its own button runs to its end.
+// choice carries only its own items, an unread task is reported once, a jump that closes the
+// screen from its own button runs to its end, and every jump opens its screen or asks for its
+// room.
 #include "widgets/GuideFixture.h"
 
 #include "core/ClientMessageHooks.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/SceneTag.h"
 #include "core/kvt_global.h"
 #include "economy/tasks/Scene_Task.h"
+#include "economy/tasks/TaskJumper.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "protocol/account/AccountMessages.h"
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
+#include "protocol/room/RoomMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/WDialog.h"
 #include "ui/WuiButtonBackgroundAni.h"
@@ -126,6 +131,89 @@ TEST_F(TaskScreenTest, AJumpThatClosesTheScreenRunsToItsEnd) {
     frames(2);
     EXPECT_EQ(scene->childByTag(pq::PopupTag::Tasks), nullptr);
     EXPECT_EQ(WKVT_GLOBAL.account.taskList, nullptr);
+}
+
+// Every jump of the table lands on its entry of the navigation table, with the tag the task
+// gives the scene (0 for most, the sign-in's and growth fund's own), or sends its request.
+TEST_F(TaskScreenTest, EveryJumpOpensItsScreenOrAsksForItsRoom) {
+    std::vector<std::pair<std::string, int>> opened;
+    pq::Navigation& nav = pq::navigation();
+    std::vector<pq::ScreenEntry*> scenes{
+        &nav.selectStrengthen, &nav.communityHall, &nav.exchange, &nav.qualifying,
+        &nav.lottery,          &nav.dailyRewards,  &nav.growup,   &nav.merge,
+        &nav.strengthen,       &nav.recast,        &nav.transfer};
+    for (pq::ScreenEntry* entry : scenes)
+        entry->fill([&opened, entry](int tag) {
+            opened.emplace_back(entry->name(), tag);
+            return Ptr<Scene>();
+        });
+    std::vector<pq::PopupEntry*> popups{&nav.mail, &nav.payLayer, &nav.shopPopup};
+    for (pq::PopupEntry* entry : popups)
+        entry->fill([&opened, entry] {
+            opened.emplace_back(entry->name(), -1);
+            return Ptr<Node>();
+        });
+    nav.itemBag.fill([&opened](Node*, int entrance) {
+        opened.emplace_back("itemBag", entrance);
+        return Ptr<Node>();
+    });
+    struct Case {
+        int code;
+        const char* parameter;
+        const char* entry; // null: nothing opens
+        int tag;
+    };
+    const Case cases[] = {
+        {61, "0", "mail", -1},         {62, "0", "selectStrengthen", 0},
+        {63, "0", "communityHall", 0}, {65, "0", "payLayer", -1},
+        {71, "0", "growup", 170},      {73, "0", "shopPopup", -1},
+        {74, "0", "exchange", 0},      {75, "0", "itemBag", -1},
+        {80, "0", "qualifying", 0},    {110, "0", "qualifying", 0},
+        {84, "0", "merge", 0},         {87, "1", "strengthen", 0},
+        {90, "4", "recast", 0},        {94, "0", "recast", 0},
+        {93, "5", "transfer", 0},      {88, "2", nullptr, 0},
+        {99, "0", "lottery", 0},       {100, "0", "dailyRewards", 166},
+        {142, "1", nullptr, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " \"" << k.parameter << "\"");
+        opened.clear();
+        TaskJumper::perform(pq::tasks::planJump(k.code, k.parameter), *tasks);
+        if (!k.entry) {
+            EXPECT_TRUE(opened.empty());
+            continue;
+        }
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].first, k.entry);
+        EXPECT_EQ(opened[0].second, k.tag);
+    }
+    for (pq::ScreenEntry* entry : scenes)
+        entry->clear();
+    for (pq::PopupEntry* entry : popups)
+        entry->clear();
+    nav.itemBag.clear();
+
+    // The rooms: a boss map by its number, a room with its settings in wire order a, c, b, 0.
+    flushToPeer();
+    TaskJumper::perform(pq::tasks::planJump(97, "12"), *tasks);
+    auto bosses = sent<BossmapRoomCreateRoom>(flushToPeer());
+    ASSERT_EQ(bosses.size(), 1u);
+    EXPECT_EQ(bosses[0].bossmapId, 12);
+    EXPECT_EQ(bosses[0].password, "-1");
+    EXPECT_EQ(bosses[0].difficulty, 1);
+    for (const char* parameter : {"1,2,3,9", "1|2|3"}) {
+        SCOPED_TRACE(parameter);
+        const int code = parameter[1] == '|' ? 130 : 106;
+        TaskJumper::perform(pq::tasks::planJump(code, parameter), *tasks);
+        auto rooms = sent<RoomCreateRoom>(flushToPeer());
+        ASSERT_EQ(rooms.size(), 1u);
+        EXPECT_EQ(rooms[0].roomName, "");
+        EXPECT_EQ(rooms[0].password, "");
+        EXPECT_EQ(rooms[0].battleMode, 1);
+        EXPECT_EQ(rooms[0].playerNumMode, 3);
+        EXPECT_EQ(rooms[0].startMode, 2);
+        EXPECT_EQ(rooms[0].innerMode, 0);
+    }
 }
 
 class TaskGuideTest : public uitest::UiTest {

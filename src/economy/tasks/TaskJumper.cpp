@@ -24,6 +24,8 @@ constexpr int kChatZOrder = 90;
 constexpr int kSignInTag = 166;
 /// The bag opened from a task: none of the openers its close button treats specially.
 constexpr int kBagFromTask = -1;
+/// The feature scenes a task replaces the running one with carry no tag of their own.
+constexpr int kUntaggedScene = 0;
 
 void addToScene(eng::Ptr<eng::Node> node, int zOrder = 0) {
     eng::Scene* scene = eng::Director::instance().runningScene();
@@ -32,7 +34,7 @@ void addToScene(eng::Ptr<eng::Node> node, int zOrder = 0) {
 
 void openHallFunction(const pq::ScreenEntry& entry) {
     const int page = WKVT_GLOBAL.pageId;
-    if (entry.open()) WuiHelper::setParentPageId(page);
+    if (entry.open(kUntaggedScene)) WuiHelper::setParentPageId(page);
 }
 
 } // namespace
@@ -57,8 +59,8 @@ void TaskJumper::perform(const JumpPlan& plan, Layer_Frame& screen) {
     switch (plan.to) {
     case Jump::None: return;
     case Jump::Mail: nav.mail.open(0); return;
-    case Jump::StrengthenHall: nav.selectStrengthen.open(); return;
-    case Jump::CommunityHall: nav.communityHall.open(); return;
+    case Jump::StrengthenHall: nav.selectStrengthen.open(kUntaggedScene); return;
+    case Jump::CommunityHall: nav.communityHall.open(kUntaggedScene); return;
     case Jump::Recharge: nav.payLayer.open(0); return;
     case Jump::BossmapRoom: {
         auto ask = std::make_unique<BossmapRoomCreateRoom>();
@@ -70,7 +72,7 @@ void TaskJumper::perform(const JumpPlan& plan, Layer_Frame& screen) {
     }
     case Jump::Growup: nav.growup.push(); return;
     case Jump::Shop: nav.shopPopup.open(0); return;
-    case Jump::Exchange: nav.exchange.open(); return;
+    case Jump::Exchange: nav.exchange.open(kUntaggedScene); return;
     case Jump::Bag: addToScene(nav.itemBag(nullptr, kBagFromTask)); return;
     case Jump::Chat: {
         eng::Scene* scene = eng::Director::instance().runningScene();
@@ -80,12 +82,12 @@ void TaskJumper::perform(const JumpPlan& plan, Layer_Frame& screen) {
         WKVT_GLOBAL.account.openChat(scene, kChatZOrder, pq::ChatPanel::kSceneTag);
         return;
     }
-    case Jump::Qualifying: nav.qualifying.open(); return;
+    case Jump::Qualifying: nav.qualifying.open(kUntaggedScene); return;
     case Jump::Merge: return openHallFunction(nav.merge);
     case Jump::Strengthen: return openHallFunction(nav.strengthen);
     case Jump::Recast: return openHallFunction(nav.recast);
     case Jump::Transfer: return openHallFunction(nav.transfer);
-    case Jump::Lottery: nav.lottery.open(); return;
+    case Jump::Lottery: nav.lottery.open(kUntaggedScene); return;
     case Jump::SignIn: nav.dailyRewards.open(kSignInTag); return;
     case Jump::Room: {
         // The room hall's settings in wire order: a, c, b, 0.
