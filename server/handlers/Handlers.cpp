@@ -28,6 +28,7 @@ void registerStrengthenHandlers(HandlerRegistry& registry);
 void registerSystemHandlers(HandlerRegistry& registry);
 void registerTaskHandlers(HandlerRegistry& registry);
 void registerWeddingHandlers(HandlerRegistry& registry);
+void registerShareHandlers(HandlerRegistry& registry);
 
 void registerAllHandlers(HandlerRegistry& registry) {
     registerAccountHandlers(registry);
@@ -56,6 +57,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerSystemHandlers(registry);
     registerTaskHandlers(registry);
     registerWeddingHandlers(registry);
+    registerShareHandlers(registry);
 }
 
 } // namespace pq::server

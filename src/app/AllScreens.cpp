@@ -9,6 +9,7 @@
 #include "app/GuideServices.h"
 #include "app/IslandScreens.h"
 #include "app/MailScreens.h"
+#include "app/MarriageScreens.h"
 #include "app/PlayerScreens.h"
 #include "app/RoomScreens.h"
 #include "app/StartFlowScreens.h"
@@ -24,6 +25,7 @@ void fillAllScreens() {
     fillChatScreens();
     fillFriendScreens();
     fillMailScreens();
+    fillMarriageScreens();
     fillBarScreens();
     fillRoomScreens();
     fillPlayerScreens();

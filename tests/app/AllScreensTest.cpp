@@ -43,7 +43,6 @@ const std::vector<std::string> kNotBuiltYet = {
     "payLayer",
     "feedback",
     "firstRecharge",
-    "weibo",
     "giftCode",
     "rebirth",
 };
