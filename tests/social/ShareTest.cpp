@@ -127,6 +127,25 @@ TEST_F(ShareTest, ABlankTextIsRefusedAndATypedOneIsPostedAsTyped) {
     notices->popLoadingMsg();
 }
 
+TEST_F(ShareTest, ThePostAndCancelButtonsAnswerTouches) {
+    Ptr<SendWeibo> dialog = openWithSettings();
+    // The close button of the corner and the cancel button share their tag: the wider one.
+    auto button = [&](int tag) {
+        eng::MenuItem* found = nullptr;
+        for (const Ptr<eng::Node>& child : dialog->globalMenu()->children())
+            if (child->tag() == tag && child->contentSize().width > 100)
+                found = static_cast<eng::MenuItem*>(child.get());
+        return found;
+    };
+    ASSERT_NE(button(UI_PushSceneFrame::OkButton), nullptr);
+    ASSERT_NE(button(UI_PushSceneFrame::CloseButton), nullptr);
+    tap(centreOf(button(UI_PushSceneFrame::OkButton)));
+    EXPECT_EQ(share.posts.size(), 1u);
+    tap(centreOf(button(UI_PushSceneFrame::CloseButton)));
+    EXPECT_EQ(dialog->parent(), nullptr);
+    WNotifyManager::shareNotifyManager()->popLoadingMsg();
+}
+
 TEST_F(ShareTest, TheAnswersReportTheShareAndTheIdThenClose) {
     const struct {
         const char* userId;
