@@ -28,7 +28,8 @@ void registerBulletinHandlers(HandlerRegistry& registry) {
         reply.value1 = w[0];
         reply.value2 = w[1];
         reply.appKey = w[2];
-        reply.appSecret = w[3];
+        // The local server hands out no application secret, whatever its data holds.
+        reply.appSecret.clear();
         reply.appRedirectURI = w[4];
         reply.appAccount = w[5];
         session.reply(reply);

@@ -45,6 +45,7 @@ void registerTaskHandlers(HandlerRegistry& registry);
 void registerVipHandlers(HandlerRegistry& registry);
 void registerTutorialHandlers(HandlerRegistry& registry);
 void registerWeddingHandlers(HandlerRegistry& registry);
+void registerShareHandlers(HandlerRegistry& registry);
 
 void registerAllHandlers(HandlerRegistry& registry) {
     registerAccountHandlers(registry);
@@ -90,6 +91,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerRewardHandlers(registry);
     registerTutorialHandlers(registry);
     registerWeddingHandlers(registry);
+    registerShareHandlers(registry);
 }
 
 } // namespace pq::server

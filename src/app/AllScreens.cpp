@@ -12,6 +12,7 @@
 #include "app/IslandScreens.h"
 #include "app/MailScreens.h"
 #include "app/PetScreens.h"
+#include "app/MarriageScreens.h"
 #include "app/PlayerScreens.h"
 #include "app/RechargeScreens.h"
 #include "app/RewardScreens.h"
@@ -31,6 +32,7 @@ void fillAllScreens() {
     fillFriendScreens();
     fillMailScreens();
     fillCommunityScreens();
+    fillMarriageScreens();
     fillBarScreens();
     fillRoomScreens();
     fillPlayerScreens();

@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "core/JniBridge.h"
 #include "core/JniCalls.h"
+#include "core/ShareService.h"
+#include "core/WGameCmUtil.h"
 
 #include <climits>
 #include <map>
@@ -109,6 +111,10 @@ const std::string& SinaWeiboDelegate::appAccount() {
 }
 
 void SinaWeiboDelegate::AsynGetUID() {
+    if (!pq::jni::available()) {
+        pq::shareService().requestUserId(handle_);
+        return;
+    }
     call("GetUID", kNoArgs, {});
 }
 
@@ -130,6 +136,13 @@ void SinaWeiboDelegate::registSendWeiboSucessCallBack() {
 
 void SinaWeiboDelegate::addFriendandSendPicUrlWeibo(const char* a, const char* b, const char* c,
                                                     const char* d) {
+    if (!pq::jni::available()) {
+        // No Java side: the host's share service takes the post, or nothing does.
+        const bool taken =
+            pq::shareService().post(handle_, {orEmpty(a), orEmpty(b), orEmpty(c), orEmpty(d)});
+        pq::logInfo(kArea, "addFriendandSendWeibo", taken ? "" : " (not sent)");
+        return;
+    }
     registSendWeiboSucessCallBack();
     call("addFriendandSendWeibo",
          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
@@ -149,7 +162,14 @@ void SinaWeiboDelegate::deliverAuthorizeSuccess(int handle, const std::string& u
 }
 
 void SquareDelegate::viewWeiboInfo(const char* link) {
-    call("urlShow", kOneText, {orEmpty(link)});
+    const std::string url = orEmpty(link);
+    // Only a web link is opened, and as one text, whatever side opens it.
+    if (!WGameCmUtil::isOpenableUrl(url)) {
+        pq::logWarn(kArea, "link not opened (not http or https)");
+        return;
+    }
+    if (!pq::jni::available()) return WGameCmUtil::openURL(url);
+    call("urlShow", kOneText, {url});
 }
 
 extern "C" JNIEXPORT void JNICALL

@@ -16,7 +16,6 @@ namespace {
 /// The entries whose screens are not built yet, in the table's order.
 const std::vector<std::string> kNotBuiltYet = {
     "siphonSelect",
-    "weibo",
 };
 
 TEST(AllScreens, EveryEntryIsFilledButTheScreensNotBuiltYet) {
