@@ -1,9 +1,9 @@
 #include "server/GameData.h"
 
 #include "server/BagData.h"
-#include "server/PetState.h"
 #include "server/BossMaps.h"
 #include "server/EquipmentState.h"
+#include "server/PetState.h"
 #include "server/RankedSeason.h"
 #include "server/RewardsData.h"
 

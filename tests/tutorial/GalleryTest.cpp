@@ -5,10 +5,10 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "tutorial/guide/WFinger.h"
-#include "widgets/teach_task_guide.h"
 #include "widgets/GuideClass.h"
 #include "widgets/NewerTaskGuide.h"
 #include "widgets/OptionalTeach.h"
+#include "widgets/teach_task_guide.h"
 
 using namespace eng;
 

@@ -2,8 +2,8 @@
 #include "widgets/GuideFixture.h"
 
 #include "tutorial/guide/WFinger.h"
-#include "widgets/teach_task_guide.h"
 #include "widgets/GuideFingerAni.h"
+#include "widgets/teach_task_guide.h"
 
 #include <algorithm>
 

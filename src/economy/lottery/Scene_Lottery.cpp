@@ -105,11 +105,10 @@ void Scene_Lottery::initial() {
     setContentSize(win);
     const Vec2 centre(win.width / 2, win.height / 2);
     const float returnDrop = pq::ui::language() == "en" ? 245 : 261;
-    return_ = WuiHelper::addSingleButton(this, pq::stemPicture(kReturnStem),
-                                         pq::stemPicture(kReturnStem, "_sel"),
-                                         pq::stemPicture(kReturnStem, "_not"),
-                                         [this](MenuItem*) { onExitClick(); },
-                                         centre + Vec2(405, -returnDrop), 3);
+    return_ = WuiHelper::addSingleButton(
+        this, pq::stemPicture(kReturnStem), pq::stemPicture(kReturnStem, "_sel"),
+        pq::stemPicture(kReturnStem, "_not"), [this](MenuItem*) { onExitClick(); },
+        centre + Vec2(405, -returnDrop), 3);
     WuiHelper::addTopSceneName(this, kTitle);
     if (Ptr<Node> get = WuiHelper::addSprite(this, Vec2(0.5f, 0.5f), centre + Vec2(-330, -285),
                                              kTicketsGet, -1, 1))
@@ -137,8 +136,9 @@ void Scene_Lottery::InitProtocol() {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         startSpin(spin);
     });
-    on<SystemGetItemPriceAndVipOk>(
-        [](SystemGetItemPriceAndVipOk&) { WNotifyManager::shareNotifyManager()->EndShowLoading(); });
+    on<SystemGetItemPriceAndVipOk>([](SystemGetItemPriceAndVipOk&) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+    });
     onInvitations();
 }
 
@@ -171,7 +171,8 @@ void Scene_Lottery::showPool(int pool) {
     const bool pt = pq::ui::language() == "pt";
     pool_->setPositionInPixels(centre + (pt ? Vec2(-d + 252, 283) : Vec2(-d - 250, -225)));
     if (poolIcon_)
-        poolIcon_->setPositionInPixels(centre + (pt ? Vec2(-d - 23 + 252, 278) : Vec2(-d - 23 - 250, -230)));
+        poolIcon_->setPositionInPixels(centre +
+                                       (pt ? Vec2(-d - 23 + 252, 278) : Vec2(-d - 23 - 250, -230)));
 }
 
 void Scene_Lottery::initScrollMenu(const LotterySendRewardList& list) {
@@ -183,7 +184,9 @@ void Scene_Lottery::initScrollMenu(const LotterySendRewardList& list) {
     const Size size = contentSize();
     const Vec2 centre(size.width / 2, size.height / 2);
     const int chances = list.hearts;
-    const Vec2 ut = chances > 9999 ? Vec2(237, 423) : chances < 100 ? Vec2(254, 406) : Vec2(247, 413);
+    const Vec2 ut = chances > 9999  ? Vec2(237, 423)
+                    : chances < 100 ? Vec2(254, 406)
+                                    : Vec2(247, 413);
     WuiHelper::addSprite(dynamic_.get(), Vec2(0.5f, 0.5f), centre + Vec2(ut.x + 25, 283),
                          kChanceFrame, -1, 1);
     if (Ptr<MenuItemSprite> add = WuiHelper::addSingleButton(
@@ -211,12 +214,14 @@ void Scene_Lottery::initScrollMenu(const LotterySendRewardList& list) {
         float chanceSize, rebateSize, accumSize;
         Vec2 chanceAt, rebateAt, accumFrom;
     };
-    const Layout layout = language == "ja"   ? Layout{11, 11, 11, {380, -217}, {380, -289}, {-179, -245}}
-                          : language == "pt" ? Layout{10, 10, 10, {140, -210}, {140, -262}, {-420, -235}}
-                                             : Layout{13, 11, 13, {382, -223}, {382, -295}, {-177, -260}};
+    const Layout layout =
+        language == "ja"   ? Layout{11, 11, 11, {380, -217}, {380, -289}, {-179, -245}}
+        : language == "pt" ? Layout{10, 10, 10, {140, -210}, {140, -262}, {-420, -235}}
+                           : Layout{13, 11, 13, {382, -223}, {382, -295}, {-177, -260}};
     auto boxText = [&](const char* key, float fontSize, Vec2 at) {
-        Ptr<Label> label = Label::create(lookupClientText(key), kFont, pq::ui::doubledFontSize(fontSize),
-                                         Size(size.width - 20, 0), TextAlign::Left);
+        Ptr<Label> label =
+            Label::create(lookupClientText(key), kFont, pq::ui::doubledFontSize(fontSize),
+                          Size(size.width - 20, 0), TextAlign::Left);
         label->setColor(kWhite);
         label->setPositionInPixels(centre + at);
         dynamic_->addChild(label, 2);
@@ -239,8 +244,8 @@ void Scene_Lottery::initScrollMenu(const LotterySendRewardList& list) {
 
     if (!slotsBuilt_) {
         slotsBuilt_ = true;
-        const size_t rows = std::min({names_.size(), icons_.size(), counts_.size(),
-                                      size_t(lottery::kSlots)});
+        const size_t rows =
+            std::min({names_.size(), icons_.size(), counts_.size(), size_t(lottery::kSlots)});
         const int width = language == "ja" || language == "en" ? 8 : 10;
         for (size_t i = 0; i < rows; ++i) {
             Ptr<Node> icon = pq::plistSprite(kResourceRoot + icons_[i]);
@@ -269,11 +274,10 @@ void Scene_Lottery::initScrollMenu(const LotterySendRewardList& list) {
         highlight_ = WuiHelper::addSprite(this, Vec2(0.5f, 0.5f), slotPoint(0), kHighlight, -1, 3);
     }
     if (!lottery_) {
-        lottery_ = WuiHelper::addSingleButton(this, pq::stemPicture(kLotteryStem),
-                                              pq::stemPicture(kLotteryStem, "_sel"),
-                                              pq::stemPicture(kLotteryStem, "_not"),
-                                              [this](MenuItem*) { onItemClick(); },
-                                              centre + Vec2(0, 37), 3);
+        lottery_ = WuiHelper::addSingleButton(
+            this, pq::stemPicture(kLotteryStem), pq::stemPicture(kLotteryStem, "_sel"),
+            pq::stemPicture(kLotteryStem, "_not"), [this](MenuItem*) { onItemClick(); },
+            centre + Vec2(0, 37), 3);
     }
 }
 

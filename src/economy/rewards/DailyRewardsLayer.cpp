@@ -3,10 +3,10 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
+#include "economy/rewards/RewardCell.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
-#include "economy/rewards/RewardCell.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
@@ -98,7 +98,8 @@ bool DailyRewardsLayer::OnReceiveCallback(AbstractData* message) {
     if (message->isError()) {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         // A refused claim may be tried again.
-        if (message->main == TaskReceivedReward::kMain && message->sub == TaskReceivedReward::kSub) {
+        if (message->main == TaskReceivedReward::kMain &&
+            message->sub == TaskReceivedReward::kSub) {
             received_ = false;
             if (receive_) receive_->setEnabled(true);
         }
@@ -133,8 +134,8 @@ void DailyRewardsLayer::loadData(const TaskSendEverydayRewardList& list) {
     boxes_.push_back(menu);
     for (int k = 1; k <= kBoxes; ++k) {
         const float x = centre.x + kBoxX[k - 1];
-        if (Ptr<MenuItemSprite> box = pq::plistItem(kBoxClosed, kBoxOpen, kBoxClosed,
-                                                    [this, k](MenuItem*) { onLookRewardClick(k); })) {
+        if (Ptr<MenuItemSprite> box = pq::plistItem(
+                kBoxClosed, kBoxOpen, kBoxClosed, [this, k](MenuItem*) { onLookRewardClick(k); })) {
             box->setPositionInPixels(Vec2(x, centre.y + kBoxRise));
             menu->addChild(box, 0, k);
         }

@@ -46,7 +46,8 @@ GiftDay currentGiftDay(const std::vector<std::string>& keys, const std::vector<b
     for (size_t i = 0; i < current.size(); ++i) {
         if (!current[i]) continue;
         day.key = columnAt(keys, int64_t(i));
-        if (day.key.size() == 1 && day.key[0] >= '1' && day.key[0] <= '5') day.day = day.key[0] - '0';
+        if (day.key.size() == 1 && day.key[0] >= '1' && day.key[0] <= '5')
+            day.day = day.key[0] - '0';
         break;
     }
     return day;

@@ -67,10 +67,9 @@ constexpr Color3B kDark{50, 0, 0};
 constexpr Color3B kConsecutiveCaption{47, 1, 0};
 constexpr Color3B kCounterValue{34, 125, 200};
 
-constexpr const char* kWeekdays[7] = {"E_ATTENDANCE_WEEK7", "E_ATTENDANCE_WEEK1",
-                                      "E_ATTENDANCE_WEEK2", "E_ATTENDANCE_WEEK3",
-                                      "E_ATTENDANCE_WEEK4", "E_ATTENDANCE_WEEK5",
-                                      "E_ATTENDANCE_WEEK6"};
+constexpr const char* kWeekdays[7] = {
+    "E_ATTENDANCE_WEEK7", "E_ATTENDANCE_WEEK1", "E_ATTENDANCE_WEEK2", "E_ATTENDANCE_WEEK3",
+    "E_ATTENDANCE_WEEK4", "E_ATTENDANCE_WEEK5", "E_ATTENDANCE_WEEK6"};
 
 /// The counter captions' places and scale by language.
 struct CaptionLayout {
@@ -155,8 +154,8 @@ Ptr<Label> Scene_DailyRewardsBg::boxLabel(const std::string& text, Vec2 fromCent
     // A box as wide as the layer less 20 pixels, its text from the left: the text starts half
     // a box to the left of the point given.
     const Size size = contentSize();
-    Ptr<Label> label = Label::create(text, kFont, fontSize(), Size(size.width - kBoxCut, 0),
-                                     TextAlign::Left);
+    Ptr<Label> label =
+        Label::create(text, kFont, fontSize(), Size(size.width - kBoxCut, 0), TextAlign::Left);
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     label->setColor(colour);
     label->setPositionInPixels(Vec2(size.width / 2, size.height / 2) + fromCentre);
@@ -167,9 +166,9 @@ Ptr<Label> Scene_DailyRewardsBg::boxLabel(const std::string& text, Vec2 fromCent
 void Scene_DailyRewardsBg::addLine(const char* first, int number, const char* second, Vec2 from) {
     const Size size = contentSize();
     Vec2 at = Vec2(size.width / 2, size.height / 2) + from;
-    const std::pair<std::string, Color3B> parts[3] = {
-        {lookupClientText(first), kLineText}, {itoa(number), kNumber},
-        {lookupClientText(second), kLineText}};
+    const std::pair<std::string, Color3B> parts[3] = {{lookupClientText(first), kLineText},
+                                                      {itoa(number), kNumber},
+                                                      {lookupClientText(second), kLineText}};
     for (const auto& [text, colour] : parts) {
         Ptr<Label> label = Label::create(text, kFont, fontSize());
         label->setAnchorPoint(Vec2(0, 0.5f));
@@ -182,11 +181,10 @@ void Scene_DailyRewardsBg::addLine(const char* first, int number, const char* se
 
 void Scene_DailyRewardsBg::addReturnButton() {
     const Size size = contentSize();
-    WuiHelper::addSingleButton(content_.get(), pq::stemPicture(kReturnStem),
-                               pq::stemPicture(kReturnStem, "_sel"),
-                               pq::stemPicture(kReturnStem, "_not"),
-                               [this](MenuItem*) { onExitClick(); },
-                               Vec2(size.width / 2, size.height / 2) + kReturnAt, 2);
+    WuiHelper::addSingleButton(
+        content_.get(), pq::stemPicture(kReturnStem), pq::stemPicture(kReturnStem, "_sel"),
+        pq::stemPicture(kReturnStem, "_not"), [this](MenuItem*) { onExitClick(); },
+        Vec2(size.width / 2, size.height / 2) + kReturnAt, 2);
 }
 
 void Scene_DailyRewardsBg::addRewardCells(const std::vector<rewards::RewardItem>& items, float y) {
@@ -194,9 +192,8 @@ void Scene_DailyRewardsBg::addRewardCells(const std::vector<rewards::RewardItem>
     for (size_t i = 0; i < items.size(); ++i) {
         const Vec2 at(size.width / 2 + kRewardX + rewards::rowOffset(i, items.size()),
                       size.height / 2 + y);
-        cells_.push_back(
-            rewards::addRewardCell(content_.get(), at, items[i], rewards::nameWidth(), false, 1,
-                                   nullptr, kRewardScale));
+        cells_.push_back(rewards::addRewardCell(content_.get(), at, items[i], rewards::nameWidth(),
+                                                false, 1, nullptr, kRewardScale));
     }
 }
 
@@ -223,16 +220,14 @@ void Scene_DailyRewardsBg::loadData(const TaskSendSignInList& list) {
         panel->setPositionInPixels(centre + kPanelAt);
         content_->addChild(panel, 0);
     }
-    sign_ = WuiHelper::addSingleButton(content_.get(), pq::stemPicture(kSignStem),
-                                       pq::stemPicture(kSignStem, "_sel"),
-                                       pq::stemPicture(kSignStem, "_not"),
-                                       [this](MenuItem*) { onAttendanceClick(); }, centre + kSignAt,
-                                       2);
+    sign_ = WuiHelper::addSingleButton(
+        content_.get(), pq::stemPicture(kSignStem), pq::stemPicture(kSignStem, "_sel"),
+        pq::stemPicture(kSignStem, "_not"), [this](MenuItem*) { onAttendanceClick(); },
+        centre + kSignAt, 2);
     if (sign_) sign_->setEnabled(!list.signedToday);
-    WuiHelper::addSingleButton(content_.get(), pq::stemPicture(kExplainStem),
-                               pq::stemPicture(kExplainStem, "_sel"),
-                               "",
-                               [this](MenuItem*) { onExplainClick(); }, centre + kExplainAt, 2);
+    WuiHelper::addSingleButton(
+        content_.get(), pq::stemPicture(kExplainStem), pq::stemPicture(kExplainStem, "_sel"), "",
+        [this](MenuItem*) { onExplainClick(); }, centre + kExplainAt, 2);
 
     const float lineX = pt ? kLineXPt : kLineX;
     addLine("E_ATTENDANCE_CONTINUOUS1", list.continuousTarget, "E_ATTENDANCE_CONTINUOUS2",
@@ -242,11 +237,11 @@ void Scene_DailyRewardsBg::loadData(const TaskSendSignInList& list) {
                 Vec2(lineX, kLineY[1]));
 
     const CaptionLayout captions = captionLayout();
-    boxLabel(lookupClientText("E_ATTENDANCE_CONTINUOUSED"),
-             Vec2(captions.consecutiveX, kCounterY), kConsecutiveCaption)
+    boxLabel(lookupClientText("E_ATTENDANCE_CONTINUOUSED"), Vec2(captions.consecutiveX, kCounterY),
+             kConsecutiveCaption)
         ->setScale(captions.scale);
-    boxLabel(lookupClientText("E_ATTENDANCE_ACCMULATIVED"),
-             Vec2(captions.accumulatedX, kCounterY), kDark)
+    boxLabel(lookupClientText("E_ATTENDANCE_ACCMULATIVED"), Vec2(captions.accumulatedX, kCounterY),
+             kDark)
         ->setScale(captions.scale);
     boxLabel(itoa(list.continuousDays), Vec2(kConsecutiveValueX, kCounterY), kCounterValue);
     boxLabel(itoa(list.accumulatedDays), Vec2(kAccumulatedValueX, kCounterY), kCounterValue);
@@ -261,7 +256,8 @@ void Scene_DailyRewardsBg::loadData(const TaskSendSignInList& list) {
     for (int k = 0; k < pq::sign_in::kCells; ++k) {
         const int row = k / 7, column = k % 7;
         const int day = pq::columnAt(list.calendarDays, k);
-        const float x = kCellX + kCellStep * float(column) + (day > 0 && day < 10 ? kOneDigitShift : 0);
+        const float x =
+            kCellX + kCellStep * float(column) + (day > 0 && day < 10 ? kOneDigitShift : 0);
         days_.push_back(boxLabel(day > 0 ? itoa(day) : "", Vec2(x, kRowY[row]), kDark));
         Ptr<Node> mark;
         if (pq::columnAt(list.markedDays, k)) {
