@@ -66,8 +66,12 @@ public:
     virtual void clearAllMsg() {}
     /// Shows tab 0 (all), 1 (private) or 2 (community); other values do nothing.
     virtual void setShowChannel(int tab) { (void)tab; }
-    /// Chooses the sending channel as the channel pop-up would (task jumps to the chat).
-    virtual void selectSendChannel(int channel) { (void)channel; }
+    /// Chooses the sending channel as the channel pop-up would (task jumps to the chat); false
+    /// when the pop-up has no item of that channel, and nothing was chosen.
+    virtual bool selectSendChannel(int channel) {
+        (void)channel;
+        return false;
+    }
 };
 
 /// An invitation popup of the room screens (`LayerBeInvite` and its boss-map and challenge

@@ -6,6 +6,7 @@
 
 #include "core/ClientMessageHooks.h"
 #include "core/ClientTexts.h"
+#include "core/GameStateHooks.h"
 #include "core/Navigation.h"
 #include "core/SceneTag.h"
 #include "core/kvt_global.h"
@@ -135,6 +136,33 @@ TEST_F(TaskScreenTest, AJumpThatClosesTheScreenRunsToItsEnd) {
 
 // Every jump of the table lands on its entry of the navigation table, with the tag the task
 // gives the scene (0 for most, the sign-in's and growth fund's own), or sends its request.
+/// A chat panel whose channel chooser offers channels 1 and 2 only.
+class TwoChannelChat : public Node, public pq::ChatPanel {
+public:
+    void onTimer(float) override {}
+    void enableTouch() override {}
+    bool selectSendChannel(int channel) override {
+        if (channel != 1 && channel != 2) return false;
+        chosen = channel;
+        return true;
+    }
+    int chosen = 0;
+};
+
+/// The chat jump opens the panel on a channel its chooser offers, and nothing on another.
+TEST_F(TaskScreenTest, TheChatJumpOpensThePanelOnlyOnAnOfferedChannel) {
+    pq::gameStateHooks().makeChatPanel = [] { return Ptr<Node>::adopt(new TwoChannelChat()); };
+    auto* chat = dynamic_cast<TwoChannelChat*>(WKVT_GLOBAL.account.getChat());
+    ASSERT_NE(chat, nullptr);
+    TaskJumper::perform(pq::tasks::planJump(76, "7"), *tasks);
+    EXPECT_EQ(scene->childByTag(pq::ChatPanel::kSceneTag), nullptr) << "no channel 7 is offered";
+    TaskJumper::perform(pq::tasks::planJump(76, "2"), *tasks);
+    EXPECT_EQ(chat->chosen, 2);
+    EXPECT_NE(scene->childByTag(pq::ChatPanel::kSceneTag), nullptr);
+    if (Node* open = scene->childByTag(pq::ChatPanel::kSceneTag)) open->removeFromParent(true);
+    pq::gameStateHooks().makeChatPanel = nullptr;
+}
+
 TEST_F(TaskScreenTest, EveryJumpOpensItsScreenOrAsksForItsRoom) {
     std::vector<std::pair<std::string, int>> opened;
     pq::Navigation& nav = pq::navigation();

@@ -78,7 +78,8 @@ void TaskJumper::perform(const JumpPlan& plan, Layer_Frame& screen) {
         eng::Scene* scene = eng::Director::instance().runningScene();
         pq::ChatPanel* chat = WKVT_GLOBAL.account.getChat();
         if (!scene || !chat) return;
-        chat->selectSendChannel(plan.number);
+        // The panel opens only on a channel its chooser offers.
+        if (!chat->selectSendChannel(plan.number)) return;
         WKVT_GLOBAL.account.openChat(scene, kChatZOrder, pq::ChatPanel::kSceneTag);
         return;
     }

@@ -174,9 +174,12 @@ void Layer_Chat::setShowChannel(int tab) {
     if (tabs_ && tab >= kAllTab && tab < kTabCount) tabs_->setSelect(tab);
 }
 
-void Layer_Chat::selectSendChannel(int channel) {
-    if (!send_) return;
-    if (eng::MenuItem* item = send_->getSendPop()->itemForChannel(channel)) item->activate();
+bool Layer_Chat::selectSendChannel(int channel) {
+    if (!send_ || !send_->getSendPop()) return false;
+    eng::MenuItem* item = send_->getSendPop()->itemForChannel(channel);
+    if (!item) return false;
+    item->activate();
+    return true;
 }
 
 // Touches -----------------------------------------------------------------------------------

@@ -32,7 +32,7 @@ public:
     void setPrivateTalk(const std::string& name) override;
     void clearAllMsg() override;
     void setShowChannel(int tab) override;
-    void selectSendChannel(int channel) override;
+    bool selectSendChannel(int channel) override;
 
     /// Shows one received line over the running screen, unless the panel is open.
     void showToScreen(const ChatReceiveMessage& message);
