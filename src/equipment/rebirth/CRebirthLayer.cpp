@@ -46,24 +46,24 @@ float font(float size) {
     return pq::ui::contentScale() >= 2 ? size / 2 : size;
 }
 
-/// A box with OK and close, 90 pixels left of its usual place, whose OK runs `ok`.
-struct BoxAnswer {
+/// A box with OK and close, 90 pixels left of its usual place, whose OK runs `ok`. The answer
+/// is a child of the box, so it goes with the box whether or not the box is ever answered.
+struct BoxAnswer : Node {
     std::function<void()> ok;
     static void answer(void* user, int code, int, int) {
         auto* self = static_cast<BoxAnswer*>(user);
         if (code == WuiMessageBox::Ok && self->ok) self->ok();
-        delete self;
     }
 };
 void confirmBox(Node* parent, const std::string& text, std::function<void()> ok) {
     const int size = pq::ui::language() == "ja" ? 14 : 12;
-    auto* answer = new BoxAnswer{std::move(ok)};
-    Ptr<WuiMessageBox> box = WuiMessageBox::createMessageBox(
-        text, WuiMessageBox::WithOk | WuiMessageBox::WithClose, &BoxAnswer::answer, answer, size);
-    if (!box) {
-        delete answer;
-        return;
-    }
+    Ptr<BoxAnswer> answer = Ptr<BoxAnswer>::adopt(new BoxAnswer());
+    answer->ok = std::move(ok);
+    Ptr<WuiMessageBox> box =
+        WuiMessageBox::createMessageBox(text, WuiMessageBox::WithOk | WuiMessageBox::WithClose,
+                                        &BoxAnswer::answer, answer.get(), size);
+    if (!box) return;
+    box->addChild(answer);
     box->setPosition(Vec2(box->position().x - kBoxShift, box->position().y));
     parent->addChild(box, 10);
 }
