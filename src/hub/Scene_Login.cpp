@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "battle/sim/WBattleGlobal.h"
 #include "core/ClientTexts.h"
 #include "core/GameIPDConnect.h"
 #include "core/LocalFile.h"
@@ -183,6 +184,9 @@ void Scene_Login::InitProtocol() {
         keep(g.account.actorInfo, actor);
         if (pq::navigation().loginCheckPurchase.filled()) pq::navigation().loginCheckPurchase();
         g.sendToken();
+        // The battle tips exist before the first battle: a role past the guided levels asks the
+        // server for its own now.
+        WBattleGlobal::shared().GetTips();
         sendStep(Step::IslandState);
     });
     on<AccountLoginFail>([this](AccountLoginFail& loginFail) {

@@ -206,16 +206,14 @@ void BossGameFrontLayer::processProtocolEvent(AbstractData* message) {
     } else if (auto* m = dynamic_cast<BOSSMAPBATTLE_OtherPlayerMove*>(message)) {
         name = "BOSSMAPBATTLE_OtherPlayerMove";
         const b2Vec2 at(m->xFloat(), m->yFloat());
-        // One direction byte a step: the steps the bytes do not carry did not come.
-        const size_t steps = countedEntries(m->stepCount, {m->directions.size()});
+        const std::optional<int> steps = relayedSteps(m->stepCount, m->directions);
         // A monster's hop carries its landing point, a direction and no steps.
-        const bool hop =
-            m->charaType == WChara::Monster && m->stepCount == 0 && !m->directions.empty();
-        if (!isSanePoint(at) || (steps == 0 && !hop)) {
+        const bool hop = m->charaType == WChara::Monster && steps == 0;
+        if (!isSanePoint(at) || !steps || (*steps == 0 && !hop)) {
             pq::logWarn("bossbattle", "move of ", m->charaId, " dropped");
         } else if (WChara* chara = remoteCharaOf(m->charaType, m->charaId)) {
             SendMsgMoverPlayer(chara->charaType, chara->battleId, at, m->directions.front(),
-                               static_cast<int>(steps));
+                               *steps);
         }
     } else if (auto* m = dynamic_cast<BOSSMAPBATTLE_OtherSkillEquip*>(message)) {
         name = "BOSSMAPBATTLE_OtherSkillEquip";

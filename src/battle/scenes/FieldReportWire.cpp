@@ -187,8 +187,8 @@ void FieldReportWire::report(const fieldreport::MonsterWalk& r) {
     m->charaType = WChara::Monster;
     m->charaId = r.monsterId;
     m->stepCount = r.steps;
-    // One direction byte a step, as every receiver counts them (the first one at least).
-    m->directions.assign(size_t(std::max(r.steps, 1)), uint8_t(r.direction));
+    // The step count and one direction byte, whatever the count.
+    m->directions = {uint8_t(r.direction)};
     m->setPositionFloat(r.point.x, r.point.y);
     send_(std::move(m));
 }

@@ -346,8 +346,8 @@ void GameFrontLayer::reportStep(const WHero& hero, const MovePayload& move) {
     step->roomId = hero.roomId;
     step->playerId = hero.playerId;
     step->stepCount = move.steps;
-    step->directions.assign(static_cast<size_t>(std::max(move.steps, 0)),
-                            static_cast<uint8_t>(move.directionFlag));
+    // The step count and one direction byte, whatever the count.
+    step->directions = {static_cast<uint8_t>(move.directionFlag)};
     step->x = WBUtil::floatToInt(hero.pos.x);
     step->y = WBUtil::floatToInt(hero.pos.y);
     sendRequest(std::move(step));

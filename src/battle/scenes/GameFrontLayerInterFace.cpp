@@ -233,6 +233,14 @@ size_t GameFrontLayerInterFace::countedEntries(int32_t count,
     return n;
 }
 
+std::optional<int> GameFrontLayerInterFace::relayedSteps(int32_t stepCount,
+                                                         const std::vector<uint8_t>& directions) {
+    // A monster walks at most 100 steps a decision and a hero one a message.
+    constexpr int32_t kLongestWalk = 1000;
+    if (directions.empty() || stepCount < 0) return std::nullopt;
+    return static_cast<int>(std::min(stepCount, kLongestWalk));
+}
+
 bool GameFrontLayerInterFace::isSanePoint(b2Vec2 point) {
     constexpr float kFarthest = 1.0e6f;
     return std::isfinite(point.x) && std::isfinite(point.y) && std::fabs(point.x) < kFarthest &&

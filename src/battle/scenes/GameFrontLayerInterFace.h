@@ -21,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -184,6 +185,11 @@ public:
     /// How many entries of a counted list really came: the peer's count, cut to the shortest of
     /// the columns it counts (never negative).
     static size_t countedEntries(int32_t count, std::initializer_list<size_t> columns);
+    /// The steps of a relayed walk: a walk carries its step count and one direction byte (the
+    /// first byte is the direction; a peer may send more, one a step). None when no direction
+    /// came or the count is negative; a count past any walk a fighter can make is cut to it.
+    static std::optional<int> relayedSteps(int32_t stepCount,
+                                           const std::vector<uint8_t>& directions);
     /// A peer's point is taken only when both coordinates are finite and within a million
     /// pixels (anything beyond would overflow the integer casts of the terrain walks).
     static bool isSanePoint(b2Vec2 point);

@@ -48,14 +48,6 @@ void logLine(const std::string& line) {
     if (WErrorlog* log = WKVT_GLOBAL.getErrorLog()) log->Log(line);
 }
 
-/// How many entries of a counted list really came: the count, cut to the shortest column.
-size_t checkedCount(int32_t count, std::initializer_list<size_t> columns) {
-    size_t n = static_cast<size_t>(std::max(count, 0));
-    for (size_t column : columns)
-        n = std::min(n, column);
-    return n;
-}
-
 } // namespace
 
 WHero* GameFrontLayer::relayedHero(int playerId, const char* what) const {
@@ -79,7 +71,7 @@ void GameFrontLayer::messageQueued(const AbstractData& message) {
 void GameFrontLayer::placeRemoteHeroes(const std::vector<int32_t>& ids,
                                        const std::vector<int32_t>& xs,
                                        const std::vector<int32_t>& ys, int count) {
-    const size_t n = checkedCount(count, {ids.size(), xs.size(), ys.size()});
+    const size_t n = countedEntries(count, {ids.size(), xs.size(), ys.size()});
     for (size_t i = 0; i < n; ++i) {
         const b2Vec2 at(pq::intToFloat(xs[i]), pq::intToFloat(ys[i]));
         if (!plausibleVector(at)) {
@@ -107,7 +99,7 @@ bool GameFrontLayer::replayWaitsForSteps() {
     const AbstractData* next =
         m_acceptServerMessage && !m_serverQueue.empty() ? m_serverQueue.front().get() : nullptr;
     const auto walking = [&](const std::vector<int32_t>& ids, int count) {
-        for (size_t i = 0; i < checkedCount(count, {ids.size()}); ++i) {
+        for (size_t i = 0; i < countedEntries(count, {ids.size()}); ++i) {
             const WHero* hero = remoteHeroWithId(ids[i]);
             if (hero && (hero->hasStepsLeft() || walkQueued(hero->playerId))) return true;
         }
@@ -143,7 +135,7 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
 
     if (auto* m = dynamic_cast<BATTLE_AIControlCommon*>(message)) {
         name = "BATTLE_AIControlCommon";
-        const size_t n = checkedCount(m->count, {m->playerIds.size()});
+        const size_t n = countedEntries(m->count, {m->playerIds.size()});
         for (size_t i = 0; i < n; ++i) {
             WHero* hero = heroWithId(m->playerIds[i]);
             if (!hero) {
@@ -169,14 +161,13 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
     } else if (auto* m = dynamic_cast<BATTLE_OtherPlayerMove*>(message)) {
         name = "BATTLE_OtherPlayerMove";
         const b2Vec2 at(m->xFloat(), m->yFloat());
-        // One direction byte a step: the steps the bytes do not carry did not come.
-        const size_t steps = checkedCount(m->stepCount, {m->directions.size()});
+        const std::optional<int> steps = relayedSteps(m->stepCount, m->directions);
         if (!plausibleVector(at)) {
             pq::logWarn("battle", "move of ", m->playerId, " is out of reach");
-        } else if (steps == 0) {
+        } else if (!steps || *steps == 0) {
             pq::logWarn("battle", "move of ", m->playerId, " without a step");
         } else if (WHero* hero = relayedHero(m->playerId, "move")) {
-            SendMsgMoverPlayer(hero->playerId, at, m->directions.front(), static_cast<int>(steps));
+            SendMsgMoverPlayer(hero->playerId, at, m->directions.front(), *steps);
         }
     } else if (auto* m = dynamic_cast<BATTLE_OtherSkillEquip*>(message)) {
         name = "BATTLE_OtherSkillEquip";
@@ -184,7 +175,7 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
                                         [](int32_t id) { return id > kMaxItemId; });
         WHero* hero = valid ? relayedHero(m->playerId, "skill use") : nullptr;
         if (!valid) pq::logWarn("battle", "skill list of ", m->playerId, " dropped");
-        const size_t n = checkedCount(m->count, {m->skillIds.size()});
+        const size_t n = countedEntries(m->count, {m->skillIds.size()});
         for (size_t k = 0; hero && k < n; ++k) {
             const int id = m->skillIds[k];
             if (!rec.getItemSkillWithId(id)) continue;
@@ -244,7 +235,7 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
             h->PassRun();
     } else if (auto* m = dynamic_cast<BATTLE_UpdateHP*>(message)) {
         name = "BATTLE_UpdateHP";
-        const size_t n = checkedCount(m->count, {m->playerIds.size(), m->hps.size()});
+        const size_t n = countedEntries(m->count, {m->playerIds.size(), m->hps.size()});
         for (size_t i = 0; i < n; ++i) {
             bool found = false;
             for (const eng::Ptr<WHero>& hero : m_heroes)
@@ -257,7 +248,7 @@ void GameFrontLayer::processProtocolEvent(AbstractData* message) {
         updateHud();
     } else if (auto* m = dynamic_cast<BATTLE_SomeOneDead*>(message)) {
         name = "BATTLE_SomeOneDead";
-        const size_t n = checkedCount(m->count, {m->playerIds.size()});
+        const size_t n = countedEntries(m->count, {m->playerIds.size()});
         for (size_t i = 0; i < n; ++i) {
             WHero* hero = heroWithId(m->playerIds[i]);
             if (!hero) {

@@ -281,7 +281,7 @@ TEST_F(BattleLayer, TheNextTurnsShotIsReplayedOnlyOnceThatTurnHasStarted) {
     BATTLE_OtherPlayerMove walk;
     walk.playerId = kRemoteId;
     walk.stepCount = 40;
-    walk.directions = std::vector<uint8_t>(40, 1);
+    walk.directions = {1}; // the count and one direction byte
     walk.setPositionFloat(remote->pos.x, remote->pos.y);
     layer->receiveMessage(message(walk));
     BATTLE_OtherPass pass;

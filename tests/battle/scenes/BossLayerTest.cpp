@@ -577,8 +577,19 @@ TEST_F(BossLayer, RelayedActionsOfTheWrongCharacterOrWithBadNumbersAreRefused) {
     hop.charaId = kMonsterId;
     layer->processProtocolEvent(&hop);
     ASSERT_EQ(layer->m_eventQueue.size(), queued + 1);
-    monster->ctrlType = WChara::CtrlAi;
     layer->m_eventQueue.pop_back();
+    // A monster's walk carries its step count and one direction byte: all its steps are
+    // walked, not one a byte.
+    BOSSMAPBATTLE_OtherPlayerMove stride = hop;
+    stride.stepCount = 30;
+    layer->processProtocolEvent(&stride);
+    ASSERT_EQ(layer->m_eventQueue.size(), queued + 1);
+    const auto* walked = layer->m_eventQueue.back()->dataAs<BossGameFrontLayer::MovePayload>();
+    ASSERT_NE(walked, nullptr);
+    EXPECT_EQ(walked->steps, 30);
+    EXPECT_EQ(walked->directionFlag, 1);
+    layer->m_eventQueue.pop_back();
+    monster->ctrlType = WChara::CtrlAi;
 
     // Counts longer than their columns are cut to the columns.
     BOSSMAPBATTLE_UpdateHP hp;
