@@ -15,6 +15,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
 #include "protocol/account/AccountMessages.h"
+#include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/growup/GrowthFund.h"
 #include "ui/OwnedNotice.h"
@@ -148,6 +149,9 @@ void Scene_Growup::onEnter() {
         Send(std::make_unique<GrowUpGetInfo>(), true, true);
     });
     onInvitations();
+    // A team challenge's invitation reaches the player here too.
+    on<ChallengeBeInvite>(
+        [](ChallengeBeInvite& invite) { WKVT_GLOBAL.OnReceiveInviteCallback(&invite); });
     setIsTouchEnabled(true, true);
     Layer_Frame::onEnter();
     Send(std::make_unique<GrowUpGetInfo>(), true, true);
