@@ -236,6 +236,15 @@ TEST_F(TaskScreenTest, TheRoomsOfAJumpAreEnteredFromTheTasksOverAnotherScreen) {
     frames(2);
     EXPECT_EQ(beneath->entered, 1);
     EXPECT_EQ(rooms.size(), 1u);
+
+    // Over a room the replies are the room's updates, and they stay the room's.
+    scene->setTag(pq::SceneTag::Room);
+    scene->addChild(Scene_Task::node(), 0, pq::PopupTag::Tasks);
+    frames(2);
+    serve({room.peerDataToBytes()});
+    frames(2);
+    EXPECT_EQ(beneath->entered, 2);
+    EXPECT_EQ(rooms.size(), 1u);
     nav.room.clear();
     nav.bossmapRoom.clear();
 }

@@ -110,6 +110,13 @@ bool tutorial() {
     return WKVT_GLOBAL.teachRunning;
 }
 
+/// Whether the screen lies over a room or a boss-map room.
+bool inRoom() {
+    const Scene* scene = Director::instance().runningScene();
+    const int tag = scene ? scene->tag() : pq::SceneTag::None;
+    return tag == pq::SceneTag::Room || tag == pq::SceneTag::BossmapRoom;
+}
+
 std::string taskPicture(const std::string& name) {
     return "gameResources/ui/task/" + name;
 }
@@ -221,12 +228,16 @@ void Scene_Task::InitTopMenu() {
 void Scene_Task::InitProtocol() {
     // The rooms a task's jump asks for are entered from here, and an invitation to a boss map
     // shows, over whatever screen lies beneath: the jumper answers them, as it sees every reply.
-    takeover_.take<BossmapRoomEnterRoomOk>(*this);
-    takeover_.take<BossmapRoomBeInvite>(*this);
-    takeover_.take<RoomEnterRoomOk>(*this);
-    on<BossmapRoomEnterRoomOk>([](BossmapRoomEnterRoomOk&) {});
-    on<BossmapRoomBeInvite>([](BossmapRoomBeInvite&) {});
-    on<RoomEnterRoomOk>([](RoomEnterRoomOk&) {});
+    // In a room there is no jump (its buttons are hidden), and the room's updates come as these
+    // very replies: they stay the room's.
+    if (!inRoom()) {
+        takeover_.take<BossmapRoomEnterRoomOk>(*this);
+        takeover_.take<BossmapRoomBeInvite>(*this);
+        takeover_.take<RoomEnterRoomOk>(*this);
+        on<BossmapRoomEnterRoomOk>([](BossmapRoomEnterRoomOk&) {});
+        on<BossmapRoomBeInvite>([](BossmapRoomBeInvite&) {});
+        on<RoomEnterRoomOk>([](RoomEnterRoomOk&) {});
+    }
     on<TaskGetTaskListOk>([this](TaskGetTaskListOk& list) {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         list.autoDelete = false;
@@ -533,11 +544,7 @@ Ptr<MenuItem> Scene_Task::initJumperButton(int index) {
                       taskPicture(look->disabled), [this](MenuItem* item) { onJumpToTask(item); });
     if (!button) return nullptr;
     button->setEnabled(look->enabled);
-    const int scene = Director::instance().runningScene()
-                          ? Director::instance().runningScene()->tag()
-                          : pq::SceneTag::None;
-    if (scene == pq::SceneTag::Room || scene == pq::SceneTag::BossmapRoom)
-        button->setVisible(false);
+    if (inRoom()) button->setVisible(false);
     button->setAnchorPoint(Vec2(0, 0));
     button->setTag(index);
     return button;
