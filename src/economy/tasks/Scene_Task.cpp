@@ -342,7 +342,10 @@ void Scene_Task::_onSelectItem(MenuItem* item) {
         BuildLimitTaskDetail(index);
     else
         BuildTaskDetail(index);
-    if (task.status != tasks::kFinished) NewerTaskGuide::Clear();
+    if (task.status != tasks::kFinished)
+        NewerTaskGuide::Clear();
+    else if (NewerTaskGuide::checkQualify(NewerTaskGuide::kTaskReward))
+        addChild(NewerTaskGuide::GetTaskReward());
 }
 
 std::optional<tasks::TaskView> Scene_Task::startDetail(int index) {
