@@ -1,4 +1,5 @@
 #include "core/kvt_global.h"
+#include "core/InvitePopups.h"
 
 #include "base/Log.h"
 #include "core/EngineRelease.h"
@@ -35,8 +36,6 @@ constexpr const char* kArea = "global";
 constexpr const char* kFallbackLanguage = "zh-Hans";
 constexpr const char* kWidgetMap = "gameResources/widget_map.xml";
 constexpr const char* kResourceDirSetting = "DOWNLOAD_RESOUCE_DIR";
-// Invitation popups go over everything the screen shows.
-constexpr int kPopupZOrder = 100;
 
 // Message pairs the invitation routing knows.
 constexpr uint8_t kBossmapRoomMain = 18;
@@ -52,25 +51,6 @@ constexpr uint8_t kChallengeBeInviteSub = 9;
 
 int64_t nowSeconds() {
     return WNetSocketConnection::nowSeconds();
-}
-
-// Adds a new invitation popup to the running scene and gives it the message.
-void showInvitePopup(const pq::GameStateHooks::NodeFactory& factory, std::string_view name,
-                     AbstractData* message) {
-    if (!factory) return pq::logMissingHook(name);
-    eng::Scene* running = eng::Director::instance().runningScene();
-    if (!running) {
-        pq::logWarn(kArea, name, ": no running scene to show the invitation on");
-        return;
-    }
-    eng::Ptr<eng::Node> node = factory();
-    auto* popup = dynamic_cast<pq::InvitePopup*>(node.get());
-    if (!popup) {
-        pq::logWarn(kArea, name, " made no invitation popup");
-        return;
-    }
-    running->addChild(node.get(), kPopupZOrder);
-    popup->setData(message);
 }
 
 } // namespace
@@ -204,12 +184,12 @@ bool kvt_global::OnReceiveInviteCallback(AbstractData* message) {
         account.bossmapEnterReply.reset(message);
         pq::navigation().bossmapRoom.open();
     } else if (main == kBossmapRoomMain && sub == kBossmapBeInviteSub) {
-        showInvitePopup(hooks.makeBossmapInvite, "BossmapLayerBeInvite", message);
+        pq::showInvitePopup(hooks.makeBossmapInvite, "BossmapLayerBeInvite", message);
     } else if (main == kRoomMain && sub == kRoomEnterRoomOkSub) {
         notices->EndShowLoading();
         pq::callHook(hooks.enterRoom, "Layer_Frame::doEnterRoomOk", message);
     } else if (main == kRoomMain && sub == kRoomBeInviteSub) {
-        showInvitePopup(hooks.makeRoomInvite, "LayerBeInvite", message);
+        pq::showInvitePopup(hooks.makeRoomInvite, "LayerBeInvite", message);
     } else if (main == kMarriageMain) {
         // The marital state answers the wedding building: without the marriage screen the
         // player is told so, as for any screen not built yet.
@@ -218,7 +198,7 @@ bool kvt_global::OnReceiveInviteCallback(AbstractData* message) {
         else
             pq::callHook(hooks.marriage, "MarryMainLayer::OnReceiveMarryCallback", message);
     } else if (main == kChallengeMain && sub == kChallengeBeInviteSub) {
-        showInvitePopup(hooks.makeChallengeInvite, "BeInviteBattleLayer", message);
+        pq::showInvitePopup(hooks.makeChallengeInvite, "BeInviteBattleLayer", message);
     }
     return true;
 }

@@ -1,7 +1,8 @@
 // The task screen against a loopback peer: a reward claimed after another task's optional
-// choice carries only its own items, an unread task is reported once, a jump that closes the
-// screen from its own button runs to its end, and every jump opens its screen or asks for its
-// room.
+// choice carries only its own items, an unread task is reported once, the detail's buttons
+// stand in it clear of its texts, a jump that closes the screen from its own button runs to its
+// end, every jump opens its screen or asks for its room, and the rooms asked for are entered
+// from the tasks over the screen beneath.
 #include "widgets/GuideFixture.h"
 
 #include "core/ClientMessageHooks.h"
@@ -20,6 +21,7 @@
 #include "protocol/task/TaskMessages.h"
 #include "ui/WDialog.h"
 #include "ui/WuiButtonBackgroundAni.h"
+#include "ui/WuiScrollLayer.h"
 #include "ui/WuiScrollMenu.h"
 #include "widgets/WuiTeachLayerLockTouch.h"
 
@@ -57,9 +59,21 @@ TaskGetTaskListOk threeTasks() {
     return l;
 }
 
+/// The screen beneath the tasks, as the island is: it enters the rooms it hears of itself.
+class ScreenBeneath : public Layer_Frame {
+public:
+    static Ptr<ScreenBeneath> node() { return Ptr<ScreenBeneath>::adopt(new ScreenBeneath()); }
+    void InitProtocol() override {
+        on<RoomEnterRoomOk>([this](RoomEnterRoomOk&) { ++entered; });
+        on<BossmapRoomEnterRoomOk>([this](BossmapRoomEnterRoomOk&) { ++entered; });
+    }
+    int entered = 0;
+};
+
 class TaskScreenTest : public uitest::UiTest {
 protected:
     Ptr<Scene> scene;
+    Ptr<ScreenBeneath> beneath;
     Scene_Task* tasks = nullptr;
 
     void SetUp() override {
@@ -70,6 +84,8 @@ protected:
         WKVT_GLOBAL.account.actorInfo = std::make_unique<AccountRoleActorLoginOk>();
         connect();
         scene = stage();
+        beneath = ScreenBeneath::node();
+        scene->addChild(beneath);
         Ptr<Scene_Task> screen = Scene_Task::node();
         tasks = screen.get();
         scene->addChild(screen, 0, pq::PopupTag::Tasks);
@@ -79,17 +95,15 @@ protected:
         frames(3);
     }
     void TearDown() override {
+        beneath.reset();
         scene.reset();
         WKVT_GLOBAL.account.actorInfo.reset();
+        WKVT_GLOBAL.account.enterRoomReply.reset();
+        WKVT_GLOBAL.account.bossmapEnterReply.reset();
         UiTest::TearDown();
     }
     MenuItem* row(int tag) { return dynamic_cast<MenuItem*>(tasks->taskList()->childByTag(tag)); }
-    MenuItem* actionButton() {
-        Node* menu = tasks->childByTag(501);
-        return menu && !menu->children().empty()
-                   ? dynamic_cast<MenuItem*>(menu->children().front().get())
-                   : nullptr;
-    }
+    MenuItem* actionButton() { return tasks->actionButton(); }
 };
 
 TEST_F(TaskScreenTest, AClaimCarriesOnlyTheShownTasksItems) {
@@ -119,6 +133,120 @@ TEST_F(TaskScreenTest, AClaimCarriesOnlyTheShownTasksItems) {
     EXPECT_EQ(claims[0].rewardIds, (std::vector<int32_t>{3001}));
     EXPECT_EQ(claims[0].rewardValues1.size(), 1u);
     EXPECT_EQ(claims[0].rewardValues2.size(), 1u);
+}
+
+/// The world box of a node.
+Rect worldBox(const Node* node) {
+    const Vec2 low = node->convertToWorldSpace(Vec2(0, 0));
+    const Vec2 high =
+        node->convertToWorldSpace(Vec2(node->contentSize().width, node->contentSize().height));
+    return Rect(low, Size(high.x - low.x, high.y - low.y));
+}
+
+/// The labels below a node, as the player reads them.
+void labelsOf(Node* node, std::vector<Label*>& found) {
+    for (const auto& child : node->children()) {
+        if (auto* label = dynamic_cast<Label*>(child.get()); label && !label->string().empty())
+            found.push_back(label);
+        labelsOf(child.get(), found);
+    }
+}
+
+/// The detail's buttons stand inside the pane, beside its texts rather than over them: the
+/// action button beside the name, the finish-now button beside the rewards of a daily task.
+TEST_F(TaskScreenTest, TheDetailsButtonsStandInThePaneClearOfItsTexts) {
+    for (const char* picture : {"finish_now.png", "finish_now_Sel.png", "finish_now_Dis.png"})
+        guidetest::extraPicture(std::string("gameResources/ui/task/") + picture, 200, 60);
+    TaskGetTaskListOk daily = threeTasks();
+    daily.categories = {2, 2, 2};
+    daily.expRewards = {5, 5, 5};
+    daily.targetCounts = {1, 1, 1};
+    daily.targetTexts = {"Win one battle in a room.", "Win two", "Win three"};
+    daily.targetProgress = {"0/1", "0/2", "0/3"};
+    daily.statuses = {1, 2, 1};
+    serve({daily.peerDataToBytes()});
+    frames(3);
+    for (int task : {0, 1}) {
+        SCOPED_TRACE(task);
+        row(task)->activate();
+        frames(2);
+        // What the pane shows: its clip, in the world.
+        auto* shown = dynamic_cast<WuiScrollLayer*>(tasks->detailPane());
+        ASSERT_NE(shown, nullptr);
+        const Rect pane(shown->convertToWorldSpace(shown->getClipRect().origin),
+                        shown->getClipRect().size);
+        std::vector<Label*> labels;
+        labelsOf(tasks->detailPane(), labels);
+        ASSERT_FALSE(labels.empty());
+        for (MenuItem* button : {tasks->actionButton(), tasks->finishNowButton()}) {
+            ASSERT_NE(button, nullptr);
+            const Rect box = worldBox(button);
+            EXPECT_GE(box.minX(), pane.minX());
+            EXPECT_LE(box.maxX(), pane.maxX());
+            EXPECT_GE(box.minY(), pane.minY());
+            EXPECT_LE(box.maxY(), pane.maxY());
+            for (Label* label : labels) {
+                // The reward rows' own texts stand on the rows, not on the buttons.
+                if (dynamic_cast<MenuItem*>(label->parent())) continue;
+                // The drawn lines, from the top left of the label's box.
+                const Rect whole = worldBox(label);
+                const Size drawn = label->textSize();
+                const Rect ink(Vec2(whole.minX(), whole.maxY() - drawn.height), drawn);
+                EXPECT_FALSE(box.intersects(ink)) << label->string();
+            }
+        }
+        EXPECT_EQ(tasks->finishNowButton()->isEnabled(), task == 0);
+        EXPECT_EQ(tasks->guideActionButton()->parent()->isVisible(), false);
+    }
+}
+
+/// The rooms a jump asks for are the tasks' to enter, not the screen's beneath; once the tasks
+/// close, that screen hears of rooms again.
+TEST_F(TaskScreenTest, TheRoomsOfAJumpAreEnteredFromTheTasksOverAnotherScreen) {
+    pq::Navigation& nav = pq::navigation();
+    std::vector<int> rooms, bossmaps;
+    nav.room.fill([&rooms](int tag) {
+        rooms.push_back(tag);
+        return Ptr<Scene>();
+    });
+    nav.bossmapRoom.fill([&bossmaps](int tag) {
+        bossmaps.push_back(tag);
+        return Ptr<Scene>();
+    });
+    RoomEnterRoomOk room;
+    room.roomId = 7;
+    BossmapRoomEnterRoomOk bossmap;
+    bossmap.bossmapId = 12;
+    serve({room.peerDataToBytes()});
+    frames(2);
+    serve({bossmap.peerDataToBytes()});
+    frames(2);
+    EXPECT_EQ(rooms, std::vector<int>{pq::SceneTag::Room});
+    EXPECT_EQ(bossmaps, std::vector<int>{pq::SceneTag::BossmapRoom});
+    ASSERT_NE(WKVT_GLOBAL.account.enterRoomReply, nullptr);
+    EXPECT_EQ(WKVT_GLOBAL.account.enterRoomReply->roomId, 7);
+    auto* kept = dynamic_cast<BossmapRoomEnterRoomOk*>(WKVT_GLOBAL.account.bossmapEnterReply.get());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->bossmapId, 12);
+    EXPECT_EQ(beneath->entered, 0);
+
+    tasks->onClose();
+    frames(2);
+    serve({room.peerDataToBytes()});
+    frames(2);
+    EXPECT_EQ(beneath->entered, 1);
+    EXPECT_EQ(rooms.size(), 1u);
+
+    // Over a room the replies are the room's updates, and they stay the room's.
+    scene->setTag(pq::SceneTag::Room);
+    scene->addChild(Scene_Task::node(), 0, pq::PopupTag::Tasks);
+    frames(2);
+    serve({room.peerDataToBytes()});
+    frames(2);
+    EXPECT_EQ(beneath->entered, 2);
+    EXPECT_EQ(rooms.size(), 1u);
+    nav.room.clear();
+    nav.bossmapRoom.clear();
 }
 
 TEST_F(TaskScreenTest, AJumpThatClosesTheScreenRunsToItsEnd) {
@@ -251,6 +379,9 @@ protected:
     pq::ClientMessageHooks hooks;
 
     void open(int stage) {
+        for (const char* picture :
+             {"Receive_Reward_Nor.png", "Receive_Reward_Sel.png", "Receive_Reward_Dis.png"})
+            guidetest::extraPicture(std::string("gameResources/ui/task/") + picture, 200, 60);
         pq::setMessageHooks(&hooks);
         kvt_global& g = WKVT_GLOBAL;
         g.account.actorInfo = std::make_unique<AccountRoleActorLoginOk>();
@@ -317,6 +448,14 @@ TEST_F(TaskGuideTest, TheRewardStepLeadsFromTheRewardToTheCloseButton) {
     ASSERT_FALSE(screen->taskList()->children().empty());
     EXPECT_EQ(screen->taskList()->children().front()->tag(), 1);
     EXPECT_EQ(screen->selectedTask(), 1);
+    // The reward button the player sees stands in the lock's opening, enabled.
+    MenuItem* collect = screen->actionButton();
+    ASSERT_NE(collect, nullptr);
+    EXPECT_TRUE(collect->isEnabled());
+    const Size size = collect->contentSize();
+    const Vec2 centre = screen->convertToNodeSpace(
+        collect->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+    EXPECT_TRUE(screen->guideLock()->rect().contains(centre)) << centre.x << ", " << centre.y;
     flushToPeer();
 
     serve({TaskGetRewardOk{}.peerDataToBytes()});

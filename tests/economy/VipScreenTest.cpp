@@ -1,7 +1,13 @@
-// The VIP screen's rules: what the gift-bag button does for a reply, and which item the VIP
-// tip's buy button offers when the SMS list lacks its code.
+// The VIP screen's rules: what the gift-bag button does for a reply, which item the VIP tip's
+// buy button offers when the SMS list lacks its code, and what a monthly subscription's result
+// does on the screen.
+#include "ui/UiFixture.h"
+
+#include "core/GameIPDConnect.h"
 #include "economy/vip/NewVipLayer.h"
 #include "economy/vip/VipTipsBox.h"
+#include "engine/Scene.h"
+#include "protocol/purchase/PurchaseMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +37,39 @@ TEST(VipScreen, TheTipOffersTheMembershipCardWhenTheSmsListHasNoItem) {
     EXPECT_EQ(VipTipsBox::itemToBuy(1, 485), 485);
     EXPECT_EQ(VipTipsBox::itemToBuy(2, 485), 8);
     EXPECT_EQ(VipTipsBox::itemToBuy(4, 0), 8);
+}
+
+class VipMonthlyTest : public uitest::UiTest {};
+
+/// A monthly subscription's result is reported, and the membership read again, only when it
+/// went through.
+TEST_F(VipMonthlyTest, OnlyASubscriptionThatWentThroughIsReportedAndReadAgain) {
+    GameIPDConnect::shareInstant()->orderMonthly = 1;
+    connect();
+    eng::Ptr<eng::Scene> scene = stage();
+    scene->addChild(NewVipLayer::node());
+    frames(2);
+    serve({VipGetVipInfoOk{}.peerDataToBytes()});
+    frames(2);
+    flushToPeer();
+    const size_t before = queued();
+
+    PurchaseSMSProductBuySuccess result;
+    result.value2 = 35;
+    result.value3 = 0;
+    // The SMS purchase handler hands the server's confirmation to the screen that waits.
+    ZevudPassportDelegateHandler* sms = ZevudPassportDelegateHandler::GetDelegateHandler();
+    sms->OnPurchaseSMSProductBuySuccess(&result);
+    frames(2);
+    EXPECT_TRUE(uitest::sent<VipGetVipInfo>(flushToPeer()).empty());
+    EXPECT_EQ(queued(), before);
+
+    result.value3 = 1;
+    sms->OnPurchaseSMSProductBuySuccess(&result);
+    frames(2);
+    EXPECT_EQ(uitest::sent<VipGetVipInfo>(flushToPeer()).size(), 1u);
+    EXPECT_EQ(queued(), before + 1);
+    GameIPDConnect::shareInstant()->orderMonthly = 0;
 }
 
 } // namespace

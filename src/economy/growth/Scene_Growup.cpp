@@ -15,6 +15,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
 #include "protocol/account/AccountMessages.h"
+#include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/growup/GrowthFund.h"
 #include "ui/OwnedNotice.h"
@@ -31,6 +32,10 @@ namespace {
 
 constexpr const char* kFont = "Helvetica";
 constexpr const char* kUi = "gameResources/ui/growup/";
+constexpr const char* kClaimGlow = "gameResources/ui/animation_button/button_4.png";
+constexpr int kClaimGlowFrames = 9;
+constexpr Size kClaimGlowFrame{287, 78};
+constexpr float kClaimGlowDelay = 0.2f;
 constexpr const char* kTierNames[3] = {"primary.png", "intermediate.png", "advanced.png"};
 constexpr const char* kTierPictures[3] = {"grow_up_primary.png", "grow_up_intermediate.png",
                                           "grow_up_advanced.png"};
@@ -144,6 +149,9 @@ void Scene_Growup::onEnter() {
         Send(std::make_unique<GrowUpGetInfo>(), true, true);
     });
     onInvitations();
+    // A team challenge's invitation reaches the player here too.
+    on<ChallengeBeInvite>(
+        [](ChallengeBeInvite& invite) { WKVT_GLOBAL.OnReceiveInviteCallback(&invite); });
     setIsTouchEnabled(true, true);
     Layer_Frame::onEnter();
     Send(std::make_unique<GrowUpGetInfo>(), true, true);
@@ -212,9 +220,17 @@ void Scene_Growup::buildStatic() {
         addChild(figures_[i], 2);
     }
     Ptr<MenuItemSprite> claim =
-        pq::plistItem(ui("button_grow_up_nor.png"), ui("button_grow_up_sel.png"),
+        pq::plistItem(ui("button_4_button_grow_up_nor.png"), ui("button_grow_up_sel.png"),
                       ui("button_grow_up_not.png"), [this](MenuItem*) { onClaim(); });
     if (claim) {
+        // At rest the claim button glows: its caption stands on an endless glow animation.
+        if (Ptr<Node> glow = pq::sheetLoop(kClaimGlow, kClaimGlowFrames, kClaimGlowFrame,
+                                           kClaimGlowDelay, false))
+            if (Ptr<Node> caption = pq::plistSprite(ui("button_4_button_grow_up_nor.png"))) {
+                caption->setPosition(glow->anchorPointInPoints());
+                glow->addChild(caption);
+                claim->setNormalImage(glow.get());
+            }
         Ptr<Menu> menu = Menu::create({claim});
         menu->setPosition(Vec2(cx + 195 + kPanelShift, cy - 160));
         claim->setPosition(Vec2(0, 0));

@@ -15,7 +15,9 @@
 #include "engine/Scene.h"
 #include "protocol/Columns.h"
 #include "protocol/account/AccountMessages.h"
+#include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/player/PlayerMessages.h"
+#include "protocol/room/RoomMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
@@ -47,16 +49,25 @@ constexpr float kSmallGap = 4, kGap = 12;
 constexpr int kNameLength = 14;
 constexpr int kClaimSound = 3;
 constexpr int kOkButton = 2;
-/// The list, the detail pane and the strip of buttons below the pane, in the popup's space;
-/// the list and the pane end below the tab row.
-constexpr Rect kListRect{{25, 55}, {250, 380}};
-constexpr Rect kPaneRect{{290, 125}, {460, 295}};
-constexpr Vec2 kActionAt{300, 52};
-constexpr Vec2 kFinishNowAt{530, 52};
-constexpr float kTabsX = 28, kTabsDrop = 136, kTabGap = 10;
+/// The list and the detail pane, in the popup's space, side by side below the tab row.
+constexpr Rect kListRect{{25, 55}, {250, 400}};
+constexpr Rect kPaneRect{{290, 55}, {460, 400}};
+constexpr float kTabsX = 28, kTabsDrop = 136, kTabsBand = 60, kTabGap = 10;
 constexpr float kContentDrop = 60;
-constexpr float kPaneMargin = 10;
-constexpr int kActionMenuTag = 501, kFinishNowMenuTag = 502;
+/// The detail's layout, in the pane's own space: its left edge is at minus half its width, the
+/// first line starts at 30 and the text is 20 narrower than the pane.
+constexpr float kDetailTop = 30, kTextInset = 20;
+/// Where a name gives way to the action button beside it, in the languages that need it.
+constexpr float kNameGivesWay = 220;
+/// The heading of the rewards stands lower, and the rewards lower still, by these points.
+constexpr float kRewardHeadingDrop = 10, kRewardsDrop = 20;
+/// The action button the player sees stands beside the name, by its lower left corner (the
+/// tutorial's reward step opens its lock over it there); the finish-now button stands beside
+/// the rewards, its lower left corner this far below their heading.
+constexpr float kActionX = 0, kActionXJa = 20, kActionY = -50;
+constexpr float kFinishNowDrop = 55 + 10, kFinishNowDropJa = 40, kFinishNowXJa = 20;
+/// Beyond any task index, whose finish-now menu is tagged with it plus one.
+constexpr int kActionMenuTag = 0x100001, kGuideActionMenuTag = 0x100002;
 
 /// The main guide's stages at this screen: its first opening (1, then 2 while it is open, 3
 /// once it closes) and the story task's reward (13, then 15 once the screen closes).
@@ -99,6 +110,13 @@ bool tutorial() {
     return WKVT_GLOBAL.teachRunning;
 }
 
+/// Whether the screen lies over a room or a boss-map room.
+bool inRoom() {
+    const Scene* scene = Director::instance().runningScene();
+    const int tag = scene ? scene->tag() : pq::SceneTag::None;
+    return tag == pq::SceneTag::Room || tag == pq::SceneTag::BossmapRoom;
+}
+
 std::string taskPicture(const std::string& name) {
     return "gameResources/ui/task/" + name;
 }
@@ -112,6 +130,11 @@ void drop(WeakPtr<T>& piece) {
 
 const std::string& text(const char* key) {
     return lookupClientText(key);
+}
+
+/// A length of the layout, given for a content scale of 1.
+float points(float length) {
+    return length / pq::ui::contentScale();
 }
 } // namespace
 
@@ -165,10 +188,13 @@ void Scene_Task::InitData() {
     list_->setIsEnableClip(true);
     addChild(list_, 1);
 
+    // The pane's own space is centred across it: the detail's left edge is at minus half its
+    // width.
+    const float half = kPaneRect.size.width / 2;
     pane_ = WuiScrollLayer::node();
-    pane_->setPosition(kPaneRect.origin);
+    pane_->setPosition(Vec2(kPaneRect.origin.x + half, kPaneRect.origin.y));
     pane_->setContentSize(kPaneRect.size);
-    pane_->setClipPosition(Vec2(0, 0));
+    pane_->setClipPosition(Vec2(-half, 0));
     pane_->setClipContentSize(kPaneRect.size);
     addChild(pane_, 1);
     requestList();
@@ -188,10 +214,11 @@ void Scene_Task::InitTopMenu() {
         item->setAnchorPoint(Vec2(0, 0));
         tabs_->addChild(item, 0, tag);
     }
-    // Placed once added: the menu parks a new item until it is placed.
+    // Placed once added: the menu parks a new item until it is placed. The row stands across
+    // the middle of the band.
     float x = 0;
     for (const auto& child : tabs_->children()) {
-        child->setPosition(Vec2(x, 0));
+        child->setPosition(Vec2(x, (kTabsBand - child->contentSize().height) / 2));
         x += child->contentSize().width + kTabGap;
     }
     tabs_->setPosition(Vec2(kTabsX, size.height - kTabsDrop));
@@ -199,6 +226,18 @@ void Scene_Task::InitTopMenu() {
 }
 
 void Scene_Task::InitProtocol() {
+    // The rooms a task's jump asks for are entered from here, and an invitation to a boss map
+    // shows, over whatever screen lies beneath: the jumper answers them, as it sees every reply.
+    // In a room there is no jump (its buttons are hidden), and the room's updates come as these
+    // very replies: they stay the room's.
+    if (!inRoom()) {
+        takeover_.take<BossmapRoomEnterRoomOk>(*this);
+        takeover_.take<BossmapRoomBeInvite>(*this);
+        takeover_.take<RoomEnterRoomOk>(*this);
+        on<BossmapRoomEnterRoomOk>([](BossmapRoomEnterRoomOk&) {});
+        on<BossmapRoomBeInvite>([](BossmapRoomBeInvite&) {});
+        on<RoomEnterRoomOk>([](RoomEnterRoomOk&) {});
+    }
     on<TaskGetTaskListOk>([this](TaskGetTaskListOk& list) {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         list.autoDelete = false;
@@ -252,8 +291,6 @@ void Scene_Task::selectTab(int index) {
 void Scene_Task::_onSelectTopMenu(int tabTag) {
     tab_ = tabTag;
     if (pane_) pane_->removeAllChildren(true);
-    removeChildByTag(kActionMenuTag, true);
-    removeChildByTag(kFinishNowMenuTag, true);
     if (TaskGetTaskListOk* list = keptList())
         BuildItemList(list, tabTag);
     else
@@ -305,15 +342,16 @@ void Scene_Task::_onSelectItem(MenuItem* item) {
         BuildLimitTaskDetail(index);
     else
         BuildTaskDetail(index);
-    if (task.status != tasks::kFinished) NewerTaskGuide::Clear();
+    if (task.status != tasks::kFinished)
+        NewerTaskGuide::Clear();
+    else if (NewerTaskGuide::checkQualify(NewerTaskGuide::kTaskReward))
+        addChild(NewerTaskGuide::GetTaskReward());
 }
 
 std::optional<tasks::TaskView> Scene_Task::startDetail(int index) {
     TaskGetTaskListOk* list = keptList();
     if (!pane_ || !list) return std::nullopt;
     pane_->removeAllChildren(true);
-    removeChildByTag(kActionMenuTag, true);
-    removeChildByTag(kFinishNowMenuTag, true);
     selectedTask_ = index;
     // Every rebuild starts without a choice: a choice belongs to the task it was made on.
     selectedOptional_ = 0;
@@ -324,8 +362,50 @@ Node* Scene_Task::detailPane() const {
     return pane_.get();
 }
 
+namespace {
+MenuItem* onlyItem(Node* pane, int menuTag) {
+    Node* menu = pane ? pane->childByTag(menuTag) : nullptr;
+    return menu && !menu->children().empty()
+               ? dynamic_cast<MenuItem*>(menu->children().front().get())
+               : nullptr;
+}
+} // namespace
+
+MenuItem* Scene_Task::actionButton() const {
+    return onlyItem(pane_.get(), kActionMenuTag);
+}
+
+MenuItem* Scene_Task::guideActionButton() const {
+    return onlyItem(pane_.get(), kGuideActionMenuTag);
+}
+
+MenuItem* Scene_Task::finishNowButton() const {
+    return selectedTask_ < 0 ? nullptr : onlyItem(pane_.get(), selectedTask_ + 1);
+}
+
 float Scene_Task::paneLeft() const {
-    return kPaneMargin;
+    return -kPaneRect.size.width / 2;
+}
+
+Scene_Task::DetailMetrics Scene_Task::startLayout() {
+    DetailMetrics m;
+    m.width = kPaneRect.size.width - kTextInset;
+    m.fontSize = pq::ui::doubledFontSize(kFontSize);
+    m.lineHeight = static_cast<float>(WUtil::getFontHeight(kFont, int(m.fontSize)));
+    m.s = points(kSmallGap);
+    m.t = points(kGap);
+    cursor_ = points(kDetailTop);
+    return m;
+}
+
+void Scene_Task::addName(const std::string& name, float drop, const DetailMetrics& m) {
+    // Where the action button stands beside the name, the name gives way to it.
+    float width = m.width;
+    if (drop >= 0) {
+        width = kPaneRect.size.width - points(kNameGivesWay);
+        cursor_ -= drop;
+    }
+    addText(name, width, kValue, m.t);
 }
 
 Label* Scene_Task::addText(const std::string& line, float width, Color3B colour, float gap) {
@@ -343,33 +423,36 @@ void Scene_Task::BuildTaskDetail(int index) {
     std::optional<tasks::TaskView> shown = startDetail(index);
     if (!shown) return;
     const tasks::TaskView& task = *shown;
-    const float width = kPaneRect.size.width - 2 * kPaneMargin;
-    const float lineHeight = pq::ui::doubledFontSize(kFontSize) + 4;
-    cursor_ = kPaneRect.size.height - kPaneMargin;
+    const std::string& language = pq::ui::language();
+    const DetailMetrics m = startLayout();
+    const float width = m.width, fontSize = m.fontSize, lineHeight = m.lineHeight;
+    const float s = m.s, t = m.t;
 
-    addText(text("E_TASK_DETAIL_NAME"), width, kHeading, kSmallGap);
-    addText(task.name, width, kValue, kGap);
-    addText(text("E_TASK_DETAIL_GOAL"), width, kHeading, kSmallGap);
+    addText(text("E_TASK_DETAIL_NAME"), width, kHeading, s);
+    addName(task.name, language == "en" ? fontSize : language == "pt" ? t - s : -1, m);
+    addText(text("E_TASK_DETAIL_GOAL"), width, kHeading, s);
     for (const tasks::TargetLine& target : task.targets) {
         const float top = cursor_;
-        addText(target.text, width - 4 * lineHeight, kValue, kSmallGap);
-        Ptr<Label> progress =
-            Label::create(target.progress, kFont, pq::ui::doubledFontSize(kFontSize));
+        addText(target.text, width - 4 * lineHeight, kValue, s);
+        Ptr<Label> progress = Label::create(target.progress, kFont, fontSize);
         progress->setAnchorPoint(Vec2(1, 1));
         progress->setColor(kProgress);
-        progress->setPosition(Vec2(paneLeft() + width - kPaneMargin, top));
+        progress->setPosition(Vec2(paneLeft() + width, top));
         pane_->addChild(progress);
     }
-    cursor_ -= kGap - kSmallGap;
-    addText(text("E_TASK_DETAIL_DESCRIBE"), width, kHeading, kSmallGap);
-    addText(task.description, width, kValue, kGap);
-    addText(text("E_TASK_DETAIL_REWARD"), width, kHeading, kSmallGap);
+    cursor_ -= t - s;
+    addText(text("E_TASK_DETAIL_DESCRIBE"), width, kHeading, s);
+    addText(task.description, width, kValue, t);
+    cursor_ -= kRewardHeadingDrop;
+    const float rewardHeading = cursor_;
+    addText(text("E_TASK_DETAIL_REWARD"), width, kHeading, s);
+    cursor_ -= kRewardsDrop;
     const std::pair<const char*, int32_t> money[] = {{"E_TASK_GOLD", task.gold},
                                                      {"E_TASK_EXP", task.exp},
                                                      {"E_BOSSBATTLE_REWARD_3", task.third}};
     for (const auto& [key, amount] : money)
-        if (amount != 0) addText(Format("%s: %d", text(key), amount), width, kValue, kSmallGap);
-    cursor_ -= kGap - kSmallGap;
+        if (amount != 0) addText(Format("%s: %d", text(key), amount), width, kValue, s);
+    cursor_ -= t - s;
 
     Ptr<TaskRadioGroupMenu> options;
     for (size_t k = 0; k < task.rewards.size(); ++k) {
@@ -391,49 +474,66 @@ void Scene_Task::BuildTaskDetail(int index) {
         row->setAnchorPoint(Vec2(0, 1));
         row->setPosition(Vec2(paneLeft(), cursor_));
         pane_->addChild(row);
-        cursor_ -= row->contentSize().height + kSmallGap;
+        cursor_ -= row->contentSize().height + s;
     }
+    cursor_ -= t - s;
     if (options) {
-        cursor_ -= kGap - kSmallGap;
-        addText(text("E_TASK_DETAIL_OPTION_REWARD"), width, kHeading, kSmallGap);
+        addText(text("E_TASK_DETAIL_OPTION_REWARD"), width, kHeading, s);
         float height = 0;
         for (const auto& child : options->children())
             height += child->contentSize().height;
         options->setIsEnableClip(false);
         options->scrollEnabled = false;
         options->setContentSize(Size(width, height));
-        // Rows from the top of the menu down, without gaps.
+        // The rows stand from the top of the menu down, without gaps, across the pane's middle.
         float y = height;
         for (const auto& child : options->children()) {
-            child->setAnchorPoint(Vec2(0, 1));
-            child->setPosition(Vec2(0, y));
+            child->setAnchorPoint(Vec2(0.5f, 1));
+            child->setPosition(Vec2(width / 2, y));
             y -= child->contentSize().height;
         }
-        options->setPosition(Vec2(paneLeft(), cursor_ - height));
+        options->setPosition(Vec2(-width / 2, cursor_ - height));
         pane_->addChild(options);
-        cursor_ -= height + kSmallGap;
+        cursor_ -= height + s;
         options->setSelect(0);
     }
 
-    if (Ptr<MenuItem> button = actionButton(index, true)) {
-        auto menu = Menu::create({button.get()});
-        menu->setPosition(kActionAt);
-        addChild(menu, 2, kActionMenuTag);
+    // The action button: below everything while the tutorial leads (its copy beside the name
+    // is the one the player sees otherwise).
+    const bool ja = language == "ja";
+    if (Ptr<MenuItem> button = makeActionButton(index, false)) {
+        Ptr<Menu> menu = buttonMenu(button, Vec2(paneLeft(), cursor_ - (t - s)), true);
+        menu->setVisible(tutorial());
+        pane_->addChild(menu, 1, kGuideActionMenuTag);
     }
+    if (Ptr<MenuItem> button = makeActionButton(index, true))
+        pane_->addChild(
+            buttonMenu(button, Vec2(points(ja ? kActionXJa : kActionX), points(kActionY)), false),
+            1, kActionMenuTag);
     if (task.type == tasks::kDaily) {
         Ptr<MenuItemSprite> now = pq::plistItem(
             taskPicture("finish_now.png"), taskPicture("finish_now_Sel.png"),
             taskPicture("finish_now_Dis.png"), [this](MenuItem* item) { _onFinishNow(item); });
         if (now) {
-            now->setAnchorPoint(Vec2(0, 0));
             now->setEnabled(task.status == tasks::kAccepted);
-            auto menu = Menu::create({now.get()});
-            menu->setPosition(kFinishNowAt);
             now->setTag(index + 1);
-            addChild(menu, 2, kFinishNowMenuTag);
+            const Vec2 at = ja ? Vec2(points(kFinishNowXJa), rewardHeading - kFinishNowDropJa)
+                               : Vec2(0, rewardHeading - kFinishNowDrop);
+            pane_->addChild(buttonMenu(now, at, false), 1, index + 1);
         }
     }
     pane_->autoCalContentSize();
+}
+
+Ptr<Menu> Scene_Task::buttonMenu(const Ptr<MenuItem>& button, Vec2 corner, bool byTopLeft) {
+    // The menu is the button's box, so that the pane counts it in its content.
+    const Size size = button->contentSize();
+    button->setAnchorPoint(Vec2(0, 0));
+    button->setPosition(Vec2(0, 0));
+    Ptr<Menu> menu = Menu::create({button});
+    menu->setContentSize(size);
+    menu->setPosition(byTopLeft ? Vec2(corner.x, corner.y - size.height) : corner);
+    return menu;
 }
 
 Ptr<MenuItem> Scene_Task::initJumperButton(int index) {
@@ -447,17 +547,13 @@ Ptr<MenuItem> Scene_Task::initJumperButton(int index) {
                       taskPicture(look->disabled), [this](MenuItem* item) { onJumpToTask(item); });
     if (!button) return nullptr;
     button->setEnabled(look->enabled);
-    const int scene = Director::instance().runningScene()
-                          ? Director::instance().runningScene()->tag()
-                          : pq::SceneTag::None;
-    if (scene == pq::SceneTag::Room || scene == pq::SceneTag::BossmapRoom)
-        button->setVisible(false);
+    if (inRoom()) button->setVisible(false);
     button->setAnchorPoint(Vec2(0, 0));
     button->setTag(index);
     return button;
 }
 
-Ptr<MenuItem> Scene_Task::actionButton(int index, bool visibleCopy) {
+Ptr<MenuItem> Scene_Task::makeActionButton(int index, bool visibleCopy) {
     TaskGetTaskListOk* list = keptList();
     if (!list) return nullptr;
     const tasks::TaskView task = tasks::taskAt(*list, index);
@@ -480,14 +576,20 @@ void Scene_Task::BuildLimitTaskDetail(int index) {
     std::optional<tasks::TaskView> shown = startDetail(index);
     if (!shown) return;
     const tasks::TaskView& task = *shown;
-    const float width = kPaneRect.size.width - 2 * kPaneMargin;
-    cursor_ = kPaneRect.size.height - kPaneMargin;
-    addText(text("E_ACTIVITY_DETAIL_NAME"), width, kHeading, kSmallGap);
-    addText(task.name, width, kValue, kGap);
-    addText(text("E_ACTIVITY_DETAIL_TIME"), width, kHeading, kSmallGap);
-    addText(task.targets.empty() ? std::string() : task.targets.front().text, width, kValue, kGap);
-    addText(text("E_ACTIVITY_DETAIL_DETAIL"), width, kHeading, kSmallGap);
-    addText(task.description, width, kValue, kGap);
+    const DetailMetrics m = startLayout();
+    const float width = m.width, lineHeight = m.lineHeight, s = m.s, t = m.t;
+    addText(text("E_ACTIVITY_DETAIL_NAME"), width, kHeading, s);
+    addName(task.name, pq::ui::language() == "en" ? m.fontSize : -1, m);
+    addText(text("E_ACTIVITY_DETAIL_TIME"), width, kHeading, s);
+    // The time stands in a box a line taller than its lines.
+    const std::string time = task.targets.empty() ? std::string() : task.targets.front().text;
+    const float timeWidth = width - 4 * lineHeight;
+    Label* shownTime = addText(time, timeWidth, kValue, 0);
+    const float lines = std::max(1.0f, std::round(shownTime->contentSize().height / lineHeight));
+    cursor_ -= lineHeight * (lines + 1) - shownTime->contentSize().height;
+    cursor_ -= t - s;
+    addText(text("E_ACTIVITY_DETAIL_DETAIL"), width, kHeading, s);
+    addText(task.description, width, kValue, t);
     pane_->autoCalContentSize();
 }
 
@@ -527,7 +629,7 @@ void Scene_Task::onFinishNowDialogOk(int button) {
         WuiHelper::showMessage(text("E_TIP_DIAMOND_NOT_ENOUGH"));
         return;
     }
-    Node* menu = childByTag(kFinishNowMenuTag);
+    Node* menu = pane_ ? pane_->childByTag(selectedTask_ + 1) : nullptr;
     if (!menu) return;
     if (auto* now = dynamic_cast<MenuItem*>(menu->childByTag(selectedTask_ + 1)))
         now->setEnabled(false);
@@ -541,6 +643,11 @@ void Scene_Task::onJumpToTask(MenuItem* item) {
     if (!item || !list) return;
     const tasks::TaskView task = tasks::taskAt(*list, item->tag());
     jumper_.gotoTarget(task.code, task.jump, *this);
+}
+
+void Scene_Task::onExit() {
+    UI_PushSceneFrame::onExit();
+    takeover_.handBack();
 }
 
 void Scene_Task::onClose() {

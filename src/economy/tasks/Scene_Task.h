@@ -5,6 +5,7 @@
 /// diamonds. A modal popup over the running scene.
 #include "economy/tasks/TaskJumper.h"
 #include "engine/WeakPtr.h"
+#include "ui/ReplyTakeover.h"
 #include "ui/UI_PushSceneFrame.h"
 
 namespace eng {
@@ -34,6 +35,7 @@ public:
     void InitProtocol() override;
     bool OnReceiveCallback(AbstractData* message) override;
     void onClose() override;
+    void onExit() override;
     void InitGlobalButton() override;
 
     virtual void BuildLimitItemList(TaskGetTaskListOk* list) { (void)list; }
@@ -49,6 +51,11 @@ public:
     int selectedOptional() const { return selectedOptional_; }
     WuiScrollMenu* taskList() const { return list_.get(); }
     eng::Node* detailPane() const;
+    /// The detail's buttons, each null when the task has none: the action button the player
+    /// sees, its copy below the detail that the tutorial shows, and the finish-now button.
+    eng::MenuItem* actionButton() const;
+    eng::MenuItem* guideActionButton() const;
+    eng::MenuItem* finishNowButton() const;
     /// The guided tutorial's pieces on the screen, each null when it is not shown.
     WuiTeachLayerLockTouch* guideLock() const { return lock_.get(); }
     WuiButtonBackgroundAni* guideFlash() const { return flash_.get(); }
@@ -72,8 +79,21 @@ private:
     /// Adds a label at the cursor and moves the cursor down below it by the gap.
     eng::Label* addText(const std::string& text, float width, eng::Color3B colour, float gap);
     float paneLeft() const;
+    /// The detail's lengths: the text width, the font size and its line height, and the small
+    /// and the large gap.
+    struct DetailMetrics {
+        float width = 0, fontSize = 0, lineHeight = 0, s = 0, t = 0;
+    };
+    /// The lengths of a detail, with the cursor at its first line.
+    DetailMetrics startLayout();
+    /// The task's name; a drop of 0 or more moves it down by that and narrows it to give way to
+    /// the action button beside it.
+    void addName(const std::string& name, float drop, const DetailMetrics& m);
+    /// A menu of one button placed by a corner: its lower left, or its top left.
+    static eng::Ptr<eng::Menu> buttonMenu(const eng::Ptr<eng::MenuItem>& button, eng::Vec2 corner,
+                                          bool byTopLeft);
     /// The reward button, or the jump button where the task leads elsewhere.
-    eng::Ptr<eng::MenuItem> actionButton(int index, bool visibleCopy);
+    eng::Ptr<eng::MenuItem> makeActionButton(int index, bool visibleCopy);
     /// The button that takes the player where the task is done, by the task's code; none where
     /// the code needs a parameter the task lacks.
     eng::Ptr<eng::MenuItem> initJumperButton(int index);
@@ -90,6 +110,8 @@ private:
     void teachToCloseTask();
 
     TaskJumper jumper_;
+    /// The room replies, taken from the screen beneath while the tasks are open.
+    pq::ui::ReplyTakeover takeover_;
     eng::WeakPtr<WuiTeachLayerLockTouch> lock_;
     eng::WeakPtr<WuiButtonBackgroundAni> flash_;
     eng::WeakPtr<WDialog> bubble_;

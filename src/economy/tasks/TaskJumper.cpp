@@ -1,8 +1,10 @@
 #include "economy/tasks/TaskJumper.h"
 
 #include "core/GameStateHooks.h"
+#include "core/InvitePopups.h"
 #include "core/Navigation.h"
 #include "core/SceneTag.h"
+#include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -107,6 +109,27 @@ void TaskJumper::perform(const JumpPlan& plan, Layer_Frame& screen) {
 bool TaskJumper::OnReceiveCallback(AbstractData* message) {
     if (!message) return true;
     if (message->isError()) return false;
-    // The room replies of a jump, the invitations and the rest take the game state's road.
-    return WKVT_GLOBAL.OnReceiveInviteCallback(message) || true;
+    kvt_global& g = WKVT_GLOBAL;
+    // A boss map's room was made for the task: the account keeps the reply and the room opens.
+    if (auto* bossmap = dynamic_cast<BossmapRoomEnterRoomOk*>(message)) {
+        bossmap->autoDelete = false;
+        g.account.bossmapEnterReply.reset(bossmap);
+        pq::navigation().bossmapRoom.open(pq::SceneTag::BossmapRoom);
+        return true;
+    }
+    if (dynamic_cast<BossmapRoomBeInvite*>(message)) {
+        pq::showInvitePopup(pq::gameStateHooks().makeBossmapInvite, "BossmapLayerBeInvite",
+                            message);
+        return true;
+    }
+    if (dynamic_cast<RoomEnterRoomOk*>(message)) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        Layer_Frame::doEnterRoomOk(message);
+        return true;
+    }
+    // The rest of the room families is not the jumper's; everything else takes the game
+    // state's road of invitations.
+    const auto family = static_cast<Family>(message->main);
+    if (family != Family::BossmapRoom && family != Family::Room) g.OnReceiveInviteCallback(message);
+    return true;
 }

@@ -5,14 +5,18 @@
 #include "core/GameIPDConnect.h"
 #include "core/Navigation.h"
 #include "core/SceneTag.h"
+#include "core/SmsSerial.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
+#include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
+#include "protocol/account/AccountMessages.h"
+#include "protocol/purchase/PurchaseMessages.h"
 #include "protocol/vip/VipGrowth.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
@@ -54,6 +58,12 @@ constexpr const char* kGiftTakenText = "E_VIP_RECEIVEED_GIFTBAG";
 constexpr const char* kNoVipText = "E_MSM_NOVIP";
 constexpr const char* kGiftReceivedText = "E_VIP_RECEIVE_GIFTBAG";
 constexpr const char* kTopLabel = "MAX";
+constexpr const char* kMonthlyStartedText = "E_VIP_BUY_MOUTHLY";
+constexpr const char* kMonthlyEndedText = "E_VIP_QUIT_MOUTHLY";
+/// The monthly subscription's SMS product; its serial is asked with one price code and the
+/// SMS bridge subscribes with another. A result of 1 is a subscription done.
+constexpr int kMonthlyProduct = 35, kMonthlyAskPriceCode = 8, kMonthlyPriceCode = 20;
+constexpr int32_t kSmsDone = 1;
 
 constexpr Color3B kOrange{227, 136, 0}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
 constexpr int kButtonSound = 3;
@@ -100,6 +110,15 @@ void NewVipLayer::onEnter() {
         WuiHelper::showMessage(text(kGiftReceivedText));
         info_.giftReceived = true;
     });
+    on<PurchaseRequestSmsCodeSerialidOk>([this](PurchaseRequestSmsCodeSerialidOk& serial) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        const auto& role = WKVT_GLOBAL.account.actorInfo;
+        const int roleId = role ? role->playerId : 0;
+        if (info_.isVip)
+            WUtil::smscode_unMonthlySms(serial.serialId, kMonthlyPriceCode, roleId);
+        else
+            WUtil::smscode_sendMonthlySms(serial.serialId, kMonthlyPriceCode, roleId);
+    });
     buildStatic();
     requestInfo();
     setIsTouchEnabled(true, true);
@@ -107,9 +126,20 @@ void NewVipLayer::onEnter() {
     Layer_Frame::onEnter();
     VIPTipsDialog::sharedTipsDailog()->setEnable(false);
     WUtil::setFPS();
+    ZevudPassportDelegateHandler::GetDelegateHandler()->SetPurchaseSMSProductDelegate(this);
+}
+
+void NewVipLayer::OnPurchaseSMSProductBuySuccess(AbstractData* message) {
+    auto* result = dynamic_cast<PurchaseSMSProductBuySuccess*>(message);
+    // Only a subscription that went through is reported as done.
+    if (!result || result->value3 != kSmsDone) return;
+    WuiHelper::showMessage(text(info_.isVip ? kMonthlyEndedText : kMonthlyStartedText));
+    if (result->value2 == kMonthlyProduct) requestInfo();
 }
 
 void NewVipLayer::onExit() {
+    ZevudPassportDelegateHandler* sms = ZevudPassportDelegateHandler::GetDelegateHandler();
+    if (sms->purchaseReceiver() == this) sms->SetPurchaseSMSProductDelegate(nullptr);
     WUtil::resetFPS();
     Layer_Frame::onExit();
     VIPTipsDialog::sharedTipsDailog()->setEnable(true);
@@ -322,9 +352,11 @@ void NewVipLayer::onClose() {
 
 void NewVipLayer::onBuy() {
     WMusic::shareMusic().PlaySound(kButtonSound, false);
-    // The monthly subscription is offered only through SMS, which this device cannot send.
-    if (GameIPDConnect::shareInstant()->orderMonthly == 1) return;
-    openBuyDialog();
+    if (GameIPDConnect::shareInstant()->orderMonthly != 1) return openBuyDialog();
+    // The monthly subscription: a member's button (which would end it) is disabled; anyone
+    // else asks for the serial that the SMS bridge subscribes with.
+    if (info_.isVip) return;
+    Send(pq::smsSerialRequest(kMonthlyProduct, kMonthlyAskPriceCode), true, true);
 }
 
 void NewVipLayer::onGiftBag() {

@@ -3,6 +3,7 @@
 /// membership, the privileges the server writes, the way to buy (or renew) the membership and
 /// the daily gift bag. It keeps its own copy of the last VIP reply and rebuilds its content from
 /// each new one. Opened from the island hub's VIP entry; its close button returns to the island.
+#include "core/ZevudPassportDelegateHandler.h"
 #include "protocol/vip/VipMessages.h"
 #include "ui/Layer_Frame.h"
 
@@ -14,7 +15,7 @@ class MenuItem;
 class Scene;
 } // namespace eng
 
-class NewVipLayer : public Layer_Frame {
+class NewVipLayer : public Layer_Frame, public PurchaseSMSProductDelegate {
 public:
     static eng::Ptr<eng::Scene> scene(int tag);
     static eng::Ptr<NewVipLayer> node();
@@ -22,6 +23,9 @@ public:
     void onEnter() override;
     void onExit() override;
     bool OnReceiveCallback(AbstractData* message) override;
+    /// A monthly subscription's result, handed on by the SMS purchase handler while the screen
+    /// is on stage.
+    void OnPurchaseSMSProductBuySuccess(AbstractData* message) override;
 
     const VipGetVipInfoOk& vipInfo() const { return info_; }
     std::string describe() const override { return "NewVipLayer"; }

@@ -1,13 +1,18 @@
 #include "economy/vip/VipTipsBox.h"
 
 #include "core/Navigation.h"
+#include "core/SmsSerial.h"
 #include "core/WMusic.h"
+#include "core/WNotifyManager.h"
 #include "core/WUtil.h"
+#include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/InstantActions.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
+#include "protocol/account/AccountMessages.h"
+#include "protocol/purchase/PurchaseMessages.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 #include "ui/VIPTipsDialog.h"
@@ -20,7 +25,8 @@ constexpr const char* kBuyPressed = "gameResources/ui/setting/buy_vip_sel.png";
 constexpr const char* kBuyDisabled = "gameResources/ui/setting/buy_vip_not.png";
 constexpr const char* kCardIcon = "shopitems/expansioncard.png";
 constexpr int kCardItem = 8, kCardShopKind = 6;
-/// The SMS list's code whose item the first mode offers.
+/// The SMS list's code of the membership: the item the first mode offers, and the product and
+/// price codes of its SMS purchase.
 constexpr int kSmsCode = 4;
 constexpr int kSmsMode = 1;
 constexpr int kCloseCode = 1;
@@ -48,6 +54,18 @@ void VipTipsBox::onEnter() {
     setTitleAlignment(TextAlign::Center);
     WuiBaseTipsLayerLittle::onEnter();
     tip_.setShowStatus(true);
+    on<PurchaseRequestSmsCodeSerialidOk>([this](PurchaseRequestSmsCodeSerialidOk& serial) {
+        if (serial.value2 != kSmsCode || serial.purpose != kSmsCode) {
+            leave();
+            return false;
+        }
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        const auto& role = WKVT_GLOBAL.account.actorInfo;
+        WUtil::smscode_sendSms(serial.serialId, WUtil::smscode_getPrice(kSmsCode),
+                               role ? role->playerId : 0);
+        leave();
+        return true;
+    });
 }
 
 void VipTipsBox::onExit() {
@@ -78,7 +96,10 @@ void VipTipsBox::initial() {
 void VipTipsBox::onBuy() {
     if (leaving_) return;
     WMusic::shareMusic().PlaySound(kSound, false);
-    // SMS payment is not offered on this device: the buy dialog takes every mode.
+    if (WUtil::smscode_getIsCouldUseSms()) {
+        Send(pq::smsSerialRequest(kSmsCode, kSmsCode), true, true);
+        return leave();
+    }
     pq::BuyDialogRequest request;
     request.buyMode = mode_ == kSmsMode ? 1 : 0;
     request.iconPath = kCardIcon;
