@@ -174,8 +174,8 @@ TEST_F(AiTest, MeleeWalkKeepsItsTargetForThreeDecisionsAndDropsAHiddenOne) {
 
     auto moves = field->sent<BOSSMAPBATTLE_PlayerMove>();
     ASSERT_FALSE(moves.empty());
-    // One direction byte a step: a receiver walks no step the bytes do not carry.
-    EXPECT_EQ(moves[0]->directions, std::vector<uint8_t>(100, 1));
+    // The step count and one direction byte.
+    EXPECT_EQ(moves[0]->directions, std::vector<uint8_t>{1});
     EXPECT_EQ(moves[0]->stepCount, 100);
     EXPECT_FLOAT_EQ(moves[0]->xFloat(), 1500);
 }
