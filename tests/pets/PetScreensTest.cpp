@@ -228,6 +228,9 @@ TEST_F(PetScreensTest, CallingRefusesWithItsNoticesAndSendsNothing) {
         screen->callback(tag);
         screen->onCallPetClick();
     }
+    // Selecting a card the gold cannot pay for leaves the button on: only the checks refuse.
+    screen->callback(3);
+    EXPECT_TRUE(screen->callButton()->isEnabled());
     EXPECT_TRUE(uitest::sent<PetSummon>(flushToPeer()).empty());
     EXPECT_EQ(screen->rate(), 0);
     // A full bag answers before the level is looked at.
