@@ -117,13 +117,6 @@ void PetCulture::initialRight(int index) {
     kvt_global& g = WKVT_GLOBAL;
     const float s = pq::ui::contentScale();
     const std::string& lang = pets::language();
-    if (g.teachRunning && g.teachStep == kDiamondStage) {
-        createGuide(this, Rect(812 / s, 140 / s, 68 / s, 54 / s),
-                    pets::text("E_TEACH_PET_DIALOG_4"), Vec2(0, 0), lang == "pt" ? -60 : 0, kAbove,
-                    true, 3);
-        createGuideAni(panel, Rect(778 / s, -170 / s, 33, 33), false, 0);
-        createGuideFinger(this, Rect(840 / s, 97 / s, 0, 0), 3);
-    }
     const bool en = lang == "en", pt = lang == "pt";
     HeadLook head;
     head.name = Vec2(305, 145);
@@ -132,6 +125,14 @@ void PetCulture::initialRight(int index) {
     head.headingAt = Vec2(en ? 570 : 580, 150);
     head.headingScale = en ? 0.9f : pt ? 0.8f : 1.2f;
     drawPetHead(index, head);
+    // The guide's highlight goes on the panel once the panel has been emptied.
+    if (g.teachRunning && g.teachStep == kDiamondStage) {
+        createGuide(this, Rect(812 / s, 140 / s, 68 / s, 54 / s),
+                    pets::text("E_TEACH_PET_DIALOG_4"), Vec2(0, 0), lang == "pt" ? -60 : 0, kAbove,
+                    true, 3);
+        createGuideAni(panel, Rect(778 / s, -170 / s, 33, 33), false, 0);
+        createGuideFinger(this, Rect(840 / s, 97 / s, 0, 0), 3);
+    }
     struct Row {
         const char* title;
         const std::vector<int32_t>& value;

@@ -15,6 +15,7 @@
 #include "pets/Scene_SelectPet.h"
 #include "protocol/pet/PetMessages.h"
 #include "protocol/system/SystemMessages.h"
+#include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiScrollMenu.h"
 #include "widgets/RechargeTipLayer.h"
 
@@ -338,6 +339,8 @@ TEST_F(PetScreensTest, ThePetsGuideWalksItsStagesFromTheEntryToTheIsland) {
     ASSERT_NE(culture, nullptr);
     list.hpGrowthMax[0] = 10;
     culture->OnReceiveCallback(&list);
+    ASSERT_NE(culture->guideFlash(), nullptr) << "the diamonds' highlight outlives the redraw";
+    EXPECT_EQ(culture->guideFlash()->parent(), culture->rightPanel());
     culture->onDiamondCulSelected();
     EXPECT_EQ(g.teachStep, PetCulture::kCultureStage);
     flushToPeer();
