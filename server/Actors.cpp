@@ -157,6 +157,14 @@ json makeActor(const GameData& data, int32_t id, const std::string& account,
     actor["account"] = account;
     actor["name"] = name;
     actor["sex"] = sex == 0 ? 0 : 1;
+    // Seeded pets: the count the role record carries and the next id follow from them.
+    if (actor.contains("pets") && actor["pets"].is_array()) {
+        int32_t last = 0;
+        for (const json& pet : actor["pets"])
+            last = std::max(last, intOf(pet, "id"));
+        actor["petnum"] = static_cast<int32_t>(actor["pets"].size());
+        actor["petNextId"] = last + 1;
+    }
     const int32_t step = intOf(actor, "tutorialStep", data.tutorialStep);
     actor.erase("tutorialStep");
     if (!actor.value("tutorialDone", false) && !actor.contains("novice"))

@@ -1,6 +1,7 @@
 #include "server/Seed.h"
 
 #include "server/Actors.h"
+#include "server/PetState.h"
 #include "server/PlayerStore.h"
 
 #include <set>
@@ -18,7 +19,7 @@ const std::set<std::string> kActorKeys = {
     "colorsuona", "petnum", "hp", "attack", "physical", "rebirthRank", "vipLevel", "communityId",
     "communityName", "tutorialDone", "tutorialStep", "teachStep", "novice", "items", "friends",
     "mails", "anger", "bossmaps", "blacklist", "title", "job", "wins", "games", "inviterCode",
-    "vipDays", "vipGrowth",
+    "vipDays", "vipGrowth", "pets", "petSlots",
     // The recharge-reward panel's test hook: the player has recharged, and its lottery draws.
     "recharged", "rechargeDraws"};
 
@@ -31,6 +32,12 @@ void checkActorValues(const json& values, const GameData& data, const std::strin
     for (const auto& owned : values.value("items", json::array()))
         if (!owned.is_object() || data.item(owned.value("id", 0)) == nullptr)
             throw std::runtime_error(where + ": an item that the catalogue lacks");
+    std::set<int32_t> petIds;
+    for (const auto& pet : values.value("pets", json::array())) {
+        const bool known = pet.is_object() && data.pets && data.pets->kind(pet.value("kind", 0));
+        if (!known || pet.value("id", 0) <= 0 || !petIds.insert(pet.value("id", 0)).second)
+            throw std::runtime_error(where + ": a pet of no known kind, or an id given twice");
+    }
 }
 
 /// The seed's communities, keyed by id, with their members put into them, and the bot recruits

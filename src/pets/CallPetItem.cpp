@@ -247,17 +247,17 @@ void CallPetItem::turn(bool toBack) {
     if (frontTurn_) frontTurn_->setEnabled(false);
     if (backTurn_) backTurn_->setEnabled(false);
     pets::click();
-    // A turn about the vertical axis: the card narrows to its edge, the faces change, and it
-    // widens again.
+    // A quarter turn about the vertical axis to the card's edge, the faces change, and a
+    // quarter turn back.
     stopAllActions();
-    runAction(Sequence::create({ScaleTo::create(kTurnSeconds, 0.0f, 1.0f),
-                                CallFunc::create([this, toBack] {
-                                    if (frontTurn_) frontTurn_->setEnabled(!toBack);
-                                    if (backTurn_) backTurn_->setEnabled(toBack);
-                                    if (front_) front_->setVisible(!toBack);
-                                    if (back_) back_->setVisible(toBack);
-                                }),
-                                ScaleTo::create(kTurnSeconds, 1.0f, 1.0f)}));
+    runAction(
+        Sequence::create({OrbitY::create(kTurnSeconds, 0, -90), CallFunc::create([this, toBack] {
+                              if (frontTurn_) frontTurn_->setEnabled(!toBack);
+                              if (backTurn_) backTurn_->setEnabled(toBack);
+                              if (front_) front_->setVisible(!toBack);
+                              if (back_) back_->setVisible(toBack);
+                          }),
+                          OrbitY::create(kTurnSeconds, -90, 90)}));
     if (select_) select_(tag());
     if (frame_) frame_->setVisible(true);
 }

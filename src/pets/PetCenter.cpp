@@ -62,8 +62,8 @@ void PetCenter::onEnter() {
     WUtil::setFPS();
     if (g.teachRunning && g.teachStep == kGuideStage) {
         const float s = pq::ui::contentScale();
-        createGuide(this, Rect(552 / s, 40 / s, 170 / s, 82 / s), "E_TEACH_PET_DIALOG_3",
-                    Vec2(0, 0), -40 / s, kAbove, true, 3);
+        createGuide(this, Rect(552 / s, 40 / s, 170 / s, 82 / s),
+                    pets::text("E_TEACH_PET_DIALOG_3"), Vec2(0, 0), -40 / s, kAbove, true, 3);
         createGuideAni(this, Rect(637 / s, 82.7f / s, 190, 142), true, 1);
         createGuideFinger(this, Rect(622 / s, 0, 0, 0), 3);
     }
@@ -151,11 +151,7 @@ void PetCenter::initialLeft() {
                 if (pq::alive(weak)) onSelectPetItem(sender->tag());
             });
             if (i < petCount_) {
-                row->setText1(columnAt(list_->names, i));
-                row->setIcon(columnAt(list_->icons, i));
-                row->addLevelSign(columnAt(list_->levels, i), 1);
-                row->petId = columnAt(list_->petIds, i);
-                if (columnAt(list_->inBattle, i) == 1) row->setText2(pets::text("E_PET_PLAYED_IN"));
+                fillPetRow(row, i);
             } else if (i < openSlots_) {
                 row->setIcon(kEmptySlot);
             } else {

@@ -117,12 +117,6 @@ void PetCulture::initialRight(int index) {
     kvt_global& g = WKVT_GLOBAL;
     const float s = pq::ui::contentScale();
     const std::string& lang = pets::language();
-    if (g.teachRunning && g.teachStep == kDiamondStage) {
-        createGuide(this, Rect(812 / s, 140 / s, 68 / s, 54 / s), "E_TEACH_PET_DIALOG_4",
-                    Vec2(0, 0), lang == "pt" ? -60 : 0, kAbove, true, 3);
-        createGuideAni(panel, Rect(778 / s, -170 / s, 33, 33), false, 0);
-        createGuideFinger(this, Rect(840 / s, 97 / s, 0, 0), 3);
-    }
     const bool en = lang == "en", pt = lang == "pt";
     HeadLook head;
     head.name = Vec2(305, 145);
@@ -131,6 +125,14 @@ void PetCulture::initialRight(int index) {
     head.headingAt = Vec2(en ? 570 : 580, 150);
     head.headingScale = en ? 0.9f : pt ? 0.8f : 1.2f;
     drawPetHead(index, head);
+    // The guide's highlight goes on the panel once the panel has been emptied.
+    if (g.teachRunning && g.teachStep == kDiamondStage) {
+        createGuide(this, Rect(812 / s, 140 / s, 68 / s, 54 / s),
+                    pets::text("E_TEACH_PET_DIALOG_4"), Vec2(0, 0), lang == "pt" ? -60 : 0, kAbove,
+                    true, 3);
+        createGuideAni(panel, Rect(778 / s, -170 / s, 33, 33), false, 0);
+        createGuideFinger(this, Rect(840 / s, 97 / s, 0, 0), 3);
+    }
     struct Row {
         const char* title;
         const std::vector<int32_t>& value;
@@ -208,8 +210,8 @@ void PetCulture::onDiamondCulSelected() {
     kvt_global& g = WKVT_GLOBAL;
     if (!g.teachRunning || g.teachStep != kDiamondStage) return;
     const float s = pq::ui::contentScale();
-    createGuide(this, Rect(702 / s, 34 / s, 214 / s, 90 / s), "E_TEACH_PET_DIALOG_5", Vec2(0, 0), 0,
-                kAbove, true, 3);
+    createGuide(this, Rect(702 / s, 34 / s, 214 / s, 90 / s), pets::text("E_TEACH_PET_DIALOG_5"),
+                Vec2(0, 0), 0, kAbove, true, 3);
     Node* culture = bottom_ && !bottom_->children().empty() ? bottom_->children()[0].get() : this;
     createGuideAni(culture, Rect(110 / s, 50 / s, 224, 140), true, -1);
     createGuideFinger(this, Rect(815 / s, 20 / s, 0, 0), 3);
@@ -232,8 +234,9 @@ void PetCulture::onPetTrainClick() {
             guided->payDiamonds = rules::kPayDiamonds;
             Send(std::move(guided), true, true);
             const float s = pq::ui::contentScale();
-            createGuide(this, Rect(392 / s, 32 / s, 232 / s, 94 / s), "E_TEACH_PET_DIALOG_6",
-                        Vec2(0, 0), pets::language() == "pt" ? -20 : 0, kAbove, true, 3);
+            createGuide(this, Rect(392 / s, 32 / s, 232 / s, 94 / s),
+                        pets::text("E_TEACH_PET_DIALOG_6"), Vec2(0, 0),
+                        pets::language() == "pt" ? -20 : 0, kAbove, true, 3);
             createGuideAni(this, Rect(512 / s, 84 / s, 224, 140), true, 0);
             createGuideFinger(this, Rect(515 / s, 20 / s, 0, 0), 3);
             if (TaskTiroTaskOk* tasks = g.account.noviceTasks.get()) tasks->finish(kGuideTask);
@@ -323,8 +326,8 @@ void PetCulture::guideClose() {
     kvt_global& g = WKVT_GLOBAL;
     if (!g.teachRunning || g.teachStep != kSavedStage) return;
     const float s = pq::ui::contentScale();
-    createGuide(this, Rect(864 / s, 560 / s, 72 / s, 68 / s), "E_TEACH_PET_DIALOG_7", Vec2(0, 0),
-                -120 / s, kBelow, true, 3);
+    createGuide(this, Rect(864 / s, 560 / s, 72 / s, 68 / s), pets::text("E_TEACH_PET_DIALOG_7"),
+                Vec2(0, 0), -120 / s, kBelow, true, 3);
     createGuideAni(this, Rect(900 / s, 595 / s, 60, 60), true, 0);
     clearGuideFinger();
     g.teachStep = kExitStage;

@@ -6,12 +6,9 @@
 #include "core/kvt_global.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/pet/PetRules.h"
-#include "protocol/system/DiamondOffer.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 #include "ui/WBNum.h"
-
-#include <nlohmann/json.hpp>
 
 namespace pq::pets {
 
@@ -94,17 +91,6 @@ const std::string& language() {
 
 std::string text(const char* key) {
     return lookupClientText(key);
-}
-
-} // namespace pq::pets
-
-namespace pq::pets {
-
-int32_t rateOf(const std::string& priceJson) {
-    const nlohmann::json table = nlohmann::json::parse(priceJson, nullptr, false);
-    if (!table.is_object()) return 0;
-    auto it = table.find(diamond_offer::kRateKey);
-    return it != table.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
 }
 
 } // namespace pq::pets

@@ -42,9 +42,6 @@ int64_t roleGold();
 int64_t roleDiamonds();
 /// The language the player reads ("en", "zh-Hans", ...).
 const std::string& language();
-/// The gold a diamond is worth in the price table's JSON text: the integer under its rate key,
-/// 0 when the key is missing or the text is not an object.
-int32_t rateOf(const std::string& priceJson);
 /// A client text.
 std::string text(const char* key);
 

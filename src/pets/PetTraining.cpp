@@ -28,7 +28,6 @@
 #include "widgets/RechargeTipLayer.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 
 using namespace eng;
 namespace pets = pq::pets;
@@ -100,7 +99,7 @@ void PetTraining::registerProcessProtocol() {
     on<SystemGetItemPriceAndVipOk>([this](SystemGetItemPriceAndVipOk& reply) {
         pets::endLoading();
         const std::optional<int32_t> price =
-            pq::diamond_offer::ceilingPrice(goldPrice_, pets::rateOf(reply.priceJson));
+            pq::diamond_offer::ceilingPrice(goldPrice_, pq::diamond_offer::rateIn(reply.priceJson));
         if (!price) {
             // Without a rate the gold cannot be paid in diamonds: the not-enough box, nothing
             // is sent.

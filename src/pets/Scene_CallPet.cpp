@@ -26,7 +26,6 @@
 #include "widgets/RechargeTipLayer.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 using namespace eng;
 namespace pets = pq::pets;
@@ -76,7 +75,7 @@ void Scene_CallPet::InitProtocol() {
     onInvitations();
     on<SystemGetItemPriceAndVipOk>([this](SystemGetItemPriceAndVipOk& reply) {
         pets::endLoading();
-        rate_ = pets::rateOf(reply.priceJson);
+        rate_ = pq::diamond_offer::rateIn(reply.priceJson);
     });
     on<PetGetAllPetListOk>([this](PetGetAllPetListOk& reply) {
         pets::endLoading();
@@ -228,7 +227,8 @@ void Scene_CallPet::callback(int tag) {
     selected_ = tag;
     for (CallPetItem* card : cards_) {
         if (card->tag() == tag) {
-            if (call_) call_->setEnabled(pets::roleGold() >= card->price());
+            // The button only ever turns on here; the call's own checks refuse the rest.
+            if (call_ && pets::roleGold() >= card->price()) call_->setEnabled(true);
         } else {
             card->removeFrame();
         }
@@ -265,7 +265,7 @@ void Scene_CallPet::onCallPetClick() {
     const bool ja = lang == "ja";
     auto send = [this, &c, i](int32_t payment) {
         calling_ = c.petKinds[i];
-        pets::fade(pets::text("E_PET_GET") + " " + c.names[i]);
+        pets::fade(pets::text("E_PET_GET") + c.names[i]);
         auto summon = std::make_unique<PetSummon>();
         summon->petKind = calling_;
         summon->payment = payment;

@@ -106,8 +106,8 @@ void Scene_SelectPet::onEnter() {
     WUtil::setFPS();
     if (guided) {
         const float s = pq::ui::contentScale();
-        createGuide(this, Rect(410 / s, 42 / s, 136 / s, 68 / s), "E_TEACH_PET_DIALOG_2",
-                    Vec2(0, 0), 0, kAbove, true, 3);
+        createGuide(this, Rect(410 / s, 42 / s, 136 / s, 68 / s),
+                    pets::text("E_TEACH_PET_DIALOG_2"), Vec2(0, 0), 0, kAbove, true, 3);
         if (Node* front = carousel_->card(pq::carousel::Centre))
             createGuideAni(front, Rect(230 / s, 72 / s, 138, 100), true, 0);
         createGuideFinger(this, Rect(465 / s, 10 / s, 0, 0), 3);

@@ -15,7 +15,9 @@
 #include "pets/Scene_SelectPet.h"
 #include "protocol/pet/PetMessages.h"
 #include "protocol/system/SystemMessages.h"
+#include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/RechargeTipLayer.h"
 
 #include <algorithm>
 
@@ -103,6 +105,13 @@ protected:
         }
         (void)front;
         return text;
+    }
+    /// How many recharge prompts the running scene holds.
+    size_t rechargePrompts() const {
+        size_t n = 0;
+        for (const auto& child : director.runningScene()->children())
+            n += dynamic_cast<RechargeTipLayer*>(child.get()) != nullptr;
+        return n;
     }
     eng::Ptr<eng::Scene> scene;
 };
@@ -220,6 +229,9 @@ TEST_F(PetScreensTest, CallingRefusesWithItsNoticesAndSendsNothing) {
         screen->callback(tag);
         screen->onCallPetClick();
     }
+    // Selecting a card the gold cannot pay for leaves the button on: only the checks refuse.
+    screen->callback(3);
+    EXPECT_TRUE(screen->callButton()->isEnabled());
     EXPECT_TRUE(uitest::sent<PetSummon>(flushToPeer()).empty());
     EXPECT_EQ(screen->rate(), 0);
     // A full bag answers before the level is looked at.
@@ -327,6 +339,8 @@ TEST_F(PetScreensTest, ThePetsGuideWalksItsStagesFromTheEntryToTheIsland) {
     ASSERT_NE(culture, nullptr);
     list.hpGrowthMax[0] = 10;
     culture->OnReceiveCallback(&list);
+    ASSERT_NE(culture->guideFlash(), nullptr) << "the diamonds' highlight outlives the redraw";
+    EXPECT_EQ(culture->guideFlash()->parent(), culture->rightPanel());
     culture->onDiamondCulSelected();
     EXPECT_EQ(g.teachStep, PetCulture::kCultureStage);
     flushToPeer();
@@ -340,4 +354,88 @@ TEST_F(PetScreensTest, ThePetsGuideWalksItsStagesFromTheEntryToTheIsland) {
     culture->onExitClick();
     EXPECT_FALSE(g.teachRunning);
     EXPECT_EQ(g.teachStep, PetCulture::kDoneStage);
+}
+
+TEST_F(PetScreensTest, EveryPaidStepShortOfMoneyOpensItsBoxAndSendsNothing) {
+    AccountRoleActorLoginOk& me = *WKVT_GLOBAL.account.actorInfo;
+    me.gold = 0;
+    me.ticket = 0;
+    PetGetPetListOk list = petList(2, 2);
+    list.cultureCostGold = {200, 200};
+    list.cultureCostDiamonds = {5, 5};
+    list.hpGrowthMax = {10, 10};
+    lastNotice();
+
+    // Culture in gold: the box that leads to buying gold; in diamonds: the recharge prompt.
+    auto culture = onStage<PetCulture>();
+    culture->OnReceiveCallback(&list);
+    flushToPeer();
+    culture->onPetTrainClick();
+    EXPECT_EQ(lastNotice(), lookupClientText("E_PET__NOGOLD"));
+    culture->onDiamondCulSelected();
+    culture->onPetTrainClick();
+    EXPECT_EQ(rechargePrompts(), 1u);
+    EXPECT_TRUE(sentPairs().empty());
+
+    // Training short of gold asks the rate: without one, the recharge prompt; with one, the offer
+    // box, whose OK opens the recharge prompt when the diamonds are short too.
+    auto training = onStage<PetTraining>();
+    training->OnReceiveCallback(&list);
+    flushToPeer();
+    for (const char* prices : {R"({"1":5})", R"({"26":100})"}) {
+        training->onPetStartTraining();
+        EXPECT_EQ(sentPairs(), (std::vector<std::pair<int, int>>{{80, 13}}));
+        SystemGetItemPriceAndVipOk table;
+        table.priceJson = prices;
+        training->OnReceiveCallback(&table);
+    }
+    EXPECT_EQ(rechargePrompts(), 3u);
+    training->diamondTrainClicked();
+    EXPECT_EQ(rechargePrompts(), 4u);
+    EXPECT_TRUE(uitest::sent<SendTrainPetId>(flushToPeer()).empty());
+
+    // Finishing a training now costs what the label shows.
+    PetGetPetListOk trains = petList(2, 2, true);
+    training->OnReceiveCallback(&trains);
+    PetGetTrainTimeLeftOk left;
+    left.timeLeft = 7200;
+    left.finishPrice = 100;
+    training->OnReceiveCallback(&left);
+    flushToPeer();
+    training->onCompletedImmediately();
+    EXPECT_EQ(rechargePrompts(), 5u);
+    EXPECT_TRUE(uitest::sent<PetCompletionTraining>(flushToPeer()).empty());
+
+    // A locked place, then the inheritance, both paid in diamonds.
+    auto centre = onStage<PetCenter>();
+    centre->OnReceiveCallback(&list);
+    PetReceiveOpenBarInfo price;
+    price.value1 = 20;
+    centre->OnReceiveCallback(&price);
+    EXPECT_EQ(rechargePrompts(), 6u) << "the price box";
+    flushToPeer();
+    centre->diamondOpenBarClicked();
+    EXPECT_EQ(rechargePrompts(), 7u);
+    auto inheritance = onStage<PetInheritance>();
+    PetGetInteritanceListOk pair;
+    for (int id : {1, 2}) {
+        pair.petIds.push_back(id);
+        pair.names.push_back("P" + std::to_string(id));
+        pair.pictures.push_back("ui/pet/heads/pet_head_1.png");
+        for (auto* column :
+             {&pair.levels, &pair.hpMax, &pair.attackMax, &pair.defenseMax, &pair.hp, &pair.attack,
+              &pair.defense, &pair.inheritanceGiven, &pair.inheritanceReceived, &pair.column14,
+              &pair.hpGains, &pair.attackGains, &pair.defenseGains, &pair.hpBonuses,
+              &pair.attackBonuses, &pair.defenseBonuses})
+            column->push_back(0);
+    }
+    pair.inheritPrice = 30;
+    inheritance->OnReceiveCallback(&pair);
+    inheritance->onSelectPetItem(0);
+    inheritance->onSelectPetItem(0);
+    ASSERT_TRUE(inheritance->buttonShown());
+    flushToPeer();
+    inheritance->onPetHeritage();
+    EXPECT_EQ(rechargePrompts(), 8u);
+    EXPECT_TRUE(sentPairs().empty());
 }

@@ -1,10 +1,11 @@
 // Journeys choose the starting state through a seed file: accounts and their actors (level,
-// money, items, tutorial progress, friends, mail), values for actors created later, and island
-// values. A seeded level-9 actor then walks the level-up road with one world line.
+// money, items, tutorial progress, friends, mail, pets), values for actors created later, and
+// island values. A seeded level-9 actor then walks the level-up road with one world line.
 #include "ServerTestSupport.h"
 
 #include "protocol/friend/FriendMessages.h"
 #include "protocol/mail/MailMessages.h"
+#include "protocol/pet/PetMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
 
@@ -23,7 +24,9 @@ const char* const kSeed = R"({
                  {"id": 2201, "count": 1, "worn": true}, {"id": 2201, "count": 1, "worn": true}],
        "friends": ["Siiri"],
        "mails": [{"from": "Keeper", "title": "Hi", "text": "Welcome", "read": false}]},
-      {"name": "Siiri", "sex": 1, "level": 3, "tutorialStep": 25}
+      {"name": "Siiri", "sex": 1, "level": 3, "tutorialStep": 25,
+       "pets": [{"id": 4, "kind": 2, "level": 3, "played": 1}, {"id": 7, "kind": 1}],
+       "petSlots": 6}
     ]}
   ],
   "newActor": {"level": 4, "gold": 777, "tutorialDone": true},
@@ -75,12 +78,21 @@ TEST_F(LocalServerSeeds, SeededActorsStartWithTheirLevelMoneyItemsAndProgress) {
     // The other actor keeps its tutorial at the seeded step.
     auto other = client();
     ASSERT_TRUE(other->logInAsGuest("dev-seed"));
-    ASSERT_NE(other->actorLogin("Siiri"), nullptr);
+    const AccountRoleActorLoginOk* siiri = other->actorLogin("Siiri");
+    ASSERT_NE(siiri, nullptr);
+    EXPECT_EQ(siiri->petnum, 2);
     auto* steps = other->askFor<TaskTiroTaskOk>(std::make_unique<TaskTiroTask>());
     ASSERT_NE(steps, nullptr);
     ASSERT_EQ(steps->steps.size(), 1u);
     EXPECT_EQ(steps->interfaceIds[0], -1);
     EXPECT_EQ(steps->steps[0], 25);
+    // Its seeded pets are its own, counted in its record, with their places.
+    auto* pets = other->askFor<PetGetPetListOk>(std::make_unique<PetGetPetList>());
+    ASSERT_NE(pets, nullptr);
+    EXPECT_EQ(pets->petIds, (std::vector<int32_t>{4, 7}));
+    EXPECT_EQ(pets->levels[0], 3);
+    EXPECT_EQ(pets->inBattle[0], 1);
+    EXPECT_EQ(pets->openSlots, 6);
     auto* online = c->askFor<FriendSendFriendList>(std::make_unique<FriendGetFriendList>());
     ASSERT_NE(online, nullptr);
     ASSERT_EQ(online->online.size(), 1u);
@@ -139,6 +151,8 @@ TEST_F(LocalServerSeeds, ASeedThatBreaksTheFormatStopsTheStart) {
         R"({"accounts": [{"account": "a", "password": "p", "actors": [{"name": "X", "levle": 3}]}]})",
         R"({"accounts": [{"account": "a", "password": "p", "actors": [{"name": "123"}]}]})",
         R"({"accounts": [{"account": "a", "password": "p", "actors": [{"name": "X", "items": [{"id": 5}]}]}]})",
+        R"({"accounts": [{"account": "a", "password": "p", "actors": [{"name": "X", "pets": [{"id": 1, "kind": 99}]}]}]})",
+        R"({"accounts": [{"account": "a", "password": "p", "actors": [{"name": "X", "pets": [{"id": 1, "kind": 1}, {"id": 1, "kind": 2}]}]}]})",
         R"({"island": {"showNotise": true}})",
         R"({"island": {"showNotice": 3}})",
         R"({"battle": {"turnSecs": 5}})",

@@ -189,7 +189,19 @@ TEST_F(DriveTest, ALineThatDoesNotFitItsCommandIsRefusedWithTheCommandsShape) {
         {"monkey 5\n", "monkey needs SEED FRAMES [LOG]"},
         {"ai-hero bosses\n", "ai-hero takes only \"monsters\""},
         {"tapp 1 2\n", "unknown command: tapp 1 2"},
+        {"relaunch later\n", "relaunch needs nothing, or after SECONDS"},
+        {"relaunch after -5\n", "relaunch needs nothing, or after SECONDS"},
     });
+}
+
+TEST_F(DriveTest, ARelaunchHandsOnTheTimeTheGameStaysClosed) {
+    std::vector<int64_t> closed;
+    driver->setRelauncher([&](std::string&, int64_t seconds) {
+        closed.push_back(seconds);
+        return true;
+    });
+    EXPECT_EQ(script("relaunch\nrelaunch after 660\n"), 0) << err.str();
+    EXPECT_EQ(closed, (std::vector<int64_t>{0, 660}));
 }
 
 TEST_F(DriveTest, StepsRunTheLinesOfAFileBesideTheScriptByPlainNameOnly) {

@@ -692,13 +692,13 @@ bool ScriptDriver::openEntry(const std::string& name) {
     return false;
 }
 
-bool ScriptDriver::relaunch() {
+bool ScriptDriver::relaunch(int64_t closedSeconds) {
     if (!relaunch_) {
         err_ << "line " << lineNumber_ << ": relaunch is not available here\n";
         return false;
     }
     std::string error;
-    if (relaunch_(error)) return true;
+    if (relaunch_(error, closedSeconds)) return true;
     err_ << "line " << lineNumber_ << ": relaunch failed: " << error << "\n";
     return false;
 }
@@ -1114,7 +1114,14 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
          const std::string value = a.remainder();
          return value.empty() ? d.bad(a) : d.setting(key, unquote(value));
      }},
-    {"relaunch", "", [](ScriptDriver& d, Args&) { return d.relaunch(); }},
+    {"relaunch", "nothing, or after SECONDS",
+     [](ScriptDriver& d, Args& a) {
+         std::string after;
+         int64_t seconds = 0;
+         if (a.read(after) && (after != "after" || !a.read(seconds) || seconds < 0))
+             return d.bad(a);
+         return d.relaunch(seconds);
+     }},
     {"server", "stop or start",
      [](ScriptDriver& d, Args& a) {
          std::string action;
@@ -1570,9 +1577,11 @@ int runDriveTool(int argc, const char* const* argv) {
         return 1;
     }
     driver.setWorkFolder(options.launch.dataDir + "/drive");
-    driver.setRelauncher([&](std::string& why) {
+    driver.setRelauncher([&](std::string& why, int64_t closedSeconds) {
         director.reset();
         app.reset();
+        // The time the game stays closed passes on the clock the local server reads too.
+        virtualClock.advance(closedSeconds * 1000);
         app = startApplication(options, why);
         return app != nullptr;
     });

@@ -30,6 +30,8 @@
 ///   setting KEY VALUE    a stored setting: true and false are booleans, anything else text
 ///   relaunch             end the application and launch it again on the same data folder, as
 ///                        a second start of the game would (the local server keeps running)
+///   relaunch after SECONDS  the same, with the game closed for SECONDS of the virtual clock
+///                        (the local server's clock runs on meanwhile)
 ///   server stop|start    take the local game server down, or bring it back on its port
 ///   directory stop|start the same for the address directory and the resource service
 ///   directory latest V   the directory announces V as the latest client version
@@ -121,8 +123,9 @@ public:
     /// The real time that a wait lasts at least, beside its frames (10 s; tests of the
     /// driver itself choose less).
     void setWaitRealMs(int64_t ms) { waitRealMs_ = ms; }
-    /// What `relaunch` does; false with a reason when the application could not start again.
-    using Relauncher = std::function<bool(std::string& error)>;
+    /// What `relaunch` does: ends the application, lets the clock run for the seconds it stays
+    /// closed and starts it again; false with a reason when it could not start again.
+    using Relauncher = std::function<bool(std::string& error, int64_t closedSeconds)>;
     void setRelauncher(Relauncher relauncher) { relaunch_ = std::move(relauncher); }
     /// The folder `pack newer` writes its packs into.
     void setWorkFolder(std::string folder) { workFolder_ = std::move(folder); }
@@ -214,7 +217,7 @@ private:
     void stats();
     void battleStats();
     bool setting(const std::string& key, const std::string& value);
-    bool relaunch();
+    bool relaunch(int64_t closedSeconds = 0);
     /// Loads the last link the client asked to open in a headless browser; with `confirm`
     /// the link asks its page to press its confirm button as it loads.
     bool browseLink(bool confirm);

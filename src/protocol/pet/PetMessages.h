@@ -64,14 +64,15 @@ struct PetGetTrainTimeLeftOk : Message<PetGetTrainTimeLeftOk, Family::Pet, 4> {
     void fields(auto& io) { io(timeLeft, finishPrice); }
 };
 
-/// Starts a training (0) or pays to finish it at once (1).
+/// Starts a training of a pet, paid in gold (0) or in diamonds (1) at the price table's rate.
 struct SendTrainPetId : Message<SendTrainPetId, Family::Pet, 5> {
     int32_t petId = 0;
     int32_t accelerate = 0;
     void fields(auto& io) { io(petId, accelerate); }
 };
 
-/// Sent when the training countdown reaches 0.
+/// Ends the running training: free once its time is up, else paid in diamonds at the
+/// finish-now price.
 struct PetCompletionTraining : Message<PetCompletionTraining, Family::Pet, 6> {};
 
 /// Asks for the pets that can be called.
@@ -171,7 +172,7 @@ struct PetGetInteritanceListOk : Message<PetGetInteritanceListOk, Family::Pet, 1
     }
 };
 
-/// Inherits between the two chosen pets, in the order of the two choice buttons.
+/// Passes growth from the giving pet (first) to the receiving pet (second).
 struct PetPetInheritance : Message<PetPetInheritance, Family::Pet, 16> {
     int32_t petId1 = 0;
     int32_t petId2 = 0;
@@ -193,7 +194,7 @@ struct PetInheritageOk : Message<PetInheritageOk, Family::Pet, 19> {};
 /// Asks about opening another pet slot.
 struct PetRequestOpenBar : Message<PetRequestOpenBar, Family::Pet, 21> {};
 
-/// A value quoted by the texts that say a slot is not open yet.
+/// The diamond price of opening the next pet slot.
 struct PetReceiveOpenBarInfo : Message<PetReceiveOpenBarInfo, Family::Pet, 22> {
     int32_t value1 = 0;
     void fields(auto& io) { io(value1); }
@@ -218,7 +219,7 @@ struct PetGetIntroduceOk : Message<PetGetIntroduceOk, Family::Pet, 26> {
     }
 };
 
-/// The culture request of the tutorial; only the factory makes it and no screen sends it.
+/// The guided culture roll of the pets' guide: free, answered like any roll (96/12).
 struct PetRequestGuideCulture : Message<PetRequestGuideCulture, Family::Pet, 27> {
     int32_t petId = 0;
     int32_t payDiamonds = 0;

@@ -858,7 +858,7 @@ def rim(ctx, w, h, opt, caption):
 @template("arrow")
 def arrow(ctx, w, h, opt, caption):
     """A fat arrow pointing right with room in its body for a number laid over it (the wind).
-    Options: tone."""
+    Options: tone, point (right, down, left or up: where the arrow points)."""
     svg = Svg(w, h)
     light, base, dark = ctx.tone(opt, "sky")
     sw = outline_width(w, h)
@@ -867,7 +867,9 @@ def arrow(ctx, w, h, opt, caption):
     body = h * 0.28
     pts = [(m, h / 2 - body), (w - head, h / 2 - body), (w - head, m), (w - m, h / 2),
            (w - head, h - m), (w - head, h / 2 + body), (m, h / 2 + body)]
-    svg.add(polygon(pts, svg.vgrad([(0, light), (0.55, base), (1, dark)]), ctx.c("ink"), sw))
+    shape = polygon(pts, svg.vgrad([(0, light), (0.55, base), (1, dark)]), ctx.c("ink"), sw)
+    turn = {"right": 0, "down": 90, "left": 180, "up": 270}[opt.get("point", "right")]
+    svg.add(group(shape, f"rotate({turn} {fmt(w / 2)} {fmt(h / 2)})") if turn else shape)
     return svg
 
 

@@ -26,6 +26,8 @@ class Node;
 
 class WPetBody : public WChara {
 public:
+    /// "WPet" and the number of the pet's animation set.
+    std::string describe() const override { return "WPet " + std::to_string(petSetNumber); }
     enum Kind { Melee = 0, Plane = 1, Shooting = 2 };
     /// The codes of the pet's events (and its status while one plays).
     enum Code {
