@@ -1,5 +1,7 @@
 #include "economy/lottery/Scene_Lottery.h"
 
+#include "economy/lottery/Lottery_Buy.h"
+
 #include "base/Format.h"
 #include "core/ClientTexts.h"
 #include "core/GameStateHooks.h"
@@ -25,6 +27,9 @@
 #include "ui/UiState.h"
 #include "ui/WuiHelper.h"
 
+#include <iterator>
+#include <vector>
+
 using namespace eng;
 namespace lottery = pq::lottery;
 
@@ -41,6 +46,16 @@ constexpr const char* kChanceFrame = "gameResources/ui/lottery/information_lotte
 constexpr const char* kPoolIcon = "gameResources/ui/payment/information_tickets.png";
 constexpr const char* kDigits = "gameResources/ui/lottery/lottery_num.png";
 constexpr const char* kLotteryStem = "gameResources/ui/lottery/button_lottery";
+constexpr const char* kButtonGlow = "gameResources/ui/animation_button/button_5.png";
+constexpr const char* kButtonFace = "gameResources/ui/lottery/button_5_button_lottery_nor.png";
+constexpr const char* kAddLeft = "gameResources/ui/lottery/add_1.png";
+constexpr const char* kAddMiddle = "gameResources/ui/lottery/add_2.png";
+constexpr const char* kAddRight = "gameResources/ui/lottery/add_3.png";
+constexpr int kGlowFrames = 8;
+constexpr Size kGlowFrame{283, 128};
+constexpr float kGlowDelay = 0.2f;
+/// The hidden touch sequence's corner codes, after the panel's own id.
+constexpr int kHiddenCodes[] = {1, 2, 4, 3, 1};
 constexpr const char* kReturnStem = "gameResources/ui/common/return";
 constexpr const char* kResourceRoot = "gameResources/";
 constexpr const char* kFont = "Helvetica";
@@ -122,6 +137,9 @@ void Scene_Lottery::initial() {
     }
     dynamic_ = Node::create();
     addChild(dynamic_, 2);
+    pq::navigation().hiddenSequence(
+        this, std::vector<int>(std::begin(kHiddenCodes), std::end(kHiddenCodes)),
+        [this] { cheatCallback(); }, lifeline());
 }
 
 void Scene_Lottery::InitProtocol() {
@@ -187,6 +205,15 @@ void Scene_Lottery::initScrollMenu(const LotterySendRewardList& list) {
     const Vec2 ut = chances > 9999  ? Vec2(237, 423)
                     : chances < 100 ? Vec2(254, 406)
                                     : Vec2(247, 413);
+    // The frame: its caps at u and t, its middle stretched by the number's width.
+    const float stretch = chances > 9999 ? 8 : chances < 100 ? 6.3f : 7;
+    WuiHelper::addSprite(dynamic_.get(), Vec2(0.5f, 0.5f), centre + Vec2(ut.x, 286), kAddLeft, -1,
+                         1);
+    if (Ptr<Node> middle = WuiHelper::addSprite(dynamic_.get(), Vec2(0.5f, 0.5f),
+                                                centre + Vec2(330, 286), kAddMiddle, -1, 1))
+        middle->setScaleX(stretch);
+    WuiHelper::addSprite(dynamic_.get(), Vec2(0.5f, 0.5f), centre + Vec2(ut.y, 286), kAddRight, -1,
+                         1);
     WuiHelper::addSprite(dynamic_.get(), Vec2(0.5f, 0.5f), centre + Vec2(ut.x + 25, 283),
                          kChanceFrame, -1, 1);
     if (Ptr<MenuItemSprite> add = WuiHelper::addSingleButton(
@@ -278,6 +305,18 @@ void Scene_Lottery::initScrollMenu(const LotterySendRewardList& list) {
             this, pq::stemPicture(kLotteryStem), pq::stemPicture(kLotteryStem, "_sel"),
             pq::stemPicture(kLotteryStem, "_not"), [this](MenuItem*) { onItemClick(); },
             centre + Vec2(0, 37), 3);
+        // The button's face stands on a glow that loops for as long as the screen shows.
+        if (lottery_)
+            if (Ptr<Node> glow =
+                    pq::sheetLoop(kButtonGlow, kGlowFrames, kGlowFrame, kGlowDelay, false)) {
+                const Size size = lottery_->contentSize();
+                if (Ptr<Node> face = pq::plistSprite(kButtonFace)) {
+                    face->setPosition(glow->anchorPointInPoints());
+                    glow->addChild(face);
+                }
+                lottery_->setNormalImage(glow.get());
+                lottery_->setContentSize(size);
+            }
     }
 }
 
@@ -308,18 +347,14 @@ void Scene_Lottery::onItemClick() {
 }
 
 void Scene_Lottery::openTicketPurchase() {
-    pq::BuyDialogRequest request;
-    request.buyMode = 0;
-    request.iconPath = kTicketIcon;
-    request.itemId = kTicketItem;
-    request.shopKind = kTicketShopKind;
-    // The chances come back with the list.
-    request.bought = [weak = lifeline(), this] {
-        if (pq::alive(weak)) Send(std::make_unique<LotteryGetRewardList>(), false, true);
-    };
-    Ptr<Node> dialog = pq::navigation().buyDialog(request);
+    Ptr<Lottery_Buy> dialog = Lottery_Buy::node();
+    dialog->buyMode = 0;
+    dialog->setIconPath(kTicketIcon);
+    dialog->itemId = kTicketItem;
+    dialog->shopKind = kTicketShopKind;
+    dialog->setLottery(this);
     Scene* running = Director::instance().runningScene();
-    if (!dialog || !running) return;
+    if (!running) return;
     const Size win = Director::instance().winSizeInPixels();
     dialog->setPositionInPixels(Vec2(win.width / 2 - 388, win.height / 2 - 275));
     running->addChild(dialog, 100);
