@@ -21,6 +21,7 @@
 #include "protocol/account/AccountMessages.h"
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/lottery/LotteryMessages.h"
+#include "protocol/purchase/PurchaseMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
@@ -64,6 +65,8 @@ constexpr Color3B kAccumulated{50, 182, 255};
 constexpr int kButtonSound = 3, kBackgroundMusic = 2;
 constexpr int kHintSlot = 2;
 constexpr int kTicketItem = 284, kTicketShopKind = 6;
+/// The SMS offer of tickets: its offer id, also the purpose its serial comes back with.
+constexpr int kSmsTicketOffer = 3;
 constexpr int kDigitWidth = 28, kDigitHeight = 40;
 constexpr float kLabelSize = 12;
 /// The pool digits' offset by the pool's number of digits (1 to 8 or more).
@@ -156,6 +159,13 @@ void Scene_Lottery::InitProtocol() {
     });
     on<SystemGetItemPriceAndVipOk>([](SystemGetItemPriceAndVipOk&) {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
+    });
+    on<PurchaseRequestSmsCodeSerialidOk>([](PurchaseRequestSmsCodeSerialidOk& serial) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        if (serial.purpose != kSmsTicketOffer) return;
+        const AccountRoleActorLoginOk* r = role();
+        WUtil::smscode_sendSms(serial.serialId, WUtil::smscode_getPrice(kSmsTicketOffer),
+                               r ? r->playerId : 0);
     });
     onInvitations();
 }
@@ -334,16 +344,39 @@ void Scene_Lottery::onItemClick() {
         return;
     }
     pq::TipsBoxRequest box;
-    box.message = Format(lookupClientText("E_NOENOUGH_TOBUY2"), "");
     box.icon = kChanceFrame;
-    box.layout = 2;
     box.buttonKind = 2;
+    const bool sms = WUtil::smscode_getIsCouldUseSms() != 0;
+    if (sms) {
+        box.message = WUtil::smscode_getRemark(kSmsTicketOffer, true);
+        box.layout = 4;
+    } else {
+        box.message = Format(lookupClientText("E_NOENOUGH_TOBUY2"), "");
+        box.layout = 2;
+    }
     // The box answers only when its OK button is pressed.
-    box.answer = [weak = lifeline(), this](int) {
-        if (pq::alive(weak)) openTicketPurchase();
+    box.answer = [weak = lifeline(), this, sms](int) {
+        if (!pq::alive(weak)) return;
+        if (sms)
+            replaceCallback2();
+        else
+            replaceCallback();
     };
     if (Ptr<Node> tips = pq::navigation().tipsBox(box))
         if (Scene* running = Director::instance().runningScene()) running->addChild(tips, 100);
+}
+
+void Scene_Lottery::replaceCallback() {
+    openTicketPurchase();
+}
+
+void Scene_Lottery::replaceCallback2() {
+    auto serial = std::make_unique<PurchaseRequestSmsCodeSerialid>();
+    serial->smsId = kSmsTicketOffer;
+    serial->purpose = kSmsTicketOffer;
+    serial->channelId = std::to_string(WUtil::GetChannelId());
+    serial->payChannel = std::to_string(WUtil::smscode_getPayChannel());
+    Send(std::move(serial), false, true);
 }
 
 void Scene_Lottery::openTicketPurchase() {
