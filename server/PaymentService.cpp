@@ -7,6 +7,7 @@
 #include "protocol/purchase/RechargeRates.h"
 #include "server/Actors.h"
 #include "server/GameServer.h"
+#include "server/RewardsData.h"
 #include "server/Session.h"
 
 #include <charconv>
@@ -104,7 +105,7 @@ void refuseLink(httplib::Response& response) {
 } // namespace
 
 PaymentOutcome creditPayment(PlayerStore& store, int32_t roleId, const std::string& transaction,
-                             int32_t diamonds) {
+                             int32_t diamonds, int32_t rewardDraws) {
     PaymentOutcome outcome;
     outcome.kind = PaymentOutcome::Kind::UnknownRole;
     store.update([&](json& state) {
@@ -123,6 +124,10 @@ PaymentOutcome creditPayment(PlayerStore& store, int32_t roleId, const std::stri
         addValue(*actor, "ticket", diamonds);
         // Every diamond topped up is a point of VIP growth.
         addValue(*actor, "vipGrowth", diamonds);
+        (*actor)["recharged"] = true;
+        addValue(*actor, "rechargeTimes", 1);
+        addValue(*actor, "rechargeTotal", diamonds);
+        addValue(*actor, "rechargeDraws", std::max(rewardDraws, 0));
         outcome.kind = PaymentOutcome::Kind::Credited;
         outcome.total = actor->value("ticket", 0);
         return true;
@@ -153,6 +158,11 @@ void pushPaymentOutcome(GameServer& game, int32_t roleId, const std::string& tra
 
 PaymentService::PaymentService(PlayerStore& store, GameServer& game) : store_(store), game_(game) {}
 
+int32_t PaymentService::rewardDraws() const {
+    const auto& rewards = game_.data().rewards;
+    return rewards ? rewards->rechargeReward.drawsPerRecharge : 0;
+}
+
 PaymentService::~PaymentService() {
     stop();
 }
@@ -178,8 +188,8 @@ bool PaymentService::start(const std::string& bind, int port) {
         // A prepaid card pays once: its number names the transaction.
         const std::string transaction =
             "card-" + fingerprint(param("card_medium") + ":" + param("card_no"));
-        const PaymentOutcome outcome =
-            creditPayment(store_, *role, transaction, recharge::wholeDiamondsFor(type, *yuan));
+        const PaymentOutcome outcome = creditPayment(
+            store_, *role, transaction, recharge::wholeDiamondsFor(type, *yuan), rewardDraws());
         if (outcome.kind == PaymentOutcome::Kind::UnknownRole) {
             response.status = 404;
             response.set_content("refused: unknown role", "text/plain");
@@ -217,9 +227,9 @@ bool PaymentService::start(const std::string& bind, int port) {
         if (!order) return refuseLink(response);
         // One page, one payment: pressing confirm again credits nothing more.
         const std::string transaction = "web-" + fingerprint(key);
-        const PaymentOutcome outcome =
-            creditPayment(store_, order->roleId, transaction,
-                          recharge::wholeDiamondsFor(recharge::kWebPayment, order->yuan));
+        const PaymentOutcome outcome = creditPayment(
+            store_, order->roleId, transaction,
+            recharge::wholeDiamondsFor(recharge::kWebPayment, order->yuan), rewardDraws());
         if (outcome.kind == PaymentOutcome::Kind::UnknownRole) {
             response.status = 404;
             response.set_content(html("<p id=\"refused\">Unknown player.</p>"),

@@ -31,9 +31,11 @@ struct PaymentOutcome {
 };
 
 /// Credits `diamonds` to the role once for the transaction: a transaction already credited to
-/// the role answers its total again, one that belongs to another role is refused.
+/// the role answers its total again, one that belongs to another role is refused. A credit also
+/// marks the role as one that has recharged (the recharge-reward panel's chest opens), counts
+/// the recharge and its diamonds, and grants the panel's lottery `rewardDraws` more draws.
 PaymentOutcome creditPayment(PlayerStore& store, int32_t roleId, const std::string& transaction,
-                             int32_t diamonds);
+                             int32_t diamonds, int32_t rewardDraws);
 /// Tells the role's logged-in sessions the outcome (74/4 with the total, or 74/5 with `code`).
 void pushPaymentOutcome(GameServer& game, int32_t roleId, const std::string& transaction,
                         const PaymentOutcome& outcome, int32_t failureCode);
@@ -54,6 +56,8 @@ public:
     int port() const { return port_; }
 
 private:
+    /// The recharge-reward draws one top-up grants.
+    int32_t rewardDraws() const;
     PlayerStore& store_;
     GameServer& game_;
     int port_ = 0;

@@ -26,6 +26,21 @@ RewardPack packOf(const json& pack) {
 
 } // namespace
 
+uint64_t seededRoll(int32_t seed, int32_t actorId, int64_t n) {
+    uint64_t x = uint64_t(seed) * 0x9E3779B97F4A7C15ull ^ uint64_t(actorId) << 20 ^
+                 uint64_t(n) * 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 31;
+    x *= 0x94D049BB133111EBull;
+    x ^= x >> 29;
+    return x;
+}
+
+const StarDrawType* StarDraw::type(int32_t id) const {
+    for (const StarDrawType& t : types)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
 RewardsData rewardsDataOf(const json& file, const GameData& game) {
     RewardsData data;
     const json& signIn = file.at("signIn");
@@ -75,6 +90,31 @@ RewardsData rewardsDataOf(const json& file, const GameData& game) {
     }
     if (data.lottery.prizes.size() != 16)
         throw std::runtime_error("rewards.json: the lottery needs sixteen prizes");
+    const json& stars = file.at("starDraw");
+    data.starDraw.introduction =
+        localizedTextOf(stars.at("introduction"), "introduction", "rewards.json");
+    data.starDraw.seed = stars.at("seed").get<int32_t>();
+    data.starDraw.gainWeights = stars.at("gainWeights").get<std::vector<int32_t>>();
+    for (const json& entry : stars.at("types")) {
+        StarDrawType type;
+        type.id = entry.at("id").get<int32_t>();
+        type.icon = entry.at("icon").get<std::string>();
+        type.currency = entry.at("currency").get<std::string>();
+        type.name = localizedTextOf(entry.at("name"), "name", "rewards.json");
+        type.baseCost = entry.at("baseCost").get<int32_t>();
+        type.costStep = entry.value("costStep", 0);
+        type.freeRefreshes = entry.value("freeRefreshes", 0);
+        type.refreshPrice = entry.at("refreshPrice").get<int32_t>();
+        const json& rungs = entry.at("rungs");
+        if (!rungs.is_array() || rungs.size() != type.rungs.size())
+            throw std::runtime_error("rewards.json: a star draw type needs eight rungs");
+        for (size_t k = 0; k < type.rungs.size(); ++k) {
+            type.rungs[k] = rewardList(rungs[k]);
+            if (type.rungs[k].empty())
+                throw std::runtime_error("rewards.json: a star draw rung needs a prize");
+        }
+        data.starDraw.types.push_back(std::move(type));
+    }
     const json& panel = file.at("rechargeReward");
     data.rechargeReward.chest = rewardList(panel.at("chest"));
     data.rechargeReward.drawsPerRecharge = panel.value("drawsPerRecharge", 1);

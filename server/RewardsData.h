@@ -61,6 +61,32 @@ struct RechargeReward {
     int32_t drawsPerRecharge = 1;
 };
 
+/// One type of the star draw: its id (the currency's item id), the currency's icon under "ui/"
+/// and the actor value it spends, its name, the price of a draw (a base and a step for each
+/// star held), its free refreshes and the diamond price of one more, and each rung's prizes:
+/// a refresh or a claim moves every rung on to its next prize.
+struct StarDrawType {
+    int32_t id = 0;
+    std::string icon;
+    std::string currency;
+    LocalizedText name;
+    int32_t baseCost = 0;
+    int32_t costStep = 0;
+    int32_t freeRefreshes = 0;
+    int32_t refreshPrice = 0;
+    std::array<std::vector<Reward>, 8> rungs;
+};
+
+/// The star draw: its introduction, its types, the weights of a draw's gains (index 0 a miss)
+/// and the seed of the draws.
+struct StarDraw {
+    LocalizedText introduction;
+    std::vector<StarDrawType> types;
+    std::vector<int32_t> gainWeights;
+    int32_t seed = 1;
+    const StarDrawType* type(int32_t id) const;
+};
+
 struct RewardsData {
     /// The note line and the detail text of the calendar.
     LocalizedText note;
@@ -78,7 +104,12 @@ struct RewardsData {
     ExchangeShop exchange;
     LotteryWheel lottery;
     RechargeReward rechargeReward;
+    StarDraw starDraw;
 };
+
+/// The repeatable random number of draw `n` of an actor from a wheel's seed: the lottery and the
+/// star draw pick their outcomes with it, so a player's draws repeat from the same state.
+uint64_t seededRoll(int32_t seed, int32_t actorId, int64_t n);
 
 /// Throws on a malformed file, or an exchange offer of an item the catalogue lacks.
 RewardsData rewardsDataOf(const nlohmann::json& file, const GameData& data);

@@ -12,6 +12,7 @@ void registerChatHandlers(HandlerRegistry& registry);
 void registerCommunityHandlers(HandlerRegistry& registry);
 void registerErrorHandlers(HandlerRegistry& registry);
 void registerExchangeHandlers(HandlerRegistry& registry);
+void registerDrawHandlers(HandlerRegistry& registry);
 void registerFriendHandlers(HandlerRegistry& registry);
 void registerGrowUpHandlers(HandlerRegistry& registry);
 void registerGiftCodeHandlers(HandlerRegistry& registry);
@@ -61,6 +62,7 @@ void registerAllHandlers(HandlerRegistry& registry) {
     registerGiftCodeHandlers(registry);
     registerExchangeHandlers(registry);
     registerLotteryHandlers(registry);
+    registerDrawHandlers(registry);
     registerRechargeRewardHandlers(registry);
     registerMailHandlers(registry);
     registerInviteHandlers(registry);

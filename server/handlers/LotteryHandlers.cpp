@@ -40,11 +40,7 @@ bool spendTicket(json& actor) {
 
 /// The prize row of draw `n` of an actor, by the weights.
 size_t drawPrize(const LotteryWheel& wheel, int32_t actorId, int64_t n) {
-    uint64_t x = uint64_t(wheel.seed) * 0x9E3779B97F4A7C15ull ^ uint64_t(actorId) << 20 ^
-                 uint64_t(n) * 0xBF58476D1CE4E5B9ull;
-    x ^= x >> 31;
-    x *= 0x94D049BB133111EBull;
-    x ^= x >> 29;
+    const uint64_t x = seededRoll(wheel.seed, actorId, n);
     int64_t total = 0;
     for (int32_t w : wheel.weights)
         total += w;

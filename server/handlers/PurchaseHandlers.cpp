@@ -5,6 +5,7 @@
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
 #include "server/PaymentService.h"
+#include "server/RewardsData.h"
 #include "server/Session.h"
 
 #include <charconv>
@@ -51,7 +52,10 @@ void checkReceipt(Session& session, const Check& check) {
         failed.reason = kPaymentFailed;
         return session.reply(failed);
     }
-    const PaymentOutcome outcome = creditPayment(session.store(), role, transaction, *diamonds);
+    const auto& rewards = session.data().rewards;
+    const PaymentOutcome outcome =
+        creditPayment(session.store(), role, transaction, *diamonds,
+                      rewards ? rewards->rechargeReward.drawsPerRecharge : 0);
     if (outcome.kind != PaymentOutcome::Kind::Credited &&
         outcome.kind != PaymentOutcome::Kind::AlreadyCredited) {
         failed.reason = kPaymentFailed;

@@ -4,6 +4,7 @@
 #include "economy/exchange/Convertible_code.h"
 #include "economy/exchange/Scene_Exchange.h"
 #include "economy/lottery/Scene_Lottery.h"
+#include "economy/rewards/DailyRewardsLayer.h"
 #include "economy/rewards/Layer_Reward.h"
 #include "economy/rewards/Scene_DailyRewardsBg.h"
 #include "engine/Scene.h"
@@ -19,6 +20,7 @@ void fillRewardScreens() {
         [](int tag) -> eng::Ptr<eng::Scene> { return Scene_Lottery::scene(tag); });
     navigation().firstRecharge.fill([]() -> eng::Ptr<eng::Node> { return Layer_Reward::node(); });
     navigation().giftCode.fill([]() -> eng::Ptr<eng::Node> { return Convertible_code::node(); });
+    navigation().dailyGift.fill([]() -> eng::Ptr<eng::Node> { return DailyRewardsLayer::node(); });
 }
 
 } // namespace pq

@@ -255,6 +255,8 @@ struct Navigation : NavigationTable {
     /// The tutorial's message popup with the novice remark, and its speech-bubble sequencer; no
     /// screen opens either (the script driver does, by name).
     PanelEntry teachMessage{this, "teachMessage"}, teachDialogs{this, "teachDialogs"};
+    /// The daily login gift boxes; no screen opens them (the script driver does, by name).
+    PanelEntry dailyGift{this, "dailyGift"};
 
     // Panels and popups that the opener places itself: each gives a new node, or null.
     /// The level-up popup, without its dimming background.

@@ -96,7 +96,7 @@ void Shop_Buy::onEnter() {
     entered_ = true;
 }
 
-void Shop_Buy::InitProtocol() {
+void Shop_Buy::subscribePriceList() {
     on<TrateGetItemPriceOk>([this](TrateGetItemPriceOk& prices) {
         endLoading();
         // The account keeps the latest price list; the dialog reads its own copy of the options.
@@ -106,6 +106,10 @@ void Shop_Buy::InitProtocol() {
         showDiscountText();
         setBuyEnabled(true);
     });
+}
+
+void Shop_Buy::InitProtocol() {
+    subscribePriceList();
     auto bought = [this](TrateBuyItemsOk& reply) { onPurchaseReply(reply); };
     on<TrateBuyItemsOk>(bought);
     on<TrateBuyPromotionItemsOk>(bought);

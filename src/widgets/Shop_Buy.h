@@ -115,6 +115,10 @@ public:
 
 protected:
     Shop_Buy();
+    /// The price list (kept in the account's slot, the options, the discount note, OK enabled):
+    /// every dialog built like this one takes it the same way.
+    void subscribePriceList();
+    void setBuyEnabled(bool enabled);
 
 private:
     void InitBuyMode();
@@ -126,7 +130,6 @@ private:
     void sendPurchase();
     void onPurchaseReply(const TrateBuyItemsOk& reply);
     void onPlayerInfo(PlayerGetPlayerInfoOk& info);
-    void setBuyEnabled(bool enabled);
     BuyDialogCell* liveCell() const;
 
     std::string iconPath_;

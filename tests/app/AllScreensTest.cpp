@@ -14,9 +14,7 @@
 namespace {
 
 /// The entries whose screens are not built yet, in the table's order.
-const std::vector<std::string> kNotBuiltYet = {
-    "siphonSelect",
-};
+const std::vector<std::string> kNotBuiltYet = {};
 
 TEST(AllScreens, EveryEntryIsFilledButTheScreensNotBuiltYet) {
     pq::fillAllScreens();

@@ -7,6 +7,7 @@
 #include "net/Scrambler.h"
 #include "protocol/purchase/PaymentQuery.h"
 #include "protocol/purchase/PurchaseMessages.h"
+#include "protocol/reward/RewardMessages.h"
 
 #include <httplib.h>
 
@@ -85,6 +86,13 @@ TEST_F(LocalServerPayments, ACardPaysOnceForAKnownRoleAndAListedAmount) {
         EXPECT_EQ(answer->status, r.status) << r.target;
     }
     c->pumpFor(100);
+    // The one credit opens the recharge rewards: the chest, a draw, and the counters.
+    auto* rewards = c->askFor<RewardGetRewardListOk>(std::make_unique<RewardGetRewardList>());
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->firstCharge);
+    EXPECT_TRUE(rewards->canDrawLottery);
+    EXPECT_EQ(rewards->rechargeTimes, 1);
+    EXPECT_EQ(rewards->rechargeAccumulative, 1150);
     auto after = c->actorLogin("Payer");
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->ticket, 1250);

@@ -1,5 +1,7 @@
 #include "economy/lottery/Scene_Lottery.h"
 
+#include "economy/lottery/Lottery_Buy.h"
+
 #include "base/Format.h"
 #include "core/ClientTexts.h"
 #include "core/GameStateHooks.h"
@@ -19,11 +21,15 @@
 #include "protocol/account/AccountMessages.h"
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/lottery/LotteryMessages.h"
+#include "protocol/purchase/PurchaseMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
 #include "ui/UiState.h"
 #include "ui/WuiHelper.h"
+
+#include <iterator>
+#include <vector>
 
 using namespace eng;
 namespace lottery = pq::lottery;
@@ -41,6 +47,16 @@ constexpr const char* kChanceFrame = "gameResources/ui/lottery/information_lotte
 constexpr const char* kPoolIcon = "gameResources/ui/payment/information_tickets.png";
 constexpr const char* kDigits = "gameResources/ui/lottery/lottery_num.png";
 constexpr const char* kLotteryStem = "gameResources/ui/lottery/button_lottery";
+constexpr const char* kButtonGlow = "gameResources/ui/animation_button/button_5.png";
+constexpr const char* kButtonFace = "gameResources/ui/lottery/button_5_button_lottery_nor.png";
+constexpr const char* kAddLeft = "gameResources/ui/lottery/add_1.png";
+constexpr const char* kAddMiddle = "gameResources/ui/lottery/add_2.png";
+constexpr const char* kAddRight = "gameResources/ui/lottery/add_3.png";
+constexpr int kGlowFrames = 8;
+constexpr Size kGlowFrame{283, 128};
+constexpr float kGlowDelay = 0.2f;
+/// The hidden touch sequence's corner codes, after the panel's own id.
+constexpr int kHiddenCodes[] = {1, 2, 4, 3, 1};
 constexpr const char* kReturnStem = "gameResources/ui/common/return";
 constexpr const char* kResourceRoot = "gameResources/";
 constexpr const char* kFont = "Helvetica";
@@ -49,6 +65,8 @@ constexpr Color3B kAccumulated{50, 182, 255};
 constexpr int kButtonSound = 3, kBackgroundMusic = 2;
 constexpr int kHintSlot = 2;
 constexpr int kTicketItem = 284, kTicketShopKind = 6;
+/// The SMS offer of tickets: its offer id, also the purpose its serial comes back with.
+constexpr int kSmsTicketOffer = 3;
 constexpr int kDigitWidth = 28, kDigitHeight = 40;
 constexpr float kLabelSize = 12;
 /// The pool digits' offset by the pool's number of digits (1 to 8 or more).
@@ -122,6 +140,9 @@ void Scene_Lottery::initial() {
     }
     dynamic_ = Node::create();
     addChild(dynamic_, 2);
+    pq::navigation().hiddenSequence(
+        this, std::vector<int>(std::begin(kHiddenCodes), std::end(kHiddenCodes)),
+        [this] { cheatCallback(); }, lifeline());
 }
 
 void Scene_Lottery::InitProtocol() {
@@ -138,6 +159,13 @@ void Scene_Lottery::InitProtocol() {
     });
     on<SystemGetItemPriceAndVipOk>([](SystemGetItemPriceAndVipOk&) {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
+    });
+    on<PurchaseRequestSmsCodeSerialidOk>([](PurchaseRequestSmsCodeSerialidOk& serial) {
+        WNotifyManager::shareNotifyManager()->EndShowLoading();
+        if (serial.purpose != kSmsTicketOffer) return;
+        const AccountRoleActorLoginOk* r = role();
+        WUtil::smscode_sendSms(serial.serialId, WUtil::smscode_getPrice(kSmsTicketOffer),
+                               r ? r->playerId : 0);
     });
     onInvitations();
 }
@@ -187,6 +215,15 @@ void Scene_Lottery::initScrollMenu(const LotterySendRewardList& list) {
     const Vec2 ut = chances > 9999  ? Vec2(237, 423)
                     : chances < 100 ? Vec2(254, 406)
                                     : Vec2(247, 413);
+    // The frame: its caps at u and t, its middle stretched by the number's width.
+    const float stretch = chances > 9999 ? 8 : chances < 100 ? 6.3f : 7;
+    WuiHelper::addSprite(dynamic_.get(), Vec2(0.5f, 0.5f), centre + Vec2(ut.x, 286), kAddLeft, -1,
+                         1);
+    if (Ptr<Node> middle = WuiHelper::addSprite(dynamic_.get(), Vec2(0.5f, 0.5f),
+                                                centre + Vec2(330, 286), kAddMiddle, -1, 1))
+        middle->setScaleX(stretch);
+    WuiHelper::addSprite(dynamic_.get(), Vec2(0.5f, 0.5f), centre + Vec2(ut.y, 286), kAddRight, -1,
+                         1);
     WuiHelper::addSprite(dynamic_.get(), Vec2(0.5f, 0.5f), centre + Vec2(ut.x + 25, 283),
                          kChanceFrame, -1, 1);
     if (Ptr<MenuItemSprite> add = WuiHelper::addSingleButton(
@@ -278,6 +315,18 @@ void Scene_Lottery::initScrollMenu(const LotterySendRewardList& list) {
             this, pq::stemPicture(kLotteryStem), pq::stemPicture(kLotteryStem, "_sel"),
             pq::stemPicture(kLotteryStem, "_not"), [this](MenuItem*) { onItemClick(); },
             centre + Vec2(0, 37), 3);
+        // The button's face stands on a glow that loops for as long as the screen shows.
+        if (lottery_)
+            if (Ptr<Node> glow =
+                    pq::sheetLoop(kButtonGlow, kGlowFrames, kGlowFrame, kGlowDelay, false)) {
+                const Size size = lottery_->contentSize();
+                if (Ptr<Node> face = pq::plistSprite(kButtonFace)) {
+                    face->setPosition(glow->anchorPointInPoints());
+                    glow->addChild(face);
+                }
+                lottery_->setNormalImage(glow.get());
+                lottery_->setContentSize(size);
+            }
     }
 }
 
@@ -295,31 +344,50 @@ void Scene_Lottery::onItemClick() {
         return;
     }
     pq::TipsBoxRequest box;
-    box.message = Format(lookupClientText("E_NOENOUGH_TOBUY2"), "");
     box.icon = kChanceFrame;
-    box.layout = 2;
     box.buttonKind = 2;
+    const bool sms = WUtil::smscode_getIsCouldUseSms() != 0;
+    if (sms) {
+        box.message = WUtil::smscode_getRemark(kSmsTicketOffer, true);
+        box.layout = 4;
+    } else {
+        box.message = Format(lookupClientText("E_NOENOUGH_TOBUY2"), "");
+        box.layout = 2;
+    }
     // The box answers only when its OK button is pressed.
-    box.answer = [weak = lifeline(), this](int) {
-        if (pq::alive(weak)) openTicketPurchase();
+    box.answer = [weak = lifeline(), this, sms](int) {
+        if (!pq::alive(weak)) return;
+        if (sms)
+            replaceCallback2();
+        else
+            replaceCallback();
     };
     if (Ptr<Node> tips = pq::navigation().tipsBox(box))
         if (Scene* running = Director::instance().runningScene()) running->addChild(tips, 100);
 }
 
+void Scene_Lottery::replaceCallback() {
+    openTicketPurchase();
+}
+
+void Scene_Lottery::replaceCallback2() {
+    auto serial = std::make_unique<PurchaseRequestSmsCodeSerialid>();
+    serial->smsId = kSmsTicketOffer;
+    serial->purpose = kSmsTicketOffer;
+    serial->channelId = std::to_string(WUtil::GetChannelId());
+    serial->payChannel = std::to_string(WUtil::smscode_getPayChannel());
+    Send(std::move(serial), false, true);
+}
+
 void Scene_Lottery::openTicketPurchase() {
-    pq::BuyDialogRequest request;
-    request.buyMode = 0;
-    request.iconPath = kTicketIcon;
-    request.itemId = kTicketItem;
-    request.shopKind = kTicketShopKind;
-    // The chances come back with the list.
-    request.bought = [weak = lifeline(), this] {
-        if (pq::alive(weak)) Send(std::make_unique<LotteryGetRewardList>(), false, true);
-    };
-    Ptr<Node> dialog = pq::navigation().buyDialog(request);
+    Ptr<Lottery_Buy> dialog = Lottery_Buy::node();
+    dialog->buyMode = 0;
+    dialog->setIconPath(kTicketIcon);
+    dialog->itemId = kTicketItem;
+    dialog->shopKind = kTicketShopKind;
+    dialog->setLottery(this);
     Scene* running = Director::instance().runningScene();
-    if (!dialog || !running) return;
+    if (!running) return;
     const Size win = Director::instance().winSizeInPixels();
     dialog->setPositionInPixels(Vec2(win.width / 2 - 388, win.height / 2 - 275));
     running->addChild(dialog, 100);

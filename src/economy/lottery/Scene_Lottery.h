@@ -38,6 +38,13 @@ public:
     void onExplainClick();
     /// The ticket purchase, which writes the new chances back.
     void openTicketPurchase();
+    /// The answers of the box that offers tickets: the purchase, or the SMS offer's serial.
+    void replaceCallback();
+    void replaceCallback2();
+    /// New chances from a ticket purchase: the label and the role record.
+    void takeChances(int chances) { setChances(chances); }
+    /// The hidden touch sequence: every step delay of a spin becomes 0.
+    void cheatCallback() { fast_ = true; }
 
     int chances() const { return chances_; }
     int startStep() const { return startStep_; }

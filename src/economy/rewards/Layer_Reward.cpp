@@ -18,11 +18,23 @@
 #include "protocol/Columns.h"
 #include "protocol/purchase/PurchaseMessages.h"
 #include "protocol/reward/RewardMessages.h"
+#include "spritekit/WAnimationManager.h"
+#include "spritekit/zrQoxSprite.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 #include "ui/WuiHelper.h"
 
 using namespace eng;
+
+namespace {
+constexpr const char* kChestSparkleSet = "shopEfficients";
+constexpr const char* kChestSparkle = "starlight";
+constexpr const char* kChestBanner = "gameResources/ui/reward/recharge_reward_888.png";
+constexpr int kChestBannerFrames = 4;
+constexpr eng::Size kChestBannerFrame{329, 103};
+constexpr int kLoop = -1;
+constexpr float kFrameDelay = 0.2f;
+} // namespace
 
 namespace {
 constexpr const char* kCellBackground = "gameResources/ui/shop/Item_icon_bg.png";
@@ -207,8 +219,22 @@ void Layer_Reward::InitData() {
     if (Ptr<Node> chest =
             WuiHelper::addSprite(this, Vec2(0.5f, 0.5f), chestAt,
                                  "gameResources/ui/reward/recharge_reward_chest.png", -1, 2)) {
-        WuiHelper::addSprite(chest.get(), Vec2(0.5f, 0), Vec2(chest->contentSize().width / 2, 0),
+        const Size box = chest->contentSize();
+        WuiHelper::addSprite(chest.get(), Vec2(0.5f, 0), Vec2(box.width / 2, 0),
                              "gameResources/ui/reward/recharge_reward_recharge_title.png", -1, 1);
+        // The chest twinkles, and in Chinese its "888" banner flickers over its lid.
+        if (Ptr<zrQoxSprite> twinkle = WAnimationManagerQox::createAnime(
+                kChestSparkleSet, kChestSparkle, kLoop, kFrameDelay)) {
+            twinkle->setPosition(Vec2(box.width / 2, box.height / 2));
+            chest->addChild(twinkle, 2);
+        }
+        if (WUtil::getLanguage() == "zh-Hans")
+            if (Ptr<Node> banner = pq::sheetLoop(kChestBanner, kChestBannerFrames,
+                                                 kChestBannerFrame, kFrameDelay, false)) {
+                banner->setAnchorPoint(Vec2(0.5f, 0.5f));
+                banner->setPosition(Vec2(box.width / 2, box.height));
+                chest->addChild(banner, 3);
+            }
         if (pq::ui::language() == "pt") chest->setScale(0.6f);
     }
 

@@ -24,10 +24,15 @@
 #include "ui/UiState.h"
 #include "ui/WuiHelper.h"
 
+#include <iterator>
+#include <vector>
+
 using namespace eng;
 namespace rewards = pq::rewards;
 
 namespace {
+/// The hidden touch sequence's corner codes, after the panel's own id.
+constexpr int kHiddenCodes[] = {2, 4, 1, 3, 2};
 constexpr const char* kBackground = "gameResources/ui/growup/grow_up_bg";
 constexpr const char* kTitle = "gameResources/ui/attendance/attendance_title.png";
 constexpr const char* kPanel = "gameResources/ui/attendance/attendance_bg.png";
@@ -108,6 +113,9 @@ void Scene_DailyRewardsBg::onEnter() {
     content_ = Node::create();
     addChild(content_, 1);
     addReturnButton();
+    pq::navigation().hiddenSequence(
+        this, std::vector<int>(std::begin(kHiddenCodes), std::end(kHiddenCodes)),
+        [this] { cheatCallback(); }, lifeline());
 
     Send(std::make_unique<TaskGetSignInList>(), false, true);
     auto channel = std::make_unique<ChatChangeChannel>();

@@ -34,6 +34,8 @@ public:
     void loadData(const TaskSendSignInList& list);
     void onAttendanceClick();
     void onExplainClick();
+    /// The hidden touch sequence: the explanation, as the explain button opens it.
+    void cheatCallback() { onExplainClick(); }
     void onExitClick();
 
     eng::MenuItemSprite* signButton() const { return sign_.get(); }
