@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Label.h"
+#include "engine/LabelLengthen.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -563,11 +564,17 @@ ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), er
     const char* walk = std::getenv("PQ_TEXT_WALK");
     textWalk_ = walk && (std::string_view(walk) == "1" || std::string_view(walk) == "report");
     textWalkReports_ = walk && std::string_view(walk) == "report";
+    // The long-texts run: every label laid out as a longer text, so that the walk finds the
+    // labels that fit only because their text is short.
+    if (const char* longTexts = std::getenv("PQ_LONG_TEXTS");
+        longTexts && std::string_view(longTexts) == "1")
+        eng::setLabelLengthen(pq::longText);
 }
 
-bool ScriptDriver::checkTexts(const std::string& where) {
+bool ScriptDriver::checkTexts(const std::string& where, const eng::Image* frame) {
     eng::Scene* scene = eng::Director::instance().runningScene();
-    const std::vector<pq::TextFault> faults = pq::checkTexts(scene, pq::drawWithoutLabels(scene));
+    const std::vector<pq::TextFault> faults =
+        pq::checkTexts(scene, pq::drawWithoutLabels(scene), frame ? *frame : eng::Image());
     for (const pq::TextFault& fault : faults)
         err_ << "line " << lineNumber_ << ": " << where << ": " << fault.describe() << "\n";
     if (textWalkReports_ && !faults.empty()) {
@@ -605,7 +612,7 @@ bool ScriptDriver::shot(const std::string& file) {
         err_ << "line " << lineNumber_ << ": cannot write " << file << "\n";
         return false;
     }
-    return !textWalk_ || checkTexts(file) || textWalkReports_;
+    return !textWalk_ || checkTexts(file, &image) || textWalkReports_;
 }
 
 void ScriptDriver::tree() {
