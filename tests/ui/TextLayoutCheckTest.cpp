@@ -158,9 +158,9 @@ TEST_F(TextLayoutCheckTest, APassingEffectCoversNoTextButItsOwnTextMustFitItsPla
     firework->addChild(picture(120, 120, Vec2(280, 260)));
     screen->addChild(firework);
     auto notice = Passing::create();
-    auto plate = picture(60, 40, Vec2(300, 190));
+    auto plate = picture(160, 40, Vec2(300, 190));
     notice->addChild(plate);
-    plate->addChild(label("A notice wider than its plate", Vec2(5, 5)));
+    plate->addChild(label("A notice wider than its plate", Vec2(-55, 8)));
     screen->addChild(notice);
     EXPECT_EQ(found(), (std::vector<std::string>{
                            fault(TextFault::OutOfPanel, "A notice wider than its plate")}));

@@ -14,11 +14,14 @@
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 /// The battle id of a reserve row of the pairing: a template that only summons use.
 constexpr int32_t kReserveId = -1;
+/// The room left between two plates moved apart.
+constexpr float kPlateGap = 2;
 
 float contentScale() {
     return eng::Director::instance().contentScaleFactor();
@@ -175,7 +178,8 @@ void WBBossNotScaleLayer::spreadPlates(const std::vector<eng::Ptr<WBBossPlayerNa
         // The places a plate may take, nearest first: under its fighter, one plate lower, and
         // beside either of those. A plate never goes further, so it always names the fighter
         // it stands by; where every place is taken it keeps the one least covered.
-        const eng::Vec2 offsets[] = {{0, 0}, {0, -h}, {-w, 0}, {w, 0}, {-w, -h}, {w, -h}};
+        const float dx = w + kPlateGap, dy = h + kPlateGap;
+        const eng::Vec2 offsets[] = {{0, 0}, {0, -dy}, {-dx, 0}, {dx, 0}, {-dx, -dy}, {dx, -dy}};
         eng::Rect best = boxAt(home);
         float bestCovered = covered(best);
         for (const eng::Vec2& offset : offsets) {
@@ -183,9 +187,11 @@ void WBBossNotScaleLayer::spreadPlates(const std::vector<eng::Ptr<WBBossPlayerNa
             const eng::Rect box = boxAt(home + offset);
             if (const float c = covered(box); c < bestCovered) best = box, bestCovered = c;
         }
-        plate->setPosition(
-            eng::Vec2(best.origin.x - own.minX() * scale, best.origin.y - own.minY() * scale));
-        placed.push_back(best);
+        // On whole points, so that the plates' pictures and texts stay sharp and batch alike.
+        const eng::Vec2 at(std::round(best.origin.x - own.minX() * scale),
+                           std::round(best.origin.y - own.minY() * scale));
+        plate->setPosition(at);
+        placed.push_back(eng::Rect(at.x + own.minX() * scale, at.y + own.minY() * scale, w, h));
     }
 }
 

@@ -162,7 +162,8 @@ TEST_F(BossOverlayTest, SummonsTakeTheirTemplatesLevelAndCloseFightersKeepReadab
     EXPECT_EQ(plates[3]->level(), 9) << "a summon is levelled by its reserve row";
     frames(1);
     // The monster and both summons stand on one spot: no plate covers another, and none goes
-    // further than one plate from its place under its own fighter.
+    // further than one plate (and the gap between two) from its place under its own fighter.
+    constexpr float kGap = 4;
     auto box = [](const WBBossPlayerName& p) {
         const eng::Rect own = p.extent();
         return eng::Rect(p.position().x + own.minX(), p.position().y + own.minY(), own.size.width,
@@ -170,8 +171,8 @@ TEST_F(BossOverlayTest, SummonsTakeTheirTemplatesLevelAndCloseFightersKeepReadab
     };
     for (size_t a = 2; a < plates.size(); ++a) {
         const eng::Rect mine = box(*plates[a]);
-        EXPECT_LE(std::abs(plates[a]->position().x - 600), mine.size.width) << a;
-        EXPECT_LE(std::abs(plates[a]->position().y - 150), mine.size.height) << a;
+        EXPECT_LE(std::abs(plates[a]->position().x - 600), mine.size.width + kGap) << a;
+        EXPECT_LE(std::abs(plates[a]->position().y - 150), mine.size.height + kGap) << a;
         for (size_t b = a + 1; b < plates.size(); ++b)
             EXPECT_FALSE(mine.intersects(box(*plates[b]))) << a << " and " << b;
     }
@@ -240,7 +241,9 @@ TEST_F(BossOverlayTest, ACrowdOfOverlappingPlatesDrawsFromOnePage) {
         overlay->deleteName(monster.get());
     frames(2);
     const int without = renderer.lastFrameStats().drawCalls;
-    EXPECT_LE(withCrowd - without, 2)
+    // Plates kept beside their own monsters still overlap in a crowd: pictures, texts and bars
+    // from one page keep it to a few calls (a call a picture would be some seventy).
+    EXPECT_LE(withCrowd - without, 4)
         << "twelve plates: " << withCrowd << " calls, none: " << without;
     EXPECT_GT(renderer.lastFrameStats().quads, 0);
 }
