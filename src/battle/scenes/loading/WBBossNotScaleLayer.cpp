@@ -156,14 +156,17 @@ void WBBossNotScaleLayer::spreadPlates(const std::vector<eng::Ptr<WBBossPlayerNa
         const float scale = plate->scaleY();
         const float w = own.size.width * scale, h = own.size.height * scale;
         const eng::Vec2 home = plate->position();
-        // The box of the plate at a place, moved inside the window: a fighter at the edge of
-        // the screen keeps its whole plate in sight.
+        // The box of the plate at a place, kept inside the window's sides and top: a fighter at
+        // the edge of the screen keeps its whole plate in sight. Below the window a plate may
+        // sink out of sight with its fighter (the bottom bar covers that strip), and a plate
+        // wholly out of sight stays by its fighter, out of sight too.
+        const eng::Rect homeBox(home.x + own.minX() * scale, home.y + own.minY() * scale, w, h);
+        if (!homeBox.intersects(window)) continue;
         auto boxAt = [&](eng::Vec2 at) {
             eng::Rect box(at.x + own.minX() * scale, at.y + own.minY() * scale, w, h);
             if (box.maxX() > window.maxX()) box.origin.x = window.maxX() - w;
             if (box.minX() < window.minX()) box.origin.x = window.minX();
             if (box.maxY() > window.maxY()) box.origin.y = window.maxY() - h;
-            if (box.minY() < window.minY()) box.origin.y = window.minY();
             return box;
         };
         auto covered = [&](const eng::Rect& box) {
@@ -175,11 +178,13 @@ void WBBossNotScaleLayer::spreadPlates(const std::vector<eng::Ptr<WBBossPlayerNa
             }
             return area;
         };
-        // The places a plate may take, nearest first: under its fighter, one plate lower, and
-        // beside either of those. A plate never goes further, so it always names the fighter
-        // it stands by; where every place is taken it keeps the one least covered.
+        // The places a plate may take, nearest first: under its fighter, one plate lower (or
+        // higher), and half or a whole plate aside. A plate never goes further, so it always names
+        // the fighter it stands by; where every place is taken it keeps the one least covered.
         const float dx = w + kPlateGap, dy = h + kPlateGap;
-        const eng::Vec2 offsets[] = {{0, 0}, {0, -dy}, {-dx, 0}, {dx, 0}, {-dx, -dy}, {dx, -dy}};
+        const eng::Vec2 offsets[] = {{0, 0},        {0, -dy},     {-dx / 2, -dy}, {dx / 2, -dy},
+                                     {-dx, 0},      {dx, 0},      {-dx, -dy},     {dx, -dy},
+                                     {-dx / 2, dy}, {dx / 2, dy}, {0, dy}};
         eng::Rect best = boxAt(home);
         float bestCovered = covered(best);
         for (const eng::Vec2& offset : offsets) {

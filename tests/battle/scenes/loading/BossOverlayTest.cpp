@@ -177,16 +177,16 @@ TEST_F(BossOverlayTest, SummonsTakeTheirTemplatesLevelAndCloseFightersKeepReadab
             EXPECT_FALSE(mine.intersects(box(*plates[b]))) << a << " and " << b;
     }
     EXPECT_EQ(plates[2]->position(), eng::Vec2(600, 150)) << "the first keeps its place";
-    // Apart again, each plate is back under its own fighter; one at the window's edge keeps
-    // its whole plate inside the window.
+    // Apart again, each plate is back under its own fighter; one at the window's side keeps
+    // its whole plate inside the window, one far out of it keeps its plate by it.
     summons[0]->setPosition(300, 400);
-    summons[1]->setPosition(955, 30);
+    summons[1]->setPosition(955, 300);
+    monster()->setPosition(-400, 200);
     frames(1);
     EXPECT_EQ(plates[3]->position(), eng::Vec2(300, 350));
-    const eng::Rect edge = box(*plates[4]);
-    EXPECT_FLOAT_EQ(edge.maxX(), 960);
-    EXPECT_FLOAT_EQ(edge.minY(), 0);
-    EXPECT_LT(plates[4]->position().x, 955);
+    EXPECT_FLOAT_EQ(box(*plates[4]).maxX(), 960);
+    EXPECT_FLOAT_EQ(plates[4]->position().y, 250);
+    EXPECT_EQ(plates[2]->position(), eng::Vec2(-400, 150));
 }
 
 TEST_F(BossOverlayTest, RowsMatchByBattleIdOrByKindAndEmotesReplaceTheirOwn) {
