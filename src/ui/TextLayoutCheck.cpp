@@ -7,6 +7,7 @@
 #include "engine/NineSlice.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
+#include "ui/WuiMessageBox.h"
 #include "ui/WuiScrollLayer.h"
 #include "ui/WuiScrollMenu.h"
 
@@ -82,7 +83,8 @@ bool clips(const eng::Node* n) {
 void collect(const eng::Node* n, const eng::Node* layer, bool clipped, const eng::Node* passing,
              std::vector<Drawn>& out) {
     if (!n->isVisible()) return;
-    if (dynamic_cast<const eng::Layer*>(n)) layer = n;
+    // A message box stands over the screen that asked as a popup of its own.
+    if (dynamic_cast<const eng::Layer*>(n) || dynamic_cast<const WuiMessageBox*>(n)) layer = n;
     if (auto* effect = dynamic_cast<const PassingEffect*>(n); effect && effect->passingNow())
         passing = n;
     clipped = clipped || clips(n);
@@ -332,8 +334,10 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
             const Drawn& under = drawn[j];
             if (under.text || under.passing != label.passing || !contains(under.box, centre))
                 continue;
+            // A rule or a divider under a text (a line lower than half the text) is no box.
             const bool box = under.layer == label.layer &&
-                             under.box.size.width <= kPanelShare * label.box.size.width;
+                             under.box.size.width <= kPanelShare * label.box.size.width &&
+                             under.box.size.height * 2 >= label.box.size.height;
             if (related(under.node, label.node) || box) panel = &under;
         }
         // A passing text may be moving in or out of the window.

@@ -77,6 +77,9 @@ TEST_F(TextLayoutCheckTest, FindsTextsOutOfTheirPanelOffTheScreenOverlappingOrCo
     screen->addChild(label("Right words", Vec2(440, 405)));
     screen->addChild(label("Shadowed", Vec2(400, 300)));
     screen->addChild(label("Shadowed", Vec2(402, 298)));
+    // A divider under a text is no box for it.
+    screen->addChild(picture(120, 6, Vec2(480, 568)));
+    screen->addChild(label("Divided", Vec2(500, 560)));
     // A coin over the first digits of a price.
     screen->addChild(label("1000", Vec2(600, 300)));
     screen->addChild(picture(24, 24, Vec2(590, 300)));

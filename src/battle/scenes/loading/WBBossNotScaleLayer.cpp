@@ -158,10 +158,11 @@ void WBBossNotScaleLayer::spreadPlates(const std::vector<eng::Ptr<WBBossPlayerNa
         const eng::Vec2 home = plate->position();
         // The box of the plate at a place, kept inside the window's sides and top: a fighter at
         // the edge of the screen keeps its whole plate in sight. Below the window a plate may
-        // sink out of sight with its fighter (the bottom bar covers that strip), and a plate
-        // wholly out of sight stays by its fighter, out of sight too.
-        const eng::Rect homeBox(home.x + own.minX() * scale, home.y + own.minY() * scale, w, h);
-        if (!homeBox.intersects(window)) continue;
+        // sink out of sight with its fighter (the bottom bar covers that strip), and a fighter
+        // out of the window keeps its plate by it: plates of a crowd off screen do not pile up
+        // along the window's edge.
+        const WChara* chara = plate->chara();
+        if (!chara || !window.contains(chara->position())) continue;
         auto boxAt = [&](eng::Vec2 at) {
             eng::Rect box(at.x + own.minX() * scale, at.y + own.minY() * scale, w, h);
             if (box.maxX() > window.maxX()) box.origin.x = window.maxX() - w;
