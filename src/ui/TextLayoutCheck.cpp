@@ -107,6 +107,15 @@ void collect(const eng::Node* n, const eng::Node* layer, bool clipped, const eng
         collect(children[i].get(), layer, clipped, passing, out);
 }
 
+/// One character of UTF-8.
+bool oneCharacter(const std::string& text) {
+    if (text.empty()) return false;
+    size_t characters = 0;
+    for (unsigned char c : text)
+        characters += (c & 0xC0) != 0x80;
+    return characters == 1;
+}
+
 bool inside(eng::Rect inner, eng::Rect outer, float slack) {
     return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
            inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
@@ -389,6 +398,10 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
         for (size_t b = a + 1; b < shown.size(); ++b) {
             const Drawn &x = drawn[shown[a]], &y = drawn[shown[b]];
             if (x.string == y.string || x.passing != y.passing || related(x.node, y.node)) continue;
+            // Letters of one word set one by one (a jumping title) share their parent.
+            if (x.node->parent() == y.node->parent() && oneCharacter(x.string) &&
+                oneCharacter(y.string))
+                continue;
             if (overlaps(x.box, y.box, kTextSlack))
                 faults.push_back({TextFault::Overlap, x.string,
                                   "\"" + y.string + "\" " + boxText(y.box), x.box, pathOf(x.node)});

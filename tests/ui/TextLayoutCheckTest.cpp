@@ -75,6 +75,11 @@ TEST_F(TextLayoutCheckTest, FindsTextsOutOfTheirPanelOffTheScreenOverlappingOrCo
     // Two texts across each other; a shadow of the same text is no overlap.
     screen->addChild(label("Left words", Vec2(400, 400)));
     screen->addChild(label("Right words", Vec2(440, 405)));
+    // The letters of one word set one by one stand close, as one text.
+    auto word = Node::create();
+    screen->addChild(word);
+    word->addChild(label("L", Vec2(600, 450)));
+    word->addChild(label("o", Vec2(606, 452)));
     screen->addChild(label("Shadowed", Vec2(400, 300)));
     screen->addChild(label("Shadowed", Vec2(402, 298)));
     // A divider under a text is no box for it.
