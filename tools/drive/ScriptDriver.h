@@ -26,6 +26,7 @@
 ///   text-walk on|off     from now on every shot checks the texts as check-texts does (on from
 ///                        the start when the environment sets PQ_TEXT_WALK=1; with
 ///                        PQ_TEXT_WALK=report the faults are written and the run goes on;
+///                        PQ_TEXT_WALK=fail writes them too and fails the run at its end;
 ///                        with PQ_LONG_TEXTS=1 every label is laid out as a longer text,
 ///                        while commands still find it by the text it holds)
 ///   stats                one JSON line of counters
@@ -215,6 +216,10 @@ private:
     /// The walk only reports its faults (PQ_TEXT_WALK=report), for a survey of every screen.
     bool textWalkReports_ = false;
     bool textWalkListed_ = false;
+    /// The walk lists its faults and the run goes on, but fails at its end when there was one
+    /// (PQ_TEXT_WALK=fail), so that one run names every label at fault.
+    bool textWalkFails_ = false;
+    size_t textWalkFaults_ = 0;
     /// Leaves a shot and the texts on screen of the line that failed.
     void recordFailure();
     void tree();
