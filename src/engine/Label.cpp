@@ -1,11 +1,22 @@
 #include "engine/Label.h"
 
+#include "engine/LabelLengthen.h"
 #include "engine/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
+
+namespace {
+
+LengthenText lengthenTexts = nullptr;
+
+} // namespace
+
+void setLabelLengthen(LengthenText lengthen) {
+    lengthenTexts = lengthen;
+}
 
 Ptr<Label> Label::create(std::string_view text, std::string_view font, float size) {
     return create(text, font, size, Size(), TextAlign::Left, VerticalAlign::Top);
@@ -26,7 +37,7 @@ Ptr<Label> Label::create(std::string_view text, std::string_view font, float siz
 
 void Label::render() {
     layout_ = {};
-    Image image = renderText(text_, style_, &layout_);
+    Image image = renderText(lengthenTexts ? lengthenTexts(text_) : text_, style_, &layout_);
     if (image.empty()) {
         slot_.reset();
         setTexture(nullptr);

@@ -46,6 +46,15 @@ void ProgressTimer::emitPolygon(Renderer& renderer, const std::vector<Vec2>& fan
         Vec2 w = drawTransform_.apply(p);
         return Vertex{w.x, w.y, c.r, c.g, c.b, c.a, u, v};
     };
+    // A bar's rectangle is one quad, drawn as sprites are, so that it batches with the
+    // pictures around it: a crowd of name plates with their bars stays a few draw calls.
+    if (fan.size() == 4 && fan[0].y == fan[1].y && fan[1].x == fan[2].x && fan[2].y == fan[3].y &&
+        fan[3].x == fan[0].x) {
+        const Vertex quad[4] = {vertexAt(fan[0]), vertexAt(fan[1]), vertexAt(fan[3]),
+                                vertexAt(fan[2])};
+        renderer.drawQuad(texture, quad, sprite_->blendFunc());
+        return;
+    }
     vertices_.clear();
     for (size_t i = 1; i + 1 < fan.size(); ++i) {
         vertices_.push_back(vertexAt(fan[0]));

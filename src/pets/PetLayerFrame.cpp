@@ -39,6 +39,8 @@ constexpr const char* kVertical = "gameResources/ui/pet/pet_vertical.png";
 constexpr const char* kLevelSign = "gameResources/ui/pet/pet_lv.png";
 const Color3B kTitleColour{77, 42, 10};
 constexpr int kNameLimit = 8;
+// The right panel's background and its dividers, under the panel's content.
+constexpr int kDividerOrder = 2;
 
 struct BarLook {
     const char* frame;
@@ -173,16 +175,18 @@ void PetLayerFrame::InitPetRightLayer() {
         addChild(back, 2);
     }
     addChild(right_, 3);
+    // The dividers lie on the panel's background, under what the panel shows: the bars,
+    // figures and buttons that cross them stay whole.
     switch (IsInheritance()) {
     case Inheritance:
-        pets::place(this, kTransverse, Vec2(0, 1), Vec2(530, 430), 3);
-        pets::place(this, kTransverse, Vec2(0, 1), Vec2(530, 150), 3);
+        pets::place(this, kTransverse, Vec2(0, 1), Vec2(530, 430), kDividerOrder);
+        pets::place(this, kTransverse, Vec2(0, 1), Vec2(530, 150), kDividerOrder);
         break;
     case Training:
-        if (Node* line = pets::place(this, kVertical, Vec2(0, 1), Vec2(640, 530), 3))
+        if (Node* line = pets::place(this, kVertical, Vec2(0, 1), Vec2(640, 530), kDividerOrder))
             line->setScaleY(1.4f);
         break;
-    default: pets::place(this, kVertical, Vec2(0, 1), Vec2(640, 530), 3); break;
+    default: pets::place(this, kVertical, Vec2(0, 1), Vec2(640, 530), kDividerOrder); break;
     }
 }
 

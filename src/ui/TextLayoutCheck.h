@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -23,8 +24,10 @@ struct TextFault {
     std::string text, other;
     /// The text's box on the screen (y up).
     eng::Rect box;
+    /// Where the label stands: the kinds of the nodes from the scene down to it.
+    std::string path;
     double contrast = 0;
-    /// One line: what is wrong, with the texts and boxes.
+    /// One line: what is wrong, with the texts, boxes and the label's path.
     std::string describe() const;
 };
 
@@ -36,17 +39,34 @@ public:
     virtual ~MovingWorld() = default;
 };
 
+/// What crosses the screen for a moment, as fireworks, a sparkle or a fading notice do: a text
+/// it passes over is not laid out wrong, and is readable again a moment later, so the check
+/// judges its pictures and texts only against each other (a notice's text still has to fit its
+/// plate), never against the screen's. A text that stays under a picture is still found.
+class PassingEffect {
+public:
+    virtual ~PassingEffect() = default;
+    /// Whether it is passing now (a panel that slides in and out passes only while it moves).
+    virtual bool passingNow() const { return true; }
+};
+
 /// The least contrast ratio of a text's colour against what lies behind it (1 to 21).
 inline constexpr double kContrastFloor = 3.0;
 /// How far a text may reach past its panel or into another, in points (antialiased edges).
 inline constexpr float kTextSlack = 3;
 
 /// `backdrop`: the frame as drawn without its labels (`drawWithoutLabels`); when empty, the
-/// contrast is not checked.
-std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& backdrop = {});
+/// contrast is not checked. `frame`: the frame as drawn, from which a strip of digit pictures'
+/// own rim is read (without it a strip is judged against the backdrop alone).
+std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& backdrop = {},
+                                  const eng::Image& frame = {});
 /// Draws the scene with its labels hidden and reads the pixels back (needs a GL context; empty
 /// without one). The scene is as it was afterwards.
 eng::Image drawWithoutLabels(eng::Node* scene);
+/// A text made longer as a translation might make it, for the walk's long-texts run: each line
+/// grows by half its length (at least a few letters) with its own words again, a CJK line with
+/// its own characters. A text without letters (a number, a price, a count) stays as it is.
+std::string longText(std::string_view text);
 /// The contrast ratio of two colours by their relative luminance.
 double contrastRatio(eng::Color3B a, eng::Color3B b);
 

@@ -9,6 +9,8 @@ using namespace eng;
 namespace {
 constexpr const char* kPlate = "gameResources/ui/common/notify_bg.png";
 constexpr const char* kFont = "Helvetica";
+// How far the text keeps from the plate's sides (and, halved, from its top and bottom).
+constexpr float kPlateMargin = 16;
 } // namespace
 
 float WFadeOutNotify::fontSizeFor(std::string_view language, float contentScale) {
@@ -22,6 +24,15 @@ Ptr<WFadeOutNotify> WFadeOutNotify::LabelWithString(Vec2 point, const std::strin
     auto label = Ptr<WFadeOutNotify>::adopt(new WFadeOutNotify());
     label->style_.font = kFont;
     label->style_.size = fontSizeFor(pq::ui::language(), pq::ui::contentScale());
+    Ptr<Node> plate = pq::plistSprite(kPlate);
+    // The text keeps inside its plate: a long one wraps, then shrinks, then is cut.
+    if (plate && plate->contentSize().width > 2 * kPlateMargin &&
+        plate->contentSize().height > kPlateMargin) {
+        label->style_.dimensions = Size(plate->contentSize().width - 2 * kPlateMargin,
+                                        plate->contentSize().height - kPlateMargin);
+        label->style_.align = TextAlign::Center;
+        label->style_.verticalAlign = VerticalAlign::Center;
+    }
     if (text.size() <= kMaxTextBytes) label->text_ = text;
     label->render();
     label->record_ = record;
@@ -29,7 +40,7 @@ Ptr<WFadeOutNotify> WFadeOutNotify::LabelWithString(Vec2 point, const std::strin
     label->user_ = user;
     label->setPosition(point);
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
-    if (auto plate = pq::plistSprite(kPlate)) {
+    if (plate) {
         plate->setPosition(label->anchorPointInPoints());
         label->addChild(plate, -1);
     }

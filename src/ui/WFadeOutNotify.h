@@ -5,8 +5,11 @@
 #include "core/WNotifyManager.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
+#include "ui/TextLayoutCheck.h"
 
-class WFadeOutNotify : public eng::Label {
+/// A notice passes over the screen for a moment: the text check judges its text against its
+/// own plate only.
+class WFadeOutNotify : public eng::Label, public pq::PassingEffect {
 public:
     using DoneCallback = void (*)(void* user);
     /// Longer texts are not shown at all (an empty plate).

@@ -225,7 +225,10 @@ void PlayerAnime::showWeaponGroup(const zrQoxEquipMap& parts, const PlayerAnimeP
         auto level = eng::LabelAtlas::create(":" + std::to_string(property.strengthenLevel),
                                              kLevelDigits, kDigitWidth, kDigitHeight, U'0');
         if (level) {
-            level->setPosition(kLevelAt);
+            // Inside the weapon picture: a level of two digits or a narrow picture moves it left
+            // so that its last digit stays on the weapon.
+            const float room = picture->contentSize().width - level->contentSize().width;
+            level->setPosition(std::max(0.0f, std::min(kLevelAt.x, room)), kLevelAt.y);
             picture->addChild(level);
         }
     }

@@ -13,10 +13,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 #include <utility>
@@ -158,6 +160,33 @@ TEST_F(DriveTest, QuickTapsStillActAndTheTextCheckFailsOnAFaultyScreen) {
     EXPECT_NE(err.str().find("\"Done\" ("), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("overlaps \"Dome\""), std::string::npos) << err.str();
     EXPECT_NE(script("quick-taps maybe\n"), 0);
+}
+
+TEST_F(DriveTest, AFailingTextWalkRunsOnAndFailsTheJourneyNamingEveryLabelAtFault) {
+    // PQ_TEXT_WALK=fail: the shots over a planted overlap are taken and listed, the script runs
+    // to its end, and then it fails with each label's text, rectangle and place.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pq-drive-walk-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ::setenv("PQ_TEXT_WALK", "fail", 1);
+    driver = std::make_unique<pq::ScriptDriver>(out, err);
+    ::unsetenv("PQ_TEXT_WALK");
+    driver->setWaitRealMs(0);
+    driver->setShotFolder(folder);
+    EXPECT_EQ(script("frames 2\nwait-scene 3\ntap-text Start\nwait-scene 7\nshot clean.png\n"), 0)
+        << err.str();
+    auto over = eng::Label::create("Dome", "Helvetica", 30);
+    over->setPosition(490, 325);
+    eng::Director::instance().runningScene()->addChild(over);
+    EXPECT_NE(script("shot first.png\nframes 2\nshot second.png\n"), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "second.png")) << "the run went on";
+    for (const char* part : {"first.png: \"Done\" (", "overlaps \"Dome\" (",
+                             "[Scene > Label \"Done\"]", "second.png: \"Done\"", "text walk: "})
+        EXPECT_NE(err.str().find(part), std::string::npos) << part << "\n" << err.str();
+    std::ifstream list(folder / "text-walk.txt");
+    const std::string listed((std::istreambuf_iterator<char>(list)), {});
+    EXPECT_NE(listed.find("second.png: \"Done\""), std::string::npos) << listed;
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DriveTest, FailsOnTimeoutsUnknownCommandsMissingTextAndMissingResources) {

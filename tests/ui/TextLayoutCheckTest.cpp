@@ -75,8 +75,16 @@ TEST_F(TextLayoutCheckTest, FindsTextsOutOfTheirPanelOffTheScreenOverlappingOrCo
     // Two texts across each other; a shadow of the same text is no overlap.
     screen->addChild(label("Left words", Vec2(400, 400)));
     screen->addChild(label("Right words", Vec2(440, 405)));
+    // The letters of one word set one by one stand close, as one text.
+    auto word = Node::create();
+    screen->addChild(word);
+    word->addChild(label("L", Vec2(600, 450)));
+    word->addChild(label("o", Vec2(606, 452)));
     screen->addChild(label("Shadowed", Vec2(400, 300)));
     screen->addChild(label("Shadowed", Vec2(402, 298)));
+    // A divider under a text is no box for it.
+    screen->addChild(picture(120, 6, Vec2(480, 568)));
+    screen->addChild(label("Divided", Vec2(500, 560)));
     // A coin over the first digits of a price.
     screen->addChild(label("1000", Vec2(600, 300)));
     screen->addChild(picture(24, 24, Vec2(590, 300)));
@@ -141,6 +149,89 @@ TEST_F(TextLayoutCheckTest, FindsTextsTooFaintForWhatLiesBehindThem) {
     std::sort(faint.begin(), faint.end());
     EXPECT_EQ(found(backdrop), faint);
     EXPECT_NEAR(pq::contrastRatio(Color3B{255, 255, 255}, Color3B{0, 0, 0}), 21, 0.01);
+}
+
+/// A passing effect: what it holds is judged only against itself.
+class Passing : public Node, public pq::PassingEffect {
+public:
+    static Ptr<Passing> create() { return Ptr<Passing>::adopt(new Passing()); }
+};
+
+TEST_F(TextLayoutCheckTest, APassingEffectCoversNoTextButItsOwnTextMustFitItsPlate) {
+    screen->addChild(label("Price 1000", Vec2(300, 300)));
+    screen->addChild(label("Gold pack", Vec2(300, 200)));
+    // A firework bursting over the price, and a notice over the name whose text is wider than
+    // its plate.
+    auto firework = Passing::create();
+    firework->addChild(picture(120, 120, Vec2(280, 260)));
+    screen->addChild(firework);
+    auto notice = Passing::create();
+    auto plate = picture(160, 40, Vec2(300, 190));
+    notice->addChild(plate);
+    plate->addChild(label("A notice wider than its plate", Vec2(-55, 8)));
+    screen->addChild(notice);
+    EXPECT_EQ(found(), (std::vector<std::string>{
+                           fault(TextFault::OutOfPanel, "A notice wider than its plate")}));
+    // A picture standing over part of the price for good covers it.
+    screen->addChild(picture(60, 60, Vec2(280, 280)));
+    EXPECT_EQ(found(), (std::vector<std::string>{
+                           fault(TextFault::OutOfPanel, "A notice wider than its plate"),
+                           fault(TextFault::Covered, "Price 1000")}));
+}
+
+TEST_F(TextLayoutCheckTest, AFaultNamesTheLabelsPlaceOnTheScreen) {
+    screen->addChild(label("Left words", Vec2(400, 400)));
+    screen->addChild(label("Right words", Vec2(440, 405)));
+    const std::vector<TextFault> faults = pq::checkTexts(scene);
+    ASSERT_EQ(faults.size(), 1u);
+    const std::string line = faults[0].describe();
+    for (const char* part : {"\"Left words\" (400,400,", "overlaps \"Right words\" (440,405,",
+                             "[Scene > Layer > Label \"Left words\"]"})
+        EXPECT_NE(line.find(part), std::string::npos) << line;
+}
+
+TEST_F(TextLayoutCheckTest, LongTextsGrowByHalfInTheirOwnWordsOrCharacters) {
+    struct Case {
+        const char* text;
+        const char* longer;
+    } cases[] = {
+        {"Buy", "Buy Buy"},
+        {"Gold pack", "Gold pack Gold"},
+        {"Tutorial complete", "Tutorial complete Tutorial"},
+        {"练习", "练习练"},
+        {"购买金币", "购买金币购买"},
+        {"Two\nlines", "Two Two\nlines lines"},
+        {"15500", "15500"},
+        {"5/100 +10%", "5/100 +10%"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pq::longText(c.text), c.longer) << c.text;
+}
+
+TEST_F(TextLayoutCheckTest, ATintedStripOfDigitPicturesReadsByItsOwnRim) {
+    // Red digits over a light backdrop: too faint by their tint alone.
+    Image backdrop(960, 640);
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 960; ++x) {
+            uint8_t* p = backdrop.pixel(x, y);
+            p[0] = 189, p[1] = 180, p[2] = 163, p[3] = 255;
+        }
+    auto strip = LabelAtlas::create("10", Texture::create(Image(220, 30)), 20, 30, U'0');
+    ASSERT_TRUE(strip);
+    strip->setPosition(Vec2(400, 300));
+    strip->setColor(Color3B{255, 0, 0});
+    screen->addChild(strip);
+    EXPECT_EQ(found(backdrop), (std::vector<std::string>{fault(TextFault::LowContrast, "10")}));
+    // As drawn, each glyph is red inside a dark rim: that reads.
+    Image frame = backdrop;
+    for (int y = 640 - 330; y < 640 - 300; ++y)
+        for (int x = 400; x < 440; ++x) {
+            const bool rim = y < 640 - 325 || y >= 640 - 305 || x < 405 || x >= 435;
+            uint8_t* p = frame.pixel(x, y);
+            p[0] = rim ? 40 : 255, p[1] = 0, p[2] = 0;
+        }
+    EXPECT_TRUE(pq::checkTexts(scene, backdrop, frame).empty());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/Label.h"
+#include "engine/LabelLengthen.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -561,15 +562,24 @@ bool ScriptDriver::waitGone(const std::string& name) {
 
 ScriptDriver::ScriptDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
     const char* walk = std::getenv("PQ_TEXT_WALK");
-    textWalk_ = walk && (std::string_view(walk) == "1" || std::string_view(walk) == "report");
-    textWalkReports_ = walk && std::string_view(walk) == "report";
+    const std::string_view mode = walk ? walk : "";
+    textWalk_ = mode == "1" || mode == "report" || mode == "fail";
+    textWalkReports_ = mode == "report" || mode == "fail";
+    textWalkFails_ = mode == "fail";
+    // The long-texts run: every label laid out as a longer text, so that the walk finds the
+    // labels that fit only because their text is short.
+    if (const char* longTexts = std::getenv("PQ_LONG_TEXTS");
+        longTexts && std::string_view(longTexts) == "1")
+        eng::setLabelLengthen(pq::longText);
 }
 
-bool ScriptDriver::checkTexts(const std::string& where) {
+bool ScriptDriver::checkTexts(const std::string& where, const eng::Image* frame) {
     eng::Scene* scene = eng::Director::instance().runningScene();
-    const std::vector<pq::TextFault> faults = pq::checkTexts(scene, pq::drawWithoutLabels(scene));
+    const std::vector<pq::TextFault> faults =
+        pq::checkTexts(scene, pq::drawWithoutLabels(scene), frame ? *frame : eng::Image());
     for (const pq::TextFault& fault : faults)
         err_ << "line " << lineNumber_ << ": " << where << ": " << fault.describe() << "\n";
+    textWalkFaults_ += faults.size();
     if (textWalkReports_ && !faults.empty()) {
         // The survey's list, beside the shots.
         const std::filesystem::path list = shotFolder_ / kTextWalkList;
@@ -605,7 +615,7 @@ bool ScriptDriver::shot(const std::string& file) {
         err_ << "line " << lineNumber_ << ": cannot write " << file << "\n";
         return false;
     }
-    return !textWalk_ || checkTexts(file) || textWalkReports_;
+    return !textWalk_ || checkTexts(file, &image) || textWalkReports_;
 }
 
 void ScriptDriver::tree() {
@@ -1521,6 +1531,12 @@ int ScriptDriver::runScript(std::istream& script) {
             return 1;
         }
         if (eng::Director::instance().ended()) break;
+    }
+    if (textWalkFails_ && textWalkFaults_ > 0) {
+        err_ << "text walk: " << textWalkFaults_
+             << " labels at fault on the shots, each on a line above (also in " << kTextWalkList
+             << " beside the shots)\n";
+        return 1;
     }
     if (!missing_.empty()) {
         err_ << "missing resources:";

@@ -25,7 +25,10 @@
 ///                        too little contrast with what lies behind it (each fault a line)
 ///   text-walk on|off     from now on every shot checks the texts as check-texts does (on from
 ///                        the start when the environment sets PQ_TEXT_WALK=1; with
-///                        PQ_TEXT_WALK=report the faults are written and the run goes on)
+///                        PQ_TEXT_WALK=report the faults are written and the run goes on;
+///                        PQ_TEXT_WALK=fail writes them too and fails the run at its end;
+///                        with PQ_LONG_TEXTS=1 every label is laid out as a longer text,
+///                        while commands still find it by the text it holds)
 ///   stats                one JSON line of counters
 ///   setting KEY VALUE    a stored setting: true and false are booleans, anything else text
 ///   relaunch             end the application and launch it again on the same data folder, as
@@ -111,6 +114,10 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace eng {
+class Image;
+}
 
 namespace pq {
 
@@ -205,12 +212,17 @@ private:
     bool waitUntil(const std::function<bool()>& done);
     bool shot(const std::string& file);
     /// The text check of the screen as it stands; false with the faults on the error stream.
-    bool checkTexts(const std::string& where);
+    /// `frame`: the frame as shot, when there is one.
+    bool checkTexts(const std::string& where, const eng::Image* frame = nullptr);
     bool textWalk_ = false;
     bool quickTaps_ = false;
     /// The walk only reports its faults (PQ_TEXT_WALK=report), for a survey of every screen.
     bool textWalkReports_ = false;
     bool textWalkListed_ = false;
+    /// The walk lists its faults and the run goes on, but fails at its end when there was one
+    /// (PQ_TEXT_WALK=fail), so that one run names every label at fault.
+    bool textWalkFails_ = false;
+    size_t textWalkFaults_ = 0;
     /// Leaves a shot and the texts on screen of the line that failed.
     void recordFailure();
     void tree();

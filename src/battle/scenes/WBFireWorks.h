@@ -3,10 +3,13 @@
 /// while it is on stage, and the single firework, which removes itself when its animation is
 /// over. The result screens, the level-up popup, the rebirth and the wedding screens show them.
 #include "engine/Node.h"
+#include "ui/TextLayoutCheck.h"
 
 class zrQoxSprite;
 
-class WBFireWork : public eng::Node {
+/// A firework bursts over whatever stands there and is gone within a second: a passing effect,
+/// which the text check does not take for a picture covering a text.
+class WBFireWork : public eng::Node, public pq::PassingEffect {
 public:
     static constexpr const char* kSet = "shopEfficients";
     static constexpr const char* kAnimation = "fireworks";
@@ -24,7 +27,7 @@ private:
     eng::Ptr<zrQoxSprite> sprite_;
 };
 
-class WBFireWorks : public eng::Node {
+class WBFireWorks : public eng::Node, public pq::PassingEffect {
 public:
     static constexpr float kInterval = 0.8f;
 

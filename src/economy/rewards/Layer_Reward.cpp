@@ -164,6 +164,13 @@ void RewareIcon::setItemCount(int count) {
     // The atlas glyph after "9" stands for ":".
     count_->setString(":" + itoa(count));
     count_->setVisible(true);
+    // The count stands on the picture, its right end fixed: a long one shrinks to the room
+    // from there to the picture's left edge.
+    const float pictureWidth =
+        picture_ ? picture_->contentSize().width * picture_->scaleX() : contentSize().width;
+    const float room = count_->position().x - (contentSize().width - pictureWidth) / 2;
+    const float width = count_->contentSize().width;
+    count_->setScale(width > room && room > 0 ? room / width : 1);
 }
 
 void RewareIcon::selected() {

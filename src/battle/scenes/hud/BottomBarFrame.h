@@ -6,6 +6,7 @@
 /// press sends.
 #include "battle/sim/WBItem.h"
 #include "engine/Node.h"
+#include "ui/TextLayoutCheck.h"
 
 #include <array>
 
@@ -17,7 +18,9 @@ class ProgressTimer;
 class Touch;
 } // namespace eng
 
-class BottomBarFrame : public eng::Node {
+/// While it slides in or out, or stands closed below the screen, the bar is passing: the text
+/// check does not take its numbers, half out of the window for a moment, for a layout fault.
+class BottomBarFrame : public eng::Node, public pq::PassingEffect {
 public:
     static constexpr int kSlots = 4;
     /// A full slide between open and closed.
@@ -39,6 +42,7 @@ public:
     bool ProcessTouch(eng::Touch* touch);
     /// Whether a slide is running.
     bool isSliding() const;
+    bool passingNow() const override { return closed_ || isSliding(); }
 
     const WBItem& skill(int i) const { return skills_[size_t(i)]; }
     const WBItem& prop(int i) const { return props_[size_t(i)]; }

@@ -14,11 +14,14 @@
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 /// The battle id of a reserve row of the pairing: a template that only summons use.
 constexpr int32_t kReserveId = -1;
+/// The room left between two plates moved apart.
+constexpr float kPlateGap = 2;
 
 float contentScale() {
     return eng::Director::instance().contentScaleFactor();
@@ -125,7 +128,7 @@ void WBBossNotScaleLayer::update(float dt) {
         overlay::placePlate(*plate, chara, gone, chara && chara->isHide != 0,
                             chara && ownCamp(*chara), keep);
     }
-    spreadPlates(m_names);
+    spreadPlates(m_names, window());
     overlay::placeRows(m_itemRows, keep);
     overlay::placeFaces(*this, m_faces);
     const WChara* current = m_current ? m_current() : nullptr;
@@ -136,26 +139,65 @@ void WBBossNotScaleLayer::update(float dt) {
 
 // Plates, rows, badges ---------------------------------------------------------------------------
 
-void WBBossNotScaleLayer::spreadPlates(const std::vector<eng::Ptr<WBBossPlayerName>>& plates) {
-    constexpr int kMoves = 4;
+eng::Rect WBBossNotScaleLayer::window() const {
+    const eng::Size win = eng::Director::instance().winSize();
+    const eng::Vec2 bottomLeft = convertToNodeSpace(eng::Vec2(0, 0));
+    const eng::Vec2 topRight = convertToNodeSpace(eng::Vec2(win.width, win.height));
+    return eng::Rect(bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x,
+                     topRight.y - bottomLeft.y);
+}
+
+void WBBossNotScaleLayer::spreadPlates(const std::vector<eng::Ptr<WBBossPlayerName>>& plates,
+                                       eng::Rect window) {
     std::vector<eng::Rect> placed;
     for (const auto& plate : plates) {
         if (!plate->isVisible()) continue;
         const eng::Rect own = plate->extent();
         const float scale = plate->scaleY();
-        auto box = [&] {
-            const eng::Vec2 at = plate->position();
-            return eng::Rect(at.x + own.minX() * scale, at.y + own.minY() * scale,
-                             own.size.width * scale, own.size.height * scale);
+        const float w = own.size.width * scale, h = own.size.height * scale;
+        const eng::Vec2 home = plate->position();
+        // The box of the plate at a place, kept inside the window's sides and top: a fighter at
+        // the edge of the screen keeps its whole plate in sight. Below the window a plate may
+        // sink out of sight with its fighter (the bottom bar covers that strip), and a fighter
+        // out of the window keeps its plate by it: plates of a crowd off screen do not pile up
+        // along the window's edge.
+        const WChara* chara = plate->chara();
+        if (!chara || !window.contains(chara->position())) continue;
+        auto boxAt = [&](eng::Vec2 at) {
+            eng::Rect box(at.x + own.minX() * scale, at.y + own.minY() * scale, w, h);
+            if (box.maxX() > window.maxX()) box.origin.x = window.maxX() - w;
+            if (box.minX() < window.minX()) box.origin.x = window.minX();
+            if (box.maxY() > window.maxY()) box.origin.y = window.maxY() - h;
+            return box;
         };
-        for (int move = 0; move < kMoves; ++move) {
-            const eng::Rect mine = box();
-            const auto met = std::find_if(placed.begin(), placed.end(),
-                                          [&](const eng::Rect& r) { return r.intersects(mine); });
-            if (met == placed.end()) break;
-            plate->setPosition(eng::Vec2(plate->position().x, met->minY() - mine.size.height));
+        auto covered = [&](const eng::Rect& box) {
+            float area = 0;
+            for (const eng::Rect& r : placed) {
+                const float x = std::min(box.maxX(), r.maxX()) - std::max(box.minX(), r.minX());
+                const float y = std::min(box.maxY(), r.maxY()) - std::max(box.minY(), r.minY());
+                if (x > 0 && y > 0) area += x * y;
+            }
+            return area;
+        };
+        // The places a plate may take, nearest first: under its fighter, one plate lower (or
+        // higher), and half or a whole plate aside. A plate never goes further, so it always names
+        // the fighter it stands by; where every place is taken it keeps the one least covered.
+        const float dx = w + kPlateGap, dy = h + kPlateGap;
+        const eng::Vec2 offsets[] = {{0, 0},        {0, -dy},     {-dx / 2, -dy}, {dx / 2, -dy},
+                                     {-dx, 0},      {dx, 0},      {-dx, -dy},     {dx, -dy},
+                                     {-dx / 2, dy}, {dx / 2, dy}, {0, dy}};
+        eng::Rect best = boxAt(home);
+        float bestCovered = covered(best);
+        for (const eng::Vec2& offset : offsets) {
+            if (bestCovered == 0) break;
+            const eng::Rect box = boxAt(home + offset);
+            if (const float c = covered(box); c < bestCovered) best = box, bestCovered = c;
         }
-        placed.push_back(box());
+        // On whole points, so that the plates' pictures and texts stay sharp and batch alike.
+        const eng::Vec2 at(std::round(best.origin.x - own.minX() * scale),
+                           std::round(best.origin.y - own.minY() * scale));
+        plate->setPosition(at);
+        placed.push_back(eng::Rect(at.x + own.minX() * scale, at.y + own.minY() * scale, w, h));
     }
 }
 

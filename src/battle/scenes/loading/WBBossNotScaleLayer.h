@@ -47,9 +47,12 @@ public:
     void pushName(WChara* chara);
     /// Removes the plate of exactly that character.
     void deleteName(WChara* chara);
-    /// Moves down the shown plates that would cover an earlier one, each under the one it
-    /// met, so that fighters standing close keep readable names.
-    static void spreadPlates(const std::vector<eng::Ptr<WBBossPlayerName>>& plates);
+    /// Keeps the shown plates inside the window (in the overlay's coordinates) and moves a
+    /// plate that would cover an earlier one to a free place beside its own fighter: one plate
+    /// lower or one plate aside, never further, so that fighters standing close keep readable
+    /// names that still stand by them.
+    static void spreadPlates(const std::vector<eng::Ptr<WBBossPlayerName>>& plates,
+                             eng::Rect window);
     /// An emote leaving the overlay, whoever removes it, leaves the emote list too.
     void removeChild(eng::Node* child, bool cleanup = true) override;
 
@@ -65,6 +68,8 @@ protected:
 
 private:
     bool init();
+    /// The window's rectangle in the overlay's coordinates.
+    eng::Rect window() const;
     void addPlate(WChara* chara);
     WBItemIcon* rowOf(const WChara* chara, bool kindToo) const;
 

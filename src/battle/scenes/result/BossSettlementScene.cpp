@@ -205,7 +205,7 @@ void BossSettlementLayer::build(const BOSSMAPBATTLE_GameOver* message) {
     for (int i = 0; i < rows; ++i) {
         eng::Ptr<BossListSettle> row = BossListSettle::node();
         row->init(i, *message);
-        addChild(row);
+        addChild(row, pq::result::kRowOrder);
         if (isLeftCamp(row->battleId())) group_.push_back(row);
     }
     const int winningCamp = message->lost;

@@ -73,4 +73,8 @@ struct RowBar {
 };
 RowBar addRowBar(eng::Node* row, int counter, int requirement);
 
+/// The rows stand in front of the fighters' figures: a figure's frame reaches up to its row's
+/// experience bar, and the row's figures stay readable over it.
+inline constexpr int kRowOrder = 1;
+
 } // namespace pq::result

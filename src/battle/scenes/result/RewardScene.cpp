@@ -58,6 +58,8 @@ constexpr int kGuideStage = 20, kGuideStageVariant = 14;
 // Card layout, around the card's centre.
 constexpr float kNameSize = 26, kAmountSize = 26, kOwnerSize = 22;
 constexpr eng::Vec2 kNameAt{0, 65}, kIconAt{0, -20}, kAmountAt{0, 40}, kOwnerAt{0, -60};
+// How far the card's texts keep from its sides.
+constexpr float kCardInset = 4;
 constexpr eng::Color3B kDark{0, 0, 0};
 constexpr float kIconFit = 64;
 
@@ -73,8 +75,11 @@ int ownBattleId() {
 }
 
 eng::Ptr<eng::Label> cardLabel(const std::string& text, float size, eng::Vec2 at,
-                               std::optional<eng::Color3B> colour) {
-    eng::Ptr<eng::Label> label = eng::Label::create(text, WuiHelper::kFont, size);
+                               std::optional<eng::Color3B> colour, eng::Size box = {}) {
+    eng::Ptr<eng::Label> label =
+        box.width > 0 ? eng::Label::create(text, WuiHelper::kFont, size, box,
+                                           eng::TextAlign::Center, eng::VerticalAlign::Center)
+                      : eng::Label::create(text, WuiHelper::kFont, size);
     label->setPosition(at);
     if (colour) label->setColor(*colour);
     return label;
@@ -198,9 +203,12 @@ void RewardCard::build(const BATTLE_GameOver& m) {
             width = front->contentSize().width;
         }
         x = float(int(x + width + kGap));
+        // The reward's name and amount stand one line apart: each keeps to its line and to
+        // the card, shrinking when its text is taller or wider.
+        const eng::Size line(width - 2 * kCardInset, kNameAt.y - kAmountAt.y);
         card->addChild(
             cardLabel(WUtil::getLimitedString(m.cardNames[size_t(i)], shortText ? 6 : 10),
-                      kNameSize, kNameAt, kDark));
+                      kNameSize, kNameAt, kDark, line));
         if (eng::Ptr<eng::Node> icon = pq::plistSprite("gameResources/" + m.cardIcons[size_t(i)])) {
             // A large shop picture is drawn smaller, so that it leaves the texts readable.
             const eng::Size size = icon->contentSize();
@@ -209,8 +217,8 @@ void RewardCard::build(const BATTLE_GameOver& m) {
             icon->setPosition(kIconAt);
             card->addChild(icon);
         }
-        card->addChild(
-            cardLabel("x" + itoa(m.cardCounts[size_t(i)]), kAmountSize, kAmountAt, std::nullopt));
+        card->addChild(cardLabel("x" + itoa(m.cardCounts[size_t(i)]), kAmountSize, kAmountAt,
+                                 std::nullopt, line));
         if (i < fighters) {
             card->mayNotOpen_ = pq::columnAt(m.cardChoices, i) == -1;
             card->hasOwner_ = true;

@@ -121,9 +121,11 @@ void RowBar::show(int counter, int requirement) {
 
 RowBar addRowBar(eng::Node* row, int counter, int requirement) {
     RowBar out;
+    eng::Size barSize;
     if (eng::Ptr<eng::Node> back = pq::plistSprite(kBarBack)) {
         back->setPosition(0, kBarY);
         row->addChild(back);
+        barSize = back->contentSize();
     }
     if (eng::Ptr<eng::Sprite> picture = pq::plistPicture(kBar)) {
         out.bar = eng::ProgressTimer::create(picture.get());
@@ -132,7 +134,13 @@ RowBar addRowBar(eng::Node* row, int counter, int requirement) {
         out.bar->setPosition(0, kBarY);
         row->addChild(out.bar);
     }
-    out.caption = numberLabel(std::string(), kBarTextSize, {0, kBarY});
+    // The caption stands on the bar, boxed by it: the bar is lower than the caption's size, so
+    // the caption shrinks to the bar's height and stays clear of the gain above it.
+    out.caption = barSize.width > 0 && barSize.height > 0
+                      ? eng::Label::create(std::string(), WuiHelper::kFont, kBarTextSize, barSize,
+                                           eng::TextAlign::Center, eng::VerticalAlign::Center)
+                      : eng::Label::create(std::string(), WuiHelper::kFont, kBarTextSize);
+    out.caption->setPosition(0, kBarY);
     row->addChild(out.caption);
     out.show(counter, requirement);
     return out;
@@ -323,7 +331,7 @@ void SettlementLayer::build(const BATTLE_GameOver* message) {
                         " without a fighter; its row is left out");
             continue;
         }
-        addChild(row);
+        addChild(row, pq::result::kRowOrder);
         (isLeftCamp(row->battleId(), winningCamp) ? left_ : right_).push_back(row);
         if (row->battleId() == ownBattleId()) row->showBattleScoreInLayerNode(this);
     }

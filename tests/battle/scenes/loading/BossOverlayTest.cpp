@@ -10,6 +10,8 @@
 #include "engine/ProgressTimer.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 
+#include <cmath>
+
 using battletest::BattleScreensTest;
 
 namespace {
@@ -159,22 +161,32 @@ TEST_F(BossOverlayTest, SummonsTakeTheirTemplatesLevelAndCloseFightersKeepReadab
     ASSERT_EQ(plates.size(), 5u);
     EXPECT_EQ(plates[3]->level(), 9) << "a summon is levelled by its reserve row";
     frames(1);
-    // The monster and both summons stand on one spot: their plates go one under the other.
-    for (size_t a = 2; a < plates.size(); ++a)
-        for (size_t b = a + 1; b < plates.size(); ++b) {
-            auto box = [](const WBBossPlayerName& p) {
-                const eng::Rect own = p.extent();
-                return eng::Rect(p.position().x + own.minX(), p.position().y + own.minY(),
-                                 own.size.width, own.size.height);
-            };
-            EXPECT_FALSE(box(*plates[a]).intersects(box(*plates[b]))) << a << " and " << b;
-        }
+    // The monster and both summons stand on one spot: no plate covers another, and none goes
+    // further than one plate (and the gap between two) from its place under its own fighter.
+    constexpr float kGap = 4;
+    auto box = [](const WBBossPlayerName& p) {
+        const eng::Rect own = p.extent();
+        return eng::Rect(p.position().x + own.minX(), p.position().y + own.minY(), own.size.width,
+                         own.size.height);
+    };
+    for (size_t a = 2; a < plates.size(); ++a) {
+        const eng::Rect mine = box(*plates[a]);
+        EXPECT_LE(std::abs(plates[a]->position().x - 600), mine.size.width + kGap) << a;
+        EXPECT_LE(std::abs(plates[a]->position().y - 150), mine.size.height + kGap) << a;
+        for (size_t b = a + 1; b < plates.size(); ++b)
+            EXPECT_FALSE(mine.intersects(box(*plates[b]))) << a << " and " << b;
+    }
     EXPECT_EQ(plates[2]->position(), eng::Vec2(600, 150)) << "the first keeps its place";
-    EXPECT_LT(plates[4]->position().y, plates[3]->position().y);
-    // Apart again, each plate is back under its own fighter.
-    summons[1]->setPosition(900, 200);
+    // Apart again, each plate is back under its own fighter; one at the window's side keeps
+    // its whole plate inside the window, one far out of it keeps its plate by it.
+    summons[0]->setPosition(300, 400);
+    summons[1]->setPosition(955, 300);
+    monster()->setPosition(-400, 200);
     frames(1);
-    EXPECT_EQ(plates[4]->position(), eng::Vec2(900, 150));
+    EXPECT_EQ(plates[3]->position(), eng::Vec2(300, 350));
+    EXPECT_FLOAT_EQ(box(*plates[4]).maxX(), 960);
+    EXPECT_FLOAT_EQ(plates[4]->position().y, 250);
+    EXPECT_EQ(plates[2]->position(), eng::Vec2(-400, 150));
 }
 
 TEST_F(BossOverlayTest, RowsMatchByBattleIdOrByKindAndEmotesReplaceTheirOwn) {
@@ -229,7 +241,9 @@ TEST_F(BossOverlayTest, ACrowdOfOverlappingPlatesDrawsFromOnePage) {
         overlay->deleteName(monster.get());
     frames(2);
     const int without = renderer.lastFrameStats().drawCalls;
-    EXPECT_LE(withCrowd - without, 2)
+    // Plates kept beside their own monsters still overlap in a crowd: pictures, texts and bars
+    // from one page keep it to a few calls (a call a picture would be some seventy).
+    EXPECT_LE(withCrowd - without, 4)
         << "twelve plates: " << withCrowd << " calls, none: " << without;
     EXPECT_GT(renderer.lastFrameStats().quads, 0);
 }
