@@ -119,8 +119,7 @@ std::vector<Info> rewardList(const std::vector<std::string>& names,
         list.push_back({names[i], pictures[i], counts[i]});
     return list;
 }
-/// A reward's background, icon and caption at a place of a layer; the icon, or null.
-eng::Ptr<eng::Node> addReward(eng::Node* layer, eng::Vec2 at, const std::string& picture,
-                              const std::string& name, int count,
-                              std::vector<eng::Ptr<eng::Node>>& made);
+/// A reward cell at a place of a layer, its nodes kept in `made` to be removed with the view.
+void addReward(eng::Node* layer, eng::Vec2 at, const std::string& picture, const std::string& name,
+               int count, std::vector<eng::Ptr<eng::Node>>& made);
 } // namespace pq::invite

@@ -31,8 +31,6 @@ constexpr const char* kListBack = "gameResources/ui/bulletin/bulletin_dismantle_
 constexpr const char* kListLine = "gameResources/ui/invite/invite_success_title_line.png";
 constexpr const char* kRow = "gameResources/ui/community/item_white_bg.png";
 constexpr Color3B kBlack{0, 0, 0}, kPageText{69, 23, 6};
-/// The rows' band is dark: their texts are white to be read on it.
-constexpr Color3B kRowText{255, 255, 255};
 constexpr int kButtonSound = 3;
 constexpr int kReturnKeyDone = 9;
 constexpr int kNumberTag = 3, kServerTag = 1, kPlayerTag = 2;
@@ -220,14 +218,14 @@ void InviteInfoListLayer::initScrollMenu(const InviteGetInviteListOk& list) {
 
 void InviteInfoListLayer::initMenuItem(MenuItem* item, const _ListInfo& row) {
     const float y = item->contentSize().height / 2;
-    WuiHelper::addLabel(item, std::to_string(row.number), Vec2(227, y), kRowText, Vec2(0.5f, 0.5f),
+    WuiHelper::addLabel(item, std::to_string(row.number), Vec2(227, y), kBlack, Vec2(0.5f, 0.5f),
                         12)
         ->setTag(kNumberTag);
-    WuiHelper::addLabel(item, WUtil::getLimitedString(row.server, kNameWidth), Vec2(392, y),
-                        kRowText, Vec2(0.5f, 0.5f), 12)
+    WuiHelper::addLabel(item, WUtil::getLimitedString(row.server, kNameWidth), Vec2(392, y), kBlack,
+                        Vec2(0.5f, 0.5f), 12)
         ->setTag(kServerTag);
-    WuiHelper::addLabel(item, WUtil::getLimitedString(row.player, kNameWidth), Vec2(603, y),
-                        kRowText, Vec2(0.5f, 0.5f), 12)
+    WuiHelper::addLabel(item, WUtil::getLimitedString(row.player, kNameWidth), Vec2(603, y), kBlack,
+                        Vec2(0.5f, 0.5f), 12)
         ->setTag(kPlayerTag);
 }
 
