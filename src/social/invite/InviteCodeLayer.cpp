@@ -88,19 +88,12 @@ InviteCodeLayer::~InviteCodeLayer() = default;
 void InviteCodeLayer::onEnter() {
     bindResult_ = -1;
     listOpen_ = false;
-    Layer_Frame::onEnter();
-    // Claimed before the buttons are made, so that theirs come first.
-    setIsTouchEnabled(true, true);
-    if (!built_) {
-        built_ = true;
-        initial();
-        Send(std::make_unique<InviteGetInviteInfo>(), true, true);
-    }
+    InviteFrame::onEnter();
 }
 
-void InviteCodeLayer::onExit() {
-    pq::purgeUnusedPictures();
-    Layer_Frame::onExit();
+void InviteCodeLayer::build() {
+    initial();
+    Send(std::make_unique<InviteGetInviteInfo>(), true, true);
 }
 
 void InviteCodeLayer::InitProtocol() {
@@ -109,14 +102,6 @@ void InviteCodeLayer::InitProtocol() {
     on<InviteBindInviteResult>([this](InviteBindInviteResult& result) { onBound(result); });
     on<InviteGetInviteRewardOk>([this](InviteGetInviteRewardOk&) { onClaimed(); });
     onErrorsOf<InviteBindInvite>();
-}
-
-bool InviteCodeLayer::OnReceiveCallback(AbstractData* message) {
-    if (message->isError()) {
-        notices().EndShowLoading();
-        return false;
-    }
-    return Layer_Frame::OnReceiveCallback(message);
 }
 
 void InviteCodeLayer::initial() {
@@ -254,9 +239,7 @@ void InviteCodeLayer::onClaimClick() {
 }
 
 void InviteCodeLayer::onCloseClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    Ptr<Node> hold(this);
-    removeFromParent();
+    close();
 }
 
 // ---- What a reply does -----------------------------------------------------------------------
@@ -307,21 +290,6 @@ Ptr<InviteRewardsLayer> InviteRewardsLayer::node() {
     return Ptr<InviteRewardsLayer>::adopt(new InviteRewardsLayer());
 }
 
-void InviteRewardsLayer::onEnter() {
-    Layer_Frame::onEnter();
-    // Claimed before the buttons are made, so that theirs come first.
-    setIsTouchEnabled(true, true);
-    if (!built_) {
-        built_ = true;
-        build();
-    }
-}
-
-void InviteRewardsLayer::onExit() {
-    pq::purgeUnusedPictures();
-    Layer_Frame::onExit();
-}
-
 void InviteRewardsLayer::InitProtocol() {
     on<TaskAttendanceGetRewardOk>([this](TaskAttendanceGetRewardOk& reward) {
         notices().EndShowLoading();
@@ -366,11 +334,10 @@ void InviteRewardsLayer::showRewards() {
 }
 
 void InviteRewardsLayer::onCloseClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
     Ptr<Node> hold(this);
     // The screen below refreshes: the invite screen asks for itself, the sign-in list is asked
     // for here.
     if (fromSignIn_) Send(std::make_unique<TaskGetSignInList>(), true, true);
-    removeFromParent();
+    close();
     if (!fromSignIn_ && onClosed_) onClosed_();
 }

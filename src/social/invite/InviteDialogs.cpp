@@ -1,6 +1,5 @@
 #include "social/invite/InviteDialogs.h"
 
-#include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -31,7 +30,6 @@ constexpr const char* kListBack = "gameResources/ui/bulletin/bulletin_dismantle_
 constexpr const char* kListLine = "gameResources/ui/invite/invite_success_title_line.png";
 constexpr const char* kRow = "gameResources/ui/community/item_white_bg.png";
 constexpr Color3B kBlack{0, 0, 0}, kPageText{69, 23, 6};
-constexpr int kButtonSound = 3;
 constexpr int kReturnKeyDone = 9;
 constexpr int kNumberTag = 3, kServerTag = 1, kPlayerTag = 2;
 constexpr int kNameWidth = 40;
@@ -48,17 +46,11 @@ Ptr<InviteBindInviteLayer> InviteBindInviteLayer::node() {
     return Ptr<InviteBindInviteLayer>::adopt(new InviteBindInviteLayer());
 }
 
-InviteBindInviteLayer::~InviteBindInviteLayer() = default;
-
-void InviteBindInviteLayer::onEnter() {
-    Layer_Frame::onEnter();
-    // Claimed before the buttons are made, so that theirs come first.
-    setIsTouchEnabled(true, true);
-    if (!built_) {
-        built_ = true;
-        build();
-    }
+InviteBindInviteLayer::InviteBindInviteLayer() {
+    keepPicturesOnExit();
 }
+
+InviteBindInviteLayer::~InviteBindInviteLayer() = default;
 
 void InviteBindInviteLayer::InitProtocol() {
     onErrorsOf<InviteBindInvite>();
@@ -104,16 +96,13 @@ void InviteBindInviteLayer::onItemClickOk() {
 }
 
 void InviteBindInviteLayer::onCloseClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    Ptr<Node> hold(this);
-    removeFromParent();
+    close();
 }
 
 bool InviteBindInviteLayer::OnReceiveCallback(AbstractData* message) {
     // A refusal leaves the dialog open for another try; the frame shows the server's text.
     notices().EndShowLoading();
-    if (message->isError()) return false;
-    return Layer_Frame::OnReceiveCallback(message);
+    return InviteFrame::OnReceiveCallback(message);
 }
 
 // ---- The invited-player list -----------------------------------------------------------------
@@ -124,31 +113,8 @@ Ptr<InviteInfoListLayer> InviteInfoListLayer::node() {
 
 InviteInfoListLayer::~InviteInfoListLayer() = default;
 
-void InviteInfoListLayer::onEnter() {
-    Layer_Frame::onEnter();
-    // Claimed before the buttons are made, so that theirs come first.
-    setIsTouchEnabled(true, true);
-    if (!built_) {
-        built_ = true;
-        build();
-    }
-}
-
-void InviteInfoListLayer::onExit() {
-    pq::purgeUnusedPictures();
-    Layer_Frame::onExit();
-}
-
 void InviteInfoListLayer::InitProtocol() {
     onErrorsOf<InviteGetInviteReward>();
-}
-
-bool InviteInfoListLayer::OnReceiveCallback(AbstractData* message) {
-    if (message->isError()) {
-        notices().EndShowLoading();
-        return false;
-    }
-    return Layer_Frame::OnReceiveCallback(message);
 }
 
 void InviteInfoListLayer::build() {
@@ -237,7 +203,5 @@ void InviteInfoListLayer::showPage(int32_t page) {
 }
 
 void InviteInfoListLayer::onCloseClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    Ptr<Node> hold(this);
-    removeFromParent();
+    close();
 }
