@@ -75,10 +75,7 @@ Ptr<MenuItemToggle> ApproveCommunityLayer::initCheckBox(bool ticked, MenuItem::C
 
 void ApproveCommunityLayer::initial() {
     built_ = true;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
+    centreInWindow(this);
     WuiHelper::addMessageBox(this);
     const pq::WeakLifeline weak = lifeline();
     auto press = [this, weak](void (ApproveCommunityLayer::*action)()) {

@@ -422,13 +422,7 @@ void ChangePresidentLayer::onEnter() {
 
 void ChangePresidentLayer::initial() {
     built_ = true;
-    Ptr<Node> back = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(0, 0),
-                                          "gameResources/ui/community/create_box_bg.png", -1, 0);
-    if (back) setContentSize(back->contentSize());
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
+    popupOn(this, "gameResources/ui/community/create_box_bg.png");
     const Size size = contentSize();
     const pq::WeakLifeline weak = lifeline();
     WuiHelper::addCloseBtn(

@@ -269,10 +269,7 @@ void BuySkillLayer::onEnter() {
 
 void BuySkillLayer::initial() {
     built_ = true;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
+    centreInWindow(this);
     WuiHelper::addMessageBox(this, "gameResources/ui/community_skill/bg.png");
     const Size size = contentSize();
     const pq::WeakLifeline weak = lifeline();

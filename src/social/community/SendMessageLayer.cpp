@@ -36,10 +36,7 @@ Ptr<SendMessageLayer> SendMessageLayer::node() {
 
 void SendMessageLayer::initial() {
     removeAllChildren();
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
+    centreInWindow(this);
     WuiHelper::addMessageBox(this);
     const pq::WeakLifeline weak = lifeline();
     WuiHelper::addCloseBtn(

@@ -31,13 +31,7 @@ void UseSkillLayer::onEnter() {
 
 void UseSkillLayer::initial() {
     built_ = true;
-    Ptr<Node> back = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(0, 30),
-                                          "gameResources/ui/community_skill/use_bg.png", -1, 0);
-    if (back) setContentSize(back->contentSize());
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
+    popupOn(this, "gameResources/ui/community_skill/use_bg.png", Vec2(0, 30));
     const Size size = contentSize();
     const pq::WeakLifeline weak = lifeline();
     Ptr<MenuItemSprite> use = WuiHelper::addSingleButton(
