@@ -52,7 +52,8 @@ void SendMessageLayer::initial() {
     input_ = Input::create(12);
     input_->setBackGround(kInputBack, TextAlign::Left, 36, true);
     input_->setMaxCount(kInputCharacters);
-    input_->setTextColor(kRowColour);
+    // White on the dark field, as the share pop-up writes on it.
+    input_->setTextColor(kWhite);
     input_->setString(text);
     input_->setPlaceholder(pq::community::text(look.placeholder));
     input_->setMoveNode(this);
