@@ -6,11 +6,13 @@
 // that one player alone reaches every screen. The server trusts no community id or own id that
 // a request carries: it acts on the player's own community and checks the rank table, the
 // member places and the prices itself.
+#include "base/Clock.h"
 #include "protocol/community/CommunityMessages.h"
 #include "protocol/community/CommunityRules.h"
 #include "server/Actors.h"
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
+#include "server/MailTime.h"
 #include "server/PlayerStore.h"
 #include "server/Pushes.h"
 #include "server/Session.h"
@@ -724,6 +726,7 @@ void registerCommunityHandlers(HandlerRegistry& registry) {
     });
 
     registry.on<CommunitySendGroupMail>([](Session& session, CommunitySendGroupMail& request) {
+        const std::string at = mailTimeText(pq::clock().wallSeconds());
         const std::string problem = withOwn(session, [&](Own& own) {
             if (!rules::mayManage(own.position()))
                 return std::string("Only the president and vice president may do that.");
@@ -741,7 +744,8 @@ void registerCommunityHandlers(HandlerRegistry& registry) {
                 (*actor)["mails"].push_back({{"from", session.actorName()},
                                              {"title", textAt(own.community, "name")},
                                              {"text", request.content},
-                                             {"read", false}});
+                                             {"read", false},
+                                             {"time", at}});
             }
             return std::string();
         });

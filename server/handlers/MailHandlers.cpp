@@ -11,11 +11,11 @@
 #include "server/Actors.h"
 #include "server/GameServer.h"
 #include "server/HandlerRegistry.h"
+#include "server/MailTime.h"
 #include "server/PlayerStore.h"
 #include "server/Session.h"
 
 #include <algorithm>
-#include <ctime>
 #include <set>
 
 namespace pq::server {
@@ -52,16 +52,6 @@ json box(const json& actor, const char* key) {
     for (const json& mail : *it)
         if (mail.is_object()) mails.push_back(mail);
     return mails;
-}
-
-/// "12-29 23:40" in universal time: short enough for a row.
-std::string timeText(int64_t seconds) {
-    const std::time_t at = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    gmtime_r(&at, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%m-%d %H:%M", &parts);
-    return text;
 }
 
 /// Mails that came with the seed carry no id: they get one before anybody sees them.
@@ -150,7 +140,7 @@ void sendMail(Session& session, MailSendMail& request) {
         receiver = readActor(session.store(), request.receiverName);
     if (!receiver) return session.refuse(request, ErrorCode::NotFound, "There is no such player.");
     const std::string to = receiver->value("name", std::string());
-    const std::string at = timeText(pq::clock().wallSeconds());
+    const std::string at = mailTimeText(pq::clock().wallSeconds());
     const int32_t inboxId = session.store().nextId("mail");
     const int32_t outboxId = session.store().nextId("mail");
     updateActor(session.store(), to, [&](json& actor) {

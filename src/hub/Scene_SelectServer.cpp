@@ -49,6 +49,8 @@ void Scene_SelectServer::InitData() {
         if (!item) continue;
         item->setTag(static_cast<int>(i));
         auto name = eng::Label::create(field(rows[i].name, sizeof rows[i].name), "Helvetica", 24);
+        // Dark on the light row picture.
+        name->setColor(eng::Color3B{52, 21, 1});
         name->setAnchorPoint(eng::Vec2(0, 0));
         name->setPosition(eng::Vec2(185, 5));
         item->addChild(name);

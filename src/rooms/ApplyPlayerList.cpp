@@ -21,7 +21,6 @@ using namespace pq::rooms::calls;
 namespace {
 
 constexpr const char* kUi = "gameResources/ui/challenge/";
-const eng::Color3B kWhite{255, 255, 255};
 const eng::Color3B kBlack{0, 0, 0};
 constexpr float kRowStretch = 1.2f;
 
@@ -29,9 +28,12 @@ std::string ui(std::string_view name) {
     return kUi + std::string(name);
 }
 
+/// Dark text, as on the guild lists: the row picture is a light paper band.
+const eng::Color3B kRowText{52, 21, 1};
+
 eng::Ptr<eng::Label> rowLabel(eng::Node* row, float x) {
     auto label = eng::Label::create("", "Helvetica", 30);
-    label->setColor(kWhite);
+    label->setColor(kRowText);
     label->setAnchorPoint(eng::Vec2(0, 0.5f));
     label->setPosition(eng::Vec2(x, row->contentSize().height / 2 + 5));
     row->addChild(label, 2);

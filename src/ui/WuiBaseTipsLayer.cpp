@@ -176,21 +176,29 @@ void WuiBaseTipsLayer::initScrollMenu() {
     for (size_t i = 0; i < n; ++i) {
         const Vec2 offset = pq::tipsGridOffset(i, n);
         const Vec2 at(size.width / 2 + offset.x, size.height / 2 + offset.y - drop);
-        Ptr<Node> background = pq::plistSprite(kIconBackground);
-        if (background) {
-            background->setPosition(at);
-            addChild(background);
-        }
+        Ptr<Node> background;
+        icons_.push_back(addRewardCell(this, at, items_[i].icon, items_[i].name,
+                                       itoa(items_[i].count), &background));
         backgrounds_.push_back(background);
-        // Icon paths come from the server; the resource lookup refuses any that climb out.
-        Ptr<Node> icon = pq::plistSprite(std::string(kResourceRoot) + items_[i].icon);
-        if (icon) {
-            icon->setPosition(at);
-            addChild(icon);
-            addItemNameAndCount(icon, itoa(items_[i].count), items_[i].name);
-        }
-        icons_.push_back(icon);
     }
+}
+
+Ptr<Node> WuiBaseTipsLayer::addRewardCell(Node* parent, Vec2 at, const std::string& icon,
+                                          const std::string& name, const std::string& countText,
+                                          Ptr<Node>* background) {
+    Ptr<Node> back = pq::plistSprite(kIconBackground);
+    if (back) {
+        back->setPosition(at);
+        parent->addChild(back);
+    }
+    if (background) *background = back;
+    // Icon paths come from the server; the resource lookup refuses any that climb out.
+    Ptr<Node> picture = pq::plistSprite(std::string(kResourceRoot) + icon);
+    if (!picture) return nullptr;
+    picture->setPosition(at);
+    parent->addChild(picture);
+    addItemNameAndCount(picture, countText, name);
+    return picture;
 }
 
 void WuiBaseTipsLayer::addItemNameAndCount(Node* icon, const std::string& countText,

@@ -67,6 +67,14 @@ public:
     /// label on an icon.
     static void addItemNameAndCount(eng::Node* icon, const std::string& countText,
                                     const std::string& name);
+    /// One reward cell at a point of `parent`: the cell background, then the item's picture
+    /// (its path under the resource root) with its name and count. The picture, or null when
+    /// it cannot be made (the background stays); the background goes to `background` when
+    /// asked.
+    static eng::Ptr<eng::Node> addRewardCell(eng::Node* parent, eng::Vec2 at,
+                                             const std::string& icon, const std::string& name,
+                                             const std::string& countText,
+                                             eng::Ptr<eng::Node>* background = nullptr);
 
 protected:
     /// The look of one of the two twins.

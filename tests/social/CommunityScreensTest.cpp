@@ -170,6 +170,17 @@ TEST_F(CommunityScreensTest, APositionChangeMovesTheMemberItWasAskedFor) {
     };
     ASSERT_TRUE(framesUntil([&] { return positionText(1) == "Elite"; }));
     EXPECT_EQ(positionText(2), "Elite");
+
+    // Aino's removal is asked for, then Milo pressed: the answer's notice still names Aino.
+    list->onPopAction(Scene_CommunityMemberList::PopAction::Fire);
+    list->onItemClick(1);
+    uitest::clearNotices();
+    CommunityExitCommunityOk fired;
+    fired.sub = 36;
+    serve({fired.peerDataToBytes()});
+    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
+    ASSERT_TRUE(framesUntil([&] { return notices->frontMsg() != nullptr; }));
+    EXPECT_EQ(notices->frontMsg()->text.rfind("Aino", 0), 0u) << notices->frontMsg()->text;
 }
 
 TEST_F(CommunityScreensTest, TheEntryBoxChecksATrimmedCopyAndSendsTheTextAsTyped) {

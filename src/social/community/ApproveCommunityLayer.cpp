@@ -75,10 +75,7 @@ Ptr<MenuItemToggle> ApproveCommunityLayer::initCheckBox(bool ticked, MenuItem::C
 
 void ApproveCommunityLayer::initial() {
     built_ = true;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
+    centreInWindow(this);
     WuiHelper::addMessageBox(this);
     const pq::WeakLifeline weak = lifeline();
     auto press = [this, weak](void (ApproveCommunityLayer::*action)()) {
@@ -104,14 +101,7 @@ void ApproveCommunityLayer::initial() {
         refresh->setAnchorPoint(Vec2(1, 1));
         refresh->setPosition(Vec2(0, 0));
     }
-    Ptr<MenuItemToggle> all =
-        initCheckBox(false, press(&ApproveCommunityLayer::onAllSecletChanged), AllBox);
-    Ptr<Menu> allMenu = clipMenu(all.get(), Rect(Vec2(0, 0), Size(window.width, window.height)));
-    all->setAnchorPoint(Vec2(0, 0.5f));
-    allMenu->setPosition(Vec2(60, 100));
-    addChild(allMenu, 1);
-    WuiHelper::addLabel(this, text("E_COMMUNITY_ALLSELECT"), Vec2(90, 100), kRowColour,
-                        Vec2(0, 0.5f), 12);
+    initButtonControl();
 
     const Size frameSize = frame ? frame->contentSize() : Size(480, 190);
     list_ = WuiScrollMenu::node();
@@ -120,6 +110,23 @@ void ApproveCommunityLayer::initial() {
     list_->setClipContentSize(frameSize);
     list_->setClipPosition(Vec2(-frameSize.width / 2, 0));
     addChild(list_, 1);
+}
+
+void ApproveCommunityLayer::initButtonControl() {
+    const pq::WeakLifeline weak = lifeline();
+    const pq::Size window = WUtil::GetWindowSize();
+    Ptr<MenuItemToggle> all = initCheckBox(
+        false,
+        [this, weak](MenuItem*) {
+            if (pq::alive(weak)) onAllSecletChanged();
+        },
+        AllBox);
+    Ptr<Menu> allMenu = clipMenu(all.get(), Rect(Vec2(0, 0), Size(window.width, window.height)));
+    all->setAnchorPoint(Vec2(0, 0.5f));
+    allMenu->setPosition(Vec2(60, 100));
+    addChild(allMenu, 1);
+    WuiHelper::addLabel(this, text("E_COMMUNITY_ALLSELECT"), Vec2(90, 100), kRowColour,
+                        Vec2(0, 0.5f), 12);
 }
 
 void ApproveCommunityLayer::sendProtocol() {
@@ -141,31 +148,38 @@ void ApproveCommunityLayer::initScrollMenu(const CommunitySendApprovingMemberLis
                                    reply.sexes.size(), reply.rebirthRanks.size()});
     const Rect visible(list_->convertToWorldSpace(list_->getClipRect().origin),
                        list_->getClipRect().size);
-    const pq::WeakLifeline weak = lifeline();
     for (size_t i = 0; i < count; ++i) {
         Ptr<MenuItemSprite> row = pq::plistItem(kRow, kRow, {}, nullptr);
         if (!row) continue;
         row->setAnchorPoint(Vec2(0.5f, 0));
-        const Size rowSize = row->contentSize();
-        Ptr<MenuItemToggle> box = initCheckBox(
-            false,
-            [this, weak](MenuItem* item) {
-                if (pq::alive(weak)) onCheckedChanged(dynamic_cast<MenuItemToggle*>(item));
-            },
-            RowBox);
-        Ptr<Menu> boxMenu = clipMenu(box.get(), visible);
-        boxMenu->setPosition(Vec2(100, rowSize.height / 2));
-        row->addChild(boxMenu, 0, reply.roleIds[i]);
-        WuiHelper::addLevelSign(row.get(), Vec2(180, rowSize.height / 2), reply.levels[i], 1.0f,
-                                reply.rebirthRanks[i]);
-        WuiHelper::addLabel(WUtil::getLimitedString(reply.names[i], 12),
-                            Vec2(rowSize.width / 2, rowSize.height / 2), -1, row.get(), kWhite);
-        WuiHelper::addSexSign(row.get(), Vec2(rowSize.width - 100, rowSize.height / 2),
-                              reply.sexes[i] == 0);
+        initMenuItem(row.get(),
+                     {reply.roleIds[i], reply.names[i], reply.levels[i], reply.sexes[i],
+                      reply.rebirthRanks[i]},
+                     visible);
         rowIds_.push_back(reply.roleIds[i]);
         list_->addChild(row, 0, static_cast<int>(i));
     }
     list_->alignItemsVerticallyWithPadding(0, true);
+}
+
+void ApproveCommunityLayer::initMenuItem(MenuItemSprite* row, const _ApproveMemberInfo& info,
+                                         const Rect& visible) {
+    const Size rowSize = row->contentSize();
+    const pq::WeakLifeline weak = lifeline();
+    Ptr<MenuItemToggle> box = initCheckBox(
+        false,
+        [this, weak](MenuItem* item) {
+            if (pq::alive(weak)) onCheckedChanged(dynamic_cast<MenuItemToggle*>(item));
+        },
+        RowBox);
+    Ptr<Menu> boxMenu = clipMenu(box.get(), visible);
+    boxMenu->setPosition(Vec2(100, rowSize.height / 2));
+    row->addChild(boxMenu, 0, info.id);
+    WuiHelper::addLevelSign(row, Vec2(180, rowSize.height / 2), info.level, 1.0f,
+                            info.rebirthGrade);
+    WuiHelper::addLabel(WUtil::getLimitedString(info.name, 12),
+                        Vec2(rowSize.width / 2, rowSize.height / 2), -1, row, kWhite);
+    WuiHelper::addSexSign(row, Vec2(rowSize.width - 100, rowSize.height / 2), info.sex == 0);
 }
 
 void ApproveCommunityLayer::onCheckedChanged(MenuItemToggle* box) {

@@ -12,6 +12,15 @@
 class WuiScrollMenu;
 struct CommunitySendApprovingMemberList;
 
+/// One applicant's row.
+struct _ApproveMemberInfo {
+    int32_t id = 0;
+    std::string name;
+    int32_t level = 1;
+    int32_t sex = 0;
+    int32_t rebirthGrade = 0;
+};
+
 class ApproveCommunityLayer : public Layer_Frame {
 public:
     enum CheckBoxStyle { RowBox = 1, AllBox = 2 };
@@ -43,6 +52,10 @@ protected:
 
 private:
     void initial();
+    /// The select-all box and its caption.
+    void initButtonControl();
+    void initMenuItem(eng::MenuItemSprite* row, const _ApproveMemberInfo& info,
+                      const eng::Rect& visible);
     void sendProtocol();
     void sendApprveProtocol(bool accept);
     eng::Ptr<eng::MenuItemToggle> initCheckBox(bool ticked, eng::MenuItem::Callback callback,

@@ -28,13 +28,6 @@ OptionalTeach* hints() {
     return dynamic_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get());
 }
 
-void centre(Node* popup) {
-    popup->setAnchorPoint(Vec2(0.5f, 0.5f));
-    popup->setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    popup->setPosition(Vec2(window.width / 2, window.height / 2));
-}
-
 Ptr<Label> infoLabel(Node* parent, const std::string& text, Vec2 at, Vec2 anchor, float size,
                      Color3B colour) {
     Ptr<Label> label = Label::create(text, "Helvetica", size);
@@ -145,10 +138,7 @@ void CommunityInfoLayer::onEnter() {
 
 void CommunityInfoLayer::initial() {
     built_ = true;
-    WuiHelper::addSprite(this, Vec2(0, 0), Vec2(0, 0), "gameResources/ui/community/messagebox2.png",
-                         -1, 0);
-    if (!children().empty()) setContentSize(children().back()->contentSize());
-    centre(this);
+    popupOn(this, "gameResources/ui/community/messagebox2.png");
     const Size size = contentSize();
     WuiHelper::addSprite(this, Vec2(0.5f, 1), Vec2(size.width / 2, size.height - 24),
                          localized("gameResources/ui/community/community_info_text.png"), -1, 1);
@@ -220,10 +210,7 @@ void CreateCommunityLayer::onEnter() {
 
 void CreateCommunityLayer::initial() {
     built_ = true;
-    Ptr<Node> back = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(0, 0),
-                                          "gameResources/ui/community/create_box_bg.png", -1, 0);
-    if (back) setContentSize(back->contentSize());
-    centre(this);
+    popupOn(this, "gameResources/ui/community/create_box_bg.png");
     const Size size = contentSize();
     WuiHelper::addSprite(this, Vec2(0.5f, 1), Vec2(size.width / 2, size.height - 24),
                          localized("gameResources/ui/community/create_community_title.png"), -1, 1);

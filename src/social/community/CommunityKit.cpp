@@ -4,9 +4,11 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
+#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "protocol/account/AccountMessages.h"
 #include "ui/Pictures.h"
+#include "ui/WuiHelper.h"
 
 using namespace eng;
 
@@ -46,6 +48,20 @@ Ptr<Menu> addMenu(Node* parent, std::initializer_list<MenuItem*> items, Vec2 pos
     menu->setPosition(position);
     parent->addChild(menu, zOrder, tag);
     return menu;
+}
+
+void centreInWindow(Node* popup) {
+    popup->setAnchorPoint(Vec2(0.5f, 0.5f));
+    popup->setPositionAtAnchor(true);
+    const pq::Size window = WUtil::GetWindowSize();
+    popup->setPosition(Vec2(window.width / 2, window.height / 2));
+}
+
+Ptr<Node> popupOn(Node* popup, const char* picture, Vec2 at) {
+    Ptr<Node> back = WuiHelper::addSprite(popup, Vec2(0, 0), at, picture, -1, 0);
+    if (back) popup->setContentSize(back->contentSize());
+    centreInWindow(popup);
+    return back;
 }
 
 void playButtonSound() {

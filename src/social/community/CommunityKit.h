@@ -30,6 +30,11 @@ eng::Ptr<eng::MenuItemSprite> pictureButton(std::string_view normal, std::string
 /// A menu of the items (nulls skipped) at the position, added to the parent.
 eng::Ptr<eng::Menu> addMenu(eng::Node* parent, std::initializer_list<eng::MenuItem*> items,
                             eng::Vec2 position, int zOrder = 0, int tag = -1);
+/// Centres a popup in the window by its middle.
+void centreInWindow(eng::Node* popup);
+/// A popup's picture at `at` (anchor (0, 0)), whose size the popup takes, the popup centred in
+/// the window; the picture, or null when it is missing.
+eng::Ptr<eng::Node> popupOn(eng::Node* popup, const char* picture, eng::Vec2 at = eng::Vec2(0, 0));
 /// Swaps the three pictures of a button for those of another stem.
 void setTriImages(eng::MenuItemSprite* item, std::string_view stem);
 

@@ -160,9 +160,11 @@ void Scene_CommunityHall::build() {
 
     if (pq::uiHooks().systemBar)
         if (Ptr<Node> bar = pq::uiHooks().systemBar()) addChild(bar, 2);
-    CommunityHelper::addReturnBtn(this, [this, weak](MenuItem*) {
-        if (pq::alive(weak)) onReturnClick();
-    });
+    // Over the system bar, which stands above the list here.
+    if (Ptr<Menu> back = CommunityHelper::addReturnBtn(this, [this, weak](MenuItem*) {
+            if (pq::alive(weak)) onReturnClick();
+        }))
+        reorderChild(back.get(), 3);
 
     Ptr<Node> frame =
         WuiHelper::addSprite(this, Vec2(0.5f, 1), Vec2(W / 2, H - 95),

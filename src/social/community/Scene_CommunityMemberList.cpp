@@ -169,6 +169,10 @@ void Scene_CommunityMemberList::showPage(int32_t page) {
 void Scene_CommunityMemberList::LoadData(const CommunitySendCommunityMemberList& reply) {
     endLoading();
     resetPopMenu();
+    initScrollMenu(reply);
+}
+
+void Scene_CommunityMemberList::initScrollMenu(const CommunitySendCommunityMemberList& reply) {
     list_->removeAllChildren();
     const size_t count =
         std::min({reply.memberIds.size(), reply.names.size(), reply.positions.size(),
@@ -195,24 +199,38 @@ void Scene_CommunityMemberList::LoadData(const CommunitySendCommunityMemberList&
             });
         if (!row) continue;
         row->setAnchorPoint(Vec2(0.5f, 0.5f));
-        const float y = row->contentSize().height / 2;
-        const Color3B colour = ids_[i] == ownPlayerId() ? kOwnRowColour : kRowColour;
-        WuiHelper::addLabel(std::to_string(reply.column5[i]), Vec2(82, y), 105, row.get(), colour);
-        WuiHelper::addLevelSign(row.get(), Vec2(140, y), reply.levels[i], 0.7f,
-                                reply.rebirthRanks[i]);
-        WuiHelper::addLabel(WUtil::getLimitedString(reply.names[i], 16), Vec2(260, y), 106,
-                            row.get(), colour);
-        WuiHelper::addLabel(CommunityHelper::getPositionString(reply.positions[i]), Vec2(448, y),
-                            kPositionLabelTag, row.get(), colour);
-        WuiHelper::addLabel(std::to_string(reply.column3[i]) + "(" +
-                                std::to_string(reply.column11[i]) + ")",
-                            Vec2(621, y), 108, row.get(), colour);
-        WuiHelper::addLabel(reply.column8[i], Vec2(803, y), 109, row.get(), colour);
+        initMenuItem(row.get(), {reply.column5[i], reply.names[i], reply.memberIds[i],
+                                 reply.positions[i], reply.column3[i], reply.column8[i],
+                                 reply.levels[i], reply.column11[i], reply.rebirthRanks[i]});
         list_->addChild(row, 0, index);
     }
     WuiHelper::addNextPageItem(list_.get(), kRowPicture, kRowSelectedPicture, toPage(page_ + 1),
                                page_, reply.pageCount, kPageColour);
     list_->alignItemsVerticallyWithPadding(4, true);
+}
+
+void Scene_CommunityMemberList::initMenuItem(MenuItemSprite* row,
+                                             const _CommunityMemberInfo& info) {
+    const float y = row->contentSize().height / 2;
+    const Color3B colour = info.playerId == ownPlayerId() ? kOwnRowColour : kRowColour;
+    WuiHelper::addLabel(std::to_string(info.number), Vec2(82, y), 105, row, colour);
+    WuiHelper::addLevelSign(row, Vec2(140, y), info.level, 0.7f, info.rebirthGrade);
+    WuiHelper::addLabel(WUtil::getLimitedString(info.name, 16), Vec2(260, y), 106, row, colour);
+    WuiHelper::addLabel(CommunityHelper::getPositionString(info.position), Vec2(448, y),
+                        kPositionLabelTag, row, colour);
+    WuiHelper::addLabel(std::to_string(info.contribution) + "(" + std::to_string(info.given) + ")",
+                        Vec2(621, y), 108, row, colour);
+    WuiHelper::addLabel(info.state, Vec2(803, y), 109, row, colour);
+}
+
+void Scene_CommunityMemberList::updatePositionText(int32_t position) {
+    for (size_t i = 0; i < ids_.size(); ++i) {
+        if (ids_[i] != changedId_) continue;
+        positions_[i] = position;
+        if (Node* row = list_ ? list_->childByTag(static_cast<int>(i)) : nullptr)
+            if (auto* label = dynamic_cast<Label*>(row->childByTag(kPositionLabelTag)))
+                label->setString(CommunityHelper::getPositionString(position));
+    }
 }
 
 // ---- What a touch does -----------------------------------------------------------------------
@@ -331,6 +349,7 @@ void Scene_CommunityMemberList::onPopAction(PopAction action) {
     }
     case PopAction::Fire: {
         const int32_t page = page_;
+        firedName_ = name;
         const pq::WeakLifeline weak = lifeline();
         pq::sendNotice(WNotify::GetNotifyString(kFireNotice), WNotifyManager::kMessageBox,
                        {weak,
@@ -371,16 +390,14 @@ void Scene_CommunityMemberList::InitProtocol() {
         // The row of the member that was asked for changes, wherever the selection is now.
         for (size_t i = 0; i < ids_.size(); ++i) {
             if (ids_[i] != changedId_) continue;
-            positions_[i] = positionAfter(reply.promoted, positions_[i]);
             fadingNotice(names_[i] +
                          WNotify::GetNotifyString(reply.promoted ? kUpNotice : kDownNotice));
-            if (Node* row = list_ ? list_->childByTag(static_cast<int>(i)) : nullptr)
-                if (auto* label = dynamic_cast<Label*>(row->childByTag(kPositionLabelTag)))
-                    label->setString(CommunityHelper::getPositionString(positions_[i]));
+            updatePositionText(positionAfter(reply.promoted, positions_[i]));
+            break;
         }
     });
     on<pq::At<CommunityExitCommunityOk, 36>>([this](CommunityExitCommunityOk&) {
-        fadingNotice(selectedName() + WNotify::GetNotifyString(kFiredNotice));
+        fadingNotice(firedName_ + WNotify::GetNotifyString(kFiredNotice));
     });
     on<CommunityChangePresidentOk>([](CommunityChangePresidentOk&) {
         // The list was pushed over the president functions: the room becomes the only scene,
@@ -405,13 +422,7 @@ void ChangePresidentLayer::onEnter() {
 
 void ChangePresidentLayer::initial() {
     built_ = true;
-    Ptr<Node> back = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(0, 0),
-                                          "gameResources/ui/community/create_box_bg.png", -1, 0);
-    if (back) setContentSize(back->contentSize());
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
+    popupOn(this, "gameResources/ui/community/create_box_bg.png");
     const Size size = contentSize();
     const pq::WeakLifeline weak = lifeline();
     WuiHelper::addCloseBtn(

@@ -16,8 +16,23 @@ class WuiPopMenu;
 class WuiScrollMenu;
 struct CommunitySendCommunityMemberList;
 
+/// One member's row: what the list reply holds for it.
+struct _CommunityMemberInfo {
+    int32_t number = 0;
+    std::string name;
+    int32_t playerId = 0;
+    int32_t position = pq::community::Member;
+    int32_t contribution = 0;
+    std::string state;
+    int32_t level = 1;
+    int32_t given = 0;
+    int32_t rebirthGrade = 0;
+};
+
 class Scene_CommunityMemberList : public Layer_Frame {
 public:
+    /// The three authority items of the member menu.
+    using PositionRight = pq::community::Right;
     static constexpr int kPopMenuTag = 101, kChangePresidentTag = 104, kSelfInfoTag = 109,
                          kMailTag = 137, kChatTag = 135;
     static constexpr int kPositionLabelTag = 107;
@@ -39,6 +54,8 @@ public:
     bool touchBegan(eng::Touch* touch) override;
 
     void LoadData(const CommunitySendCommunityMemberList& reply);
+    /// Shows a position on the row of the member whose change was asked for.
+    void updatePositionText(int32_t position);
     void onItemClick(int row);
     void onPopAction(PopAction action);
     void showPage(int32_t page);
@@ -57,6 +74,8 @@ protected:
 
 private:
     void build();
+    void initScrollMenu(const CommunitySendCommunityMemberList& reply);
+    void initMenuItem(eng::MenuItemSprite* row, const _CommunityMemberInfo& info);
     void showPopMenu(eng::MenuItem* row);
     void resetPopMenu();
     void changePopMenuItemText(pq::community::Right right, eng::MenuItemSprite* item,
@@ -72,6 +91,8 @@ private:
     /// The member a position change was asked for; the reply changes that member's row.
     int32_t changedId_ = 0;
     bool changePromote_ = false;
+    /// The member a removal was asked for, named by its notice.
+    std::string firedName_;
     int32_t ownPosition_ = pq::community::Member;
     int32_t page_ = 1;
     eng::Ptr<WuiScrollMenu> list_;

@@ -215,26 +215,30 @@ void Scene_CommunityRoom::onSituationClick() {
     addChild(SituationLayer::node(), 1);
 }
 
-void Scene_CommunityRoom::confirm(int notice, std::unique_ptr<AbstractData> request) {
-    auto held = std::make_shared<std::unique_ptr<AbstractData>>(std::move(request));
+void Scene_CommunityRoom::confirm(int notice, void (Scene_CommunityRoom::*answered)(int code)) {
     const pq::WeakLifeline weak = lifeline();
     pq::sendNotice(WNotify::GetNotifyString(notice), WNotifyManager::kOkCancelBox,
-                   {weak,
-                    [this, held](int code) {
-                        playButtonSound();
-                        if (code == 2 && *held) Send(std::move(*held), true, false);
-                    },
-                    nullptr});
+                   {weak, [this, answered](int code) { (this->*answered)(code); }, nullptr});
 }
 
 void Scene_CommunityRoom::onExitClick() {
     playButtonSound();
-    confirm(kExitNotice, std::make_unique<CommunityExitCommunity>());
+    confirm(kExitNotice, &Scene_CommunityRoom::onExitCallBack);
 }
 
 void Scene_CommunityRoom::onDismissClick() {
     playButtonSound();
-    confirm(kDismissNotice, std::make_unique<CommunityDismissCommunity>());
+    confirm(kDismissNotice, &Scene_CommunityRoom::onDismissCallBack);
+}
+
+void Scene_CommunityRoom::onExitCallBack(int code) {
+    playButtonSound();
+    if (code == kBoxOk) Send(std::make_unique<CommunityExitCommunity>(), true, false);
+}
+
+void Scene_CommunityRoom::onDismissCallBack(int code) {
+    playButtonSound();
+    if (code == kBoxOk) Send(std::make_unique<CommunityDismissCommunity>(), true, false);
 }
 
 void Scene_CommunityRoom::onReturnClick() {

@@ -35,6 +35,9 @@ public:
     void onExitClick();
     void onDismissClick();
     void onReturnClick();
+    /// The answers of the leave and disband boxes: OK sends the request.
+    void onExitCallBack(int code);
+    void onDismissCallBack(int code);
 
     const _CommunityRoomInfo& roomInfo() const { return info_; }
     eng::MenuItemSprite* button(int index) const;
@@ -54,7 +57,9 @@ protected:
 
 private:
     void build();
-    void confirm(int notice, std::unique_ptr<AbstractData> request);
+    /// A box's answer code for OK.
+    static constexpr int kBoxOk = 2;
+    void confirm(int notice, void (Scene_CommunityRoom::*answered)(int code));
     _CommunityRoomInfo info_;
     eng::Ptr<eng::MenuItemSprite> buttons_[kButtons];
     bool dismiss_ = false;

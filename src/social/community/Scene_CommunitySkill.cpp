@@ -37,14 +37,38 @@ Ptr<Label> figure(Node* parent, const std::string& value, Vec2 at, Vec2 anchor, 
     return label;
 }
 
-std::string lastCharacter(const std::string& name) {
-    return name.empty() ? std::string() : name.substr(name.size() - 1);
-}
-
 int32_t parsePrice(const std::string& price) {
     return idValue(price).value_or(0);
 }
 } // namespace
+
+namespace pq::community {
+void addSkillDescription(Node* box, eng::Size size, Vec2 at, Vec2 clipOrigin, eng::Size clip,
+                         float labelX, Ptr<WuiScrollLayer>& area, Ptr<Label>& label) {
+    area = WuiScrollLayer::node();
+    area->setContentSize(size);
+    area->setPosition(at);
+    area->setClipPosition(clipOrigin);
+    area->setClipContentSize(clip);
+    box->addChild(area, 1);
+    label = Label::create("", "Helvetica", 32, eng::Size(size.width - 56, 0), TextAlign::Left);
+    label->setColor(kInfoColour);
+    label->setAnchorPoint(Vec2(0, 1));
+    label->setPosition(Vec2(labelX, size.height + 15));
+    area->addChild(label, 0);
+}
+
+void showSkillDescription(WuiScrollLayer* area, Label* label, const std::string& text) {
+    if (label) label->setString(text);
+    if (area) area->autoCalContentSize();
+}
+
+void requestSkillInfo(Layer_Frame& box, int32_t skillId) {
+    auto info = std::make_unique<CommunityGetSkillInfo>();
+    info->skillId = skillId;
+    box.Send(std::move(info), true, true);
+}
+} // namespace pq::community
 
 // ---- A tile ----------------------------------------------------------------------------------
 
@@ -55,6 +79,23 @@ Ptr<CommunitySkillItem> CommunitySkillItem::ItemWithFile(std::string_view backgr
     if (!item->initWithFile(background)) return nullptr;
     item->initTouchableSprite();
     item->initItem(icon, grade, seconds);
+    return item;
+}
+
+std::string CommunitySkillItem::gradeOf(const std::string& name) {
+    return name.empty() ? std::string() : name.substr(name.size() - 1);
+}
+
+Ptr<CommunitySkillItem> CommunitySkillItem::tile(std::string_view background,
+                                                 const std::string& icon, const std::string& name,
+                                                 int32_t seconds, Rect clip,
+                                                 std::function<void(TouchableSprite*)> tapped) {
+    Ptr<CommunitySkillItem> item =
+        ItemWithFile(background, "gameResources/ui/" + icon, gradeOf(name), seconds);
+    if (!item) return nullptr;
+    item->setTouchCallback(
+        [tapped = std::move(tapped)](TouchableSprite* sprite, void*) { tapped(sprite); }, nullptr);
+    item->setClipRect(clip);
     return item;
 }
 
@@ -149,12 +190,16 @@ void Scene_CommunitySkill::refreshItem() {
     if (!area_) return;
     area_->removeAllChildren();
     for (int tier = 1; tier <= kTiers; ++tier) {
-        WuiHelper::addSprite(area_.get(), Vec2(0, 0.5f), Vec2(110, 491 - 120 * tier),
-                             ::Format("gameResources/ui/community_skill/lv%d.png", tier), -1, 0);
+        addLevelSprite(tier);
         for (int place = 1; place <= kPlaces; ++place)
             addSkillItem(tier, place);
     }
     area_->autoCalContentSize();
+}
+
+void Scene_CommunitySkill::addLevelSprite(int tier) {
+    WuiHelper::addSprite(area_.get(), Vec2(0, 0.5f), Vec2(110, 491 - 120 * tier),
+                         "gameResources/" + ::Format("ui/community_skill/lv%d.png", tier), -1, 0);
 }
 
 void Scene_CommunitySkill::addSkillItem(int tier, int place) {
@@ -163,19 +208,15 @@ void Scene_CommunitySkill::addSkillItem(int tier, int place) {
     if (k >= kept_.skillIds.size() || k >= kept_.icons.size() || k >= kept_.texts.size() ||
         k >= kept_.secondsLeft.size() || k >= kept_.requiredLevels.size())
         return;
-    const std::string icon = "gameResources/ui/" + kept_.skillIcon(k, WKVT_GLOBAL.communityLevel);
-    Ptr<CommunitySkillItem> tile =
-        CommunitySkillItem::ItemWithFile("gameResources/ui/community_skill/skill_bg.png", icon,
-                                         lastCharacter(kept_.texts[k]), kept_.secondsLeft[k]);
-    if (!tile) return;
     const pq::WeakLifeline weak = lifeline();
-    tile->setTouchCallback(
-        [this, weak](TouchableSprite* sprite, void*) {
+    Ptr<CommunitySkillItem> tile = CommunitySkillItem::tile(
+        "gameResources/ui/community_skill/skill_bg.png",
+        kept_.skillIcon(k, WKVT_GLOBAL.communityLevel), kept_.texts[k], kept_.secondsLeft[k],
+        area_->getClipRect(), [this, weak](TouchableSprite* sprite) {
             if (pq::alive(weak)) onItemClickCallBack(sprite);
-        },
-        nullptr);
+        });
+    if (!tile) return;
     tile->setPosition(Vec2(130.0f * place + 30, 435.0f - 120 * tier));
-    tile->setClipRect(area_->getClipRect());
     area_->addChild(tile, 0, static_cast<int>(k));
 }
 
@@ -221,19 +262,14 @@ Ptr<BuySkillLayer> BuySkillLayer::node() {
 
 void BuySkillLayer::onEnter() {
     if (!built_) initial();
-    auto info = std::make_unique<CommunityGetSkillInfo>();
-    info->skillId = skillId_;
-    Send(std::move(info), true, true);
+    requestSkillInfo(*this, skillId_);
     setIsTouchEnabled(true, true);
     Layer_Frame::onEnter();
 }
 
 void BuySkillLayer::initial() {
     built_ = true;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
+    centreInWindow(this);
     WuiHelper::addMessageBox(this, "gameResources/ui/community_skill/bg.png");
     const Size size = contentSize();
     const pq::WeakLifeline weak = lifeline();
@@ -252,18 +288,8 @@ void BuySkillLayer::initial() {
         },
         Vec2(size.width / 2, 80), 1);
     if (buy_) buy_->setEnabled(canBuy_);
-    area_ = WuiScrollLayer::node();
-    area_->setContentSize(Size(size.width - 300, 450));
-    area_->setPosition(Vec2(160, 240));
-    area_->setClipPosition(Vec2(50, 16));
-    area_->setClipContentSize(Size(480, 160));
-    addChild(area_, 1);
-    description_ = Label::create("", "Helvetica", 32, Size(area_->contentSize().width - 56, 0),
-                                 TextAlign::Left);
-    description_->setColor(kInfoColour);
-    description_->setAnchorPoint(Vec2(0, 1));
-    description_->setPosition(Vec2(120, area_->contentSize().height + 15));
-    area_->addChild(description_, 0);
+    addSkillDescription(this, Size(size.width - 300, 450), Vec2(160, 240), Vec2(50, 16),
+                        Size(480, 160), 120, area_, description_);
 }
 
 void BuySkillLayer::loadData() {
@@ -277,21 +303,21 @@ void BuySkillLayer::loadData() {
     }
     const float w = contentSize().width, h = contentSize().height;
     const pq::WeakLifeline weak = lifeline();
-    auto way = [this, weak](int32_t chosen) {
+    auto way = [this, weak](void (BuySkillLayer::*chosen)()) {
         return [this, weak, chosen](MenuItem*) {
-            if (pq::alive(weak)) TheWayButCommunitySkill(chosen);
+            if (pq::alive(weak)) (this->*chosen)();
         };
     };
     struct Choice {
         const char* key;
         const std::string& price;
-        int32_t way;
+        void (BuySkillLayer::*way)();
     };
     const Choice choices[] = {
-        {"E_COMMUNITYSKILLBUY_GOLD", goldPrice_, static_cast<int32_t>(PayWay::Gold)},
-        {"E_COMMUNITYSKILLBUY_DIAMOND", diamondPrice_, static_cast<int32_t>(PayWay::Diamonds)},
+        {"E_COMMUNITYSKILLBUY_GOLD", goldPrice_, &BuySkillLayer::onGoldBuySelected},
+        {"E_COMMUNITYSKILLBUY_DIAMOND", diamondPrice_, &BuySkillLayer::onDiamondBuySelected},
         {"E_COMMUNITYSKILLBUY_CONBUTION", contributionPrice_,
-         static_cast<int32_t>(PayWay::Contribution)},
+         &BuySkillLayer::onContributionBuySelected},
     };
     Ptr<RadioGroupMenu> group = RadioGroupMenu::node();
     std::vector<Ptr<CRadioMenuItem>> items;
@@ -315,6 +341,18 @@ void BuySkillLayer::loadData() {
     const float xs[] = {0, w * 2 / 5, 0};
     for (size_t i = 0; i < items.size() && i < 3; ++i)
         items[i]->setPosition(Vec2(xs[i], items[i]->position().y));
+}
+
+void BuySkillLayer::onGoldBuySelected() {
+    TheWayButCommunitySkill(static_cast<int32_t>(PayWay::Gold));
+}
+
+void BuySkillLayer::onDiamondBuySelected() {
+    TheWayButCommunitySkill(static_cast<int32_t>(PayWay::Diamonds));
+}
+
+void BuySkillLayer::onContributionBuySelected() {
+    TheWayButCommunitySkill(static_cast<int32_t>(PayWay::Contribution));
 }
 
 void BuySkillLayer::onBuySkillClick() {
@@ -341,8 +379,7 @@ bool BuySkillLayer::OnReceiveCallback(AbstractData* message) {
 
 void BuySkillLayer::InitProtocol() {
     on<CommunityGetSkillInfoOk>([this](CommunityGetSkillInfoOk& reply) {
-        if (description_) description_->setString(reply.description);
-        if (area_) area_->autoCalContentSize();
+        showSkillDescription(area_.get(), description_.get(), reply.description);
         goldPrice_ = reply.goldPrice;
         diamondPrice_ = reply.diamondPrice;
         contributionPrice_ = reply.contributionPrice;

@@ -9,6 +9,8 @@
 #include "ui/Layer_Frame.h"
 #include "ui/TouchableSprite.h"
 
+#include <functional>
+
 class WuiScrollLayer;
 class CRadioMenuItem;
 namespace eng {
@@ -21,6 +23,15 @@ public:
     static eng::Ptr<CommunitySkillItem> ItemWithFile(std::string_view background,
                                                      std::string_view icon, std::string_view grade,
                                                      int32_t seconds);
+    /// The tile of a listed skill: the icon under "gameResources/ui/", the grade from the
+    /// skill's name, its countdown; it answers taps inside `clip` with `tapped`. Null when the
+    /// background picture is missing.
+    static eng::Ptr<CommunitySkillItem> tile(std::string_view background, const std::string& icon,
+                                             const std::string& name, int32_t seconds,
+                                             eng::Rect clip,
+                                             std::function<void(TouchableSprite*)> tapped);
+    /// A skill's grade: the last character of its name ("" for an empty name).
+    static std::string gradeOf(const std::string& name);
     std::string describe() const override { return "CommunitySkillItem"; }
 
 protected:
@@ -58,12 +69,25 @@ protected:
 private:
     void inital();
     void addCommunityPlayerInfo();
+    void addLevelSprite(int tier);
     void addSkillItem(int tier, int place);
     bool built_ = false;
     CommunityGetSkillOk kept_;
     eng::Ptr<WuiScrollLayer> area_;
     eng::Ptr<eng::Label> contribution_;
 };
+
+namespace pq::community {
+/// The scrolling description of a skill's box: an area of `size` at `at`, clipped from
+/// `clipOrigin` over `clip`, holding an empty multi-line label `labelX` from its left edge.
+void addSkillDescription(eng::Node* box, eng::Size size, eng::Vec2 at, eng::Vec2 clipOrigin,
+                         eng::Size clip, float labelX, eng::Ptr<WuiScrollLayer>& area,
+                         eng::Ptr<eng::Label>& label);
+/// Shows a description in that area.
+void showSkillDescription(WuiScrollLayer* area, eng::Label* label, const std::string& text);
+/// Asks for a skill's description and prices with the loading notice.
+void requestSkillInfo(Layer_Frame& box, int32_t skillId);
+} // namespace pq::community
 
 /// The purchase box of one skill.
 class BuySkillLayer : public Layer_Frame {
@@ -79,6 +103,9 @@ public:
     void InitProtocol() override;
     bool OnReceiveCallback(AbstractData* message) override;
     void onBuySkillClick();
+    void onGoldBuySelected();
+    void onDiamondBuySelected();
+    void onContributionBuySelected();
     void onCloseClick();
     void TheWayButCommunitySkill(int32_t way) { way_ = way; }
     eng::MenuItemSprite* buyButton() const { return buy_.get(); }

@@ -133,11 +133,11 @@ void Scene_PresidentFunction::onUpGradeClick() {
     if (!canUpgrade(info_.level)) return;
     const pq::WeakLifeline weak = lifeline();
     pq::sendNotice(upgradeText(info_.level), WNotifyManager::kMessageBox,
-                   {weak,
-                    [this](int code) {
-                        if (code == 2) Send(std::make_unique<CommunityUpgrade>(), true, false);
-                    },
-                    nullptr});
+                   {weak, [this](int code) { upGradeCallBack(code); }, nullptr});
+}
+
+void Scene_PresidentFunction::upGradeCallBack(int code) {
+    if (code == kBoxOk) Send(std::make_unique<CommunityUpgrade>(), true, false);
 }
 
 void Scene_PresidentFunction::onPresidentResignClick() {

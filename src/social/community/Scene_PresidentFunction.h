@@ -11,6 +11,8 @@ class Scene_PresidentFunction : public Layer_Frame {
 public:
     static constexpr int kMenuTag = 100, kEntryBoxTag = 101;
     static constexpr int kModifiedNotice = 19, kUpgradedNotice = 55;
+    /// A box's answer code for OK.
+    static constexpr int kBoxOk = 2;
 
     static eng::Ptr<eng::Scene> scene(int tag);
     static eng::Ptr<Scene_PresidentFunction> node();
@@ -27,6 +29,8 @@ public:
     void onModifyNoticeClick();
     void onSendGroupMailClick();
     void onUpGradeClick();
+    /// The upgrade box's answer: OK asks for the upgrade.
+    void upGradeCallBack(int code);
     void onPresidentResignClick();
     void onReturnClick();
     void showNotice();

@@ -36,10 +36,7 @@ Ptr<SendMessageLayer> SendMessageLayer::node() {
 
 void SendMessageLayer::initial() {
     removeAllChildren();
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
+    centreInWindow(this);
     WuiHelper::addMessageBox(this);
     const pq::WeakLifeline weak = lifeline();
     WuiHelper::addCloseBtn(
@@ -55,7 +52,8 @@ void SendMessageLayer::initial() {
     input_ = Input::create(12);
     input_->setBackGround(kInputBack, TextAlign::Left, 36, true);
     input_->setMaxCount(kInputCharacters);
-    input_->setTextColor(kRowColour);
+    // White on the dark field, as the share pop-up writes on it.
+    input_->setTextColor(kWhite);
     input_->setString(text);
     input_->setPlaceholder(pq::community::text(look.placeholder));
     input_->setMoveNode(this);

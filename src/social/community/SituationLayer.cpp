@@ -21,13 +21,6 @@ namespace {
 constexpr const char* kFrame = "gameResources/ui/community/approve_community_bg.png";
 constexpr const char* kRow = "gameResources/ui/community/approve_listitem_bg.png";
 
-void centre(Node* popup) {
-    popup->setAnchorPoint(Vec2(0.5f, 0.5f));
-    popup->setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    popup->setPosition(Vec2(window.width / 2, window.height / 2));
-}
-
 void askSituation(Layer_Frame* frame) {
     auto request = std::make_unique<CommunityGetSituation>();
     request->communityId = WKVT_GLOBAL.communityId;
@@ -51,7 +44,7 @@ void SituationLayer::onEnter() {
 void SituationLayer::initial() {
     built_ = true;
     WuiHelper::addMessageBox(this);
-    centre(this);
+    centreInWindow(this);
     const pq::WeakLifeline weak = lifeline();
     WuiHelper::addCloseBtn(
         this,
@@ -158,10 +151,7 @@ void SetEnemyCommunityLayer::onEnter() {
 
 void SetEnemyCommunityLayer::initial() {
     built_ = true;
-    Ptr<Node> back = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(0, 0),
-                                          "gameResources/ui/community/create_box_bg.png", -1, 0);
-    if (back) setContentSize(back->contentSize());
-    centre(this);
+    popupOn(this, "gameResources/ui/community/create_box_bg.png");
     const Size size = contentSize();
     Ptr<Label> heading = Label::create(text("E_INPUT_ENEMY_COMMUNITY") + ":", "Helvetica", 34);
     heading->setColor(kRowColour);

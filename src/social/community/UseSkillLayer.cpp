@@ -14,10 +14,6 @@ using namespace pq::community;
 
 namespace {
 constexpr float kStripWidth = 95, kStripHeight = 320;
-
-std::string lastCharacter(const std::string& name) {
-    return name.empty() ? std::string() : name.substr(name.size() - 1);
-}
 } // namespace
 
 // ---- The use box -----------------------------------------------------------------------------
@@ -28,22 +24,14 @@ Ptr<UseSkillLayer> UseSkillLayer::node() {
 
 void UseSkillLayer::onEnter() {
     if (!built_) initial();
-    auto info = std::make_unique<CommunityGetSkillInfo>();
-    info->skillId = skillId_;
-    Send(std::move(info), true, true);
+    requestSkillInfo(*this, skillId_);
     setIsTouchEnabled(true, true);
     Layer_Frame::onEnter();
 }
 
 void UseSkillLayer::initial() {
     built_ = true;
-    Ptr<Node> back = WuiHelper::addSprite(this, Vec2(0, 0), Vec2(0, 30),
-                                          "gameResources/ui/community_skill/use_bg.png", -1, 0);
-    if (back) setContentSize(back->contentSize());
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setPositionAtAnchor(true);
-    const pq::Size window = WUtil::GetWindowSize();
-    setPosition(Vec2(window.width / 2, window.height / 2));
+    popupOn(this, "gameResources/ui/community_skill/use_bg.png", Vec2(0, 30));
     const Size size = contentSize();
     const pq::WeakLifeline weak = lifeline();
     Ptr<MenuItemSprite> use = WuiHelper::addSingleButton(
@@ -63,18 +51,8 @@ void UseSkillLayer::initial() {
         },
         Vec2(size.width - 38, size.height - 9), 2);
     if (close && pq::ui::language() == "ja") close->setScale(1.5f);
-    area_ = WuiScrollLayer::node();
-    area_->setContentSize(Size(size.width - 160, 600));
-    area_->setPosition(Vec2(80, 160));
-    area_->setClipPosition(Vec2(50, 16));
-    area_->setClipContentSize(Size(600, 260));
-    addChild(area_, 1);
-    description_ = Label::create("", "Helvetica", 32, Size(area_->contentSize().width - 56, 0),
-                                 TextAlign::Left);
-    description_->setColor(kInfoColour);
-    description_->setAnchorPoint(Vec2(0, 1));
-    description_->setPosition(Vec2(50, area_->contentSize().height + 15));
-    area_->addChild(description_, 0);
+    addSkillDescription(this, Size(size.width - 160, 600), Vec2(80, 160), Vec2(50, 16),
+                        Size(600, 260), 50, area_, description_);
 }
 
 bool UseSkillLayer::OnReceiveCallback(AbstractData* message) {
@@ -85,8 +63,7 @@ bool UseSkillLayer::OnReceiveCallback(AbstractData* message) {
 void UseSkillLayer::InitProtocol() {
     onErrorsOf<CommunityUseSkill>();
     on<CommunityGetSkillInfoOk>([this](CommunityGetSkillInfoOk& reply) {
-        if (description_) description_->setString(reply.description);
-        if (area_) area_->autoCalContentSize();
+        showSkillDescription(area_.get(), description_.get(), reply.description);
     });
     on<pq::At<CommunityUseSkillOk, 52>>([this](CommunityUseSkillOk&) {
         Send(std::make_unique<CommunityGetSkill>(), true, false);
@@ -197,18 +174,14 @@ void BattleUseSkillLayer::show(const CommunityGetUsedSkillOk& reply) {
     strip_->removeAllChildren();
     const pq::WeakLifeline weak = lifeline();
     for (size_t i = 0; i < count; ++i) {
-        Ptr<CommunitySkillItem> tile = CommunitySkillItem::ItemWithFile(
-            "gameResources/ui/community_skill/itembg1.png", "gameResources/ui/" + kept_.icons[i],
-            lastCharacter(kept_.texts[i]), kept_.secondsLeft[i]);
+        Ptr<CommunitySkillItem> tile = CommunitySkillItem::tile(
+            "gameResources/ui/community_skill/itembg1.png", kept_.icons[i], kept_.texts[i],
+            kept_.secondsLeft[i], strip_->getClipRect(), [this, weak](TouchableSprite* sprite) {
+                if (pq::alive(weak)) onItemClickCallback(sprite);
+            });
         if (!tile) continue;
         tile->setScale(0.7f);
         tile->setPosition(Vec2(kStripWidth / 2, 400 - 85 * static_cast<float>(i)));
-        tile->setClipRect(strip_->getClipRect());
-        tile->setTouchCallback(
-            [this, weak](TouchableSprite* sprite, void*) {
-                if (pq::alive(weak)) onItemClickCallback(sprite);
-            },
-            nullptr);
         strip_->addChild(tile, 0, static_cast<int>(i));
     }
     strip_->setTouchCallBackFunc([this, weak](Touch*) {

@@ -36,7 +36,6 @@ constexpr const char* kListSel = "gameResources/ui/invite/button_invitation_list
 constexpr const char* kBind = "gameResources/ui/invite/button_invitation_code.png";
 constexpr const char* kBindSel = "gameResources/ui/invite/button_invitation_code_sel.png";
 constexpr const char* kClaim = "gameResources/ui/attendance/receive";
-constexpr const char* kIconBack = "gameResources/ui/shop/Item_icon_bg.png";
 constexpr const char* kPopupBack = "gameResources/ui/daily_rewards/bg.png";
 constexpr Color3B kCodeColour{235, 45, 45}, kCountColour{50, 182, 255}, kBlack{0, 0, 0};
 constexpr int kButtonSound = 3;
@@ -68,21 +67,13 @@ void textRow(Node* layer, Vec2 at, std::initializer_list<Ptr<Label>> parts,
 } // namespace
 
 namespace pq::invite {
-Ptr<Node> addReward(Node* layer, Vec2 at, const std::string& picture, const std::string& name,
-                    int count, std::vector<Ptr<Node>>& made) {
-    if (Ptr<Node> back = pq::plistSprite(kIconBack)) {
-        back->setPosition(at);
-        layer->addChild(back);
-        made.push_back(back);
-    }
-    // A server-named picture that is missing leaves its place empty.
-    Ptr<Node> icon = pq::plistSprite("gameResources/" + picture);
-    if (!icon) return nullptr;
-    icon->setPosition(at);
-    layer->addChild(icon, 1);
-    WuiBaseTipsLayer::addItemNameAndCount(icon.get(), std::to_string(count), name);
-    made.push_back(icon);
-    return icon;
+void addReward(Node* layer, Vec2 at, const std::string& picture, const std::string& name, int count,
+               std::vector<Ptr<Node>>& made) {
+    Ptr<Node> background;
+    Ptr<Node> icon = WuiBaseTipsLayer::addRewardCell(layer, at, picture, name,
+                                                     std::to_string(count), &background);
+    for (const Ptr<Node>& node : {background, icon})
+        if (node) made.push_back(node);
 }
 } // namespace pq::invite
 
@@ -97,19 +88,12 @@ InviteCodeLayer::~InviteCodeLayer() = default;
 void InviteCodeLayer::onEnter() {
     bindResult_ = -1;
     listOpen_ = false;
-    Layer_Frame::onEnter();
-    // Claimed before the buttons are made, so that theirs come first.
-    setIsTouchEnabled(true, true);
-    if (!built_) {
-        built_ = true;
-        initial();
-        Send(std::make_unique<InviteGetInviteInfo>(), true, true);
-    }
+    InviteFrame::onEnter();
 }
 
-void InviteCodeLayer::onExit() {
-    pq::purgeUnusedPictures();
-    Layer_Frame::onExit();
+void InviteCodeLayer::build() {
+    initial();
+    Send(std::make_unique<InviteGetInviteInfo>(), true, true);
 }
 
 void InviteCodeLayer::InitProtocol() {
@@ -118,14 +102,6 @@ void InviteCodeLayer::InitProtocol() {
     on<InviteBindInviteResult>([this](InviteBindInviteResult& result) { onBound(result); });
     on<InviteGetInviteRewardOk>([this](InviteGetInviteRewardOk&) { onClaimed(); });
     onErrorsOf<InviteBindInvite>();
-}
-
-bool InviteCodeLayer::OnReceiveCallback(AbstractData* message) {
-    if (message->isError()) {
-        notices().EndShowLoading();
-        return false;
-    }
-    return Layer_Frame::OnReceiveCallback(message);
 }
 
 void InviteCodeLayer::initial() {
@@ -263,9 +239,7 @@ void InviteCodeLayer::onClaimClick() {
 }
 
 void InviteCodeLayer::onCloseClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    Ptr<Node> hold(this);
-    removeFromParent();
+    close();
 }
 
 // ---- What a reply does -----------------------------------------------------------------------
@@ -316,21 +290,6 @@ Ptr<InviteRewardsLayer> InviteRewardsLayer::node() {
     return Ptr<InviteRewardsLayer>::adopt(new InviteRewardsLayer());
 }
 
-void InviteRewardsLayer::onEnter() {
-    Layer_Frame::onEnter();
-    // Claimed before the buttons are made, so that theirs come first.
-    setIsTouchEnabled(true, true);
-    if (!built_) {
-        built_ = true;
-        build();
-    }
-}
-
-void InviteRewardsLayer::onExit() {
-    pq::purgeUnusedPictures();
-    Layer_Frame::onExit();
-}
-
 void InviteRewardsLayer::InitProtocol() {
     on<TaskAttendanceGetRewardOk>([this](TaskAttendanceGetRewardOk& reward) {
         notices().EndShowLoading();
@@ -375,11 +334,10 @@ void InviteRewardsLayer::showRewards() {
 }
 
 void InviteRewardsLayer::onCloseClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
     Ptr<Node> hold(this);
     // The screen below refreshes: the invite screen asks for itself, the sign-in list is asked
     // for here.
     if (fromSignIn_) Send(std::make_unique<TaskGetSignInList>(), true, true);
-    removeFromParent();
+    close();
     if (!fromSignIn_ && onClosed_) onClosed_();
 }

@@ -4,7 +4,7 @@
 /// three buttons: the invited players, binding the code of whoever invited the player (while
 /// none is bound) and claiming the reward, which shows what it gave in `InviteRewardsLayer`.
 #include "protocol/invite/InviteMessages.h"
-#include "ui/Layer_Frame.h"
+#include "social/invite/InviteFrame.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +15,7 @@ namespace eng {
 class MenuItemSprite;
 } // namespace eng
 
-class InviteCodeLayer : public Layer_Frame {
+class InviteCodeLayer : public pq::invite::InviteFrame {
 public:
     static constexpr int kTag = 167, kListTag = 168, kBindTag = 169, kZOrder = 100;
 
@@ -29,9 +29,7 @@ public:
     ~InviteCodeLayer() override;
 
     void onEnter() override;
-    void onExit() override;
     void InitProtocol() override;
-    bool OnReceiveCallback(AbstractData* message) override;
 
     // What a touch does.
     void onListClick();
@@ -50,6 +48,7 @@ protected:
     InviteCodeLayer() = default;
 
 private:
+    void build() override;
     void initial();
     void initView(InviteGetInviteInfoOk& info);
     void clearView();
@@ -62,7 +61,6 @@ private:
     std::string inviterCode_;
     int bindResult_ = -1;
     bool listOpen_ = false;
-    bool built_ = false;
     /// What one information reply built, removed before the next is shown.
     std::vector<eng::Ptr<eng::Node>> view_;
     eng::Ptr<eng::MenuItemSprite> bind_, claim_;
@@ -71,7 +69,7 @@ private:
 /// The pop-up of what a reward gave: a title and the reward icons with their names and counts.
 /// Closing it asks the invite screen below to refresh, or the sign-in list when it came from
 /// there.
-class InviteRewardsLayer : public Layer_Frame {
+class InviteRewardsLayer : public pq::invite::InviteFrame {
 public:
     struct _ItemInfo {
         std::string name;
@@ -87,8 +85,6 @@ public:
                   const std::vector<int32_t>& counts);
     virtual void onCloseClick();
 
-    void onEnter() override;
-    void onExit() override;
     void InitProtocol() override;
     const std::vector<_ItemInfo>& rewards() const { return rewards_; }
     std::string describe() const override { return "InviteRewardsLayer"; }
@@ -97,11 +93,10 @@ protected:
     InviteRewardsLayer() = default;
 
 private:
-    void build();
+    void build() override;
     void showRewards();
 
     bool fromSignIn_ = true;
-    bool built_ = false;
     std::function<void()> onClosed_;
     std::vector<_ItemInfo> rewards_;
     std::vector<eng::Ptr<eng::Node>> icons_;
@@ -119,8 +114,7 @@ std::vector<Info> rewardList(const std::vector<std::string>& names,
         list.push_back({names[i], pictures[i], counts[i]});
     return list;
 }
-/// A reward's background, icon and caption at a place of a layer; the icon, or null.
-eng::Ptr<eng::Node> addReward(eng::Node* layer, eng::Vec2 at, const std::string& picture,
-                              const std::string& name, int count,
-                              std::vector<eng::Ptr<eng::Node>>& made);
+/// A reward cell at a place of a layer, its nodes kept in `made` to be removed with the view.
+void addReward(eng::Node* layer, eng::Vec2 at, const std::string& picture, const std::string& name,
+               int count, std::vector<eng::Ptr<eng::Node>>& made);
 } // namespace pq::invite

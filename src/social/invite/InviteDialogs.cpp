@@ -1,6 +1,5 @@
 #include "social/invite/InviteDialogs.h"
 
-#include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -31,9 +30,6 @@ constexpr const char* kListBack = "gameResources/ui/bulletin/bulletin_dismantle_
 constexpr const char* kListLine = "gameResources/ui/invite/invite_success_title_line.png";
 constexpr const char* kRow = "gameResources/ui/community/item_white_bg.png";
 constexpr Color3B kBlack{0, 0, 0}, kPageText{69, 23, 6};
-/// The rows' band is dark: their texts are white to be read on it.
-constexpr Color3B kRowText{255, 255, 255};
-constexpr int kButtonSound = 3;
 constexpr int kReturnKeyDone = 9;
 constexpr int kNumberTag = 3, kServerTag = 1, kPlayerTag = 2;
 constexpr int kNameWidth = 40;
@@ -50,17 +46,11 @@ Ptr<InviteBindInviteLayer> InviteBindInviteLayer::node() {
     return Ptr<InviteBindInviteLayer>::adopt(new InviteBindInviteLayer());
 }
 
-InviteBindInviteLayer::~InviteBindInviteLayer() = default;
-
-void InviteBindInviteLayer::onEnter() {
-    Layer_Frame::onEnter();
-    // Claimed before the buttons are made, so that theirs come first.
-    setIsTouchEnabled(true, true);
-    if (!built_) {
-        built_ = true;
-        build();
-    }
+InviteBindInviteLayer::InviteBindInviteLayer() {
+    keepPicturesOnExit();
 }
+
+InviteBindInviteLayer::~InviteBindInviteLayer() = default;
 
 void InviteBindInviteLayer::InitProtocol() {
     onErrorsOf<InviteBindInvite>();
@@ -106,16 +96,13 @@ void InviteBindInviteLayer::onItemClickOk() {
 }
 
 void InviteBindInviteLayer::onCloseClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    Ptr<Node> hold(this);
-    removeFromParent();
+    close();
 }
 
 bool InviteBindInviteLayer::OnReceiveCallback(AbstractData* message) {
     // A refusal leaves the dialog open for another try; the frame shows the server's text.
     notices().EndShowLoading();
-    if (message->isError()) return false;
-    return Layer_Frame::OnReceiveCallback(message);
+    return InviteFrame::OnReceiveCallback(message);
 }
 
 // ---- The invited-player list -----------------------------------------------------------------
@@ -126,31 +113,8 @@ Ptr<InviteInfoListLayer> InviteInfoListLayer::node() {
 
 InviteInfoListLayer::~InviteInfoListLayer() = default;
 
-void InviteInfoListLayer::onEnter() {
-    Layer_Frame::onEnter();
-    // Claimed before the buttons are made, so that theirs come first.
-    setIsTouchEnabled(true, true);
-    if (!built_) {
-        built_ = true;
-        build();
-    }
-}
-
-void InviteInfoListLayer::onExit() {
-    pq::purgeUnusedPictures();
-    Layer_Frame::onExit();
-}
-
 void InviteInfoListLayer::InitProtocol() {
     onErrorsOf<InviteGetInviteReward>();
-}
-
-bool InviteInfoListLayer::OnReceiveCallback(AbstractData* message) {
-    if (message->isError()) {
-        notices().EndShowLoading();
-        return false;
-    }
-    return Layer_Frame::OnReceiveCallback(message);
 }
 
 void InviteInfoListLayer::build() {
@@ -220,14 +184,14 @@ void InviteInfoListLayer::initScrollMenu(const InviteGetInviteListOk& list) {
 
 void InviteInfoListLayer::initMenuItem(MenuItem* item, const _ListInfo& row) {
     const float y = item->contentSize().height / 2;
-    WuiHelper::addLabel(item, std::to_string(row.number), Vec2(227, y), kRowText, Vec2(0.5f, 0.5f),
+    WuiHelper::addLabel(item, std::to_string(row.number), Vec2(227, y), kBlack, Vec2(0.5f, 0.5f),
                         12)
         ->setTag(kNumberTag);
-    WuiHelper::addLabel(item, WUtil::getLimitedString(row.server, kNameWidth), Vec2(392, y),
-                        kRowText, Vec2(0.5f, 0.5f), 12)
+    WuiHelper::addLabel(item, WUtil::getLimitedString(row.server, kNameWidth), Vec2(392, y), kBlack,
+                        Vec2(0.5f, 0.5f), 12)
         ->setTag(kServerTag);
-    WuiHelper::addLabel(item, WUtil::getLimitedString(row.player, kNameWidth), Vec2(603, y),
-                        kRowText, Vec2(0.5f, 0.5f), 12)
+    WuiHelper::addLabel(item, WUtil::getLimitedString(row.player, kNameWidth), Vec2(603, y), kBlack,
+                        Vec2(0.5f, 0.5f), 12)
         ->setTag(kPlayerTag);
 }
 
@@ -239,7 +203,5 @@ void InviteInfoListLayer::showPage(int32_t page) {
 }
 
 void InviteInfoListLayer::onCloseClick() {
-    WMusic::shareMusic().PlaySound(kButtonSound);
-    Ptr<Node> hold(this);
-    removeFromParent();
+    close();
 }

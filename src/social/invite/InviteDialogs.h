@@ -3,14 +3,14 @@
 /// the player who invited this one (the own code is refused before anything is sent), and the
 /// paged list of the players this one invited.
 #include "protocol/invite/InviteMessages.h"
-#include "ui/Layer_Frame.h"
+#include "social/invite/InviteFrame.h"
 
 #include <string>
 
 class Input;
 class WuiScrollMenu;
 
-class InviteBindInviteLayer : public Layer_Frame {
+class InviteBindInviteLayer : public pq::invite::InviteFrame {
 public:
     static constexpr int kCodeLimit = 40;
 
@@ -22,23 +22,21 @@ public:
     void onCloseClick();
     Input* input() const { return input_.get(); }
 
-    void onEnter() override;
     void InitProtocol() override;
     bool OnReceiveCallback(AbstractData* message) override;
     std::string describe() const override { return "InviteBindInviteLayer"; }
 
 protected:
-    InviteBindInviteLayer() = default;
+    InviteBindInviteLayer();
 
 private:
-    void build();
+    void build() override;
 
     std::string ownCode_;
-    bool built_ = false;
     eng::Ptr<Input> input_;
 };
 
-class InviteInfoListLayer : public Layer_Frame {
+class InviteInfoListLayer : public pq::invite::InviteFrame {
 public:
     /// One row: its number within the page, the server and the player.
     struct _ListInfo {
@@ -54,22 +52,18 @@ public:
     void onCloseClick();
     WuiScrollMenu* scrollMenu() const { return scroll_.get(); }
 
-    void onEnter() override;
-    void onExit() override;
     void InitProtocol() override;
-    bool OnReceiveCallback(AbstractData* message) override;
     std::string describe() const override { return "InviteInfoListLayer"; }
 
 protected:
     InviteInfoListLayer() = default;
 
 private:
-    void build();
+    void build() override;
     void initScrollMenu(const InviteGetInviteListOk& list);
     void initMenuItem(eng::MenuItem* item, const _ListInfo& row);
     void showPage(int32_t page);
 
-    bool built_ = false;
     int rows_ = 0;
     eng::Ptr<WuiScrollMenu> scroll_;
 };

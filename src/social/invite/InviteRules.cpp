@@ -1,36 +1,31 @@
 #include "social/invite/InviteRules.h"
 
+#include "ui/TipsGrid.h"
+
 #include <algorithm>
 
 namespace pq::invite {
 
 namespace {
-constexpr float kStep = 150;
-
-/// `count` places in a row centred on x = 0, `kStep` apart.
-void row(std::vector<eng::Vec2>& places, size_t count, float y) {
-    const float first = -(static_cast<float>(count) - 1) * kStep / 2;
-    for (size_t i = 0; i < count; ++i)
-        places.emplace_back(first + static_cast<float>(i) * kStep, y);
-}
+constexpr size_t kScreenPlaces = 4;
+constexpr float kScreenRowY = -110;
 } // namespace
 
 std::vector<eng::Vec2> screenRewardPlaces(size_t count) {
+    // One row of the reward grid's spacing, lower on the screen.
     std::vector<eng::Vec2> places;
-    row(places, std::min<size_t>(count, 4), -110);
+    const size_t shown = std::min(count, kScreenPlaces);
+    for (size_t i = 0; i < shown; ++i)
+        places.emplace_back(pq::tipsGridOffset(i, shown).x, kScreenRowY);
     return places;
 }
 
 std::vector<eng::Vec2> popupRewardPlaces(size_t count) {
+    // The pop-up is a reward grid like the reward lists'.
     std::vector<eng::Vec2> places;
-    const size_t shown = std::min<size_t>(count, 10);
-    if (shown <= 5) {
-        row(places, shown, -20);
-        return places;
-    }
-    const size_t upper = shown <= 7 ? 3 : shown <= 9 ? 4 : 5;
-    row(places, upper, 60);
-    row(places, shown - upper, -90);
+    const size_t shown = std::min(count, pq::kTipsGridSlots);
+    for (size_t i = 0; i < shown; ++i)
+        places.push_back(pq::tipsGridOffset(i, shown));
     return places;
 }
 

@@ -127,6 +127,10 @@ void MailUiHelper::initMenuItem(int row, MailHomeState& state, MenuItem* item,
     rows_.resize(std::max(rows_.size(), static_cast<size_t>(row) + 1));
     rows_[static_cast<size_t>(row)] = item;
     state.setItemIcon(row, mail.read);
+    setMenuItemData(item, mail);
+}
+
+void MailUiHelper::setMenuItemData(MenuItem* item, const _MailboxData& mail) {
     rowLabel(item, WUtil::getLimitedString(mail.theme, kThemeWidth), 225);
     rowLabel(item, WUtil::getLimitedString(mail.name, kNameWidth), 445);
     rowLabel(item, mail.timeText, 599);

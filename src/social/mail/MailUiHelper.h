@@ -50,6 +50,8 @@ public:
 private:
     void initScrollMenu(WuiScrollMenu* menu, MailHomeState& state, const _MailDataList& list);
     void initMenuItem(int row, MailHomeState& state, eng::MenuItem* item, const _MailboxData& mail);
+    /// The row's theme, name and time.
+    void setMenuItemData(eng::MenuItem* item, const _MailboxData& mail);
 
     MailHomeLayer& screen_;
     std::vector<eng::Ptr<eng::MenuItem>> rows_;
