@@ -3,6 +3,7 @@
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/RevealLabel.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 
@@ -92,15 +93,16 @@ void PrintDialog::init() {
 
 void PrintDialog::setLabelWidth(float width) {
     const float s = eng::Director::instance().contentScaleFactor();
-    std::string shown;
     bool visible = false;
     if (textLabel_) {
-        shown = textLabel_->string();
         visible = textLabel_->isVisible();
         textLabel_->removeFromParent();
     }
-    textLabel_ = eng::Label::create(shown, "Helvetica", labelFontSize(),
-                                    eng::Size(width / s, kTextHeight / s), eng::TextAlign::Left);
+    // The line being typed goes on in the new width, as far as it had come.
+    textLabel_ = eng::RevealLabel::create(state_ == Idle ? std::string() : text_, "Helvetica",
+                                          labelFontSize(), eng::Size(width / s, kTextHeight / s),
+                                          eng::TextAlign::Left);
+    textLabel_->setRevealed(shown_.size());
     textLabel_->setVisible(visible);
     addChild(textLabel_, 1, 0);
 }
@@ -113,7 +115,7 @@ void PrintDialog::start(const std::string& text, eng::Node* portrait, const std:
     stopTicker();
     state_ = Typing;
     shown_.clear();
-    textLabel_->setString("");
+    textLabel_->setString(text_);
     schedule(&PrintDialog::PrintUpdate, 1.0f / kTicksPerSecond);
 
     if (eng::Node* old = portrait_.get(); old && old != portrait && old->parent() == this)
@@ -150,12 +152,12 @@ void PrintDialog::PrintUpdate(float) {
         return;
     }
     shown_.append(text_, shown_.size(), nextStep(text_, shown_.size()));
-    textLabel_->setString(shown_);
+    textLabel_->setRevealed(shown_.size());
 }
 
 void PrintDialog::showWhole() {
     shown_ = text_;
-    if (textLabel_) textLabel_->setString(shown_);
+    if (textLabel_) textLabel_->setRevealed(shown_.size());
     stopTicker();
     state_ = Shown;
 }
