@@ -38,6 +38,9 @@ constexpr float kMiddleShare = 0.6f;
 constexpr float kShakeSeconds = 1.0f, kShakeAmplitude = 10, kShakePeriod = 0.1f;
 constexpr float kMarkerFade = 0.3f, kSpinScale = 0.3f;
 constexpr float kIdleSeconds = 3;
+/// The view on the monster stands a little above it, so that the bubble over the middle of the
+/// screen points down at it instead of hiding it.
+constexpr eng::Vec2 kMonsterView{0, 120};
 constexpr float kHeroViewScale = 1.5f;
 constexpr eng::Vec2 kFlyHintAt{750, 100}, kFlyMarkAt{385, 1037}, kRageHintAt{900, 100};
 constexpr float kTapReach = 5;
@@ -404,7 +407,7 @@ void GameFrontTeachLayer::runPhase() {
         return;
 
     case ShowMonster: {
-        if (!cameraTo(monsterAt, 1.0f)) return;
+        if (!cameraTo(monsterAt + kMonsterView, 1.0f)) return;
         // The monster's coming is marked; it steps in once the mark has faded in.
         m_phase = WaitMonster;
         m_markers[0] = pq::plistSprite(kComing);
@@ -457,6 +460,8 @@ void GameFrontTeachLayer::runPhase() {
         return;
 
     case WaitFly:
+        // The view keeps both the hero and the mark it is to fly to.
+        if (m_camera) m_camera->centerOnPoint((heroAt + kFlyMarkAt) * 0.5f, 0.1f);
         if (!m_hero || !m_hero->isFly) return;
         if (m_flyHint) m_flyHint->removeFromParent(true);
         m_flyHint = nullptr;
