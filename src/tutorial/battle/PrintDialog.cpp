@@ -39,10 +39,10 @@ void PrintDialog::onEnter() {
     init();
 }
 
-float PrintDialog::labelFontSize() const {
+float PrintDialog::labelFontSize(bool portugueseSmaller) const {
     const std::string& language = WKVT_GLOBAL.language;
     if (chinese(language)) return scaled(20);
-    return scaled(language == "pt" ? 16 : 18);
+    return scaled(portugueseSmaller && language == "pt" ? 16 : 18);
 }
 
 void PrintDialog::init() {
@@ -71,7 +71,7 @@ void PrintDialog::init() {
     background_->setVisible(false);
     addChild(background_, 0, 0);
 
-    setLabelWidth(kTextWidth);
+    makeTextLabel(kTextWidth, labelFontSize(true));
 
     nameLabel_ = eng::Label::create("", "Helvetica", s == 2 ? 24 : 48);
     nameLabel_->setColor(kNameInk);
@@ -92,6 +92,11 @@ void PrintDialog::init() {
 }
 
 void PrintDialog::setLabelWidth(float width) {
+    // A label of another width has the one size for every language but Chinese.
+    makeTextLabel(width, labelFontSize(false));
+}
+
+void PrintDialog::makeTextLabel(float width, float fontSize) {
     const float s = eng::Director::instance().contentScaleFactor();
     bool visible = false;
     if (textLabel_) {
@@ -99,9 +104,9 @@ void PrintDialog::setLabelWidth(float width) {
         textLabel_->removeFromParent();
     }
     // The line being typed goes on in the new width, as far as it had come.
-    textLabel_ = eng::RevealLabel::create(state_ == Idle ? std::string() : text_, "Helvetica",
-                                          labelFontSize(), eng::Size(width / s, kTextHeight / s),
-                                          eng::TextAlign::Left);
+    textLabel_ =
+        eng::RevealLabel::create(state_ == Idle ? std::string() : text_, "Helvetica", fontSize,
+                                 eng::Size(width / s, kTextHeight / s), eng::TextAlign::Left);
     textLabel_->setRevealed(shown_.size());
     textLabel_->setVisible(visible);
     addChild(textLabel_, 1, 0);

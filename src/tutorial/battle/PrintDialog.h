@@ -56,7 +56,9 @@ protected:
     PrintDialog() = default;
 
 private:
-    float labelFontSize() const;
+    /// The text's size: 20 for Chinese, else 18, or 16 for Portuguese where it is smaller.
+    float labelFontSize(bool portugueseSmaller) const;
+    void makeTextLabel(float width, float fontSize);
     void stopTicker();
 
     std::string text_, shown_;

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr const char* kMonsterPicture = "gameResources/ui/teach/guai.png";
+/// The picture at the size of the monsters' icons.
+constexpr float kIconScale = 96.0f / 220.0f;
 
 /// The information request of the first tutorial: the player's own, asked with no value at all
 /// (the server reads the missing id as its own player's).
@@ -53,6 +55,9 @@ void WBattleTeachLoading::buildMonster() {
     eng::Ptr<WGuai> monster = WGuai::BuildGuai(monsterLook(), 0, 0);
     record.teachMonster = monster;
     if (!monster) return;
+    // A monster dressed like a player has no icon of its own: the HUD shows its picture.
+    if ((monster->iconSprite = eng::Sprite::create(kMonsterPicture)))
+        monster->iconSprite->setScale(kIconScale);
     if (eng::Ptr<eng::Sprite> picture = eng::Sprite::create(kMonsterPicture)) {
         picture->setAnchorPoint(eng::Vec2(0.5f, 0));
         if (enemyPanel()) enemyPanel()->addChild(picture);
