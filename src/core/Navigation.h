@@ -252,9 +252,11 @@ struct Navigation : NavigationTable {
                                  const std::vector<std::string>& icons,
                                  const std::vector<int32_t>& counts)>
         teachRewards{this, "teachRewards"};
-    /// The tutorial's message popup with the novice remark, and its speech-bubble sequencer; no
-    /// screen opens either (the script driver does, by name).
-    PanelEntry teachMessage{this, "teachMessage"}, teachDialogs{this, "teachDialogs"};
+    /// The tutorial's message popup with the novice remark, its speech-bubble sequencer and the
+    /// welcome panel of the first tutorial's picture guide; no screen opens any of them (the
+    /// script driver does, by name).
+    PanelEntry teachMessage{this, "teachMessage"}, teachDialogs{this, "teachDialogs"},
+        teachEntrance{this, "teachEntrance"};
     /// The daily login gift boxes; no screen opens them (the script driver does, by name).
     PanelEntry dailyGift{this, "dailyGift"};
 

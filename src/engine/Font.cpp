@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/FileSource.h"
 #include "engine/MissingResource.h"
+#include "engine/TextReveal.h"
 #include "engine/Utf8.h"
 
 #include <SDL.h>
@@ -421,6 +422,60 @@ TextLayoutInfo infoOf(const Layout& layout, const TextStyle& style) {
     if (!layout.lines().empty()) info.lastLineWidth = float(layout.lines().back().width);
     return info;
 }
+/// The bytes the decoder took for a code point found at `at`: its encoded length, or one for a
+/// malformed byte it replaced.
+size_t bytesOf(std::string_view text, size_t at, uint32_t cp) {
+    std::string encoded;
+    appendUtf8(encoded, cp);
+    return text.compare(at, encoded.size(), encoded) == 0 ? encoded.size() : 1;
+}
+
+/// The stops of a laid-out text (the cache's lock held): the drawn glyphs in order with their
+/// right edges, matched against the text's characters.
+TextReveal revealOf(std::string_view text, const Layout& layout, const TextStyle& style,
+                    int imageWidth, int top) {
+    struct Glyph {
+        uint32_t cp;
+        int line;
+        float right;
+    };
+    std::vector<Glyph> glyphs;
+    TextReveal reveal;
+    for (size_t li = 0; li < layout.lines().size(); ++li) {
+        const Line& line = layout.lines()[li];
+        int x = 0;
+        if (style.align == TextAlign::Center) x = (imageWidth - line.width) / 2;
+        if (style.align == TextAlign::Right) x = imageWidth - line.width;
+        reveal.lineTops.push_back(float(top + int(li) * layout.lineHeight()));
+        for (const Run& run : line.runs) {
+            // Each glyph's edge is the width of the run up to it, kerning included.
+            std::string prefix;
+            for (uint32_t cp : decodeUtf8(run.text)) {
+                appendUtf8(prefix, cp);
+                int w = 0, h = 0;
+                TTF_SizeUTF8(run.font, prefix.c_str(), &w, &h);
+                glyphs.push_back({cp, int(li), float(x + w)});
+            }
+            x += run.width;
+        }
+    }
+    if (!reveal.lineTops.empty()) reveal.lineTops.front() = 0;
+    const std::vector<uint32_t> cps = decodeUtf8(text);
+    size_t at = 0, next = 0;
+    TextReveal::Stop stop;
+    for (size_t i = 0; i < cps.size() && at < text.size(); ++i) {
+        at += bytesOf(text, at, cps[i]);
+        if (next < glyphs.size() && glyphs[next].cp == cps[i]) {
+            stop.line = glyphs[next].line;
+            stop.right = glyphs[next].right;
+            ++next;
+        }
+        stop.end = at;
+        reveal.stops.push_back(stop);
+    }
+    return reveal;
+}
+
 } // namespace
 
 TextLayoutInfo measureText(std::string_view utf8, const TextStyle& style) {
@@ -485,6 +540,19 @@ Image renderText(std::string_view utf8, const TextStyle& style, TextLayoutInfo* 
         }
     }
     return image;
+}
+
+TextReveal revealText(std::string_view utf8, const TextStyle& style) {
+    Layout layout = fitLayout(utf8, style);
+    if (!layout.ok()) return {};
+    const Size size = layoutSize(layout, style);
+    // The lines stand in the box as `renderText` puts them.
+    const int textH = int(layout.lines().size()) * layout.lineHeight();
+    int top = 0;
+    if (style.verticalAlign == VerticalAlign::Center) top = (int(size.height) - textH) / 2;
+    if (style.verticalAlign == VerticalAlign::Bottom) top = int(size.height) - textH;
+    std::lock_guard guard(cache().lock);
+    return revealOf(utf8, layout, style, int(size.width), top);
 }
 
 float shrinkFloor(float size) {

@@ -1,6 +1,7 @@
 #include "engine/Label.h"
 
 #include "engine/LabelLengthen.h"
+#include "engine/RevealLabel.h"
 #include "engine/TextureCache.h"
 
 #include <algorithm>
@@ -68,37 +69,49 @@ Color3B Label::edgeColor() const {
     return luminance > 0.2 ? kDarkEdge : kLightEdge;
 }
 
+namespace {
+
+/// Pieces of a label's picture (quads in the window), under each of them first four copies one
+/// point off to each side in the label's own directions, in the edge's ink, when the label has
+/// an edge.
+void drawEdged(Renderer& renderer, Texture* texture, BlendFunc blend, const Transform& t,
+               bool edged, uint8_t opacity, Color3B edge, const Vertex (*pieces)[4], size_t count) {
+    if (edged && opacity > 0) {
+        const float across = std::hypot(t.a, t.b), up = std::hypot(t.c, t.d);
+        const uint8_t alpha = uint8_t(std::lround(opacity * Label::kEdgeOpacity));
+        const Color4B ink = tintColor(edge, alpha, texture->hasPremultipliedAlpha());
+        const float offsets[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (size_t p = 0; p < count; ++p)
+            for (const auto& o : offsets) {
+                const float dx =
+                    across > 0 ? (t.a / across) * o[0] + (up > 0 ? t.c / up : 0) * o[1] : 0;
+                const float dy =
+                    across > 0 ? (t.b / across) * o[0] + (up > 0 ? t.d / up : 0) * o[1] : 0;
+                Vertex copy[4];
+                for (int i = 0; i < 4; ++i) {
+                    copy[i] = pieces[p][i];
+                    copy[i].x += dx;
+                    copy[i].y += dy;
+                    copy[i].r = ink.r;
+                    copy[i].g = ink.g;
+                    copy[i].b = ink.b;
+                    copy[i].a = ink.a;
+                }
+                renderer.drawQuad(texture, copy, blend);
+            }
+    }
+    for (size_t p = 0; p < count; ++p)
+        renderer.drawQuad(texture, pieces[p], blend);
+}
+
+} // namespace
+
 void Label::draw(Renderer& renderer) {
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
-    Vertex quad[4];
-    buildQuad(drawTransform_, quad);
-    if (edged_ && opacity_ > 0) {
-        // Four copies one point off to each side, in the label's own directions.
-        const Transform& t = drawTransform_;
-        const float across = std::hypot(t.a, t.b), up = std::hypot(t.c, t.d);
-        const Color3B colour = edgeColor();
-        const uint8_t alpha = uint8_t(std::lround(opacity_ * kEdgeOpacity));
-        const Color4B ink = tintColor(colour, alpha, texture_->hasPremultipliedAlpha());
-        const float offsets[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-        for (const auto& o : offsets) {
-            const float dx =
-                across > 0 ? (t.a / across) * o[0] + (up > 0 ? t.c / up : 0) * o[1] : 0;
-            const float dy =
-                across > 0 ? (t.b / across) * o[0] + (up > 0 ? t.d / up : 0) * o[1] : 0;
-            Vertex edge[4];
-            for (int i = 0; i < 4; ++i) {
-                edge[i] = quad[i];
-                edge[i].x += dx;
-                edge[i].y += dy;
-                edge[i].r = ink.r;
-                edge[i].g = ink.g;
-                edge[i].b = ink.b;
-                edge[i].a = ink.a;
-            }
-            renderer.drawQuad(texture_.get(), edge, blend_);
-        }
-    }
-    renderer.drawQuad(texture_.get(), quad, blend_);
+    Vertex quad[1][4];
+    buildQuad(drawTransform_, quad[0]);
+    drawEdged(renderer, texture_.get(), blend_, drawTransform_, edged_, opacity_, edgeColor(), quad,
+              1);
 }
 
 void Label::setString(std::string_view text) {
@@ -134,6 +147,98 @@ void Label::setVerticalAlignment(VerticalAlign align) {
 
 std::string Label::describe() const {
     return "Label \"" + text_ + "\"";
+}
+
+Ptr<RevealLabel> RevealLabel::create(std::string_view text, std::string_view font, float size,
+                                     Size dimensions, TextAlign align) {
+    auto label = Ptr<RevealLabel>::adopt(new RevealLabel());
+    label->text_ = std::string(text);
+    label->style_.font = font.empty() ? std::string("Helvetica") : std::string(font);
+    label->style_.size = size;
+    label->style_.dimensions = dimensions;
+    label->style_.align = align;
+    label->lay();
+    return label;
+}
+
+void RevealLabel::lay() {
+    render();
+    reveal_ = revealText(text_, style_);
+    setRevealed(0);
+}
+
+void RevealLabel::setString(std::string_view text) {
+    if (text != text_) {
+        text_ = std::string(text);
+        lay();
+    }
+    setRevealed(0);
+}
+
+void RevealLabel::setRevealed(size_t bytes) {
+    revealed_ = std::min(bytes, text_.size());
+    // The shown part ends with the last character that starts inside the reveal.
+    size_t end = 0;
+    for (const TextReveal::Stop& stop : reveal_.stops) {
+        if (end >= revealed_) break;
+        end = stop.end;
+    }
+    if (revealed_ >= text_.size()) end = text_.size();
+    shown_.assign(text_, 0, end);
+}
+
+void RevealLabel::draw(Renderer& renderer) {
+    if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0 || shown_.empty()) return;
+    if (shown_.size() >= text_.size() || reveal_.stops.empty()) return Label::draw(renderer);
+    // The stop of the last shown character: its line is drawn up to its glyph, the lines above
+    // it whole.
+    auto stop = std::find_if(reveal_.stops.begin(), reveal_.stops.end(),
+                             [&](const TextReveal::Stop& s) { return s.end >= shown_.size(); });
+    if (stop == reveal_.stops.end()) return Label::draw(renderer);
+    const float imageW = std::max(1.0f, layout_.size.width);
+    const float imageH = std::max(1.0f, layout_.size.height);
+    const std::vector<float>& tops = reveal_.lineTops;
+    const size_t line =
+        tops.empty() ? 0 : std::min(size_t(std::max(0, stop->line)), tops.size() - 1);
+    const float bandTop = tops.empty() ? 0 : tops[line];
+    const float bandBottom = line + 1 < tops.size() ? tops[line + 1] : imageH;
+    // Two pieces in image pixels (top-left origin): the whole lines above, the line so far.
+    const Rect pieces[2] = {Rect(0, 0, imageW, bandTop),
+                            Rect(0, bandTop, std::min(imageW, stop->right), bandBottom - bandTop)};
+    const Size ts = texture_->contentSize();
+    const float tw = ts.width > 0 ? ts.width : 1, th = ts.height > 0 ? ts.height : 1;
+    const float kx = rect_.size.width / imageW, ky = rect_.size.height / imageH;
+    const Color4B tint = tintColor(color_, opacity_, texture_->hasPremultipliedAlpha());
+    const Transform& t = drawTransform_;
+    Vertex quads[2][4];
+    size_t count = 0;
+    for (const Rect& piece : pieces) {
+        if (piece.size.width <= 0 || piece.size.height <= 0) continue;
+        const float x0 = piece.minX() * kx, x1 = piece.maxX() * kx;
+        // The label's space runs up, the picture's rows down.
+        const float y0 = rect_.size.height - piece.maxY() * ky;
+        const float y1 = rect_.size.height - piece.minY() * ky;
+        const float u0 = (rect_.minX() + x0) / tw, u1 = (rect_.minX() + x1) / tw;
+        const float vTop = (rect_.minY() + piece.minY() * ky) / th;
+        const float vBottom = (rect_.minY() + piece.maxY() * ky) / th;
+        const float xs[4] = {x0, x1, x0, x1}, ys[4] = {y0, y0, y1, y1};
+        const float us[4] = {u0, u1, u0, u1}, vs[4] = {vBottom, vBottom, vTop, vTop};
+        for (int i = 0; i < 4; ++i)
+            quads[count][i] = {t.a * xs[i] + t.c * ys[i] + t.tx,
+                               t.b * xs[i] + t.d * ys[i] + t.ty,
+                               tint.r,
+                               tint.g,
+                               tint.b,
+                               tint.a,
+                               us[i],
+                               vs[i]};
+        ++count;
+    }
+    drawEdged(renderer, texture_.get(), blend_, t, edged_, opacity_, edgeColor(), quads, count);
+}
+
+std::string RevealLabel::describe() const {
+    return "RevealLabel \"" + shown_ + "\"";
 }
 
 Ptr<LabelAtlas> LabelAtlas::create(std::string_view text, std::string_view picture, int cellWidth,

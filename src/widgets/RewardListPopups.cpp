@@ -9,7 +9,6 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "net/NetSocketConnection.h"
-#include "spritekit/WCharacter.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 
@@ -30,10 +29,6 @@ constexpr float kListTitleCut = 420, kSpreeTitleCut = 20;
 constexpr float kSpreeHeightCut = 280, kSpreeClipCut = 20;
 
 constexpr Vec2 kBoxAt{480, 320};
-constexpr int kBoxFrames = 3;
-constexpr Size kBoxFrame{213, 210};
-constexpr float kBoxDelay = 0.1f;
-constexpr float kLightTurn = -10, kLightTurnTime = 0.1f;
 constexpr float kShrinkSpeed = 4;
 } // namespace
 
@@ -123,48 +118,25 @@ void SpreeRewardsLayer::onEnter() {
 
 void SpreeRewardsLayer::update(float dt) {
     if (NetSocketConnection* connection = pq::ui::connection()) connection->receiveListener();
-    switch (stage_) {
-    case kNotStarted: {
-        Ptr<WCharacter> box = WCharacter::node();
-        box->AddAnimationToDict(
-            0, WCharacter::AnimationWithFileCircle(WKVT_GLOBAL.getLocalResFile(kBox), kBoxFrames,
-                                                   int(kBoxFrame.width), int(kBoxFrame.height), 0,
-                                                   0, kBoxDelay));
-        box->setAnimation(0);
-        box->PlayRepeat();
-        box->setPositionInPixels(kBoxAt);
-        addChild(box, 1);
-        box_ = box;
-        light_ = pq::plistSprite(kLight);
-        if (light_) {
-            light_->setPosition(box->anchorPointInPoints());
-            light_->runAction(RepeatForever::create(RotateBy::create(kLightTurnTime, kLightTurn)));
-            box->addChild(light_, -1);
-        }
+    if (stage_ == kNotStarted) {
+        BoxOpening::Path path;
+        path.start = kBoxAt * (1.0f / Director::instance().contentScaleFactor());
+        path.stopX = path.start.x;
+        path.shrinkSpeed = kShrinkSpeed;
+        path.rewardLabel = false;
+        opening_.start(*this, 1, path);
         stage_ = kGrowing;
-        break;
+        return;
     }
-    case kGrowing:
-        if (box_->scale() < kLargest) {
-            box_->setScale(box_->scale() + dt);
-        } else {
-            if (light_) light_->removeFromParent(true);
-            light_ = nullptr;
-            stage_ = kShrinking;
-        }
-        break;
-    case kShrinking:
-        if (box_->scale() > kSmallest) {
-            box_->setScale(box_->scale() - kShrinkSpeed * dt);
-        } else {
-            box_->removeFromParent(true);
-            box_ = nullptr;
-            stage_ = kDone;
-            unscheduleUpdate();
-            showPanel();
-        }
-        break;
-    default: break;
+    if (stage_ == kDone) return;
+    switch (opening_.step(dt)) {
+    case BoxOpening::Growing: stage_ = kGrowing; return;
+    case BoxOpening::Shrinking: stage_ = kShrinking; return;
+    default:
+        stage_ = kDone;
+        unscheduleUpdate();
+        showPanel();
+        return;
     }
 }
 

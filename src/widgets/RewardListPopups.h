@@ -7,6 +7,7 @@
 /// Both take the items as three parallel columns (names, icons, counts) and show the first ten
 /// at most, the places the grid has.
 #include "ui/WuiBaseTipsLayer.h"
+#include "widgets/BoxOpening.h"
 
 namespace eng {
 class Menu;
@@ -45,10 +46,6 @@ class SpreeRewardsLayer : public CommonRewardsLayer {
 public:
     /// The opening's stages.
     enum Stage : int { kNotStarted = 0, kGrowing = 1, kShrinking = 2, kDone = -1 };
-    static constexpr const char* kBox = "gameResources/ui/teach/box.png";
-    static constexpr const char* kLight = "gameResources/ui/teach/teach3.png";
-    static constexpr float kLargest = 2.0f, kSmallest = 0.5f;
-
     static eng::Ptr<SpreeRewardsLayer> node();
 
     void onEnter() override;
@@ -57,7 +54,7 @@ public:
     void onCloseClick(eng::Node* sender) override;
 
     int stage() const { return stage_; }
-    eng::Node* box() const { return box_.get(); }
+    eng::Node* box() const { return opening_.box(); }
     std::string describe() const override { return "SpreeRewardsLayer"; }
 
 protected:
@@ -67,6 +64,5 @@ private:
     void showPanel();
 
     int stage_ = kNotStarted;
-    eng::Ptr<eng::Node> box_;
-    eng::Ptr<eng::Node> light_;
+    BoxOpening opening_;
 };

@@ -175,10 +175,10 @@ void ShopGiftBag::onGift(const SpreeGetGiftOk& gift) {
 }
 
 void ShopGiftBag::onOpenBag() {
-    box_ = pq::sheetLoop(kBox, 3, Size(213, 210), 0.1f, false);
-    if (!box_) return;
-    box_->setPosition(kBoxAt);
-    addChild(box_, 1);
+    BoxOpening::Path path;
+    path.start = kBoxAt;
+    path.stopX = kBoxAt.x;
+    if (!opening_.start(*this, 1, path)) return;
     state_ = kGrowing;
     scheduleUpdate();
 }
@@ -186,44 +186,13 @@ void ShopGiftBag::onOpenBag() {
 void ShopGiftBag::update(float dt) {
     if (NetSocketConnection* connection = WKVT_GLOBAL.getConnection())
         connection->receiveListener();
-    if (!box_) return;
-    switch (state_) {
-    case kGrowing:
-        if (Ptr<Node> light = pq::plistSprite(kLight)) {
-            light->setPosition(box_->position());
-            light->runAction(RepeatForever::create(RotateBy::create(0.1f, -10)));
-            addChild(light, 0);
-            light_ = light;
-        }
-        state_ = kGrowingMoving;
-        break;
-    case kGrowingMoving: {
-        bool moved = false;
-        if (box_->position().x > kBoxAt.x) {
-            box_->setPosition(Vec2(box_->position().x - 100 * dt, box_->position().y));
-            moved = true;
-        }
-        if (box_->scale() < 2) box_->setScale(std::min(2.0f, box_->scale() + dt));
-        if (box_->scale() >= 2 && !moved) {
-            state_ = kShrinking;
-            if (light_) light_->removeFromParent(true);
-            light_ = nullptr;
-        }
-        break;
-    }
-    case kShrinking:
-        if (box_->scale() > 0.5f) {
-            box_->setScale(box_->scale() - 2 * dt);
-            break;
-        }
-        WFadeOutLabel::showAt(this, b2Vec2(box_->position().x, box_->position().y),
-                              "+" + lookupClientText("E_BOSSBATTLE_REWARD_3"),
-                              WFadeOutLabel::kRise);
-        box_->removeFromParent(true);
-        box_ = nullptr;
+    if (state_ == kDone) return;
+    switch (opening_.step(dt)) {
+    case BoxOpening::Growing: state_ = kGrowingMoving; return;
+    case BoxOpening::Shrinking: state_ = kShrinking; return;
+    default:
         state_ = kDone;
         unscheduleUpdate();
-        break;
-    default: break;
+        return;
     }
 }

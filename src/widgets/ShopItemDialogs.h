@@ -2,6 +2,7 @@
 /// The small popups that use a special item, all built on the single-input room popup's frame:
 /// a rename card (a new player or community name), the clear-failures card, and a gift pack
 /// with its opening animation. Button tags: 0 close, 1 OK.
+#include "widgets/BoxOpening.h"
 #include "widgets/SearchRoom.h"
 
 #include <functional>
@@ -69,9 +70,6 @@ protected:
 class ShopGiftBag : public ShopItemDialog {
 public:
     enum State : int { kGrowing = 0, kGrowingMoving = 1, kShrinking = 2, kDone = -1 };
-    static constexpr const char* kBox = "gameResources/ui/teach/box.png";
-    static constexpr const char* kLight = "gameResources/ui/teach/teach3.png";
-
     static eng::Ptr<ShopGiftBag> node();
     int32_t giftId = 0;
 
@@ -89,5 +87,5 @@ protected:
 
 private:
     int state_ = kDone;
-    eng::Ptr<eng::Node> box_, light_;
+    BoxOpening opening_;
 };

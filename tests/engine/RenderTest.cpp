@@ -4,6 +4,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/RevealLabel.h"
 #include "engine/Sprite.h"
 #include "engine/TextAtlas.h"
 #include "engine/TextField.h"
@@ -551,6 +552,67 @@ TEST_F(RenderTest, ALabelsEdgeMakesItReadOnAPictureOfItsOwnColour) {
     EXPECT_GT(darkest(shoot(), box), 245) << "without it, white on white is gone";
     text->setColor(Color3B{90, 50, 20});
     EXPECT_EQ(text->edgeColor(), Label::kLightEdge);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenderTest, ARevealLabelShowsItsTextBitByBitFromOnePicture) {
+    // Two lines in a narrow box: the wrap is the whole text's from the first character on.
+    const std::string text = "Hold the line, aim high";
+    auto label = RevealLabel::create(text, "Helvetica", 30, Size(220, 0), TextAlign::Left);
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setPosition(100, 200);
+    label->setColor(Color3B{255, 0, 0});
+    label->setEdged(false);
+    scene->addChild(label);
+    ASSERT_EQ(label->lineCount(), 2);
+    const Texture* picture = label->texture();
+    const Rect rect = label->textureRect();
+    const Rect box = label->boundingBox();
+    // Lit pixels in the upper and the lower half of the label.
+    auto lit = [&] {
+        Image shot = shoot();
+        std::pair<int, int> halves{0, 0};
+        for (int y = int(box.minY()); y < int(box.maxY()); ++y)
+            for (int x = int(box.minX()); x < int(box.maxX()); ++x)
+                if (pixelAt(shot, x, y).r > 128)
+                    (y >= int(box.midY()) ? halves.first : halves.second)++;
+        return halves;
+    };
+    EXPECT_EQ(lit(), (std::pair<int, int>{0, 0})) << "nothing shows before the reveal";
+    const size_t firstLine = text.find("aim");
+    label->setRevealed(4);
+    const auto word = lit();
+    label->setRevealed(firstLine);
+    const auto line = lit();
+    label->setRevealed(text.size());
+    const auto whole = lit();
+    EXPECT_GT(word.first, 0);
+    EXPECT_EQ(word.second, 0);
+    EXPECT_GT(line.first, word.first);
+    EXPECT_EQ(line.second, 0) << "the second line shows before its turn";
+    EXPECT_EQ(whole.first, line.first);
+    EXPECT_GT(whole.second, 0);
+    // Revealing never laid the text out again.
+    EXPECT_EQ(label->texture(), picture);
+    EXPECT_EQ(label->textureRect(), rect);
+}
+
+TEST_F(RenderTest, ARevealThatEndsInsideACharacterShowsTheCharacterWhole) {
+    auto label = RevealLabel::create("a你b", "Helvetica", 24, Size(), TextAlign::Left);
+    struct Case {
+        size_t bytes;
+        const char* shown;
+    };
+    for (Case c : {Case{0, ""}, Case{1, "a"}, Case{2, "a你"}, Case{4, "a你"}, Case{5, "a你b"},
+                   Case{99, "a你b"}}) {
+        label->setRevealed(c.bytes);
+        EXPECT_EQ(label->shownString(), c.shown) << c.bytes;
+    }
+    label->setString("new");
+    EXPECT_EQ(label->shownString(), "") << "a new text starts hidden";
 }
 
 } // namespace

@@ -75,6 +75,15 @@ protected:
         director.runWithScene(scene);
         frames(2);
     }
+    /// The battle leaves the stage before the next one is built: its exit ends the tutorial
+    /// battle in the record, which would otherwise take the next battle's hero with it (the
+    /// HUD then finds no hero to fire the big skill).
+    void leave() {
+        director.runWithScene(eng::Scene::create());
+        frames(1);
+        scene.reset();
+        WBattleGlobal::shared().endTeach();
+    }
     GameFrontNewTeachLayer& layer() { return *scene->battleLayer(); }
     WTeachHud& hud() { return *scene->hud(); }
     bool at(int step, int sub) { return layer().step() == step && layer().subStep() == sub; }
@@ -114,6 +123,8 @@ TEST_F(TeachScriptTest, EachWaitForThePlayerTakesOnlyItsControl) {
     const std::vector<Wait> waits = {
         {4, 5, 1, {333, 99}, 2, {0}, 0, false, {4}},
         {10, 11, 1, {405, 33}, 2, {1, 2, 5}, 5, false, {}},
+        // The rage icon fires the big skill once rage is full.
+        {20, 20, 1, {900, 60}, 2, {}, -1, false, {}},
     };
     for (const Wait& w : waits) {
         SCOPED_TRACE(w.stored);
@@ -141,8 +152,7 @@ TEST_F(TeachScriptTest, EachWaitForThePlayerTakesOnlyItsControl) {
         EXPECT_TRUE(framesUntil(
             [&] { return layer().step() == w.step && layer().subStep() >= w.nextSub; }, 60));
         EXPECT_EQ(reports(), w.reported);
-        scene.reset();
-        WBattleGlobal::shared().endTeach();
+        leave();
     }
 }
 

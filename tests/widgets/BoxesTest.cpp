@@ -3,6 +3,7 @@
 #include "widgets/GuideFixture.h"
 
 #include "base/Lifeline.h"
+#include "battle/sim/shells/WFadeOutLabel.h"
 #include "core/BuildSettings.h"
 #include "core/ClientTexts.h"
 #include "core/GameStateHooks.h"
@@ -12,6 +13,7 @@
 #include "protocol/bulletin/BulletinMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/WuiScrollLayer.h"
+#include "widgets/BoxOpening.h"
 #include "widgets/NoticeBoxes.h"
 #include "widgets/RechargeTipLayer.h"
 #include "widgets/RewardListPopups.h"
@@ -304,6 +306,52 @@ TEST_F(Boxes, TheGiftPackOpensItsBoxThenShowsThePack) {
     EXPECT_EQ(Vec2(grid.midX(), grid.midY()), Vec2(480 - 50, 320 - 50));
     press(pack->closeItem());
     EXPECT_EQ(pack->parent(), nullptr);
+}
+
+TEST_F(Boxes, APresentSlidesToItsStopGrowsAndFliesToItsTargetWhileItShrinks) {
+    struct Case {
+        const char* name;
+        bool flies;
+        bool label;
+    };
+    for (Case c : {Case{"in place", false, true}, Case{"to the hero", true, false}}) {
+        SCOPED_TRACE(c.name);
+        Ptr<Node> parent = Node::create();
+        scene->addChild(parent);
+        BoxOpening opening;
+        BoxOpening::Path path;
+        path.start = Vec2(700, 300);
+        path.stopX = 600;
+        path.rewardLabel = c.label;
+        ASSERT_TRUE(opening.start(*parent, 2, path));
+        const Vec2 target(150, 120);
+        float grownAt = 0;
+        int frames = 0;
+        BoxOpening::Stage stage = opening.stage();
+        while (stage != BoxOpening::Done && frames++ < 600) {
+            const BoxOpening::Stage before = stage;
+            stage = opening.step(1.0f / 60);
+            if (before == BoxOpening::Growing) {
+                EXPECT_GE(opening.box()->position().x, path.stopX);
+                if (stage == BoxOpening::Shrinking) {
+                    grownAt = opening.box()->position().x;
+                    EXPECT_FLOAT_EQ(opening.box()->scale(), BoxOpening::kLargest);
+                    if (c.flies) opening.flyTo(target);
+                }
+            }
+            if (stage == BoxOpening::Shrinking && c.flies &&
+                opening.box()->scale() <= BoxOpening::kSmallest) {
+                // It arrives as it ends shrinking.
+                EXPECT_NEAR(opening.box()->position().x, target.x, 0.01f);
+                EXPECT_NEAR(opening.box()->position().y, target.y, 0.01f);
+            }
+        }
+        ASSERT_EQ(stage, BoxOpening::Done);
+        EXPECT_FLOAT_EQ(grownAt, path.stopX) << "it grew until it had reached its stop";
+        EXPECT_EQ(opening.box(), nullptr);
+        EXPECT_EQ(uitest::find<WFadeOutLabel>(parent.get()) != nullptr, c.label);
+        parent->removeFromParent();
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/MissingResource.h"
+#include "engine/RevealLabel.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "engine/UserSettings.h"
@@ -110,6 +111,8 @@ bool shownOnScreen(const eng::Node* n) {
 }
 
 const std::string* textOf(const eng::Node* n) {
+    // A typewriter's label counts with what it shows so far.
+    if (auto* r = dynamic_cast<const eng::RevealLabel*>(n)) return &r->shownString();
     if (auto* l = dynamic_cast<const eng::Label*>(n)) return &l->string();
     if (auto* a = dynamic_cast<const eng::LabelAtlas*>(n)) return &a->string();
     return nullptr;

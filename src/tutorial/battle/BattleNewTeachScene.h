@@ -1,12 +1,15 @@
 #pragma once
 /// The scene of the new-player battle: the map's backgrounds, a dim layer, the scripted battle
-/// layer and the tutorial HUD over them. Leaving it ends the tutorial battle in the battle
-/// state record.
+/// layer, the (hidden) demonstration layer and the tutorial HUD over them. Leaving it ends the
+/// tutorial battle in the battle state record. The first tutorial's scene is the same with its
+/// own battle layer and no demonstration.
 #include "engine/Scene.h"
 
 class WMap;
 class WBBackGroundLayer;
+class GameFrontLayerInterFace;
 class GameFrontNewTeachLayer;
+class BattleAniTeach;
 class WTeachHud;
 namespace eng {
 class LayerColor;
@@ -27,18 +30,25 @@ public:
     void onExit() override;
     std::string describe() const override { return "BattleNewTeachScene"; }
 
-    GameFrontNewTeachLayer* battleLayer() const { return battle_.get(); }
+    GameFrontNewTeachLayer* battleLayer() const;
+    BattleAniTeach* demonstration() const { return demonstration_.get(); }
     WTeachHud* hud() const { return hud_.get(); }
     bool loaded() const { return loaded_; }
 
 protected:
     BattleNewTeachScene();
     ~BattleNewTeachScene() override;
+    /// Makes the battle layer for the map (the HUD exists already) and the scene's overlays
+    /// above it.
+    virtual eng::Ptr<GameFrontLayerInterFace> buildBattle(const WMap& map);
+    void fitScene();
+
+    eng::Ptr<GameFrontLayerInterFace> battle_;
 
 private:
     eng::Ptr<WBBackGroundLayer> background_, middle_;
     eng::Ptr<eng::LayerColor> dim_;
-    eng::Ptr<GameFrontNewTeachLayer> battle_;
+    eng::Ptr<BattleAniTeach> demonstration_;
     eng::Ptr<WTeachHud> hud_;
     bool loaded_ = false;
 };

@@ -3,6 +3,7 @@
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/RevealLabel.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 
@@ -38,10 +39,10 @@ void PrintDialog::onEnter() {
     init();
 }
 
-float PrintDialog::labelFontSize() const {
+float PrintDialog::labelFontSize(bool portugueseSmaller) const {
     const std::string& language = WKVT_GLOBAL.language;
     if (chinese(language)) return scaled(20);
-    return scaled(language == "pt" ? 16 : 18);
+    return scaled(portugueseSmaller && language == "pt" ? 16 : 18);
 }
 
 void PrintDialog::init() {
@@ -70,7 +71,7 @@ void PrintDialog::init() {
     background_->setVisible(false);
     addChild(background_, 0, 0);
 
-    setLabelWidth(kTextWidth);
+    makeTextLabel(kTextWidth, labelFontSize(true));
 
     nameLabel_ = eng::Label::create("", "Helvetica", s == 2 ? 24 : 48);
     nameLabel_->setColor(kNameInk);
@@ -91,16 +92,22 @@ void PrintDialog::init() {
 }
 
 void PrintDialog::setLabelWidth(float width) {
+    // A label of another width has the one size for every language but Chinese.
+    makeTextLabel(width, labelFontSize(false));
+}
+
+void PrintDialog::makeTextLabel(float width, float fontSize) {
     const float s = eng::Director::instance().contentScaleFactor();
-    std::string shown;
     bool visible = false;
     if (textLabel_) {
-        shown = textLabel_->string();
         visible = textLabel_->isVisible();
         textLabel_->removeFromParent();
     }
-    textLabel_ = eng::Label::create(shown, "Helvetica", labelFontSize(),
-                                    eng::Size(width / s, kTextHeight / s), eng::TextAlign::Left);
+    // The line being typed goes on in the new width, as far as it had come.
+    textLabel_ =
+        eng::RevealLabel::create(state_ == Idle ? std::string() : text_, "Helvetica", fontSize,
+                                 eng::Size(width / s, kTextHeight / s), eng::TextAlign::Left);
+    textLabel_->setRevealed(shown_.size());
     textLabel_->setVisible(visible);
     addChild(textLabel_, 1, 0);
 }
@@ -113,7 +120,7 @@ void PrintDialog::start(const std::string& text, eng::Node* portrait, const std:
     stopTicker();
     state_ = Typing;
     shown_.clear();
-    textLabel_->setString("");
+    textLabel_->setString(text_);
     schedule(&PrintDialog::PrintUpdate, 1.0f / kTicksPerSecond);
 
     if (eng::Node* old = portrait_.get(); old && old != portrait && old->parent() == this)
@@ -150,12 +157,12 @@ void PrintDialog::PrintUpdate(float) {
         return;
     }
     shown_.append(text_, shown_.size(), nextStep(text_, shown_.size()));
-    textLabel_->setString(shown_);
+    textLabel_->setRevealed(shown_.size());
 }
 
 void PrintDialog::showWhole() {
     shown_ = text_;
-    if (textLabel_) textLabel_->setString(shown_);
+    if (textLabel_) textLabel_->setRevealed(shown_.size());
     stopTicker();
     state_ = Shown;
 }

@@ -2,7 +2,8 @@
 /// The speech strip of the new-player battle: a dark translucent band near the bottom with the
 /// speaker's figure on one side, the speaker's name above and the line typed out a few bytes a
 /// tick. The battle's script starts a line, shows the rest at once on a press and clears it on
-/// the next press.
+/// the next press. The line is laid out and rendered once when it starts; a tick only shows
+/// more of it.
 #include "engine/Layer.h"
 #include "engine/WeakPtr.h"
 
@@ -10,7 +11,8 @@
 
 namespace eng {
 class Label;
-}
+class RevealLabel;
+} // namespace eng
 class zrQoxSprite;
 
 class PrintDialog : public eng::Layer {
@@ -39,7 +41,7 @@ public:
     int state() const { return state_; }
     const std::string& text() const { return text_; }
     const std::string& shownText() const { return shown_; }
-    eng::Label* textLabel() const { return textLabel_.get(); }
+    eng::RevealLabel* textLabel() const { return textLabel_.get(); }
     eng::Label* nameLabel() const { return nameLabel_.get(); }
     eng::Node* portrait() const { return portrait_.get(); }
 
@@ -54,14 +56,17 @@ protected:
     PrintDialog() = default;
 
 private:
-    float labelFontSize() const;
+    /// The text's size: 20 for Chinese, else 18, or 16 for Portuguese where it is smaller.
+    float labelFontSize(bool portugueseSmaller) const;
+    void makeTextLabel(float width, float fontSize);
     void stopTicker();
 
     std::string text_, shown_;
     int state_ = Idle;
     bool built_ = false;
     eng::Ptr<eng::Node> background_;
-    eng::Ptr<eng::Label> textLabel_, nameLabel_;
+    eng::Ptr<eng::RevealLabel> textLabel_;
+    eng::Ptr<eng::Label> nameLabel_;
     eng::WeakPtr<eng::Node> portrait_;
     eng::Ptr<zrQoxSprite> marker_;
 };

@@ -58,12 +58,22 @@ void WBattleNewTeachLoading::onExit() {
 void WBattleNewTeachLoading::initalGlobal() {
     laidOut_ = true;
     step_ = AskInfo;
-    loading::addBackdrop(*this, kMap);
+    addBackdrop();
     player_ = addPlateHolder(kPlayerAt, lookupClientText("E_TEACH_NEWPLAYER"), kPlateLevel, 0,
                              WBattleLoadingPlayerName::kPlayer, 0);
     enemy_ = addPlateHolder(kEnemyAt, lookupClientText("E_TEACH_ENEMY"), kPlateLevel, 0,
                             WBattleLoadingPlayerName::kMonster, 1);
     WBattleGlobal::shared().isTeach = true;
+}
+
+void WBattleNewTeachLoading::addBackdrop() {
+    loading::addBackdrop(*this, kMap);
+}
+
+std::unique_ptr<AbstractData> WBattleNewTeachLoading::infoRequest() const {
+    auto request = std::make_unique<PlayerGetPlayerInfo>();
+    request->playerId = kOwnInformation;
+    return request;
 }
 
 void WBattleNewTeachLoading::setPercent(int percent) {
@@ -81,19 +91,17 @@ void WBattleNewTeachLoading::update(float) {
         if (connection) connection->send(std::move(request), true);
     };
     switch (step_) {
-    case AskInfo: {
-        auto request = std::make_unique<PlayerGetPlayerInfo>();
-        request->playerId = kOwnInformation;
-        send(std::move(request));
+    case AskInfo:
+        send(infoRequest());
         step_ = WaitInfo;
         return;
-    }
     case BuildMonster:
         setPercent(10);
         buildMonster();
         step_ = AskSkills;
         return;
     case AskSkills:
+        if (const int percent = skillPercent(); percent >= 0) setPercent(percent);
         send(std::make_unique<PlayerGetSkillList>());
         step_ = WaitSkills;
         return;
@@ -108,6 +116,8 @@ void WBattleNewTeachLoading::update(float) {
         return;
     case Start:
         setPercent(100);
+        // Once the battle is asked for, this scene goes: nothing here runs again.
+        step_ = Start + 1;
         startBattle();
         return;
     default: return;
@@ -127,8 +137,6 @@ void WBattleNewTeachLoading::buildMonster() {
 }
 
 void WBattleNewTeachLoading::startBattle() {
-    // Once the battle is asked for, this scene goes: nothing here runs again.
-    step_ = Start + 1;
     eng::Ptr<BattleNewTeachScene> battle = BattleNewTeachScene::scene();
     std::optional<WMap> map = WMap::GetMapFromResource(kMap);
     if (!map) {
@@ -155,17 +163,7 @@ void WBattleNewTeachLoading::onNetworkLoad(ProtocolReader* reader, void* user) {
 void WBattleNewTeachLoading::applyLoadReply(AbstractData& reply) {
     WBattleGlobal& record = WBattleGlobal::shared();
     if (auto* info = dynamic_cast<PlayerGetPlayerInfoOk*>(&reply)) {
-        if (auto& role = WKVT_GLOBAL.account.actorInfo)
-            info->tranferToAccountRoleActorLoginOk(*role);
-        record.buildHeroInTeach(*info);
-        if (WHero* hero = record.ownHero; hero && hero->portrait) {
-            WShopCharacter* figure = hero->portrait.get();
-            figure->setAnimation(0);
-            figure->setVisible(true);
-            if (figure->parent()) figure->removeFromParent(false);
-            figure->setPosition(kFigureAt);
-            if (player_) player_->addChild(figure);
-        }
+        takeInfo(*info);
         step_ = BuildMonster;
         return;
     }
@@ -183,8 +181,31 @@ void WBattleNewTeachLoading::applyLoadReply(AbstractData& reply) {
     }
 }
 
-void WBattleNewTeachLoading::onFailLoad(void*, int, int, int) {
+void WBattleNewTeachLoading::takeInfo(PlayerGetPlayerInfoOk& info) {
+    if (auto& role = WKVT_GLOBAL.account.actorInfo) info.tranferToAccountRoleActorLoginOk(*role);
+    WBattleGlobal::shared().buildHeroInTeach(info);
+    showHeroFigure(&kFigureAt);
+}
+
+void WBattleNewTeachLoading::showHeroFigure(const eng::Vec2* at) {
+    WHero* hero = WBattleGlobal::shared().ownHero;
+    if (!hero || !hero->portrait) return;
+    WShopCharacter* figure = hero->portrait.get();
+    figure->setAnimation(0);
+    figure->setVisible(true);
+    if (figure->parent()) figure->removeFromParent(false);
+    if (at) figure->setPosition(*at);
+    if (player_) player_->addChild(figure);
+}
+
+void WBattleNewTeachLoading::onFailLoad(void* user, int, int, int) {
     // The box would otherwise strand the player on a loading screen that goes nowhere.
     WBattleGlobal::shared().endTeach();
+    auto* scene = static_cast<WBattleNewTeachLoading*>(user);
+    if (isLive(scene)) return scene->leaveAfterFailure();
+    pq::navigation().island.open();
+}
+
+void WBattleNewTeachLoading::leaveAfterFailure() {
     pq::navigation().island.open();
 }

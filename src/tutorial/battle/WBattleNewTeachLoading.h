@@ -7,6 +7,7 @@
 #include <memory>
 
 class AbstractData;
+struct PlayerGetPlayerInfoOk;
 
 class WBattleNewTeachLoading : public LoadingSceneFrame {
 public:
@@ -35,7 +36,8 @@ public:
     static void onNetworkLoad(ProtocolReader* reader, void* scene);
     void applyLoadReply(AbstractData& reply);
     void setPercent(int percent);
-    /// The error box's answer: the tutorial battle ends and the player goes to the island.
+    /// The error box's answer: the tutorial battle ends and the player leaves the loading
+    /// (`leaveAfterFailure`).
     static void onFailLoad(void* scene, int button, int extra1, int extra2);
 
     int loadStep() const { return step_; }
@@ -45,10 +47,22 @@ public:
 protected:
     WBattleNewTeachLoading();
 
+    // What the first tutorial's loading does differently.
+    /// The map's text and preview, the tip and the "versus" animations.
+    virtual void addBackdrop();
+    virtual std::unique_ptr<AbstractData> infoRequest() const;
+    /// The percent shown when the skills are asked for (none: the plates keep theirs).
+    virtual int skillPercent() const { return -1; }
+    virtual void takeInfo(PlayerGetPlayerInfoOk& info);
+    virtual void buildMonster();
+    virtual void startBattle();
+    /// Where the player goes when the loading failed: the island.
+    virtual void leaveAfterFailure();
+    /// Puts the hero's figure on the player's plate (at `at`, or where it stands).
+    void showHeroFigure(const eng::Vec2* at);
+
 private:
     void initalGlobal();
-    void buildMonster();
-    void startBattle();
 
     int step_ = AskInfo;
     bool laidOut_ = false;

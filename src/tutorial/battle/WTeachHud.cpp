@@ -8,6 +8,7 @@
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WChara.h"
 #include "battle/sim/fighters/WHero.h"
+#include "core/ClientTexts.h"
 #include "core/Navigation.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
@@ -19,6 +20,7 @@
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 #include "ui/Pictures.h"
+#include "ui/WDialog.h"
 #include "widgets/NewerTaskGuide.h"
 
 #include <algorithm>
@@ -159,7 +161,9 @@ WHero* WTeachHud::own() {
 }
 
 WChara* WTeachHud::monster() {
-    return WBattleGlobal::shared().newTeachMonster.get();
+    // The new-player tutorial's monster, or the first tutorial's.
+    WBattleGlobal& record = WBattleGlobal::shared();
+    return record.newTeachMonster ? record.newTeachMonster.get() : record.teachMonster.get();
 }
 
 bool WTeachHud::init() {
@@ -282,6 +286,32 @@ void WTeachHud::setBoxPos(int box, bool shown) {
 void WTeachHud::killCurrentDialog() {
     if (eng::Node* bubble = dialog_.get()) bubble->removeFromParent();
     dialog_.reset();
+}
+
+void WTeachHud::setNextDialog() {
+    struct Bubble {
+        const char* key;
+        eng::Vec2 at;
+    };
+    static constexpr Bubble kBubbles[] = {
+        {"E_TEACH_DIALOG_11", {330, 375}},   {"E_TEACH_DIALOG_12", {480, 385}},
+        {"E_TEACH_PLEASE_DRAG", {330, 465}}, {"E_TEACH_DIALOG_13", {310, 580}},
+        {"E_TEACH_DIALOG_14", {430, 590}},   {"E_TEACH_DIALOG_15", {100, 360}},
+        {"E_TEACH_PLEASE_DRAG", {165, 480}}, {"E_TEACH_DIALOG_16", {640, 630}},
+        {"E_TEACH_DIALOG_17", {100, 310}},   {"E_TEACH_DIALOG_18", {650, 370}},
+        {"E_TEACH_DIALOG_19", {20, 380}}};
+    // The one bubble that points the other way.
+    constexpr int kMirrored = 6;
+    if (dialogs_ >= int(std::size(kBubbles))) return;
+    const Bubble& b = kBubbles[dialogs_];
+    const float s = eng::Director::instance().contentScaleFactor();
+    eng::Ptr<WDialog> bubble = WDialog::node();
+    bubble->pushString(lookupClientText(b.key));
+    bubble->setDialogPosition(b.at * (1.0f / s));
+    bubble->autoAdaptDialog(dialogs_ == kMirrored, false);
+    addChild(bubble, 4, 0);
+    dialog_ = bubble.get();
+    ++dialogs_;
 }
 
 bool WTeachHud::onRageIcon(eng::Touch* touch) const {

@@ -79,6 +79,10 @@ public:
     void showSkillAndItem(int slot, bool shown, bool enabled);
     void setBoxPos(int box, bool shown);
     void killCurrentDialog();
+    /// The first tutorial's next speech bubble: each call counts on from the first and adds
+    /// that bubble, which becomes the current one; past the last nothing is added.
+    void setNextDialog();
+    int dialogsShown() const { return dialogs_; }
     /// 1 when a control was used, else 0.
     int ProcessTouch(eng::Touch* touch);
     /// A slot 0..7, `kRageIcon`, or -1.
@@ -117,5 +121,6 @@ private:
     std::unique_ptr<WBossPlayerIcon> monsterIcon_;
     eng::Ptr<eng::Node> skip_;
     eng::WeakPtr<eng::Node> dialog_;
+    int dialogs_ = 0;
     bool barEnabled_ = false;
 };

@@ -715,6 +715,35 @@ def _palm(svg, ctx, x, y, hgt, tone="leaf"):
     svg.add(circle(tx + hgt * 0.05, ty + hgt * 0.06, hgt * 0.05, ctx.c("rim", "dark"), ink, 2))
 
 
+@template("guidepage")
+def guidepage(ctx, w, h, opt, caption):
+    """A page of the picture guide: the island's sky and shore, dimmed, with a paper note that
+    explains the screen (the caption; "|" breaks its lines) and a ring of light where the page's
+    button will stand. Options: seed, note=X,Y,W,H (fractions of the page, top-left origin),
+    ring=X,Y,R (pixels from the lower left, as the screen places its button), icon (on the note)."""
+    svg = backdrop(ctx, w, h, {"seed": opt.get("seed", 1)}, "")
+    svg.add(f'<rect x="0" y="0" width="{w}" height="{h}" fill="{ctx.c("shadow")}" opacity="0.35"/>')
+    if "ring" in opt:
+        rx, ry, rr = (float(v) for v in opt["ring"].split(","))
+        glow_fill = svg.rgrad([(0, "#ffffff", 0.55), (0.6, ctx.c("yellow", "light"), 0.35), (1, ctx.c("yellow"), 0)])
+        svg.add(circle(rx, h - ry, rr, glow_fill))
+    nx, ny, nw, nh = (float(v) for v in opt.get("note", "0.1,0.06,0.8,0.22").split(","))
+    x, y, bw, bh = w * nx, h * ny, w * nw, h * nh
+    pl, pb, pd = ctx.palette.tone("paper")
+    svg.add(rrect(x + 4, y + 8, bw, bh, 22, ctx.c("shadow"), extra=' opacity="0.35"'))
+    svg.add(rrect(x, y, bw, bh, 22, svg.vgrad([(0, pl), (0.7, pb), (1, pd)]), ctx.c("ink"), 4))
+    left = x + 20
+    if "icon" in opt:
+        isz = bh * 0.62
+        draw_icon(svg, ctx, opt["icon"], x + 20 + isz / 2, y + bh / 2, isz)
+        left = x + 30 + isz
+    lines = [line for line in caption.split("|") if line] if caption else []
+    for i, line in enumerate(lines):
+        cy = y + bh * (i + 0.5) / len(lines)
+        caption_text(svg, ctx, line, (left + x + bw - 20) / 2, cy, x + bw - 20 - left, bh * 0.8 / len(lines))
+    return svg
+
+
 @template("appicon")
 def appicon(ctx, w, h, opt, caption):
     """The application icon: the island emoji on a sky tile."""

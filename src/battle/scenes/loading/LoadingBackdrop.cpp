@@ -36,10 +36,10 @@ void addPicture(eng::Node& scene, const std::string& path, eng::Vec2 at) {
 
 } // namespace
 
-eng::Node* addBackdrop(eng::Node& scene, const std::string& mapName) {
+eng::Node* addBackdrop(eng::Node& scene, const std::string& mapName, bool framed) {
     addPicture(scene, kMapText, kMapTextAt);
     const std::string path = "gameResources/map/" + mapName + ".png";
-    addPicture(scene, path.substr(0, path.find('.')) + "_bg.png", kMapAt);
+    if (framed) addPicture(scene, path.substr(0, path.find('.')) + "_bg.png", kMapAt);
     addPicture(scene, path, kMapAt);
 
     const bool ja = WKVT_GLOBAL.language == "ja";

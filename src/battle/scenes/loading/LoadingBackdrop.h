@@ -7,7 +7,8 @@
 
 namespace loading {
 
-/// Adds the backdrop for the battle map `mapName` to `scene`; the tip's label, or null.
-eng::Node* addBackdrop(eng::Node& scene, const std::string& mapName);
+/// Adds the backdrop for the battle map `mapName` to `scene`; the tip's label, or null. Without
+/// `framed` the map's preview stands alone, without its frame.
+eng::Node* addBackdrop(eng::Node& scene, const std::string& mapName, bool framed = true);
 
 } // namespace loading

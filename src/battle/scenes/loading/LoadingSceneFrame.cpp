@@ -8,6 +8,7 @@
 #include "net/NetSocketConnection.h"
 #include "protocol/system/SystemMessages.h"
 #include "ui/Layer_Frame.h"
+#include "ui/Pictures.h"
 #include "ui/UiState.h"
 #include "ui/WErrShowLayer.h"
 #include "ui/WuiHelper.h"
@@ -40,13 +41,19 @@ bool LoadingSceneFrame::isLive(const LoadingSceneFrame* scene) {
     return scene && liveScenes().count(scene) != 0;
 }
 
-bool LoadingSceneFrame::initFrame() {
+bool LoadingSceneFrame::initFrame(bool centredBackground) {
     setAnchorPoint(eng::Vec2(0, 0));
     const eng::Vec2 scale = zrQoxDirector::designScale(eng::Director::instance().winSizeInPixels());
     setScaleX(scale.x);
     setScaleY(scale.y);
     eng::Ptr<eng::Layer> background = eng::Layer::create();
-    WuiHelper::addBackGround(background.get(), kBackground);
+    if (!centredBackground) {
+        WuiHelper::addBackGround(background.get(), kBackground);
+    } else if (eng::Ptr<eng::Node> picture = pq::plistSprite(std::string(kBackground) + ".png")) {
+        const eng::Size design = eng::Director::instance().winSize();
+        picture->setPosition(eng::Vec2(design.width / 2, design.height / 2));
+        background->addChild(picture);
+    }
     addChild(background);
     addChild(WErrShowLayer::node(), WErrShowLayer::kZOrder);
     scheduleUpdate();

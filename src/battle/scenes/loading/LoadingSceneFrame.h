@@ -31,8 +31,9 @@ protected:
     using BoxAnswer = void (*)(void* user, int button, int extra1, int extra2);
     LoadingSceneFrame(Handler handler, std::span<const std::pair<int, int>> pairs);
 
-    /// Scale, background, notice layer and the per-frame update.
-    bool initFrame();
+    /// Scale, background, notice layer and the per-frame update. The background fills the
+    /// window, or stands as a picture at its centre.
+    bool initFrame(bool centredBackground = false);
     void registerHandlers(bool on);
     /// The pump (unless another pump is running) and the handshake timer.
     void pumpAndShake(float dt);
