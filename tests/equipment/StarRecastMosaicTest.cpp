@@ -40,7 +40,7 @@ protected:
         top.starLevel = 3;
         pq::StrengthenItemRow lucky = row(15, 6, 2, 1);
         lucky.rateBonus = 2000;
-        list({weapon, top, row(1501, 6, 6, 2), lucky});
+        list({weapon, top, row(438, 6, 6, 2), lucky});
         sentMessages();
     }
 };

@@ -19,7 +19,7 @@ constexpr const char* kSeed = R"({"newActor": {"tutorialDone": true, "novice": [
   {"id": 9, "count": 3}, {"id": 13, "count": 2}, {"id": 24, "count": 1},
   {"id": 1401, "count": 1}, {"id": 1402, "count": 1}, {"id": 1403, "count": 1},
   {"id": 25, "count": 1}, {"id": 1102, "count": 1}, {"id": 1201, "count": 2},
-  {"id": 1501, "count": 2}, {"id": 15, "count": 1},
+  {"id": 438, "count": 2}, {"id": 15, "count": 1},
   {"id": 17, "count": 3}, {"id": 381, "count": 1}, {"id": 531, "count": 1}]}})";
 
 class LocalServerGear : public ServerFixture {
@@ -158,7 +158,7 @@ TEST_F(LocalServerGear, AStarStepUsesItsStonesAndKeepsTheGates) {
     auto* result = c->askFor<StarUpgradeResult>(step(1001, 15));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(player()->gold, gold - table->costs[0]);
-    EXPECT_EQ(count(1501), 1);
+    EXPECT_EQ(count(438), 1);
     EXPECT_EQ(count(15), 0);
     EXPECT_EQ(row(1001).starLevel, result->result == 0 ? 1 : 0);
     // The suit is at star 2: the third step needs level 25; a lucky stone not owned is refused.

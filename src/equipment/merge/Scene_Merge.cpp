@@ -5,18 +5,15 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "equipment/hall/ActionFinishLayer.h"
-#include "equipment/hall/GoldOfferBox.h"
 #include "net/NetSocketConnection.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/strengthen/GemHoles.h"
 #include "protocol/strengthen/StoneMerge.h"
-#include "protocol/system/DiamondOffer.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/Pictures.h"
@@ -56,16 +53,8 @@ void notice(const char* key) {
     WuiHelper::showMessage(lookupClientText(key));
 }
 
-OptionalTeach* hints() {
-    return dynamic_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get());
-}
-
 bool hintShowing() {
-    return WKVT_GLOBAL.optionalTeach && WKVT_GLOBAL.optionalTeach->dialogNode(kHintSlot);
-}
-
-void removeHint() {
-    if (WKVT_GLOBAL.optionalTeach) WKVT_GLOBAL.optionalTeach->removeCurrentDialog(kHintSlot);
+    return StrengthenFrame::featureHintNode() != nullptr;
 }
 
 /// The stone a row merges into: the list's merge result column.
@@ -81,18 +70,6 @@ bool isFragment(const pq::StrengthenItemRow& row) {
     return merge::isFragment(row.kind, row.subKind);
 }
 
-Ptr<Label> whiteLabel(Node* parent, const std::string& text, Vec2 position, float anchorX) {
-    Ptr<Label> label = Label::create(text, "Helvetica", pq::ui::doubledFontSize(12));
-    label->setAnchorPoint(Vec2(anchorX, 0.5f));
-    label->setPosition(position);
-    // A caption that ends at its value keeps to the screen: a long one is made smaller.
-    const float room = position.x - 8;
-    if (anchorX == 1 && label->contentSize().width > room && room > 0)
-        label->setScale(room / label->contentSize().width);
-    parent->addChild(label, 0);
-    return label;
-}
-
 } // namespace
 
 Ptr<Scene> Scene_Merge::scene(int tag) {
@@ -103,10 +80,9 @@ Ptr<Scene_Merge> Scene_Merge::node() {
     return Ptr<Scene_Merge>::adopt(new Scene_Merge());
 }
 
-Scene_Merge::Scene_Merge() {
-    setFunctionIndex(hall::kMerge);
-    setGridFilter(std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter)));
-}
+Scene_Merge::Scene_Merge()
+    : StrengthenFrame(hall::kMerge,
+                      std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter))) {}
 
 void Scene_Merge::onEnter() {
     StrengthenFrame::onEnter();
@@ -120,27 +96,11 @@ void Scene_Merge::onEnter() {
         processMergeOk(reply);
         finishTutorialTasks();
     });
-    WUtil::setFPS();
-}
-
-void Scene_Merge::onExit() {
-    WUtil::resetFPS();
-    StrengthenFrame::onExit();
-}
-
-bool Scene_Merge::OnReceiveCallback(AbstractData* message) {
-    if (message && message->isError()) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        if (button_) button_->setEnabled(false);
-        return false;
-    }
-    return StrengthenFrame::OnReceiveCallback(message);
 }
 
 // Layout ---------------------------------------------------------------------------------------
 
-void Scene_Merge::onPriceTable(SystemGetItemPriceAndVipOk& prices) {
-    goldPerDiamond_ = pq::diamond_offer::rateIn(prices.priceJson);
+void Scene_Merge::onPriceTable(SystemGetItemPriceAndVipOk&) {
     if (!built_) initScene();
     sendProtocol();
 }
@@ -156,7 +116,7 @@ void Scene_Merge::initScene() {
     built_ = true;
     kvt_global& g = WKVT_GLOBAL;
     if (g.featureOrigin == kTutorialStep) {
-        if (OptionalTeach* teach = hints())
+        if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialStep, kHintSlot);
         g.featureOrigin = kTutorialNextStep;
     }
@@ -191,14 +151,14 @@ void Scene_Merge::initScene() {
     }
     result_ = addPositionTouchableSprite(kCellPicture, kResultPosition);
     if (result_) result_->setTapEnabled(false);
-    whiteLabel(this, lookupClientText("E_STRENGTHEN_SUCCESSRATE"), Vec2(100, 200), 1);
-    rate_ = whiteLabel(this, "0.00%", Vec2(110, 200), 0);
-    whiteLabel(this, lookupClientText("E_STRENGTHEN_NEEDGOLD"), Vec2(100, 170), 1);
-    price_ = whiteLabel(this, "0", Vec2(110, 170), 0);
-    whiteLabel(this, lookupClientText("E_STRENGTHEN_VIP"), Vec2(380, 200), 1);
-    vip_ = whiteLabel(this, "0.0%", Vec2(390, 200), 0);
-    whiteLabel(this, lookupClientText("E_STRENGTHEN_COMMUNITY"), Vec2(380, 170), 1);
-    community_ = whiteLabel(this, "0.0%", Vec2(390, 170), 0);
+    addHallLabel(this, lookupClientText("E_STRENGTHEN_SUCCESSRATE"), Vec2(100, 200), 1);
+    rate_ = addHallLabel(this, "0.00%", Vec2(110, 200), 0);
+    addHallLabel(this, lookupClientText("E_STRENGTHEN_NEEDGOLD"), Vec2(100, 170), 1);
+    price_ = addHallLabel(this, "0", Vec2(110, 170), 0);
+    addHallLabel(this, lookupClientText("E_STRENGTHEN_VIP"), Vec2(380, 200), 1);
+    vip_ = addHallLabel(this, "0.0%", Vec2(390, 200), 0);
+    addHallLabel(this, lookupClientText("E_STRENGTHEN_COMMUNITY"), Vec2(380, 170), 1);
+    community_ = addHallLabel(this, "0.0%", Vec2(390, 170), 0);
     button_ = pq::stemItem(kButtonStem, true, [this, weak](MenuItem*) {
         if (pq::alive(weak)) onMergeActionClick();
     });
@@ -288,8 +248,8 @@ void Scene_Merge::processItemClick(TouchableSprite* cell) {
     if (isFragment(*reference) && holdsRow(cell->tag())) return notice("E_MERGE_ELSESTONE");
     dealClickOtherItem(cell, positions_[static_cast<size_t>(p)]);
     if (WKVT_GLOBAL.featureOrigin == kTutorialNextStep) {
-        removeHint();
-        if (OptionalTeach* teach = hints())
+        removeFeatureHint();
+        if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialNextStep, kHintSlot);
     }
 }
@@ -327,8 +287,8 @@ void Scene_Merge::setActionButtonIsEnabled() {
     const bool mergeable = isCanMergeable();
     if (button_) button_->setEnabled(mergeable);
     if (!mergeable && WKVT_GLOBAL.featureOrigin == kTutorialNextStep && hintShowing()) {
-        removeHint();
-        if (OptionalTeach* teach = hints())
+        removeFeatureHint();
+        if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialStep, kHintSlot);
     }
 }
@@ -366,17 +326,7 @@ void Scene_Merge::showIntroduceContent() {
 void Scene_Merge::onMergeActionClick() {
     if (!isCanMergeable()) return;
     WMusic::shareMusic().PlaySound(kClickSound);
-    const int32_t gold = WKVT_GLOBAL.account.actorInfo ? WKVT_GLOBAL.account.actorInfo->gold : 0;
-    if (gold < price()) {
-        const int64_t diamonds =
-            WKVT_GLOBAL.account.actorInfo ? WKVT_GLOBAL.account.actorInfo->ticket : 0;
-        pq::WeakLifeline weak = lifeline();
-        hall::offerDiamondsForGold(price(), goldPerDiamond_, diamonds, weak, [this, weak]() {
-            if (pq::alive(weak)) sendMerge(1);
-        });
-        return;
-    }
-    sendMerge(0);
+    payGoldOrOffer(price(), [this](int32_t replaceWithGold) { sendMerge(replaceWithGold); });
 }
 
 void Scene_Merge::sendMerge(int32_t replaceWithGold) {
@@ -392,7 +342,7 @@ void Scene_Merge::sendMerge(int32_t replaceWithGold) {
     replaceWithGold_ = replaceWithGold;
     Send(std::move(request), true, true);
     if (button_) button_->setEnabled(false);
-    if (WKVT_GLOBAL.featureOrigin == kTutorialNextStep) removeHint();
+    if (WKVT_GLOBAL.featureOrigin == kTutorialNextStep) removeFeatureHint();
 }
 
 void Scene_Merge::actionFinishedClear() {

@@ -5,16 +5,13 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "equipment/hall/ActionFinishLayer.h"
-#include "equipment/hall/GoldOfferBox.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/strengthen/GemHoles.h"
-#include "protocol/system/DiamondOffer.h"
 #include "protocol/system/SystemMessages.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
@@ -51,23 +48,6 @@ void notice(const char* key) {
     WuiHelper::showMessage(lookupClientText(key));
 }
 
-const AccountRoleActorLoginOk* role() {
-    return WKVT_GLOBAL.account.actorInfo.get();
-}
-
-Ptr<Label> addLabel(Node* parent, const std::string& text, Vec2 position, float anchorX,
-                    float size = 12) {
-    Ptr<Label> label = Label::create(text, "Helvetica", pq::ui::doubledFontSize(size));
-    label->setAnchorPoint(Vec2(anchorX, 0.5f));
-    label->setPosition(position);
-    // A caption that ends at its value keeps to the screen: a long one is made smaller.
-    const float room = position.x - 8;
-    if (anchorX == 1 && label->contentSize().width > room && room > 0)
-        label->setScale(room / label->contentSize().width);
-    parent->addChild(label, 0);
-    return label;
-}
-
 constexpr Color3B kHintShadow{40, 30, 20};
 
 /// A hint under a hole or the slot: size 12, hidden until the holes are drawn.
@@ -97,10 +77,9 @@ Ptr<Scene_Mosaic> Scene_Mosaic::node() {
     return Ptr<Scene_Mosaic>::adopt(new Scene_Mosaic());
 }
 
-Scene_Mosaic::Scene_Mosaic() {
-    setFunctionIndex(hall::kMosaic);
-    setGridFilter(std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter)));
-}
+Scene_Mosaic::Scene_Mosaic()
+    : MosaicFrame(hall::kMosaic,
+                  std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter))) {}
 
 void Scene_Mosaic::onEnter() {
     MosaicFrame::onEnter();
@@ -120,29 +99,22 @@ void Scene_Mosaic::onEnter() {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         onList(list);
     });
-    WUtil::setFPS();
 }
 
 void Scene_Mosaic::onExit() {
-    WUtil::resetFPS();
     MosaicFrame::onExit();
     WNotifyManager::shareNotifyManager()->clearAllNotify();
 }
 
-bool Scene_Mosaic::OnReceiveCallback(AbstractData* message) {
-    if (message && message->isError()) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        // A purchase that failed leaves no drill purchase waiting for the next list.
-        drillPurchase_ = false;
-        return false;
-    }
-    return MosaicFrame::OnReceiveCallback(message);
+void Scene_Mosaic::onRequestRefused() {
+    // A purchase that failed leaves no drill purchase waiting for the next list; the inlay
+    // button keeps its state.
+    drillPurchase_ = false;
 }
 
 // Layout ---------------------------------------------------------------------------------------
 
-void Scene_Mosaic::onPriceTable(SystemGetItemPriceAndVipOk& prices) {
-    goldPerDiamond_ = pq::diamond_offer::rateIn(prices.priceJson);
+void Scene_Mosaic::onPriceTable(SystemGetItemPriceAndVipOk&) {
     if (!built_) initScene();
     sendProtocol();
 }
@@ -237,13 +209,13 @@ void Scene_Mosaic::initScene() {
     const float s = language == "en" || language == "pt" ? 4 : 0;
     for (int i = 0; i < kHoles; ++i) {
         Ptr<Label> title =
-            addLabel(this, lookupClientText(kRowTitles[i]), Vec2(x0, kRowHeights[i]), 1);
+            addHallLabel(this, lookupClientText(kRowTitles[i]), Vec2(x0, kRowHeights[i]), 1);
         title->setTag(kAttributeTitleTag);
-        values_[i][0] = addLabel(this, "", Vec2(x0 + 10, kRowHeights[i]), 0);
-        if (i < 2) values_[i][1] = addLabel(this, "", Vec2(x0 + 160, kRowHeights[i]), 0);
+        values_[i][0] = addHallLabel(this, "", Vec2(x0 + 10, kRowHeights[i]), 0);
+        if (i < 2) values_[i][1] = addHallLabel(this, "", Vec2(x0 + 160, kRowHeights[i]), 0);
     }
-    addLabel(this, lookupClientText("E_CAST_GOLD"), Vec2(x0 + s, 140), 1);
-    gold_ = addLabel(this, "", Vec2(x0 + 10 + s, 140), 0);
+    addHallLabel(this, lookupClientText("E_CAST_GOLD"), Vec2(x0 + s, 140), 1);
+    gold_ = addHallLabel(this, "", Vec2(x0 + 10 + s, 140), 0);
     setIntroduceEnabled(true);
 }
 
@@ -530,22 +502,12 @@ void Scene_Mosaic::updateLabelValue() {
 
 void Scene_Mosaic::onMosaicActionClick() {
     WMusic::shareMusic().PlaySound(kClickSound);
-    const AccountRoleActorLoginOk* player = role();
-    if (!player || !isCanMosaicable()) return;
-    if (player->gold >= price()) {
-        goldReplace_ = false;
-        return hasStoneReplace() ? confirmReplace() : sendMosaicProtocol();
-    }
-    pq::WeakLifeline weak = lifeline();
-    hall::offerDiamondsForGold(price(), goldPerDiamond_, player->ticket, weak, [this, weak]() {
-        if (pq::alive(weak)) onActionGoldBeReplace();
+    if (!isCanMosaicable()) return;
+    payGoldOrOffer(price(), [this](int32_t replaceWithGold) {
+        goldReplace_ = replaceWithGold != 0;
+        if (hasStoneReplace()) return confirmReplace();
+        sendMosaicProtocol();
     });
-}
-
-void Scene_Mosaic::onActionGoldBeReplace() {
-    goldReplace_ = true;
-    if (hasStoneReplace()) return confirmReplace();
-    sendMosaicProtocol();
 }
 
 void Scene_Mosaic::confirmReplace() {

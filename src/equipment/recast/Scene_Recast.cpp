@@ -4,7 +4,6 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -81,10 +80,9 @@ Ptr<Scene_Recast> Scene_Recast::node() {
     return Ptr<Scene_Recast>::adopt(new Scene_Recast());
 }
 
-Scene_Recast::Scene_Recast() {
-    setFunctionIndex(hall::kRecast);
-    setGridFilter(std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter)));
-}
+Scene_Recast::Scene_Recast()
+    : StrengthenFrame(hall::kRecast,
+                      std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter))) {}
 
 void Scene_Recast::onEnter() {
     StrengthenFrame::onEnter();
@@ -123,25 +121,18 @@ void Scene_Recast::onEnter() {
         Lock(0);
         notice("E_STRENGTHEN_UNLOCK_OK");
     });
-    WUtil::setFPS();
 }
 
 void Scene_Recast::onExit() {
-    WUtil::resetFPS();
     StrengthenFrame::onExit();
     WNotifyManager::shareNotifyManager()->clearAllNotify();
 }
 
-bool Scene_Recast::OnReceiveCallback(AbstractData* message) {
-    if (message && message->isError()) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        if (button_) button_->setEnabled(false);
-        // A recast that failed leaves nothing pending.
-        weaponRefreshPending_ = false;
-        lockPurchasePending_ = false;
-        return false;
-    }
-    return StrengthenFrame::OnReceiveCallback(message);
+void Scene_Recast::onRequestRefused() {
+    StrengthenFrame::onRequestRefused();
+    // A recast that failed leaves nothing pending.
+    weaponRefreshPending_ = false;
+    lockPurchasePending_ = false;
 }
 
 // Layout ---------------------------------------------------------------------------------------

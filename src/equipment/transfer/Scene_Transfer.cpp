@@ -5,7 +5,6 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -77,9 +76,7 @@ Ptr<Scene_Transfer> Scene_Transfer::node() {
     return Ptr<Scene_Transfer>::adopt(new Scene_Transfer());
 }
 
-Scene_Transfer::Scene_Transfer() {
-    setFunctionIndex(hall::kTransfer);
-}
+Scene_Transfer::Scene_Transfer() : StrengthenFrame(hall::kTransfer) {}
 
 void Scene_Transfer::onEnter() {
     StrengthenFrame::onEnter();
@@ -87,21 +84,6 @@ void Scene_Transfer::onEnter() {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         processTransferOk();
     });
-    WUtil::setFPS();
-}
-
-void Scene_Transfer::onExit() {
-    WUtil::resetFPS();
-    StrengthenFrame::onExit();
-}
-
-bool Scene_Transfer::OnReceiveCallback(AbstractData* message) {
-    if (message && message->isError()) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        if (button_) button_->setEnabled(false);
-        return false;
-    }
-    return StrengthenFrame::OnReceiveCallback(message);
 }
 
 // Layout ---------------------------------------------------------------------------------------
