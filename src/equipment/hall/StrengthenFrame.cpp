@@ -231,8 +231,24 @@ void StrengthenFrame::addSlotBackgrounds(TouchableSprite* slot, const char* back
                              kSlotBackgroundTag, 0);
 }
 
-void StrengthenFrame::fadeText(const std::string& text) {
-    fading(text);
+void StrengthenFrame::addTitle(const std::string& picture) {
+    if (Ptr<Node> title = pq::plistSprite(picture)) {
+        title->setAnchorPoint(Vec2(0, 1));
+        title->setPosition(Vec2(30, Director::instance().winSize().height - 20));
+        addChild(title, 0);
+    }
+}
+
+void StrengthenFrame::addActionButton(const std::string& stem, std::function<void()> onTap) {
+    pq::WeakLifeline weak = lifeline();
+    button_ = pq::stemItem(stem, true, [weak, onTap = std::move(onTap)](MenuItem*) {
+        if (pq::alive(weak) && onTap) onTap();
+    });
+    if (!button_) return;
+    button_->setEnabled(false);
+    Ptr<Menu> menu = Menu::create({button_});
+    menu->setPosition(kActionButtonAt);
+    addChild(menu, 0);
 }
 
 OptionalTeach* StrengthenFrame::featureHints() {

@@ -49,6 +49,11 @@ public:
     static constexpr int kHallMusic = 1, kIslandMusic = 2;
     /// The page id the hall entry shows.
     static constexpr int kHallPageId = 17;
+    /// Where every screen's action button stands, and the sheet of its glow.
+    static constexpr eng::Vec2 kActionButtonAt{350, 60};
+    static constexpr const char* kButtonGlowSheet =
+        "gameResources/ui/animation_button/button_1.png";
+    static constexpr const char* kStoneSlotPicture = "gameResources/ui/strengthen/stone_bg.png";
     static constexpr const char* kCellPicture = "gameResources/ui/strengthen/Item_icon_bg.png";
     static constexpr const char* kStripPicture =
         "gameResources/ui/strengthen/Item_icon_information.png";
@@ -195,8 +200,12 @@ public:
     /// A slot's empty-state pictures: the first at the centre, the second (when given) at a
     /// third of the height.
     static void addSlotBackgrounds(TouchableSprite* slot, const char* back, const char* front);
-    /// A fading notice with a text.
-    static void fadeText(const std::string& text);
+    /// The screen's title picture in the top left corner.
+    void addTitle(const std::string& picture);
+    /// The screen's action button from a picture stem (with its "_sel" and "_not" pictures) at
+    /// the foot of the slots, disabled until the screen enables it; a tap runs `onTap` while the
+    /// screen lives.
+    void addActionButton(const std::string& stem, std::function<void()> onTap);
     /// The feature tutorial's hints, its bubble of the hall's slot, and its removal.
     static OptionalTeach* featureHints();
     static eng::Node* featureHintNode();

@@ -35,10 +35,7 @@ constexpr Vec2 kPositions[] = {{80, 480}, {380, 480}, {80, 284}, {380, 284}};
 constexpr Vec2 kAdhesivePosition{230, 480};
 constexpr Vec2 kResultPosition{230, 294};
 constexpr Vec2 kAnimationPosition{230, 386};
-constexpr Vec2 kButtonPosition{350, 60};
-constexpr const char* kStoneSlot = "gameResources/ui/strengthen/stone_bg.png";
 constexpr const char* kButtonStem = "gameResources/ui/strengthen/composite_big";
-constexpr const char* kGlowSheet = "gameResources/ui/animation_button/button_1.png";
 constexpr const char* kGlowOverlay = "gameResources/ui/strengthen/button_1_compositeAni_big.png";
 constexpr int kHintSlot = 2;
 // Novice rows the merge reply finishes, by tutorial step.
@@ -120,17 +117,13 @@ void Scene_Merge::initScene() {
             teach->setNextOptionalTeach(this, kTutorialStep, kHintSlot);
         g.featureOrigin = kTutorialNextStep;
     }
-    if (Ptr<Node> title = pq::plistSprite("gameResources/ui/strengthen/composite_title.png")) {
-        title->setAnchorPoint(Vec2(0, 1));
-        title->setPosition(Vec2(30, 620));
-        addChild(title, 0);
-    }
+    addTitle("gameResources/ui/strengthen/composite_title.png");
     pq::WeakLifeline weak = lifeline();
     auto materialTap = [this, weak](TouchableSprite* slot, void*) {
         if (pq::alive(weak)) onPositionTouchableSpriteClick(slot);
     };
     for (size_t i = 0; i < positions_.size(); ++i) {
-        positions_[i] = addPositionTouchableSprite(kStoneSlot, kPositions[i]);
+        positions_[i] = addPositionTouchableSprite(kStoneSlotPicture, kPositions[i]);
         if (!positions_[i]) continue;
         WuiHelper::addSprite(
             positions_[i], Vec2(0.5f, 0.5f),
@@ -138,7 +131,7 @@ void Scene_Merge::initScene() {
             "gameResources/ui/strengthen/gem.png", kSlotBackgroundTag, 0);
         positions_[i]->setTouchCallback(materialTap, nullptr);
     }
-    adhesive_ = addPositionTouchableSprite(kStoneSlot, kAdhesivePosition);
+    adhesive_ = addPositionTouchableSprite(kStoneSlotPicture, kAdhesivePosition);
     if (adhesive_) {
         const Vec2 centre(adhesive_->contentSize().width / 2, adhesive_->contentSize().height / 2);
         adhesive_->setPurchaseType(hall::kAdhesiveType);
@@ -159,15 +152,7 @@ void Scene_Merge::initScene() {
     vip_ = addHallLabel(this, "0.0%", Vec2(390, 200), 0);
     addHallLabel(this, lookupClientText("E_STRENGTHEN_COMMUNITY"), Vec2(380, 170), 1);
     community_ = addHallLabel(this, "0.0%", Vec2(390, 170), 0);
-    button_ = pq::stemItem(kButtonStem, true, [this, weak](MenuItem*) {
-        if (pq::alive(weak)) onMergeActionClick();
-    });
-    if (button_) {
-        button_->setEnabled(false);
-        Ptr<Menu> menu = Menu::create({button_});
-        menu->setPosition(kButtonPosition);
-        addChild(menu, 0);
-    }
+    addActionButton(kButtonStem, [this] { onMergeActionClick(); });
     while (childByTag(kIdleAnimationTag))
         removeChildByTag(kIdleAnimationTag, true);
     if (Ptr<Node> idle = createAnime("strengthen", "composite1", -1, 0.1f)) {
@@ -308,7 +293,7 @@ void Scene_Merge::palyGrooveAnimation() {
 
 void Scene_Merge::palyButtonAnimation() {
     if (isCanMergeable() && button_)
-        addButtonAnimation(kGlowSheet, kGlowOverlay, button_.get());
+        addButtonAnimation(kButtonGlowSheet, kGlowOverlay, button_.get());
     else
         removeButtonAnimation();
 }

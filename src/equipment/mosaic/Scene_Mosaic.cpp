@@ -38,7 +38,6 @@ constexpr Color3B kHoleColours[] = {{246, 18, 78}, {254, 192, 63}, {58, 187, 254
 constexpr const char* kRowTitles[] = {"E_ATTACK_PROPERTY", "E_DEFEND_PROPERTY",
                                       "E_SPECIAL_PROPERTY"};
 constexpr float kRowHeights[] = {260, 220, 180};
-constexpr Vec2 kButtonPosition{350, 60};
 constexpr Color3B kWhite{255, 255, 255}, kGain{0, 255, 0}, kLoss{255, 0, 0};
 
 const hall::ShowItem kFilter[] = {{11, 1}, {11, 2}, {11, 3}, {11, 4}, {12, 1}, {12, 2},
@@ -143,11 +142,7 @@ void Scene_Mosaic::onConsumeInfo(StrengthenGetConsumeInfoOk& price) {
 void Scene_Mosaic::initScene() {
     built_ = true;
     const std::string language = pq::ui::language();
-    if (Ptr<Node> title = pq::plistSprite("gameResources/ui/strengthen/mosaic_title.png")) {
-        title->setAnchorPoint(Vec2(0, 1));
-        title->setPosition(Vec2(30, 620));
-        addChild(title, 0);
-    }
+    addTitle("gameResources/ui/strengthen/mosaic_title.png");
     pq::WeakLifeline weak = lifeline();
     TouchableSprite* slot = addPositionTouchableSprite(kCellPicture, kSlotPosition);
     if (slot) {
@@ -161,8 +156,7 @@ void Scene_Mosaic::initScene() {
     const float nameScale = language == "en" ? 0.6f : language == "pt" ? 0.4f : 1.0f;
     const Color3B hintColour = language == "en" ? Color3B{166, 166, 166} : Color3B{2, 250, 2};
     for (int i = 0; i < kHoles; ++i) {
-        MosaicPositionSprite* sprite =
-            addStonePositionSprite("gameResources/ui/strengthen/stone_bg.png", kHolePositions[i]);
+        MosaicPositionSprite* sprite = addStonePositionSprite(kStoneSlotPicture, kHolePositions[i]);
         holes_[static_cast<size_t>(i)] = sprite;
         if (Ptr<Node> frame = pq::plistSprite(kHoleFrames[i])) {
             frame->setPosition(kHolePositions[i]);
@@ -196,15 +190,7 @@ void Scene_Mosaic::initScene() {
         slotHint_->setVisible(true);
     }
     updatePositionStone();
-    button_ = pq::stemItem("gameResources/ui/strengthen/mosaic_big", true, [this, weak](MenuItem*) {
-        if (pq::alive(weak)) onMosaicActionClick();
-    });
-    if (button_) {
-        button_->setEnabled(false);
-        Ptr<Menu> menu = Menu::create({button_});
-        menu->setPosition(kButtonPosition);
-        addChild(menu, 0);
-    }
+    addActionButton("gameResources/ui/strengthen/mosaic_big", [this] { onMosaicActionClick(); });
     const float x0 = language == "en" ? 130 : language == "pt" ? 122 : 120;
     const float s = language == "en" || language == "pt" ? 4 : 0;
     for (int i = 0; i < kHoles; ++i) {

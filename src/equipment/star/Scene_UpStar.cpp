@@ -32,10 +32,7 @@ constexpr Vec2 kEquipmentPosition{230, 394};
 constexpr Vec2 kStonePosition{80, 384};
 constexpr Vec2 kLuckyPosition{380, 384};
 constexpr Vec2 kResultPosition{230, 395};
-constexpr Vec2 kButtonPosition{350, 60};
-constexpr const char* kStoneSlot = "gameResources/ui/strengthen/stone_bg.png";
 constexpr const char* kButtonStem = "gameResources/ui/strengthen/rising_star_big";
-constexpr const char* kGlowSheet = "gameResources/ui/animation_button/button_1.png";
 constexpr const char* kGlowOverlay = "gameResources/ui/strengthen/button_1_rising_star_big.png";
 constexpr const char* kUnknownStep = "? --> ?";
 constexpr int kHintSlot = 2;
@@ -125,12 +122,7 @@ void Scene_UpStar::initScene() {
             teach->setNextOptionalTeach(this, kTutorialBuilt, kHintSlot);
         g.featureOrigin = kTutorialPlaced;
     }
-    const Size window = Director::instance().winSizeInPixels();
-    if (Ptr<Node> title = pq::plistSprite("gameResources/ui/strengthen/rising_star_title.png")) {
-        title->setAnchorPoint(Vec2(0, 1));
-        title->setPosition(Vec2(30, window.height - 20));
-        addChild(title, 0);
-    }
+    addTitle("gameResources/ui/strengthen/rising_star_title.png");
     pq::WeakLifeline weak = lifeline();
     TouchableSprite* equipment = addPositionTouchableSprite(kCellPicture, kEquipmentPosition);
     if (equipment) {
@@ -145,8 +137,8 @@ void Scene_UpStar::initScene() {
     auto materialTap = [this, weak](TouchableSprite* slot, void*) {
         if (pq::alive(weak)) onPositionTouchableSpriteClick(slot);
     };
-    stone_ = addPositionTouchableSprite(kStoneSlot, kStonePosition);
-    lucky_ = addPositionTouchableSprite(kStoneSlot, kLuckyPosition);
+    stone_ = addPositionTouchableSprite(kStoneSlotPicture, kStonePosition);
+    lucky_ = addPositionTouchableSprite(kStoneSlotPicture, kLuckyPosition);
     addSlotBackgrounds(stone_, "gameResources/ui/strengthen/rising_star_ston_bg.png",
                        "gameResources/ui/strengthen/rising_star_ston.png");
     addSlotBackgrounds(lucky_, "gameResources/ui/strengthen/birthstone_bg.png",
@@ -173,15 +165,7 @@ void Scene_UpStar::initScene() {
     hp_ = addHallLabel(this, "", Vec2(335, 220), 0);
     resetLabelValue();
     resetAttackLabel();
-    button_ = pq::stemItem(kButtonStem, true, [this, weak](MenuItem*) {
-        if (pq::alive(weak)) onStrengthenActionClick();
-    });
-    if (button_) {
-        button_->setEnabled(false);
-        Ptr<Menu> menu = Menu::create({button_});
-        menu->setPosition(kButtonPosition);
-        addChild(menu, 0);
-    }
+    addActionButton(kButtonStem, [this] { onStrengthenActionClick(); });
     setIntroduceEnabled(true);
 }
 
@@ -443,7 +427,7 @@ void Scene_UpStar::palyGrooveAnimation() {
 
 void Scene_UpStar::palyButtonAnimation() {
     if (isCanStrengthenable() && button_)
-        addButtonAnimation(kGlowSheet, kGlowOverlay, button_.get());
+        addButtonAnimation(kButtonGlowSheet, kGlowOverlay, button_.get());
     else
         removeButtonAnimation();
 }

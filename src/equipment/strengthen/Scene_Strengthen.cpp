@@ -123,12 +123,7 @@ void Scene_Strengthen::initScene() {
             teach->setNextOptionalTeach(this, kHintEnterStep, kHintSlot);
         g.equipmentOrigin = kHintPlaceStep;
     }
-    const Size win = Director::instance().winSize();
-    if (Ptr<Node> title = pq::plistSprite("gameResources/ui/strengthen/strengthen_title.png")) {
-        title->setAnchorPoint(Vec2(0, 1));
-        title->setPosition(Vec2(30, win.height - 20));
-        addChild(title, 0);
-    }
+    addTitle("gameResources/ui/strengthen/strengthen_title.png");
     for (int i = 0; i < kStoneSlots; ++i)
         stones_[static_cast<size_t>(i)] =
             addStoneSprite(kStoneAt[i], hall::kStrengthenStoneType,
@@ -155,17 +150,8 @@ void Scene_Strengthen::initScene() {
     }
     addStrengthenInfoLabel();
     pq::WeakLifeline weak = lifeline();
-    button_ =
-        pq::stemItem("gameResources/ui/strengthen/strengthen_big", true, [this, weak](MenuItem*) {
-            if (pq::alive(weak)) onStrengthenActionClick();
-        });
-    if (button_) {
-        button_->setPosition(Vec2(350, 60));
-        button_->setEnabled(false);
-        Ptr<Menu> menu = Menu::create({button_});
-        menu->setPosition(Vec2(0, 0));
-        addChild(menu, 0);
-    }
+    addActionButton("gameResources/ui/strengthen/strengthen_big",
+                    [this] { onStrengthenActionClick(); });
     removeChildByTag(kGrooveTag, true);
     if (Ptr<Node> groove =
             WAnimationManagerQox::GetSampleAnimation("strengthen", "strengthen1", 0.1f)) {
@@ -177,8 +163,7 @@ void Scene_Strengthen::initScene() {
 
 TouchableSprite* Scene_Strengthen::addStoneSprite(Vec2 at, int purchaseType, const char* background,
                                                   const char* mark) {
-    TouchableSprite* slot =
-        addPositionTouchableSprite("gameResources/ui/strengthen/stone_bg.png", at);
+    TouchableSprite* slot = addPositionTouchableSprite(kStoneSlotPicture, at);
     if (!slot) return nullptr;
     slot->setPurchaseType(purchaseType);
     giveStock(slot);
@@ -437,7 +422,7 @@ void Scene_Strengthen::palyGrooveAnimation() {
 
 void Scene_Strengthen::palyButtonAnimation() {
     if (!isCanStrengthenable() || !button_ || !button_->isEnabled()) return removeButtonAnimation();
-    addButtonAnimation("gameResources/ui/animation_button/button_1.png",
+    addButtonAnimation(kButtonGlowSheet,
                        "gameResources/ui/strengthen/button_1_strengthenAni_big.png", button_.get());
 }
 
