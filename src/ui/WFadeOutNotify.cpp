@@ -1,6 +1,7 @@
 #include "ui/WFadeOutNotify.h"
 
 #include "engine/Actions.h"
+#include "engine/Director.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 
@@ -9,7 +10,13 @@ using namespace eng;
 namespace {
 constexpr const char* kPlate = "gameResources/ui/common/notify_bg.png";
 constexpr const char* kFont = "Helvetica";
+/// What a notice leaves free at each side of the window.
+constexpr float kSideMargin = 20;
 } // namespace
+
+float WFadeOutNotify::fitScale(float textWidth, float room) {
+    return textWidth > room && room > 0 ? room / textWidth : 1.0f;
+}
 
 float WFadeOutNotify::fontSizeFor(std::string_view language, float contentScale) {
     float size = language == "ja" ? 16.0f : language == "pt" ? 13.0f : 20.0f;
@@ -24,6 +31,9 @@ Ptr<WFadeOutNotify> WFadeOutNotify::LabelWithString(Vec2 point, const std::strin
     label->style_.size = fontSizeFor(pq::ui::language(), pq::ui::contentScale());
     if (text.size() <= kMaxTextBytes) label->text_ = text;
     label->render();
+    // A long text shrinks to the window rather than running off both sides of it.
+    label->shownScale_ = fitScale(label->contentSize().width,
+                                  Director::instance().winSize().width - 2 * kSideMargin);
     label->record_ = record;
     label->done_ = doneCallback;
     label->user_ = user;
@@ -39,8 +49,8 @@ Ptr<WFadeOutNotify> WFadeOutNotify::LabelWithString(Vec2 point, const std::strin
 void WFadeOutNotify::onEnter() {
     Label::onEnter();
     setScale(0);
-    action_ =
-        runAction(Sequence::create({ScaleTo::create(kPopTime, 1.0f), FadeOut::create(kFadeTime)}));
+    action_ = runAction(
+        Sequence::create({ScaleTo::create(kPopTime, shownScale_), FadeOut::create(kFadeTime)}));
     scheduleUpdate();
 }
 
