@@ -112,10 +112,10 @@ void Scene_Merge::sendProtocol() {
 void Scene_Merge::initScene() {
     built_ = true;
     kvt_global& g = WKVT_GLOBAL;
-    if (g.featureOrigin == kTutorialStep) {
+    if (g.equipmentOrigin == kTutorialStep) {
         if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialStep, kHintSlot);
-        g.featureOrigin = kTutorialNextStep;
+        g.equipmentOrigin = kTutorialNextStep;
     }
     addTitle("gameResources/ui/strengthen/composite_title.png");
     pq::WeakLifeline weak = lifeline();
@@ -232,7 +232,7 @@ void Scene_Merge::processItemClick(TouchableSprite* cell) {
         return notice(isFragment(*reference) ? "E_MERGE_SAMESTONE" : "E_STRENGTHEN_SAMELEVELSTONE");
     if (isFragment(*reference) && holdsRow(cell->tag())) return notice("E_MERGE_ELSESTONE");
     dealClickOtherItem(cell, positions_[static_cast<size_t>(p)]);
-    if (WKVT_GLOBAL.featureOrigin == kTutorialNextStep) {
+    if (WKVT_GLOBAL.equipmentOrigin == kTutorialNextStep) {
         removeFeatureHint();
         if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialNextStep, kHintSlot);
@@ -271,7 +271,7 @@ void Scene_Merge::updateCommunityAddition() {
 void Scene_Merge::setActionButtonIsEnabled() {
     const bool mergeable = isCanMergeable();
     if (button_) button_->setEnabled(mergeable);
-    if (!mergeable && WKVT_GLOBAL.featureOrigin == kTutorialNextStep && hintShowing()) {
+    if (!mergeable && WKVT_GLOBAL.equipmentOrigin == kTutorialNextStep && hintShowing()) {
         removeFeatureHint();
         if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialStep, kHintSlot);
@@ -302,7 +302,7 @@ void Scene_Merge::showIntroduceContent() {
     if (Ptr<AdvisingCenterLayer> box = AdvisingCenterLayer::layerWithString(
             lookupClientText("E_STRENGTHEN_MERGEINTRODUCE"), false, false))
         addChild(box, 2);
-    if (WKVT_GLOBAL.featureOrigin == kTutorialNextStep && hintShowing())
+    if (WKVT_GLOBAL.equipmentOrigin == kTutorialNextStep && hintShowing())
         WKVT_GLOBAL.optionalTeach->dialogNode(kHintSlot)->setVisible(false);
 }
 
@@ -327,7 +327,7 @@ void Scene_Merge::sendMerge(int32_t replaceWithGold) {
     replaceWithGold_ = replaceWithGold;
     Send(std::move(request), true, true);
     if (button_) button_->setEnabled(false);
-    if (WKVT_GLOBAL.featureOrigin == kTutorialNextStep) removeFeatureHint();
+    if (WKVT_GLOBAL.equipmentOrigin == kTutorialNextStep) removeFeatureHint();
 }
 
 void Scene_Merge::actionFinishedClear() {
@@ -393,7 +393,7 @@ void Scene_Merge::finishTutorialTasks() {
     for (const Ending& end :
          {Ending{kTutorialNextStep, kMergeScreen, kMergeScreenDone, kMergeStepDone},
           Ending{kLaterStep, kLaterScreen, kLaterScreenDone, kLaterStepDone}}) {
-        if (g.featureOrigin != end.step) continue;
+        if (g.equipmentOrigin != end.step) continue;
         if (TaskTiroTaskOk* tasks = g.account.noviceTasks.get()) {
             for (size_t i = 0; i < tasks->interfaceIds.size() && i < tasks->taskIds.size(); ++i) {
                 if (tasks->interfaceIds[i] != end.screen) continue;
@@ -403,6 +403,6 @@ void Scene_Merge::finishTutorialTasks() {
                 tasks->interfaceIds[i] = end.screenDone;
             }
         }
-        g.featureOrigin = end.stepDone;
+        g.equipmentOrigin = end.stepDone;
     }
 }

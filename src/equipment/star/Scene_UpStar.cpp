@@ -117,10 +117,10 @@ void Scene_UpStar::onPriceTable(SystemGetItemPriceAndVipOk&) {
 void Scene_UpStar::initScene() {
     built_ = true;
     kvt_global& g = WKVT_GLOBAL;
-    if (g.featureOrigin == kTutorialBuilt) {
+    if (g.equipmentOrigin == kTutorialBuilt) {
         if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialBuilt, kHintSlot);
-        g.featureOrigin = kTutorialPlaced;
+        g.equipmentOrigin = kTutorialPlaced;
     }
     addTitle("gameResources/ui/strengthen/rising_star_title.png");
     pq::WeakLifeline weak = lifeline();
@@ -253,7 +253,7 @@ void Scene_UpStar::setActionButtonIsEnabled() {
 }
 
 void Scene_UpStar::isShowDialog(bool enabled) {
-    if (WKVT_GLOBAL.featureOrigin != kTutorialButton) return;
+    if (WKVT_GLOBAL.equipmentOrigin != kTutorialButton) return;
     removeFeatureHint();
     if (OptionalTeach* teach = featureHints())
         teach->setNextOptionalTeach(this, enabled ? kTutorialButton : 14, kHintSlot);
@@ -293,11 +293,11 @@ void Scene_UpStar::placeEquipment(TouchableSprite* cell) {
     addHiddenRow(row);
     setActionButtonIsEnabled();
     kvt_global& g = WKVT_GLOBAL;
-    if (g.featureOrigin == kTutorialPlaced) {
+    if (g.equipmentOrigin == kTutorialPlaced) {
         removeFeatureHint();
         if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialPlaced, kHintSlot);
-        g.featureOrigin = 14;
+        g.equipmentOrigin = 14;
     }
     resetAttackLabel();
 }
@@ -349,7 +349,7 @@ void Scene_UpStar::sendStep(int32_t replaceWithGold) {
     sent_ = Sent{row->itemId, row->icon, *step};
     Send(std::move(request), true, true);
     if (button_) button_->setEnabled(false);
-    if (WKVT_GLOBAL.featureOrigin == kTutorialButton) removeFeatureHint();
+    if (WKVT_GLOBAL.equipmentOrigin == kTutorialButton) removeFeatureHint();
 }
 
 void Scene_UpStar::actionFinishedClear() {
