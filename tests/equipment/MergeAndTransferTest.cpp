@@ -8,7 +8,6 @@
 #include "equipment/merge/Scene_Merge.h"
 #include "equipment/transfer/Scene_Transfer.h"
 #include "protocol/account/AccountMessages.h"
-#include "protocol/task/TaskMessages.h"
 
 namespace {
 
@@ -182,19 +181,9 @@ TEST_F(TransferScreenTest, ALowerItemOfTheTypeTakesTheLevelForDiamonds) {
 using MergeTutorialTest = gemtest::ScreenTest<Scene_Merge>;
 
 TEST_F(MergeTutorialTest, TheHallsMergeHintLeadsOnAndTheListFinishesItsNoviceTask) {
-    kvt_global& g = WKVT_GLOBAL;
-    novice({{5, 1, 171}, {6, 1, 172}});
     // The hall's hint of the merge card leaves the step at 17 when the card is entered.
-    g.equipmentOrigin = Scene_Merge::kTutorialStep;
-    prices();
-    EXPECT_EQ(g.equipmentOrigin, Scene_Merge::kTutorialNextStep) << "the screen's own hint";
-    sentMessages();
-    list({stone(9, 3, 3000, 10)});
-    const std::vector<TaskTiroFinish> finished = sent<TaskTiroFinish>();
-    ASSERT_EQ(finished.size(), 1u);
-    EXPECT_EQ(finished[0].taskId, 5);
-    EXPECT_EQ(g.account.noviceTasks->interfaceIds, (std::vector<int32_t>{-200, 172}));
-    EXPECT_EQ(g.equipmentOrigin, -150);
+    playFeatureSteps(Scene_Merge::kTutorialStep, Scene_Merge::kTutorialNextStep,
+                     stone(9, 3, 3000, 10), 171, -150);
 }
 
 TEST_F(TransferScreenTest, AnItemOfAnotherTypeEmptiesBothSlots) {

@@ -9,7 +9,6 @@
 #include "equipment/star/Scene_UpStar.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/star/StarMessages.h"
-#include "protocol/task/TaskMessages.h"
 #include "ui/RadioBox.h"
 
 namespace {
@@ -66,19 +65,9 @@ TEST_F(StarScreenTest, WithoutTheTableNothingShowsAndNothingGoes) {
 using StarTutorialTest = gemtest::ScreenTest<Scene_UpStar>;
 
 TEST_F(StarTutorialTest, TheHallsHintReachesTheStarScreenAndTheListFinishesItsNoviceTask) {
-    kvt_global& g = WKVT_GLOBAL;
-    novice({{5, 1, 171}, {6, 1, 172}});
     // The hall's hint of the strengthening card leaves the step at 12.
-    g.equipmentOrigin = Scene_UpStar::kTutorialBuilt;
-    prices();
-    EXPECT_EQ(g.equipmentOrigin, Scene_UpStar::kTutorialPlaced) << "the screen's own hint";
-    sentMessages();
-    list({row(1001, 0, 0, 1)});
-    const std::vector<TaskTiroFinish> finished = sent<TaskTiroFinish>();
-    ASSERT_EQ(finished.size(), 1u);
-    EXPECT_EQ(finished[0].taskId, 6);
-    EXPECT_EQ(g.account.noviceTasks->interfaceIds, (std::vector<int32_t>{171, -250}));
-    EXPECT_EQ(g.equipmentOrigin, -200);
+    playFeatureSteps(Scene_UpStar::kTutorialBuilt, Scene_UpStar::kTutorialPlaced,
+                     row(1001, 0, 0, 1), 172, -200);
 }
 
 TEST_F(StarScreenTest, TheLevelGateAndTheTopGrade) {
