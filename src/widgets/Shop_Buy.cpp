@@ -104,7 +104,7 @@ void Shop_Buy::InitProtocol() {
         options_ = priceOptions(prices);
         bulidList();
         showDiscountText();
-        setBuyEnabled(true);
+        setBuyEnabled(!buyNeedsOption || !options_.empty());
     });
     auto bought = [this](TrateBuyItemsOk& reply) { onPurchaseReply(reply); };
     on<TrateBuyItemsOk>(bought);

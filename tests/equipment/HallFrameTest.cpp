@@ -196,6 +196,20 @@ TEST_F(HallFrameTest, TheHallsBuyDialogSellsTheStarStoneWithTheRequestOfItsShopK
     }
 }
 
+TEST_F(HallFrameTest, AnEmptyPriceListLeavesTheHallsBuyButtonOff) {
+    StrengthenFrame::m_buyType = pq::hall::kHolyStoneType;
+    screen->goldReplaceAnswer(2);
+    frames(1);
+    auto* dialog = dynamic_cast<Shop_Buy*>(
+        eng::Director::instance().runningScene()->childByTag(StrengthenFrame::kBuyDialogTag));
+    ASSERT_NE(dialog, nullptr);
+    flushToPeer();
+    deliver(TrateGetItemPriceOk{});
+    EXPECT_TRUE(dialog->options().empty());
+    EXPECT_FALSE(dialog->buyButton()->isEnabled());
+    dialog->removeFromParent(true);
+}
+
 TEST_F(HallFrameTest, AFailedPurchaseOffersARechargeOnlyToAFrameOfItsOwnScene) {
     for (int mode : {StrengthenFrame::kSceneEntry, StrengthenFrame::kLayerEntry}) {
         SCOPED_TRACE(mode);

@@ -1071,6 +1071,7 @@ void StrengthenFrame::openMaterialBuyDialog(int shopKind) {
     dialog->buyMode = 0;
     dialog->shopKind = shopKind;
     dialog->openerReports = true;
+    dialog->buyNeedsOption = true;
     dialog->itemId = material ? material->shopItemId : 0;
     dialog->setIconPath(material ? material->picture : "");
     dialog->setNameText(material ? lookupClientText(material->nameKey) : std::string());
