@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "protocol/star/StarMessages.h"
 #include "protocol/strengthen/StrengthenMessages.h"
+#include "protocol/trate/TrateMessages.h"
 
 namespace {
 
@@ -164,6 +165,26 @@ TEST_F(LocalServerGear, AStarStepUsesItsStonesAndKeepsTheGates) {
     // The suit is at star 2: the third step needs level 25; a lucky stone not owned is refused.
     expectRefused(step(2001, -1), "a level gate");
     expectRefused(step(1002, 15), "a lucky stone not owned");
+}
+
+TEST_F(LocalServerGear, TheHallsStarStoneOfferSellsTheStoneTheStarStepTakes) {
+    auto* prices = c->askFor<TrateGetItemPriceOk>(make<TrateGetItemPrice>([](auto& ask) {
+        ask.itemId = 438;
+        ask.buyMode = 6;
+    }));
+    ASSERT_NE(prices, nullptr);
+    ASSERT_GE(prices->optionCount, 1);
+    // The buy carries the option's second id column first, then its first.
+    auto* bought = c->askFor<TrateBuyItemsOk>(make<TrateBuyItems>([&](auto& buy) {
+        buy.quantity = 1;
+        buy.optionIds = {prices->optionIds.front()};
+        buy.itemIds = {prices->itemIds.front()};
+    }));
+    ASSERT_NE(bought, nullptr);
+    EXPECT_TRUE(bought->success) << bought->message;
+    const pq::StrengthenItemRow stone = row(438);
+    EXPECT_EQ(stone.count, 3);
+    EXPECT_EQ(std::pair(stone.kind, stone.subKind), std::pair(6, 6));
 }
 
 TEST_F(LocalServerGear, RecastingKeepsTheLockedAttribute) {
