@@ -237,4 +237,18 @@ TEST_F(HallFrameTest, OverAnotherSceneTheFrameAndTheHallCloseOnlyThemselves) {
     EXPECT_EQ(eng::Director::instance().runningScene(), scene.get()) << "no scene change";
 }
 
+TEST_F(HallFrameTest, TheGuidedTutorialEntersStrengtheningFromTheHall) {
+    kvt_global& g = WKVT_GLOBAL;
+    g.teachRunning = true;
+    g.teachStep = 22;
+    eng::Ptr<Scene_SelectStrengthen> hall = Scene_SelectStrengthen::node();
+    scene->addChild(hall);
+    frames(2);
+    // Another card changes nothing; the strengthening card takes the guide on.
+    hall->onClickEnter(pq::hall::kMosaic);
+    EXPECT_EQ(g.teachStep, 22);
+    hall->onClickEnter(pq::hall::kStrengthen);
+    EXPECT_EQ(g.teachStep, 23);
+}
+
 } // namespace
