@@ -19,7 +19,7 @@ namespace {
 using nlohmann::json;
 
 enum StoreTab : int32_t { kWeaponsTab = 1, kDressTab = 2, kOtherTab = 3 };
-constexpr int32_t kRenameCard = 437, kCleanSlateCard = 438;
+constexpr int32_t kRenameCard = 437, kCleanSlateCard = 439;
 
 bool fitsTab(int32_t tab, int kind) {
     switch (tab) {

@@ -14,13 +14,11 @@
 #include "server/GameData.h"
 #include "server/HandlerRegistry.h"
 #include "server/Session.h"
+#include "server/handlers/MergeHandlers.h"
 
 #include <map>
 
 namespace pq::server {
-
-/// The stone merge (81/3 without a target item), beside the gem screens' other requests.
-void answerStoneMerge(Session& session, StrengthenMerge& request);
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "ui/WFadeOutNotify.h"
 
 #include "engine/Actions.h"
+#include "engine/Director.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
 
@@ -11,7 +12,13 @@ constexpr const char* kPlate = "gameResources/ui/common/notify_bg.png";
 constexpr const char* kFont = "Helvetica";
 // How far the text keeps from the plate's sides (and, halved, from its top and bottom).
 constexpr float kPlateMargin = 16;
+/// What a notice leaves free at each side of the window.
+constexpr float kSideMargin = 20;
 } // namespace
+
+float WFadeOutNotify::fitScale(float textWidth, float room) {
+    return textWidth > room && room > 0 ? room / textWidth : 1.0f;
+}
 
 float WFadeOutNotify::fontSizeFor(std::string_view language, float contentScale) {
     float size = language == "ja" ? 16.0f : language == "pt" ? 13.0f : 20.0f;
@@ -35,6 +42,9 @@ Ptr<WFadeOutNotify> WFadeOutNotify::LabelWithString(Vec2 point, const std::strin
     }
     if (text.size() <= kMaxTextBytes) label->text_ = text;
     label->render();
+    // A long text shrinks to the window rather than running off both sides of it.
+    label->shownScale_ = fitScale(label->contentSize().width,
+                                  Director::instance().winSize().width - 2 * kSideMargin);
     label->record_ = record;
     label->done_ = doneCallback;
     label->user_ = user;
@@ -50,8 +60,8 @@ Ptr<WFadeOutNotify> WFadeOutNotify::LabelWithString(Vec2 point, const std::strin
 void WFadeOutNotify::onEnter() {
     Label::onEnter();
     setScale(0);
-    action_ =
-        runAction(Sequence::create({ScaleTo::create(kPopTime, 1.0f), FadeOut::create(kFadeTime)}));
+    action_ = runAction(
+        Sequence::create({ScaleTo::create(kPopTime, shownScale_), FadeOut::create(kFadeTime)}));
     scheduleUpdate();
 }
 

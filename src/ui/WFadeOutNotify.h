@@ -23,6 +23,10 @@ public:
                                                     DoneCallback doneCallback, void* user);
     /// 16 for "ja", 13 for "pt", 20 otherwise, doubled unless the content scale factor is 2.
     static float fontSizeFor(std::string_view language, float contentScale);
+    /// The scale a text of that width pops up to: 1, or less for a text wider than the room.
+    static float fitScale(float textWidth, float room);
+    /// The scale this notice pops up to.
+    float shownScale() const { return shownScale_; }
 
     void onEnter() override;
     void onExit() override;
@@ -37,4 +41,5 @@ private:
     DoneCallback done_ = nullptr;
     void* user_ = nullptr;
     const NOTIFY_MSG* record_ = nullptr;
+    float shownScale_ = 1;
 };

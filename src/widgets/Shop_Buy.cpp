@@ -104,7 +104,7 @@ void Shop_Buy::subscribePriceList() {
         options_ = priceOptions(prices);
         bulidList();
         showDiscountText();
-        setBuyEnabled(true);
+        setBuyEnabled(!buyNeedsOption || !options_.empty());
     });
 }
 

@@ -84,6 +84,9 @@ public:
     /// When set, the screen that opened the dialog reports the purchase's outcome itself: the
     /// dialog only takes its buy button back after a reply, and stays open.
     bool openerReports = false;
+    /// When set, a price list without options leaves the buy button off (the equipment hall's
+    /// material dialog); otherwise the button comes on and sends nothing.
+    bool buyNeedsOption = false;
     /// A cell to update after the reply; it is not called once it is gone.
     void setCallingCell(BuyDialogCell* cell);
     /// Runs after every successful purchase while `target` lives (no target: never).

@@ -58,7 +58,7 @@ std::vector<pq::StrengthenItemRow> gear() {
             gem,
             lucky,
             item(24, 7, 2, 1, "shopitems/adhesives.png", "Adhesive"),
-            item(1501, 6, 6, 2, "shopitems/rising_star_stone.png", "Rising-star stone"),
+            item(438, 6, 6, 2, "shopitems/rising_star_stone.png", "Rising-star stone"),
             item(17, 6, 4, 3, "shopitems/purification_of2.png", "Purification stone"),
             item(531, 8, 14, 1, "shopitems/lock_1.png", "Single-use lock"),
             item(25, 6, 5, 1, "shopitems/punch_1.png", "Punch drill")};
@@ -165,7 +165,7 @@ TEST_P(GemScreenLooks, Star) {
     frames(2);
     screen->onChangeItemSheet(hall::kMaterialsTab);
     frames(2);
-    tapItem(*screen, 1501);
+    tapItem(*screen, 438);
     tapItem(*screen, 15);
     look("gems-star");
 }

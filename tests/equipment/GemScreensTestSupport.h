@@ -6,6 +6,7 @@
 
 #include "core/ClientTexts.h"
 #include "core/WNotifyManager.h"
+#include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "equipment/hall/StrengthenFrame.h"
@@ -13,6 +14,7 @@
 #include "protocol/ErrorProtocol.h"
 #include "protocol/strengthen/StrengthenMessages.h"
 #include "protocol/system/SystemMessages.h"
+#include "protocol/task/TaskMessages.h"
 #include "ui/TouchableSprite.h"
 #include "widgets/RechargeTipLayer.h"
 
@@ -119,6 +121,26 @@ protected:
         return nullptr;
     }
     int count(int r) { return screen->itemList().counts.at(static_cast<size_t>(r)); }
+    /// The hall's feature hint played into the screen: entered at step `entered`, the screen's
+    /// own hint leaves `shown`; then a list finishes the novice row of interface `finished` (of
+    /// the rows 171 for task 5 and 172 for task 6) and leaves the step at `after`.
+    void playFeatureSteps(int entered, int shown, const pq::StrengthenItemRow& item, int finished,
+                          int after) {
+        kvt_global& g = WKVT_GLOBAL;
+        novice({{5, 1, 171}, {6, 1, 172}});
+        g.equipmentOrigin = entered;
+        prices();
+        EXPECT_EQ(g.equipmentOrigin, shown) << "the screen's own hint";
+        sentMessages();
+        list({item});
+        const std::vector<TaskTiroFinish> done = sent<TaskTiroFinish>();
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_EQ(done[0].taskId, finished == 171 ? 5 : 6);
+        const std::vector<int32_t>& rows = g.account.noviceTasks->interfaceIds;
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), finished), 0) << "its row is marked done";
+        EXPECT_EQ(rows.size(), 2u);
+        EXPECT_EQ(g.equipmentOrigin, after);
+    }
     static std::string text(eng::Label* label) { return label ? label->string() : "<none>"; }
 };
 

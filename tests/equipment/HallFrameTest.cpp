@@ -6,6 +6,7 @@
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
+#include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "equipment/hall/Scene_SelectStrengthen.h"
 #include "equipment/hall/StrengthenFrame.h"
@@ -13,6 +14,8 @@
 #include "protocol/trate/TrateMessages.h"
 #include "ui/TouchableSprite.h"
 #include "widgets/RechargeTipLayer.h"
+#include "widgets/ShopRules.h"
+#include "widgets/Shop_Buy.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@ using halltest::row;
 /// A hall screen with one holy-stone slot, which takes whatever material is tapped.
 class OneSlotScreen : public StrengthenFrame {
 public:
+    OneSlotScreen() : StrengthenFrame(pq::hall::kStrengthen) {}
     static Ptr<OneSlotScreen> node() { return Ptr<OneSlotScreen>::adopt(new OneSlotScreen()); }
     TouchableSprite* slot = nullptr;
     void onItemListArrived() override {
@@ -140,6 +144,72 @@ TEST_F(HallFrameTest, AnEmptySlotNamesAnOwnedMaterialAndOffersAMissingOne) {
 
 namespace {
 
+TEST_F(HallFrameTest, TheHallsBuyDialogSellsTheStarStoneWithTheRequestOfItsShopKind) {
+    // An exchange sends the chosen option's second id column alone; a buy and a promotion send
+    // the second, then the first.
+    struct Case {
+        int shopKind;
+        uint8_t sub;
+    };
+    StrengthenFrame::m_buyType = pq::hall::kStarStoneType;
+    for (const Case& c : {Case{pq::shop::kOrdinaryShop, 3}, Case{pq::shop::kExchangeShop, 5},
+                          Case{pq::shop::kPromotionShop, 9}}) {
+        SCOPED_TRACE(c.shopKind);
+        flushToPeer();
+        screen->openMaterialBuyDialog(c.shopKind);
+        frames(1);
+        auto* dialog = dynamic_cast<Shop_Buy*>(
+            eng::Director::instance().runningScene()->childByTag(StrengthenFrame::kBuyDialogTag));
+        ASSERT_NE(dialog, nullptr);
+        auto asked = uitest::sent<TrateGetItemPrice>(flushToPeer());
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].itemId, 438) << "the rising-star stone's shop item";
+        EXPECT_EQ(asked[0].buyMode, c.shopKind);
+        TrateGetItemPriceOk prices;
+        prices.optionCount = 1;
+        prices.itemIds = {438};
+        prices.optionIds = {4381};
+        prices.days = {-1};
+        prices.counts = {-1};
+        prices.priceTypes = {1};
+        prices.goldPrices = prices.goldFullPrices = {3000};
+        prices.ticketPrices = prices.ticketFullPrices = prices.medalPrices =
+            prices.medalFullPrices = {0};
+        deliver(std::move(prices));
+        ASSERT_TRUE(dialog->buyButton()->isEnabled());
+        tap(centreOf(dialog->buyButton()));
+        frames(1);
+        const std::vector<uint8_t> bytes = flushToPeer();
+        if (c.shopKind == pq::shop::kExchangeShop) {
+            auto swaps = uitest::sent<TrateBuyExchange>(bytes);
+            ASSERT_EQ(swaps.size(), 1u);
+            EXPECT_EQ(swaps[0].optionIds, std::vector<int32_t>{4381});
+            EXPECT_TRUE(uitest::sent<TrateBuyItems>(bytes).empty());
+        } else {
+            auto buys = uitest::sent<TrateBuyItems>(bytes, c.sub);
+            ASSERT_EQ(buys.size(), 1u);
+            EXPECT_EQ(buys[0].quantity, 1);
+            EXPECT_EQ(buys[0].optionIds, std::vector<int32_t>{4381});
+            EXPECT_EQ(buys[0].itemIds, std::vector<int32_t>{438});
+        }
+        dialog->removeFromParent(true);
+    }
+}
+
+TEST_F(HallFrameTest, AnEmptyPriceListLeavesTheHallsBuyButtonOff) {
+    StrengthenFrame::m_buyType = pq::hall::kHolyStoneType;
+    screen->goldReplaceAnswer(2);
+    frames(1);
+    auto* dialog = dynamic_cast<Shop_Buy*>(
+        eng::Director::instance().runningScene()->childByTag(StrengthenFrame::kBuyDialogTag));
+    ASSERT_NE(dialog, nullptr);
+    flushToPeer();
+    deliver(TrateGetItemPriceOk{});
+    EXPECT_TRUE(dialog->options().empty());
+    EXPECT_FALSE(dialog->buyButton()->isEnabled());
+    dialog->removeFromParent(true);
+}
+
 TEST_F(HallFrameTest, AFailedPurchaseOffersARechargeOnlyToAFrameOfItsOwnScene) {
     for (int mode : {StrengthenFrame::kSceneEntry, StrengthenFrame::kLayerEntry}) {
         SCOPED_TRACE(mode);
@@ -165,6 +235,20 @@ TEST_F(HallFrameTest, OverAnotherSceneTheFrameAndTheHallCloseOnlyThemselves) {
     hall->onCloseClick();
     EXPECT_EQ(hall->parent(), nullptr);
     EXPECT_EQ(eng::Director::instance().runningScene(), scene.get()) << "no scene change";
+}
+
+TEST_F(HallFrameTest, TheGuidedTutorialEntersStrengtheningFromTheHall) {
+    kvt_global& g = WKVT_GLOBAL;
+    g.teachRunning = true;
+    g.teachStep = 22;
+    eng::Ptr<Scene_SelectStrengthen> hall = Scene_SelectStrengthen::node();
+    scene->addChild(hall);
+    frames(2);
+    // Another card changes nothing; the strengthening card takes the guide on.
+    hall->onClickEnter(pq::hall::kMosaic);
+    EXPECT_EQ(g.teachStep, 22);
+    hall->onClickEnter(pq::hall::kStrengthen);
+    EXPECT_EQ(g.teachStep, 23);
 }
 
 } // namespace

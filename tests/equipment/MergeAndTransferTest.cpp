@@ -178,6 +178,14 @@ TEST_F(TransferScreenTest, ALowerItemOfTheTypeTakesTheLevelForDiamonds) {
     EXPECT_EQ(screen->itemList().strengthenLevels[0], 0);
 }
 
+using MergeTutorialTest = gemtest::ScreenTest<Scene_Merge>;
+
+TEST_F(MergeTutorialTest, TheHallsMergeHintLeadsOnAndTheListFinishesItsNoviceTask) {
+    // The hall's hint of the merge card leaves the step at 17 when the card is entered.
+    playFeatureSteps(Scene_Merge::kTutorialStep, Scene_Merge::kTutorialNextStep,
+                     stone(9, 3, 3000, 10), 171, -150);
+}
+
 TEST_F(TransferScreenTest, AnItemOfAnotherTypeEmptiesBothSlots) {
     tapRow(0);
     tapRow(1);

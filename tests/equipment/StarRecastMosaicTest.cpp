@@ -40,7 +40,7 @@ protected:
         top.starLevel = 3;
         pq::StrengthenItemRow lucky = row(15, 6, 2, 1);
         lucky.rateBonus = 2000;
-        list({weapon, top, row(1501, 6, 6, 2), lucky});
+        list({weapon, top, row(438, 6, 6, 2), lucky});
         sentMessages();
     }
 };
@@ -60,6 +60,14 @@ TEST_F(StarScreenTest, WithoutTheTableNothingShowsAndNothingGoes) {
     EXPECT_EQ(text(screen->rateLabel()), "24%") << "20 % cut first, then x 1.2";
     tapRow(2);
     EXPECT_TRUE(noticed("E_UPSTAR_SELECTEDUPSTARSTONE"));
+}
+
+using StarTutorialTest = gemtest::ScreenTest<Scene_UpStar>;
+
+TEST_F(StarTutorialTest, TheHallsHintReachesTheStarScreenAndTheListFinishesItsNoviceTask) {
+    // The hall's hint of the strengthening card leaves the step at 12.
+    playFeatureSteps(Scene_UpStar::kTutorialBuilt, Scene_UpStar::kTutorialPlaced,
+                     row(1001, 0, 0, 1), 172, -200);
 }
 
 TEST_F(StarScreenTest, TheLevelGateAndTheTopGrade) {

@@ -14,6 +14,7 @@
 #include "protocol/account/AccountMessages.h"
 #include "protocol/strengthen/StrengthenMessages.h"
 #include "protocol/system/SystemMessages.h"
+#include "protocol/task/TaskMessages.h"
 #include "ui/TouchableSprite.h"
 #include "widgets/RechargeTipLayer.h"
 
@@ -214,6 +215,41 @@ TEST_F(StrengthenScreenTest, ARefusalLeavesTheMaterialsInTheirSlotsAndTheButtonO
     frames(3);
     EXPECT_TRUE(StrengthenFrame::isSelectedItemInPosition(screen->stoneSlots()[1]));
     EXPECT_FALSE(screen->strengthenButton()->isEnabled());
+}
+
+TEST_F(StrengthenScreenTest, TheGuidedTutorialLeadsFromTheWeaponToTheStonesToTheCloseButton) {
+    kvt_global& g = WKVT_GLOBAL;
+    // The novice row of the guide's strengthening: task 7 on interface 200.
+    novice({{7, 1, 200}, {8, 1, 171}});
+    g.teachRunning = true;
+    g.teachStep = 23;
+    // The guide's strengthening costs nothing: the short gold is not checked.
+    g.account.actorInfo->gold = 0;
+    open();
+    EXPECT_TRUE(screen->guideNodes().shown()) << "the lock over the grid";
+    placeWeapon();
+    EXPECT_EQ(g.teachStep, 24);
+    placeStones(2);
+    EXPECT_EQ(g.teachStep, 25) << "the materials tab";
+    placeStones(1);
+    EXPECT_EQ(g.teachStep, 26) << "the last stone slot filled";
+    screen->onStrengthenActionClick();
+    const std::vector<uint8_t> bytes = flushToPeer();
+    auto guided = uitest::sent<StrengthenGuideMerge>(bytes);
+    ASSERT_EQ(guided.size(), 1u);
+    EXPECT_EQ(guided[0].targetItemId, 1001);
+    EXPECT_EQ(guided[0].materialIds, (std::vector<int32_t>{9, 9, 9}));
+    EXPECT_TRUE(uitest::sent<StrengthenMerge>(bytes).empty());
+    // Its novice row goes without a message; the other stays.
+    EXPECT_TRUE(uitest::sent<TaskTiroFinish>(bytes).empty());
+    EXPECT_EQ(WKVT_GLOBAL.account.noviceTasks->taskIds, std::vector<int32_t>{8});
+    EXPECT_EQ(uitest::find<RechargeTipLayer>(scene.get()), nullptr);
+    EXPECT_EQ(g.teachStep, 27);
+    // The close button now ends the guide instead of going back to the hall.
+    screen->onReturnClick();
+    EXPECT_FALSE(g.teachRunning);
+    EXPECT_EQ(g.teachStep, 40);
+    EXPECT_FALSE(screen->guideNodes().shown());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "protocol/star/StarMessages.h"
 #include "protocol/strengthen/StrengthenMessages.h"
+#include "protocol/trate/TrateMessages.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr const char* kSeed = R"({"newActor": {"tutorialDone": true, "novice": [
   {"id": 9, "count": 3}, {"id": 13, "count": 2}, {"id": 24, "count": 1},
   {"id": 1401, "count": 1}, {"id": 1402, "count": 1}, {"id": 1403, "count": 1},
   {"id": 25, "count": 1}, {"id": 1102, "count": 1}, {"id": 1201, "count": 2},
-  {"id": 1501, "count": 2}, {"id": 15, "count": 1},
+  {"id": 438, "count": 2}, {"id": 15, "count": 1},
   {"id": 17, "count": 3}, {"id": 381, "count": 1}, {"id": 531, "count": 1}]}})";
 
 class LocalServerGear : public ServerFixture {
@@ -158,12 +159,32 @@ TEST_F(LocalServerGear, AStarStepUsesItsStonesAndKeepsTheGates) {
     auto* result = c->askFor<StarUpgradeResult>(step(1001, 15));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(player()->gold, gold - table->costs[0]);
-    EXPECT_EQ(count(1501), 1);
+    EXPECT_EQ(count(438), 1);
     EXPECT_EQ(count(15), 0);
     EXPECT_EQ(row(1001).starLevel, result->result == 0 ? 1 : 0);
     // The suit is at star 2: the third step needs level 25; a lucky stone not owned is refused.
     expectRefused(step(2001, -1), "a level gate");
     expectRefused(step(1002, 15), "a lucky stone not owned");
+}
+
+TEST_F(LocalServerGear, TheHallsStarStoneOfferSellsTheStoneTheStarStepTakes) {
+    auto* prices = c->askFor<TrateGetItemPriceOk>(make<TrateGetItemPrice>([](auto& ask) {
+        ask.itemId = 438;
+        ask.buyMode = 6;
+    }));
+    ASSERT_NE(prices, nullptr);
+    ASSERT_GE(prices->optionCount, 1);
+    // The buy carries the option's second id column first, then its first.
+    auto* bought = c->askFor<TrateBuyItemsOk>(make<TrateBuyItems>([&](auto& buy) {
+        buy.quantity = 1;
+        buy.optionIds = {prices->optionIds.front()};
+        buy.itemIds = {prices->itemIds.front()};
+    }));
+    ASSERT_NE(bought, nullptr);
+    EXPECT_TRUE(bought->success) << bought->message;
+    const pq::StrengthenItemRow stone = row(438);
+    EXPECT_EQ(stone.count, 3);
+    EXPECT_EQ(std::pair(stone.kind, stone.subKind), std::pair(6, 6));
 }
 
 TEST_F(LocalServerGear, RecastingKeepsTheLockedAttribute) {

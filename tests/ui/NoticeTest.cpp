@@ -195,6 +195,19 @@ TEST_F(NoticeTest, LongTextsShowAnEmptyPlateAndSizesFollowTheLanguage) {
     EXPECT_FLOAT_EQ(WFadeOutNotify::fontSizeFor("en", 2), 20);
 }
 
+TEST_F(NoticeTest, ATextWiderThanTheWindowShrinksToIt) {
+    EXPECT_FLOAT_EQ(WFadeOutNotify::fitScale(400, 920), 1);
+    EXPECT_FLOAT_EQ(WFadeOutNotify::fitScale(1840, 920), 0.5f);
+    queue.SendNotifyToShow(std::string(80, 'W'), WNotifyManager::kFadingText, nullptr, nullptr);
+    frames(1);
+    ASSERT_NE(fading(), nullptr);
+    const float wide = fading()->contentSize().width;
+    ASSERT_GT(wide, 920);
+    EXPECT_FLOAT_EQ(fading()->shownScale(), 920 / wide);
+    frames(10);
+    EXPECT_LE(wide * fading()->scaleX(), 920.5f) << "popped up inside the window";
+}
+
 /// A tip that shows when asked, and counts.
 struct Tip : GlobalTipsDialogTips {
     std::string name;

@@ -42,6 +42,7 @@ void UiTest::SetUp() {
     WKVT_GLOBAL.setConnection(nullptr);
     WKVT_GLOBAL.teachRunning = false;
     WKVT_GLOBAL.teachStep = 0;
+    WKVT_GLOBAL.equipmentOrigin = kvt_global::kNoOrigin;
     WKVT_GLOBAL.language = "zh-Hans";
     WKVT_GLOBAL.initialised = false;
     WKVT_GLOBAL.islandState.reset();

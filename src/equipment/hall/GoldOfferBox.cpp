@@ -22,7 +22,7 @@ eng::Node* runningScene() {
 } // namespace
 
 int32_t offerDiamondsForGold(int64_t price, int32_t rate, int64_t diamonds, WeakLifeline owner,
-                             std::function<void()> accept) {
+                             std::function<void()> accept, int offerZOrder) {
     const auto offer = diamond_offer::wholePrice(price, rate);
     const int32_t shown = offer ? offer->shown : 0;
     const std::string gold = lookupClientText("E_REWARD_GOLD");
@@ -47,7 +47,7 @@ int32_t offerDiamondsForGold(int64_t price, int32_t rate, int64_t diamonds, Weak
         RechargeTipLayer::kOkButton, owner, [accept = std::move(accept)](int, int closed, int) {
             if (closed == 0 && accept) accept();
         });
-    if (box) scene->addChild(box);
+    if (box) scene->addChild(box, offerZOrder);
     return shown;
 }
 

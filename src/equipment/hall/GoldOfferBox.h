@@ -11,8 +11,9 @@
 namespace pq::hall {
 
 /// Shows the right box; `accept` runs after OK on the offer while `owner` lives. Returns the
-/// diamonds the offer showed (0 when it could not be made: no rate, or too few diamonds).
+/// diamonds the offer showed (0 when it could not be made: no rate, or too few diamonds). The
+/// offer goes to the running scene at `offerZOrder`.
 int32_t offerDiamondsForGold(int64_t price, int32_t rate, int64_t diamonds, WeakLifeline owner,
-                             std::function<void()> accept);
+                             std::function<void()> accept, int offerZOrder = 0);
 
 } // namespace pq::hall

@@ -14,10 +14,12 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
+#include "equipment/hall/GoldOfferBox.h"
 #include "equipment/hall/Scene_SelectStrengthen.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/purchase/PurchaseMessages.h"
+#include "protocol/system/DiamondOffer.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "protocol/trate/TrateMessages.h"
@@ -119,7 +121,8 @@ const pq::ScreenEntry* screenEntry(int function) {
 
 } // namespace
 
-StrengthenFrame::StrengthenFrame() = default;
+StrengthenFrame::StrengthenFrame(int function, std::vector<hall::ShowItem> filter)
+    : function_(function), filter_(std::move(filter)) {}
 StrengthenFrame::~StrengthenFrame() = default;
 
 // Entering and leaving -------------------------------------------------------------------------
@@ -132,9 +135,11 @@ void StrengthenFrame::onEnter() {
     Layer_Frame::onEnter();
     scheduleUpdate();
     WMusic::shareMusic().PlayBackGroundMusic(kHallMusic);
+    WUtil::setFPS();
 }
 
 void StrengthenFrame::onExit() {
+    WUtil::resetFPS();
     Layer_Frame::onExit();
     WMusic::shareMusic().StopBackGroundMusic();
     WMusic::shareMusic().PlayBackGroundMusic(kIslandMusic);
@@ -171,8 +176,91 @@ void StrengthenFrame::subscribe() {
     });
     on<SystemGetItemPriceAndVipOk>([this](SystemGetItemPriceAndVipOk& prices) {
         endLoading();
+        goldPerDiamond_ = pq::diamond_offer::rateIn(prices.priceJson);
         onPriceTable(prices);
     });
+}
+
+bool StrengthenFrame::OnReceiveCallback(AbstractData* message) {
+    if (message && message->isError()) {
+        endLoading();
+        onRequestRefused();
+        return false;
+    }
+    return Layer_Frame::OnReceiveCallback(message);
+}
+
+void StrengthenFrame::onRequestRefused() {
+    if (button_) button_->setEnabled(false);
+}
+
+void StrengthenFrame::payGoldOrOffer(int64_t price, std::function<void(int32_t)> send,
+                                     int offerZOrder) {
+    const AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
+    const int64_t gold = role ? role->gold : 0;
+    if (gold >= price) return send(0);
+    pq::WeakLifeline weak = lifeline();
+    hall::offerDiamondsForGold(
+        price, goldPerDiamond_, role ? role->ticket : 0, weak,
+        [weak, send = std::move(send)]() {
+            if (pq::alive(weak)) send(1);
+        },
+        offerZOrder);
+}
+
+Ptr<Label> StrengthenFrame::addHallLabel(Node* parent, const std::string& text, Vec2 position,
+                                         float anchorX, float size) {
+    Ptr<Label> label = Label::create(text, "Helvetica", pq::ui::doubledFontSize(size));
+    label->setAnchorPoint(Vec2(anchorX, 0.5f));
+    label->setPosition(position);
+    const float room = position.x - 8;
+    if (anchorX == 1 && label->contentSize().width > room && room > 0)
+        label->setScale(room / label->contentSize().width);
+    parent->addChild(label, 0);
+    return label;
+}
+
+void StrengthenFrame::addSlotBackgrounds(TouchableSprite* slot, const char* back,
+                                         const char* front) {
+    if (!slot) return;
+    const Size size = slot->contentSize();
+    WuiHelper::addSprite(slot, Vec2(0.5f, 0.5f), Vec2(size.width / 2, size.height / 2), back,
+                         kSlotBackgroundTag, 0);
+    if (front)
+        WuiHelper::addSprite(slot, Vec2(0.5f, 0.5f), Vec2(size.width / 2, size.height / 3), front,
+                             kSlotBackgroundTag, 0);
+}
+
+void StrengthenFrame::addTitle(const std::string& picture) {
+    if (Ptr<Node> title = pq::plistSprite(picture)) {
+        title->setAnchorPoint(Vec2(0, 1));
+        title->setPosition(Vec2(30, Director::instance().winSize().height - 20));
+        addChild(title, 0);
+    }
+}
+
+void StrengthenFrame::addActionButton(const std::string& stem, std::function<void()> onTap) {
+    pq::WeakLifeline weak = lifeline();
+    button_ = pq::stemItem(stem, true, [weak, onTap = std::move(onTap)](MenuItem*) {
+        if (pq::alive(weak) && onTap) onTap();
+    });
+    if (!button_) return;
+    button_->setEnabled(false);
+    Ptr<Menu> menu = Menu::create({button_});
+    menu->setPosition(kActionButtonAt);
+    addChild(menu, 0);
+}
+
+OptionalTeach* StrengthenFrame::featureHints() {
+    return hints();
+}
+
+Node* StrengthenFrame::featureHintNode() {
+    return hintNode();
+}
+
+void StrengthenFrame::removeFeatureHint() {
+    removeHint();
 }
 
 // Layout ---------------------------------------------------------------------------------------
@@ -971,13 +1059,19 @@ void StrengthenFrame::onPurchase(TrateBuyItemsOk& reply) {
 }
 
 void StrengthenFrame::goldReplaceAnswer(int code) {
-    // The prompt calls back for OK only; a type outside the table offers shop item 0.
+    // The prompt calls back for OK only.
     (void)code;
+    openMaterialBuyDialog(pq::shop::kOrdinaryShop);
+}
+
+void StrengthenFrame::openMaterialBuyDialog(int shopKind) {
+    // A type outside the table offers shop item 0.
     const hall::Purchase* material = hall::purchase(m_buyType);
     Ptr<Shop_Buy> dialog = Shop_Buy::node();
     dialog->buyMode = 0;
-    dialog->shopKind = 6;
+    dialog->shopKind = shopKind;
     dialog->openerReports = true;
+    dialog->buyNeedsOption = true;
     dialog->itemId = material ? material->shopItemId : 0;
     dialog->setIconPath(material ? material->picture : "");
     dialog->setNameText(material ? lookupClientText(material->nameKey) : std::string());

@@ -15,10 +15,12 @@
 #include "ui/Layer_Frame.h"
 #include "widgets/TeachStepNodes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class OptionalTeach;
 class PlayerMoney;
 class TouchableSprite;
 class WuiScrollLayer;
@@ -26,6 +28,7 @@ class RadioGroupMenu;
 struct SystemGetItemPriceAndVipOk;
 struct TrateBuyItemsOk;
 namespace eng {
+class Label;
 class MenuItemSprite;
 class Scene;
 } // namespace eng
@@ -46,6 +49,11 @@ public:
     static constexpr int kHallMusic = 1, kIslandMusic = 2;
     /// The page id the hall entry shows.
     static constexpr int kHallPageId = 17;
+    /// Where every screen's action button stands, and the sheet of its glow.
+    static constexpr eng::Vec2 kActionButtonAt{350, 60};
+    static constexpr const char* kButtonGlowSheet =
+        "gameResources/ui/animation_button/button_1.png";
+    static constexpr const char* kStoneSlotPicture = "gameResources/ui/strengthen/stone_bg.png";
     static constexpr const char* kCellPicture = "gameResources/ui/strengthen/Item_icon_bg.png";
     static constexpr const char* kStripPicture =
         "gameResources/ui/strengthen/Item_icon_information.png";
@@ -72,6 +80,9 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    /// A refused request ends the loading notice and runs `onRequestRefused`; the frame base
+    /// then shows the server's text.
+    bool OnReceiveCallback(AbstractData* message) override;
 
     // The hooks a screen fills.
     /// The close button: back to the hall entry on the card of this screen.
@@ -182,6 +193,24 @@ public:
                        eng::Vec2 flashAt = {});
     std::string describe() const override { return "StrengthenFrame"; }
 
+    /// A hall label: white, size 12 (doubled at scale 1), anchored at its left (0) or right (1)
+    /// end; a caption that ends at its value and would leave the screen is made smaller.
+    static eng::Ptr<eng::Label> addHallLabel(eng::Node* parent, const std::string& text,
+                                             eng::Vec2 position, float anchorX, float size = 12);
+    /// A slot's empty-state pictures: the first at the centre, the second (when given) at a
+    /// third of the height.
+    static void addSlotBackgrounds(TouchableSprite* slot, const char* back, const char* front);
+    /// The screen's title picture in the top left corner.
+    void addTitle(const std::string& picture);
+    /// The screen's action button from a picture stem (with its "_sel" and "_not" pictures) at
+    /// the foot of the slots, disabled until the screen enables it; a tap runs `onTap` while the
+    /// screen lives.
+    void addActionButton(const std::string& stem, std::function<void()> onTap);
+    /// The feature tutorial's hints, its bubble of the hall's slot, and its removal.
+    static OptionalTeach* featureHints();
+    static eng::Node* featureHintNode();
+    static void removeFeatureHint();
+
     /// Takes a new item list as its reply does (81/2).
     void receiveItemList(StrengthenGetItemListOk& list) { onList(list); }
     /// A grid cell was tapped (the cell's tap function).
@@ -192,6 +221,9 @@ public:
     void onExpiredItemClick(TouchableSprite* cell);
     /// The answer to the material prompt: OK opens the hall's buy dialog.
     void goldReplaceAnswer(int code);
+    /// The hall's buy dialog (on the running scene) for the material of the last purchase type,
+    /// by shop kind: 6 buys it, 7 exchanges it, 8 buys it as a promotion. The prompt opens 6.
+    void openMaterialBuyDialog(int shopKind);
     /// The answer to the renewal box: OK opens the shop's dialog for the item.
     void expiredRenewalsAnswer(int code);
     void onChangeItemSheet(int tab);
@@ -199,7 +231,24 @@ public:
     void onIntroduceClick();
 
 protected:
-    StrengthenFrame();
+    /// The frame of the screen with that function index, whose grid keeps the materials of the
+    /// filter (every material when it is empty).
+    explicit StrengthenFrame(int function, std::vector<pq::hall::ShowItem> filter = {});
+
+    /// A request of the screen was refused. By default the action button waits for a change of
+    /// the slots.
+    virtual void onRequestRefused();
+    /// The gold one diamond is worth, from the price table (0 before it arrives or without it).
+    int32_t goldPerDiamond() const { return goldPerDiamond_; }
+    /// Pays a price in gold: with gold enough `send(0)` at once, otherwise the offer to pay the
+    /// whole price in diamonds, whose OK calls `send(1)` while the screen lives (or the box
+    /// that says the diamonds are missing). The offer box goes to the running scene at
+    /// `offerZOrder`.
+    void payGoldOrOffer(int64_t price, std::function<void(int32_t replaceWithGold)> send,
+                        int offerZOrder = 0);
+
+    /// The screen's action button, which the frame disables on a refusal.
+    eng::Ptr<eng::MenuItemSprite> button_;
     /// The frame's handling of a list, for a screen that takes the list reply itself and hands
     /// on what is not its own business.
     void takeItemList(StrengthenGetItemListOk& list) { onList(list); }
@@ -236,6 +285,7 @@ private:
     bool nextGradePreview_ = false;
     int expiredRow_ = -1;
     int32_t price_ = 0;
+    int32_t goldPerDiamond_ = 0;
     StrengthenGetItemListOk list_;
     StrengthenGetItemListOk pristine_;
     std::vector<pq::hall::ShowItem> filter_;

@@ -5,18 +5,15 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "equipment/hall/ActionFinishLayer.h"
-#include "equipment/hall/GoldOfferBox.h"
 #include "net/NetSocketConnection.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/strengthen/GemHoles.h"
 #include "protocol/strengthen/StoneMerge.h"
-#include "protocol/system/DiamondOffer.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/Pictures.h"
@@ -38,10 +35,7 @@ constexpr Vec2 kPositions[] = {{80, 480}, {380, 480}, {80, 284}, {380, 284}};
 constexpr Vec2 kAdhesivePosition{230, 480};
 constexpr Vec2 kResultPosition{230, 294};
 constexpr Vec2 kAnimationPosition{230, 386};
-constexpr Vec2 kButtonPosition{350, 60};
-constexpr const char* kStoneSlot = "gameResources/ui/strengthen/stone_bg.png";
 constexpr const char* kButtonStem = "gameResources/ui/strengthen/composite_big";
-constexpr const char* kGlowSheet = "gameResources/ui/animation_button/button_1.png";
 constexpr const char* kGlowOverlay = "gameResources/ui/strengthen/button_1_compositeAni_big.png";
 constexpr int kHintSlot = 2;
 // Novice rows the merge reply finishes, by tutorial step.
@@ -56,16 +50,8 @@ void notice(const char* key) {
     WuiHelper::showMessage(lookupClientText(key));
 }
 
-OptionalTeach* hints() {
-    return dynamic_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get());
-}
-
 bool hintShowing() {
-    return WKVT_GLOBAL.optionalTeach && WKVT_GLOBAL.optionalTeach->dialogNode(kHintSlot);
-}
-
-void removeHint() {
-    if (WKVT_GLOBAL.optionalTeach) WKVT_GLOBAL.optionalTeach->removeCurrentDialog(kHintSlot);
+    return StrengthenFrame::featureHintNode() != nullptr;
 }
 
 /// The stone a row merges into: the list's merge result column.
@@ -81,18 +67,6 @@ bool isFragment(const pq::StrengthenItemRow& row) {
     return merge::isFragment(row.kind, row.subKind);
 }
 
-Ptr<Label> whiteLabel(Node* parent, const std::string& text, Vec2 position, float anchorX) {
-    Ptr<Label> label = Label::create(text, "Helvetica", pq::ui::doubledFontSize(12));
-    label->setAnchorPoint(Vec2(anchorX, 0.5f));
-    label->setPosition(position);
-    // A caption that ends at its value keeps to the screen: a long one is made smaller.
-    const float room = position.x - 8;
-    if (anchorX == 1 && label->contentSize().width > room && room > 0)
-        label->setScale(room / label->contentSize().width);
-    parent->addChild(label, 0);
-    return label;
-}
-
 } // namespace
 
 Ptr<Scene> Scene_Merge::scene(int tag) {
@@ -103,10 +77,9 @@ Ptr<Scene_Merge> Scene_Merge::node() {
     return Ptr<Scene_Merge>::adopt(new Scene_Merge());
 }
 
-Scene_Merge::Scene_Merge() {
-    setFunctionIndex(hall::kMerge);
-    setGridFilter(std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter)));
-}
+Scene_Merge::Scene_Merge()
+    : StrengthenFrame(hall::kMerge,
+                      std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter))) {}
 
 void Scene_Merge::onEnter() {
     StrengthenFrame::onEnter();
@@ -120,27 +93,11 @@ void Scene_Merge::onEnter() {
         processMergeOk(reply);
         finishTutorialTasks();
     });
-    WUtil::setFPS();
-}
-
-void Scene_Merge::onExit() {
-    WUtil::resetFPS();
-    StrengthenFrame::onExit();
-}
-
-bool Scene_Merge::OnReceiveCallback(AbstractData* message) {
-    if (message && message->isError()) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        if (button_) button_->setEnabled(false);
-        return false;
-    }
-    return StrengthenFrame::OnReceiveCallback(message);
 }
 
 // Layout ---------------------------------------------------------------------------------------
 
-void Scene_Merge::onPriceTable(SystemGetItemPriceAndVipOk& prices) {
-    goldPerDiamond_ = pq::diamond_offer::rateIn(prices.priceJson);
+void Scene_Merge::onPriceTable(SystemGetItemPriceAndVipOk&) {
     if (!built_) initScene();
     sendProtocol();
 }
@@ -155,22 +112,18 @@ void Scene_Merge::sendProtocol() {
 void Scene_Merge::initScene() {
     built_ = true;
     kvt_global& g = WKVT_GLOBAL;
-    if (g.featureOrigin == kTutorialStep) {
-        if (OptionalTeach* teach = hints())
+    if (g.equipmentOrigin == kTutorialStep) {
+        if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialStep, kHintSlot);
-        g.featureOrigin = kTutorialNextStep;
+        g.equipmentOrigin = kTutorialNextStep;
     }
-    if (Ptr<Node> title = pq::plistSprite("gameResources/ui/strengthen/composite_title.png")) {
-        title->setAnchorPoint(Vec2(0, 1));
-        title->setPosition(Vec2(30, 620));
-        addChild(title, 0);
-    }
+    addTitle("gameResources/ui/strengthen/composite_title.png");
     pq::WeakLifeline weak = lifeline();
     auto materialTap = [this, weak](TouchableSprite* slot, void*) {
         if (pq::alive(weak)) onPositionTouchableSpriteClick(slot);
     };
     for (size_t i = 0; i < positions_.size(); ++i) {
-        positions_[i] = addPositionTouchableSprite(kStoneSlot, kPositions[i]);
+        positions_[i] = addPositionTouchableSprite(kStoneSlotPicture, kPositions[i]);
         if (!positions_[i]) continue;
         WuiHelper::addSprite(
             positions_[i], Vec2(0.5f, 0.5f),
@@ -178,7 +131,7 @@ void Scene_Merge::initScene() {
             "gameResources/ui/strengthen/gem.png", kSlotBackgroundTag, 0);
         positions_[i]->setTouchCallback(materialTap, nullptr);
     }
-    adhesive_ = addPositionTouchableSprite(kStoneSlot, kAdhesivePosition);
+    adhesive_ = addPositionTouchableSprite(kStoneSlotPicture, kAdhesivePosition);
     if (adhesive_) {
         const Vec2 centre(adhesive_->contentSize().width / 2, adhesive_->contentSize().height / 2);
         adhesive_->setPurchaseType(hall::kAdhesiveType);
@@ -191,23 +144,15 @@ void Scene_Merge::initScene() {
     }
     result_ = addPositionTouchableSprite(kCellPicture, kResultPosition);
     if (result_) result_->setTapEnabled(false);
-    whiteLabel(this, lookupClientText("E_STRENGTHEN_SUCCESSRATE"), Vec2(100, 200), 1);
-    rate_ = whiteLabel(this, "0.00%", Vec2(110, 200), 0);
-    whiteLabel(this, lookupClientText("E_STRENGTHEN_NEEDGOLD"), Vec2(100, 170), 1);
-    price_ = whiteLabel(this, "0", Vec2(110, 170), 0);
-    whiteLabel(this, lookupClientText("E_STRENGTHEN_VIP"), Vec2(380, 200), 1);
-    vip_ = whiteLabel(this, "0.0%", Vec2(390, 200), 0);
-    whiteLabel(this, lookupClientText("E_STRENGTHEN_COMMUNITY"), Vec2(380, 170), 1);
-    community_ = whiteLabel(this, "0.0%", Vec2(390, 170), 0);
-    button_ = pq::stemItem(kButtonStem, true, [this, weak](MenuItem*) {
-        if (pq::alive(weak)) onMergeActionClick();
-    });
-    if (button_) {
-        button_->setEnabled(false);
-        Ptr<Menu> menu = Menu::create({button_});
-        menu->setPosition(kButtonPosition);
-        addChild(menu, 0);
-    }
+    addHallLabel(this, lookupClientText("E_STRENGTHEN_SUCCESSRATE"), Vec2(100, 200), 1);
+    rate_ = addHallLabel(this, "0.00%", Vec2(110, 200), 0);
+    addHallLabel(this, lookupClientText("E_STRENGTHEN_NEEDGOLD"), Vec2(100, 170), 1);
+    price_ = addHallLabel(this, "0", Vec2(110, 170), 0);
+    addHallLabel(this, lookupClientText("E_STRENGTHEN_VIP"), Vec2(380, 200), 1);
+    vip_ = addHallLabel(this, "0.0%", Vec2(390, 200), 0);
+    addHallLabel(this, lookupClientText("E_STRENGTHEN_COMMUNITY"), Vec2(380, 170), 1);
+    community_ = addHallLabel(this, "0.0%", Vec2(390, 170), 0);
+    addActionButton(kButtonStem, [this] { onMergeActionClick(); });
     while (childByTag(kIdleAnimationTag))
         removeChildByTag(kIdleAnimationTag, true);
     if (Ptr<Node> idle = createAnime("strengthen", "composite1", -1, 0.1f)) {
@@ -287,9 +232,9 @@ void Scene_Merge::processItemClick(TouchableSprite* cell) {
         return notice(isFragment(*reference) ? "E_MERGE_SAMESTONE" : "E_STRENGTHEN_SAMELEVELSTONE");
     if (isFragment(*reference) && holdsRow(cell->tag())) return notice("E_MERGE_ELSESTONE");
     dealClickOtherItem(cell, positions_[static_cast<size_t>(p)]);
-    if (WKVT_GLOBAL.featureOrigin == kTutorialNextStep) {
-        removeHint();
-        if (OptionalTeach* teach = hints())
+    if (WKVT_GLOBAL.equipmentOrigin == kTutorialNextStep) {
+        removeFeatureHint();
+        if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialNextStep, kHintSlot);
     }
 }
@@ -326,9 +271,9 @@ void Scene_Merge::updateCommunityAddition() {
 void Scene_Merge::setActionButtonIsEnabled() {
     const bool mergeable = isCanMergeable();
     if (button_) button_->setEnabled(mergeable);
-    if (!mergeable && WKVT_GLOBAL.featureOrigin == kTutorialNextStep && hintShowing()) {
-        removeHint();
-        if (OptionalTeach* teach = hints())
+    if (!mergeable && WKVT_GLOBAL.equipmentOrigin == kTutorialNextStep && hintShowing()) {
+        removeFeatureHint();
+        if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialStep, kHintSlot);
     }
 }
@@ -348,7 +293,7 @@ void Scene_Merge::palyGrooveAnimation() {
 
 void Scene_Merge::palyButtonAnimation() {
     if (isCanMergeable() && button_)
-        addButtonAnimation(kGlowSheet, kGlowOverlay, button_.get());
+        addButtonAnimation(kButtonGlowSheet, kGlowOverlay, button_.get());
     else
         removeButtonAnimation();
 }
@@ -357,7 +302,7 @@ void Scene_Merge::showIntroduceContent() {
     if (Ptr<AdvisingCenterLayer> box = AdvisingCenterLayer::layerWithString(
             lookupClientText("E_STRENGTHEN_MERGEINTRODUCE"), false, false))
         addChild(box, 2);
-    if (WKVT_GLOBAL.featureOrigin == kTutorialNextStep && hintShowing())
+    if (WKVT_GLOBAL.equipmentOrigin == kTutorialNextStep && hintShowing())
         WKVT_GLOBAL.optionalTeach->dialogNode(kHintSlot)->setVisible(false);
 }
 
@@ -366,17 +311,7 @@ void Scene_Merge::showIntroduceContent() {
 void Scene_Merge::onMergeActionClick() {
     if (!isCanMergeable()) return;
     WMusic::shareMusic().PlaySound(kClickSound);
-    const int32_t gold = WKVT_GLOBAL.account.actorInfo ? WKVT_GLOBAL.account.actorInfo->gold : 0;
-    if (gold < price()) {
-        const int64_t diamonds =
-            WKVT_GLOBAL.account.actorInfo ? WKVT_GLOBAL.account.actorInfo->ticket : 0;
-        pq::WeakLifeline weak = lifeline();
-        hall::offerDiamondsForGold(price(), goldPerDiamond_, diamonds, weak, [this, weak]() {
-            if (pq::alive(weak)) sendMerge(1);
-        });
-        return;
-    }
-    sendMerge(0);
+    payGoldOrOffer(price(), [this](int32_t replaceWithGold) { sendMerge(replaceWithGold); });
 }
 
 void Scene_Merge::sendMerge(int32_t replaceWithGold) {
@@ -392,7 +327,7 @@ void Scene_Merge::sendMerge(int32_t replaceWithGold) {
     replaceWithGold_ = replaceWithGold;
     Send(std::move(request), true, true);
     if (button_) button_->setEnabled(false);
-    if (WKVT_GLOBAL.featureOrigin == kTutorialNextStep) removeHint();
+    if (WKVT_GLOBAL.equipmentOrigin == kTutorialNextStep) removeFeatureHint();
 }
 
 void Scene_Merge::actionFinishedClear() {
@@ -458,7 +393,7 @@ void Scene_Merge::finishTutorialTasks() {
     for (const Ending& end :
          {Ending{kTutorialNextStep, kMergeScreen, kMergeScreenDone, kMergeStepDone},
           Ending{kLaterStep, kLaterScreen, kLaterScreenDone, kLaterStepDone}}) {
-        if (g.featureOrigin != end.step) continue;
+        if (g.equipmentOrigin != end.step) continue;
         if (TaskTiroTaskOk* tasks = g.account.noviceTasks.get()) {
             for (size_t i = 0; i < tasks->interfaceIds.size() && i < tasks->taskIds.size(); ++i) {
                 if (tasks->interfaceIds[i] != end.screen) continue;
@@ -468,6 +403,6 @@ void Scene_Merge::finishTutorialTasks() {
                 tasks->interfaceIds[i] = end.screenDone;
             }
         }
-        g.featureOrigin = end.stepDone;
+        g.equipmentOrigin = end.stepDone;
     }
 }

@@ -21,8 +21,6 @@ public:
     static eng::Ptr<Scene_Merge> node();
 
     void onEnter() override;
-    void onExit() override;
-    bool OnReceiveCallback(AbstractData* message) override;
 
     void palyGrooveAnimation() override;
     void palyButtonAnimation() override;
@@ -74,10 +72,8 @@ private:
     std::array<TouchableSprite*, 4> positions_{};
     TouchableSprite* adhesive_ = nullptr;
     TouchableSprite* result_ = nullptr;
-    eng::Ptr<eng::MenuItemSprite> button_;
     eng::Ptr<eng::Label> rate_, price_, vip_, community_;
     int32_t mergePrice_ = 0;
-    int32_t goldPerDiamond_ = 0;
     int32_t replaceWithGold_ = 0;
     bool built_ = false;
 };

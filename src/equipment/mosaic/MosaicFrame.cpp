@@ -10,6 +10,9 @@
 
 using namespace eng;
 
+MosaicFrame::MosaicFrame(int function, std::vector<pq::hall::ShowItem> filter)
+    : StrengthenFrame(function, std::move(filter)) {}
+
 namespace {
 
 /// The hole columns of a row, by hole number.

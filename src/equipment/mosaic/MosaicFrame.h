@@ -85,7 +85,7 @@ public:
     eng::Label* slotHint() const { return slotHint_.get(); }
 
 protected:
-    MosaicFrame() = default;
+    MosaicFrame(int function, std::vector<pq::hall::ShowItem> filter);
     /// Shows or hides both hints of a hole, with the text of a key.
     void showHoleHints(int number, bool visible, const char* key = nullptr);
 

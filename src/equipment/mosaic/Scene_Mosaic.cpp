@@ -5,16 +5,13 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "equipment/hall/ActionFinishLayer.h"
-#include "equipment/hall/GoldOfferBox.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/strengthen/GemHoles.h"
-#include "protocol/system/DiamondOffer.h"
 #include "protocol/system/SystemMessages.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
@@ -41,7 +38,6 @@ constexpr Color3B kHoleColours[] = {{246, 18, 78}, {254, 192, 63}, {58, 187, 254
 constexpr const char* kRowTitles[] = {"E_ATTACK_PROPERTY", "E_DEFEND_PROPERTY",
                                       "E_SPECIAL_PROPERTY"};
 constexpr float kRowHeights[] = {260, 220, 180};
-constexpr Vec2 kButtonPosition{350, 60};
 constexpr Color3B kWhite{255, 255, 255}, kGain{0, 255, 0}, kLoss{255, 0, 0};
 
 const hall::ShowItem kFilter[] = {{11, 1}, {11, 2}, {11, 3}, {11, 4}, {12, 1}, {12, 2},
@@ -49,23 +45,6 @@ const hall::ShowItem kFilter[] = {{11, 1}, {11, 2}, {11, 3}, {11, 4}, {12, 1}, {
 
 void notice(const char* key) {
     WuiHelper::showMessage(lookupClientText(key));
-}
-
-const AccountRoleActorLoginOk* role() {
-    return WKVT_GLOBAL.account.actorInfo.get();
-}
-
-Ptr<Label> addLabel(Node* parent, const std::string& text, Vec2 position, float anchorX,
-                    float size = 12) {
-    Ptr<Label> label = Label::create(text, "Helvetica", pq::ui::doubledFontSize(size));
-    label->setAnchorPoint(Vec2(anchorX, 0.5f));
-    label->setPosition(position);
-    // A caption that ends at its value keeps to the screen: a long one is made smaller.
-    const float room = position.x - 8;
-    if (anchorX == 1 && label->contentSize().width > room && room > 0)
-        label->setScale(room / label->contentSize().width);
-    parent->addChild(label, 0);
-    return label;
 }
 
 constexpr Color3B kHintShadow{40, 30, 20};
@@ -97,10 +76,9 @@ Ptr<Scene_Mosaic> Scene_Mosaic::node() {
     return Ptr<Scene_Mosaic>::adopt(new Scene_Mosaic());
 }
 
-Scene_Mosaic::Scene_Mosaic() {
-    setFunctionIndex(hall::kMosaic);
-    setGridFilter(std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter)));
-}
+Scene_Mosaic::Scene_Mosaic()
+    : MosaicFrame(hall::kMosaic,
+                  std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter))) {}
 
 void Scene_Mosaic::onEnter() {
     MosaicFrame::onEnter();
@@ -120,29 +98,22 @@ void Scene_Mosaic::onEnter() {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         onList(list);
     });
-    WUtil::setFPS();
 }
 
 void Scene_Mosaic::onExit() {
-    WUtil::resetFPS();
     MosaicFrame::onExit();
     WNotifyManager::shareNotifyManager()->clearAllNotify();
 }
 
-bool Scene_Mosaic::OnReceiveCallback(AbstractData* message) {
-    if (message && message->isError()) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        // A purchase that failed leaves no drill purchase waiting for the next list.
-        drillPurchase_ = false;
-        return false;
-    }
-    return MosaicFrame::OnReceiveCallback(message);
+void Scene_Mosaic::onRequestRefused() {
+    // A purchase that failed leaves no drill purchase waiting for the next list; the inlay
+    // button keeps its state.
+    drillPurchase_ = false;
 }
 
 // Layout ---------------------------------------------------------------------------------------
 
-void Scene_Mosaic::onPriceTable(SystemGetItemPriceAndVipOk& prices) {
-    goldPerDiamond_ = pq::diamond_offer::rateIn(prices.priceJson);
+void Scene_Mosaic::onPriceTable(SystemGetItemPriceAndVipOk&) {
     if (!built_) initScene();
     sendProtocol();
 }
@@ -171,11 +142,7 @@ void Scene_Mosaic::onConsumeInfo(StrengthenGetConsumeInfoOk& price) {
 void Scene_Mosaic::initScene() {
     built_ = true;
     const std::string language = pq::ui::language();
-    if (Ptr<Node> title = pq::plistSprite("gameResources/ui/strengthen/mosaic_title.png")) {
-        title->setAnchorPoint(Vec2(0, 1));
-        title->setPosition(Vec2(30, 620));
-        addChild(title, 0);
-    }
+    addTitle("gameResources/ui/strengthen/mosaic_title.png");
     pq::WeakLifeline weak = lifeline();
     TouchableSprite* slot = addPositionTouchableSprite(kCellPicture, kSlotPosition);
     if (slot) {
@@ -189,8 +156,7 @@ void Scene_Mosaic::initScene() {
     const float nameScale = language == "en" ? 0.6f : language == "pt" ? 0.4f : 1.0f;
     const Color3B hintColour = language == "en" ? Color3B{166, 166, 166} : Color3B{2, 250, 2};
     for (int i = 0; i < kHoles; ++i) {
-        MosaicPositionSprite* sprite =
-            addStonePositionSprite("gameResources/ui/strengthen/stone_bg.png", kHolePositions[i]);
+        MosaicPositionSprite* sprite = addStonePositionSprite(kStoneSlotPicture, kHolePositions[i]);
         holes_[static_cast<size_t>(i)] = sprite;
         if (Ptr<Node> frame = pq::plistSprite(kHoleFrames[i])) {
             frame->setPosition(kHolePositions[i]);
@@ -224,26 +190,18 @@ void Scene_Mosaic::initScene() {
         slotHint_->setVisible(true);
     }
     updatePositionStone();
-    button_ = pq::stemItem("gameResources/ui/strengthen/mosaic_big", true, [this, weak](MenuItem*) {
-        if (pq::alive(weak)) onMosaicActionClick();
-    });
-    if (button_) {
-        button_->setEnabled(false);
-        Ptr<Menu> menu = Menu::create({button_});
-        menu->setPosition(kButtonPosition);
-        addChild(menu, 0);
-    }
+    addActionButton("gameResources/ui/strengthen/mosaic_big", [this] { onMosaicActionClick(); });
     const float x0 = language == "en" ? 130 : language == "pt" ? 122 : 120;
     const float s = language == "en" || language == "pt" ? 4 : 0;
     for (int i = 0; i < kHoles; ++i) {
         Ptr<Label> title =
-            addLabel(this, lookupClientText(kRowTitles[i]), Vec2(x0, kRowHeights[i]), 1);
+            addHallLabel(this, lookupClientText(kRowTitles[i]), Vec2(x0, kRowHeights[i]), 1);
         title->setTag(kAttributeTitleTag);
-        values_[i][0] = addLabel(this, "", Vec2(x0 + 10, kRowHeights[i]), 0);
-        if (i < 2) values_[i][1] = addLabel(this, "", Vec2(x0 + 160, kRowHeights[i]), 0);
+        values_[i][0] = addHallLabel(this, "", Vec2(x0 + 10, kRowHeights[i]), 0);
+        if (i < 2) values_[i][1] = addHallLabel(this, "", Vec2(x0 + 160, kRowHeights[i]), 0);
     }
-    addLabel(this, lookupClientText("E_CAST_GOLD"), Vec2(x0 + s, 140), 1);
-    gold_ = addLabel(this, "", Vec2(x0 + 10 + s, 140), 0);
+    addHallLabel(this, lookupClientText("E_CAST_GOLD"), Vec2(x0 + s, 140), 1);
+    gold_ = addHallLabel(this, "", Vec2(x0 + 10 + s, 140), 0);
     setIntroduceEnabled(true);
 }
 
@@ -530,22 +488,12 @@ void Scene_Mosaic::updateLabelValue() {
 
 void Scene_Mosaic::onMosaicActionClick() {
     WMusic::shareMusic().PlaySound(kClickSound);
-    const AccountRoleActorLoginOk* player = role();
-    if (!player || !isCanMosaicable()) return;
-    if (player->gold >= price()) {
-        goldReplace_ = false;
-        return hasStoneReplace() ? confirmReplace() : sendMosaicProtocol();
-    }
-    pq::WeakLifeline weak = lifeline();
-    hall::offerDiamondsForGold(price(), goldPerDiamond_, player->ticket, weak, [this, weak]() {
-        if (pq::alive(weak)) onActionGoldBeReplace();
+    if (!isCanMosaicable()) return;
+    payGoldOrOffer(price(), [this](int32_t replaceWithGold) {
+        goldReplace_ = replaceWithGold != 0;
+        if (hasStoneReplace()) return confirmReplace();
+        sendMosaicProtocol();
     });
-}
-
-void Scene_Mosaic::onActionGoldBeReplace() {
-    goldReplace_ = true;
-    if (hasStoneReplace()) return confirmReplace();
-    sendMosaicProtocol();
 }
 
 void Scene_Mosaic::confirmReplace() {

@@ -19,7 +19,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool OnReceiveCallback(AbstractData* message) override;
 
     void showIntroduceContent() override;
     void updateLabelValue() override;
@@ -59,6 +58,7 @@ public:
 
 protected:
     Scene_Mosaic();
+    void onRequestRefused() override;
 
 private:
     void initScene();
@@ -75,7 +75,6 @@ private:
     void updateTextLabelValue();
     void resetLabelValue();
     void updateGoldLabel();
-    void onActionGoldBeReplace();
     void confirmReplace();
     /// The replace confirmation's answer: OK (2) sends the inlay.
     void onReplaceCallback(int code);
@@ -100,11 +99,9 @@ private:
     void tipsBox(const char* key, std::function<void()> onOk);
     void sendPunch(int operation, int payment);
 
-    eng::Ptr<eng::MenuItemSprite> button_;
     /// Per hole: the first and second value label (the special hole has one).
     eng::Ptr<eng::Label> values_[3][2];
     eng::Ptr<eng::Label> gold_;
-    int32_t goldPerDiamond_ = 0;
     bool priceToggle_ = false;
     bool goldReplace_ = false;
     bool drillPurchase_ = false;

@@ -4,7 +4,6 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -32,14 +31,12 @@ namespace {
 constexpr Vec2 kWeaponPosition{115, 450};
 constexpr Vec2 kStonePosition{335, 450};
 constexpr Vec2 kAnimationPosition{230, 450};
-constexpr Vec2 kButtonPosition{350, 60};
 constexpr Vec2 kLockPositions[] = {{380, 315}, {380, 180}};
 constexpr Vec2 kLabelPositions[] = {{40, 370}, {40, 240}};
 constexpr float kPlainWidth = 400, kLockableWidth = 280, kLabelHeight = 120;
 constexpr const char* kButtonStem = "gameResources/ui/strengthen/purification_of_big";
 constexpr const char* kLockButton = "gameResources/ui/strengthen/Lock_bg.png";
 constexpr const char* kLockPicture = "gameResources/shopitems/lock_1.png";
-constexpr const char* kGlowSheet = "gameResources/ui/animation_button/button_1.png";
 constexpr const char* kGlowOverlay =
     "gameResources/ui/strengthen/button_1_purificationAni_of_big.png";
 constexpr int kLockKind = 8, kLockSubKind = 14;
@@ -81,10 +78,9 @@ Ptr<Scene_Recast> Scene_Recast::node() {
     return Ptr<Scene_Recast>::adopt(new Scene_Recast());
 }
 
-Scene_Recast::Scene_Recast() {
-    setFunctionIndex(hall::kRecast);
-    setGridFilter(std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter)));
-}
+Scene_Recast::Scene_Recast()
+    : StrengthenFrame(hall::kRecast,
+                      std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter))) {}
 
 void Scene_Recast::onEnter() {
     StrengthenFrame::onEnter();
@@ -123,25 +119,18 @@ void Scene_Recast::onEnter() {
         Lock(0);
         notice("E_STRENGTHEN_UNLOCK_OK");
     });
-    WUtil::setFPS();
 }
 
 void Scene_Recast::onExit() {
-    WUtil::resetFPS();
     StrengthenFrame::onExit();
     WNotifyManager::shareNotifyManager()->clearAllNotify();
 }
 
-bool Scene_Recast::OnReceiveCallback(AbstractData* message) {
-    if (message && message->isError()) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        if (button_) button_->setEnabled(false);
-        // A recast that failed leaves nothing pending.
-        weaponRefreshPending_ = false;
-        lockPurchasePending_ = false;
-        return false;
-    }
-    return StrengthenFrame::OnReceiveCallback(message);
+void Scene_Recast::onRequestRefused() {
+    StrengthenFrame::onRequestRefused();
+    // A recast that failed leaves nothing pending.
+    weaponRefreshPending_ = false;
+    lockPurchasePending_ = false;
 }
 
 // Layout ---------------------------------------------------------------------------------------
@@ -153,13 +142,7 @@ void Scene_Recast::onPriceTable(SystemGetItemPriceAndVipOk&) {
 
 void Scene_Recast::initScene() {
     built_ = true;
-    const Size window = Director::instance().winSizeInPixels();
-    if (Ptr<Node> title =
-            pq::plistSprite("gameResources/ui/strengthen/purification_of_title_sel.png")) {
-        title->setAnchorPoint(Vec2(0, 1));
-        title->setPosition(Vec2(30, window.height - 20));
-        addChild(title, 0);
-    }
+    addTitle("gameResources/ui/strengthen/purification_of_title_sel.png");
     pq::WeakLifeline weak = lifeline();
     TouchableSprite* slot = addPositionTouchableSprite(kCellPicture, kWeaponPosition);
     if (slot) {
@@ -173,7 +156,7 @@ void Scene_Recast::initScene() {
             nullptr);
         setEquipmentSlot(slot);
     }
-    stone_ = addPositionTouchableSprite("gameResources/ui/strengthen/stone_bg.png", kStonePosition);
+    stone_ = addPositionTouchableSprite(kStoneSlotPicture, kStonePosition);
     if (stone_) {
         WuiHelper::addSprite(
             stone_, Vec2(0.5f, 0.5f),
@@ -222,15 +205,7 @@ void Scene_Recast::initScene() {
         lockPicture_->setVisible(false);
         addChild(lockPicture_, 2);
     }
-    button_ = pq::stemItem(kButtonStem, true, [this, weak](MenuItem*) {
-        if (pq::alive(weak)) onRecastActionClick();
-    });
-    if (button_) {
-        button_->setEnabled(false);
-        Ptr<Menu> menu = Menu::create({button_});
-        menu->setPosition(kButtonPosition);
-        addChild(menu, 0);
-    }
+    addActionButton(kButtonStem, [this] { onRecastActionClick(); });
     while (childByTag(kIdleAnimationTag))
         removeChildByTag(kIdleAnimationTag, true);
     if (Ptr<Node> idle = createAnime("strengthen", "purification1", 0, 0.1f)) {
@@ -574,7 +549,7 @@ void Scene_Recast::palyGrooveAnimation() {
 
 void Scene_Recast::palyButtonAnimation() {
     if (isCanRecastable() && button_)
-        addButtonAnimation(kGlowSheet, kGlowOverlay, button_.get());
+        addButtonAnimation(kButtonGlowSheet, kGlowOverlay, button_.get());
     else
         removeButtonAnimation();
 }

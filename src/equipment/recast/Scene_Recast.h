@@ -23,7 +23,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool OnReceiveCallback(AbstractData* message) override;
 
     void palyGrooveAnimation() override;
     void palyButtonAnimation() override;
@@ -52,6 +51,7 @@ public:
 
 protected:
     Scene_Recast();
+    void onRequestRefused() override;
 
 private:
     void initScene();
@@ -73,7 +73,6 @@ private:
     std::optional<pq::StrengthenItemRow> weapon() const;
 
     TouchableSprite* stone_ = nullptr;
-    eng::Ptr<eng::MenuItemSprite> button_;
     eng::Ptr<eng::Label> plain_[2], lockable_[2];
     eng::Ptr<eng::Node> lockButtons_[2];
     eng::Ptr<eng::Node> lockPicture_;

@@ -5,16 +5,13 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "equipment/hall/ActionFinishLayer.h"
-#include "equipment/hall/GoldOfferBox.h"
 #include "protocol/account/AccountMessages.h"
-#include "protocol/system/DiamondOffer.h"
 #include "protocol/system/SystemMessages.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
@@ -35,10 +32,7 @@ constexpr Vec2 kEquipmentPosition{230, 394};
 constexpr Vec2 kStonePosition{80, 384};
 constexpr Vec2 kLuckyPosition{380, 384};
 constexpr Vec2 kResultPosition{230, 395};
-constexpr Vec2 kButtonPosition{350, 60};
-constexpr const char* kStoneSlot = "gameResources/ui/strengthen/stone_bg.png";
 constexpr const char* kButtonStem = "gameResources/ui/strengthen/rising_star_big";
-constexpr const char* kGlowSheet = "gameResources/ui/animation_button/button_1.png";
 constexpr const char* kGlowOverlay = "gameResources/ui/strengthen/button_1_rising_star_big.png";
 constexpr const char* kUnknownStep = "? --> ?";
 constexpr int kHintSlot = 2;
@@ -50,45 +44,14 @@ void notice(const std::string& text) {
     WuiHelper::showMessage(text);
 }
 
-OptionalTeach* hints() {
-    return dynamic_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get());
-}
-
-void removeHint() {
-    if (WKVT_GLOBAL.optionalTeach) WKVT_GLOBAL.optionalTeach->removeCurrentDialog(kHintSlot);
-}
-
 const AccountRoleActorLoginOk* role() {
     return WKVT_GLOBAL.account.actorInfo.get();
-}
-
-Ptr<Label> addLabel(Node* parent, const std::string& text, Vec2 position, float anchorX) {
-    Ptr<Label> label = Label::create(text, "Helvetica", pq::ui::doubledFontSize(12));
-    label->setAnchorPoint(Vec2(anchorX, 0.5f));
-    label->setPosition(position);
-    // A caption that ends at its value keeps to the screen: a long one is made smaller.
-    const float room = position.x - 8;
-    if (anchorX == 1 && label->contentSize().width > room && room > 0)
-        label->setScale(room / label->contentSize().width);
-    parent->addChild(label, 0);
-    return label;
 }
 
 /// What a star step shows of an item of the list.
 star::Item stepItem(const pq::StrengthenItemRow& row) {
     return star::Item{row.kind,         row.subKind,     row.starLevel, row.extraAttack, row.attack,
                       row.extraDefence, row.baseDefence, row.extraHp,   row.baseHp};
-}
-
-/// A slot's background pictures: the first at the centre, the second at a third of the height.
-void addBackgrounds(TouchableSprite* slot, const char* back, const char* front) {
-    if (!slot) return;
-    const Size size = slot->contentSize();
-    WuiHelper::addSprite(slot, Vec2(0.5f, 0.5f), Vec2(size.width / 2, size.height / 2), back,
-                         StrengthenFrame::kSlotBackgroundTag, 0);
-    if (front)
-        WuiHelper::addSprite(slot, Vec2(0.5f, 0.5f), Vec2(size.width / 2, size.height / 3), front,
-                             StrengthenFrame::kSlotBackgroundTag, 0);
 }
 
 } // namespace
@@ -101,10 +64,9 @@ Ptr<Scene_UpStar> Scene_UpStar::node() {
     return Ptr<Scene_UpStar>::adopt(new Scene_UpStar());
 }
 
-Scene_UpStar::Scene_UpStar() {
-    setFunctionIndex(hall::kUpStar);
-    setGridFilter(std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter)));
-}
+Scene_UpStar::Scene_UpStar()
+    : StrengthenFrame(hall::kUpStar,
+                      std::vector<hall::ShowItem>(std::begin(kFilter), std::end(kFilter))) {}
 
 void Scene_UpStar::onEnter() {
     StrengthenFrame::onEnter();
@@ -136,28 +98,16 @@ void Scene_UpStar::onEnter() {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         processStrengthenOk(result);
     });
-    WUtil::setFPS();
 }
 
 void Scene_UpStar::onExit() {
-    WUtil::resetFPS();
     table_.reset();
     StrengthenFrame::onExit();
 }
 
-bool Scene_UpStar::OnReceiveCallback(AbstractData* message) {
-    if (message && message->isError()) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        if (button_) button_->setEnabled(false);
-        return false;
-    }
-    return StrengthenFrame::OnReceiveCallback(message);
-}
-
 // Layout ---------------------------------------------------------------------------------------
 
-void Scene_UpStar::onPriceTable(SystemGetItemPriceAndVipOk& prices) {
-    goldPerDiamond_ = pq::diamond_offer::rateIn(prices.priceJson);
+void Scene_UpStar::onPriceTable(SystemGetItemPriceAndVipOk&) {
     if (!built_) initScene();
     Send(std::make_unique<StrengthenGetRateList>(), true, true);
     Send(std::make_unique<StrengthenGetItemList>(), true, true);
@@ -167,21 +117,16 @@ void Scene_UpStar::onPriceTable(SystemGetItemPriceAndVipOk& prices) {
 void Scene_UpStar::initScene() {
     built_ = true;
     kvt_global& g = WKVT_GLOBAL;
-    if (g.featureOrigin == kTutorialBuilt) {
-        if (OptionalTeach* teach = hints())
+    if (g.equipmentOrigin == kTutorialBuilt) {
+        if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialBuilt, kHintSlot);
-        g.featureOrigin = kTutorialPlaced;
+        g.equipmentOrigin = kTutorialPlaced;
     }
-    const Size window = Director::instance().winSizeInPixels();
-    if (Ptr<Node> title = pq::plistSprite("gameResources/ui/strengthen/rising_star_title.png")) {
-        title->setAnchorPoint(Vec2(0, 1));
-        title->setPosition(Vec2(30, window.height - 20));
-        addChild(title, 0);
-    }
+    addTitle("gameResources/ui/strengthen/rising_star_title.png");
     pq::WeakLifeline weak = lifeline();
     TouchableSprite* equipment = addPositionTouchableSprite(kCellPicture, kEquipmentPosition);
     if (equipment) {
-        addBackgrounds(equipment, "gameResources/ui/strengthen/equipage_bg.png", nullptr);
+        addSlotBackgrounds(equipment, "gameResources/ui/strengthen/equipage_bg.png", nullptr);
         equipment->setTouchCallback(
             [this, weak](TouchableSprite* slot, void*) {
                 if (pq::alive(weak)) onWeaponPositionClick(slot);
@@ -192,12 +137,12 @@ void Scene_UpStar::initScene() {
     auto materialTap = [this, weak](TouchableSprite* slot, void*) {
         if (pq::alive(weak)) onPositionTouchableSpriteClick(slot);
     };
-    stone_ = addPositionTouchableSprite(kStoneSlot, kStonePosition);
-    lucky_ = addPositionTouchableSprite(kStoneSlot, kLuckyPosition);
-    addBackgrounds(stone_, "gameResources/ui/strengthen/rising_star_ston_bg.png",
-                   "gameResources/ui/strengthen/rising_star_ston.png");
-    addBackgrounds(lucky_, "gameResources/ui/strengthen/birthstone_bg.png",
-                   "gameResources/ui/strengthen/birthstone.png");
+    stone_ = addPositionTouchableSprite(kStoneSlotPicture, kStonePosition);
+    lucky_ = addPositionTouchableSprite(kStoneSlotPicture, kLuckyPosition);
+    addSlotBackgrounds(stone_, "gameResources/ui/strengthen/rising_star_ston_bg.png",
+                       "gameResources/ui/strengthen/rising_star_ston.png");
+    addSlotBackgrounds(lucky_, "gameResources/ui/strengthen/birthstone_bg.png",
+                       "gameResources/ui/strengthen/birthstone.png");
     if (stone_) stone_->setPurchaseType(hall::kStarStoneType);
     if (lucky_) lucky_->setPurchaseType(hall::kLuckyStoneType);
     for (TouchableSprite* slot : {stone_, lucky_}) {
@@ -207,28 +152,20 @@ void Scene_UpStar::initScene() {
     }
     const std::string language = pq::ui::language();
     const bool colon = language == "zh-Hans" || language == "ja" || language == "zh-Hant";
-    addLabel(this, lookupClientText("E_UPSTAR_LV") + (colon ? ":" : ""), Vec2(110, 250), 1);
-    step_ = addLabel(this, "", Vec2(120, 250), 0);
-    addLabel(this, lookupClientText("E_STRENGTHEN_SUCCESSRATE"), Vec2(110, 220), 1);
-    rate_ = addLabel(this, "", Vec2(120, 220), 0);
-    addLabel(this, lookupClientText("E_STRENGTHEN_NEEDGOLD"), Vec2(110, 190), 1);
-    cost_ = addLabel(this, "", Vec2(120, 190), 0);
-    attributeCaption_ = addLabel(this, "", Vec2(325, 250), 1);
+    addHallLabel(this, lookupClientText("E_UPSTAR_LV") + (colon ? ":" : ""), Vec2(110, 250), 1);
+    step_ = addHallLabel(this, "", Vec2(120, 250), 0);
+    addHallLabel(this, lookupClientText("E_STRENGTHEN_SUCCESSRATE"), Vec2(110, 220), 1);
+    rate_ = addHallLabel(this, "", Vec2(120, 220), 0);
+    addHallLabel(this, lookupClientText("E_STRENGTHEN_NEEDGOLD"), Vec2(110, 190), 1);
+    cost_ = addHallLabel(this, "", Vec2(120, 190), 0);
+    attributeCaption_ = addHallLabel(this, "", Vec2(325, 250), 1);
     attributeCaption_->setTag(kAttributeCaptionTag);
-    attribute_ = addLabel(this, "", Vec2(335, 250), 0);
-    hpCaption_ = addLabel(this, lookupClientText("E_FRIENDINFO_HP") + ":", Vec2(325, 220), 1);
-    hp_ = addLabel(this, "", Vec2(335, 220), 0);
+    attribute_ = addHallLabel(this, "", Vec2(335, 250), 0);
+    hpCaption_ = addHallLabel(this, lookupClientText("E_FRIENDINFO_HP") + ":", Vec2(325, 220), 1);
+    hp_ = addHallLabel(this, "", Vec2(335, 220), 0);
     resetLabelValue();
     resetAttackLabel();
-    button_ = pq::stemItem(kButtonStem, true, [this, weak](MenuItem*) {
-        if (pq::alive(weak)) onStrengthenActionClick();
-    });
-    if (button_) {
-        button_->setEnabled(false);
-        Ptr<Menu> menu = Menu::create({button_});
-        menu->setPosition(kButtonPosition);
-        addChild(menu, 0);
-    }
+    addActionButton(kButtonStem, [this] { onStrengthenActionClick(); });
     setIntroduceEnabled(true);
 }
 
@@ -316,9 +253,9 @@ void Scene_UpStar::setActionButtonIsEnabled() {
 }
 
 void Scene_UpStar::isShowDialog(bool enabled) {
-    if (WKVT_GLOBAL.featureOrigin != kTutorialButton) return;
-    removeHint();
-    if (OptionalTeach* teach = hints())
+    if (WKVT_GLOBAL.equipmentOrigin != kTutorialButton) return;
+    removeFeatureHint();
+    if (OptionalTeach* teach = featureHints())
         teach->setNextOptionalTeach(this, enabled ? kTutorialButton : 14, kHintSlot);
 }
 
@@ -356,11 +293,11 @@ void Scene_UpStar::placeEquipment(TouchableSprite* cell) {
     addHiddenRow(row);
     setActionButtonIsEnabled();
     kvt_global& g = WKVT_GLOBAL;
-    if (g.featureOrigin == kTutorialPlaced) {
-        removeHint();
-        if (OptionalTeach* teach = hints())
+    if (g.equipmentOrigin == kTutorialPlaced) {
+        removeFeatureHint();
+        if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kTutorialPlaced, kHintSlot);
-        g.featureOrigin = 14;
+        g.equipmentOrigin = 14;
     }
     resetAttackLabel();
 }
@@ -396,11 +333,7 @@ void Scene_UpStar::onStrengthenActionClick() {
     if (const auto level =
             star::missingLevel(*table_, step->from, player->level, player->rebirthRank))
         return notice(Format(lookupClientText("E_UPSTAR_LVLESS_NEW"), *level));
-    if (player->gold >= step->cost) return sendStep(0);
-    pq::WeakLifeline weak = lifeline();
-    hall::offerDiamondsForGold(step->cost, goldPerDiamond_, player->ticket, weak, [this, weak]() {
-        if (pq::alive(weak)) sendStep(1);
-    });
+    payGoldOrOffer(step->cost, [this](int32_t replaceWithGold) { sendStep(replaceWithGold); });
 }
 
 void Scene_UpStar::sendStep(int32_t replaceWithGold) {
@@ -416,7 +349,7 @@ void Scene_UpStar::sendStep(int32_t replaceWithGold) {
     sent_ = Sent{row->itemId, row->icon, *step};
     Send(std::move(request), true, true);
     if (button_) button_->setEnabled(false);
-    if (WKVT_GLOBAL.featureOrigin == kTutorialButton) removeHint();
+    if (WKVT_GLOBAL.equipmentOrigin == kTutorialButton) removeFeatureHint();
 }
 
 void Scene_UpStar::actionFinishedClear() {
@@ -494,7 +427,7 @@ void Scene_UpStar::palyGrooveAnimation() {
 
 void Scene_UpStar::palyButtonAnimation() {
     if (isCanStrengthenable() && button_)
-        addButtonAnimation(kGlowSheet, kGlowOverlay, button_.get());
+        addButtonAnimation(kButtonGlowSheet, kGlowOverlay, button_.get());
     else
         removeButtonAnimation();
 }

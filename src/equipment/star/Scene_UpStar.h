@@ -23,7 +23,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool OnReceiveCallback(AbstractData* message) override;
 
     void palyGrooveAnimation() override;
     void palyButtonAnimation() override;
@@ -68,11 +67,9 @@ private:
 
     TouchableSprite* stone_ = nullptr;
     TouchableSprite* lucky_ = nullptr;
-    eng::Ptr<eng::MenuItemSprite> button_;
     eng::Ptr<eng::Label> step_, rate_, cost_, attributeCaption_, attribute_, hpCaption_, hp_;
     std::unique_ptr<StarGetStarsInfoOk> table_;
     StrengthenGetRateListOk rates_;
-    int32_t goldPerDiamond_ = 0;
     /// The step and the item as the request named them; the result applies to that item.
     struct Sent {
         int32_t itemId = 0;

@@ -2,13 +2,11 @@
 
 #include "base/Format.h"
 #include "core/Account.h"
-#include "core/CJson.h"
 #include "core/ClientTexts.h"
 #include "core/Navigation.h"
 #include "core/ResourceName.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -31,7 +29,6 @@
 #include "widgets/NoticeBoxes.h"
 #include "widgets/OptionalTeach.h"
 #include "widgets/PlayerMoney.h"
-#include "widgets/RechargeTipLayer.h"
 
 using namespace eng;
 namespace hall = pq::hall;
@@ -55,7 +52,6 @@ constexpr int kGuideTask = 200;
 // Feature-tutorial steps of this screen.
 constexpr int kHintEnterStep = 12, kHintPlaceStep = 13, kHintStoneStep = 15;
 constexpr int kIslandTag = 106;
-constexpr const char* kTickets = "gameResources/ui/payment/information_tickets.png";
 
 void endLoading() {
     WNotifyManager::shareNotifyManager()->EndShowLoading();
@@ -64,14 +60,6 @@ void endLoading() {
 void fading(const char* key) {
     WNotifyManager::shareNotifyManager()->SendNotifyToShow(lookupClientText(key),
                                                            WNotifyManager::kFadingText);
-}
-
-OptionalTeach* hints() {
-    return dynamic_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get());
-}
-
-void removeHint() {
-    if (WKVT_GLOBAL.optionalTeach) WKVT_GLOBAL.optionalTeach->removeCurrentDialog(kHintSlot);
 }
 
 std::string rateText(int32_t rate) {
@@ -92,10 +80,8 @@ Ptr<Scene_Strengthen> Scene_Strengthen::node() {
     return Ptr<Scene_Strengthen>::adopt(new Scene_Strengthen());
 }
 
-Scene_Strengthen::Scene_Strengthen() {
-    setFunctionIndex(hall::kStrengthen);
-    setGridFilter({{6, 1}, {6, 2}, {6, 3}});
-}
+Scene_Strengthen::Scene_Strengthen()
+    : StrengthenFrame(hall::kStrengthen, {{6, 1}, {6, 2}, {6, 3}}) {}
 
 void Scene_Strengthen::onEnter() {
     StrengthenFrame::onEnter();
@@ -110,32 +96,17 @@ void Scene_Strengthen::onEnter() {
     });
     onErrorsOf<StrengthenMerge>();
     onErrorsOf<StrengthenGuideMerge>();
-    WUtil::setFPS();
 }
 
-void Scene_Strengthen::onExit() {
-    WUtil::resetFPS();
-    StrengthenFrame::onExit();
-}
-
-bool Scene_Strengthen::OnReceiveCallback(AbstractData* message) {
-    if (dynamic_cast<ErrorProtocol*>(message)) {
-        endLoading();
-        // A refused request leaves the materials in their slots; the button waits for a change.
-        if (button_) button_->setEnabled(false);
-        pending_.reset();
-        return false;
-    }
-    return StrengthenFrame::OnReceiveCallback(message);
+void Scene_Strengthen::onRequestRefused() {
+    // A refused request leaves the materials in their slots; the button waits for a change.
+    StrengthenFrame::onRequestRefused();
+    pending_.reset();
 }
 
 // Building -------------------------------------------------------------------------------------
 
-void Scene_Strengthen::onPriceTable(SystemGetItemPriceAndVipOk& prices) {
-    CJson json;
-    json.parse(prices.priceJson);
-    goldPerDiamond_ = static_cast<float>(json.getIntValue(pq::diamond_offer::kRateKey));
-    divisor_ = 100;
+void Scene_Strengthen::onPriceTable(SystemGetItemPriceAndVipOk&) {
     initScene();
     Send(std::make_unique<StrengthenGetRateList>(), true, true);
 }
@@ -148,16 +119,11 @@ void Scene_Strengthen::initScene() {
         showGuideStep(Rect{{480, 100}, {436, 430}}, "E_TEACH_STRENGTHEN_DIALOG_3", Vec2(150, 400));
     }
     if (g.equipmentOrigin == kHintEnterStep) {
-        if (OptionalTeach* teach = hints())
+        if (OptionalTeach* teach = featureHints())
             teach->setNextOptionalTeach(this, kHintEnterStep, kHintSlot);
         g.equipmentOrigin = kHintPlaceStep;
     }
-    const Size win = Director::instance().winSize();
-    if (Ptr<Node> title = pq::plistSprite("gameResources/ui/strengthen/strengthen_title.png")) {
-        title->setAnchorPoint(Vec2(0, 1));
-        title->setPosition(Vec2(30, win.height - 20));
-        addChild(title, 0);
-    }
+    addTitle("gameResources/ui/strengthen/strengthen_title.png");
     for (int i = 0; i < kStoneSlots; ++i)
         stones_[static_cast<size_t>(i)] =
             addStoneSprite(kStoneAt[i], hall::kStrengthenStoneType,
@@ -184,17 +150,8 @@ void Scene_Strengthen::initScene() {
     }
     addStrengthenInfoLabel();
     pq::WeakLifeline weak = lifeline();
-    button_ =
-        pq::stemItem("gameResources/ui/strengthen/strengthen_big", true, [this, weak](MenuItem*) {
-            if (pq::alive(weak)) onStrengthenActionClick();
-        });
-    if (button_) {
-        button_->setPosition(Vec2(350, 60));
-        button_->setEnabled(false);
-        Ptr<Menu> menu = Menu::create({button_});
-        menu->setPosition(Vec2(0, 0));
-        addChild(menu, 0);
-    }
+    addActionButton("gameResources/ui/strengthen/strengthen_big",
+                    [this] { onStrengthenActionClick(); });
     removeChildByTag(kGrooveTag, true);
     if (Ptr<Node> groove =
             WAnimationManagerQox::GetSampleAnimation("strengthen", "strengthen1", 0.1f)) {
@@ -206,8 +163,7 @@ void Scene_Strengthen::initScene() {
 
 TouchableSprite* Scene_Strengthen::addStoneSprite(Vec2 at, int purchaseType, const char* background,
                                                   const char* mark) {
-    TouchableSprite* slot =
-        addPositionTouchableSprite("gameResources/ui/strengthen/stone_bg.png", at);
+    TouchableSprite* slot = addPositionTouchableSprite(kStoneSlotPicture, at);
     if (!slot) return nullptr;
     slot->setPurchaseType(purchaseType);
     giveStock(slot);
@@ -294,8 +250,8 @@ void Scene_Strengthen::processItemClick(TouchableSprite* cell) {
             g.teachStep = kGuideTabStep;
         }
         if (g.equipmentOrigin == kHintPlaceStep) {
-            removeHint();
-            if (OptionalTeach* teach = hints())
+            removeFeatureHint();
+            if (OptionalTeach* teach = featureHints())
                 teach->setNextOptionalTeach(this, kHintPlaceStep, kHintSlot);
             g.equipmentOrigin = kHintPlaceStep + 1;
         }
@@ -447,8 +403,8 @@ void Scene_Strengthen::setActionButtonIsEnabled() {
 void Scene_Strengthen::isShowDialog(bool enabled) {
     kvt_global& g = WKVT_GLOBAL;
     if (g.equipmentOrigin != kHintStoneStep) return;
-    removeHint();
-    if (OptionalTeach* teach = hints())
+    removeFeatureHint();
+    if (OptionalTeach* teach = featureHints())
         teach->setNextOptionalTeach(this, enabled ? kHintStoneStep : kHintStoneStep - 1, kHintSlot);
 }
 
@@ -466,7 +422,7 @@ void Scene_Strengthen::palyGrooveAnimation() {
 
 void Scene_Strengthen::palyButtonAnimation() {
     if (!isCanStrengthenable() || !button_ || !button_->isEnabled()) return removeButtonAnimation();
-    addButtonAnimation("gameResources/ui/animation_button/button_1.png",
+    addButtonAnimation(kButtonGlowSheet,
                        "gameResources/ui/strengthen/button_1_strengthenAni_big.png", button_.get());
 }
 
@@ -494,39 +450,21 @@ void Scene_Strengthen::onStrengthenActionClick() {
     if (!isCanStrengthenable() || pending_) return;
     kvt_global& g = WKVT_GLOBAL;
     const AccountRoleActorLoginOk* role = g.account.actorInfo.get();
-    if (!g.teachRunning && role && role->gold < price()) {
-        const std::optional<pq::diamond_offer::Offer> offer =
-            pq::diamond_offer::wholePrice(price(), static_cast<int32_t>(goldPerDiamond_));
-        const std::string gold = lookupClientText("E_REWARD_GOLD");
-        const int32_t shown = offer ? offer->shown : 0;
-        Ptr<RechargeTipLayer> prompt;
-        if (!pq::diamond_offer::affordable(role->ticket, offer)) {
-            const std::string missing = Format(lookupClientText("E_NOENOUGH_TOBUY6"), gold, shown);
-            if (pq::ui::language() == "ja")
-                prompt = RechargeTipLayer::createTipsBox(missing, kTickets,
-                                                         lookupClientText("E_NOENOUGH_TOBUY6_2"), 5,
-                                                         1, std::nullopt, nullptr);
-            else
-                prompt =
-                    RechargeTipLayer::createTipsBox(lookupClientText("E_BUY_DIAMOND"), kTickets,
-                                                    missing, 3, 1, std::nullopt, nullptr);
-        } else {
-            pq::WeakLifeline weak = lifeline();
-            prompt = RechargeTipLayer::createTipsBox(
-                Format(lookupClientText("E_NOENOUGH_TOBUY5_1"), gold, shown), kTickets,
-                lookupClientText("E_NOENOUGH_TOBUY5_2"), 3, 2, weak,
-                [this, weak](int code, int, int) {
-                    if (pq::alive(weak)) goldReplaceAnswer(code);
-                });
-        }
-        if (prompt)
-            if (Scene* scene = Director::instance().runningScene())
-                scene->addChild(prompt, kPromptZOrder);
-        return;
-    }
+    if (!g.teachRunning && role)
+        return payGoldOrOffer(
+            price(),
+            [this](int32_t replaceWithGold) {
+                if (replaceWithGold != 0) return onActionGoldBeReplace();
+                sendAtOnce();
+            },
+            kPromptZOrder);
+    sendAtOnce();
+}
+
+void Scene_Strengthen::sendAtOnce() {
     sendStrengthen(false);
     guideClose();
-    if (g.equipmentOrigin == kHintStoneStep) removeHint();
+    if (WKVT_GLOBAL.equipmentOrigin == kHintStoneStep) removeFeatureHint();
 }
 
 void Scene_Strengthen::goldReplaceAnswer(int code) {
@@ -536,7 +474,7 @@ void Scene_Strengthen::goldReplaceAnswer(int code) {
 void Scene_Strengthen::onActionGoldBeReplace() {
     if (!isCanStrengthenable() || pending_) return;
     sendStrengthen(true);
-    if (WKVT_GLOBAL.equipmentOrigin == kHintStoneStep) removeHint();
+    if (WKVT_GLOBAL.equipmentOrigin == kHintStoneStep) removeFeatureHint();
 }
 
 void Scene_Strengthen::sendStrengthen(bool payWithDiamonds) {

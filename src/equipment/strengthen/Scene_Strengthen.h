@@ -28,8 +28,6 @@ public:
     static eng::Ptr<Scene_Strengthen> node();
 
     void onEnter() override;
-    void onExit() override;
-    bool OnReceiveCallback(AbstractData* message) override;
     void onReturnClick() override;
 
     // The frame's hooks.
@@ -90,6 +88,9 @@ private:
     TouchableSprite* getFirstEmptyQianghuaPostion() const;
     std::vector<int32_t> materialIds() const;
     void sendStrengthen(bool payWithDiamonds);
+    /// Sends the request paid in gold, and the tutorial's steps after it.
+    void sendAtOnce();
+    void onRequestRefused() override;
     void processStrengthenOk(const StrengthenMergeOk& result);
     void actionFinishedClear();
     /// The item's attributes after its level moved from `from` to `to`.
@@ -100,13 +101,10 @@ private:
 
     bool built_ = false;
     int selectedRow_ = -1;
-    float goldPerDiamond_ = 0;
-    float divisor_ = 100;
     StrengthenGetRateListOk rates_;
     std::optional<Pending> pending_;
     std::array<TouchableSprite*, kStoneSlots> stones_{};
     TouchableSprite* holy_ = nullptr;
     TouchableSprite* lucky_ = nullptr;
     eng::Ptr<eng::Label> attackCaption_, attackLine_, defenceLine_, gold_, vip_, community_, rate_;
-    eng::Ptr<eng::MenuItemSprite> button_;
 };

@@ -5,7 +5,6 @@
 #include "core/ClientTexts.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -36,12 +35,10 @@ constexpr Vec2 kSourcePosition{120, 450};
 constexpr Vec2 kTargetPosition{350, 450};
 constexpr Vec2 kArrowPosition{195, 430};
 constexpr Vec2 kCostPosition{40, 300};
-constexpr Vec2 kButtonPosition{350, 60};
 constexpr const char* kButtonStem = "gameResources/ui/strengthen/transfer_big";
 constexpr const char* kTitle = "gameResources/ui/strengthen/transfer_title.png";
 constexpr const char* kArrow = "gameResources/ui/strengthen/arrow.png";
 constexpr const char* kResult = "gameResources/ui/strengthen/transfer_success.png";
-constexpr const char* kGlowSheet = "gameResources/ui/animation_button/button_1.png";
 constexpr const char* kGlowOverlay = "gameResources/ui/strengthen/button_1_transferAni_big.png";
 
 int32_t diamonds() {
@@ -77,9 +74,7 @@ Ptr<Scene_Transfer> Scene_Transfer::node() {
     return Ptr<Scene_Transfer>::adopt(new Scene_Transfer());
 }
 
-Scene_Transfer::Scene_Transfer() {
-    setFunctionIndex(hall::kTransfer);
-}
+Scene_Transfer::Scene_Transfer() : StrengthenFrame(hall::kTransfer) {}
 
 void Scene_Transfer::onEnter() {
     StrengthenFrame::onEnter();
@@ -87,21 +82,6 @@ void Scene_Transfer::onEnter() {
         WNotifyManager::shareNotifyManager()->EndShowLoading();
         processTransferOk();
     });
-    WUtil::setFPS();
-}
-
-void Scene_Transfer::onExit() {
-    WUtil::resetFPS();
-    StrengthenFrame::onExit();
-}
-
-bool Scene_Transfer::OnReceiveCallback(AbstractData* message) {
-    if (message && message->isError()) {
-        WNotifyManager::shareNotifyManager()->EndShowLoading();
-        if (button_) button_->setEnabled(false);
-        return false;
-    }
-    return StrengthenFrame::OnReceiveCallback(message);
 }
 
 // Layout ---------------------------------------------------------------------------------------
@@ -113,12 +93,7 @@ void Scene_Transfer::onPriceTable(SystemGetItemPriceAndVipOk&) {
 
 void Scene_Transfer::initScene() {
     built_ = true;
-    const Size window = Director::instance().winSizeInPixels();
-    if (Ptr<Node> title = pq::plistSprite(kTitle)) {
-        title->setAnchorPoint(Vec2(0, 1));
-        title->setPosition(Vec2(30, window.height - 20));
-        addChild(title, 0);
-    }
+    addTitle(kTitle);
     pq::WeakLifeline weak = lifeline();
     auto slotTap = [this, weak](TouchableSprite* slot, void*) {
         if (pq::alive(weak)) onWeaponPositionClick(slot);
@@ -140,15 +115,7 @@ void Scene_Transfer::initScene() {
     cost_->setAnchorPoint(Vec2(0, 0));
     cost_->setPosition(kCostPosition);
     addChild(cost_, 0);
-    button_ = pq::stemItem(kButtonStem, true, [this, weak](MenuItem*) {
-        if (pq::alive(weak)) onTransferActionClick();
-    });
-    if (button_) {
-        button_->setEnabled(false);
-        Ptr<Menu> menu = Menu::create({button_});
-        menu->setPosition(kButtonPosition);
-        addChild(menu, 0);
-    }
+    addActionButton(kButtonStem, [this] { onTransferActionClick(); });
     setIntroduceEnabled(true);
     updateLabelValue();
 }
@@ -329,7 +296,8 @@ void Scene_Transfer::palyGrooveAnimation() {
 }
 
 void Scene_Transfer::palyButtonAnimation() {
-    if (eligiblePair() && button_) addButtonAnimation(kGlowSheet, kGlowOverlay, button_.get());
+    if (eligiblePair() && button_)
+        addButtonAnimation(kButtonGlowSheet, kGlowOverlay, button_.get());
 }
 
 void Scene_Transfer::showIntroduceContent() {

@@ -23,7 +23,6 @@ public:
     static eng::Ptr<Scene_Transfer> node();
 
     void onEnter() override;
-    void onExit() override;
 
     void palyGrooveAnimation() override;
     void palyButtonAnimation() override;
@@ -32,7 +31,6 @@ public:
     void setActionButtonIsEnabled() override;
     void processItemClick(TouchableSprite* cell) override;
     void onPriceTable(SystemGetItemPriceAndVipOk& prices) override;
-    bool OnReceiveCallback(AbstractData* message) override;
 
     /// A tap on a filled slot empties it.
     void onWeaponPositionClick(TouchableSprite* slot);
@@ -68,7 +66,6 @@ private:
 
     TouchableSprite* source_ = nullptr;
     TouchableSprite* target_ = nullptr;
-    eng::Ptr<eng::MenuItemSprite> button_;
     eng::Ptr<eng::Label> cost_;
     /// The pair as it was when the request went out: the reply changes these rows whatever the
     /// slots hold by then.
