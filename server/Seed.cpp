@@ -21,7 +21,9 @@ const std::set<std::string> kActorKeys = {
     "mails", "anger", "bossmaps", "blacklist", "title", "job", "wins", "games", "inviterCode",
     "vipDays", "vipGrowth", "pets", "petSlots",
     // The recharge-reward panel's test hook: the player has recharged, and its lottery draws.
-    "recharged", "rechargeDraws"};
+    "recharged", "rechargeDraws",
+    // The marital state: status, partner, wedding style, allowance and the letters waiting.
+    "marriage"};
 
 /// Checks the keys and the item ids of actor values.
 void checkActorValues(const json& values, const GameData& data, const std::string& where) {

@@ -21,7 +21,6 @@ using namespace eng;
 
 namespace {
 constexpr const char* kFont = "Helvetica";
-constexpr float kFontSize = 12;
 constexpr int kButtonSound = 3;
 /// The last lines can scroll clear of the clip edge.
 constexpr const char* kTextPadding = "  \n  \n  \n";
@@ -67,6 +66,38 @@ void centreInWindow(Layer_Frame* box) {
 }
 } // namespace
 
+namespace pq {
+
+ScrollingText addScrollingText(eng::Node* box, const std::string& text,
+                               const ScrollingTextLayout& layout) {
+    ScrollingText made;
+    made.scroll = WuiScrollLayer::node();
+    made.scroll->setContentSizeInPixels(layout.area);
+    made.scroll->setPositionInPixels(layout.at);
+    made.scroll->setClipPositionInPixels(layout.clipOrigin);
+    made.scroll->setClipContentSizeInPixels(layout.clipSize);
+    made.scroll->setIsTouchEnabled(layout.scrolls);
+    box->addChild(made.scroll);
+    const float scale = ui::contentScale();
+    made.label = eng::Label::create(
+        text, kFont, layout.fontPixels / scale,
+        eng::Size(made.scroll->contentSize().width - layout.margin / scale, 0), layout.align);
+    made.label->setColor(layout.colour);
+    if (layout.topLeft) {
+        made.label->setAnchorPoint(eng::Vec2(0, 1));
+        made.label->setPositionInPixels(
+            eng::Vec2(layout.inset, made.scroll->contentSizeInPixels().height));
+    } else {
+        const eng::Size area = made.scroll->contentSize();
+        made.label->setPosition(eng::Vec2(area.width / 2, area.height / 2));
+    }
+    made.scroll->addChild(made.label);
+    made.scroll->autoCalContentSize();
+    return made;
+}
+
+} // namespace pq
+
 // The notice box ------------------------------------------------------------------------------
 
 Ptr<AdvisingCenterLayer> AdvisingCenterLayer::layerWithString(const std::string& text, bool title,
@@ -92,24 +123,18 @@ bool AdvisingCenterLayer::initWithString(const std::string& text, bool title, bo
                        [this](MenuItem* s) { onCloseClick(s); });
     if (close_) pq::enlargeCloseForJapanese(close_);
 
-    scroll_ = WuiScrollLayer::node();
-    scroll_->setContentSizeInPixels(Size(w - kSideMargins, 600));
-    scroll_->setPositionInPixels(Vec2(28, 140));
-    scroll_->setClipPositionInPixels(Vec2(28, 16));
-    scroll_->setClipContentSizeInPixels(Size(524, 260));
-    addChild(scroll_);
-
     std::string shown = WUtil::getLanguage() == "en" ? text : withoutBlanks(text);
     shown += kTextPadding;
-    const float scale = pq::ui::contentScale();
-    label_ = Label::create(shown, kFont, pq::ui::doubledFontSize(kFontSize),
-                           Size(scroll_->contentSize().width - kSideMargins / scale, 0),
-                           TextAlign::Left);
-    label_->setAnchorPoint(Vec2(0, 1));
-    label_->setColor(Color3B{94, 48, 6});
-    label_->setPositionInPixels(Vec2(26, scroll_->contentSizeInPixels().height));
-    scroll_->addChild(label_);
-    scroll_->autoCalContentSize();
+    pq::ScrollingTextLayout layout;
+    layout.area = Size(w - kSideMargins, 600);
+    layout.at = Vec2(28, 140);
+    layout.clipOrigin = Vec2(28, 16);
+    layout.clipSize = Size(524, 260);
+    layout.colour = Color3B{94, 48, 6};
+    layout.topLeft = true;
+    pq::ScrollingText area = pq::addScrollingText(this, shown, layout);
+    scroll_ = area.scroll;
+    label_ = area.label;
 
     if (bulletin) {
         on<BulletintGetBulletinOk>([this](BulletintGetBulletinOk& reply) {
@@ -183,33 +208,20 @@ bool DailyRewardsAdvisingLayer::initWithString(const std::string& text, bool fla
                        [this](MenuItem* s) { onCloseClick(s); });
     if (close_) pq::enlargeCloseForJapanese(close_);
 
-    scroll_ = WuiScrollLayer::node();
-    scroll_->setContentSizeInPixels(Size(w - kSideMargins, 840));
-    scroll_->setClipPositionInPixels(Vec2(28, 16));
-    if (centred()) {
-        scroll_->setPositionInPixels(Vec2(28, 150));
-        scroll_->setClipContentSizeInPixels(Size(700, 120));
-        // The short text does not scroll.
-        scroll_->setIsTouchEnabled(false);
-    } else {
-        scroll_->setPositionInPixels(Vec2(28, 32));
-        scroll_->setClipContentSizeInPixels(Size(530, 350));
-        scroll_->setIsTouchEnabled(true);
-    }
-    addChild(scroll_);
-
+    pq::ScrollingTextLayout layout;
+    layout.area = Size(w - kSideMargins, 840);
+    layout.clipOrigin = Vec2(28, 16);
+    // The short centred text does not scroll.
+    layout.scrolls = !centred();
+    layout.at = centred() ? Vec2(28, 150) : Vec2(28, 32);
+    layout.clipSize = centred() ? Size(700, 120) : Size(530, 350);
+    layout.align = centred() ? TextAlign::Center : TextAlign::Left;
     const std::string language = WUtil::getLanguage();
     const bool keepBlanks = language == "en" || language == "pt";
-    const float scale = pq::ui::contentScale();
-    label_ = Label::create(keepBlanks ? text : withoutBlanks(text), kFont,
-                           pq::ui::doubledFontSize(kFontSize),
-                           Size(scroll_->contentSize().width - kSideMargins / scale, 0),
-                           centred() ? TextAlign::Center : TextAlign::Left);
-    label_->setColor(Color3B{0, 0, 0});
-    const Size area = scroll_->contentSize();
-    label_->setPosition(Vec2(area.width / 2, area.height / 2));
-    scroll_->addChild(label_);
-    scroll_->autoCalContentSize();
+    pq::ScrollingText area =
+        pq::addScrollingText(this, keepBlanks ? text : withoutBlanks(text), layout);
+    scroll_ = area.scroll;
+    label_ = area.label;
     return true;
 }
 

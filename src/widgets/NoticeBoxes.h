@@ -5,6 +5,7 @@
 ///   optional board title and, on request, the server's bulletin in place of the given text.
 /// - `DailyRewardsAdvisingLayer`, the explanation box: black text, either in a tall scrolling
 ///   area or, for the centring code 'b', in a short centred one that does not scroll.
+#include "engine/Label.h"
 #include "ui/Layer_Frame.h"
 
 #include <string>
@@ -14,6 +15,36 @@ class Label;
 class MenuItemSprite;
 } // namespace eng
 class WuiScrollLayer;
+
+namespace pq {
+
+/// A block of text in a scrolling area, as the notice boxes show it: the layout in pixels of
+/// the box it stands in.
+struct ScrollingTextLayout {
+    eng::Size area;
+    eng::Vec2 at;
+    eng::Vec2 clipOrigin;
+    eng::Size clipSize;
+    bool scrolls = true;
+    /// The label's width is the area's less this margin.
+    float margin = 56;
+    float fontPixels = 24;
+    eng::TextAlign align = eng::TextAlign::Left;
+    eng::Color3B colour{0, 0, 0};
+    /// Anchored at its top left `inset` pixels in from the area's left edge; otherwise centred
+    /// on the area.
+    bool topLeft = false;
+    float inset = 26;
+};
+struct ScrollingText {
+    eng::Ptr<WuiScrollLayer> scroll;
+    eng::Ptr<eng::Label> label;
+};
+/// Adds the scrolling area with its label to `box` and fits the area to the text.
+ScrollingText addScrollingText(eng::Node* box, const std::string& text,
+                               const ScrollingTextLayout& layout);
+
+} // namespace pq
 
 class AdvisingCenterLayer : public Layer_Frame {
 public:

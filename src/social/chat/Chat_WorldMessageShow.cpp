@@ -81,14 +81,11 @@ void Chat_WorldMessageShow::onEnter() {
 }
 
 void Chat_WorldMessageShow::onExit() {
-    // The fireworks stand on the scene the banner stands on, which may not be the running
-    // scene any more when a scene change takes the banner away.
-    // Neighbouring tags belong to the marriage popups: only the effects go.
-    eng::Node* scene = parent() ? parent() : eng::Director::instance().runningScene();
-    for (int i = 0; scene && i < kFireworkCount; ++i)
-        if (auto* effect =
-                dynamic_cast<eng::ParticleSystem*>(scene->childByTag(kFirstFireworkTag + i)))
-            effect->removeFromParent(true);
+    // The marriage popups put their effects under the same tags: only the banner's own
+    // fireworks go, wherever they stand now.
+    for (const eng::Ptr<eng::Node>& effect : fireworks_)
+        if (effect->parent()) effect->removeFromParent(true);
+    fireworks_.clear();
     unscheduleUpdate();
     still_ = 0;
     WKVT_GLOBAL.account.bannerOnStage = false;
@@ -125,6 +122,7 @@ void Chat_WorldMessageShow::startFireworks() {
         if (!effect) continue;
         effect->setPosition(eng::Vec2(win.width / 2, win.height));
         host->addChild(effect.get(), kFireworkZOrder, kFirstFireworkTag + i);
+        fireworks_.push_back(effect);
     }
 }
 

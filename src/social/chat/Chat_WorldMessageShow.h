@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 
 #include <string>
+#include <vector>
 
 class WuiCliper;
 class WuiMultiLabelTTF;
@@ -50,6 +51,8 @@ private:
     float phase_ = 0;
     eng::Ptr<WuiCliper> clip_;
     eng::Ptr<WuiMultiLabelTTF> label_;
+    /// The fireworks this banner set off.
+    std::vector<eng::Ptr<eng::Node>> fireworks_;
 };
 
 /// A current-scene, community or private line at the bottom left: it slides up into view,

@@ -211,6 +211,27 @@ def pane(ctx, w, h, opt, caption):
     return svg
 
 
+@template("card")
+def card(ctx, w, h, opt, caption):
+    """A light paper card in a rim of a tone that dark text reads on (letter paper, name plates,
+    tinted backdrops). Options: tone (rim), opacity (of the paper), radius, and captionw: the
+    caption stands in that fraction of the width at the left, the rest stays clear for text."""
+    svg = Svg(w, h)
+    light, base, dark = ctx.tone(opt, "rim")
+    o = float(opt.get("opacity", 1))
+    r = min(float(opt.get("radius", 14)), h / 2 - 2)
+    svg.add(rrect(2, 2, w - 4, h - 4, r, ctx.c("paper", "light"), base, 3, f' fill-opacity="{fmt(o)}"'))
+    svg.add(rrect(7, 6, w - 14, min(h * 0.22, 18), max(r - 5, 2), light, extra=' opacity="0.35"'))
+    share = float(opt.get("captionw", 0))
+    if caption and share > 0:
+        cw = w * share
+        svg.add(rrect(5, 5, cw - 6, h - 10, max(r - 3, 2), base, extra=' opacity="0.9"'))
+        caption_text(svg, ctx, caption, 2 + cw / 2, h / 2, cw - 16, h * 0.7)
+    elif caption:
+        caption_text(svg, ctx, caption, w / 2, h / 2, w - 16, h * 0.7)
+    return svg
+
+
 @template("strip")
 def strip(ctx, w, h, opt, caption):
     """A narrow translucent band for names and counts on item icons."""
