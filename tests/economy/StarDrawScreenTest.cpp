@@ -74,10 +74,6 @@ protected:
         WKVT_GLOBAL.account.actorInfo.reset();
         UiTest::TearDown();
     }
-    void reply(AbstractData&& message) {
-        serve({message.peerDataToBytes()});
-        frames(3);
-    }
     void drawReply(int32_t won) {
         ring->onStart();
         frames(1);
