@@ -1,6 +1,7 @@
 // The recharge-reward panel against a loopback peer: it takes SMS purchase results while it
-// shows (and asks its list again on one), and lets them go when it leaves; a chest that can be
-// claimed turns the recharge button into the claim button and back after the claim.
+// shows (and asks its list again on one), and lets them go when it leaves; each list makes the
+// chest's cells afresh; a chest that can be claimed turns the recharge button into the claim
+// button and back after the claim.
 #include "widgets/GuideFixture.h"
 
 #include "core/ZevudPassportDelegateHandler.h"
@@ -53,6 +54,11 @@ TEST_F(RechargeRewardPanelTest, SmsPurchaseResultsComeToThePanelWhileItShows) {
 }
 
 TEST_F(RechargeRewardPanelTest, AClaimableChestClaimsOnceAndTheButtonRechargesAgain) {
+    RewardGetRewardListOk uncounted;
+    uncounted.incentiveIcons = {"shopitems/gold.png", "-1", "shopitems/gold.png"};
+    reply(std::move(uncounted));
+    EXPECT_EQ(panel->chestCells().size(), 3u) << "a cell an item, left empty without counts";
+
     RewardGetRewardListOk list;
     list.incentiveIcons = {"shopitems/gold.png", "-1"};
     list.incentiveNames = {"Gold", ""};

@@ -375,11 +375,13 @@ void Layer_Reward::loadList(const RewardGetRewardListOk& list) {
         cell->removeFromParent(true);
     chest_.clear();
     const size_t chestCells = std::min(list.incentiveIcons.size(), size_t(kChestCells));
-    for (size_t i = 0; i < chestCells && !list.incentiveCounts.empty(); ++i) {
+    for (size_t i = 0; i < chestCells; ++i) {
         Ptr<RewareIcon> cell = RewareIcon::itemWithTarget();
         cell->setPosition(Vec2(360 + 160.0f * float(i), 420));
         addChild(cell, 2);
         chest_.push_back(cell);
+        // A list without counts leaves its chest cells empty.
+        if (list.incentiveCounts.empty()) continue;
         const std::string& icon = list.incentiveIcons[i];
         if (icon == kNoItem) {
             cell->setItemIcon("");
