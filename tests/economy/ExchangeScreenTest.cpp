@@ -70,10 +70,6 @@ protected:
         pq::setClientTexts(nullptr);
         UiTest::TearDown();
     }
-    void reply(AbstractData&& message) {
-        serve({message.peerDataToBytes()});
-        frames(3);
-    }
 };
 
 TEST_F(ExchangeScreenTest, CardsShowTheirLimitsAndAnExchangePaysItsOwnCurrency) {

@@ -76,10 +76,6 @@ protected:
         WKVT_GLOBAL.account.actorInfo.reset();
         UiTest::TearDown();
     }
-    void reply(AbstractData&& message) {
-        serve({message.peerDataToBytes()});
-        frames(3);
-    }
     static TrateBuyItemsOk outcome(bool success) {
         TrateBuyItemsOk reply;
         reply.success = success;

@@ -46,10 +46,6 @@ protected:
         scene.reset();
         UiTest::TearDown();
     }
-    void reply(AbstractData&& message) {
-        serve({message.peerDataToBytes()});
-        frames(3);
-    }
     static ErrorProtocol refusal(int main, int sub) {
         ErrorProtocol error;
         error.status = kErrorStatus;

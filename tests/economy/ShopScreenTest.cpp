@@ -89,10 +89,6 @@ protected:
         pq::setClientTexts(nullptr);
         UiTest::TearDown();
     }
-    void reply(AbstractData&& message) {
-        serve({message.peerDataToBytes()});
-        frames(3);
-    }
     /// The list's page items: the first and last children that are not cells.
     std::vector<MenuItem*> pageItems() const {
         std::vector<MenuItem*> out;

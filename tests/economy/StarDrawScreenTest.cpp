@@ -10,6 +10,7 @@
 #include "engine/Menu.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/draw/DrawMessages.h"
+#include "protocol/purchase/PurchaseMessages.h"
 
 using namespace eng;
 
@@ -73,10 +74,6 @@ protected:
         scene.reset();
         WKVT_GLOBAL.account.actorInfo.reset();
         UiTest::TearDown();
-    }
-    void reply(AbstractData&& message) {
-        serve({message.peerDataToBytes()});
-        frames(3);
     }
     void drawReply(int32_t won) {
         ring->onStart();
@@ -176,6 +173,17 @@ TEST_F(StarDrawScreenTest, RefreshesAreFreeFirstThenNeedMoreDiamondsThanThePrice
     frames(1);
     EXPECT_TRUE(sent<DrawRefresh>(flushToPeer()).empty()) << "10 diamonds do not pay 10";
     EXPECT_EQ(queued(), 1u) << "the offer to recharge";
+}
+
+TEST_F(StarDrawScreenTest, ARechargeShowsTheNewDiamondTotalOnlyOnADiamondDraw) {
+    reply(runWith(0));
+    PurchaseBuySuccess credited;
+    credited.diamonds = 480;
+    reply(PurchaseBuySuccess(credited));
+    EXPECT_EQ(ring->balance(), 1200) << "a gold draw keeps its gold";
+    ring->setDrawType(27);
+    reply(std::move(credited));
+    EXPECT_EQ(ring->balance(), 480);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
+#include "net/AbstractData.h"
 #include "net/GamePeer.h"
 #include "net/NetSocketConnection.h"
 #include "net/PacketAssembler.h"
@@ -141,6 +142,11 @@ protected:
     NetSocketConnection& connect();
     /// Sends plain server messages in one packet.
     void serve(const std::vector<std::vector<uint8_t>>& messages);
+    /// One server message, then the frames a screen takes to act on it.
+    void reply(AbstractData&& message) {
+        serve({message.peerDataToBytes()});
+        frames(3);
+    }
     /// Everything the client has queued goes out; returns the bytes the peer received.
     std::vector<uint8_t> flushToPeer();
 

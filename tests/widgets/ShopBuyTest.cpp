@@ -125,10 +125,6 @@ protected:
         tap(centreOf(dialog->buyButton()));
         frames(1);
     }
-    void reply(AbstractData&& message) {
-        serve({message.peerDataToBytes()});
-        frames(3);
-    }
 };
 
 TEST_F(ShopBuyTest, OptionsArriveAndOkBuysTheChosenOneWithTheRequestOfItsShopKind) {

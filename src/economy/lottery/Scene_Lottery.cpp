@@ -241,8 +241,10 @@ void Scene_Lottery::initScrollMenu(const LotterySendRewardList& list) {
 
     poolIcon_ = WuiHelper::addSprite(dynamic_.get(), Vec2(0.5f, 0.5f), centre, kPoolIcon, -1, 2);
     pool_ = LabelAtlas::create("0", kDigits, kDigitWidth, kDigitHeight, U'0');
-    pool_->setAnchorPoint(Vec2(0, 0.5f));
-    dynamic_->addChild(pool_, 2);
+    if (pool_) {
+        pool_->setAnchorPoint(Vec2(0, 0.5f));
+        dynamic_->addChild(pool_, 2);
+    }
     showPool(list.drawCount);
 
     // The texts under the wheel, by language.
@@ -410,7 +412,11 @@ void Scene_Lottery::startSpin(const LotteryReceiveRewardOk& spin) {
         enableButtons(true);
         return;
     }
-    if (spin.drawCount != 0) showPool(spin.drawCount);
+    // A pool that ran dry shows its 0 only when the wheel stops.
+    if (spin.drawCount != 0)
+        showPool(spin.drawCount);
+    else
+        poolValue_ = 0;
     prizeIndex_ = spin.rewardIndex;
     notice_ = spin.message;
     ticketPrize_ = pq::columnAt(icons_, prizeIndex_ - 1) == kTicketIcon;
@@ -446,7 +452,7 @@ void Scene_Lottery::endSpin() {
             notice->notice = notice_;
             connection->send(std::move(notice), false);
         }
-    if (poolValue_ == 0 && pool_) pool_->setString("0");
+    if (poolValue_ == 0) showPool(0);
     const std::string name = pq::columnAt(names_, prizeIndex_ - 1);
     const std::string& got = lookupClientText("E_LOTTERY_GETED");
     WuiHelper::showMessage(pq::ui::language() == "ja" ? Format(got, name) : got + name);

@@ -53,6 +53,7 @@ public:
     eng::MenuItemSprite* lotteryButton() const { return lottery_.get(); }
     eng::MenuItemSprite* returnButton() const { return return_.get(); }
     eng::Label* chancesLabel() const { return chancesLabel_.get(); }
+    eng::LabelAtlas* poolDigits() const { return pool_.get(); }
     void setFastMode(bool fast) { fast_ = fast; }
     std::string describe() const override { return "Scene_Lottery"; }
 

@@ -117,10 +117,12 @@ void RewareIcon::build() {
         upperPlate_ = upper;
     }
     count_ = LabelAtlas::create("", kDigits, kDigitWidth, kDigitHeight, U'0');
-    count_->setAnchorPoint(Vec2(1, 0.5f));
-    count_->setPosition(Vec2(size.width - 10, size.height * 2 / 3));
-    count_->setVisible(false);
-    addChild(count_, 3);
+    if (count_) {
+        count_->setAnchorPoint(Vec2(1, 0.5f));
+        count_->setPosition(Vec2(size.width - 10, size.height * 2 / 3));
+        count_->setVisible(false);
+        addChild(count_, 3);
+    }
     highlight_ = pq::plistSprite(kCellHighlight);
     if (highlight_) {
         highlight_->setPosition(centre);
@@ -161,6 +163,7 @@ void RewareIcon::setItemDesc(const std::string& description) {
 }
 
 void RewareIcon::setItemCount(int count) {
+    if (!count_) return;
     // The atlas glyph after "9" stands for ":".
     count_->setString(":" + itoa(count));
     count_->setVisible(true);
@@ -199,12 +202,16 @@ void Layer_Reward::onEnter() {
 }
 
 void Layer_Reward::onExit() {
+    ZevudPassportDelegateHandler* sms = ZevudPassportDelegateHandler::GetDelegateHandler();
+    if (sms->purchaseReceiver() == this) sms->SetPurchaseSMSProductDelegate(nullptr);
     stopStepping();
     WUtil::resetFPS();
     Layer_Frame::onExit();
 }
 
 void Layer_Reward::InitData() {
+    // SMS purchase results come to the panel for as long as it shows.
+    ZevudPassportDelegateHandler::GetDelegateHandler()->SetPurchaseSMSProductDelegate(this);
     if (built_) return;
     built_ = true;
     setIsTouchEnabled(true, true);
@@ -335,7 +342,7 @@ void Layer_Reward::requestList() {
     Send(std::make_unique<RewardGetRewardList>(), true, true);
 }
 
-void Layer_Reward::OnPurchaseSMSProductBuySuccess() {
+void Layer_Reward::OnPurchaseSMSProductBuySuccess(AbstractData*) {
     requestList();
 }
 
@@ -368,11 +375,13 @@ void Layer_Reward::loadList(const RewardGetRewardListOk& list) {
         cell->removeFromParent(true);
     chest_.clear();
     const size_t chestCells = std::min(list.incentiveIcons.size(), size_t(kChestCells));
-    for (size_t i = 0; i < chestCells && !list.incentiveCounts.empty(); ++i) {
+    for (size_t i = 0; i < chestCells; ++i) {
         Ptr<RewareIcon> cell = RewareIcon::itemWithTarget();
         cell->setPosition(Vec2(360 + 160.0f * float(i), 420));
         addChild(cell, 2);
         chest_.push_back(cell);
+        // A list without counts leaves its chest cells empty.
+        if (list.incentiveCounts.empty()) continue;
         const std::string& icon = list.incentiveIcons[i];
         if (icon == kNoItem) {
             cell->setItemIcon("");

@@ -4,6 +4,7 @@
 /// the player opens the recharge screen, claims the chest once it is unlocked, and runs the
 /// lottery: the highlight steps from cell to cell for three seconds, then the server names the
 /// prize. `RewareIcon` is its prize cell.
+#include "core/ZevudPassportDelegateHandler.h"
 #include "ui/Layer_Frame.h"
 
 #include <string>
@@ -41,7 +42,7 @@ private:
     std::string name_;
 };
 
-class Layer_Reward : public Layer_Frame {
+class Layer_Reward : public Layer_Frame, public PurchaseSMSProductDelegate {
 public:
     enum Button : int { kReturn = 0, kRecharge = 1, kClaim = 2, kLottery = 3 };
     static constexpr int kChestCells = 4, kPrizeCells = 6;
@@ -54,12 +55,14 @@ public:
     void onClickGlobalMenu(eng::MenuItem* item) override;
     void onEnter() override;
     void onExit() override;
-    /// A completed SMS purchase: the list is asked again.
-    void OnPurchaseSMSProductBuySuccess();
+    /// A completed SMS purchase (the panel takes them while it shows): the list is asked again.
+    void OnPurchaseSMSProductBuySuccess(AbstractData* message) override;
 
     const std::vector<eng::Ptr<RewareIcon>>& chestCells() const { return chest_; }
     const std::vector<eng::Ptr<RewareIcon>>& prizeCells() const { return prizes_; }
     bool lotteryAllowed() const { return lotteryAllowed_; }
+    /// The first global button: recharge, or claim the chest once it can be claimed.
+    eng::MenuItemSprite* rechargeButton() const { return recharge_.get(); }
     bool stepping() const { return stepping_; }
     std::string describe() const override { return "Layer_Reward"; }
 

@@ -285,9 +285,11 @@ void Siphon_Layer::showCurrency() {
 void Siphon_Layer::InitProtocol() {
     on<DrawGetItemListOk>([this](DrawGetItemListOk& list) { showList(list); });
     on<DrawOk>([this](DrawOk& drawn) { onDrawn(drawn); });
-    on<PurchaseBuySuccess>([this](PurchaseBuySuccess&) {
+    on<PurchaseBuySuccess>([this](PurchaseBuySuccess& recharge) {
         if (drawType_ != draw::kDiamondType) return;
-        if (const AccountRoleActorLoginOk* r = role()) balance_ = r->ticket;
+        // The result carries the role's new diamond total: read from it, the balance does not
+        // depend on whether the purchase processor has written it into the record yet.
+        balance_ = recharge.diamonds;
         if (balanceLabel_) balanceLabel_->setString(itoa(balance_));
     });
 }
