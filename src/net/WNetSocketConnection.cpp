@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "net/DataOutputStream.h"
+#include "net/PacketBuilder.h"
 #include "net/SocketStreams.h"
 #include "net/WThread.h"
 
@@ -118,7 +119,7 @@ void WNetSocketConnection::writeProtocolHead(int32_t totalLength, int16_t messag
     checksum_.check(ack);
     out.writeInt(sequence_);
     // The checksum covers the next sequence value, not the one on the wire.
-    sequence_ = sequence_ < 0 ? 0 : sequence_ + 1;
+    sequence_ = pq::nextSequence(sequence_);
     checksum_.check(sequence_);
     out.writeInt(totalLength);
     checksum_.check(totalLength);

@@ -104,7 +104,7 @@ TEST_F(ErrorLogTest, BeginKeepsThePreviousLogAsBackup) {
     EXPECT_EQ(lines("blbak/bl.bak").size(), 2u) << "no log: the backup is left alone";
 }
 
-TEST_F(ErrorLogTest, UploadSendsEachRecordAFifthOfASecondApartThenLogEnd) {
+TEST_F(ErrorLogTest, UploadSendsEachRecordATenthOfASecondApartThenLogEnd) {
     GameServer server;
     connect(server);
     WErrorlog* log = WKVT_GLOBAL.getErrorLog();

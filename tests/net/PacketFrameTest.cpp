@@ -2,11 +2,13 @@
 // into messages, and the refusal of broken frames.
 #include "net/AbstractData.h"
 #include "net/PacketAssembler.h"
+#include "net/PacketBuilder.h"
 #include "net/ProtocolReader.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -146,4 +148,16 @@ TEST(PacketFrame, RefusesBrokenFrames) {
         std::vector<std::unique_ptr<ProtocolReader>> readers;
         EXPECT_FALSE(pq::splitPacket(b.packet.data(), b.packet.size(), readers)) << b.name;
     }
+}
+
+// The sent sequence counts up from 0 and restarts at 0 after a negative value, including the
+// one the counter wraps to past the largest int (a step that must not overflow).
+TEST(PacketFrame, SequenceStepsAndRestarts) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    const struct {
+        int32_t now, next;
+    } steps[] = {{0, 1}, {1, 2}, {kMax - 1, kMax}, {kMax, kMin}, {kMin, 0}, {-1, 0}};
+    for (const auto& s : steps)
+        EXPECT_EQ(pq::nextSequence(s.now), s.next) << s.now;
 }
