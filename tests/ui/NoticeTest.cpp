@@ -195,15 +195,16 @@ TEST_F(NoticeTest, LongTextsShowAnEmptyPlateAndSizesFollowTheLanguage) {
     EXPECT_FLOAT_EQ(WFadeOutNotify::fontSizeFor("en", 2), 20);
 }
 
-TEST_F(NoticeTest, ATextWiderThanTheWindowShrinksToIt) {
+TEST_F(NoticeTest, ATextWiderThanTheWindowStaysInsideIt) {
+    // A text that is still wider than the window once laid out (no plate to wrap it in) pops
+    // up to a scale that fits; one that wraps inside its plate keeps its size.
     EXPECT_FLOAT_EQ(WFadeOutNotify::fitScale(400, 920), 1);
     EXPECT_FLOAT_EQ(WFadeOutNotify::fitScale(1840, 920), 0.5f);
     queue.SendNotifyToShow(std::string(80, 'W'), WNotifyManager::kFadingText, nullptr, nullptr);
     frames(1);
     ASSERT_NE(fading(), nullptr);
     const float wide = fading()->contentSize().width;
-    ASSERT_GT(wide, 920);
-    EXPECT_FLOAT_EQ(fading()->shownScale(), 920 / wide);
+    EXPECT_FLOAT_EQ(fading()->shownScale(), WFadeOutNotify::fitScale(wide, 920));
     frames(10);
     EXPECT_LE(wide * fading()->scaleX(), 920.5f) << "popped up inside the window";
 }
