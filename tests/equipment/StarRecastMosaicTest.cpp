@@ -3,7 +3,9 @@
 #include "GemScreensTestSupport.h"
 
 #include "core/kvt_global.h"
+#include "engine/Layer.h"
 #include "engine/Menu.h"
+#include "equipment/hall/ActionFinishLayer.h"
 #include "equipment/mosaic/Scene_Mosaic.h"
 #include "equipment/recast/Scene_Recast.h"
 #include "equipment/star/Scene_UpStar.h"
@@ -208,7 +210,7 @@ protected:
         defendGem.strengthenLevel = 2;
         defendGem.stoneValue = 60;
         specialGem.strengthenLevel = 1;
-        list({weapon, attackGem, defendGem, specialGem, row(25, 6, 5, 0)});
+        list({weapon, attackGem, defendGem, specialGem, row(25, 6, 5, 2)});
         sentMessages();
         tapRow(0);
         tab(hall::kMaterialsTab);
@@ -261,6 +263,98 @@ TEST_F(MosaicScreenTest, LockedHolesAndPaidRemovalsAskFirst) {
     for (const auto& child : screen->children())
         recharge = recharge || dynamic_cast<RechargeTipLayer*>(child.get()) != nullptr;
     EXPECT_TRUE(recharge);
+}
+
+TEST_F(MosaicScreenTest, HoleRepliesWriteTheHoleIntoTheListItself) {
+    // The locked special hole: the question, the offer of one drill and 800 gold, the punch.
+    auto okOnBox = [&] {
+        RechargeTipLayer* box = uitest::find<RechargeTipLayer>(scene.get());
+        ASSERT_NE(box, nullptr);
+        box->onRecharge(nullptr);
+        frames(1);
+    };
+    noticed("");
+    screen->onHoleClick(3);
+    okOnBox();
+    okOnBox();
+    const auto punches = sent<StrengthenPunch>();
+    ASSERT_EQ(punches.size(), 1u);
+    EXPECT_EQ(punches[0].hole, 3);
+    EXPECT_EQ(punches[0].remove, 0);
+    StrengthenPunchOk punched;
+    punched.hole = 3;
+    deliver(std::move(punched));
+    EXPECT_EQ(screen->getSpecialPositionState(), 0);
+    EXPECT_EQ(screen->hole(3)->childByTag(MosaicFrame::kLockTag), nullptr);
+    EXPECT_EQ(count(4), 1) << "one of the two drills is used";
+    EXPECT_EQ(text(screen->lowerHint(3)), lookupClientText("E_MOSAIC_PUT_DIAMOND"));
+    // A free removal of the defend gem.
+    screen->onHoleClick(2);
+    RadioBox* choice = nullptr;
+    for (const auto& child : screen->children())
+        if (auto* box = dynamic_cast<RadioBox*>(child.get())) choice = box;
+    ASSERT_NE(choice, nullptr);
+    choice->selectOption(0);
+    choice->onOk();
+    frames(2);
+    const auto removals = sent<StrengthenPunch>();
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0].remove, 1);
+    EXPECT_EQ(removals[0].payDiamonds, 0);
+    // It fails and the gem stays, with its picture and its label.
+    const std::string shown = text(screen->valueLabel(2, 0));
+    StrengthenPunchOk stays;
+    stays.hole = 2;
+    stays.removed = 1;
+    stays.returnedItemId = 1203;
+    stays.removeResult = 1;
+    deliver(StrengthenPunchOk(stays));
+    EXPECT_EQ(screen->getDefendPositionState(), 1);
+    EXPECT_TRUE(screen->showsPicture(2));
+    EXPECT_EQ(text(screen->valueLabel(2, 0)), shown);
+    EXPECT_TRUE(sent<StrengthenGetItemList>().empty());
+    // Taken out: a gem the list lacks is asked for once, and only its row is added.
+    StrengthenPunchOk out = stays;
+    out.removeResult = 0;
+    deliver(std::move(out));
+    EXPECT_EQ(screen->getDefendPositionState(), 0);
+    EXPECT_FALSE(screen->showsPicture(2));
+    EXPECT_EQ(text(screen->valueLabel(2, 0)), "");
+    EXPECT_EQ(sent<StrengthenGetItemList>().size(), 1u);
+    list({row(1203, 12, 1, 1), row(1401, 12, 2, 5)});
+    const StrengthenGetItemListOk& mine = screen->itemList();
+    ASSERT_EQ(mine.rowCount(), 6u);
+    EXPECT_EQ(mine.itemIds[5], 1203);
+    EXPECT_EQ(mine.counts[5], 1);
+    EXPECT_EQ(screen->getDefendPositionState(), 0) << "the slot keeps its equipment";
+}
+
+TEST_F(MosaicScreenTest, TheResultOverlayPausesInTheMiddleAndLeavesAfterItsTime) {
+    // The inlay's overlay keeps the default time scale 2: 1 s in, 4 s shown, 0.6 s out.
+    tapRow(1);
+    screen->onMosaicActionClick();
+    frames(2);
+    deliver(StrengthenMosaicOk{});
+    auto overlay = [&] {
+        for (const auto& child : screen->children())
+            if (auto* found = dynamic_cast<ActionFinishLayer*>(child.get())) return found;
+        return static_cast<ActionFinishLayer*>(nullptr);
+    };
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_FLOAT_EQ(overlay()->timeScale(), 2.0f);
+    const double step = director.animationInterval();
+    auto seconds = [&](double s) { frames(static_cast<int>(s / step + 0.5)); };
+    const eng::Size win = director.winSize();
+    seconds(2.4);
+    ASSERT_NE(overlay()->resultSprite(), nullptr);
+    EXPECT_NEAR(overlay()->resultSprite()->position().x, win.width / 2, 1) << "paused mid-screen";
+    EXPECT_EQ(overlay()->shade()->opacity(), ActionFinishLayer::kShadeOpacity);
+    seconds(1.6);
+    EXPECT_LT(overlay()->resultSprite()->position().x, 0) << "gone to the left before the fade";
+    seconds(1.4);
+    EXPECT_NE(overlay(), nullptr) << "still fading at 5.4 s";
+    seconds(0.4);
+    EXPECT_EQ(overlay(), nullptr) << "removed after 5.6 s";
 }
 
 } // namespace

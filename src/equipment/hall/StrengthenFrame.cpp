@@ -239,7 +239,8 @@ void StrengthenFrame::addTitle(const std::string& picture) {
     }
 }
 
-void StrengthenFrame::addActionButton(const std::string& stem, std::function<void()> onTap) {
+void StrengthenFrame::addActionButton(const std::string& stem, std::function<void()> onTap,
+                                      Vec2 at) {
     pq::WeakLifeline weak = lifeline();
     button_ = pq::stemItem(stem, true, [weak, onTap = std::move(onTap)](MenuItem*) {
         if (pq::alive(weak) && onTap) onTap();
@@ -247,7 +248,7 @@ void StrengthenFrame::addActionButton(const std::string& stem, std::function<voi
     if (!button_) return;
     button_->setEnabled(false);
     Ptr<Menu> menu = Menu::create({button_});
-    menu->setPosition(kActionButtonAt);
+    menu->setPosition(at);
     addChild(menu, 0);
 }
 

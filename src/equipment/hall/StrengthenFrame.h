@@ -205,7 +205,8 @@ public:
     /// The screen's action button from a picture stem (with its "_sel" and "_not" pictures) at
     /// the foot of the slots, disabled until the screen enables it; a tap runs `onTap` while the
     /// screen lives.
-    void addActionButton(const std::string& stem, std::function<void()> onTap);
+    void addActionButton(const std::string& stem, std::function<void()> onTap,
+                         eng::Vec2 at = kActionButtonAt);
     /// The feature tutorial's hints, its bubble of the hall's slot, and its removal.
     static OptionalTeach* featureHints();
     static eng::Node* featureHintNode();

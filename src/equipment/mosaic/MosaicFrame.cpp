@@ -47,7 +47,9 @@ void addLock(MosaicPositionSprite* sprite) {
         const float width = lock->contentSize().width;
         const float fit = width > 0 ? sprite->contentSize().width / width : 0.5f;
         lock->setScale(std::min(0.5f, fit));
-        sprite->addChild(lock, -1, MosaicFrame::kLockTag);
+        // Over the hole's picture and its name, which it dims: behind the opaque hole it would
+        // not show at all.
+        sprite->addChild(lock, 1, MosaicFrame::kLockTag);
     }
 }
 

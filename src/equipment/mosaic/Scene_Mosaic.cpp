@@ -156,12 +156,13 @@ void Scene_Mosaic::initScene() {
     const float nameScale = language == "en" ? 0.6f : language == "pt" ? 0.4f : 1.0f;
     const Color3B hintColour = language == "en" ? Color3B{166, 166, 166} : Color3B{2, 250, 2};
     for (int i = 0; i < kHoles; ++i) {
-        MosaicPositionSprite* sprite = addStonePositionSprite(kStoneSlotPicture, kHolePositions[i]);
-        holes_[static_cast<size_t>(i)] = sprite;
+        // The hole's ring goes in first: over the screen's background, under the hole.
         if (Ptr<Node> frame = pq::plistSprite(kHoleFrames[i])) {
             frame->setPosition(kHolePositions[i]);
-            addChild(frame, -1);
+            addChild(frame, 0);
         }
+        MosaicPositionSprite* sprite = addStonePositionSprite(kStoneSlotPicture, kHolePositions[i]);
+        holes_[static_cast<size_t>(i)] = sprite;
         if (!sprite) continue;
         const int number = i + 1;
         sprite->setTouchCallback(
@@ -174,8 +175,8 @@ void Scene_Mosaic::initScene() {
         name->setColor(kHoleColours[i]);
         name->setScale(nameScale);
         name->setPosition(Vec2(sprite->contentSize().width / 2, sprite->contentSize().height / 2));
-        // Under the gem picture: an inlaid gem covers its hole's name.
-        sprite->addChild(name, -1);
+        // On the hole, under the gem picture that is added after it: an inlaid gem covers it.
+        sprite->addChild(name, 0);
         // The hole's two hints are one text: the upper one lies under the lower as its shadow.
         const float bottom = kHolePositions[i].y - sprite->contentSize().height / 2;
         const Vec2 at(kHolePositions[i].x, bottom - 9);
@@ -190,7 +191,9 @@ void Scene_Mosaic::initScene() {
         slotHint_->setVisible(true);
     }
     updatePositionStone();
-    addActionButton("gameResources/ui/strengthen/mosaic_big", [this] { onMosaicActionClick(); });
+    // The inlay button sits a little higher than the other screens' action buttons.
+    addActionButton(
+        "gameResources/ui/strengthen/mosaic_big", [this] { onMosaicActionClick(); }, Vec2(350, 70));
     const float x0 = language == "en" ? 130 : language == "pt" ? 122 : 120;
     const float s = language == "en" || language == "pt" ? 4 : 0;
     for (int i = 0; i < kHoles; ++i) {
