@@ -140,17 +140,30 @@ WeddingSendLoveLetterToCouple letterPush(const json& letter) {
     return push;
 }
 
-void addLetter(json& receiver, json letter) {
+/// Pays back a wedding invitation that will never be answered to whoever sent it.
+void payBack(json& state, const json& letter) {
+    if (number(letter, "kind") != wedding::kInvitation) return;
+    if (json* sender = actorWithId(state, number(letter, "fromId")))
+        addValue(*sender, "ticket", wedding::weddingPrice(kWeddingPrices, number(letter, "item")));
+}
+
+/// Files a letter with the receiver. A new letter from the same sender of the same kind
+/// replaces the older one, and the oldest make room past the limit.
+void addLetter(json& state, json& receiver, json letter) {
     json& letters = record(receiver)["letters"];
-    // A new letter from the same sender of the same kind replaces the older one.
     for (auto it = letters.begin(); it != letters.end();)
         if (number(*it, "fromId") == number(letter, "fromId") &&
-            number(*it, "kind") == number(letter, "kind"))
+            number(*it, "kind") == number(letter, "kind")) {
+            payBack(state, *it);
             it = letters.erase(it);
-        else
+        } else {
             ++it;
+        }
     letters.push_back(std::move(letter));
-    if (letters.size() > kMostLetters) letters.erase(letters.begin());
+    if (letters.size() > kMostLetters) {
+        payBack(state, letters.front());
+        letters.erase(letters.begin());
+    }
 }
 
 void answerStatus(Session& session, WeddingGetMaritalStatus& request) {
@@ -231,7 +244,7 @@ void sendLetter(Session& session, WeddingSendLoveLetter& request) {
                        {"item", request.useItemId},
                        {"kind", wedding ? wedding::kInvitation : wedding::kLoveLetter}};
         push = letterPush(letter);
-        addLetter(*receiver, std::move(letter));
+        addLetter(state, *receiver, std::move(letter));
         receiverName = text(*receiver, "name");
         after = *sender;
         return true;

@@ -171,6 +171,19 @@ TEST_F(LocalServerWedding, AWeddingIsPaidByItsKindAndARefusedOneIsPaidBack) {
     EXPECT_EQ(clients[0]->actorLogin("Anna")->ticket, 5000 - 99) << "the luxury one paid back";
 }
 
+TEST_F(LocalServerWedding, ANewInvitationReplacesTheWaitingOneAndPaysItBack) {
+    engage();
+    // A luxurious wedding (2999) waits; the ordinary one (99) takes its place in the list.
+    ASSERT_NE(dynamic_cast<WeddingSendLoveLetterOK*>(letter(0, 0, "", 1)), nullptr);
+    ASSERT_NE(dynamic_cast<WeddingSendLoveLetterOK*>(letter(0, 0, "", 4)), nullptr);
+    EXPECT_EQ(clients[0]->actorLogin("Anna")->ticket, 5000 - 99);
+    auto* own = answer(1, ids[0], 1, true);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->success);
+    EXPECT_EQ(status(1)->weddingStyle, 4);
+    EXPECT_EQ(clients[0]->actorLogin("Anna")->ticket, 5000 - 99);
+}
+
 TEST_F(LocalServerWedding, DiamondsGoToTheSpouseWithinTheAllowanceAndADivorceEndsIt) {
     marry(3);
     WeddingGetMaritalStatusOK* married = status(0);
