@@ -147,6 +147,22 @@ void payBack(json& state, const json& letter) {
         addValue(*sender, "ticket", wedding::weddingPrice(kWeddingPrices, number(letter, "item")));
 }
 
+/// Removes the invitations that `from` sent to the receiver, paying each back; true when
+/// there was one.
+bool dropInvitations(json& state, json& receiver, int32_t from) {
+    json& letters = record(receiver)["letters"];
+    bool dropped = false;
+    for (auto it = letters.begin(); it != letters.end();)
+        if (number(*it, "fromId") == from && number(*it, "kind") == wedding::kInvitation) {
+            payBack(state, *it);
+            it = letters.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    return dropped;
+}
+
 /// Files a letter with the receiver. A new letter from the same sender of the same kind
 /// replaces the older one, and the oldest make room past the limit.
 void addLetter(json& state, json& receiver, json letter) {
@@ -343,7 +359,7 @@ void removeEngagement(Session& session, WeddingRemoveEngagement& request) {
     const std::string language = session.language();
     std::string refusal, partnerName;
     bool divorce = false;
-    json after;
+    json after, partnerPaidBack;
     change(session, [&](json& state) {
         json* actor = actorNamed(state, self);
         if (!actor) return refusal = "Please log in first.", false;
@@ -356,6 +372,9 @@ void removeEngagement(Session& session, WeddingRemoveEngagement& request) {
         if (json* partner = actorWithId(state, number(record(*actor), "partnerId"))) {
             partnerName = text(*partner, "name");
             setCouple(*partner, wedding::kSingle, json::object(), 0);
+            // A wedding of the two can no longer take place: its invitation goes, paid back.
+            dropInvitations(state, *partner, number(*actor, "id"));
+            if (dropInvitations(state, *actor, number(*partner, "id"))) partnerPaidBack = *partner;
         }
         setCouple(*actor, wedding::kSingle, json::object(), 0);
         after = *actor;
@@ -370,6 +389,11 @@ void removeEngagement(Session& session, WeddingRemoveEngagement& request) {
     told.name = self;
     told.isDivorce = divorce ? 1 : 0;
     pushTo(session, partnerName, told);
+    if (!partnerPaidBack.is_null()) {
+        PlayerUpdateAttribute attributes;
+        attributes.attributeJson = attributesJson(partnerPaidBack);
+        pushTo(session, partnerName, attributes);
+    }
 }
 
 void giveDiamonds(Session& session, WeddingGiveDiamond& request) {
