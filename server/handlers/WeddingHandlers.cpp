@@ -140,17 +140,46 @@ WeddingSendLoveLetterToCouple letterPush(const json& letter) {
     return push;
 }
 
-void addLetter(json& receiver, json letter) {
+/// Pays back a wedding invitation that will never be answered to whoever sent it.
+void payBack(json& state, const json& letter) {
+    if (number(letter, "kind") != wedding::kInvitation) return;
+    if (json* sender = actorWithId(state, number(letter, "fromId")))
+        addValue(*sender, "ticket", wedding::weddingPrice(kWeddingPrices, number(letter, "item")));
+}
+
+/// Removes the invitations that `from` sent to the receiver, paying each back; true when
+/// there was one.
+bool dropInvitations(json& state, json& receiver, int32_t from) {
     json& letters = record(receiver)["letters"];
-    // A new letter from the same sender of the same kind replaces the older one.
+    bool dropped = false;
+    for (auto it = letters.begin(); it != letters.end();)
+        if (number(*it, "fromId") == from && number(*it, "kind") == wedding::kInvitation) {
+            payBack(state, *it);
+            it = letters.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    return dropped;
+}
+
+/// Files a letter with the receiver. A new letter from the same sender of the same kind
+/// replaces the older one, and the oldest make room past the limit.
+void addLetter(json& state, json& receiver, json letter) {
+    json& letters = record(receiver)["letters"];
     for (auto it = letters.begin(); it != letters.end();)
         if (number(*it, "fromId") == number(letter, "fromId") &&
-            number(*it, "kind") == number(letter, "kind"))
+            number(*it, "kind") == number(letter, "kind")) {
+            payBack(state, *it);
             it = letters.erase(it);
-        else
+        } else {
             ++it;
+        }
     letters.push_back(std::move(letter));
-    if (letters.size() > kMostLetters) letters.erase(letters.begin());
+    if (letters.size() > kMostLetters) {
+        payBack(state, letters.front());
+        letters.erase(letters.begin());
+    }
 }
 
 void answerStatus(Session& session, WeddingGetMaritalStatus& request) {
@@ -231,7 +260,7 @@ void sendLetter(Session& session, WeddingSendLoveLetter& request) {
                        {"item", request.useItemId},
                        {"kind", wedding ? wedding::kInvitation : wedding::kLoveLetter}};
         push = letterPush(letter);
-        addLetter(*receiver, std::move(letter));
+        addLetter(state, *receiver, std::move(letter));
         receiverName = text(*receiver, "name");
         after = *sender;
         return true;
@@ -330,7 +359,7 @@ void removeEngagement(Session& session, WeddingRemoveEngagement& request) {
     const std::string language = session.language();
     std::string refusal, partnerName;
     bool divorce = false;
-    json after;
+    json after, partnerPaidBack;
     change(session, [&](json& state) {
         json* actor = actorNamed(state, self);
         if (!actor) return refusal = "Please log in first.", false;
@@ -343,6 +372,9 @@ void removeEngagement(Session& session, WeddingRemoveEngagement& request) {
         if (json* partner = actorWithId(state, number(record(*actor), "partnerId"))) {
             partnerName = text(*partner, "name");
             setCouple(*partner, wedding::kSingle, json::object(), 0);
+            // A wedding of the two can no longer take place: its invitation goes, paid back.
+            dropInvitations(state, *partner, number(*actor, "id"));
+            if (dropInvitations(state, *actor, number(*partner, "id"))) partnerPaidBack = *partner;
         }
         setCouple(*actor, wedding::kSingle, json::object(), 0);
         after = *actor;
@@ -357,6 +389,11 @@ void removeEngagement(Session& session, WeddingRemoveEngagement& request) {
     told.name = self;
     told.isDivorce = divorce ? 1 : 0;
     pushTo(session, partnerName, told);
+    if (!partnerPaidBack.is_null()) {
+        PlayerUpdateAttribute attributes;
+        attributes.attributeJson = attributesJson(partnerPaidBack);
+        pushTo(session, partnerName, attributes);
+    }
 }
 
 void giveDiamonds(Session& session, WeddingGiveDiamond& request) {

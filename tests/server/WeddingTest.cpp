@@ -171,6 +171,23 @@ TEST_F(LocalServerWedding, AWeddingIsPaidByItsKindAndARefusedOneIsPaidBack) {
     EXPECT_EQ(clients[0]->actorLogin("Anna")->ticket, 5000 - 99) << "the luxury one paid back";
 }
 
+TEST_F(LocalServerWedding, AnInvitationThatCanNoLongerBeAnsweredIsPaidBack) {
+    engage();
+    // A luxurious wedding (2999) waits; the ordinary one (99) takes its place in the list.
+    ASSERT_NE(dynamic_cast<WeddingSendLoveLetterOK*>(letter(0, 0, "", 1)), nullptr);
+    ASSERT_NE(dynamic_cast<WeddingSendLoveLetterOK*>(letter(0, 0, "", 4)), nullptr);
+    EXPECT_EQ(clients[0]->actorLogin("Anna")->ticket, 5000 - 99);
+    // Breaking off the engagement drops the waiting one too: he sees his screen, no list.
+    ASSERT_NE(
+        clients[1]->askFor<WeddingRemoveEngagementOK>(std::make_unique<WeddingRemoveEngagement>()),
+        nullptr);
+    EXPECT_EQ(clients[0]->actorLogin("Anna")->ticket, 5000);
+    WeddingGetMaritalStatusOK* single = status(1);
+    ASSERT_NE(single, nullptr) << "no letter waits";
+    EXPECT_EQ(single->marryMark, 0);
+    EXPECT_EQ(clients[1]->actorLogin("Bert")->ticket, 5000 - 500);
+}
+
 TEST_F(LocalServerWedding, DiamondsGoToTheSpouseWithinTheAllowanceAndADivorceEndsIt) {
     marry(3);
     WeddingGetMaritalStatusOK* married = status(0);

@@ -1,10 +1,12 @@
 // The marriage router and its popups on a stage: the screen opens on the island only and every
 // answer closes the popups it concerns; the proposal item is asked of the marriage screen alone;
-// an invitation's answers go out once, closing it refuses it; and the boxes and the chat banner
-// leave each other's effects on the scene though they share tags.
+// the letter list's rows show whole inside it; an invitation's answers go out once, closing it
+// refuses it; and the boxes and the chat banner leave each other's effects on the scene though
+// they share tags.
 #include "ChatFixture.h"
 
 #include "core/SceneTag.h"
+#include "engine/MenuItem.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "protocol/wedding/WeddingMessages.h"
@@ -13,6 +15,7 @@
 #include "social/marriage/MarryAdvisingLayer.h"
 #include "social/marriage/MarryMainLayer.h"
 #include "ui/OwnedNotice.h"
+#include "ui/WuiScrollMenu.h"
 
 namespace {
 
@@ -131,6 +134,42 @@ TEST_F(MarriageTest, AProposalItemIsAskedOfTheMarriageScreenAlone) {
     MarryMainLayer::buyItemSuccessCallBack(screen);
     EXPECT_EQ(screen->itemCount(MarryMainLayer::Dream), 1);
     uitest::clearNotices();
+}
+
+TEST_F(MarriageTest, TheLetterListShowsEachRowWholeInsideTheList) {
+    // The row picture is wider than the list that its geometry picture gives.
+    constexpr uitest::Picture kListPictures[] = {
+        {"gameResources/ui/designation/designation_bg.png", 720, 420},
+        {"gameResources/ui/community/item_white_bg.png", 880, 60},
+        {"gameResources/ui/community/item_sel_bg.png", 880, 60}};
+    uitest::addPictures(kListPictures);
+    WeddingGetMarryMailList letters;
+    letters.mailIds = {31, 32};
+    letters.names = {"Bo", "Cy"};
+    letters.texts = {"letter", "invitation"};
+    route(letters);
+    auto* list = tagged<LoveLetterInfoListLayer>(marriage::kScreenTag);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->list(), nullptr);
+    const float left = list->list()->convertToWorldSpace(eng::Vec2(0, 0)).x;
+    const float right = left + list->list()->contentSize().width + 10;
+    for (int row = 0; row < 2; ++row) {
+        auto* item = dynamic_cast<eng::MenuItemSprite*>(list->list()->childByTag(row));
+        ASSERT_NE(item, nullptr);
+        for (eng::Node* picture : {item->normalImage(), item->selectedImage()}) {
+            const eng::Size size = picture->contentSize();
+            EXPECT_GE(picture->convertToWorldSpace(eng::Vec2(0, 0)).x, left) << row;
+            EXPECT_LE(picture->convertToWorldSpace(eng::Vec2(size.width, 0)).x, right) << row;
+        }
+        // The texts keep their places on the row, all on its picture.
+        for (int tag : {3, 1, 2}) {
+            eng::Node* label = item->childByTag(tag);
+            ASSERT_NE(label, nullptr);
+            const float x = item->convertToWorldSpace(label->position()).x;
+            EXPECT_GT(x, item->normalImage()->convertToWorldSpace(eng::Vec2(0, 0)).x);
+            EXPECT_LT(x, right);
+        }
+    }
 }
 
 TEST_F(MarriageTest, AnInvitationIsAnsweredOnceAndClosingItRefusesIt) {

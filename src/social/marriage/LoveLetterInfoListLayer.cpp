@@ -26,6 +26,19 @@ constexpr const char* kRowPressed = "gameResources/ui/community/item_sel_bg.png"
 constexpr int kNumberTag = 3, kFirstTag = 1, kSecondTag = 2;
 constexpr int kTextWidth = 40;
 constexpr float kRowGap = 4;
+
+/// The row picture is shared with wider lists: on this one it is narrowed to the list's width
+/// about the row's middle, so that both its ends show inside the list. The row keeps its own
+/// width, and with it the places of its labels.
+void fitPictures(MenuItemSprite& row, float width) {
+    const float own = row.contentSizeInPixels().width;
+    if (width <= 0 || own <= width) return;
+    for (Node* picture : {row.normalImage(), row.selectedImage(), row.disabledImage()}) {
+        if (!picture) continue;
+        picture->setScaleX(width / own);
+        picture->setPositionInPixels(Vec2((own - width) / 2, 0));
+    }
+}
 } // namespace
 
 Ptr<LoveLetterInfoListLayer> LoveLetterInfoListLayer::node() {
@@ -57,6 +70,7 @@ void LoveLetterInfoListLayer::initScrollMenu(const WeddingGetMarryMailList& list
     if (!list_) {
         Ptr<Node> geometry = pq::plistSprite(kListGeometry);
         const Size picture = geometry ? geometry->contentSizeInPixels() : Size(700, 360);
+        rowWidth_ = picture.width;
         list_ = WuiScrollMenu::node();
         list_->setContentSizeInPixels(Size(picture.width, 0.7f * picture.height));
         list_->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -78,6 +92,7 @@ void LoveLetterInfoListLayer::initMenuItem(int row, const _MarryMailListInfo& en
     });
     if (!item) return;
     item->setAnchorPoint(Vec2(0.5f, 0));
+    fitPictures(*item, rowWidth_);
     list_->addChild(item, 0, row);
     ++rows_;
     const float y = item->contentSize().height / 2;

@@ -45,4 +45,6 @@ private:
     eng::Ptr<WuiScrollMenu> list_;
     std::string explanation_;
     int rows_ = 0;
+    /// The width the rows' pictures are fitted to: the list's own.
+    float rowWidth_ = 0;
 };

@@ -126,10 +126,15 @@ class TextTables(unittest.TestCase):
     def test_compatible_specifiers_and_escapes_pass(self):
         merged = self.check(
             "E_A | %d%% done, %5.1f s | 完成%d%%，%.2f秒\nE_B | a \\| b\\nc | 甲\nE_C | \\ after | 后\n"
+            "E_D | held:\\  | 持有\\ \nE_E | a \\\\ | 乙\n"
         )
         self.assertEqual(merged["E_B"]["en"], "a | b\nc")
-        # A text that follows a number the screen writes before it keeps its leading space.
+        # A blank written as "\ " stays at either end of a text, where the screen writes a
+        # number beside it; after an escaped backslash a blank is trimmed as any other.
         self.assertEqual(merged["E_C"]["en"], " after")
+        self.assertEqual(merged["E_D"]["en"], "held: ")
+        self.assertEqual(merged["E_D"]["zh-Hans"], "持有 ")
+        self.assertEqual(merged["E_E"]["en"], "a \\")
 
     def test_texts_survive_the_clients_parser(self):
         merged = self.check("E_A | Tom & Jerry | 汤姆&杰瑞\nE_B | a <b> c | 小于<号\nE_C | line\\nbreak | 换\\n行\n")

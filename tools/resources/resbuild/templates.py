@@ -201,12 +201,14 @@ def plate(ctx, w, h, opt, caption):
 @template("pane")
 def pane(ctx, w, h, opt, caption):
     """A dark translucent pane with rounded corners that white text reads on (message lists,
-    banners), rimmed in a tone. Options: tone, radius, opacity."""
+    banners), rimmed in a tone. Options: tone, radius, opacity, fill (a palette colour in place
+    of the dark one, for a pane that dark text must read on too)."""
     svg = Svg(w, h)
     light, base, dark = ctx.tone(opt, "rim")
     o = float(opt.get("opacity", 0.7))
     r = min(float(opt.get("radius", 18)), h / 2 - 2)
-    svg.add(rrect(2, 2, w - 4, h - 4, r, ctx.c("shadow"), base, 3, f' fill-opacity="{fmt(o)}"'))
+    fill = ctx.c(opt.get("fill", "shadow"))
+    svg.add(rrect(2, 2, w - 4, h - 4, r, fill, base, 3, f' fill-opacity="{fmt(o)}"'))
     svg.add(rrect(6, 5, w - 12, min(h * 0.3, 24), max(r - 4, 2), "#ffffff", extra=' opacity="0.08"'))
     return svg
 

@@ -73,7 +73,16 @@ def _split(line):
             cur.append(line[i])
             i += 1
     parts.append("".join(cur))
-    return [p.strip() for p in parts]
+    return [_trim(p) for p in parts]
+
+
+def _trim(cell):
+    """The cell without the blanks around it; an escaped blank at its end stays."""
+    text = cell.strip()
+    backslashes = len(text) - len(text.rstrip("\\"))
+    if backslashes % 2 == 1 and len(cell.rstrip()) < len(cell):
+        text += " "
+    return text
 
 
 def parse_table(path, text=None):
