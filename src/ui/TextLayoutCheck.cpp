@@ -33,9 +33,10 @@ struct Drawn {
     std::string string;
     eng::Rect box;
     eng::Color3B color;
-    const eng::Node* layer = nullptr;   // the nearest layer holding it
-    bool clipped = false;               // inside a clip that scrolls or cuts it
-    const eng::Node* passing = nullptr; // the passing effect holding it, if any
+    const eng::Node* layer = nullptr; // the nearest layer holding it
+    bool clipped = false;             // inside a clip that scrolls or cuts it
+    // The passing effect or the character's widget holding it, if any: judged only within it.
+    const eng::Node* passing = nullptr;
 };
 
 const std::string* textOf(const eng::Node* n) {
@@ -87,6 +88,7 @@ void collect(const eng::Node* n, const eng::Node* layer, bool clipped, const eng
     if (dynamic_cast<const eng::Layer*>(n) || dynamic_cast<const WuiMessageBox*>(n)) layer = n;
     if (auto* effect = dynamic_cast<const PassingEffect*>(n); effect && effect->passingNow())
         passing = n;
+    if (dynamic_cast<const FollowsCharacter*>(n)) passing = n;
     clipped = clipped || clips(n);
     auto self = [&] {
         const std::string* text = textOf(n);
@@ -349,7 +351,8 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
                              under.box.size.height * 2 >= label.box.size.height;
             if (related(under.node, label.node) || box) panel = &under;
         }
-        // A passing text may be moving in or out of the window.
+        // A passing text may be moving in or out of the window, and a character's widget
+        // stands by its character wherever the camera leaves it.
         if (!label.passing && !inside(label.box, screen, kTextSlack))
             faults.push_back(
                 {TextFault::OffScreen, label.string, {}, label.box, pathOf(label.node)});

@@ -179,6 +179,30 @@ TEST_F(TextLayoutCheckTest, APassingEffectCoversNoTextButItsOwnTextMustFitItsPla
                            fault(TextFault::Covered, "Price 1000")}));
 }
 
+/// A plate that follows a character: judged only against itself, wherever characters crowd.
+class Plate : public Node, public pq::FollowsCharacter {
+public:
+    static Ptr<Plate> create() { return Ptr<Plate>::adopt(new Plate()); }
+};
+
+TEST_F(TextLayoutCheckTest, CrowdedCharacterPlatesAreJudgedOnlyForFittingTheirOwnBox) {
+    screen->addChild(label("Round 3", Vec2(300, 300)));
+    // Three summons on one spot, over the screen's own text; the last stands partly off the
+    // window's right edge by its monster, and its name is wider than its plate.
+    auto plateAt = [&](Vec2 at, const char* name, float width) {
+        auto plate = Plate::create();
+        auto back = picture(width, 30, at);
+        plate->addChild(back);
+        back->addChild(label(name, Vec2(4, 4)));
+        screen->addChild(plate);
+    };
+    plateAt(Vec2(290, 295), "Ice Imp", 120);
+    plateAt(Vec2(300, 300), "Ice Imp", 120);
+    plateAt(Vec2(310, 305), "Frost Wolf", 120);
+    plateAt(Vec2(director.winSize().width - 110, 300), "Frost Wolf Pup", 100);
+    EXPECT_EQ(found(), (std::vector<std::string>{fault(TextFault::OutOfPanel, "Frost Wolf Pup")}));
+}
+
 TEST_F(TextLayoutCheckTest, AFaultNamesTheLabelsPlaceOnTheScreen) {
     screen->addChild(label("Left words", Vec2(400, 400)));
     screen->addChild(label("Right words", Vec2(440, 405)));
