@@ -132,6 +132,10 @@ bool contains(eng::Rect r, eng::Vec2 p) {
     return p.x >= r.minX() && p.x <= r.maxX() && p.y >= r.minY() && p.y <= r.maxY();
 }
 
+eng::Rect inset(eng::Rect r, float by) {
+    return eng::Rect(r.minX() + by, r.minY() + by, r.size.width - 2 * by, r.size.height - 2 * by);
+}
+
 bool related(const eng::Node* a, const eng::Node* b) {
     for (const eng::Node* p = a; p; p = p->parent())
         if (p == b) return true;
@@ -316,13 +320,18 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
         if (!label.text || label.clipped) continue;
         const eng::Vec2 centre(label.box.midX(), label.box.midY());
         if (!contains(screen, centre)) continue;
-        // Hidden under a popup (a later layer drawn over its centre), or under a picture of its
+        // Hidden under a popup (a later layer drawn over its centre: its picture, or its text
+        // when it has none, as a countdown's digits over the room), or under a picture of its
         // own layer that covers it whole; a picture of its own layer over a part is a fault.
         bool hidden = false;
         std::vector<TextFault> covered;
         for (size_t j = i + 1; j < drawn.size() && !hidden; ++j) {
             const Drawn& over = drawn[j];
-            if (over.text || over.clipped || over.passing != label.passing) continue;
+            if (over.clipped || over.passing != label.passing) continue;
+            if (over.text) {
+                hidden = over.layer != label.layer && contains(over.box, centre);
+                continue;
+            }
             if (over.layer != label.layer) {
                 hidden = contains(over.box, centre);
             } else if (inside(label.box, over.box, 0)) {
@@ -345,6 +354,9 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
             const Drawn& under = drawn[j];
             if (under.text || under.passing != label.passing || !contains(under.box, centre))
                 continue;
+            // A text set on a picture's edge (its middle on the edge line) is a caption of the
+            // edge, not a text inside that picture.
+            if (!contains(inset(under.box, kTextSlack), centre)) continue;
             // A rule or a divider under a text (a line lower than half the text) is no box.
             const bool box = under.layer == label.layer &&
                              under.box.size.width <= kPanelShare * label.box.size.width &&
@@ -401,6 +413,9 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
         for (size_t b = a + 1; b < shown.size(); ++b) {
             const Drawn &x = drawn[shown[a]], &y = drawn[shown[b]];
             if (x.string == y.string || x.passing != y.passing || related(x.node, y.node)) continue;
+            // A popup stands in front of the screen: its texts, as its pictures, may cross a
+            // screen text they do not hide.
+            if (x.layer != y.layer) continue;
             // Letters of one word set one by one (a jumping title) share their parent.
             if (x.node->parent() == y.node->parent() && oneCharacter(x.string) &&
                 oneCharacter(y.string))
