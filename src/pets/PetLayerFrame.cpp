@@ -222,9 +222,9 @@ void PetLayerFrame::markRow(int tag) {
     if (auto* row = dynamic_cast<PetItem*>(leftMenu_->childByTag(tag))) row->selected();
 }
 
-void PetLayerFrame::setProgressTimer(const std::string& title, const std::string& value, Vec2 point,
-                                     double percent, int type, double lowest) {
-    if (!right_) return;
+Label* PetLayerFrame::setProgressTimer(const std::string& title, const std::string& value,
+                                       Vec2 point, double percent, int type, double lowest) {
+    if (!right_) return nullptr;
     WuiHelper::addLabel(right_.get(), title, Vec2(point.x - 60, point.y + 30), kTitleColour);
     const BarLook& look = kBars[type == 1 ? 1 : type == 2 ? 2 : 0];
     pets::place(right_.get(), look.frame, Vec2(0.5f, 0.5f), point, 1);
@@ -236,8 +236,9 @@ void PetLayerFrame::setProgressTimer(const std::string& title, const std::string
         bar->setPercentage(static_cast<float>(pq::pet_rules::shownPercent(percent, lowest)));
         right_->addChild(bar, 2);
     }
-    if (auto text = WuiHelper::addLabel(right_.get(), value, point, colors::white))
-        right_->reorderChild(text.get(), 3);
+    auto text = WuiHelper::addLabel(right_.get(), value, point, colors::white);
+    if (text) right_->reorderChild(text.get(), 3);
+    return text.get();
 }
 
 void PetLayerFrame::addLevelSign(Node* parent, Vec2 point, int level, float scale) {

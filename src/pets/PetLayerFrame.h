@@ -66,9 +66,9 @@ public:
     void callback(int tag);
     /// One attribute bar on the right panel: the title above its left end, the frame and fill
     /// of `type` (0 attributes, 1 experience, 2 experience after training), the value on it. The
-    /// percentage is drawn with the pets' clamps from `lowest` up.
-    void setProgressTimer(const std::string& title, const std::string& value, eng::Vec2 point,
-                          double percent, int type, double lowest);
+    /// percentage is drawn with the pets' clamps from `lowest` up. Returns the value's label.
+    eng::Label* setProgressTimer(const std::string& title, const std::string& value,
+                                 eng::Vec2 point, double percent, int type, double lowest);
     /// The level sign: "Lv" at the point and the digits 25 px (one digit) or 35 px (two) right.
     static void addLevelSign(eng::Node* parent, eng::Vec2 point, int level, float scale);
     /// A name on its kind's plate, in a group node at the point.

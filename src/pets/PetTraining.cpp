@@ -226,12 +226,22 @@ void PetTraining::drawStart(int pet, bool afterTap) {
     const int exp = columnAt(list_->exp, pet), start = columnAt(list_->levelExp, pet),
               next = columnAt(list_->expMax, pet), add = columnAt(list_->trainExpGain, pet);
     const double done = std::max(0, exp - start) + static_cast<double>(add);
-    setProgressTimer("", Format("%d%s/%d", exp, kTwelveSpaces, next), Vec2(710, 30),
-                     rules::barPercent(static_cast<int64_t>(done), 0, int64_t(next) - start), 2,
-                     rules::kTrainingBarLowest);
-    panel->addChild(pets::label(Format("+%d", add), 24, kGainColour, Vec2(0.5f, 0.5f),
-                                Vec2(afterTap ? 705 : 710, 30)),
-                    4);
+    const Vec2 barAt(710, 30), gainAt(afterTap ? 705 : 710, 30);
+    Label* value =
+        setProgressTimer("", Format("%d%s/%d", exp, kTwelveSpaces, next), barAt,
+                         rules::barPercent(static_cast<int64_t>(done), 0, int64_t(next) - start), 2,
+                         rules::kTrainingBarLowest);
+    // The gain fills the gap the value leaves in its middle: it is a piece of that text, so it
+    // is placed on the value's label.
+    Ptr<Label> gainLabel =
+        pets::label(Format("+%d", add), 24, kGainColour, Vec2(0.5f, 0.5f), gainAt);
+    if (value) {
+        const eng::Size box = value->contentSize();
+        gainLabel->setPosition(Vec2(box.width / 2, box.height / 2) + (gainAt - barAt));
+        value->addChild(gainLabel, 1);
+    } else {
+        panel->addChild(gainLabel, 4);
+    }
     // The rows' places by view and language.
     float labelX = 585, iconX = en ? 720 : 700;
     Vec2 anchor(0, 0.5f);

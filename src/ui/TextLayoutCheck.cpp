@@ -33,9 +33,10 @@ struct Drawn {
     std::string string;
     eng::Rect box;
     eng::Color3B color;
-    const eng::Node* layer = nullptr;   // the nearest layer holding it
-    bool clipped = false;               // inside a clip that scrolls or cuts it
-    const eng::Node* passing = nullptr; // the passing effect holding it, if any
+    const eng::Node* layer = nullptr; // the nearest layer holding it
+    bool clipped = false;             // inside a clip that scrolls or cuts it
+    // The passing effect or the character's widget holding it, if any: judged only within it.
+    const eng::Node* passing = nullptr;
 };
 
 const std::string* textOf(const eng::Node* n) {
@@ -87,6 +88,7 @@ void collect(const eng::Node* n, const eng::Node* layer, bool clipped, const eng
     if (dynamic_cast<const eng::Layer*>(n) || dynamic_cast<const WuiMessageBox*>(n)) layer = n;
     if (auto* effect = dynamic_cast<const PassingEffect*>(n); effect && effect->passingNow())
         passing = n;
+    if (dynamic_cast<const FollowsCharacter*>(n)) passing = n;
     clipped = clipped || clips(n);
     auto self = [&] {
         const std::string* text = textOf(n);
@@ -128,6 +130,10 @@ bool overlaps(eng::Rect a, eng::Rect b, float slack) {
 
 bool contains(eng::Rect r, eng::Vec2 p) {
     return p.x >= r.minX() && p.x <= r.maxX() && p.y >= r.minY() && p.y <= r.maxY();
+}
+
+eng::Rect inset(eng::Rect r, float by) {
+    return eng::Rect(r.minX() + by, r.minY() + by, r.size.width - 2 * by, r.size.height - 2 * by);
 }
 
 bool related(const eng::Node* a, const eng::Node* b) {
@@ -314,13 +320,18 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
         if (!label.text || label.clipped) continue;
         const eng::Vec2 centre(label.box.midX(), label.box.midY());
         if (!contains(screen, centre)) continue;
-        // Hidden under a popup (a later layer drawn over its centre), or under a picture of its
+        // Hidden under a popup (a later layer drawn over its centre: its picture, or its text
+        // when it has none, as a countdown's digits over the room), or under a picture of its
         // own layer that covers it whole; a picture of its own layer over a part is a fault.
         bool hidden = false;
         std::vector<TextFault> covered;
         for (size_t j = i + 1; j < drawn.size() && !hidden; ++j) {
             const Drawn& over = drawn[j];
-            if (over.text || over.clipped || over.passing != label.passing) continue;
+            if (over.clipped || over.passing != label.passing) continue;
+            if (over.text) {
+                hidden = over.layer != label.layer && contains(over.box, centre);
+                continue;
+            }
             if (over.layer != label.layer) {
                 hidden = contains(over.box, centre);
             } else if (inside(label.box, over.box, 0)) {
@@ -343,13 +354,17 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
             const Drawn& under = drawn[j];
             if (under.text || under.passing != label.passing || !contains(under.box, centre))
                 continue;
+            // A text set on a picture's edge (its middle on the edge line) is a caption of the
+            // edge, not a text inside that picture.
+            if (!contains(inset(under.box, kTextSlack), centre)) continue;
             // A rule or a divider under a text (a line lower than half the text) is no box.
             const bool box = under.layer == label.layer &&
                              under.box.size.width <= kPanelShare * label.box.size.width &&
                              under.box.size.height * 2 >= label.box.size.height;
             if (related(under.node, label.node) || box) panel = &under;
         }
-        // A passing text may be moving in or out of the window.
+        // A passing text may be moving in or out of the window, and a character's widget
+        // stands by its character wherever the camera leaves it.
         if (!label.passing && !inside(label.box, screen, kTextSlack))
             faults.push_back(
                 {TextFault::OffScreen, label.string, {}, label.box, pathOf(label.node)});
@@ -398,6 +413,9 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
         for (size_t b = a + 1; b < shown.size(); ++b) {
             const Drawn &x = drawn[shown[a]], &y = drawn[shown[b]];
             if (x.string == y.string || x.passing != y.passing || related(x.node, y.node)) continue;
+            // A popup stands in front of the screen: its texts, as its pictures, may cross a
+            // screen text they do not hide.
+            if (x.layer != y.layer) continue;
             // Letters of one word set one by one (a jumping title) share their parent.
             if (x.node->parent() == y.node->parent() && oneCharacter(x.string) &&
                 oneCharacter(y.string))

@@ -39,6 +39,17 @@ public:
     virtual ~MovingWorld() = default;
 };
 
+/// A widget that follows one character across the battlefield, as a name plate does. It belongs
+/// to the moving world as the battlefield's own texts do, though a layer over the camera keeps
+/// it at a constant size: where the characters crowd (a boss and its summons on one spot), their
+/// plates crowd with them, and that is the game's state, not a fault of a screen's layout. The
+/// check judges each such widget only against itself: its texts must fit its own pictures, and
+/// it is never taken for another text's box, cover or neighbour, nor held to the window's edge.
+class FollowsCharacter {
+public:
+    virtual ~FollowsCharacter() = default;
+};
+
 /// What crosses the screen for a moment, as fireworks, a sparkle or a fading notice do: a text
 /// it passes over is not laid out wrong, and is readable again a moment later, so the check
 /// judges its pictures and texts only against each other (a notice's text still has to fit its

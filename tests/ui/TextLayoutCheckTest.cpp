@@ -179,6 +179,54 @@ TEST_F(TextLayoutCheckTest, APassingEffectCoversNoTextButItsOwnTextMustFitItsPla
                            fault(TextFault::Covered, "Price 1000")}));
 }
 
+/// A plate that follows a character: judged only against itself, wherever characters crowd.
+class Plate : public Node, public pq::FollowsCharacter {
+public:
+    static Ptr<Plate> create() { return Ptr<Plate>::adopt(new Plate()); }
+};
+
+TEST_F(TextLayoutCheckTest, CrowdedCharacterPlatesAreJudgedOnlyForFittingTheirOwnBox) {
+    screen->addChild(label("Round 3", Vec2(300, 300)));
+    // Three summons on one spot, over the screen's own text; the last stands partly off the
+    // window's right edge by its monster, and its name is wider than its plate.
+    auto plateAt = [&](Vec2 at, const char* name, float width) {
+        auto plate = Plate::create();
+        auto back = picture(width, 30, at);
+        plate->addChild(back);
+        back->addChild(label(name, Vec2(4, 4)));
+        screen->addChild(plate);
+    };
+    plateAt(Vec2(290, 295), "Ice Imp", 120);
+    plateAt(Vec2(300, 300), "Ice Imp", 120);
+    plateAt(Vec2(310, 305), "Frost Wolf", 120);
+    plateAt(Vec2(director.winSize().width - 110, 300), "Frost Wolf Pup", 100);
+    EXPECT_EQ(found(), (std::vector<std::string>{fault(TextFault::OutOfPanel, "Frost Wolf Pup")}));
+}
+
+TEST_F(TextLayoutCheckTest, APopupsTextHidesWhatItStandsOverAndAnEdgeCaptionIsNoPanelFault) {
+    // A countdown's digits in a layer of their own, without a picture: the seat level under
+    // their middle, too long for its card, is hidden; the one they partly cross is no fault.
+    auto card = picture(110, 30, Vec2(392, 332));
+    screen->addChild(card);
+    card->addChild(label("Lv.7 of a seat", Vec2(0, 0)));
+    screen->addChild(label("Lv.9", Vec2(480, 345)));
+    auto countdown = Layer::create();
+    countdown->addChild(label("10101010", Vec2(400, 330)));
+    scene->addChild(countdown);
+    // A hint set on a panel's lower edge, its middle on the edge line, and one that hangs
+    // from inside the panel past its edge.
+    auto panel = picture(300, 200, Vec2(100, 100));
+    screen->addChild(panel);
+    panel->addChild(label("Choose a pet", Vec2(50, -12)));
+    panel->addChild(label("Hanging out", Vec2(180, -5)));
+    EXPECT_EQ(found(), (std::vector<std::string>{fault(TextFault::OutOfPanel, "Hanging out")}));
+    // Without the countdown the long level runs out of its card and the two levels are judged.
+    scene->removeChild(countdown.get());
+    EXPECT_EQ(found(), (std::vector<std::string>{fault(TextFault::OutOfPanel, "Hanging out"),
+                                                 fault(TextFault::OutOfPanel, "Lv.7 of a seat"),
+                                                 fault(TextFault::Overlap, "Lv.7 of a seat")}));
+}
+
 TEST_F(TextLayoutCheckTest, AFaultNamesTheLabelsPlaceOnTheScreen) {
     screen->addChild(label("Left words", Vec2(400, 400)));
     screen->addChild(label("Right words", Vec2(440, 405)));

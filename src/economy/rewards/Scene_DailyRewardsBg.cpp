@@ -61,9 +61,10 @@ constexpr float kRowY[6] = {75, 35, -5, -45, -85, -125};
 constexpr float kMarkX = -400;
 constexpr float kRewardY[2] = {-20, -190};
 constexpr float kRewardX = 150;
-/// The packs' cells stand 170 apart with a line of text between them: they are drawn smaller
-/// than the grids' so that the line stays clear of them.
-constexpr float kRewardScale = 0.6f;
+/// The packs' cells stand 170 apart with a line of text between them, whose middle is 45 below
+/// the upper cells' centres: they are drawn at half size (64 points), so that the line and the
+/// cells' count plates stay clear of each other.
+constexpr float kRewardScale = 0.5f;
 constexpr float kBoxCut = 20;
 
 constexpr Color3B kLineText{250, 160, 0};

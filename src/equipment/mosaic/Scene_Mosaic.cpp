@@ -48,6 +48,8 @@ void notice(const char* key) {
 }
 
 constexpr Color3B kHintShadow{40, 30, 20};
+// A hint hangs just under its hole's lower edge, clear of the row captions below the holes.
+constexpr float kHintDrop = 6;
 
 /// A hint under a hole or the slot: size 12, hidden until the holes are drawn.
 Ptr<Label> hintLabel(Node* parent, Vec2 position, Color3B colour) {
@@ -179,13 +181,14 @@ void Scene_Mosaic::initScene() {
         sprite->addChild(name, 0);
         // The hole's two hints are one text: the upper one lies under the lower as its shadow.
         const float bottom = kHolePositions[i].y - sprite->contentSize().height / 2;
-        const Vec2 at(kHolePositions[i].x, bottom - 9);
+        const Vec2 at(kHolePositions[i].x, bottom - kHintDrop);
         upperHints_[static_cast<size_t>(i)] = hintLabel(this, at + Vec2(1, -1), kHintShadow);
         lowerHints_[static_cast<size_t>(i)] = hintLabel(this, at, hintColour);
     }
     if (slot) {
         slotHint_ = hintLabel(
-            this, Vec2(kSlotPosition.x, kSlotPosition.y - slot->contentSize().height / 2 - 9),
+            this,
+            Vec2(kSlotPosition.x, kSlotPosition.y - slot->contentSize().height / 2 - kHintDrop),
             hintColour);
         slotHint_->setString(lookupClientText("E_MOSAIC_PUT_ITEM"));
         slotHint_->setVisible(true);

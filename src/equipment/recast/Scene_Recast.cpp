@@ -155,6 +155,8 @@ void Scene_Recast::initScene() {
             },
             nullptr);
         setEquipmentSlot(slot);
+        // The slots stand in front of the glow that lights them, their figures unhidden.
+        reorderChild(slot, 1);
     }
     stone_ = addPositionTouchableSprite(kStoneSlotPicture, kStonePosition);
     if (stone_) {
@@ -170,6 +172,7 @@ void Scene_Recast::initScene() {
             nullptr);
         stone_->setTapEnabled(false);
         setPurificationSlot(stone_);
+        reorderChild(stone_, 1);
     }
     const float scale = pq::ui::contentScale();
     const float size = scale == 2 ? 12 : 24;
@@ -179,10 +182,13 @@ void Scene_Recast::initScene() {
         lockable_[i] =
             Label::create("", "Helvetica", size, Size(kLockableWidth / scale, kLabelHeight / scale),
                           TextAlign::Left);
+        // The attribute stands in the middle of its box, level with its lock button, and in
+        // front of the slots' glow.
         for (Label* label : {plain_[i].get(), lockable_[i].get()}) {
+            label->setVerticalAlignment(VerticalAlign::Center);
             label->setAnchorPoint(Vec2(0, 1));
             label->setPosition(kLabelPositions[i]);
-            addChild(label, 0);
+            addChild(label, 1);
         }
         lockable_[i]->setVisible(false);
         const int button = i + 1;

@@ -4,6 +4,7 @@
 /// it at a constant size on screen while the battlefield zooms.
 #include "engine/Node.h"
 #include "engine/WeakPtr.h"
+#include "ui/TextLayoutCheck.h"
 
 #include <string>
 
@@ -13,7 +14,8 @@ class Label;
 class ProgressTimer;
 } // namespace eng
 
-class WBBossPlayerName : public eng::Node {
+// Its plate follows its character; crowded characters crowd their plates (see FollowsCharacter).
+class WBBossPlayerName : public eng::Node, public pq::FollowsCharacter {
 public:
     static constexpr eng::Color3B kBlue{0, 0, 255}, kRed{230, 16, 16};
 

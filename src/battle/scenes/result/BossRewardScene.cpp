@@ -22,6 +22,7 @@
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 #include "ui/Pictures.h"
+#include "ui/TextLayoutCheck.h"
 #include "ui/UI_BackgroundLayer.h"
 #include "ui/WuiHelper.h"
 #include "ui/WuiScene.h"
@@ -30,6 +31,17 @@
 #include <algorithm>
 
 namespace {
+
+/// The shell bursting off an opened egg: it plays once over the prize and the opener's name,
+/// and is hidden when it ends, so it passes over them rather than covering them.
+class EggBurst : public eng::Node, public pq::PassingEffect {
+public:
+    explicit EggBurst(const eng::Node* split) : split_(split) {}
+    bool passingNow() const override { return split_->isVisible(); }
+
+private:
+    const eng::Node* split_;
+};
 
 constexpr const char* kArea = "eggs";
 constexpr const char* kFolder = "gameResources/ui/bossmap/bossmap_reward/";
@@ -151,17 +163,25 @@ void MenuItemEgg::explode(const std::string& path, int amount, int battleId) {
     prize_->setVisible(true);
     openerName_ = WUtil::getLimitedString(WBattleGlobal::shared().getPlayerNamerInBossmap(battleId),
                                           kOpenerWidth);
+    const eng::Size size = contentSize();
+    // A long name keeps to the cracked egg's width: the engine shrinks it, then ends it in an
+    // ellipsis.
     eng::Ptr<eng::Label> name = bigLabel(openerName_, kOpenerColour);
+    name->setDimensions(eng::Size(cracked_->contentSize().width, kBigFont / contentScale()));
+    name->setHorizontalAlignment(eng::TextAlign::Center);
+    name->setVerticalAlignment(eng::VerticalAlign::Center);
     name->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     name->setPosition(eng::Vec2(0, -50));
     prize_->addChild(name);
     split_ =
         WAnimationManagerQox::createAnime(kEggSet, Format("egg%d_split", kind_), 1, kFrameDelay);
-    const eng::Size size = contentSize(), split = split_->contentSize();
+    const eng::Size split = split_->contentSize();
     split_->setAnchorPoint(eng::Vec2(0, 0.5f));
     split_->setPosition(eng::Vec2((size.width - split.width) / 2, split.height));
     split_->setVisible(true);
-    addChild(split_);
+    auto burst = eng::Ptr<EggBurst>::adopt(new EggBurst(split_.get()));
+    burst->addChild(split_);
+    addChild(burst);
 }
 
 void MenuItemEgg::onEnter() {
