@@ -156,4 +156,33 @@ TEST(BattleMessages, ResultReadsItsPlayerAndCardColumns) {
     EXPECT_EQ(over->challengeScores.at(0), 15);
 }
 
+TEST(BattleMessages, ShotSendsItsFacingAsOneByteAmongTheIntFields) {
+    BATTLE_Shoot shot;
+    shot.roomId = 5;
+    shot.playerId = 8;
+    shot.velocityX = 0x3FC00000;           // 1.5f
+    shot.velocityY = int32_t(0xC0000000u); // -2.0f
+    shot.facing = 1;
+    shot.pointX = 0x42C80000; // 100.0f
+    shot.pointY = 0x43480000; // 200.0f
+    shot.count = 1;
+    shot.playerIds = {8};
+    shot.curPositionX = {0x42C80000};
+    shot.curPositionY = {0x43480000};
+    const Bytes expected = Wire(70, 20)
+                               .i32(5)
+                               .i32(8)
+                               .i32(0x3FC00000)
+                               .i32(int32_t(0xC0000000u))
+                               .byte(1)
+                               .i32(0x42C80000)
+                               .i32(0x43480000)
+                               .i32(1)
+                               .ints({8})
+                               .ints({0x42C80000})
+                               .ints({0x43480000})
+                               .done();
+    EXPECT_EQ(handwire::clientSends(shot), expected);
+}
+
 } // namespace

@@ -128,8 +128,8 @@ TEST(MessageFactory, MarkedEntriesOverrideTheSub) {
 }
 
 TEST(MessageFactory, UnknownPairsGiveNull) {
-    const std::pair<int, int> none[] = {{89, 0}, {89, 9}, {10, 4},   {9, 1},
-                                        {99, 1}, {70, 7}, {255, 255}};
+    const std::pair<int, int> none[] = {{89, 0}, {89, 9}, {10, 4}, {9, 1},    {99, 1},
+                                        {70, 7}, {71, 4}, {71, 7}, {255, 255}};
     for (auto [main, sub] : none)
         EXPECT_EQ(MessageFactory::CreateProtocol(uint8_t(main), uint8_t(sub)), nullptr)
             << main << "/" << sub;

@@ -266,4 +266,25 @@ TEST(RoomMessages, PairingRequestIsAnsweredOnItsOwnPair) {
     EXPECT_EQ(answer->serverMode, 1);
 }
 
+TEST(RoomMessages, CreateAndSettingsRequestsFollowTheirTables) {
+    RoomCreateRoom create;
+    create.roomName = "ab";
+    create.battleMode = 1;
+    create.playerNumMode = 2;
+    create.password = "-1";
+    create.startMode = 1;
+    create.innerMode = 1;
+    EXPECT_EQ(handwire::clientSends(create),
+              Wire(60, 1).str("ab").i32(1).i32(2).str("-1").i32(1).i32(1).done());
+
+    // A popup closing over the room: every setting unchanged, so the server sends the room again.
+    RoomUpdateRoom again;
+    again.roomId = 31;
+    again.battleMode = again.playerNumMode = again.mapId = again.ownerId = again.startMode = -1;
+    again.password = "-1";
+    again.serverMode = 0;
+    EXPECT_EQ(handwire::clientSends(again),
+              Wire(60, 12).i32(31).i32(-1).i32(-1).str("-1").i32(-1).i32(-1).i32(-1).i32(0).done());
+}
+
 } // namespace

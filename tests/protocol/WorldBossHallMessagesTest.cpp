@@ -102,4 +102,12 @@ TEST(WorldBossHallMessages, OneWayBodiesCarryFieldsOnlyInTheirDirection) {
     EXPECT_EQ(handwire::clientSends(open).size(), 8u);
 }
 
+TEST(WorldBossHallMessages, StartSendsTheHallOfTheLastRoomState) {
+    WorldBossHallStart start;
+    start.hallId = -1;
+    const Bytes expected = {0, 97,   5,    0,    0,   0, 13, 1, // head: 13 bytes, 1 value
+                            4, 0xFF, 0xFF, 0xFF, 0xFF};         // hallId -1: the current hall
+    EXPECT_EQ(handwire::clientSends(start), expected);
+}
+
 } // namespace
