@@ -72,8 +72,20 @@ TEST(AccountMessages, ActorRecordDecodesAndNamesTheActorToAnalytics) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->playerId, 4321);
     EXPECT_EQ(record->playerName, "Ana");
-    EXPECT_EQ(record->ticket, 103);
-    EXPECT_EQ(record->level, 12);
+    // Fields 3 to 14, 16 to 19 and 24 to 26 are ints of their own number plus 100.
+    const int32_t ints[] = {
+        record->ticket,   record->value4,       record->hp,         record->value6,
+        record->physical, record->value8,       record->gold,       record->honor,
+        record->sex,      record->level,        record->attack,     record->exp,
+        record->badge,    record->critRate,     record->attackArea, record->weaponProficiency,
+        record->value24,  record->nextLevelExp, record->vipLevel};
+    const int32_t fields[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 24, 25, 26};
+    for (size_t i = 0; i < std::size(fields); ++i)
+        EXPECT_EQ(ints[i], fields[i] == 12 ? 12 : 100 + fields[i]) << "field " << fields[i];
+    EXPECT_EQ(record->headResource, "h1");
+    EXPECT_EQ(record->faceResource, "f1");
+    EXPECT_EQ(record->bodyResource, "b1");
+    EXPECT_EQ(record->value28, "v28");
     EXPECT_EQ(record->communityName, "Guild");
     EXPECT_EQ(record->weaponResource, "w1");
     EXPECT_EQ(record->wingResource, "wing1");
@@ -85,9 +97,11 @@ TEST(AccountMessages, ActorRecordDecodesAndNamesTheActorToAnalytics) {
     EXPECT_EQ(record->qualifyingTier, 141);
     EXPECT_TRUE(record->doubleExpCard);
     EXPECT_EQ(record->value43, 143);
-    EXPECT_EQ(record->heart, 148);
-    EXPECT_EQ(record->tipsLevel, 150);
-    EXPECT_EQ(record->barLevel, 152);
+    const int32_t tail[] = {record->communityId, record->guideStage, record->vipMark,
+                            record->vipDaysLeft, record->heart,      record->bulletGuideNumber,
+                            record->tipsLevel,   record->petnum,     record->barLevel};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(tail[i], 144 + i) << "field " << 44 + i;
     EXPECT_EQ(record->suona, 0);
 
     ASSERT_EQ(hooks.logins.size(), 1u);
@@ -139,6 +153,58 @@ TEST(AccountMessages, LoginTakesTheChannelIdAndSendsItsFieldsByteExact) {
                             4,   0,  0,  0,   0,                // value 6
                             129, 0,  0,  0,   0};               // old device id
     EXPECT_EQ(sent(login), expected);
+}
+
+TEST(AccountMessages, RegistrationAndActorRequestsOnTheWire) {
+    AccountRegister reg;
+    reg.account = {7};
+    reg.password = {8, 9};
+    reg.appVersion = "1";
+    reg.platform = "android";
+    reg.channelId = 3;
+    reg.extraInput = {5};
+    const Bytes registration = {0,   10, 1, 0,   0,   0,   51,  7,             // head, 7 values
+                                129, 0,  0, 0,   1,   7,                       // account
+                                129, 0,  0, 0,   2,   8,   9,                  // password
+                                6,   0,  1, '1',                               // version
+                                6,   0,  7, 'a', 'n', 'd', 'r', 'o', 'i', 'd', // platform
+                                4,   0,  0, 0,   3,                            // channel
+                                129, 0,  0, 0,   0,                            // e-mail
+                                129, 0,  0, 0,   1,   5};                      // fourth input
+    EXPECT_EQ(sent(reg), registration);
+
+    AccountCreateRoleActor actor;
+    actor.actorName = "Ana";
+    actor.sex = 1;
+    actor.device = "pc";
+    EXPECT_EQ(sent(actor), (Bytes{0, 10, 10, 0,   0,   0,   21, 3, // head, 3 values
+                                  6, 0,  3,  'A', 'n', 'a',        // name
+                                  1, 1,                            // sex, one byte
+                                  6, 0,  2,  'p', 'c'}));          // device
+
+    AccountRoleActorLogin in;
+    in.actorName = "Ana";
+    in.macAddress = "m";
+    EXPECT_EQ(sent(in), (Bytes{0, 10, 22, 0, 0, 0, 18, 2, 6, 0, 3, 'A', 'n', 'a', 6, 0, 1, 'm'}));
+
+    const Bytes actors = Wire()
+                             .i32(2)
+                             .strs({"Ana", "Bo"})
+                             .ints({3, 4})
+                             .ints({0, 1})
+                             .ints({50, 60})
+                             .ints({700, 800})
+                             .ints({0, 2})
+                             .message(10, 13);
+    auto list = decode<AccountSendRoleActorList>(actors);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->actorCount, 2);
+    EXPECT_EQ(list->actorNames, (std::vector<std::string>{"Ana", "Bo"}));
+    EXPECT_EQ(list->levels, (std::vector<int32_t>{3, 4}));
+    EXPECT_EQ(list->sexes, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(list->tickets, (std::vector<int32_t>{50, 60}));
+    EXPECT_EQ(list->golds, (std::vector<int32_t>{700, 800}));
+    EXPECT_EQ(list->rebirthRanks, (std::vector<int32_t>{0, 2}));
 }
 
 TEST(AccountMessages, LoginFailureStoresTheRegistrationPairUntilDecoded) {

@@ -89,13 +89,7 @@ TEST(MessageFactory, EveryPairRoundTripsInBothDirections) {
             sent->visitFields(fill, false);
             ProtocolReader toClient(sent->peerDataToBytes());
             auto received = MessageFactory::CreateProtocol(uint8_t(main), uint8_t(sub));
-            if (main == 89 && sub == 8) {
-                // A received 89/8 is never decoded on purpose; its field list still round-trips.
-                toClient.readProtocolHead(received.get());
-                received->readProtocolData(&toClient);
-            } else {
-                received->protocolReaderToAbstractData(&toClient);
-            }
+            received->protocolReaderToAbstractData(&toClient);
             EXPECT_EQ(dump(*received, false), dump(*sent, false));
             EXPECT_EQ(toClient.remaining(), 0u);
 
@@ -111,7 +105,7 @@ TEST(MessageFactory, EveryPairRoundTripsInBothDirections) {
             EXPECT_EQ(static_cast<int>(wire.size()), sent->length + 2);
         }
     }
-    EXPECT_EQ(pairs, 558);
+    EXPECT_EQ(pairs, 556);
     EXPECT_EQ(mains.size(), 37u);
 }
 

@@ -79,7 +79,28 @@ TEST(PlayerMessages, WornEquipmentAndBagDecodeTheirOwnTails) {
     ASSERT_TRUE(body);
     EXPECT_EQ(body->itemKinds, (Bytes{0, 2}));
     EXPECT_EQ(body->itemSubkinds, (Bytes{0, 3}));
+    EXPECT_EQ(body->itemIds, (std::vector<int32_t>{11, 12}));
+    EXPECT_EQ(body->itemDescs, (std::vector<std::string>{"d1", "d2"}));
+    EXPECT_EQ(body->itemIcons, (std::vector<std::string>{"i1", "i2"}));
+    EXPECT_EQ(body->animeNames, (std::vector<std::string>{"a1", "a2"}));
+    EXPECT_EQ(body->itemDetails, (std::vector<std::string>{"t1", "t2"}));
+    EXPECT_EQ(body->levels, (std::vector<int32_t>{100, 101}));
+    EXPECT_EQ(body->hpValues, (std::vector<int32_t>{110, 111}));
+    EXPECT_EQ(body->physicalValues, (std::vector<int32_t>{120, 121}));
+    EXPECT_EQ(body->attackValues, (std::vector<int32_t>{130, 131}));
+    EXPECT_EQ(body->attackAreaValues, (std::vector<int32_t>{140, 141}));
+    EXPECT_EQ(body->value16, (std::vector<int32_t>{160, 161}));
     EXPECT_EQ(body->critValues, (std::vector<int32_t>{170, 171}));
+    EXPECT_EQ(body->value19, (std::vector<int32_t>{190, 191}));
+    EXPECT_EQ(body->timeTexts, (std::vector<std::string>{"-1", "3d"}));
+    EXPECT_EQ(body->itemCounts, (std::vector<int32_t>{1, -1}));
+    EXPECT_EQ(body->proficiencies, (std::vector<int32_t>{500, 0}));
+    EXPECT_EQ(body->hasStrengthenInfo, (std::vector<bool>{true, false}));
+    EXPECT_EQ(body->page, 1);
+    EXPECT_EQ(body->skillEffectTypes, (std::vector<int32_t>{270, 271}));
+    EXPECT_EQ(body->skillEffectRanks, (std::vector<int32_t>{280, 281}));
+    EXPECT_EQ(body->hole3, (std::vector<int32_t>{320, 321}));
+    EXPECT_EQ(body->mosaic1, (std::vector<int32_t>{330, 331}));
     EXPECT_EQ(body->expired, (std::vector<bool>{false, true}));
     EXPECT_EQ(body->pageCount, 4);
     EXPECT_EQ(body->starLevels, (std::vector<int32_t>{290, 291}));
@@ -99,6 +120,86 @@ TEST(PlayerMessages, WornEquipmentAndBagDecodeTheirOwnTails) {
     EXPECT_EQ(store->takenOn, (std::vector<int32_t>{1, 0}));
     EXPECT_EQ(store->bagDescs, (std::vector<std::string>{"bag1", "bag2"}));
     EXPECT_EQ(store->petId, 0);
+}
+
+TEST(PlayerMessages, LoadoutAndRankingFromTheWire) {
+    Wire w;
+    w.i32(2).ints({3, 0}).strs({"Fire", "Ice"}).strs({"f1", "-1"}).ints({5, 6});
+    w.strs({"hot", "cold"}).bytes({1, 0}).bytes({2, 1}).ints({9, 10}).ints({1100, 1200});
+    w.ints({11, 12}).ints({130, 140}).ints({13, 14}).ints({15, 16});
+    auto skills = decode<PlayerGetPlayerSkillOk>(w.message(21, 12));
+    ASSERT_TRUE(skills);
+    EXPECT_EQ(skills->count, 2);
+    EXPECT_EQ(skills->ids, (std::vector<int32_t>{3, 0}));
+    EXPECT_EQ(skills->names, (std::vector<std::string>{"Fire", "Ice"}));
+    EXPECT_EQ(skills->icons, (std::vector<std::string>{"f1", "-1"}));
+    EXPECT_EQ(skills->value5, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(skills->descriptions, (std::vector<std::string>{"hot", "cold"}));
+    EXPECT_EQ(skills->specialFlags, (Bytes{1, 0}));
+    EXPECT_EQ(skills->effectKinds, (Bytes{2, 1}));
+    EXPECT_EQ(skills->effectValues, (std::vector<int32_t>{9, 10}));
+    EXPECT_EQ(skills->damageFactors, (std::vector<int32_t>{1100, 1200}));
+    EXPECT_EQ(skills->value11, (std::vector<int32_t>{11, 12}));
+    EXPECT_EQ(skills->energyCosts, (std::vector<int32_t>{130, 140}));
+    EXPECT_EQ(skills->value13, (std::vector<int32_t>{13, 14}));
+    EXPECT_EQ(skills->value14, (std::vector<int32_t>{15, 16}));
+    EXPECT_FALSE(skills->onIsPropFull());
+
+    Wire top;
+    top.ints({1, 2}).strs({"Al", "Bo"}).ints({900, 800}).ints({41, 42});
+    auto ranking = decode<PlayerGetTopRecordOk>(top.message(21, 31));
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->ranks, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(ranking->playerNames, (std::vector<std::string>{"Al", "Bo"}));
+    EXPECT_EQ(ranking->values, (std::vector<int32_t>{900, 800}));
+    EXPECT_EQ(ranking->playerIds, (std::vector<int32_t>{41, 42}));
+}
+
+TEST(PlayerMessages, ViewedPlayerFromTheWire) {
+    Wire w;
+    w.i32(7).str("Cy").i32(3).i32(4).i32(5).i32(6).boolean(true).i32(8).strs({"v9"}).str("v10");
+    w.i32(11).i32(12).i32(1300).i32(14).i32(15).strs({"0"}).strs({"pic"}).i32(18);
+    w.boolean(true).strs({"v20"});
+    for (int slot = 0; slot < 8; ++slot)
+        w.strs({"slot" + std::to_string(slot)});
+    w.str("Guild").str("Chief").str("[a]Hero");
+    for (int f = 32; f <= 40; ++f)
+        w.i32(f);
+    w.strs({"pet"});
+    auto view = decode<PlayerLookPlayerInfoOk>(w.message(21, 50));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->playerId, 7);
+    EXPECT_EQ(view->playerName, "Cy");
+    EXPECT_EQ(view->level, 3);
+    EXPECT_EQ(view->exp, 4);
+    EXPECT_EQ(view->nextLevelExp, 5);
+    EXPECT_EQ(view->qualifyingTier, 6);
+    EXPECT_TRUE(view->value7);
+    EXPECT_EQ(view->vipLevel, 8);
+    EXPECT_EQ(view->value9, (std::vector<std::string>{"v9"}));
+    EXPECT_EQ(view->value10, "v10");
+    EXPECT_EQ(view->weaponProficiency, 11);
+    EXPECT_EQ(view->fightingCapacity, 12);
+    EXPECT_EQ(view->winRate, 1300);
+    EXPECT_EQ(view->gameCount, 14);
+    EXPECT_EQ(view->winCount, 15);
+    EXPECT_EQ(view->weiboInfo, (std::vector<std::string>{"0"}));
+    EXPECT_EQ(view->weiboIcon, (std::vector<std::string>{"pic"}));
+    EXPECT_EQ(view->rebirthRank, 18);
+    EXPECT_TRUE(view->doubleExpCard);
+    EXPECT_EQ(view->value20, (std::vector<std::string>{"v20"}));
+    EXPECT_EQ(view->slotTips0, (std::vector<std::string>{"slot0"}));
+    EXPECT_EQ(view->slotTips3, (std::vector<std::string>{"slot3"}));
+    EXPECT_EQ(view->slotTips7, (std::vector<std::string>{"slot7"}));
+    EXPECT_EQ(view->communityName, "Guild");
+    EXPECT_EQ(view->job, "Chief");
+    EXPECT_EQ(view->title, "[a]Hero");
+    const int32_t stats[] = {view->hp,         view->attack,   view->defence,
+                             view->critResist, view->physical, view->disrupt,
+                             view->luck,       view->crit,     view->attackArea};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(stats[i], 32 + i) << "field " << 32 + i;
+    EXPECT_EQ(view->petTips, (std::vector<std::string>{"pet"}));
 }
 
 struct Row {

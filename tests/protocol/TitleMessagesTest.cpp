@@ -32,11 +32,19 @@ TEST(TitleMessages, TitleListFromTheWire) {
     EXPECT_EQ(titles->titleNames, (std::vector<std::string>{"T"}));
     EXPECT_EQ(titles->titleDescs, (std::vector<std::string>{""}));
     EXPECT_EQ(titles->states, (std::vector<int32_t>{TitleGetTitleListOk::kStateInUse}));
+    EXPECT_EQ(titles->value5, (std::vector<int32_t>{0}));
     EXPECT_EQ(titles->titleKinds, (std::vector<int32_t>{1}));
     EXPECT_EQ(titles->daysLeft, (std::vector<int32_t>{10000}));
 
     TitleSetTitle none;
     EXPECT_EQ(sent(none), (Bytes{0, 22, 4, 0, 0, 0, 18, 2, 4, 0, 0, 0, 0, 4, 0, 0, 0, 0}));
+    TitleSetTitle chosen;
+    chosen.titleId = 5;
+    chosen.titleKind = 1;
+    EXPECT_EQ(sent(chosen), (Bytes{0, 22, 4, 0, 0, 0, 18, 2, 4, 0, 0, 0, 5, 4, 0, 0, 0, 1}));
+    auto shown = decode<TitleSetTitleOk>(Wire().str("Hero").message(22, 5));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->title, "Hero");
 }
 
 } // namespace

@@ -104,10 +104,8 @@ struct PurchaseSMSProductBuySuccess : Message<PurchaseSMSProductBuySuccess, Fami
 /// The classes the factory builds for this family.
 template <>
 struct pq::FamilyMessages<Family::Purchase> {
-    using type =
-        pq::MessageList<PurchaseGetProductIdList, PurchaseSendProductIdList,
-                        pq::At<PurchaseSendProductIdList, 3>, PurchaseBuySuccess,
-                        pq::At<PurchaseBuyFailed, 5>, PurchaseAndroidSendProductCheckInfo,
-                        PurchaseSendProductId, PurchaseGetCallBackUri, PurchaseGetCallBackUriOk,
-                        PurchaseRequestSmsCodeSerialid, PurchaseRequestSmsCodeSerialidOk>;
+    using type = pq::MessageList<
+        PurchaseGetProductIdList, PurchaseSendProductIdList, pq::At<PurchaseSendProductIdList, 3>,
+        PurchaseBuySuccess, pq::At<PurchaseBuyFailed, 5>, PurchaseGetCallBackUri,
+        PurchaseGetCallBackUriOk, PurchaseRequestSmsCodeSerialid, PurchaseRequestSmsCodeSerialidOk>;
 };

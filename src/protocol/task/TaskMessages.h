@@ -161,13 +161,13 @@ struct TaskSendEverydayRewardList : Message<TaskSendEverydayRewardList, Family::
     std::vector<bool> currentFlags;
     bool received = false;
     std::vector<int32_t> dayItemCounts;
-    std::vector<std::string> itemNames;
-    std::vector<std::string> itemIcons;
     std::vector<std::string> itemCounts;
+    std::vector<std::string> itemIcons;
+    std::vector<std::string> itemNames;
     int32_t value9 = 0;
     void fields(auto& io) {
-        io(value1, dayNumbers, currentFlags, received, dayItemCounts, itemNames, itemIcons,
-           itemCounts, value9);
+        io(value1, dayNumbers, currentFlags, received, dayItemCounts, itemCounts, itemIcons,
+           itemNames, value9);
     }
 };
 
