@@ -789,15 +789,18 @@ def glow(ctx, w, h, opt, caption):
 def ringsheet(ctx, w, h, opt, caption):
     """Frames side by side of a glowing rounded ring that swells and brightens: the highlight
     laid around a control while a hint points at it. Options: frames, tone, band (the rings
-    stay in the top rows of that height, for sheets that some languages cut lower)."""
+    stay in the top rows of that height, for sheets that some languages cut lower), fit (the
+    share of the frame the rings are laid in, for rings that hug a control smaller than the
+    frame)."""
     n = int(opt.get("frames", 3))
     fw = w / n
     svg = Svg(w, h)
     h = min(h, float(opt.get("band", h)))
     light, base, dark = ctx.tone(opt, "yellow")
+    margin = (1 - float(opt.get("fit", 1))) / 2
     for i in range(n):
         phase = i / max(1, n - 1)
-        inset = min(fw, h) * (0.12 - 0.05 * phase)
+        inset = min(fw, h) * (margin + 0.12 - 0.05 * phase)
         x, y, rw, rh = fw * i + inset, inset, fw - 2 * inset, h - 2 * inset
         r = min(rw, rh) * 0.18
         thick = min(fw, h) * (0.07 + 0.03 * phase)
