@@ -505,7 +505,7 @@ def bubble(ctx, w, h, opt, caption):
     """A speech bubble. Option tail=bottom|right|left puts the tail, tailsize pixels deep (a fifth
     of the shorter side unless given); the body fills the rest. A bottom tail points at tipx (a
     fraction of the width from the left, 0.1 unless given) and leans outwards, towards the
-    nearer side."""
+    nearer side; a side tail sits in the lower half, or with `high` in the upper half."""
     svg = Svg(w, h)
     ink = ctx.c("ink")
     tail = opt.get("tail", "bottom")
@@ -524,10 +524,13 @@ def bubble(ctx, w, h, opt, caption):
         p = float(opt.get("tipx", "0.1"))
         a, b = (p + 0.08, p + 0.26) if p <= 0.5 else (p - 0.08, p - 0.26)
         tip = [(x0 + (x1 - x0) * a, y1 - 2), (x0 + (x1 - x0) * p, h - m), (x0 + (x1 - x0) * b, y1 - 2)]
-    elif tail == "right":
-        tip = [(x1 - 2, y0 + (y1 - y0) * 0.52), (w - m, y0 + (y1 - y0) * 0.72), (x1 - 2, y0 + (y1 - y0) * 0.8)]
     else:
-        tip = [(x0 + 2, y0 + (y1 - y0) * 0.52), (m, y0 + (y1 - y0) * 0.72), (x0 + 2, y0 + (y1 - y0) * 0.8)]
+        # A side tail leans down from the lower half; `high` puts it in the upper half, leaning
+        # up (a bubble mirrored upside down then points down).
+        rows = (0.52, 0.72, 0.8) if "high" not in opt else (0.48, 0.28, 0.2)
+        edge, point = (x1 - 2, w - m) if tail == "right" else (x0 + 2, m)
+        tip = [(edge, y0 + (y1 - y0) * rows[0]), (point, y0 + (y1 - y0) * rows[1]),
+               (edge, y0 + (y1 - y0) * rows[2])]
     fill = svg.vgrad([(0, "#ffffff"), (1, ctx.c("paper"))])
     svg.add(rrect(x0 + 2, y0 + 4, x1 - x0, y1 - y0, r, ctx.c("shadow"), extra=' opacity="0.2"'))
     svg.add(polygon(tip, fill, ink, sw))
