@@ -160,10 +160,8 @@ protected:
         hubtest::PackageTest::TearDown();
     }
     void start() {
-        for (const char* set :
-             {"battleBoy", "battleGirl", "battleEffect", "battleEfficients", "face", "first",
-              "shopEfficients", "teach", "teach2", "teach3", "monster1"})
-            zrQoxAnimationPool::sharedAnimationPool().loadIWCO(WAnimationManager::kFolder, set);
+        loadSets({"battleBoy", "battleGirl", "battleEffect", "battleEfficients", "face", "first",
+                  "shopEfficients", "teach", "teach2", "teach3", "monster1"});
         role();
         connect();
         WBattleGlobal& record = WBattleGlobal::shared();

@@ -3,6 +3,7 @@
 
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "protocol/task/TaskMessages.h"
 #include "tutorial/rewards/TeachRewardsLayer.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,28 @@ TEST_F(TeachRewardsTest, TheMessageStaysClearOfThePresentsInEveryLanguage) {
             }
         }
         list->removeFromParent();
+    }
+}
+
+// The reward-list reply lays out like its own wire order (names, icons, counts), not like the
+// island's tutorial reward message (names, counts, icons); it replaces what was shown.
+TEST_F(TeachRewardsTest, TheRewardListReplyIsReadByItsOwnColumns) {
+    auto scene = stage();
+    auto list = TeachRewardsLayer::node();
+    scene->addChild(list, 0, 111);
+    frames(1);
+    list->loadData({"Gold"}, {"shopitems/gold.png"}, {500});
+    TaskAttendanceGetRewardOk reply;
+    reply.rewardNames = {"Diamonds", "Speakers"};
+    reply.rewardIcons = {"shopitems/tickets.png", "shopitems/suona.png"};
+    reply.rewardCounts = {10, -1};
+    EXPECT_TRUE(list->OnReceiveCallback(&reply));
+    ASSERT_EQ(list->shownItems().size(), 2u);
+    EXPECT_EQ(list->iconNodes().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(list->shownItems()[i].name, reply.rewardNames[i]);
+        EXPECT_EQ(list->shownItems()[i].icon, reply.rewardIcons[i]);
+        EXPECT_EQ(list->shownItems()[i].count, reply.rewardCounts[i]);
     }
 }
 

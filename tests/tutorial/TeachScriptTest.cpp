@@ -39,10 +39,8 @@ protected:
 
     /// The battle resumed at `stored`, as after a log-in whose tutorial row holds that step.
     void start(int stored) {
-        for (const char* set :
-             {"battleBoy", "battleGirl", "battleEffect", "battleEfficients", "face", "first",
-              "shopEfficients", "teach", "teach2", "teach3", WBoss5::scm_strWaniIwcoName})
-            zrQoxAnimationPool::sharedAnimationPool().loadIWCO(WAnimationManager::kFolder, set);
+        loadSets({"battleBoy", "battleGirl", "battleEffect", "battleEfficients", "face", "first",
+                  "shopEfficients", "teach", "teach2", "teach3", WBoss5::scm_strWaniIwcoName});
         role();
         novice({{1, 1, -1}}).steps = {stored};
         if (!connected_) connect();
@@ -119,16 +117,28 @@ TEST_F(TeachScriptTest, EachWaitForThePlayerTakesOnlyItsControl) {
         int highlightBox;
         bool flyEnabled;
         std::vector<int> reported;
+        /// The controls of the waits before it in the same step, touched in order.
+        std::vector<eng::Vec2> before = {};
     };
     const std::vector<Wait> waits = {
         {4, 5, 1, {333, 99}, 2, {0}, 0, false, {4}},
+        // The item, then the two skills, one after another.
         {10, 11, 1, {405, 33}, 2, {1, 2, 5}, 5, false, {}},
+        {10, 11, 2, {405, 99}, 3, {1, 2}, 1, false, {}, {{405, 33}}},
+        {10, 11, 3, {477, 99}, 4, {2}, 2, false, {}, {{405, 33}, {405, 99}}},
+        // After the yeti's take-off only the fly button goes on.
+        {13, 15, 0, {730, 120}, 1, {}, -1, true, {}},
         // The rage icon fires the big skill once rage is full.
         {20, 20, 1, {900, 60}, 2, {}, -1, false, {}},
     };
     for (const Wait& w : waits) {
-        SCOPED_TRACE(w.stored);
+        SCOPED_TRACE(testing::Message() << w.stored << " at " << w.step << "." << w.sub);
         start(w.stored);
+        for (size_t i = 0; i < w.before.size(); ++i) {
+            ASSERT_TRUE(reach(w.step, w.sub - int(w.before.size() - i)));
+            frames(20);
+            tap(w.before[i]);
+        }
         ASSERT_TRUE(reach(w.step, w.sub));
         frames(20);
         for (int slot = 0; slot < WTeachHudBottomBar::kSlots; ++slot) {

@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,20 @@ protected:
         WKVT_GLOBAL.account.noviceTasks.reset();
         WKVT_GLOBAL.account.taskStatus.reset();
         WKVT_GLOBAL.account.mailCheck.reset();
+        for (const std::string& set : ownSets_)
+            zrQoxAnimationPool::sharedAnimationPool().unLoadIWCO(set);
+        ownSets_.clear();
+    }
+
+    /// Loads animation sets for this test alone: those that were not loaded before are given
+    /// back when it ends, so that the next test of the program finds the pool as it was.
+    void loadSets(std::initializer_list<const char*> sets) {
+        zrQoxAnimationPool& pool = zrQoxAnimationPool::sharedAnimationPool();
+        for (const char* set : sets) {
+            uint32_t id = 0;
+            if (!pool.getIwcoKey(set, id) && pool.loadIWCO(WAnimationManager::kFolder, set))
+                ownSets_.emplace_back(set);
+        }
     }
 
     static void language(const std::string& code) {
@@ -155,6 +170,7 @@ protected:
 
 private:
     void useGL();
+    std::vector<std::string> ownSets_;
 };
 
 } // namespace hubtest

@@ -40,6 +40,8 @@ struct Row {
     eng::Vec2 at, atOther;
     const char* hint;
     const char* button;
+    /// The rows, from the top, that hold the frame's rings (0: the whole frame).
+    float ringRows = 0;
 };
 // Where two places are given the first is the English layout's.
 constexpr Row kRows[Scene_Teach::kPages] = {
@@ -48,7 +50,8 @@ constexpr Row kRows[Scene_Teach::kPages] = {
     {124, "teach_03", "light_button3", {276, 378}, {276, 378}, "teach4", "teach_03_sel"},
     {125, "teach_03", "light_button4", {744, 135}, {744, 135}, "teach2", "teach_04_sel"},
     {125, "teach_04", "light_button4", {744, 135}, {744, 135}, "teach2", "teach_04_sel"},
-    {126, "teach_05", "light_button5", {285, 158}, {289, 158}, "teach4", "teach_05_sel"},
+    // The loadout highlight, shared with the room's guide, keeps its rings in its top rows.
+    {126, "teach_05", "light_button5", {285, 158}, {289, 158}, "teach4", "teach_05_sel", 135},
     {127, "teach_06", "light_button6", {327, 324}, {327, 324}, "teach4", "teach_06_sel"},
     {128, "teach_07", "light_button7", {830, 590}, {830, 590}, "teach3", "teach_07_sel"},
     {129, "teach_08", "light_button8", {520, 160}, {504, 160}, "teach4", "teach_08_sel"},
@@ -92,6 +95,7 @@ TeachSceneInfo Scene_Teach::page(int index) {
     info.nextTag = last ? 0 : kRows[index + 1].tag;
     info.button = picturePath(row.button);
     info.page = std::clamp(index, 0, kPages - 1);
+    info.ringRows = row.ringRows;
     return info;
 }
 
@@ -128,7 +132,10 @@ void Scene_Teach::show() {
                                                : eng::Size(size.width / kFrames, size.height);
         if (eng::Ptr<eng::Node> blink =
                 pq::sheetLoop(info_.highlight, kFrames, frame, kFrameDelay, false)) {
-            blink->setPosition(at);
+            // The rings, not the whole frame, stand centred on the button.
+            const float rows =
+                info_.ringRows > 0 ? std::min(info_.ringRows, frame.height) : frame.height;
+            blink->setPosition(at - eng::Vec2(0, (frame.height - rows) / 2 / s));
             addChild(blink, 2);
         }
     }

@@ -27,6 +27,9 @@ struct TeachSceneInfo {
     /// The scene tag of the page the button leads to.
     int nextTag = 0;
     std::string button;
+    /// The highlight's rings lie in the top rows of this height of each frame (0: the whole
+    /// frame); those rows are centred on the button.
+    float ringRows = 0;
     /// Its place in the guide (two pages share a tag).
     int page = 0;
 };

@@ -29,6 +29,7 @@ constexpr std::pair<int, int> kPairs[] = {{21, 32}, {21, 7}, {21, 9}, {21, 33}, 
 constexpr int kOwnInformation = 1;
 constexpr eng::Vec2 kPlayerAt{179, 257}, kEnemyAt{774, 257};
 constexpr eng::Vec2 kFigureAt{80, 80};
+constexpr eng::Vec2 kTutorialMapAt{220, 106};
 constexpr const char* kMonsterPicture = "gameResources/ui/teach/guai2.png";
 constexpr int kPlateLevel = 1;
 
@@ -67,7 +68,9 @@ void WBattleNewTeachLoading::initalGlobal() {
 }
 
 void WBattleNewTeachLoading::addBackdrop() {
-    loading::addBackdrop(*this, kMap);
+    // The tutorial map's card stands apart from its frame; its picture carries the offset, so
+    // the field still shows inside the frame.
+    loading::addBackdrop(*this, kMap, true, kTutorialMapAt);
 }
 
 std::unique_ptr<AbstractData> WBattleNewTeachLoading::infoRequest() const {

@@ -417,6 +417,13 @@ def build_map(entry, source, palette_path, key):
     draw.rounded_rectangle((0, 0, fw - 3, fh - 5), radius=18, fill=palette.rgb("rim", "base"),
                            outline=palette.rgb("ink"), width=4)
     draw.rounded_rectangle((6, 6, fw - 9, fh - 11), radius=14, outline=palette.rgb("rim", "light"), width=2)
+    # A screen that places a card apart from its frame gets the card on a clear canvas that
+    # brings the field back inside the frame.
+    dx, dy = CARD_SHIFT.get(name, (0, 0))
+    if dx or dy:
+        canvas = Image.new("RGBA", (CARD[0] + 2 * abs(dx), CARD[1] + 2 * abs(dy)), (0, 0, 0, 0))
+        canvas.alpha_composite(card, (abs(dx) + dx, abs(dy) + dy))
+        card = canvas
     for path, img in ((CARD_DIR + name + ".png", card), (CARD_DIR + name + "_bg.png", frame)):
         files[path] = png_bytes(img)
         sizes[path] = img.size
@@ -430,3 +437,6 @@ MID = (1600, 800)
 CARD_DIR = "gameResources/map/"
 CARD = (250, 104)
 CARD_RIM = 8
+# Cards drawn away from the middle of their picture (right and down, in pixels): the new
+# player's loading places its map's card 5 left of and 30 above its frame.
+CARD_SHIFT = {"map41": (5, 30)}

@@ -528,7 +528,7 @@ def bubble(ctx, w, h, opt, caption):
     """A speech bubble. Option tail=bottom|right|left puts the tail, tailsize pixels deep (a fifth
     of the shorter side unless given); the body fills the rest. A bottom tail points at tipx (a
     fraction of the width from the left, 0.1 unless given) and leans outwards, towards the
-    nearer side."""
+    nearer side; a side tail sits in the lower half, or with `high` in the upper half."""
     svg = Svg(w, h)
     ink = ctx.c("ink")
     tail = opt.get("tail", "bottom")
@@ -547,10 +547,13 @@ def bubble(ctx, w, h, opt, caption):
         p = float(opt.get("tipx", "0.1"))
         a, b = (p + 0.08, p + 0.26) if p <= 0.5 else (p - 0.08, p - 0.26)
         tip = [(x0 + (x1 - x0) * a, y1 - 2), (x0 + (x1 - x0) * p, h - m), (x0 + (x1 - x0) * b, y1 - 2)]
-    elif tail == "right":
-        tip = [(x1 - 2, y0 + (y1 - y0) * 0.52), (w - m, y0 + (y1 - y0) * 0.72), (x1 - 2, y0 + (y1 - y0) * 0.8)]
     else:
-        tip = [(x0 + 2, y0 + (y1 - y0) * 0.52), (m, y0 + (y1 - y0) * 0.72), (x0 + 2, y0 + (y1 - y0) * 0.8)]
+        # A side tail leans down from the lower half; `high` puts it in the upper half, leaning
+        # up (a bubble mirrored upside down then points down).
+        rows = (0.52, 0.72, 0.8) if "high" not in opt else (0.48, 0.28, 0.2)
+        edge, point = (x1 - 2, w - m) if tail == "right" else (x0 + 2, m)
+        tip = [(edge, y0 + (y1 - y0) * rows[0]), (point, y0 + (y1 - y0) * rows[1]),
+               (edge, y0 + (y1 - y0) * rows[2])]
     fill = svg.vgrad([(0, "#ffffff"), (1, ctx.c("paper"))])
     svg.add(rrect(x0 + 2, y0 + 4, x1 - x0, y1 - y0, r, ctx.c("shadow"), extra=' opacity="0.2"'))
     svg.add(polygon(tip, fill, ink, sw))
@@ -812,15 +815,18 @@ def glow(ctx, w, h, opt, caption):
 def ringsheet(ctx, w, h, opt, caption):
     """Frames side by side of a glowing rounded ring that swells and brightens: the highlight
     laid around a control while a hint points at it. Options: frames, tone, band (the rings
-    stay in the top rows of that height, for sheets that some languages cut lower)."""
+    stay in the top rows of that height, for sheets that some languages cut lower), fit (the
+    share of the frame the rings are laid in, for rings that hug a control smaller than the
+    frame)."""
     n = int(opt.get("frames", 3))
     fw = w / n
     svg = Svg(w, h)
     h = min(h, float(opt.get("band", h)))
     light, base, dark = ctx.tone(opt, "yellow")
+    margin = (1 - float(opt.get("fit", 1))) / 2
     for i in range(n):
         phase = i / max(1, n - 1)
-        inset = min(fw, h) * (0.12 - 0.05 * phase)
+        inset = min(fw, h) * (margin + 0.12 - 0.05 * phase)
         x, y, rw, rh = fw * i + inset, inset, fw - 2 * inset, h - 2 * inset
         r = min(rw, rh) * 0.18
         thick = min(fw, h) * (0.07 + 0.03 * phase)

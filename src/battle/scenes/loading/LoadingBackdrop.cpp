@@ -17,7 +17,6 @@ constexpr const char* kMapText = "gameResources/battle/loading/battle_loading_te
 constexpr const char* kTipsText = "gameResources/battle/loading/battle_loading_text_tips.png";
 constexpr const char* kTipsBox = "gameResources/battle/loading/battle_loading_text_box.png";
 constexpr eng::Vec2 kMapTextAt{126, 154};
-constexpr eng::Vec2 kMapAt{225, 76};
 constexpr eng::Vec2 kTipsTextAt{520, 156}, kTipsTextAtJa{450, 156};
 constexpr eng::Vec2 kTipsBoxAt{674, 72};
 constexpr float kTipsBoxStretchJa = 1.3f;
@@ -36,11 +35,11 @@ void addPicture(eng::Node& scene, const std::string& path, eng::Vec2 at) {
 
 } // namespace
 
-eng::Node* addBackdrop(eng::Node& scene, const std::string& mapName, bool framed) {
+eng::Node* addBackdrop(eng::Node& scene, const std::string& mapName, bool framed, eng::Vec2 mapAt) {
     addPicture(scene, kMapText, kMapTextAt);
     const std::string path = "gameResources/map/" + mapName + ".png";
     if (framed) addPicture(scene, path.substr(0, path.find('.')) + "_bg.png", kMapAt);
-    addPicture(scene, path, kMapAt);
+    addPicture(scene, path, mapAt);
 
     const bool ja = WKVT_GLOBAL.language == "ja";
     addPicture(scene, kTipsText, ja ? kTipsTextAtJa : kTipsTextAt);

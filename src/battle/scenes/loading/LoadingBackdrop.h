@@ -7,8 +7,13 @@
 
 namespace loading {
 
+/// Where the map's preview and its frame stand on the loading screens.
+inline constexpr eng::Vec2 kMapAt{225, 76};
+
 /// Adds the backdrop for the battle map `mapName` to `scene`; the tip's label, or null. Without
-/// `framed` the map's preview stands alone, without its frame.
-eng::Node* addBackdrop(eng::Node& scene, const std::string& mapName, bool framed = true);
+/// `framed` the map's preview stands alone, without its frame; `mapAt` places the preview
+/// alone (the frame stays at `kMapAt`).
+eng::Node* addBackdrop(eng::Node& scene, const std::string& mapName, bool framed = true,
+                       eng::Vec2 mapAt = kMapAt);
 
 } // namespace loading
