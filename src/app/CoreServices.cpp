@@ -3,11 +3,13 @@
 #include "base/Log.h"
 #include "core/FileData.h"
 #include "core/IFileManager.h"
+#include "core/JniBridge.h"
 #include "core/zrQoxApk.h"
 #include "core/zrQoxCryptFileData.h"
 #include "core/zrQoxPngResPool.h"
 #include "engine/FileSource.h"
 #include "engine/Image.h"
+#include "engine/TextField.h"
 #include "engine/TextureCache.h"
 #include "spritekit/zrQoxAudio.h"
 
@@ -117,9 +119,7 @@ void connectPictureLoading() {
         return true;
     });
     textures.setScaleHook([](std::string_view key, const eng::Image& image) {
-        return zrQoxPngResPool::sharedPngResPool()
-            .scaleFactorFor(key, image.width())
-            .value_or(1.0f);
+        return zrQoxPngResPool::sharedPngResPool().scaleFactorFor(key, image.width());
     });
 }
 
@@ -152,12 +152,14 @@ CoreServices::CoreServices(const eng::LaunchOptions& options)
                          "); ./play rebuilds it";
     eng::setFiles(std::make_shared<ClientFileSource>());
     connectPictureLoading();
+    eng::TextField::setFullScreenEditQuery(&isFullScreenEdit);
     logInfo(kArea, "settings ", paths_.settingsFile.empty() ? "(defaults)" : paths_.settingsFile,
             ", package ", paths_.packageFile, ", data ", device_.writeablePath().value_or(""));
 }
 
 CoreServices::~CoreServices() {
     disconnectPictureLoading();
+    eng::TextField::setFullScreenEditQuery(nullptr);
     setMessageHooks(nullptr);
     setSoundPlayer(nullptr);
     setDisplayControl(nullptr);

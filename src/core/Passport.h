@@ -1,7 +1,8 @@
 #pragma once
-/// The passport service as a small layer of our own: the delegate interface through which it
-/// reports log-ins and SMS purchases, the delegate class that forwards every report to another
-/// delegate, and the service's entry points. On the desktop the service never reports: no
+/// The passport service (on a phone the separate native library `libjovpassport`) as a small
+/// layer of our own: the delegate interface through which it reports log-ins and SMS purchases,
+/// the delegate class that forwards every report to another delegate, and the service's entry
+/// points. On the desktop the service never reports: no
 /// log-in and no purchase happens, so nothing is ever reported as completed.
 #include <string>
 

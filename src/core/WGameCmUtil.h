@@ -26,8 +26,8 @@ public:
     static std::string GetGameProductName();
     static std::string getMacAddr();
     static std::string getDeviceInfo();
-    /// Opens http and https links only, handed to the device as one argument.
-    /// Opens a web link, or tells the player with a fading notice that it cannot be opened here.
+    /// Opens an http or https link, handed to the device as one argument, or tells the player
+    /// with a fading notice that it cannot be opened here.
     static void openURL(const std::string& url);
     /// The notice of a link that cannot be opened here.
     static void sayLinkCannotOpen();

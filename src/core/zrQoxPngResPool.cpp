@@ -108,6 +108,8 @@ bool zrQoxPngResPool::findPng(std::string_view path, int& width, int& height) {
 }
 
 std::optional<float> zrQoxPngResPool::scaleFactorFor(std::string_view path, int decodedWidth) {
+    if (path.find(".jpg") != std::string_view::npos || path.find(".jpeg") != std::string_view::npos)
+        return std::nullopt;
     int width = 0, height = 0;
     if (decodedWidth <= 0 || !findPng(path, width, height)) return std::nullopt;
     return static_cast<float>(width) / static_cast<float>(decodedWidth);

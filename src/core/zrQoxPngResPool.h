@@ -21,7 +21,8 @@ public:
     bool findPng(std::string_view path, int& width, int& height);
 
     /// The texture scale factor for the image at path decoded decodedWidth pixels wide: the
-    /// table's width over the decoded one; nullopt when the table does not know the image.
+    /// table's width over the decoded one; nullopt when the table does not know the image, and
+    /// for a JPEG picture, which keeps the factor in force.
     std::optional<float> scaleFactorFor(std::string_view path, int decodedWidth);
 
     /// Installs table bytes directly (for tests); nullopt forgets the table, so the next lookup

@@ -96,7 +96,7 @@ bool TextAtlas::placeOn(Page& page, int width, int height, Slot& slot) {
 TextAtlas::Slot TextAtlas::place(const Image& image) {
     Slot slot;
     if (image.empty() || image.width() > kMaxWidth || image.height() > kMaxHeight ||
-        Texture::scaleFactor() != 1.0f)
+        Texture::zrQoxGetScaleFactor() != 1.0f)
         return slot;
     const int width = image.width() + 2 * kPadding, height = image.height() + 2 * kPadding;
     Page* page = nullptr;

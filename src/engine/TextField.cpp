@@ -61,16 +61,39 @@ void TextField::setSecure(bool on) {
     refresh();
 }
 
+namespace {
+std::function<bool()>& fullScreenEditQuery() {
+    static std::function<bool()> query;
+    return query;
+}
+} // namespace
+
+void TextField::setFullScreenEditQuery(std::function<bool()> query) {
+    fullScreenEditQuery() = std::move(query);
+}
+
+bool TextField::fullScreenEdit() {
+    const std::function<bool()>& query = fullScreenEditQuery();
+    return query && query();
+}
+
 void TextField::insertText(std::string_view text) {
     // The text up to a line feed is offered first; the line feed on its own after it.
     size_t feed = text.find('\n');
     std::string_view part = text.substr(0, feed);
+    // A full-screen editor sends the whole text each time, so it replaces what the field holds;
+    // nothing before the line feed means the player emptied it.
+    const bool whole = fullScreenEdit();
     if (!part.empty()) {
         if (onInsert && onInsert(this, part)) return;
-        if (maxLength_ == 0 || utf8Length(text_) + utf8Length(part) <= maxLength_) {
-            text_ += std::string(part);
+        const size_t kept = whole ? 0 : utf8Length(text_);
+        if (maxLength_ == 0 || kept + utf8Length(part) <= maxLength_) {
+            text_ = whole ? std::string(part) : text_ + std::string(part);
             refresh();
         }
+    } else if (whole) {
+        text_.clear();
+        refresh();
     }
     if (feed == std::string_view::npos) return;
     if (onInsert && onInsert(this, "\n")) return;
@@ -83,7 +106,9 @@ void TextField::deleteBackward() {
     std::string_view deleted = std::string_view(text_).substr(shorter.size());
     if (onDelete && onDelete(this, deleted)) return;
     text_ = std::move(shorter);
-    refresh();
+    // The full-screen editor shows the text itself: the field keeps what it drew, and an
+    // emptied field does not show its placeholder again.
+    if (!fullScreenEdit()) refresh();
 }
 
 void TextField::didAttachWithIme() {

@@ -53,6 +53,10 @@ public:
     /// The caret shows for the first half of each period from the moment of focus.
     static constexpr double kCaretPeriod = 1.0;
     static constexpr float kCaretWidth = 2;
+    /// Tells whether the platform edits text in a full-screen editor of its own, which sends the
+    /// field's whole text on every change (none installed: it never does).
+    static void setFullScreenEditQuery(std::function<bool()> query);
+    static bool fullScreenEdit();
     /// The placeholder's share of the field's opacity.
     static constexpr float kPlaceholderOpacity = 0.6f;
     /// The caret is drawn this frame (focused and in the visible half of its period).

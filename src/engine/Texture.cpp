@@ -181,10 +181,10 @@ unsigned Texture::bindName(bool nearest) {
     return name_;
 }
 
-float Texture::scaleFactor() {
+float Texture::zrQoxGetScaleFactor() {
     return gScaleFactor;
 }
-void Texture::setScaleFactor(float factor) {
+void Texture::zrQoxSetScaleFactor(float factor) {
     gScaleFactor = factor > 0 ? factor : 1.0f;
 }
 PixelFormat Texture::defaultPixelFormat() {

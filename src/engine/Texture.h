@@ -68,8 +68,8 @@ public:
     size_t byteSize() const { return size_t(width_) * height_ * 4; }
 
     /// The process-wide texture scale factor (1 at start).
-    static float scaleFactor();
-    static void setScaleFactor(float factor);
+    static float zrQoxGetScaleFactor();
+    static void zrQoxSetScaleFactor(float factor);
     /// The format hint new textures record.
     static PixelFormat defaultPixelFormat();
     static void setDefaultPixelFormat(PixelFormat format);

@@ -40,10 +40,13 @@ std::optional<Image> TextureCache::loadFile(const std::string& path) const {
 }
 
 Texture* TextureCache::store(const std::string& key, Image image, bool premultiply) {
-    float previous = Texture::scaleFactor();
-    if (scaleHook_) Texture::setScaleFactor(scaleHook_(key, image));
+    float previous = Texture::zrQoxGetScaleFactor();
+    if (scaleHook_) {
+        if (std::optional<float> factor = scaleHook_(key, image))
+            Texture::zrQoxSetScaleFactor(*factor);
+    }
     Ptr<Texture> texture = Texture::create(std::move(image), premultiply);
-    Texture::setScaleFactor(previous);
+    Texture::zrQoxSetScaleFactor(previous);
     if (!texture) return nullptr;
     texture->setPath(key);
     textures_[key] = texture;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,8 +63,9 @@ public:
     /// pictures); false refuses the file. Runs on the loader thread too.
     using BytesFilter = std::function<bool(std::string_view path, std::vector<uint8_t>& bytes)>;
     void setBytesFilter(BytesFilter filter);
-    /// Chooses the texture scale factor for a freshly decoded picture (1 keeps its size).
-    using ScaleHook = std::function<float(std::string_view key, const Image& image)>;
+    /// Chooses the texture scale factor for a freshly decoded picture; none leaves the factor in
+    /// force (a screen that loads a large background may have set it for that load).
+    using ScaleHook = std::function<std::optional<float>(std::string_view key, const Image& image)>;
     void setScaleHook(ScaleHook hook) { scaleHook_ = std::move(hook); }
 
     /// Ends the loader thread and empties everything (tests).

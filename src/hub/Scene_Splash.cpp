@@ -20,7 +20,7 @@ eng::Ptr<Scene_Splash> Scene_Splash::node() {
 
 void Scene_Splash::onEnter() {
     eng::Layer::onEnter();
-    eng::Texture::setScaleFactor(1.0f);
+    eng::Texture::zrQoxSetScaleFactor(1.0f);
     if (!initialised_) {
         InitData();
         initialised_ = true;

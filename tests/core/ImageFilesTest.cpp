@@ -46,7 +46,7 @@ struct PoolFixture : testing::Test {
 
 TEST_F(PoolFixture, EntriesWithTheSameSumAreToldApartByName) {
     // "ab.png" and "ba.png" share sum and length.
-    pool.setTable(table({{"ui/ab.png", 10, 20}, {"ui/ba.png", 200, 100}}));
+    pool.setTable(table({{"ui/ab.png", 10, 20}, {"ui/ba.png", 200, 100}, {"ui/bg.jpg", 64, 64}}));
     int w = 0, h = 0;
     EXPECT_TRUE(pool.findPng("gameResources/ui/ba.png", w, h));
     EXPECT_EQ(std::tie(w, h), std::make_tuple(200, 100));
@@ -62,6 +62,9 @@ TEST_F(PoolFixture, EntriesWithTheSameSumAreToldApartByName) {
     EXPECT_FLOAT_EQ(pool.scaleFactorFor("gameResources/ui/ba.png", 100).value(), 2.0f);
     EXPECT_FALSE(pool.scaleFactorFor("gameResources/ui/cc.png", 100));
     EXPECT_FALSE(pool.scaleFactorFor("gameResources/ui/ba.png", 0));
+    // A JPEG picture keeps the factor in force even when the table names it.
+    EXPECT_TRUE(pool.findPng("gameResources/ui/bg.jpg", w, h));
+    EXPECT_FALSE(pool.scaleFactorFor("gameResources/ui/bg.jpg", 32));
 }
 
 TEST_F(PoolFixture, DamagedTablesFindNothingAndDoNotReadPastTheEnd) {

@@ -173,9 +173,10 @@ TEST_F(RenderTest, GlyphStripLabelsTakeConsecutiveCellsSoTheColonIsTheEleventh) 
 }
 
 TEST_F(RenderTest, AShrunkenPictureStandsForItsFullSize) {
-    Texture::setScaleFactor(2); // as the packed-size table asks for a picture stored at half size
+    Texture::zrQoxSetScaleFactor(
+        2); // as the packed-size table asks for a picture stored at half size
     auto texture = solid(10, 10, kRed);
-    Texture::setScaleFactor(1);
+    Texture::zrQoxSetScaleFactor(1);
     EXPECT_EQ(texture->pixelsWide(), 20);
     EXPECT_EQ(texture->storedWidth(), 10);
     EXPECT_EQ(texture->contentSize(), Size(20, 20));

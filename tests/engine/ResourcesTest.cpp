@@ -350,3 +350,25 @@ TEST_F(ResourcesTest, TheFileHookRedirectsBothFromFilePaths) {
 }
 
 } // namespace
+
+TEST_F(ResourcesTest, TheScaleHookSizesAKnownPictureAndLeavesAScreensFactorForOthers) {
+    write("pics/known.png", png(4, 2, {0, 0, 255, 255}));
+    write("pics/other.png", png(4, 2, {0, 0, 255, 255}));
+    TextureCache& cache = TextureCache::instance();
+    cache.setScaleHook([](std::string_view key, const Image& image) -> std::optional<float> {
+        if (key.ends_with("known.png")) return 8.0f / float(image.width());
+        return std::nullopt;
+    });
+    Texture* known = cache.addImage("pics/known.png");
+    ASSERT_NE(known, nullptr);
+    EXPECT_EQ(known->contentSize(), Size(8, 4));
+    EXPECT_FLOAT_EQ(Texture::zrQoxGetScaleFactor(), 1.0f);
+    // A screen that loads a large background sets the factor itself; a picture the table does
+    // not know keeps it.
+    Texture::zrQoxSetScaleFactor(3.0f);
+    Texture* other = cache.addImage("pics/other.png");
+    Texture::zrQoxSetScaleFactor(1.0f);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->contentSize(), Size(12, 6));
+    cache.setScaleHook(nullptr);
+}

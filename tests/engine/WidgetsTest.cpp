@@ -209,6 +209,32 @@ TEST_F(WidgetsTest, TextFieldsInsertWithLimitVetoAndEndOnALineFeed) {
     EXPECT_EQ(a.heard + b.heard, 2);
 }
 
+TEST_F(WidgetsTest, AFullScreenEditorSendsTheWholeTextEachTime) {
+    auto field = TextField::create("Input here", "Helvetica", 20);
+    scene->addChild(field);
+    ASSERT_TRUE(field->attachWithIme());
+    TextField::setFullScreenEditQuery([] { return true; });
+    field->setMaxLength(4);
+    for (const char* typed : {"a", "ab", "abc", "abcde"}) // the last is over the limit
+        director.queueText(typed);
+    director.mainLoop();
+    EXPECT_EQ(field->text(), "abc");
+    // Backspace shortens the stored text; the editor shows it, so the label keeps its drawing.
+    director.queueDeleteBackward();
+    director.queueDeleteBackward();
+    director.queueDeleteBackward();
+    director.mainLoop();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(field->string(), "abc");
+    // Nothing before the line feed: the player emptied the editor; the feed ends the editing.
+    director.queueText("xy");
+    director.queueText("\n");
+    director.mainLoop();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_FALSE(field->hasFocus());
+    TextField::setFullScreenEditQuery(nullptr);
+}
+
 TEST_F(WidgetsTest, SoundAnswersWithoutADevice) {
     Audio& audio = Audio::instance();
     audio.playMusic("", true); // empty path: silence

@@ -104,6 +104,10 @@ std::optional<WImage> BattleUtil::loadPicture(std::string_view path) {
     if (!bytes) return std::nullopt;
     zrQoxCryptFileData file(path, std::move(*bytes));
     if (!file.getBuffer()) return std::nullopt;
+    if (!file.isCrypt()) {
+        pq::logWarn(kArea, "pixel picture is not scrambled: ", path);
+        return std::nullopt;
+    }
     std::optional<eng::Image> image =
         eng::Image::decode(std::span<const uint8_t>(file.getBuffer(), file.getSize()));
     if (!image) return std::nullopt;

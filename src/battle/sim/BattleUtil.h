@@ -46,6 +46,7 @@ public:
     /// Descrambles and inflates a terrain or crater file.
     static std::optional<std::vector<uint8_t>> unpack(std::span<const uint8_t> file,
                                                       size_t sizeHint);
-    /// A picture resource decoded (scrambled pictures restored); none when it does not load.
+    /// A battle pixel picture decoded from its scrambled file; none when it does not load or
+    /// ships plain (the battle takes its terrain and crater pictures only scrambled).
     static std::optional<WImage> loadPicture(std::string_view path);
 };

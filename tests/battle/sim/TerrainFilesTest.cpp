@@ -3,6 +3,8 @@
 #include "TerrainFileWriter.h"
 #include "battle/sim/BattleUtil.h"
 #include "battle/sim/WMap.h"
+#include "core/BuildSettings.h"
+#include "core/zrQoxCryptFileData.h"
 #include "engine/FileSource.h"
 #include "engine/Image.h"
 #include "net/Scrambler.h"
@@ -229,9 +231,18 @@ TEST_F(CraterPairs, MaskBesideItsBurnPicture) {
     EXPECT_FALSE(outBurn);
     EXPECT_FALSE(outMask);
 
-    // With a burn picture of another size, it is scaled to the mask's.
+    // A plain burn picture is refused like a missing one.
     eng::Image picture(8, 8);
-    write("gameResources/battle/explode/weapon1b.png", picture.encodePng());
+    const std::vector<uint8_t> png = picture.encodePng();
+    write("gameResources/battle/explode/weapon1b.png", png);
+    outBurn = std::make_unique<WImage>(1, 1);
+    BattleUtil::getCircleImg(burn, outBurn, outMask);
+    EXPECT_FALSE(outBurn);
+    EXPECT_FALSE(outMask);
+
+    // With a scrambled burn picture of another size, it is scaled to the mask's.
+    write("gameResources/battle/explode/weapon1b.png",
+          zrQoxCryptFileData::scramble(png, "weapon1b.png", pq::buildSettings().imagePayloadOrder));
     BattleUtil::getCircleImg(burn, outBurn, outMask);
     ASSERT_TRUE(outBurn && outMask);
     EXPECT_EQ(outMask->width, 4);

@@ -143,10 +143,12 @@ def run_map(entry, source, palette, key):
 
 
 def run_craters(path, key):
-    files = {}
+    files, sizes = {}, {}
     for name, radius, burn in maps.parse_craters(path):
-        files.update(maps.crater_files(name, radius, burn, key))
-    return files, {n: packfiles.png_size(b) for n, b in files.items() if n.endswith(".png")}
+        made, made_sizes = maps.crater_files(name, radius, burn, key)
+        files.update(made)
+        sizes.update(made_sizes)
+    return files, sizes
 
 
 def run_copy(folder, names):

@@ -313,7 +313,10 @@ def crater_files(name, radius, burn, key):
                 a = max(0, min(255, a + rng.randrange(-20, 20))) if a else 0
                 px[x, y] = (58, 30, 14, a)
     cle = pack(cells_file(b"jovcircle", size, size, bytes(mask)), key, zlib.crc32(name.encode()))
-    return {EXPLODE_DIR + name + ".png": png_bytes(img), EXPLODE_DIR + name + ".cle": cle}
+    # The battle reads its pixel pictures only when they ship scrambled.
+    burn_picture = packfiles.scrambled_image(png_bytes(img), name + ".png")
+    files = {EXPLODE_DIR + name + ".png": burn_picture, EXPLODE_DIR + name + ".cle": cle}
+    return files, {EXPLODE_DIR + name + ".png": img.size}
 
 
 def parse_craters(path):
