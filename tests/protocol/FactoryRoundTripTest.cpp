@@ -105,7 +105,7 @@ TEST(MessageFactory, EveryPairRoundTripsInBothDirections) {
             EXPECT_EQ(static_cast<int>(wire.size()), sent->length + 2);
         }
     }
-    EXPECT_EQ(pairs, 556);
+    EXPECT_EQ(pairs, 555);
     EXPECT_EQ(mains.size(), 37u);
 }
 

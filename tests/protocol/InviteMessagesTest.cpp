@@ -1,4 +1,5 @@
 #include "protocol/invite/InviteMessages.h"
+#include "HandWire.h"
 #include "MessageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,19 @@ using pqtest::decode;
 using pqtest::sent;
 using pqtest::Wire;
 
-TEST(InviteMessages, BindResultAndListPageAreDecoded) {
-    auto result = decode<InviteBindInviteResult>(Wire().i32(5).message(89, 8));
+TEST(InviteMessages, BindResultIsNeverReadAndListPageIsDecoded) {
+    // A received bind result is left unread: its result stays 0 and its head the object's own,
+    // so a server that writes 5 there still reads as a plain success.
+    const Bytes bound = {0, 89, 8, 0, 0, 0, 13, 1, 4, 0, 0, 0, 5};
+    size_t leftover = 0;
+    auto result = handwire::received<InviteBindInviteResult>(bound, &leftover);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->result, 5);
+    EXPECT_EQ(result->result, 0);
+    EXPECT_EQ(result->length, 0);
+    EXPECT_EQ(result->main, 89);
+    EXPECT_EQ(result->sub, 8);
+    EXPECT_EQ(leftover, bound.size());
+
     auto page = decode<InviteGetInviteListOk>(
         Wire().strs({"Sunny Cove"}).strs({"Tove2"}).i32(1).i32(3).message(89, 4));
     ASSERT_TRUE(page);

@@ -40,6 +40,11 @@ TEST(PurchaseMessages, ReceivedClassesAndTheirPairs) {
     EXPECT_EQ(failed->transactionId, "t1");
     EXPECT_EQ(failed->reason, 2);
 
+    // Pairs the client only sends, and the SMS order pair of the small factory, are not built
+    // from a received pair: a peer's 74/6 or 74/7 is dropped like any unknown pair.
+    for (uint8_t sub : {6, 7, 16, 17})
+        EXPECT_EQ(MessageFactory::CreateProtocol(74, sub), nullptr) << "74/" << int(sub);
+
     auto serial =
         decode<PurchaseRequestSmsCodeSerialidOk>(Wire().i32(99).i32(0).i32(8).message(74, 15));
     ASSERT_TRUE(serial);

@@ -270,14 +270,15 @@ TEST_F(CommunityScreensTest, TheHallKeepsTheOwnIdFromThePrestigeListOnly) {
     hall->LoadData(prestige);
     EXPECT_EQ(hall->list()->childByTag(1), nullptr);
 
-    // A sent application closes the information popup without a notice.
+    // A server's answer to an application is not a message the client reads: the information
+    // popup stays open and no notice shows.
     hall->addChild(CommunityInfoLayer::node(), 0, Scene_CommunityHall::kInfoTag);
     frames(1);
     uitest::clearNotices();
     CommunityApplyJoinCommunityOk applied;
     serve({applied.peerDataToBytes()});
-    EXPECT_TRUE(
-        framesUntil([&] { return hall->childByTag(Scene_CommunityHall::kInfoTag) == nullptr; }));
+    frames(10);
+    EXPECT_NE(hall->childByTag(Scene_CommunityHall::kInfoTag), nullptr);
     EXPECT_EQ(queued(), 0u);
 }
 

@@ -215,7 +215,9 @@ struct CommunityApplyJoinCommunity : Message<CommunityApplyJoinCommunity, Family
     void fields(auto& io) { io(communityId); }
 };
 
-/// The application is sent.
+/// The application is sent. The factory leaves this pair out, as it does the application itself:
+/// a received 32/31 is dropped, and the information panel shows that the application went out as
+/// soon as it sends it.
 struct CommunityApplyJoinCommunityOk
     : Message<CommunityApplyJoinCommunityOk, Family::Community, 31> {};
 
@@ -442,7 +444,7 @@ struct pq::FamilyMessages<Family::Community> {
         CommunityModifyDeclaration, CommunityModifyDeclarationOk, CommunityModifyNotice,
         CommunityModifyNoticeOk, CommunityChangePresident, CommunityChangePresidentOk,
         CommunityExitCommunity, CommunityExitCommunityOk, CommunityDismissCommunity,
-        CommunityDismissCommunityOk, CommunityApplyJoinCommunityOk, CommunityCreateCommunityOk,
+        CommunityDismissCommunityOk, CommunityCreateCommunityOk,
         CommunityChangePosition, CommunityChangePositionOk, pq::At<CommunityExitCommunityOk, 36>,
         CommunitySendGroupMail, CommunitySendGroupMailOk, CommunityCheckRight,
         CommunityCheckRightFailed, CommunityCheckRightOk, CommunityRename,

@@ -52,11 +52,14 @@ struct InviteBindInvite : Message<InviteBindInvite, Family::Invite, 7> {
     void fields(auto& io) { io(inviteCode); }
 };
 
-/// The binding is done, with its result. Any 89/8 that is not an error reply counts as a
-/// success (a refusal arrives as an error reply); a result of 0 hides the bind button.
+/// The binding is done. The server puts a result on the wire, but the client does not read a
+/// received 89/8 at all, neither its head nor its result: the object keeps its own pair and the
+/// result 0. A refusal arrives as an error reply, so every 89/8 that reaches a screen is a
+/// success, whatever a server writes into it.
 struct InviteBindInviteResult : Message<InviteBindInviteResult, Family::Invite, 8> {
     int32_t result = 0;
     void fields(auto& io) { io(result); }
+    void protocolReaderToAbstractData(ProtocolReader* /*reader*/) override {}
 };
 
 /// The classes the factory builds for this family.

@@ -101,7 +101,9 @@ struct PurchaseSMSProductBuySuccess : Message<PurchaseSMSProductBuySuccess, Fami
     void fields(auto& io) { io(text1, value2, value3); }
 };
 
-/// The classes the factory builds for this family.
+/// The classes the factory builds for this family. The check of another platform's receipt (74/6)
+/// and the product choice (74/7) are only sent, and the SMS order pair (74/16, 74/17) has its own
+/// small factory, so none of the four is built from a received pair.
 template <>
 struct pq::FamilyMessages<Family::Purchase> {
     using type = pq::MessageList<

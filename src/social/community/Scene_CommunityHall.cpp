@@ -395,7 +395,9 @@ void Scene_CommunityHall::InitProtocol() {
         info->loadData(reply);
     });
     on<CommunitySearchNotFind>([](CommunitySearchNotFind&) { fadingNotice(kNotExistNotice); });
-    // A sent application closes the information popup; its notice showed when it was sent.
+    // The answer to an application closes the information popup (its notice showed when it was
+    // sent). The factory builds no object for that pair, so a received answer is dropped and the
+    // popup stays open with its apply button disabled.
     on<CommunityApplyJoinCommunityOk>(
         [this](CommunityApplyJoinCommunityOk&) { removeChildByTag(kInfoTag); });
     on<CommunityCheckRightFailed>(

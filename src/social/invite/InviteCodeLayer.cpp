@@ -266,7 +266,7 @@ void InviteCodeLayer::onBound(const InviteBindInviteResult& result) {
             scene->removeChildByTag(kBindTag);
     notices().SendNotifyToShow(text("E_STR_INVITE_INPUT_SUCCESS"), WNotifyManager::kFadingText);
     bindResult_ = result.result;
-    if ((!inviterCode_.empty() || bindResult_ == 0) && bind_) bind_->setVisible(false);
+    if (bind_) bind_->setVisible(false);
 }
 
 void InviteCodeLayer::onClaimed() {
