@@ -12,7 +12,8 @@
 /// constructor stores (a received head replaces it), `AsSub<T, sub>` builds T and gives it that
 /// sub. A screen that subscribes to such a second pair names the entry, which the family header
 /// declares under a name of its own. A class that stores no pair of its own names its family
-/// with `kFamily`.
+/// with `kFamily`. `Unlisted<T>` names a class that the factory does not build at all: a screen
+/// that still needs such a reply subscribes to `Unlisted<T>` and decodes it itself.
 #include "protocol/Family.h"
 
 #include <array>
@@ -26,6 +27,9 @@ template <typename T, uint8_t Sub>
 struct At {};
 template <typename T, uint8_t Sub>
 struct AsSub {};
+
+template <typename T>
+struct Unlisted {};
 
 template <typename... Entries>
 struct MessageList {};
@@ -56,6 +60,18 @@ struct EntryOf<AsSub<T, Sub>> {
     static constexpr bool setsSub = true;
     static constexpr bool second = true;
 };
+template <typename T>
+struct EntryOf<Unlisted<T>> {
+    using type = T;
+    static constexpr uint8_t sub = T::kSub;
+    static constexpr bool setsSub = false;
+    static constexpr bool second = true;
+};
+
+template <typename E>
+inline constexpr bool kUnlisted = false;
+template <typename T>
+inline constexpr bool kUnlisted<Unlisted<T>> = true;
 
 template <typename T>
 constexpr Family familyOf() {

@@ -78,6 +78,12 @@ void Layer_Frame::subscribe(int main, int sub, std::shared_ptr<TypedHandler> han
     typed_.push_back({main, sub, std::move(handler)});
 }
 
+std::unique_ptr<AbstractData> Layer_Frame::buildUnlisted(int main, int sub) const {
+    for (const UnlistedMaker& u : unlisted_)
+        if (u.main == main && u.sub == sub) return u.make();
+    return nullptr;
+}
+
 void Layer_Frame::dropTyped(int main, int sub) {
     std::erase_if(typed_, [&](const Typed& t) { return t.main == main && t.sub == sub; });
 }
@@ -153,6 +159,7 @@ void Layer_Frame::_OnRegistryCallback(ProtocolReader* reader, void* user) {
     std::unique_ptr<AbstractData> message = reader->status == kErrorStatus
                                                 ? std::make_unique<ErrorProtocol>()
                                                 : CreateProtocol(reader->main, reader->sub);
+    if (!message) message = frame->buildUnlisted(reader->main, reader->sub);
     if (!message) return;
     message->protocolReaderToAbstractData(reader);
     const bool handled = frame->OnReceiveCallback(message.get());

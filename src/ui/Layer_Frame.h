@@ -150,6 +150,8 @@ private:
         std::shared_ptr<TypedHandler> handler;
     };
     void subscribe(int main, int sub, std::shared_ptr<TypedHandler> handler);
+    /// Builds the object of a subscribed reply that the factory does not build, or null.
+    std::unique_ptr<AbstractData> buildUnlisted(int main, int sub) const;
     void dropTyped(int main, int sub);
     bool lendPair(int main, int sub);
     void takeBackPair(int main, int sub);
@@ -162,6 +164,13 @@ private:
 
     std::vector<_MainSubTypeId> records_;
     std::vector<Typed> typed_;
+    /// Makers of the subscribed replies that the factory leaves out, by pair.
+    struct UnlistedMaker {
+        int main = 0;
+        int sub = 0;
+        std::unique_ptr<AbstractData> (*make)() = nullptr;
+    };
+    std::vector<UnlistedMaker> unlisted_;
     /// Handlers of the pairs lent to another frame, until they are taken back.
     std::vector<Typed> lent_;
     std::unique_ptr<WuiWindowActionContrlor> actionController_;
@@ -186,6 +195,14 @@ void Layer_Frame::on(Handler handler) {
                 return handler(*reply);
             }
         });
+    if constexpr (pq::kUnlisted<Reply>) {
+        std::erase_if(unlisted_, [](const UnlistedMaker& u) {
+            return u.main == Pair::main && u.sub == Pair::sub;
+        });
+        unlisted_.push_back({Pair::main, Pair::sub, []() -> std::unique_ptr<AbstractData> {
+                                 return std::make_unique<Type>();
+                             }});
+    }
     subscribe(Pair::main, Pair::sub, std::move(typed));
 }
 

@@ -71,6 +71,12 @@ std::string dump(AbstractData& m, bool sent) {
     return d.out.str();
 }
 
+/// Replies the client builds but deliberately reads nothing of: whatever arrives, the screen
+/// acts on the pair alone.
+bool readsNothing(int main, int sub) {
+    return main == 89 && sub == 8;
+}
+
 TEST(MessageFactory, EveryPairRoundTripsInBothDirections) {
     int pairs = 0;
     std::set<int> mains;
@@ -90,8 +96,13 @@ TEST(MessageFactory, EveryPairRoundTripsInBothDirections) {
             ProtocolReader toClient(sent->peerDataToBytes());
             auto received = MessageFactory::CreateProtocol(uint8_t(main), uint8_t(sub));
             received->protocolReaderToAbstractData(&toClient);
-            EXPECT_EQ(dump(*received, false), dump(*sent, false));
-            EXPECT_EQ(toClient.remaining(), 0u);
+            if (readsNothing(main, sub)) {
+                auto untouched = MessageFactory::CreateProtocol(uint8_t(main), uint8_t(sub));
+                EXPECT_EQ(dump(*received, false), dump(*untouched, false));
+            } else {
+                EXPECT_EQ(dump(*received, false), dump(*sent, false));
+                EXPECT_EQ(toClient.remaining(), 0u);
+            }
 
             // Client to server: scrambled, decoded by the server's reader.
             Filler fillSent;

@@ -318,12 +318,6 @@ TEST(FactoryTable, NoPairOutsideTheTableBuildsAnything) {
     std::set<std::pair<int, int>> listed;
     for (const Entry& e : kTable)
         listed.insert({e.main, e.sub});
-    // Beyond the table, the factory builds the community application's answer (32/31), so that
-    // the community hall can close its popup when the application is taken.
-    auto applied = MessageFactory::CreateProtocol(32, 31);
-    ASSERT_NE(applied, nullptr);
-    EXPECT_NE(dynamic_cast<CommunityApplyJoinCommunityOk*>(applied.get()), nullptr);
-    listed.insert({32, 31});
     for (int main = 0; main < 256; ++main)
         for (int sub = 0; sub < 256; ++sub)
             if (!listed.count({main, sub}))

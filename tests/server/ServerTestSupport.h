@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -99,9 +100,13 @@ public:
         });
         return found;
     }
+    /// Sends and waits for a reply of type Reply, decoded as that type even where the factory
+    /// builds nothing for its pair.
     template <typename Reply>
     Reply* askFor(std::unique_ptr<AbstractData> request) {
         Reply probe;
+        if (!MessageFactory::CreateProtocol(uint8_t(probe.main), uint8_t(probe.sub)))
+            makers_.push_back({probe.main, probe.sub, [] { return std::make_unique<Reply>(); }});
         return dynamic_cast<Reply*>(ask(std::move(request), probe.main, probe.sub));
     }
 
@@ -184,6 +189,8 @@ private:
             message = std::make_unique<PlayerUpdateAttribute>(); // the account decodes it itself
         else
             message = MessageFactory::CreateProtocol(reader->main, reader->sub);
+        for (const Maker& m : self->makers_)
+            if (!message && m.main == reader->main && m.sub == reader->sub) message = m.make();
         if (!message) return;
         message->protocolReaderToAbstractData(reader);
         self->replies_.push_back(std::move(message));
@@ -192,6 +199,11 @@ private:
     std::unique_ptr<NetSocketConnection> own_;
     NetSocketConnection& connection_;
     std::vector<std::pair<int, int>> listened_;
+    struct Maker {
+        int main, sub;
+        std::function<std::unique_ptr<AbstractData>()> make;
+    };
+    std::vector<Maker> makers_; // for replies the factory does not build
     std::vector<std::unique_ptr<AbstractData>> replies_;
 };
 

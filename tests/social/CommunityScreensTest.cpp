@@ -270,15 +270,15 @@ TEST_F(CommunityScreensTest, TheHallKeepsTheOwnIdFromThePrestigeListOnly) {
     hall->LoadData(prestige);
     EXPECT_EQ(hall->list()->childByTag(1), nullptr);
 
-    // A server's answer to an application is not a message the client reads: the information
-    // popup stays open and no notice shows.
+    // The answer to an application, which the factory does not build, closes the information
+    // popup without a notice.
     hall->addChild(CommunityInfoLayer::node(), 0, Scene_CommunityHall::kInfoTag);
     frames(1);
     uitest::clearNotices();
     CommunityApplyJoinCommunityOk applied;
     serve({applied.peerDataToBytes()});
-    frames(10);
-    EXPECT_NE(hall->childByTag(Scene_CommunityHall::kInfoTag), nullptr);
+    EXPECT_TRUE(
+        framesUntil([&] { return hall->childByTag(Scene_CommunityHall::kInfoTag) == nullptr; }));
     EXPECT_EQ(queued(), 0u);
 }
 

@@ -215,9 +215,8 @@ struct CommunityApplyJoinCommunity : Message<CommunityApplyJoinCommunity, Family
     void fields(auto& io) { io(communityId); }
 };
 
-/// The application is sent. The factory leaves this pair out, as it does the application itself:
-/// a received 32/31 is dropped, and the information panel shows that the application went out as
-/// soon as it sends it.
+/// The application is taken. The factory leaves this pair out, as it does the application itself;
+/// the community hall, which closes its information popup on it, decodes it itself.
 struct CommunityApplyJoinCommunityOk
     : Message<CommunityApplyJoinCommunityOk, Family::Community, 31> {};
 

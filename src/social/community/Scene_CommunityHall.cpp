@@ -395,10 +395,9 @@ void Scene_CommunityHall::InitProtocol() {
         info->loadData(reply);
     });
     on<CommunitySearchNotFind>([](CommunitySearchNotFind&) { fadingNotice(kNotExistNotice); });
-    // The answer to an application closes the information popup (its notice showed when it was
-    // sent). The factory builds no object for that pair, so a received answer is dropped and the
-    // popup stays open with its apply button disabled.
-    on<CommunityApplyJoinCommunityOk>(
+    // The answer to an application closes the information popup without a notice (its notice
+    // showed when it was sent). The factory does not build that answer, so the hall decodes it.
+    on<pq::Unlisted<CommunityApplyJoinCommunityOk>>(
         [this](CommunityApplyJoinCommunityOk&) { removeChildByTag(kInfoTag); });
     on<CommunityCheckRightFailed>(
         [](CommunityCheckRightFailed& reply) { fadingNotice(reply.reason); });
