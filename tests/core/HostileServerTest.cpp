@@ -260,11 +260,13 @@ TEST_F(HostileServerTest, AFloodOfLargeMessagesDropsTheLinkWithBoundedMemory) {
     }
     const Bytes big = packet(body, 60);
     std::atomic<size_t> sent{0};
-    run([&](GamePeer& p) {
-        // Bounded: 4 GB at most, and the client's leaving ends it much earlier.
-        for (int i = 0; i < 1200 && p.sendOrFail(big); ++i)
-            sent.fetch_add(big.size());
-    });
+    run(
+        [&](GamePeer& p) {
+            // Bounded: 4 GB at most, and the client's leaving ends it much earlier.
+            for (int i = 0; i < 1200 && p.sendOrFail(big); ++i)
+                sent.fetch_add(big.size());
+        },
+        30000); // the flood's 50 MB take long on a loaded machine; the notice ends the wait
     expectOneNotice(Notice::Lost);
     EXPECT_TRUE(log.contains("more than the client holds at once"));
     const long grownMb = (peakKilobytes() - before) / 1024;

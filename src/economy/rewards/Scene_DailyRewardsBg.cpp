@@ -92,6 +92,12 @@ CaptionLayout captionLayout() {
 float fontSize() {
     return pq::ui::language() == "pt" ? 24 : 26;
 }
+/// Where the screen's places are counted from.
+Vec2 windowCentre() {
+    const Size win = Director::instance().winSize();
+    return Vec2(win.width / 2, win.height / 2);
+}
+
 } // namespace
 
 Ptr<Scene_DailyRewardsBg> Scene_DailyRewardsBg::node() {
@@ -111,6 +117,10 @@ void Scene_DailyRewardsBg::onEnter() {
     setIsTouchEnabled(true, true);
     WMusic::shareMusic().PlayBackGroundMusic(kBackgroundMusic);
     WuiHelper::addBackGround(this, kBackground);
+    // The layer takes the background's size and stands at the centre of it, so that its origin
+    // is the window's: the scene name keeps inside the window, the rest is placed from the
+    // window's centre.
+    setPosition(Vec2(contentSize().width / 2, contentSize().height / 2));
     content_ = Node::create();
     addChild(content_, 1);
     addReturnButton();
@@ -162,19 +172,17 @@ Ptr<Label> Scene_DailyRewardsBg::boxLabel(const std::string& text, Vec2 fromCent
                                           Color3B colour) {
     // A box as wide as the layer less 20 pixels, its text from the left: the text starts half
     // a box to the left of the point given.
-    const Size size = contentSize();
-    Ptr<Label> label =
-        Label::create(text, kFont, fontSize(), Size(size.width - kBoxCut, 0), TextAlign::Left);
+    Ptr<Label> label = Label::create(text, kFont, fontSize(),
+                                     Size(contentSize().width - kBoxCut, 0), TextAlign::Left);
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     label->setColor(colour);
-    label->setPositionInPixels(Vec2(size.width / 2, size.height / 2) + fromCentre);
+    label->setPositionInPixels(windowCentre() + fromCentre);
     content_->addChild(label, 1);
     return label;
 }
 
 void Scene_DailyRewardsBg::addLine(const char* first, int number, const char* second, Vec2 from) {
-    const Size size = contentSize();
-    Vec2 at = Vec2(size.width / 2, size.height / 2) + from;
+    Vec2 at = windowCentre() + from;
     const std::pair<std::string, Color3B> parts[3] = {{lookupClientText(first), kLineText},
                                                       {itoa(number), kNumber},
                                                       {lookupClientText(second), kLineText}};
@@ -189,18 +197,16 @@ void Scene_DailyRewardsBg::addLine(const char* first, int number, const char* se
 }
 
 void Scene_DailyRewardsBg::addReturnButton() {
-    const Size size = contentSize();
     WuiHelper::addSingleButton(
         content_.get(), pq::stemPicture(kReturnStem), pq::stemPicture(kReturnStem, "_sel"),
         pq::stemPicture(kReturnStem, "_not"), [this](MenuItem*) { onExitClick(); },
-        Vec2(size.width / 2, size.height / 2) + kReturnAt, 2);
+        windowCentre() + kReturnAt, 2);
 }
 
 void Scene_DailyRewardsBg::addRewardCells(const std::vector<rewards::RewardItem>& items, float y) {
-    const Size size = contentSize();
+    const Vec2 centre = windowCentre();
     for (size_t i = 0; i < items.size(); ++i) {
-        const Vec2 at(size.width / 2 + kRewardX + rewards::rowOffset(i, items.size()),
-                      size.height / 2 + y);
+        const Vec2 at(centre.x + kRewardX + rewards::rowOffset(i, items.size()), centre.y + y);
         cells_.push_back(rewards::addRewardCell(content_.get(), at, items[i], rewards::nameWidth(),
                                                 false, 1, nullptr, kRewardScale));
     }
@@ -214,8 +220,7 @@ void Scene_DailyRewardsBg::loadData(const TaskSendSignInList& list) {
     sign_ = nullptr;
     addReturnButton();
 
-    const Size size = contentSize();
-    const Vec2 centre(size.width / 2, size.height / 2);
+    const Vec2 centre = windowCentre();
     const bool pt = pq::ui::language() == "pt";
     const std::vector<rewards::RewardItem> consecutive =
         rewards::rewardRows(list.continuousRewardNames, list.continuousRewardIcons,
