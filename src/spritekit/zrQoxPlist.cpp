@@ -14,9 +14,11 @@ struct PlistState {
     std::vector<std::string> keys;
 };
 
+// Never destroyed: the global state switches the mode off from its own destructor at exit,
+// which may run after a function's static would be gone.
 PlistState& state() {
-    static PlistState s;
-    return s;
+    static PlistState* s = new PlistState();
+    return *s;
 }
 
 constexpr int kHexBase = 16;

@@ -20,6 +20,9 @@ TEST(AllScreens, EveryEntryIsFilledButTheScreensNotBuiltYet) {
     pq::fillAllScreens();
     EXPECT_EQ(pq::navigation().unfilled(), kNotBuiltYet)
         << "a new entry needs its fill in app/, and a screen that is built leaves the list";
+    // The launch's calls into the sprite kit reach it.
+    const pq::GameStateHooks& hooks = pq::gameStateHooks();
+    EXPECT_TRUE(hooks.tuneEngine && hooks.loadWidgetMap && hooks.setPropertyListMode);
     pq::navigation().reset();
     pq::gameStateHooks() = pq::GameStateHooks{};
     pq::uiHooks() = pq::UiHooks{};
