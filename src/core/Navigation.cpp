@@ -32,6 +32,10 @@ void reportUnfilledEntry(const char* name) {
                                                            kFadingNotice, nullptr, nullptr);
 }
 
+void noteEntryCall(const char* name) {
+    logDebug("navigation", "entry ", name);
+}
+
 NavEntryBase::NavEntryBase(NavigationTable* table, const char* name) : table_(table), name_(name) {
     table_->entries_.push_back(this);
 }

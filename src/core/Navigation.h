@@ -33,6 +33,8 @@ namespace pq {
 
 /// Tells the player and the log that the entry is not filled.
 void reportUnfilledEntry(const char* name);
+/// Notes in the debug log that a filled entry is called, to see which entries a run reaches.
+void noteEntryCall(const char* name);
 
 class NavigationTable;
 
@@ -106,7 +108,10 @@ public:
     void fill(Function function) { function_ = std::move(function); }
 
     R operator()(Args... args) const {
-        if (function_) return function_(std::forward<Args>(args)...);
+        if (function_) {
+            noteEntryCall(name());
+            return function_(std::forward<Args>(args)...);
+        }
         reportUnfilledEntry(name());
         if constexpr (!std::is_void_v<R>) return R();
     }
