@@ -64,16 +64,16 @@ std::string prizeText(const Reward& prize, const std::string& language) {
 DrawGetItemListOk listOf(const StarDrawType& type, const json& actor, const std::string& language) {
     const Run run = runOf(actor, type.id);
     DrawGetItemListOk list;
-    list.cost = costOf(type, run.won);
-    list.won = run.won;
-    list.freeRefreshes = std::max(type.freeRefreshes - run.refreshesUsed, 0);
-    list.refreshPrice = type.refreshPrice;
+    list.drawPrice = costOf(type, run.won);
+    list.position = run.won;
+    list.refreshPrice = std::max(type.freeRefreshes - run.refreshesUsed, 0);
+    list.refreshCost = type.refreshPrice;
     for (int k = 0; k < draw::kStars; ++k) {
         const Reward& prize = prizeOf(type, k, run.serial);
         list.icons.push_back(prize.icon);
         list.names.push_back(prize.name.in(language));
         list.counts.push_back(prize.count);
-        list.unused.push_back(0);
+        list.column8.push_back(0);
     }
     list.currencyIcon = type.icon;
     list.balance = actor.value(type.currency, 0);
@@ -104,9 +104,9 @@ void registerDrawHandlers(HandlerRegistry& registry) {
         DrawGetDrawTypeListOk list;
         for (const StarDrawType& type : stars.types) {
             list.drawTypes.push_back(type.id);
-            list.icons.push_back(type.icon);
-            list.names.push_back(type.name.in(session.language()));
-            list.unused.push_back("");
+            list.texts2.push_back(type.icon);
+            list.texts3.push_back(type.name.in(session.language()));
+            list.texts4.push_back("");
         }
         list.introduction = stars.introduction.in(session.language());
         session.reply(list);
@@ -170,8 +170,8 @@ void registerDrawHandlers(HandlerRegistry& registry) {
         int levels = 0;
         const bool claimed = updateActor(session.store(), session.actorName(), [&](json& actor) {
             Run run = runOf(actor, type->id);
-            if (request.level < 1 || request.level > run.won) return false;
-            levels = applyReward(actor, data, prizeOf(*type, request.level - 1, run.serial));
+            if (request.rewardId < 1 || request.rewardId > run.won) return false;
+            levels = applyReward(actor, data, prizeOf(*type, request.rewardId - 1, run.serial));
             run.won = 0;
             ++run.serial;
             keep(actor, type->id, run);
@@ -222,10 +222,9 @@ void registerDrawHandlers(HandlerRegistry& registry) {
             return session.refuse(request, code,
                                   refusal.empty() ? "Please log in first." : refusal);
         DrawOk reply;
-        reply.cost = costOf(*type, run.won);
-        reply.won = run.won;
-        reply.finalPrize =
-            prizeText(prizeOf(*type, draw::kStars - 1, run.serial), session.language());
+        reply.drawPrice = costOf(*type, run.won);
+        reply.position = run.won;
+        reply.message = prizeText(prizeOf(*type, draw::kStars - 1, run.serial), session.language());
         session.reply(reply);
         // The client takes the price off itself; the record follows after the answer.
         replyAttributes(session, after);

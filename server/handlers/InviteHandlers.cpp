@@ -150,8 +150,8 @@ void answerList(Session& session, InviteGetInviteList& request) {
     list.pageCount = pages;
     const size_t first = static_cast<size_t>(list.page - 1) * kInvitedPerPage;
     for (size_t i = first; i < names.size() && i < first + kInvitedPerPage; ++i) {
-        list.serverNames.push_back(kServerName);
-        list.playerNames.push_back(names[i]);
+        list.names.push_back(kServerName);
+        list.texts2.push_back(names[i]);
     }
     session.reply(list);
 }

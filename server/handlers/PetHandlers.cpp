@@ -92,7 +92,7 @@ void registerPetHandlers(HandlerRegistry& registry) {
         changePets(
             session, request,
             [&](json& actor) {
-                return pets::call(actor, session.data(), request.petKind, request.payment,
+                return pets::call(actor, session.data(), request.petKind, request.replaceWithGold,
                                   kGoldPerDiamond, name, session.language());
             },
             [&](const json&) {

@@ -268,7 +268,7 @@ void Scene_CallPet::onCallPetClick() {
         pets::fade(pets::text("E_PET_GET") + c.names[i]);
         auto summon = std::make_unique<PetSummon>();
         summon->petKind = calling_;
-        summon->payment = payment;
+        summon->replaceWithGold = payment;
         Send(std::move(summon), true, true);
     };
     const std::string goldWord = pets::text("E_REWARD_GOLD");
@@ -319,7 +319,7 @@ void Scene_CallPet::DiamondPaid(int code) {
     if (code != kOkCode) return;
     auto summon = std::make_unique<PetSummon>();
     summon->petKind = calling_;
-    summon->payment = rules::kPayDiamonds;
+    summon->replaceWithGold = rules::kPayDiamonds;
     Send(std::move(summon), true, true);
 }
 

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "core/ClientTexts.h"
 #include "core/Navigation.h"
+#include "core/SmsSerial.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -504,12 +505,7 @@ void SkillPropSetting::openNotEnoughGold() {
 }
 
 void SkillPropSetting::goldReplaceCallback() {
-    auto sms = std::make_unique<PurchaseRequestSmsCodeSerialid>();
-    sms->smsId = kSmsGoldItem;
-    sms->purpose = kSmsPurpose;
-    sms->channelId = std::to_string(WUtil::GetChannelId());
-    sms->payChannel = std::to_string(WUtil::smscode_getPayChannel());
-    Send(std::move(sms), true, true);
+    Send(pq::smsSerialRequest(kSmsGoldItem, kSmsPurpose), true, true);
 }
 
 void SkillPropSetting::CreateGold() {

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "core/ClientTexts.h"
+#include "core/SmsSerial.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -290,12 +291,7 @@ void Shop_Buy::sendPurchase() {
         return;
     }
     if (kind == Request::SmsSerial) {
-        auto sms = std::make_unique<PurchaseRequestSmsCodeSerialid>();
-        sms->smsId = itemId;
-        sms->purpose = kSmsPurchasePurpose;
-        sms->channelId = std::to_string(WUtil::GetChannelId());
-        sms->payChannel = std::to_string(WUtil::smscode_getPayChannel());
-        Send(std::move(sms), true, true);
+        Send(pq::smsSerialRequest(itemId, kSmsPurchasePurpose), true, true);
         return;
     }
     const PriceOption& option = options_[static_cast<size_t>(selected_)];

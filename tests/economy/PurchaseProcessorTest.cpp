@@ -11,6 +11,7 @@
 #include "economy/recharge/TransactionObj.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/purchase/PurchaseMessages.h"
+#include "protocol/system/SystemMessages.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -23,7 +24,12 @@ using uitest::sent;
 
 struct Documents : pq::DeviceServices {
     std::string root;
+    std::vector<std::string> opened;
     std::optional<std::string> writeablePath() override { return root; }
+    bool openUrl(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
 };
 
 class PurchaseProcessorTest : public uitest::UiTest {
@@ -135,6 +141,18 @@ TEST_F(PurchaseProcessorTest, StoreEventsAreKeptBeforeTheyAreChecked) {
     ASSERT_EQ(checks.size(), 3u);
     EXPECT_EQ(checks[2].receipt, "-1");
     EXPECT_EQ(notices(), std::vector<std::string>{"The store said no."});
+}
+
+TEST_F(PurchaseProcessorTest, APushedLinkGoesToTheLinkDisplayAndOnlyAWebLinkOpens) {
+    for (const char* link : {"https://example.org/news", "file:///etc/passwd"}) {
+        SystemEarthPush push;
+        push.link = link;
+        push.extra = "not read";
+        serve({push.peerDataToBytes()});
+        frames(3);
+    }
+    EXPECT_EQ(documents.opened, std::vector<std::string>{"https://example.org/news"});
+    EXPECT_TRUE(notices().empty()) << "the link display drops another link without a word";
 }
 
 } // namespace

@@ -20,10 +20,10 @@ using uitest::sent;
 
 DrawGetItemListOk runWith(int32_t won) {
     DrawGetItemListOk list;
-    list.cost = 500;
-    list.won = won;
-    list.freeRefreshes = 1;
-    list.refreshPrice = 10;
+    list.drawPrice = 500;
+    list.position = won;
+    list.refreshPrice = 1;
+    list.refreshCost = 10;
     for (int k = 0; k < 8; ++k) {
         list.icons.push_back("shopitems/gold.png");
         list.names.push_back("Prize " + std::to_string(k + 1));
@@ -80,9 +80,9 @@ protected:
         frames(1);
         ASSERT_EQ(sent<Draw>(flushToPeer()).size(), 1u);
         DrawOk drawn;
-        drawn.cost = 700;
-        drawn.won = won;
-        drawn.finalPrize = "Prize 8 x8";
+        drawn.drawPrice = 700;
+        drawn.position = won;
+        drawn.message = "Prize 8 x8";
         reply(std::move(drawn));
     }
     int lit() const {
@@ -143,7 +143,7 @@ TEST_F(StarDrawScreenTest, AtEightStarsNothingStartsADrawAgain) {
     frames(1);
     const auto claims = sent<DrawGetReward>(flushToPeer());
     ASSERT_EQ(claims.size(), 1u);
-    EXPECT_EQ(claims[0].level, 8);
+    EXPECT_EQ(claims[0].rewardId, 8);
     EXPECT_EQ(claims[0].drawType, 26);
     reply(runWith(0));
     EXPECT_TRUE(ring->startButton()->isEnabled()) << "a claim starts the run again";
@@ -165,7 +165,7 @@ TEST_F(StarDrawScreenTest, TheSeventhStarToTheEighthEndsOnTheFinalPrize) {
 
 TEST_F(StarDrawScreenTest, RefreshesAreFreeFirstThenNeedMoreDiamondsThanThePrice) {
     DrawGetItemListOk paid = runWith(0);
-    paid.freeRefreshes = 0;
+    paid.refreshPrice = 0;
     reply(std::move(paid));
     uitest::clearNotices();
     ring->onRefresh();

@@ -32,6 +32,21 @@ TEST(ExchangeMessages, ItemListDecodesFromHandBytes) {
     EXPECT_EQ(list->refreshSeconds, 3599);
 }
 
+TEST(ExchangeMessages, ExchangeAndGiftCodeAnswersFromHandBytes) {
+    auto exchanged =
+        decode<ExchangeResponseExchange>(Wire().i32(-2).str("Sold out").message(62, 4));
+    ASSERT_TRUE(exchanged);
+    EXPECT_EQ(exchanged->result, -2);
+    EXPECT_EQ(exchanged->message, "Sold out");
+
+    auto redeemed = decode<ExchangecodeSendExchangeCodeOk>(
+        {0, 82, 2, 0, 0, 0, 17, 1, 6, 0, 6, 'R', 'e', 'd', 'e', 'e', 'm'});
+    ASSERT_TRUE(redeemed);
+    EXPECT_EQ(redeemed->main, 82);
+    EXPECT_EQ(redeemed->sub, 2);
+    EXPECT_EQ(redeemed->message, "Redeem");
+}
+
 TEST(ExchangeMessages, RequestBytes) {
     ExchangeRequestRefresh refresh;
     refresh.payKind = 1;

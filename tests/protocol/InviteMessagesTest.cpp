@@ -27,8 +27,8 @@ TEST(InviteMessages, BindResultIsNeverReadAndListPageIsDecoded) {
     auto page = decode<InviteGetInviteListOk>(
         Wire().strs({"Sunny Cove"}).strs({"Tove2"}).i32(1).i32(3).message(89, 4));
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->serverNames, (std::vector<std::string>{"Sunny Cove"}));
-    EXPECT_EQ(page->playerNames, (std::vector<std::string>{"Tove2"}));
+    EXPECT_EQ(page->names, (std::vector<std::string>{"Sunny Cove"}));
+    EXPECT_EQ(page->texts2, (std::vector<std::string>{"Tove2"}));
     EXPECT_EQ(page->pageCount, 3);
 }
 

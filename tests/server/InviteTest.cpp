@@ -64,8 +64,8 @@ TEST_F(LocalServerInvite, ACodeBindsOnceAndOnlyAnothersCode) {
     auto list = std::make_unique<InviteGetInviteList>();
     auto* page = clients[0]->askFor<InviteGetInviteListOk>(std::move(list));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->playerNames, (std::vector<std::string>{"Bert"}));
-    EXPECT_EQ(page->serverNames.size(), 1u);
+    EXPECT_EQ(page->texts2, (std::vector<std::string>{"Bert"}));
+    EXPECT_EQ(page->names.size(), 1u);
 }
 
 TEST_F(LocalServerInvite, TheRewardIsClaimedOnce) {

@@ -39,7 +39,7 @@ protected:
     AbstractData* call(int32_t kind, int32_t payment) {
         auto request = std::make_unique<PetSummon>();
         request->petKind = kind;
-        request->payment = payment;
+        request->replaceWithGold = payment;
         return player->ask(std::move(request), 96, 10);
     }
     int32_t money(const char* which) {

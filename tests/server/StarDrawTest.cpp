@@ -29,7 +29,7 @@ protected:
     }
     AbstractData* claim(int32_t type, int32_t level) {
         auto request = std::make_unique<DrawGetReward>();
-        request->level = level;
+        request->rewardId = level;
         request->drawType = type;
         return c->ask(std::move(request), 95, 4);
     }
@@ -43,25 +43,25 @@ TEST_F(LocalServerStarDraw, DrawsSpendTheCurrencyUntilEightStarsAndAClaimStartsA
     auto* types = c->askFor<DrawGetDrawTypeListOk>(std::make_unique<DrawGetDrawTypeList>());
     ASSERT_NE(types, nullptr);
     EXPECT_EQ(types->drawTypes, (std::vector<int32_t>{26, 27, 28}));
-    EXPECT_EQ(types->icons.size(), 3u);
+    EXPECT_EQ(types->texts2.size(), 3u);
     EXPECT_FALSE(types->introduction.empty());
 
     DrawGetItemListOk* start = list(26);
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->won, 0);
+    EXPECT_EQ(start->position, 0);
     EXPECT_EQ(start->icons.size(), 8u);
     EXPECT_EQ(start->names.size(), 8u);
     EXPECT_EQ(start->balance, 200000);
-    int32_t gold = start->balance, cost = start->cost, won = 0;
+    int32_t gold = start->balance, cost = start->drawPrice, won = 0;
     for (int i = 0; i < 200 && won < 8; ++i) {
         auto* drawn = dynamic_cast<DrawOk*>(drawOnce(26));
         ASSERT_NE(drawn, nullptr);
-        ASSERT_GE(drawn->won, won);
-        ASSERT_LE(drawn->won, 8);
+        ASSERT_GE(drawn->position, won);
+        ASSERT_LE(drawn->position, 8);
         gold -= cost;
-        cost = drawn->cost;
-        won = drawn->won;
-        EXPECT_FALSE(drawn->finalPrize.empty());
+        cost = drawn->drawPrice;
+        won = drawn->position;
+        EXPECT_FALSE(drawn->message.empty());
     }
     ASSERT_EQ(won, 8);
     EXPECT_EQ(list(26)->balance, gold) << "each draw cost the price the list showed";
@@ -78,7 +78,7 @@ TEST_F(LocalServerStarDraw, DrawsSpendTheCurrencyUntilEightStarsAndAClaimStartsA
     const std::string firstPrize = start->names[0];
     auto* after = dynamic_cast<DrawGetItemListOk*>(claim(26, 1));
     ASSERT_NE(after, nullptr);
-    EXPECT_EQ(after->won, 0);
+    EXPECT_EQ(after->position, 0);
     EXPECT_EQ(after->balance, gold + start->counts[0]) << firstPrize << " was gold";
     AbstractData* twice = claim(26, 1);
     ASSERT_NE(twice, nullptr);
@@ -92,14 +92,14 @@ TEST_F(LocalServerStarDraw, TooLittleMoneyAndPaidRefreshesAreRefused) {
     ASSERT_NE(c->enterAs("device-t", "Poor"), nullptr);
     DrawGetItemListOk* diamonds = list(27);
     ASSERT_NE(diamonds, nullptr);
-    EXPECT_EQ(diamonds->freeRefreshes, 1);
-    EXPECT_EQ(diamonds->refreshPrice, 10);
+    EXPECT_EQ(diamonds->refreshPrice, 1);
+    EXPECT_EQ(diamonds->refreshCost, 10);
     AbstractData* tooDear = drawOnce(27);
     ASSERT_NE(tooDear, nullptr);
     EXPECT_TRUE(tooDear->isError()) << "a draw of 20 diamonds with 10";
     auto* free = dynamic_cast<DrawGetItemListOk*>(refresh(27));
     ASSERT_NE(free, nullptr);
-    EXPECT_EQ(free->freeRefreshes, 0);
+    EXPECT_EQ(free->refreshPrice, 0);
     EXPECT_NE(free->names, diamonds->names) << "a refresh moves the rungs on";
     AbstractData* equal = refresh(27);
     ASSERT_NE(equal, nullptr);

@@ -7,6 +7,7 @@
 #include "core/GameStateHooks.h"
 #include "core/Navigation.h"
 #include "core/SceneTag.h"
+#include "core/SmsSerial.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -373,12 +374,7 @@ void Scene_Lottery::replaceCallback() {
 }
 
 void Scene_Lottery::replaceCallback2() {
-    auto serial = std::make_unique<PurchaseRequestSmsCodeSerialid>();
-    serial->smsId = kSmsTicketOffer;
-    serial->purpose = kSmsTicketOffer;
-    serial->channelId = std::to_string(WUtil::GetChannelId());
-    serial->payChannel = std::to_string(WUtil::smscode_getPayChannel());
-    Send(std::move(serial), false, true);
+    Send(pq::smsSerialRequest(kSmsTicketOffer, kSmsTicketOffer), false, true);
 }
 
 void Scene_Lottery::openTicketPurchase() {

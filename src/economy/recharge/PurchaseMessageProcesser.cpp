@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/FileHelper.h"
 #include "core/IFileManager.h"
+#include "core/SinaWeiboDelegate.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
 #include "core/kvt_global.h"
@@ -85,8 +86,8 @@ PurchaseMessageProcesser::PurchaseMessageProcesser() {
         checkPending_ = false;
     });
     on<SystemEarthPush>([](SystemEarthPush& push) {
-        // Opened only as an http or https link, as one argument, never through a shell.
-        WUtil::openURL(push.link);
+        // Shown by the link display of the sharing side, which opens only http or https links.
+        SquareDelegate().viewWeiboInfo(push.link.c_str());
     });
     on<AccountRepeatLogin>([](AccountRepeatLogin& repeat) {
         WNotifyManager::shareNotifyManager()->SendNotifyToShow(

@@ -106,7 +106,7 @@ void Scene_Siphon_Select::showTypes(const DrawGetDrawTypeListOk& list) {
     types_->setPosition(Vec2(win.width / 4 + 20, win.height / 2 + 10));
     addChild(types_, 3);
     // One button a type: the three columns read together, as far as the shortest goes.
-    const size_t n = std::min({list.drawTypes.size(), list.icons.size(), list.names.size()});
+    const size_t n = std::min({list.drawTypes.size(), list.texts2.size(), list.texts3.size()});
     const std::string& language = pq::ui::language();
     const float size = pq::ui::doubledFontSize(language == "en" || language == "pt" ? 12 : 14);
     for (size_t i = 0; i < n; ++i) {
@@ -119,8 +119,8 @@ void Scene_Siphon_Select::showTypes(const DrawGetDrawTypeListOk& list) {
         button->setPosition(Vec2(x, y));
         types_->addChild(button, 0, type);
         const Size b = button->contentSize();
-        Ptr<Node> icon = pq::plistSprite("gameResources/ui/" + list.icons[i]);
-        Ptr<Label> name = Label::create(list.names[i], kFont, size);
+        Ptr<Node> icon = pq::plistSprite("gameResources/ui/" + list.texts2[i]);
+        Ptr<Label> name = Label::create(list.texts3[i], kFont, size);
         name->setColor(kWhite);
         const float iconWidth = icon ? icon->contentSize().width : 0;
         const float width = iconWidth + 5 + name->contentSize().width;

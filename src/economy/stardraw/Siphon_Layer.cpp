@@ -311,11 +311,11 @@ void Siphon_Layer::ask(std::unique_ptr<AbstractData> request, Request kind) {
 
 void Siphon_Layer::showList(const DrawGetItemListOk& list) {
     endLoading();
-    cost_ = list.cost;
-    won_ = draw::clampWon(list.won);
+    cost_ = list.drawPrice;
+    won_ = draw::clampWon(list.position);
     reached_ = won_;
-    freeRefreshes_ = std::max(list.freeRefreshes, 0);
-    refreshPrice_ = list.refreshPrice;
+    freeRefreshes_ = std::max(list.refreshPrice, 0);
+    refreshPrice_ = list.refreshCost;
     currencyIcon_ = list.currencyIcon;
     balance_ = list.balance;
     if (refresh_) refresh_->setEnabled(draw::canRefresh(won_));
@@ -374,11 +374,11 @@ void Siphon_Layer::showList(const DrawGetItemListOk& list) {
 void Siphon_Layer::onDrawn(const DrawOk& drawn) {
     endLoading();
     last_ = kNone;
-    finalPrize_ = drawn.finalPrize;
+    finalPrize_ = drawn.message;
     balance_ -= cost_;
     balanceLabel_->setString(itoa(balance_));
-    cost_ = drawn.cost;
-    const int32_t after = draw::clampWon(drawn.won);
+    cost_ = drawn.drawPrice;
+    const int32_t after = draw::clampWon(drawn.position);
     toAnimate_ = std::max(0, after - won_);
     won_ = after;
     startSpin();
@@ -636,7 +636,7 @@ void Siphon_Layer::onRung(int k) {
              enableStartIfOpen();
              if (code != kOk) return;
              auto claim = std::make_unique<DrawGetReward>();
-             claim->level = pendingLevel_;
+             claim->rewardId = pendingLevel_;
              claim->drawType = drawType_;
              ask(std::move(claim), kClaim);
          },

@@ -31,13 +31,14 @@ struct InviteGetInviteList : Message<InviteGetInviteList, Family::Invite, 3> {
     void fields(auto& io) { io(page); }
 };
 
-/// A page of the invited players: the server each plays on and their names.
+/// A page of the invited players in parallel columns: the server each plays on (`names`) and
+/// the player's name (`texts2`).
 struct InviteGetInviteListOk : Message<InviteGetInviteListOk, Family::Invite, 4> {
-    std::vector<std::string> serverNames;
-    std::vector<std::string> playerNames;
+    std::vector<std::string> names;
+    std::vector<std::string> texts2;
     int32_t page = 0;
     int32_t pageCount = 0;
-    void fields(auto& io) { io(serverNames, playerNames, page, pageCount); }
+    void fields(auto& io) { io(names, texts2, page, pageCount); }
 };
 
 /// Claims the invite reward.

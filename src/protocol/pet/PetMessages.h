@@ -104,12 +104,12 @@ struct PetGetAllPetListOk : Message<PetGetAllPetListOk, Family::Pet, 8> {
     }
 };
 
-/// Calls (buys) a pet kind, paying with gold (0) or diamonds (1): diamonds pay a diamond pet's
-/// price, or stand in for a gold price the player cannot meet.
+/// Calls (buys) a pet kind; `replaceWithGold` is 0 to pay gold, 1 to pay diamonds: diamonds pay a
+/// diamond pet's price, or stand in for a gold price the player cannot meet.
 struct PetSummon : Message<PetSummon, Family::Pet, 9> {
     int32_t petKind = 0;
-    int32_t payment = 0;
-    void fields(auto& io) { io(petKind, payment); }
+    int32_t replaceWithGold = 0;
+    void fields(auto& io) { io(petKind, replaceWithGold); }
 };
 
 /// The called pet's name.

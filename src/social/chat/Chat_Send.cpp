@@ -2,6 +2,7 @@
 
 #include "core/ClientTexts.h"
 #include "core/Navigation.h"
+#include "core/SmsSerial.h"
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/WUtil.h"
@@ -229,12 +230,7 @@ void BuyModeInfo::CreateBuyWin() {
 
 void BuyModeInfo::SendMsm() {
     if (target && pq::alive(targetLife)) {
-        auto request = std::make_unique<PurchaseRequestSmsCodeSerialid>();
-        request->smsId = purchaseKind;
-        request->purpose = smsProductCode;
-        request->channelId = std::to_string(WUtil::GetChannelId());
-        request->payChannel = std::to_string(WUtil::smscode_getPayChannel());
-        target->Send(request.release(), true, true);
+        target->Send(pq::smsSerialRequest(purchaseKind, smsProductCode).release(), true, true);
     }
     if (afterSms) afterSms();
     removeAllChildren(true);

@@ -165,13 +165,13 @@ void InviteInfoListLayer::initScrollMenu(const InviteGetInviteListOk& list) {
             if (pq::alive(weak)) showPage(page - 1);
         },
         page, pageCount, kPageText);
-    const size_t rows = std::min(list.serverNames.size(), list.playerNames.size());
+    const size_t rows = std::min(list.names.size(), list.texts2.size());
     for (size_t i = 0; i < rows; ++i) {
         Ptr<MenuItemSprite> item = pq::plistItem(kRow, {}, {}, nullptr);
         if (!item) continue;
         item->setAnchorPoint(Vec2(0.5f, 0));
         scroll_->addChild(item, 0, static_cast<int>(i));
-        initMenuItem(item.get(), {++rows_, list.serverNames[i], list.playerNames[i]});
+        initMenuItem(item.get(), {++rows_, list.names[i], list.texts2[i]});
     }
     WuiHelper::addNextPageItem(
         scroll_.get(), kRow, kRow,
