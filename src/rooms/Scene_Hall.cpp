@@ -21,6 +21,7 @@
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/system/SystemMessages.h"
+#include "rooms/HallHint.h"
 #include "rooms/InvitePopups.h"
 #include "rooms/RoomCalls.h"
 #include "rooms/RoomPlayer.h"
@@ -550,15 +551,7 @@ void Scene_Hall::openTouchDialog() {
         return;
     }
     if (childByTag(kGuideDialogTag)) return;
-    const auto& island = WKVT_GLOBAL.islandState;
-    auto dialog = WTouchDialog::node();
-    dialog->setText(lookupClientText("E_DIALOG_GUIDE_FAST_ENTER"));
-    dialog->setThreshold(island ? static_cast<float>(island->hallHintDelay) : WTouchDialog::kNever);
-    dialog->setWTouchDialogIsTouchEnabled(true, false);
-    dialog->setDialogPosition(eng::Vec2(420, 280));
-    dialog->setBubbleScale(1, 0.7f);
-    dialog->autoAdaptDialog(false, WKVT_GLOBAL.language == "pt");
-    addChild(dialog, 1, kGuideDialogTag);
+    addChild(pq::rooms::makeHallHint(), 1, kGuideDialogTag);
 }
 
 void Scene_Hall::InitProtocol() {

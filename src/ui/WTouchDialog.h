@@ -57,6 +57,11 @@ public:
     void onExit() override;
 
     float idle() const { return idle_; }
+    float threshold() const { return threshold_; }
+    eng::Vec2 dialogPosition() const { return position_; }
+    bool flip() const { return flip_; }
+    bool second() const { return second_; }
+    bool customMode() const { return customMode_; }
     WDialog* bubble() const;
     bool isChecking() const;
     std::string describe() const override { return "WTouchDialog"; }
