@@ -1,5 +1,6 @@
 #include "spritekit/WColorImageLabelAction.h"
 
+#include "base/Format.h"
 #include "base/Log.h"
 #include "core/WUtil.h"
 #include "engine/Director.h"
@@ -61,8 +62,9 @@ void WColorImageLabelAction::onExit() {
 
 bool WColorImageLabelAction::touchBegan(eng::Touch* touch) {
     eng::Vec2 p = convertTouchToNodeSpace(touch);
-    pq::logDebug("richtext", "w = ", contentSize_.width, ", h = ", contentSize_.height,
-                 ", touch.x = ", p.x, ", touch.y = ", p.y);
+    pq::logDebug("richtext",
+                 Format("w = %f, h = %f, touch.x = %f, touch.y = %f", double(contentSize_.width),
+                        double(contentSize_.height), double(p.x), double(p.y)));
     if (!eng::Rect(0, 0, contentSize_.width, contentSize_.height).contains(p)) return false;
     touchStart_ = p;
     return true;
