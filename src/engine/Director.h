@@ -67,9 +67,10 @@ public:
     /// Total time stepped, in seconds (frames times their interval).
     double elapsedSeconds() const { return elapsed_; }
 
-    /// A general-purpose flag cleared at the start of every frame.
-    bool frameFlag() const { return frameFlag_; }
-    void setFrameFlag(bool on) { frameFlag_ = on; }
+    /// A general-purpose flag cleared at the start of every frame (the terrain pieces use it
+    /// to send at most one whole picture a frame).
+    bool zrQoxGetLoopUseFlg() const { return frameFlag_; }
+    void zrQoxSetLoopUseFlg(bool on) { frameFlag_ = on; }
 
     /// Steps one frame.
     void mainLoop();

@@ -33,7 +33,8 @@ constexpr std::array kKinds{
     Kind{"boss2-2", &fixedSet<&WBoss2_2::BuildGuai>},
     Kind{"boss3-1", &fixedSet<&WBoss3_1::BuildGuai>},
     Kind{"boss3-2", &fixedSet<&WBoss3_2::BuildGuai>},
-    Kind{"boss3shield", &fixedSet<&WBoss3_Shield::BuildGuai>},
+    // The twins' shield is raised by the battle layer; no pairing builds it.
+    Kind{"boss3shield", &fixedSet<&WBoss3_Shield::BuildGuai>, false},
     Kind{"boss4", &fixedSet<&WBoss4::BuildGuai>},
     Kind{"tornado", &fixedSet<&WBossTornado::BuildGuai>},
     Kind{"boss5", &fixedSet<&WBoss5::BuildGuai>},
@@ -44,7 +45,10 @@ constexpr std::array kKinds{
 class TableFactory final : public GuaiFactory {
 public:
     eng::Ptr<WChara> getGuai(const std::string& setName, const std::string& partMap) override {
-        return make(setName, partMap);
+        for (const Kind& kind : kKinds)
+            if (kind.setName == setName)
+                return kind.fromPairing ? kind.build(setName, partMap) : nullptr;
+        return nullptr;
     }
 
     void setPairing(WChara& chara, const GuaiPairing& values) override {

@@ -14,6 +14,8 @@ using Builder = eng::Ptr<WBossGuai> (*)(const std::string& setName, const std::s
 struct Kind {
     std::string_view setName;
     Builder build;
+    /// A pairing may name the set; the others are made only by the battle itself.
+    bool fromPairing = true;
 };
 
 /// The builder of a set name, or null.

@@ -201,7 +201,7 @@ void WBPixelSprite::draw(eng::Renderer& renderer) {
     UpdateImgToTexture();
     drawShownTiles(renderer);
     eng::Director& director = eng::Director::instance();
-    bool flag = director.frameFlag();
+    bool flag = director.zrQoxGetLoopUseFlg();
     drawStep(flag);
-    director.setFrameFlag(flag);
+    director.zrQoxSetLoopUseFlg(flag);
 }

@@ -87,6 +87,11 @@ TEST_F(RecordTest, HostileColumnsBuildWhatTheyCanAndNoMore) {
     auto* boss = dynamic_cast<WBossGuai*>(record().guais[0].get());
     EXPECT_EQ(boss->summonList, (std::vector<int32_t>{11}));
     EXPECT_EQ(boss->skillValues, (std::vector<int32_t>{1, 2, 0, 0, 0}));
+
+    // The twins' shield is the battle's own: a pairing that names its set builds nothing.
+    EXPECT_TRUE(guai::make("boss3shield", ""));
+    EXPECT_FALSE(record().getGuai("boss3shield", ""));
+    EXPECT_TRUE(record().getGuai("boss", ""));
 }
 
 TEST_F(RecordTest, WeaponNamesThatLeaveTheirFolderAreRefused) {

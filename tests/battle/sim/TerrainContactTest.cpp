@@ -1,6 +1,7 @@
 // The byte map's terrain tests against small hand-made maps. Every expected value is worked
 // out by hand from the walk, the contour trace and the push-out.
 #include "battle/sim/WBPixelByte.h"
+#include "battle/sim/WBUtil.h"
 #include "battle/sim/WMover.h"
 
 #include "ByteMapCells.h"
@@ -49,6 +50,38 @@ TEST(TerrainContact, AMotionStepAddsTheAccelerationBeforeMoving) {
     EXPECT_FLOAT_EQ(half.velocity.y, -0.08f);
     EXPECT_FLOAT_EQ(half.pos.x, 1);
     EXPECT_FLOAT_EQ(half.pos.y, -0.04f);
+}
+
+TEST(TerrainContact, RectanglesAndDiscsMeetAtTheirEdges) {
+    // A rectangle from x 0 to 20, y -10 to 10 (top first), centred on (10, 0).
+    const WBRect box{0, 10, 20, -10};
+    EXPECT_TRUE(box.IsPointInRect(b2Vec2(0, 10))) << "edges belong to the rectangle";
+    EXPECT_FALSE(box.IsPointInRect(b2Vec2(20.01f, 0)));
+    EXPECT_TRUE(WBRect::RectOverlap(box, WBRect{20, 10, 30, 0})) << "one shared edge";
+    EXPECT_FALSE(WBRect::RectOverlap(box, WBRect{20.5f, 10, 30, 0}));
+    EXPECT_FALSE(WBRect::RectOverlap(WBRect{0, -11, 20, -20}, box));
+
+    struct Disc {
+        b2Vec2 centre;
+        float radius;
+        bool meets;
+    } discs[] = {
+        {{10, 0}, 3, true},       // centred on the rectangle
+        {{-10.5f, 0}, 10, false}, // its nearest point stops half a pixel short
+        {{-10, 0}, 10, true},     // and reaches the edge from 10 away
+        {{10, 15}, 5, true},      // from above, to the top edge
+        {{10, 15}, 4.9f, false},
+    };
+    // The same disc test over a battle rectangle and an engine rectangle.
+    const eng::Rect same(0, -10, 20, 20);
+    for (const Disc& d : discs) {
+        EXPECT_EQ(WBRect::CircleOverLapRect(d.centre, d.radius, box), d.meets)
+            << d.centre.x << "," << d.centre.y << " r " << d.radius;
+        EXPECT_EQ(WBUtil::RectOvelap(d.centre, d.radius, same), d.meets)
+            << d.centre.x << "," << d.centre.y << " r " << d.radius;
+    }
+    EXPECT_TRUE(WBUtil::CircleOverlap(b2Vec2(0, 0), 3, b2Vec2(5, 0), 2));
+    EXPECT_FALSE(WBUtil::CircleOverlap(b2Vec2(0, 0), 3, b2Vec2(5, 0.1f), 2));
 }
 
 TEST(TerrainContact, PointBodyTable) {
