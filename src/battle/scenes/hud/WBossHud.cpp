@@ -343,8 +343,8 @@ void WBossHud::setGuaiIcon(WChara* monster) {
     WBossPlayerIcon* icon = monsterIcon_ ? monsterIcon_ : rightIcons_.front().get();
     eng::Node* picture = monster->iconSprite ? static_cast<eng::Node*>(monster->iconSprite.get())
                                              : static_cast<eng::Node*>(monster->portrait.get());
-    const auto* guai = dynamic_cast<const WBossGuai*>(monster);
-    const bool lost = guai && guai->presentFlag == 0;
+    // A monster that left the field is lost, as a player is.
+    const bool lost = monster->isLeft;
     if (picture) {
         icon->setFighter(monster);
         icon->clearFlag();

@@ -207,6 +207,15 @@ TEST_F(BossHudTest, AKilledMonsterFreezesItsIconUntilAnotherActs) {
     EXPECT_EQ(icon->fighter(), nullptr);
     EXPECT_FLOAT_EQ(icon->bloodBar()->percentage(), 0);
     hud->setGuaiIcon(nullptr); // nothing happens
+
+    // A monster that left the field shows the lost mark, not the dead one, and is forgotten.
+    second->isDead = false;
+    second->isLeft = true;
+    hud->setGuaiIcon(second);
+    EXPECT_TRUE(icon->lostMark()->isVisible());
+    EXPECT_FALSE(icon->deadMark()->isVisible());
+    EXPECT_EQ(icon->fighter(), nullptr);
+    EXPECT_FLOAT_EQ(icon->bloodBar()->percentage(), 0);
 }
 
 TEST_F(BossHudTest, AHeroFadesWhatItsOverlapSquareMeets) {
