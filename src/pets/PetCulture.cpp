@@ -22,6 +22,7 @@
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 #include "ui/OwnedNotice.h"
+#include "ui/PassingNode.h"
 #include "ui/Pictures.h"
 #include "ui/RadioMenuItems.h"
 #include "ui/ScenePattern.h"
@@ -40,6 +41,8 @@ namespace {
 
 constexpr const char* kUi = "gameResources/ui/pet/";
 constexpr int kOkCode = 2;
+/// A background dot fades in, flies and fades out in three steps of 0.4 s.
+constexpr float kDotFlightSeconds = 1.25f;
 
 std::string ui(const char* name) {
     return kUi + std::string(name);
@@ -360,7 +363,12 @@ void PetCulture::bgAni() {
     dot->setPosition(from);
     dot->setOpacity(0);
     dot->setScale(0.5f + float(r2 % 5) / 10);
-    addChild(dot, 6);
+    // The dots fly over the panel's texts for a moment; their holder goes with the last one.
+    Ptr<pq::PassingNode> flight = pq::PassingNode::create();
+    flight->addChild(dot);
+    addChild(flight, 6);
+    flight->runAction(
+        Sequence::create({DelayTime::create(kDotFlightSeconds), RemoveSelf::create()}));
     const float sign = side == 0 ? -1.0f : 1.0f;
     auto bezier = [&](float fraction, Vec2 start) {
         const Vec2 step(sign * window.width * fraction * 0.4f, window.height * fraction * 0.4f);

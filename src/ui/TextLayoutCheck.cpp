@@ -37,6 +37,7 @@ struct Drawn {
     bool clipped = false;             // inside a clip that scrolls or cuts it
     // The passing effect or the character's widget holding it, if any: judged only within it.
     const eng::Node* passing = nullptr;
+    const eng::Node* figure = nullptr; // the character figure it is a part of, if any
 };
 
 const std::string* textOf(const eng::Node* n) {
@@ -82,31 +83,33 @@ bool clips(const eng::Node* n) {
 }
 
 void collect(const eng::Node* n, const eng::Node* layer, bool clipped, const eng::Node* passing,
-             std::vector<Drawn>& out) {
+             const eng::Node* figure, std::vector<Drawn>& out) {
     if (!n->isVisible()) return;
     // A message box stands over the screen that asked as a popup of its own.
     if (dynamic_cast<const eng::Layer*>(n) || dynamic_cast<const WuiMessageBox*>(n)) layer = n;
     if (auto* effect = dynamic_cast<const PassingEffect*>(n); effect && effect->passingNow())
         passing = n;
     if (dynamic_cast<const FollowsCharacter*>(n)) passing = n;
+    if (dynamic_cast<const CharacterFigure*>(n)) figure = n;
     clipped = clipped || clips(n);
     auto self = [&] {
         const std::string* text = textOf(n);
         if (text && n->opacity() > 0 && text->find_first_not_of(" \n") != std::string::npos)
-            out.push_back({n, true, *text, textRect(n), n->color(), layer, clipped, passing});
+            out.push_back(
+                {n, true, *text, textRect(n), n->color(), layer, clipped, passing, figure});
         else if (!text && isSurface(n)) {
             const eng::Size cs = n->contentSize();
             out.push_back({n, false, n->describe(), world(n, eng::Rect(0, 0, cs.width, cs.height)),
-                           n->color(), layer, clipped, passing});
+                           n->color(), layer, clipped, passing, figure});
         }
     };
     size_t i = 0;
     const auto& children = n->children();
     for (; i < children.size() && children[i]->zOrder() < 0; ++i)
-        collect(children[i].get(), layer, clipped, passing, out);
+        collect(children[i].get(), layer, clipped, passing, figure, out);
     self();
     for (; i < children.size(); ++i)
-        collect(children[i].get(), layer, clipped, passing, out);
+        collect(children[i].get(), layer, clipped, passing, figure, out);
 }
 
 /// One character of UTF-8.
@@ -307,7 +310,7 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
     std::vector<TextFault> faults;
     if (!scene) return faults;
     std::vector<Drawn> drawn;
-    collect(scene, nullptr, false, nullptr, drawn);
+    collect(scene, nullptr, false, nullptr, nullptr, drawn);
     const eng::Size screenSize = eng::Director::instance().winSize();
     const eng::Rect screen(0, 0, screenSize.width, screenSize.height);
     auto fullScreen = [&](const Drawn& d) {
@@ -337,7 +340,8 @@ std::vector<TextFault> checkTexts(const eng::Node* scene, const eng::Image& back
             } else if (inside(label.box, over.box, 0)) {
                 hidden = true;
             } else if (overlaps(label.box, over.box, kTextSlack) &&
-                       !related(over.node, label.node)) {
+                       !related(over.node, label.node) &&
+                       !(label.figure && label.figure == over.figure)) {
                 covered.push_back({TextFault::Covered, label.string,
                                    over.string + " " + boxText(over.box), label.box,
                                    pathOf(label.node)});

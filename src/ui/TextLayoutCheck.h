@@ -50,6 +50,14 @@ public:
     virtual ~FollowsCharacter() = default;
 };
 
+/// A character drawn from parts (its body, its weapon and the weapon's level): the parts make
+/// one figure, whose boxes cross each other where the pictures are clear, so a text on one part
+/// is never taken as covered by another part of the same figure.
+class CharacterFigure {
+public:
+    virtual ~CharacterFigure() = default;
+};
+
 /// What crosses the screen for a moment, as fireworks, a sparkle or a fading notice do: a text
 /// it passes over is not laid out wrong, and is readable again a moment later, so the check
 /// judges its pictures and texts only against each other (a notice's text still has to fit its

@@ -5,6 +5,7 @@
 /// of the weapon's skill effect. Screens create it, set `sex` (and `skillType`), then hand it the
 /// part texts of an equipment reply, or let it show the logged-in player (`ResetData`).
 #include "spritekit/zrQoxIWCO.h"
+#include "ui/TextLayoutCheck.h"
 #include "ui/WuiLayer.h"
 
 #include <array>
@@ -28,7 +29,7 @@ struct PlayerAnimeProperty {
     bool doubleExpCard = false;
 };
 
-class PlayerAnime : public WuiLayer {
+class PlayerAnime : public WuiLayer, public pq::CharacterFigure {
 public:
     static constexpr float kWidth = 200, kHeight = 400;
     /// Tags of the weapon group.

@@ -203,6 +203,25 @@ TEST_F(TextLayoutCheckTest, CrowdedCharacterPlatesAreJudgedOnlyForFittingTheirOw
     EXPECT_EQ(found(), (std::vector<std::string>{fault(TextFault::OutOfPanel, "Frost Wolf Pup")}));
 }
 
+/// A character drawn from parts: its weapon's level label under the body's box is no fault.
+class Figure : public Node, public pq::CharacterFigure {
+public:
+    static Ptr<Figure> create() { return Ptr<Figure>::adopt(new Figure()); }
+};
+
+TEST_F(TextLayoutCheckTest, ATextOnACharactersPartIsNotCoveredByItsOtherParts) {
+    auto figure = Figure::create();
+    auto weapon = picture(80, 30, Vec2(400, 300));
+    weapon->addChild(label(":1", Vec2(60, 20)));
+    figure->addChild(weapon);
+    figure->addChild(picture(144, 260, Vec2(330, 200))); // the body, drawn after the weapon
+    screen->addChild(figure);
+    EXPECT_TRUE(found().empty());
+    // A picture of the screen's own over the same label still covers it.
+    screen->addChild(picture(8, 40, Vec2(458, 310)));
+    EXPECT_EQ(found(), (std::vector<std::string>{fault(TextFault::Covered, ":1")}));
+}
+
 TEST_F(TextLayoutCheckTest, APopupsTextHidesWhatItStandsOverAndAnEdgeCaptionIsNoPanelFault) {
     // A countdown's digits in a layer of their own, without a picture: the seat level under
     // their middle, too long for its card, is hidden; the one they partly cross is no fault.
