@@ -221,6 +221,14 @@ TEST_F(HeroTest, ThePetFloatsBesideTheHeroAndTheBadgeShowsAtFullRage) {
     h->angryValue = 10;
     frames(1);
     EXPECT_FALSE(h->angrySprite->isVisible());
+    // An invisible hero never gives itself away by its badge, full rage or not.
+    h->isHide = true;
+    h->angryValue = 100;
+    frames(1);
+    EXPECT_FALSE(h->angrySprite->isVisible());
+    h->isHide = false;
+    frames(1);
+    EXPECT_TRUE(h->angrySprite->isVisible());
 
     h->createHeroCould();
     ASSERT_TRUE(h->tipBubbles[0] && h->tipBubbles[1]);

@@ -4,7 +4,7 @@
 /// the ground and fly steps on the terrain, the idle, walk, hurt and blink steps, the start of
 /// the events both play the same way, the volleys of a shot and where the pet stands. A hero
 /// type brings the fields and operations these name; where the two heroes differ the caller
-/// passes the difference (the walking step, the step-back flag, how a shell is made). The
+/// passes the difference (the walking step, how a shell is made). The
 /// concepts `SteppedBody` and `SteppedHero` state what a type must bring.
 #include "base/Log.h"
 #include "base/Random.h"
@@ -408,10 +408,10 @@ bool standsOnTerrain(const H& h, const BattleField* f) {
     return at.x >= 0 && at.y >= 0 && map.cell(int(at.x), int(at.y)) != WBPixelByte::kEmpty;
 }
 
-/// One ground step: the fall under the body gravity onto the terrain. `backStep` lets the
-/// terrain test step the body back out of a wall.
+/// One ground step: the fall under the body gravity onto the terrain. Every body lands alike:
+/// the terrain test leaves it one sample into the surface it meets.
 template <SteppedBody H>
-void groundStep(H& h, bool backStep) {
+void groundStep(H& h) {
     if (!h.isFalling) return;
     BattleField* f = h.field();
     if (standsOnTerrain(h, f)) {
@@ -428,7 +428,7 @@ void groundStep(H& h, bool backStep) {
 
     b2Vec2 rest(0, 0), surface(0, 0);
     const bool contact =
-        f && f->m_byteMap && f->m_byteMap->CheckCollision(h, &rest, &surface, nullptr, backStep);
+        f && f->m_byteMap && f->m_byteMap->CheckCollision(h, &rest, &surface, nullptr, false);
     if (contact) {
         h.pos = h.prevPos = rest;
         h.velocity.SetZero();

@@ -1,6 +1,7 @@
 // The boss-map hero's creation, frame, per-turn reset, pet, shots and body on the terrain.
 #include "battle/sim/fighters/WBossHero.h"
 
+#include "base/Format.h"
 #include "base/Log.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BossField.h"
@@ -230,13 +231,10 @@ void WBossHero::onStartBigSkillShoot() {
 void WBossHero::checkCollision() {
     if (!isFalling) return;
     const b2Vec2 before = pos;
-    herosteps::groundStep(*this, true);
-    if (pos.x != before.x)
-        pq::logInfo("battle", "moveTo: x = ", pos.x, " , y = ", pos.y, " ,pre: x = ", before.x,
-                    " , y = ", before.y);
-    else
-        pq::logInfo("battle", "stopmove: x = ", pos.x, " , y = ", pos.y, " ,pre: x = ", before.x,
-                    " , y = ", before.y);
+    herosteps::groundStep(*this);
+    const char* line = pos.x != before.x ? "moveTo: x = %f , y = %f ,pre: x = %f , y = %f"
+                                         : "stopmove: x = %f , y = %f ,pre: x = %f , y = %f";
+    pq::logInfo("battle", Format(line, pos.x, pos.y, before.x, before.y));
 }
 
 void WBossHero::st_fly() {
@@ -272,7 +270,8 @@ WTreasure* WBossHero::checkCollisionTreasure() {
 void WBossHero::pickUpTreasure() {
     if (!herosteps::pickUpTreasure(*this)) return;
     pq::logInfo("battle", "touch Treasure true");
-    pq::logInfo("battle", "zzz TurnLaunchTreasureCount2 = ", layer && layer->m_treasurePermit);
+    pq::logInfo("battle", Format("zzz TurnLaunchTreasureCount2 = %d",
+                                 layer && layer->m_treasurePermit ? 1 : 0));
 }
 
 void WBossHero::launchTreasure(WTreasure* treasure, WMover* picker) {

@@ -340,7 +340,7 @@ void WGuai::ProcessStatus() {
 
 void WGuai::checkCollision() {
     isFalling = true;
-    herosteps::groundStep(*this, false);
+    herosteps::groundStep(*this);
 }
 
 void WGuai::st_normal() {

@@ -23,7 +23,7 @@ constexpr int kSoundTreasure = 11;
 
 WHero::CollisionStep WHero::checkCollision() {
     if (!isFalling) return {};
-    herosteps::groundStep(*this, false);
+    herosteps::groundStep(*this);
     return {static_cast<int>(pos.x), static_cast<int>(pos.y), isFalling};
 }
 

@@ -1,5 +1,6 @@
 #include "battle/sim/shells/WBossBullet.h"
 
+#include "base/Format.h"
 #include "base/Log.h"
 #include "battle/sim/BattleField.h"
 #include "battle/sim/BossField.h"
@@ -408,7 +409,7 @@ int WBossBullet::getHurt(int distance, const WChara* target) const {
         from.powerFactor = shooter->powerFactor();
         from.isHero = shooter->isPlayer();
         if (!fixedDamage)
-            pq::logInfo(kLog, "getAttackMultiple = ", double(shooter->attackMultiple));
+            pq::logInfo(kLog, Format("getAttackMultiple = %f", shooter->attackMultiple));
     }
     wb::BossTarget to;
     if (target) {

@@ -59,6 +59,15 @@ TEST_F(WBossHeroTest, AWalkingStepIsSixPixels) {
     EXPECT_EQ(hero->leftRight, 1);
 }
 
+TEST_F(WBossHeroTest, ItLandsAsEveryFighterDoesOneSampleIntoTheGround) {
+    // The ground's top cells lie at y = 40; falling straight down, the terrain test leaves the
+    // body one sample below the first solid one, where a player-versus-player hero rests too.
+    frames(20);
+    ASSERT_FALSE(hero->isFalling);
+    EXPECT_FLOAT_EQ(hero->pos.x, 300);
+    EXPECT_FLOAT_EQ(hero->pos.y, 39);
+}
+
 TEST_F(WBossHeroTest, FreezingAgainGivesAFreshCountAndNeverARequest) {
     // Without the record that counts its turns a freeze does nothing.
     hero->SendMsgFreeze();
