@@ -33,7 +33,6 @@
 #include "protocol/system/SystemMessages.h"
 #include "spritekit/WCharacter.h"
 #include "spritekit/zrQoxAudio.h"
-#include "spritekit/zrQoxPlistSprite.h"
 #include "ui/UiState.h"
 
 #include <algorithm>
@@ -57,9 +56,6 @@ constexpr int kHitOtherEffect = 3;
 constexpr int kBadgeBattle = 2;
 /// The island-state reply's guide variant without drag hints.
 constexpr int kHintlessGuide = 2;
-constexpr const char* kDarkPoint = "gameResources/battle/hud/hud_point_1.png";
-constexpr const char* kLightPoint = "gameResources/battle/hud/hud_point_3.png";
-constexpr const char* kGlowPicture = "gameResources/battle/hud/battle_hud_Photosphere.png";
 constexpr const char* kLostText = "E_BATTLE_PLAYERLOST";
 
 WBattleGlobal& record() {
@@ -180,14 +176,7 @@ void GameFrontLayer::BuildHero() {
         }
         if (roomId > 0 && hero->gradeValue < craterLevel) noCraters = true;
         if (roomId > 0 && hero->gradeValue < homingLevel) hero->isShellHoming = true;
-        for (eng::Ptr<eng::Sprite>& dot : hero->pointSprites) {
-            dot = zrQoxPlistSprite::spriteWithSpriteFrameName(dark ? kDarkPoint : kLightPoint);
-            if (!dot) continue;
-            dot->setPositionInPixels(eng::Vec2(-3000, -3000));
-            dot->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            dot->setVisible(false);
-            hero->addChild(dot.get());
-        }
+        makeAimDots(*hero, hero->pointSprites, dark);
     }
     if (noCraters)
         for (const eng::Ptr<WHero>& hero : m_heroes)
@@ -195,13 +184,6 @@ void GameFrontLayer::BuildHero() {
 
     WHero* own = ownHero();
     if (own) m_ownShotCentre = own->pos;
-
-    m_glow = WCharacter::node();
-    const std::string glowFile = WKVT_GLOBAL.getLocalResFile(kGlowPicture);
-    m_glow->AddAnimationToDict(
-        0, WCharacter::AnimationWithFileCircle(glowFile, 4, 166, 166, 0, 0, 0.4f).get());
-    m_glow->setAnimation(0);
-    m_glow->PlayRepeat();
 
     const SystemGetIslandStateOk* island = WKVT_GLOBAL.islandState.get();
     // The drag hints belong to the tutorial's own battle, not to a fight reached while a guide
@@ -227,11 +209,8 @@ void GameFrontLayer::BuildHero() {
             own->addChild(m_tutorialFinger2.get(), 2);
         }
     }
-    if (own) {
-        const eng::Vec2 anchor = own->anchorPointInPixels();
-        m_glow->setPositionInPixels(eng::Vec2(anchor.x, anchor.y + 30));
-        own->addChild(m_glow.get(), -2);
-    }
+    // The glow goes under the own hero once its drag hints are on it.
+    attachGlow(own);
 }
 
 void GameFrontLayer::onEnter() {
@@ -287,11 +266,7 @@ void GameFrontLayer::update(float dt) {
     upkeepHeroes();
     connection->receiveListener();
     m_frameTime = dt;
-    if (m_glow)
-        if (WHero* own = ownHero()) {
-            const eng::Vec2 anchor = own->anchorPointInPixels();
-            m_glow->setPositionInPixels(eng::Vec2(anchor.x, anchor.y + 30));
-        }
+    placeGlow(ownHero());
     processEvent();
     replayWhenFree();
     processScrean();

@@ -9,7 +9,6 @@
 #include "battle/sim/WBUtil.h"
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
-#include "engine/Director.h"
 #include "protocol/battle/BattleMessages.h"
 
 #include <cmath>
@@ -44,12 +43,6 @@ void fillHeroLists(Request& request, const std::vector<eng::Ptr<WHero>>& heroes)
 
 bool isOwn(const WHero* hero) {
     return hero && hero->ctrlType == WHero::OwnPlayer;
-}
-
-/// A touch's point in the battlefield's space (where the camera's scroll works).
-eng::Vec2 scrollPoint(const GameFrontLayer& layer, const eng::Touch* touch) {
-    if (!touch) return eng::Vec2();
-    return layer.convertTouchToNodeSpace(touch) * eng::Director::instance().contentScaleFactor();
 }
 
 void walkOneStep(GameFrontLayer& layer, WHero& hero, int directionFlag) {
@@ -148,7 +141,7 @@ void GameFrontLayer::checkTouch() {
                 m_touchMode = TouchScroll;
                 if (m_camera) {
                     m_camera->recordScrollPoint(touch);
-                    m_camera->beginScroll(scrollPoint(*this, touch));
+                    m_camera->beginScroll(touchInField(touch));
                 }
                 m_scrollPoint = point;
             }
@@ -191,7 +184,7 @@ void GameFrontLayer::processTouch() {
             if (m_camera) {
                 m_camera->endZoom(m_touches->getPoint(0), m_touches->getPoint(1));
                 m_camera->recordScrollPoint(m_touches->getTouch(k));
-                m_camera->beginScroll(scrollPoint(*this, m_touches->getTouch(k)));
+                m_camera->beginScroll(touchInField(m_touches->getTouch(k)));
             }
             m_touchMode = TouchScroll;
             m_scrollPoint = toB2(m_touches->getPoint(k));
@@ -217,7 +210,7 @@ void GameFrontLayer::processTouch() {
             if (m_camera) {
                 m_camera->recordScrollPoint(touch);
                 if (isOwn(hero)) m_camera->addBottomExpand();
-                m_camera->moveScroll(scrollPoint(*this, touch));
+                m_camera->moveScroll(touchInField(touch));
                 // The bar stays open while the view shows the room below the map.
                 if (isOwn(hero) && bar) {
                     if (m_camera->m_isOverBottom)
@@ -232,18 +225,18 @@ void GameFrontLayer::processTouch() {
             eng::Touch* touch = m_touches->getTouch(1);
             if (m_camera) {
                 m_camera->recordScrollPoint(touch);
-                m_camera->moveScroll(scrollPoint(*this, touch));
+                m_camera->moveScroll(touchInField(touch));
             }
         } else if (first == WTouches::Released) {
             m_touchMode = TouchIdle;
             if (m_camera) {
                 m_camera->recordScrollPoint(m_touches->getTouch(0));
-                m_camera->endScroll(scrollPoint(*this, m_touches->getTouch(0)));
+                m_camera->endScroll(touchInField(m_touches->getTouch(0)));
             }
             if (isOwn(hero) && bar) bar->setAllIntersectHudOpacity();
         } else if (second == WTouches::Released) {
             m_touchMode = TouchIdle;
-            if (m_camera) m_camera->endScroll(scrollPoint(*this, m_touches->getTouch(1)));
+            if (m_camera) m_camera->endScroll(touchInField(m_touches->getTouch(1)));
         }
         return;
     }
