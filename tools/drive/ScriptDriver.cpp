@@ -33,6 +33,7 @@
 #include "server/PackWriter.h"
 #include "ui/TextLayoutCheck.h"
 #include "ui/WuiLayer.h"
+#include "ui/WuiMessageBox.h"
 #include "ui/WuiScrollLayer.h"
 
 #include <algorithm>
@@ -235,8 +236,12 @@ void collectButtons(eng::Node* n, int layer, int& layers, ScreenButtons& out) {
     if (auto* item = dynamic_cast<eng::MenuItem*>(n);
         item && item->isEnabled() && centreOnScreen(item))
         out.items.emplace_back(item, layer);
-    auto* claiming = dynamic_cast<WuiLayer*>(n);
-    if (claiming && !(claiming->isTouchEnabled() && claiming->isSwallowing())) claiming = nullptr;
+    // A layer switched on with swallowing, or a message box, takes every touch that the menus
+    // registered after it leave.
+    const auto* swallowing = dynamic_cast<WuiLayer*>(n);
+    const bool claiming =
+        (swallowing && swallowing->isTouchEnabled() && swallowing->isSwallowing()) ||
+        dynamic_cast<WuiMessageBox*>(n);
     for (auto& child : n->children())
         collectButtons(child.get(), layer, layers, out);
     // A claiming layer within this one was entered later and so stands over it.
