@@ -1,5 +1,6 @@
 // The script driver against a small application defined here: a menu scene whose "Start" item
-// leads to a scene tagged 7 that shows "Done".
+// leads to a scene tagged 7 that shows "Done"; and a scene tagged 8 where a popup that claims
+// every touch stands under a bar of buttons that take none.
 #include "drive/ScriptDriver.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -10,6 +11,7 @@
 #include "engine/MissingResource.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "ui/WuiLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +48,39 @@ struct FingerWatch : eng::Layer {
         spread = d - start;
     }
 };
+
+struct Popup : WuiLayer {
+    Popup() { setIsTouchEnabled(true, true); }
+};
+
+/// Scene 8: a bar of ten buttons that do nothing, drawn over where a popup will stand.
+eng::Ptr<eng::Scene> barScene() {
+    auto scene = eng::Scene::create();
+    scene->setTag(8);
+    auto bar = eng::Layer::create();
+    std::vector<eng::Ptr<eng::MenuItem>> bars;
+    for (int i = 0; i < 10; ++i) {
+        auto item = eng::MenuItemLabel::create("Bar", "Helvetica", 30, [](eng::MenuItem*) {});
+        item->setPosition(float(-420 + i * 90), -290);
+        bars.push_back(item);
+    }
+    bar->addChild(eng::Menu::create(bars));
+    scene->addChild(bar, 5);
+    return scene;
+}
+
+/// The popup under the bar: switched on with swallowing after the bar's menu, it leaves only
+/// its own "Close" button to take a touch; closing it opens scene 9.
+void addPopup(eng::Scene* scene) {
+    auto popup = eng::Ptr<Popup>::adopt(new Popup());
+    auto close = eng::MenuItemLabel::create("Close", "Helvetica", 30, [](eng::MenuItem*) {
+        auto next = eng::Scene::create();
+        next->setTag(9);
+        eng::Director::instance().replaceScene(next);
+    });
+    popup->addChild(eng::Menu::create({close}));
+    scene->addChild(popup, 1);
+}
 
 class TestApplication : public eng::Application {
 public:
@@ -325,6 +360,16 @@ TEST_F(DriveTest, MonkeyFindsTheButtonLogsAReplayAndReportsAScreenThatTakesNoTou
     std::filesystem::remove(folder / "monkey-5-1.png");
     std::filesystem::remove(first);
     std::filesystem::remove(again);
+}
+
+TEST_F(DriveTest, MonkeyPressesThePopupThatClaimsTheTouchesNotTheBarDrawnOverIt) {
+    auto scene = barScene();
+    eng::Director::instance().replaceScene(scene);
+    ASSERT_EQ(script("frames 2\n"), 0);
+    addPopup(scene.get());
+    EXPECT_EQ(script("monkey 9 600\n"), 0) << err.str();
+    EXPECT_NE(out.str().find("monkey 9: 600 frames, 0 findings, scenes 8 9, "), std::string::npos)
+        << out.str();
 }
 
 } // namespace

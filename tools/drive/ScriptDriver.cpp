@@ -32,6 +32,8 @@
 #include "server/LocalServer.h"
 #include "server/PackWriter.h"
 #include "ui/TextLayoutCheck.h"
+#include "ui/WuiLayer.h"
+#include "ui/WuiMessageBox.h"
 #include "ui/WuiScrollLayer.h"
 
 #include <algorithm>
@@ -204,21 +206,53 @@ constexpr int kMonkeyRelaunchOdds = 400;
 /// the number of the screen or popup it stands on: the layers that are neither menus nor
 /// scrolling lists, numbered in drawing order, so that the buttons of a popup, drawn over the
 /// screen that opened it, carry the higher number.
-void collectButtons(eng::Node* n, int layer, int& layers,
-                    std::vector<std::pair<eng::MenuItem*, int>>& out) {
+struct ScreenButtons {
+    std::vector<std::pair<eng::MenuItem*, int>> items;
+    /// The numbers of the last layer that claims every touch (a popup switched on with
+    /// swallowing) and of the layers within it; 0 when none does.
+    int claimFirst = 0, claimLast = 0;
+
+    /// The buttons of the topmost layer: those of the layer drawn last, unless a layer that
+    /// claims every touch stands under it, as a popup under the bars of its screen does; then
+    /// the claiming layer's own, the only menus that take touches while it stands.
+    bool onTop(int layer) const {
+        if (items.empty()) return false;
+        auto claimed = [this](int l) {
+            return claimFirst > 0 && l >= claimFirst && l <= claimLast;
+        };
+        const int last = items.back().second;
+        if (!claimed(last))
+            for (const auto& item : items)
+                if (claimed(item.second)) return claimed(layer);
+        return layer == last;
+    }
+};
+
+void collectButtons(eng::Node* n, int layer, int& layers, ScreenButtons& out) {
     if (!n || !n->isVisible()) return;
     if (dynamic_cast<eng::Layer*>(n) && !dynamic_cast<eng::Menu*>(n) &&
         !dynamic_cast<pq::ScrollLayerBase*>(n))
         layer = ++layers;
     if (auto* item = dynamic_cast<eng::MenuItem*>(n);
         item && item->isEnabled() && centreOnScreen(item))
-        out.emplace_back(item, layer);
+        out.items.emplace_back(item, layer);
+    // A layer switched on with swallowing, or a message box, takes every touch that the menus
+    // registered after it leave.
+    const auto* swallowing = dynamic_cast<WuiLayer*>(n);
+    const bool claiming =
+        (swallowing && swallowing->isTouchEnabled() && swallowing->isSwallowing()) ||
+        dynamic_cast<WuiMessageBox*>(n);
     for (auto& child : n->children())
         collectButtons(child.get(), layer, layers, out);
+    // A claiming layer within this one was entered later and so stands over it.
+    if (claiming && out.claimFirst <= layer) {
+        out.claimFirst = layer;
+        out.claimLast = layers;
+    }
 }
 
-std::vector<std::pair<eng::MenuItem*, int>> buttonsOnScreen() {
-    std::vector<std::pair<eng::MenuItem*, int>> out;
+ScreenButtons buttonsOnScreen() {
+    ScreenButtons out;
     int layers = 0;
     collectButtons(eng::Director::instance().runningScene(), 0, layers, out);
     return out;
@@ -947,7 +981,8 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
         }
         const int kind = below(100);
         float x = between(0, screen.width), y = between(0, screen.height);
-        auto buttons = buttonsOnScreen();
+        const ScreenButtons screenButtons = buttonsOnScreen();
+        const auto& buttons = screenButtons.items;
         if (kind < 30 && ownTurnOpen() && ownHeroCentre(x, y)) {
             // An aim: the slingshot pulled some way back from the own hero.
             const float x2 = x + between(-220, 220), y2 = y + between(-200, 60);
@@ -957,10 +992,9 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
             // A button: mostly one of the topmost layer's, which a popup's buttons are; now and
             // then pressed two or three times in a row, as an impatient player would before the
             // answer to the first press came.
-            const int top = buttons.back().second;
             std::vector<eng::MenuItem*> pick;
             for (auto& [item, layer] : buttons)
-                if (below(10) < 3 || layer == top) pick.push_back(item);
+                if (below(10) < 3 || screenButtons.onTop(layer)) pick.push_back(item);
             if (pick.empty()) pick.push_back(buttons.back().first);
             const eng::Rect box = worldBox(pick[size_t(below(int(pick.size())))]);
             const int presses = below(8) == 0 ? 2 + below(2) : 1;
@@ -971,12 +1005,11 @@ bool ScriptDriver::monkey(uint64_t seed, int64_t frames, const std::string& logF
         } else if (kind < 63 && !buttons.empty()) {
             // A back press: the button of the topmost layer nearest its top right corner, where
             // the close and return buttons stand.
-            const int top = buttons.back().second;
             eng::MenuItem* back = nullptr;
             float best = -1e9f;
             for (auto& [item, layer] : buttons) {
                 const eng::Rect box = worldBox(item);
-                if (layer == top && box.midX() + box.midY() > best) {
+                if (screenButtons.onTop(layer) && box.midX() + box.midY() > best) {
                     best = box.midX() + box.midY();
                     back = item;
                 }

@@ -375,6 +375,10 @@ void RewardLayer::onEnter() {
     if (NetSocketConnection* connection = pq::ui::connection()) {
         connection->registerProtocolProcesser(&RewardLayer::OnNetWork, this, RoomEnterRoomOk::kMain,
                                               RoomEnterRoomOk::kSub);
+        // The server refuses the request under its own pair: that refusal is as final as one
+        // under the room's.
+        connection->registerProtocolProcesser(&RewardLayer::OnNetWork, this,
+                                              BATTLE_BackToRoom::kMain, BATTLE_BackToRoom::kSub);
         registered_ = true;
     }
     const WBattleGlobal& record = WBattleGlobal::shared();
@@ -421,9 +425,12 @@ void RewardLayer::onExit() {
     right_.clear();
     unscheduleUpdate();
     if (registered_) {
-        if (NetSocketConnection* connection = pq::ui::connection())
+        if (NetSocketConnection* connection = pq::ui::connection()) {
             connection->unregisterProtocolProcesser(&RewardLayer::OnNetWork, this,
                                                     RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub);
+            connection->unregisterProtocolProcesser(
+                &RewardLayer::OnNetWork, this, BATTLE_BackToRoom::kMain, BATTLE_BackToRoom::kSub);
+        }
         registered_ = false;
     }
     eng::Layer::onExit();
@@ -491,6 +498,7 @@ void RewardLayer::onRoomReply(ProtocolReader& reader) {
                                                                &RewardLayer::onNoRoom, nullptr);
         return;
     }
+    if (reader.main != RoomEnterRoomOk::kMain || reader.sub != RoomEnterRoomOk::kSub) return;
     auto room = std::make_unique<RoomEnterRoomOk>();
     room->protocolReaderToAbstractData(&reader);
     if (room->isError()) return;

@@ -157,28 +157,36 @@ TEST_F(RewardCardsTest, AfterTheHoldTheRoomAnswersAndTheScreenGoesBack) {
 }
 
 TEST_F(RewardCardsTest, AnErrorReplyToTheRoomRequestLeavesForTheHallThroughABox) {
-    connect();
-    show(gameOver(0, 8));
-    seconds(5.8f);
-    ASSERT_EQ(board->state(), RewardCard::kAskedRoom);
-    ErrorProtocol error;
-    error.main = RoomEnterRoomOk::kMain;
-    error.sub = RoomEnterRoomOk::kSub;
-    error.status = kErrorStatus;
-    serve({error.peerDataToBytes()});
-    const std::string& text = lookupClientText("E_BATTLE_NO_ROOM_BACK");
-    ASSERT_FALSE(text.empty());
-    ASSERT_TRUE(framesUntil([&] { return shown(text) == 1; }));
-    // A room reply that comes late takes the player nowhere else.
-    RoomEnterRoomOk reply;
-    reply.roomId = 31;
-    serve({reply.peerDataToBytes()});
-    frames(3);
-    EXPECT_TRUE(opened.empty()) << "the box waits for its button";
-    RewardLayer::onNoRoom(nullptr, 2, 0, 0);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], std::make_pair(std::string("hall"), 0));
-    EXPECT_TRUE(record().heroes.empty()) << "the battle ended";
+    // The refusal may come under the room's pair or under the request's own.
+    const std::pair<int, int> pairs[] = {{RoomEnterRoomOk::kMain, RoomEnterRoomOk::kSub},
+                                         {BATTLE_BackToRoom::kMain, BATTLE_BackToRoom::kSub}};
+    for (auto [main, sub] : pairs) {
+        SCOPED_TRACE(std::to_string(main) + "/" + std::to_string(sub));
+        opened.clear();
+        connect();
+        show(gameOver(0, 8));
+        seconds(5.8f);
+        ASSERT_EQ(board->state(), RewardCard::kAskedRoom);
+        ErrorProtocol error;
+        error.main = uint8_t(main);
+        error.sub = uint8_t(sub);
+        error.status = kErrorStatus;
+        serve({error.peerDataToBytes()});
+        const std::string& text = lookupClientText("E_BATTLE_NO_ROOM_BACK");
+        ASSERT_FALSE(text.empty());
+        ASSERT_TRUE(framesUntil([&] { return shown(text) == 1; }));
+        // A room reply that comes late takes the player nowhere else.
+        RoomEnterRoomOk reply;
+        reply.roomId = 31;
+        serve({reply.peerDataToBytes()});
+        frames(3);
+        EXPECT_TRUE(opened.empty()) << "the box waits for its button";
+        RewardLayer::onNoRoom(nullptr, 2, 0, 0);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], std::make_pair(std::string("hall"), 0));
+        EXPECT_TRUE(record().heroes.empty()) << "the battle ended";
+        WNotifyManager::shareNotifyManager()->clearAllNotify();
+    }
 }
 
 } // namespace
