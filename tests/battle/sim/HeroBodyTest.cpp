@@ -282,3 +282,20 @@ TEST_F(HeroTest, AStandingHeroKeepsItsRestPointThroughIdleEventsAndFrames) {
         h->removeFromParent();
     }
 }
+
+TEST_F(HeroTest, ABuiltHeroStandsOnTheAnchorOfItsIdleAnimationWithItsOverlaysThere) {
+    auto h = hero(200, 100);
+    const eng::Vec2 built = h->anchorPoint();
+    // Selecting another animation and the idle one again gives the idle animation's anchor.
+    h->setAnimation(WHero::AnimMove);
+    h->setAnimation(WHero::AnimStandby);
+    EXPECT_FLOAT_EQ(built.x, h->anchorPoint().x);
+    EXPECT_FLOAT_EQ(built.y, h->anchorPoint().y);
+    EXPECT_LT(built.y, 0.1f) << "the idle animation stands on its feet";
+    // The effect overlay and the rage badge stand on that point, where effects are drawn from.
+    const eng::Size size = h->contentSize();
+    EXPECT_FLOAT_EQ(h->effectSprite->position().x, size.width * built.x);
+    EXPECT_FLOAT_EQ(h->effectSprite->position().y, size.height * built.y);
+    EXPECT_FLOAT_EQ(h->angrySprite->position().x, h->anchorPointInPoints().x);
+    EXPECT_FLOAT_EQ(h->angrySprite->position().y, h->anchorPointInPoints().y);
+}

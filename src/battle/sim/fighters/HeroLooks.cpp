@@ -108,7 +108,9 @@ HeroLooks HeroLooks::build(zrQoxSprite& body, const std::vector<std::string>& pa
         BattleUtil::getCircleImg(std::string(kExplodeFolder) + kFallbackBurn, looks.craterBurn,
                                  looks.craterMask);
 
-    body.setDisplayFrameWithAnimationName(WHero::AnimStandby, 0);
+    // Animation 0 shown, not playing: the body takes its anchor (the feet) from it, and the
+    // overlays placed below stand on that point.
+    body.setAnimation(WHero::AnimStandby);
     const float width = body.contentSize().width;
     looks.blastReachRadius = width * 0.5f * 0.8f;
     looks.directHitRadius = width * 0.5f * 0.5f;
