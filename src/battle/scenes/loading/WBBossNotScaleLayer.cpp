@@ -156,13 +156,15 @@ void WBBossNotScaleLayer::spreadPlates(const std::vector<eng::Ptr<WBBossPlayerNa
         const float scale = plate->scaleY();
         const float w = own.size.width * scale, h = own.size.height * scale;
         const eng::Vec2 home = plate->position();
-        // The box of the plate at a place, kept inside the window's sides and top: a fighter at
-        // the edge of the screen keeps its whole plate in sight. Below the window a plate may
-        // sink out of sight with its fighter (the bottom bar covers that strip), and a fighter
-        // out of the window keeps its plate by it: plates of a crowd off screen do not pile up
-        // along the window's edge.
+        // The box of the plate at a place, kept inside the window's sides and top: a plate
+        // partly in sight, or one of a fighter partly in sight, is shown whole. Below the window
+        // a plate may sink out of sight with its fighter (the bottom bar covers that strip), and
+        // a plate wholly out of the window stays by its fighter: plates of a crowd off screen do
+        // not pile up along the window's edge.
         const WChara* chara = plate->chara();
-        if (!chara || !window.contains(chara->position())) continue;
+        const eng::Rect homeBox(home.x + own.minX() * scale, home.y + own.minY() * scale, w, h);
+        if (!chara || !(chara->boundingBox().intersects(window) || homeBox.intersects(window)))
+            continue;
         auto boxAt = [&](eng::Vec2 at) {
             eng::Rect box(at.x + own.minX() * scale, at.y + own.minY() * scale, w, h);
             if (box.maxX() > window.maxX()) box.origin.x = window.maxX() - w;

@@ -6,8 +6,6 @@
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr const char* kBloodBlue = "gameResources/battle/hud/battle_hud_battleblood_blue.png";
@@ -29,10 +27,19 @@ eng::Ptr<WBBossPlayerName> WBBossPlayerName::create(WChara* chara, int level, in
 WBBossPlayerName::WBBossPlayerName(WChara* chara) : m_chara(chara) {}
 
 eng::Rect WBBossPlayerName::extent() const {
-    // The badge is centred 50 left of the origin, the name and the bar start 5 left of it.
-    constexpr float kLeft = -74, kBottom = -20, kTop = 22;
-    const float nameWidth = name_ ? name_->contentSize().width : 0;
-    return eng::Rect(kLeft, kBottom, std::max(nameWidth, 100.0f) - 5 - kLeft, kTop - kBottom);
+    // Everything the plate draws: the badge about its level, both name labels and the bar.
+    eng::Rect box;
+    bool any = false;
+    for (const auto& child : children()) {
+        const eng::Rect part = child->boundingBox();
+        if (part.size.width <= 0 || part.size.height <= 0) continue;
+        box = any ? box.unionWith(part) : part;
+        any = true;
+    }
+    if (any) return box;
+    // Without its pictures the plate still claims the room of a badge and a bar.
+    constexpr float kLeft = -78, kBottom = -30, kRight = 107, kTop = 26;
+    return eng::Rect(kLeft, kBottom, kRight - kLeft, kTop - kBottom);
 }
 
 WBBossPlayerName::~WBBossPlayerName() = default;

@@ -105,12 +105,15 @@ TEST_F(BossOverlayTest, PlayersAndMonstersHavePlatesThatKeepTheirSizeAndFollowTh
     EXPECT_EQ(overlay->names()[2]->level(), 30);
     EXPECT_EQ(overlay->names()[2]->rebirthRank(), 0);
 
+    // Zoomed out, the monster stands well apart from the players (plates of fighters a
+    // plate's width apart on screen would be moved apart).
+    monster()->setPosition(1200, 200);
     field->setScale(0.5f);
     field->setPosition(-40, 10);
     frames(1);
     EXPECT_EQ(overlay->position(), eng::Vec2(-40, 10));
     EXPECT_FLOAT_EQ(overlay->names()[2]->scale(), 2.0f) << "unchanged on screen";
-    EXPECT_EQ(overlay->names()[2]->position(), eng::Vec2(600, 150));
+    EXPECT_EQ(overlay->names()[2]->position(), eng::Vec2(1200, 150));
 
     overlay->updateBlood();
     EXPECT_FLOAT_EQ(overlay->names()[0]->bloodBar()->percentage(), 25);
@@ -164,10 +167,16 @@ TEST_F(BossOverlayTest, SummonsTakeTheirTemplatesLevelAndCloseFightersKeepReadab
     // The monster and both summons stand on one spot: no plate covers another, and none goes
     // further than one plate (and the gap between two) from its place under its own fighter.
     constexpr float kGap = 4;
+    // What a plate draws: its badge, level, names and bar, wherever each stands in the plate.
     auto box = [](const WBBossPlayerName& p) {
-        const eng::Rect own = p.extent();
-        return eng::Rect(p.position().x + own.minX(), p.position().y + own.minY(), own.size.width,
-                         own.size.height);
+        eng::Rect drawn;
+        for (const auto& child : p.children())
+            if (child->boundingBox().size.width > 0)
+                drawn = drawn.size.width > 0 ? drawn.unionWith(child->boundingBox())
+                                             : child->boundingBox();
+        EXPECT_GT(drawn.size.width, 0) << "the plate's pictures";
+        return eng::Rect(p.position().x + drawn.minX(), p.position().y + drawn.minY(),
+                         drawn.size.width, drawn.size.height);
     };
     for (size_t a = 2; a < plates.size(); ++a) {
         const eng::Rect mine = box(*plates[a]);
@@ -187,6 +196,16 @@ TEST_F(BossOverlayTest, SummonsTakeTheirTemplatesLevelAndCloseFightersKeepReadab
     EXPECT_FLOAT_EQ(box(*plates[4]).maxX(), 960);
     EXPECT_FLOAT_EQ(plates[4]->position().y, 250);
     EXPECT_EQ(plates[2]->position(), eng::Vec2(-400, 150));
+    // Beyond the window's side, a fighter whose figure reaches into the window, or whose
+    // plate does, has its whole plate in sight.
+    monster()->setContentSize(eng::Size(120, 120));
+    monster()->setPosition(1000, 200);
+    summons[1]->setPosition(1010, 300);
+    frames(1);
+    EXPECT_FLOAT_EQ(box(*plates[2]).maxX(), 960) << "the figure reaches in";
+    EXPECT_FLOAT_EQ(plates[2]->position().y, 150);
+    EXPECT_FLOAT_EQ(box(*plates[4]).maxX(), 960) << "the plate reaches in";
+    EXPECT_FALSE(box(*plates[2]).intersects(box(*plates[4])));
 }
 
 TEST_F(BossOverlayTest, RowsMatchByBattleIdOrByKindAndEmotesReplaceTheirOwn) {
