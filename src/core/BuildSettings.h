@@ -36,7 +36,7 @@ struct BuildSettings {
     int directoryPort = 18080;
     /// The resource service, ending in "/jovresource/".
     std::string resourceBaseUrl = "http://127.0.0.1:18080/jovresource/";
-    std::string resourcePassKey = "pelloquin";
+    std::string resourcePassKey = "KVTB";
     /// The resource version; the updater asks for it with "_ST" appended.
     std::string resourceVersion = "1";
 

@@ -225,13 +225,18 @@ void GameIPDConnect::updateCallback(void* user, int, int, int) {
 }
 
 void GameIPDConnect::changeIP() {
-    int current = endpointIndex;
+    int current = -1;
     for (int i = 0; i < endpointCount; ++i) {
         const Endpoint& candidate = endpoints_[static_cast<size_t>(i)];
         if (candidate.host == directoryHost && candidate.port == directoryPort) {
             current = i;
             break;
         }
+    }
+    // An address set from elsewhere (a developer's server) is kept: the retry asks it again.
+    if (current < 0) {
+        pq::logInfo(kArea, "directory address of no endpoint: kept");
+        return;
     }
     endpointIndex = (current + 1) % endpointCount;
     directoryHost = endpoints_[static_cast<size_t>(endpointIndex)].host;

@@ -48,7 +48,8 @@ public:
     /// Queues the update notice and answers true when the latest version differs from the
     /// client's (each compared without its last dot-separated part).
     bool needUpdateVersion(const std::string& latest);
-    /// Moves to the endpoint after the one in use, wrapping round.
+    /// Moves to the endpoint after the one in use, wrapping round; an address that is no
+    /// endpoint's stays.
     void changeIP();
     /// Forgets the request and clears the flags; the splash scene calls it when it leaves.
     void connectclose();

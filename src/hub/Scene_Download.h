@@ -76,6 +76,8 @@ public:
 
     int state() const;
     const std::string& downloadDirectory() const { return downloadDir_; }
+    /// The updater, made by the first step; null before.
+    const Download* updater() const { return download_.get(); }
     std::string describe() const override { return "Scene_Download"; }
 
 protected:

@@ -36,6 +36,7 @@
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/ScenePattern.h"
+#include "ui/UiState.h"
 #include "ui/WuiMessageBox.h"
 #include "ui/zrQoxDirector.h"
 
@@ -93,24 +94,26 @@ void Scene_Login::noteSendTime() {
 void Scene_Login::InitData() {
     const pq::Size window = WUtil::GetWindowSize();
     const eng::Vec2 centre(window.width / 2, window.height / 2);
-    pq::addStartPicture(this, centre);
+    pq::addStartPicture(this, centre,
+                        pq::loginPictureStretch(WUtil::GetWindowSizeInPixels().width));
     // The status is held in the plate: a long reason from the server shrinks, then is cut.
-    eng::Size box(window.width - 2 * kStatusMargin, float(kFontSize) * 1.5f);
+    const float font = pq::ui::doubledFontSize(kFontSize);
+    eng::Size box(window.width - 2 * kStatusMargin, font * 1.5f);
     if (auto plate = eng::Sprite::create(kNoticeBackground)) {
         plate->setPosition(centre);
         addChild(plate);
         box =
             eng::Size(plate->contentSize().width - 2 * kStatusMargin, plate->contentSize().height);
     }
-    status_ = eng::Label::create(text("E_LOGIN_LOGINING"), kFont, kFontSize, box,
-                                 eng::TextAlign::Center, eng::VerticalAlign::Center);
+    status_ = eng::Label::create(text("E_LOGIN_LOGINING"), kFont, font, box, eng::TextAlign::Center,
+                                 eng::VerticalAlign::Center);
     status_->setPosition(centre);
     addChild(status_);
 
-    retry_ = eng::MenuItemLabel::create(text("E_LOGIN_RETRY"), kFont, kFontSize,
+    retry_ = eng::MenuItemLabel::create(text("E_LOGIN_RETRY"), kFont, font,
                                         [this](eng::MenuItem* item) { OnReTry(item); });
     auto menu = eng::Menu::create({retry_});
-    menu->setPosition(eng::Vec2(centre.x, centre.y - kRetryBelow));
+    menu->setPosition(eng::Vec2(centre.x, centre.y - kRetryBelow / pq::ui::contentScale()));
     retry_->setPosition(eng::Vec2(0, 0));
     retry_->setVisible(false);
     retry_->setEnabled(false);

@@ -24,7 +24,8 @@ public:
     static constexpr int64_t kResendSeconds = 60;
     /// The tag of the actor choice layer on the running scene.
     static constexpr int kChoiceLayerTag = 0x5e1ac7;
-    static constexpr int kFontSize = 48;
+    /// The status and retry size at content scale 2; doubled at scale 1.
+    static constexpr float kFontSize = 24;
 
     static eng::Ptr<eng::Scene> scene(int tag);
     static eng::Ptr<Scene_Login> node();

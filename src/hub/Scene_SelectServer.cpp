@@ -36,7 +36,8 @@ std::span<const Scene_SelectServer::ServerRow> Scene_SelectServer::servers() {
 
 void Scene_SelectServer::InitData() {
     const pq::Size window = WUtil::GetWindowSize();
-    pq::addStartPicture(this, eng::Vec2(window.width / 2, window.height / 2));
+    pq::addStartPicture(this, eng::Vec2(window.width / 2, window.height / 2),
+                        pq::startPictureStretch(WUtil::GetWindowSizeInPixels().width));
     addChild(
         eng::LayerColor::create(eng::Color4B{255, 255, 255, 128}, window.width, window.height));
     auto group = RadioGroupMenu::node();

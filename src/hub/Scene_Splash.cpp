@@ -34,7 +34,8 @@ void Scene_Splash::InitData() {
     const pq::Size window = WUtil::GetWindowSize();
     setPosition(eng::Vec2(0, 0));
     setContentSize(eng::Size(window.width, window.height));
-    pq::addStartPicture(this, eng::Vec2(window.width / 2, window.height / 2));
+    pq::addStartPicture(this, eng::Vec2(window.width / 2, window.height / 2),
+                        pq::startPictureStretch(WUtil::GetWindowSizeInPixels().width));
     WKVT_GLOBAL.resetGlobal();
     scheduleUpdate();
 }

@@ -9,6 +9,7 @@
 #include "hub/AccountConfig.h"
 #include "protocol/account/AccountMessages.h"
 #include "ui/RadioGroupMenu.h"
+#include "ui/UiState.h"
 #include "ui/WuiHelper.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ constexpr const char* kDir = "gameResources/ui/create_actor/";
 constexpr float kPanelSpacing = -10;
 constexpr float kEnterButtonY = 80;
 constexpr int kBackgroundMusic = 2;
-constexpr float kNameFont = 32;
+// The name's size at content scale 2; doubled at scale 1.
+constexpr float kNameFont = 16;
 constexpr float kNumberFont = 24;
 
 std::string picture(const char* name) {
@@ -93,7 +95,8 @@ eng::Ptr<eng::Node> Scene_selectActor::buildActorPanel(size_t i) {
     if (!item) return nullptr;
     item->setTag(static_cast<int>(i));
     const eng::Color3B ink{52, 21, 1};
-    auto name = eng::Label::create(list_->actorNames[i], WuiHelper::kFont, kNameFont);
+    auto name = eng::Label::create(list_->actorNames[i], WuiHelper::kFont,
+                                   pq::ui::doubledFontSize(kNameFont));
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
     name->setPosition(eng::Vec2(185, 155));
     name->setColor(ink);

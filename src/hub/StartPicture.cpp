@@ -19,14 +19,22 @@ float startPictureStretch(float windowWidthPixels) {
     return 1;
 }
 
-void addStartPicture(eng::Node* parent, eng::Vec2 centre) {
+float loginPictureStretch(float windowWidthPixels) {
+    constexpr int kNarrowestStretched = 1025;
+    const int whole = static_cast<int>(windowWidthPixels);
+    if (whole >= kNarrowestStretched && whole <= kWidestStretchedPixels)
+        return windowWidthPixels / kDesignWidthPixels;
+    return 1;
+}
+
+void addStartPicture(eng::Node* parent, eng::Vec2 centre, float stretch) {
     auto picture = eng::Sprite::create(kStartPicture);
     if (!picture) return;
     picture->setRotation(kTurn);
     picture->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     picture->setPosition(centre);
     // Turned by 90 degrees, the picture's vertical axis runs along the screen's width.
-    picture->setScaleY(startPictureStretch(WUtil::GetWindowSizeInPixels().width));
+    picture->setScaleY(stretch);
     parent->addChild(picture);
 }
 

@@ -21,8 +21,13 @@ inline constexpr float kWidestStretchedPixels = 1136;
 /// wider than 960 and at most 1136 pixels, else 1.
 float startPictureStretch(float windowWidthPixels);
 
-/// The start picture, turned by 90 degrees, centred at `centre`; nothing when it is missing.
-void addStartPicture(eng::Node* parent, eng::Vec2 centre);
+/// The login scene's stretch: width / 960 when the width cut to whole pixels is from 1025 to
+/// 1136, else 1 (a window a little wider than the design keeps the picture as it is).
+float loginPictureStretch(float windowWidthPixels);
+
+/// The start picture, turned by 90 degrees, centred at `centre` and stretched along the screen's
+/// width by `stretch`; nothing when it is missing.
+void addStartPicture(eng::Node* parent, eng::Vec2 centre, float stretch);
 
 /// Sets the tutorial fields of the decision and opens its scene; a created room is asked for
 /// through `createRoom` (its reply opens the room).

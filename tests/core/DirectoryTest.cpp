@@ -278,6 +278,12 @@ TEST_F(DirectoryTest, RetryMovesToTheOtherEndpointAndRestartsTheSplash) {
               (std::vector<std::string>{"127.0.0.1", "localhost", "127.0.0.1", "localhost"}));
     EXPECT_EQ(scenes.made, (std::vector<int>{104, 104, 104}));
     EXPECT_EQ(directory.endpointIndex, 1);
+
+    // An address pointed at from elsewhere is asked again, not swapped for an endpoint.
+    directory.directoryHost = "127.0.0.2";
+    directory.changeIP();
+    EXPECT_EQ(directory.directoryHost, "127.0.0.2");
+    EXPECT_EQ(directory.endpointIndex, 1);
 }
 
 TEST_F(DirectoryTest, NoServerAtAllIsAFailedRequest) {

@@ -2,6 +2,7 @@
 // the download journey cover): where the packs go, how failures are recorded, and where the
 // failure box's buttons lead.
 #include "HubTestDevice.h"
+#include "core/BuildSettings.h"
 #include "core/Decompression.h"
 #include "core/IFileManager.h"
 #include "core/WNotifyManager.h"
@@ -89,6 +90,17 @@ TEST_F(DownloadScene, PacksGoBesideTheGameAndTheChoiceIsRemembered) {
     eng::UserSettings& settings = eng::UserSettings::instance();
     EXPECT_EQ(settings.getString("DOWNLOAD_RESOUCE_DIR", ""), expected);
     EXPECT_TRUE(settings.getBool("NEED_DOWNLOAD_MARK", false)) << "the download is for good";
+}
+
+TEST_F(DownloadScene, TheUpdaterAsksForThePackOfTheProductVersionAndLanguage) {
+    WKVT_GLOBAL.language = "en";
+    Scene_Download* scene = start();
+    ASSERT_NE(scene, nullptr);
+    scene->update(Scene_Download::kStartDelay);
+    scene->update(0);
+    ASSERT_NE(scene->updater(), nullptr);
+    EXPECT_EQ(scene->updater()->connectVersion(), "KVTB_1_8_0_EN_ST");
+    EXPECT_EQ(scene->updater()->getUrl(), pq::buildSettings().resourceBaseUrl);
 }
 
 TEST_F(DownloadScene, AnUnpackFailureIsAFailureAndTheFirstFailureStays) {

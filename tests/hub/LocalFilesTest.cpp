@@ -104,4 +104,9 @@ TEST(StartPicture, StretchOnlyBetweenTheDesignWidthAndTheWidestPhone) {
     EXPECT_FLOAT_EQ(pq::startPictureStretch(1024), 1024.0f / 960);
     EXPECT_FLOAT_EQ(pq::startPictureStretch(1280), 1);
     EXPECT_FLOAT_EQ(pq::startPictureStretch(800), 1);
+    // The login scene stretches only from 1025 whole pixels on.
+    EXPECT_FLOAT_EQ(pq::loginPictureStretch(1024.9f), 1);
+    EXPECT_FLOAT_EQ(pq::loginPictureStretch(1025), 1025.0f / 960);
+    EXPECT_FLOAT_EQ(pq::loginPictureStretch(1136.5f), 1136.5f / 960);
+    EXPECT_FLOAT_EQ(pq::loginPictureStretch(1137), 1);
 }
