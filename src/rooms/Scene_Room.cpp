@@ -353,7 +353,7 @@ void RoomOwnerFunc::InitData() {
     if (view) items.push_back(view);
     if (kick) items.push_back(kick);
     menu_ = eng::Menu::create(items);
-    menu_->alignItemsVertically(4);
+    menu_->alignItemsVertically();
     const eng::Size size = contentSize();
     menu_->setPosition(eng::Vec2(size.width / 2, size.height / 2));
     addChild(menu_, 1);
