@@ -7,5 +7,8 @@ namespace pq::rooms {
 int ownLevel();
 /// Players up to this level get the hall's and the room's hints (none without an island state).
 int hintLevelLimit();
+/// The level-up popup once the player has levelled up: added over the running scene at this
+/// depth, and the account's flag cleared. False while there is nothing to show.
+bool showPendingLevelUp(int zOrder);
 
 } // namespace pq::rooms

@@ -18,7 +18,8 @@ constexpr const char* kFont = "Helvetica";
 constexpr const char* kMapFolder = "gameResources/map/";
 constexpr const char* kMapUi = "gameResources/ui/map/";
 constexpr int kButtonSound = 3;
-constexpr int kLockedBandNoticeFrom = 2;
+/// The channel bands above the lowest: a map locked behind one of them says which.
+constexpr int kMiddleBand = 2, kTopBand = 3;
 } // namespace
 
 namespace pq::rooms {
@@ -205,7 +206,7 @@ void Room_Map::buildList(const MapGetMapListOk& maps) {
         const int band = pq::columnAt(maps.minPlayerNumModes, i, 0);
         if (pq::rooms::mapLocked(maps, i, channel)) {
             item->lockMap(true);
-            item->setMapDesc(band >= kLockedBandNoticeFrom
+            item->setMapDesc(band == kMiddleBand || band == kTopBand
                                  ? lookupClientText("E_ROOM_FORLEVEL3")
                                  : pq::columnAt(maps.mapDescs, i, std::string()));
         } else {

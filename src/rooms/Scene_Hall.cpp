@@ -49,6 +49,7 @@ constexpr int kHallChannel = 2;
 constexpr int kHallPage = 2;
 constexpr int kFullNotice = 51;
 constexpr int kInBattleNotice = 50;
+constexpr int kLevelUpZOrder = 200;
 const eng::Color3B kNameColour{52, 21, 1};
 /// The rows are light paper: the number and the count read in dark tones.
 const eng::Color3B kCountColour{150, 70, 20};
@@ -394,13 +395,7 @@ void UI_RoomListMenu::switchToQuiteStart(float) {
 }
 
 void UI_RoomListMenu::watchLevelUp(float) {
-    if (!WKVT_GLOBAL.account.levelUpPending) return;
-    if (auto popup = pq::navigation().levelUpPopup()) {
-        if (eng::Scene* running = eng::Director::instance().runningScene())
-            running->addChild(popup, 200);
-    }
-    WKVT_GLOBAL.account.levelUpPending = false;
-    unschedule(&UI_RoomListMenu::watchLevelUp);
+    if (pq::rooms::showPendingLevelUp(kLevelUpZOrder)) unschedule(&UI_RoomListMenu::watchLevelUp);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "protocol/task/TaskMessages.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/RoomCalls.h"
+#include "rooms/RoomPlayer.h"
 #include "rooms/RulesLayer.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
@@ -118,13 +119,7 @@ void Scene_Qualifying::onExit() {
 }
 
 void Scene_Qualifying::update(float) {
-    Account& account = WKVT_GLOBAL.account;
-    if (!account.levelUpPending) return;
-    if (auto popup = pq::navigation().levelUpPopup())
-        if (eng::Scene* running = eng::Director::instance().runningScene())
-            running->addChild(popup, kLevelUpZOrder);
-    account.levelUpPending = false;
-    unscheduleUpdate();
+    if (pq::rooms::showPendingLevelUp(kLevelUpZOrder)) unscheduleUpdate();
 }
 
 // ---- What it shows ----------------------------------------------------------------------------

@@ -37,6 +37,7 @@
 #include "ui/UiHooks.h"
 #include "ui/WDialog.h"
 #include "ui/WuiHelper.h"
+#include "widgets/PlayerInfo.h"
 
 namespace {
 
@@ -48,9 +49,12 @@ constexpr int kRoomChannel = 3;
 constexpr int kBattleChannel = 5;
 constexpr int kRoomPage = 3;
 constexpr int kSelfInfoTag = 109;
+/// Back from a battle's rewards the level-up popup comes over everything.
+constexpr int kLevelUpZOrder = 200;
 /// The seats are light paper: names and levels read in a dark tone.
 const eng::Color3B kSeatText{52, 21, 1};
 constexpr float kAvatarScale = 0.7f;
+constexpr float kLevelBadgeScale = 0.9f;
 
 std::string roomPicture(std::string_view name) {
     return kRoomUi + std::string(name);
@@ -133,12 +137,13 @@ void UI_RoomSeat::build() {
     title_->setPosition(eng::Vec2(77, 245));
     title_->setVisible(false);
     addChild(title_, 2);
-    level_ = eng::Label::create("", kFont, 22);
-    level_->setColor(kSeatText);
-    level_->setAnchorPoint(eng::Vec2(0, 0));
-    level_->setPosition(eng::Vec2(60, 210));
-    level_->setVisible(false);
-    addChild(level_, 2);
+    if ((level_ = PlayerLevel::node())) {
+        level_->setAnchorPoint(eng::Vec2(0, 0));
+        level_->setPosition(eng::Vec2(60, 210));
+        level_->setScale(kLevelBadgeScale);
+        level_->setVisible(false);
+        addChild(level_, 2);
+    }
     anime_ = PlayerAnime::node();
     anime_->setPosition(eng::Vec2(-40, -24));
     anime_->setScale(kAvatarScale);
@@ -218,9 +223,9 @@ void UI_RoomSeat::setPlayerName(const std::string& name) {
 }
 
 void UI_RoomSeat::setPlayerLevel(int level, int rank) {
+    if (!level_) return;
     level_->setVisible(level != 0);
-    if (level == 0) return;
-    level_->setString(rank > 0 ? Format("Lv.%d (%d)", level, rank) : Format("Lv.%d", level));
+    if (level != 0) level_->setLevel(level, rank);
 }
 
 void UI_RoomSeat::setPlayerTitle(const std::string& title) {
@@ -348,7 +353,7 @@ void RoomOwnerFunc::InitData() {
     if (view) items.push_back(view);
     if (kick) items.push_back(kick);
     menu_ = eng::Menu::create(items);
-    menu_->alignItemsVertically(4);
+    menu_->alignItemsVertically();
     const eng::Size size = contentSize();
     menu_->setPosition(eng::Vec2(size.width / 2, size.height / 2));
     addChild(menu_, 1);
@@ -484,6 +489,11 @@ void Scene_Room::InitData() {
     }
     Send(std::make_unique<PlayerGetPlayerSkill>(), true, false);
     setInivteButton();
+    schedule(&Scene_Room::watchLevelUp);
+}
+
+void Scene_Room::watchLevelUp(float) {
+    if (pq::rooms::showPendingLevelUp(kLevelUpZOrder)) unschedule(&Scene_Room::watchLevelUp);
 }
 
 void Scene_Room::enterRoomChannel() {
@@ -782,9 +792,10 @@ void Scene_Room::setRoomButtonData() {
     const bool quickDuel = record && record->battleMode == pq::rooms::Athletics &&
                            g.room.playerNumberMode == 1 &&
                            g.room.startMode == pq::rooms::RandomStart;
-    eng::MenuItem* item = button(quickDuel ? CancelButton : ReadyButton);
-    if (!item) item = button(CancelButton);
-    if (!item) item = button(ReadyButton);
+    // A one-on-one random owner readies first: only the cancel button becomes the start
+    // button, still looking ready. Elsewhere the owner's ready button is the start button.
+    eng::MenuItem* item = button(CancelButton);
+    if (!quickDuel && button(ReadyButton)) item = button(ReadyButton);
     if (item) {
         if (quickDuel)
             retag(item, StartButton, kReadyCaption, "ready_sel.png", "ready_not.png", true);

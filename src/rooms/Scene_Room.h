@@ -24,6 +24,7 @@ class MenuItem;
 class MenuItemSprite;
 class Scene;
 } // namespace eng
+class PlayerLevel;
 struct MapGetMapListOk;
 struct PlayerGetPlayerInfoOk;
 struct PlayerGetPlayerPropOk;
@@ -57,7 +58,8 @@ private:
 
     eng::Ptr<PlayerAnime> anime_;
     eng::Ptr<eng::Node> picture_, mark_, element_;
-    eng::Ptr<eng::Label> name_, title_, level_;
+    eng::Ptr<eng::Label> name_, title_;
+    eng::Ptr<PlayerLevel> level_;
     int status_ = 1;
     bool ready_ = false;
 };
@@ -217,6 +219,8 @@ protected:
     void glowUnderNeighbours(eng::MenuItem* item, bool animated);
     bool serverModeShown() const;
     void showServerMode(int mode);
+    /// The level-up popup, once the player has levelled up (back from a battle).
+    void watchLevelUp(float dt);
     /// The guided tutorial's start prompt, once its step comes.
     void updateToShowBeginGame(float dt);
     /// The loadout button flashes (and, outside the tutorial, a bubble explains it) while the

@@ -20,6 +20,7 @@
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRules.h"
 #include "rooms/RoomCalls.h"
+#include "rooms/RoomPlayer.h"
 #include "ui/OwnedNotice.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
@@ -376,12 +377,7 @@ void Scene_SelectBossmap::onCloseClick() {
 }
 
 void Scene_SelectBossmap::levelUpCheck(float) {
-    kvt_global& g = WKVT_GLOBAL;
-    if (!g.account.levelUpPending) return;
-    g.account.levelUpPending = false;
-    unschedule(&Scene_SelectBossmap::levelUpCheck);
-    if (auto popup = pq::navigation().levelUpPopup())
-        if (eng::Scene* scene = eng::Director::instance().runningScene()) scene->addChild(popup);
+    if (pq::rooms::showPendingLevelUp(0)) unschedule(&Scene_SelectBossmap::levelUpCheck);
 }
 
 void Scene_SelectBossmap::enterRoom(AbstractData* reply) {
