@@ -212,10 +212,10 @@ void WDialog::onEnter() {
     WuiLayer::onEnter();
     setPosition(position_);
     setAnchorPoint(kPopAnchor);
-    setScale(kPopStartScale);
+    setScale(kPopStartScale * restScale_);
     ActionList steps;
     for (float scale : kPopSteps)
-        steps.push_back(ScaleTo::create(kPopStepTime, scale));
+        steps.push_back(ScaleTo::create(kPopStepTime, scale * restScale_));
     steps.push_back(CallFunc::create([this] { onStart(); }));
     runAction(Sequence::create(std::move(steps)));
 }

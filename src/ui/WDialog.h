@@ -36,6 +36,8 @@ public:
     /// rounded part, away from the tail) with `margin` points all round, the picture grows
     /// vertically until it does and the text is centred in the body; the text keeps its size.
     void holdTextInBody(float margin);
+    /// The scale the bubble's bounce ends at (1 at first).
+    void setRestScale(float s) { restScale_ = s; }
 
     /// Where the bubble stands (points), read when it enters the stage.
     void setDialogPosition(eng::Vec2 position) { position_ = position; }
@@ -75,6 +77,7 @@ private:
     eng::Ptr<eng::Sprite> picture_;
     eng::Ptr<eng::Label> label_;
     int fontSize_ = 15;
+    float restScale_ = 1;
     eng::Size customSize_;
     eng::Vec2 customPoint_;
     bool customMode_ = false;

@@ -52,6 +52,20 @@ const char* discountNoteKey(const std::vector<PriceOption>& options, int vipLeve
     return shopKind == kPromotionShop ? "E_EXCHANGE_MSG_PROMOT_BUY_TIPS" : "E_SHOP_VIP_DISCOUNT";
 }
 
+const char* discountNoteKeyInFirstCurrency(const TrateGetItemPriceOk& reply, int vipLevel,
+                                           int shopKind) {
+    const std::vector<PriceOption> options = priceOptions(reply);
+    if (options.empty() || vipLevel <= 0) return nullptr;
+    const int kind = options.front().kind;
+    const std::vector<int32_t>* prices = priceColumn(reply, kind, false);
+    const std::vector<int32_t>* full = priceColumn(reply, kind, true);
+    if (!prices || !full) return nullptr;
+    const int64_t last = static_cast<int64_t>(options.size()) - 1;
+    const int32_t price = columnAt(*prices, last);
+    if (price == columnAt(*full, last, price)) return nullptr;
+    return shopKind == kPromotionShop ? "E_EXCHANGE_MSG_PROMOT_BUY_TIPS" : "E_SHOP_VIP_DISCOUNT";
+}
+
 Request purchaseRequest(int shopKind, bool haveOption) {
     if (!haveOption) return Request::None;
     switch (shopKind) {

@@ -50,6 +50,10 @@ std::vector<PriceOption> priceOptions(const TrateGetItemPriceOk& reply);
 /// The client text key of the discount note, or null for no note: the last option's price
 /// differs from its full price and the player has a VIP level. An empty list has no note.
 const char* discountNoteKey(const std::vector<PriceOption>& options, int vipLevel, int shopKind);
+/// The equipment hall's discount note: as above, but the last option's two prices are read in
+/// the currency of the first option.
+const char* discountNoteKeyInFirstCurrency(const TrateGetItemPriceOk& reply, int vipLevel,
+                                           int shopKind);
 
 /// The purchase request a shop kind sends for a chosen option.
 enum class Request { None, Exchange, SmsSerial, Promotion, Ordinary };

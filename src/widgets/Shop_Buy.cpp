@@ -267,7 +267,11 @@ void Shop_Buy::showDiscountText() {
     if (discountNote_) discountNote_->removeFromParent(true);
     discountNote_ = nullptr;
     const AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get();
-    const char* key = discountNoteKey(options_, role ? role->vipLevel : 0, shopKind);
+    const int vip = role ? role->vipLevel : 0;
+    const TrateGetItemPriceOk* kept = WKVT_GLOBAL.account.itemPrice.get();
+    const char* key = discountInFirstCurrency
+                          ? (kept ? discountNoteKeyInFirstCurrency(*kept, vip, shopKind) : nullptr)
+                          : discountNoteKey(options_, vip, shopKind);
     if (!key) return;
     const float scale = pq::ui::contentScale();
     discountNote_ =

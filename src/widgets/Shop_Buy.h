@@ -87,6 +87,9 @@ public:
     /// When set, a price list without options leaves the buy button off (the equipment hall's
     /// material dialog); otherwise the button comes on and sends nothing.
     bool buyNeedsOption = false;
+    /// When set, the discount note reads the last option's prices in the first option's
+    /// currency (the equipment hall's material dialog); otherwise in its own.
+    bool discountInFirstCurrency = false;
     /// A cell to update after the reply; it is not called once it is gone.
     void setCallingCell(BuyDialogCell* cell);
     /// Runs after every successful purchase while `target` lives (no target: never).

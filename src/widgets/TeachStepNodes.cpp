@@ -44,6 +44,7 @@ void TeachStepNodes::show(eng::Node* parent, const TeachStepLook& look) {
     bubble->setDialogPosition(look.bubbleAt);
     bubble->autoAdaptDialog(false, false);
     if (look.bubbleScaleY != 1) bubble->setBgScaleY(look.bubbleScaleY);
+    if (look.bubbleScale != 1) bubble->setRestScale(look.bubbleScale);
     parent->addChild(bubble, look.bubbleZ);
     bubble_ = bubble.get();
 }

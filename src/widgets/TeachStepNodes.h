@@ -32,6 +32,8 @@ struct TeachStepLook {
     eng::Vec2 bubbleAt;
     /// The bubble picture's height scale (1 keeps it).
     float bubbleScaleY = 1;
+    /// The whole bubble's scale (1 keeps it).
+    float bubbleScale = 1;
     int bubbleZ = 1;
 };
 

@@ -57,6 +57,15 @@ protected:
         deliver(std::move(list));
     }
     TouchableSprite* cellOf(int r) { return screen->gridCell(r); }
+    /// The hall's buy dialog of a material as the prompt's OK opens it, its price request taken.
+    Shop_Buy* openBuyDialog(int type) {
+        StrengthenFrame::m_buyType = type;
+        screen->goldReplaceAnswer(2);
+        frames(1);
+        flushToPeer();
+        return dynamic_cast<Shop_Buy*>(
+            eng::Director::instance().runningScene()->childByTag(StrengthenFrame::kBuyDialogTag));
+    }
     int32_t count(int r) { return screen->itemList().counts.at(static_cast<size_t>(r)); }
 };
 
@@ -75,6 +84,17 @@ TEST_F(HallFrameTest, TheGridShowsTheTabsRowsAndPadsTheLines) {
     EXPECT_EQ(cells[0]->tag(), 1);
     EXPECT_EQ(cells[1]->tag(), 2);
     EXPECT_NE(cells[0]->childByTag(StrengthenFrame::kCountTag), nullptr);
+}
+
+TEST_F(HallFrameTest, AScreenOpenedOnTheMaterialsTabTakesThatTabsTutorialStep) {
+    // Strengthening again after a purchase: the hint to open the materials tab moves on.
+    WKVT_GLOBAL.equipmentOrigin = 14;
+    Ptr<OneSlotScreen> again = OneSlotScreen::node();
+    again->setRememberedTab(pq::hall::kMaterialsTab);
+    scene->addChild(again);
+    frames(2);
+    EXPECT_EQ(again->currentTab(), pq::hall::kMaterialsTab);
+    EXPECT_EQ(WKVT_GLOBAL.equipmentOrigin, 15);
 }
 
 TEST_F(HallFrameTest, AUnitGoesBackToItsOwnRowWhateverTabShows) {
@@ -196,14 +216,37 @@ TEST_F(HallFrameTest, TheHallsBuyDialogSellsTheStarStoneWithTheRequestOfItsShopK
     }
 }
 
+TEST_F(HallFrameTest, TheHallsDiscountNoteReadsTheLastOptionInTheFirstOptionsCurrency) {
+    // A gold option, then a diamond option: the note compares the diamond option's gold prices.
+    struct Case {
+        int32_t lastGold, lastGoldFull, lastTickets, lastTicketsFull;
+        bool note;
+    };
+    WKVT_GLOBAL.account.actorInfo->vipLevel = 1;
+    for (const Case& c : {Case{2700, 3000, 30, 30, true}, Case{3000, 3000, 27, 30, false}}) {
+        SCOPED_TRACE(c.note);
+        Shop_Buy* dialog = openBuyDialog(pq::hall::kHolyStoneType);
+        ASSERT_NE(dialog, nullptr);
+        TrateGetItemPriceOk prices;
+        prices.optionCount = 2;
+        prices.itemIds = {16, 16};
+        prices.optionIds = {161, 162};
+        prices.days = prices.counts = {-1, -1};
+        prices.priceTypes = {1, 0};
+        prices.goldPrices = {1000, c.lastGold};
+        prices.goldFullPrices = {1000, c.lastGoldFull};
+        prices.ticketPrices = {10, c.lastTickets};
+        prices.ticketFullPrices = {10, c.lastTicketsFull};
+        prices.medalPrices = prices.medalFullPrices = {0, 0};
+        deliver(std::move(prices));
+        EXPECT_EQ(dialog->discountNote() != nullptr, c.note);
+        dialog->removeFromParent(true);
+    }
+}
+
 TEST_F(HallFrameTest, AnEmptyPriceListLeavesTheHallsBuyButtonOff) {
-    StrengthenFrame::m_buyType = pq::hall::kHolyStoneType;
-    screen->goldReplaceAnswer(2);
-    frames(1);
-    auto* dialog = dynamic_cast<Shop_Buy*>(
-        eng::Director::instance().runningScene()->childByTag(StrengthenFrame::kBuyDialogTag));
+    Shop_Buy* dialog = openBuyDialog(pq::hall::kHolyStoneType);
     ASSERT_NE(dialog, nullptr);
-    flushToPeer();
     deliver(TrateGetItemPriceOk{});
     EXPECT_TRUE(dialog->options().empty());
     EXPECT_FALSE(dialog->buyButton()->isEnabled());

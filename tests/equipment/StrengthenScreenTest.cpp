@@ -16,6 +16,7 @@
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/TouchableSprite.h"
+#include "ui/WDialog.h"
 #include "widgets/RechargeTipLayer.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,7 @@ TEST_F(StrengthenScreenTest, TheGuidedTutorialLeadsFromTheWeaponToTheStonesToThe
     kvt_global& g = WKVT_GLOBAL;
     // The novice row of the guide's strengthening: task 7 on interface 200.
     novice({{7, 1, 200}, {8, 1, 171}});
+    language("zh-Hans");
     g.teachRunning = true;
     g.teachStep = 23;
     // The guide's strengthening costs nothing: the short gold is not checked.
@@ -245,6 +247,12 @@ TEST_F(StrengthenScreenTest, TheGuidedTutorialLeadsFromTheWeaponToTheStonesToThe
     EXPECT_EQ(WKVT_GLOBAL.account.noviceTasks->taskIds, std::vector<int32_t>{8});
     EXPECT_EQ(uitest::find<RechargeTipLayer>(scene.get()), nullptr);
     EXPECT_EQ(g.teachStep, 27);
+    // In Chinese the bubble at the close button stands lower and smaller, once it has popped in.
+    frames(40);
+    auto* bubble = uitest::find<WDialog>(screen.get());
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->dialogPosition(), eng::Vec2(480, 495));
+    EXPECT_FLOAT_EQ(bubble->scale(), 0.8f);
     // The close button now ends the guide instead of going back to the hall.
     screen->onReturnClick();
     EXPECT_FALSE(g.teachRunning);

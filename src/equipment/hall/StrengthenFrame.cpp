@@ -305,10 +305,11 @@ void StrengthenFrame::buildTabs() {
     tabs_->setPosition(Vec2(670 - (x - gap) / 2, 565));
     addChild(tabs_, 0);
     // A remembered tab that this screen disables selects nothing; the grid shows tab 0.
+    // The opening tab is selected as a tap would select it, with the tutorial's steps of that tab.
     tab_ = hall::kWeaponsTab;
     if (const std::optional<int> tab = hall::openingTab(function_, rememberedTab_)) {
-        tab_ = *tab;
         if (auto* item = dynamic_cast<MenuItem*>(tabs_->childByTag(*tab))) tabs_->setSelect(item);
+        onChangeItemSheet(*tab);
     }
     if (Ptr<Node> gun = pq::plistSprite("gameResources/ui/strengthen/strengthen_gun.png")) {
         gun->setPosition(Vec2(700, 525));
@@ -917,7 +918,7 @@ void StrengthenFrame::showBuyGoldLayer() {
 }
 
 void StrengthenFrame::showGuideStep(Rect open, const char* text, Vec2 bubbleAt, Size flash,
-                                    Vec2 flashAt) {
+                                    Vec2 flashAt, float bubbleScale) {
     const float scale = pq::ui::contentScale();
     TeachStepLook look;
     look.open = Rect{{open.minX() / scale, open.minY() / scale},
@@ -925,6 +926,7 @@ void StrengthenFrame::showGuideStep(Rect open, const char* text, Vec2 bubbleAt, 
     look.text = text;
     look.bubbleAt = Vec2(bubbleAt.x / scale, bubbleAt.y / scale);
     look.bubbleZ = 2;
+    look.bubbleScale = bubbleScale;
     look.flashSize = flash;
     look.flashAt = Vec2(flashAt.x / scale, flashAt.y / scale);
     look.flashAnchor = Vec2(0, 0);
@@ -1073,6 +1075,7 @@ void StrengthenFrame::openMaterialBuyDialog(int shopKind) {
     dialog->shopKind = shopKind;
     dialog->openerReports = true;
     dialog->buyNeedsOption = true;
+    dialog->discountInFirstCurrency = true;
     dialog->itemId = material ? material->shopItemId : 0;
     dialog->setIconPath(material ? material->picture : "");
     dialog->setNameText(material ? lookupClientText(material->nameKey) : std::string());

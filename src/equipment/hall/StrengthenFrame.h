@@ -188,9 +188,9 @@ public:
     TeachStepNodes& guideNodes() { return guide_; }
     /// Shows a guided step: touches pass only at `open`, the bubble with the text at
     /// `bubbleAt`, and a flashing glow of `flash` anchored at its lower left at `flashAt` when
-    /// one is given; every position in pixels of the design.
+    /// one is given, the bubble drawn at `bubbleScale`; every position in pixels of the design.
     void showGuideStep(eng::Rect open, const char* text, eng::Vec2 bubbleAt, eng::Size flash = {},
-                       eng::Vec2 flashAt = {});
+                       eng::Vec2 flashAt = {}, float bubbleScale = 1);
     std::string describe() const override { return "StrengthenFrame"; }
 
     /// A hall label: white, size 12 (doubled at scale 1), anchored at its left (0) or right (1)

@@ -8,7 +8,6 @@
 #include "core/WMusic.h"
 #include "core/WNotifyManager.h"
 #include "core/kvt_global.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
@@ -618,9 +617,12 @@ void Scene_Strengthen::viewWeaponSkill(int code) {
 void Scene_Strengthen::guideClose() {
     kvt_global& g = WKVT_GLOBAL;
     if (!g.teachRunning || g.teachStep != kGuideSendStep) return;
-    const Size win = Director::instance().winSize();
+    // The Chinese bubble stands a little lower and smaller.
+    const std::string& language = pq::ui::language();
+    const bool chinese = language == "zh-Hans" || language == "zh-Hant";
     showGuideStep(Rect{{870, 554}, {84, 78}}, "E_TEACH_STRENGTHEN_DIALOG_7",
-                  Vec2(win.width / 2, 510), Size(65, 65), Vec2(915, 590));
+                  Vec2(480, chinese ? 495 : 510), Size(65, 65), Vec2(915, 590),
+                  chinese ? 0.8f : 1.0f);
     if (TaskTiroTaskOk* tasks = g.account.noviceTasks.get()) tasks->finish(kGuideTask);
     g.teachStep = kGuideCloseStep;
 }
