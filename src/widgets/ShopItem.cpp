@@ -1,5 +1,6 @@
 #include "widgets/ShopItem.h"
 
+#include "core/WUtil.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -184,7 +185,8 @@ Node* ShopItem::levelDigits() const {
 
 void ShopItem::setItemDesc(const std::string& text) {
     if (desc_) desc_->removeFromParent(true);
-    const float width = pq::ui::language() == "en" ? kDescWidth + 10 : kDescWidth;
+    // The wider column follows the language the client was built for, not the one chosen.
+    const float width = WUtil::getLanguage() == "en" ? kDescWidth + 10 : kDescWidth;
     desc_ = Label::create(text, "Helvetica", pq::ui::doubledFontSize(kDescFont), Size(width, 0),
                           TextAlign::Left);
     desc_->setColor(pq::kPanelTextColor);

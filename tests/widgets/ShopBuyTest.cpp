@@ -4,6 +4,7 @@
 #include "widgets/GuideFixture.h"
 
 #include "core/Account.h"
+#include "core/BuildSettings.h"
 #include "core/ClientTexts.h"
 #include "core/kvt_global.h"
 #include "engine/Label.h"
@@ -19,6 +20,7 @@
 #include "ui/RadioMenuItems.h"
 #include "widgets/RechargeTipLayer.h"
 #include "widgets/ShopIconItem.h"
+#include "widgets/ShopItem.h"
 #include "widgets/Shop_Buy.h"
 #include "widgets/Shop_Lock.h"
 
@@ -326,6 +328,28 @@ TEST_F(ShopBuyTest, TheLockedSkillItselfClosesWithoutARequest) {
     EXPECT_EQ(dialog->parent(), nullptr);
     EXPECT_EQ(queued(), 0u);
     EXPECT_TRUE(sent<StrengthenLockSkill>(flushToPeer()).empty());
+}
+
+TEST_F(ShopBuyTest, AShopCellsDescriptionWidensOnlyForAClientBuiltInEnglish) {
+    // The player's chosen language leaves the column as it is; the build's language widens it.
+    const pq::BuildSettings saved = pq::buildSettings();
+    const std::string chosen = WKVT_GLOBAL.language;
+    struct Case {
+        const char *built, *chosen;
+        float width;
+    } cases[] = {{"zh-Hans", "en", 330}, {"zh-Hans", "zh-Hans", 330}, {"en", "ja", 340}};
+    for (const Case& c : cases) {
+        pq::BuildSettings settings = saved;
+        settings.language = c.built;
+        pq::setBuildSettings(settings);
+        WKVT_GLOBAL.language = c.chosen;
+        Ptr<ShopItem> cell = ShopItem::itemWithTarget([](MenuItem*) {});
+        cell->setItemDesc("A gun");
+        ASSERT_NE(cell->description(), nullptr);
+        EXPECT_EQ(cell->description()->dimensions().width, c.width) << c.built << " " << c.chosen;
+    }
+    pq::setBuildSettings(saved);
+    WKVT_GLOBAL.language = chosen;
 }
 
 } // namespace
