@@ -389,10 +389,8 @@ void PetCulture::update(float dt) {
         dots_ = 0;
         return;
     }
-    if (dots_ > kDots) {
-        dotsOn_ = false;
-        return;
-    }
+    // Past the last dot the effect turns off, yet the frame that notices it still flies its dot.
+    if (dots_ > kDots) dotsOn_ = false;
     dotTime_ += dt;
     if (dotTime_ - lastDot_ >= kDotSeconds) {
         lastDot_ = dotTime_;

@@ -15,6 +15,7 @@
 #include "pets/Scene_SelectPet.h"
 #include "protocol/pet/PetMessages.h"
 #include "protocol/system/SystemMessages.h"
+#include "ui/PassingNode.h"
 #include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiScrollMenu.h"
 #include "widgets/RechargeTipLayer.h"
@@ -438,4 +439,24 @@ TEST_F(PetScreensTest, EveryPaidStepShortOfMoneyOpensItsBoxAndSendsNothing) {
     inheritance->onPetHeritage();
     EXPECT_EQ(rechargePrompts(), 8u);
     EXPECT_TRUE(sentPairs().empty());
+}
+
+TEST_F(PetScreensTest, SavingACultureFliesItsDotsUntilThePastLastAndStops) {
+    PetGetPetListOk list = petList(1, 1);
+    auto culture = onStage<PetCulture>();
+    culture->OnReceiveCallback(&list);
+    auto flights = [&] {
+        return std::count_if(culture->children().begin(), culture->children().end(),
+                             [](const auto& c) { return dynamic_cast<pq::PassingNode*>(c.get()); });
+    };
+    culture->onPetCulSaveClick();
+    // Each frame is long enough for one dot; the frame that finds seven counted turns the effect
+    // off and still flies one, and nothing follows.
+    for (int frame = 0; frame < 20; ++frame)
+        culture->update(PetCulture::kDotSeconds * 1.5f);
+    EXPECT_EQ(flights(), PetCulture::kDots + 2);
+    culture->onPetCulSaveClick();
+    for (int frame = 0; frame < 20; ++frame)
+        culture->update(PetCulture::kDotSeconds * 1.5f);
+    EXPECT_EQ(flights(), 2 * (PetCulture::kDots + 2)) << "a second save starts the count again";
 }
