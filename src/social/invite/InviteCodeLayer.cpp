@@ -143,18 +143,16 @@ void InviteCodeLayer::initView(InviteGetInviteInfoOk& info) {
     const Vec2 c = centre();
     const std::string& language = pq::ui::language();
 
-    // The own code, just after its caption.
-    const float g = language == "en" || language == "pt" ? 280 : language == "ko" ? 305 : 300;
-    float captionRight = c.x - g;
-    if (Ptr<Node> caption = pq::plistSprite(kCaption))
-        captionRight += caption->contentSize().width / 2;
-    Ptr<Label> code = label(shown.inviteCode, 28, kCodeColour, Vec2(0, 0.5f));
-    code->setPosition(Vec2(captionRight + 16, c.y + 200));
+    // The own code, left-aligned in a box nearly as wide as the background, beside its caption.
+    Ptr<Node> background = pq::plistSprite(kBackground);
+    const float width = background ? background->contentSize().width : 760;
+    Ptr<Label> code =
+        Label::create(shown.inviteCode, WuiHelper::kFont, 28, Size(width - 20, 0), TextAlign::Left);
+    code->setColor(kCodeColour);
+    code->setPosition(Vec2(c.x + pq::invite::ownCodeX(language), c.y + 200));
     addChild(code);
     view_.push_back(code);
 
-    Ptr<Node> background = pq::plistSprite(kBackground);
-    const float width = background ? background->contentSize().width : 760;
     Ptr<Label> explanation =
         Label::create(shown.infoText, WuiHelper::kFont, 24, Size(width - 100, 0), TextAlign::Left);
     explanation->setColor(kBlack);

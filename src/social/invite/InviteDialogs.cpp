@@ -29,6 +29,7 @@ constexpr const char* kField = "gameResources/ui/friend/add_friend_input.png";
 constexpr const char* kListBack = "gameResources/ui/bulletin/bulletin_dismantle_bg.png";
 constexpr const char* kListLine = "gameResources/ui/invite/invite_success_title_line.png";
 constexpr const char* kRow = "gameResources/ui/community/item_white_bg.png";
+constexpr const char* kRowSel = "gameResources/ui/community/item_sel_bg.png";
 constexpr Color3B kBlack{0, 0, 0}, kPageText{69, 23, 6};
 constexpr int kReturnKeyDone = 9;
 constexpr int kNumberTag = 3, kServerTag = 1, kPlayerTag = 2;
@@ -160,7 +161,7 @@ void InviteInfoListLayer::initScrollMenu(const InviteGetInviteListOk& list) {
     const pq::WeakLifeline weak = lifeline();
     const int32_t page = list.page, pageCount = list.pageCount;
     WuiHelper::addPreviousPageItem(
-        scroll_.get(), kRow, kRow,
+        scroll_.get(), kRow, kRowSel,
         [this, weak, page](MenuItem*) {
             if (pq::alive(weak)) showPage(page - 1);
         },
@@ -174,7 +175,7 @@ void InviteInfoListLayer::initScrollMenu(const InviteGetInviteListOk& list) {
         initMenuItem(item.get(), {++rows_, list.names[i], list.texts2[i]});
     }
     WuiHelper::addNextPageItem(
-        scroll_.get(), kRow, kRow,
+        scroll_.get(), kRow, kRowSel,
         [this, weak, page](MenuItem*) {
             if (pq::alive(weak)) showPage(page + 1);
         },

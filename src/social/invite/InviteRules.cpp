@@ -29,6 +29,13 @@ std::vector<eng::Vec2> popupRewardPlaces(size_t count) {
     return places;
 }
 
+float ownCodeX(const std::string& language) {
+    if (language == "ja") return 160;
+    if (language == "pt") return 200;
+    if (language == "en") return 180;
+    return 130;
+}
+
 bool isOwnCode(const std::string& typed, const std::string& ownCode) {
     std::string upper = typed;
     for (char& c : upper)

@@ -15,6 +15,9 @@ std::vector<eng::Vec2> screenRewardPlaces(size_t count);
 /// beyond the tenth are not shown.
 std::vector<eng::Vec2> popupRewardPlaces(size_t count);
 
+/// How far right of the screen's centre the own code's box stands, by language.
+float ownCodeX(const std::string& language);
+
 /// Whether a typed code names the player's own: its letters a to z read as capitals. The code
 /// itself is sent as typed.
 bool isOwnCode(const std::string& typed, const std::string& ownCode);
