@@ -20,6 +20,8 @@ constexpr float kDegrees = 57.29578f;
 constexpr float kLabelLeftMost = 105, kLabelRightMost = 860;
 /// The height label stands at this height in the HUD.
 constexpr float kHeightLabelY = 625.0f;
+/// Where the height label waits while the shell is below the screen's top.
+const eng::Vec2 kHeightLabelHidden(-100, -100);
 } // namespace
 
 void shellStep(WMover& shell, b2Vec2 wind, b2Vec2 gravity, bool noGravity) {
@@ -73,7 +75,7 @@ void placeHeightLabel(eng::Label& label, const eng::Node& field, b2Vec2 pos, boo
         if (move)
             label.setPositionInPixels(eng::Vec2(float(heightLabelX(pos.x, left)), kHeightLabelY));
     } else {
-        label.setPositionInPixels(eng::Vec2(-100, -100));
+        label.setPositionInPixels(kHeightLabelHidden);
     }
 }
 
@@ -93,6 +95,9 @@ eng::Ptr<eng::Label> addHeightLabel(eng::Node* hud, bool* volleyShown) {
     eng::Ptr<eng::Label> label =
         eng::Label::create("A", "Helvetica", scale == 2.0f ? 13.0f : 26.0f);
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    // Out of sight, where the flight puts it while the shell is below the screen's top, until
+    // the first step places it: its placeholder text never shows in the window's corner.
+    label->setPositionInPixels(kHeightLabelHidden);
     hud->addChild(label.get(), 0, 0);
     if (volleyShown) {
         if (!*volleyShown)

@@ -413,6 +413,9 @@ TEST_F(WBulletTest, OnlyTheFirstShellOfAShotTellsHowHighItFlies) {
     eng::Ptr<WBullet> first = fire(b2Vec2(300, 1000), b2Vec2(0, 0.16f));
     eng::Ptr<WBullet> second = fire(b2Vec2(320, 1000), b2Vec2(0, 0.16f));
     EXPECT_TRUE(shooter->isHeightLabelShown);
+    // Before the first step places it, the label waits out of sight, not in the corner.
+    ASSERT_TRUE(first->heightLabel);
+    EXPECT_FLOAT_EQ(first->heightLabel->positionInPixels().x, -100);
     director.mainLoop();
     ASSERT_TRUE(first->heightLabel && second->heightLabel);
     EXPECT_EQ(first->heightLabel->parent(), field->hud.get());
