@@ -55,11 +55,12 @@ int entryIndex(const std::vector<RewardEntry>& table, int battleId) {
 }
 
 int eggPrice(const BOSSMAPBATTLE_GameOver& message, int roleId) {
-    int last = -1;
+    // The first fighter's price when the role fights under no listed id.
+    int last = 0;
     const int fighters = std::clamp<int>(message.count, 0, int(message.playerIds.size()));
     for (int i = 0; i < fighters; ++i)
         if (message.playerIds[size_t(i)] == roleId) last = i;
-    return last < 0 ? 0 : pq::columnAt(message.value20, last);
+    return pq::columnAt(message.value20, last);
 }
 
 eng::Vec2 eggPlace(int k, eng::Size size, float contentScale) {

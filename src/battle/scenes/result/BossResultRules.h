@@ -55,7 +55,7 @@ std::vector<RewardEntry> rewardTable(const BOSSMAPBATTLE_GameOver& message);
 int entryIndex(const std::vector<RewardEntry>& table, int battleId);
 
 /// The price of a paid egg for the player of `roleId`: the entry of the last fighter with that
-/// id, 0 when none.
+/// id, the first fighter's when none has it, 0 when the column lacks it.
 int eggPrice(const BOSSMAPBATTLE_GameOver& message, int roleId);
 
 /// The random order of `count` rewards on the board: each reward starts at `draw(count)` and

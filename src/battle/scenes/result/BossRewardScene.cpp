@@ -379,11 +379,9 @@ void BossRewardScene::eplodeFree() {
 
 bool BossRewardScene::OnReceiveCallback(AbstractData* message) {
     if (!message) return false;
-    if (message->status == kErrorStatus) {
-        // The frame shows the server's text; the screen takes touches again.
-        busy_ = false;
-        return false;
-    }
+    // A refused smash: the frame shows the server's text, and the screen stays busy, taking no
+    // further egg until the paid phase ends and it closes.
+    if (message->status == kErrorStatus) return false;
     return Layer_Frame::OnReceiveCallback(message);
 }
 

@@ -77,7 +77,9 @@ TEST(BossResultRules, TheRewardTableKeepsSixKnownRewardsAFighterWithinTheColumns
     m.playerIds = {1, 1};
     m.count = 2;
     EXPECT_EQ(br::eggPrice(m, 1), 40) << "the last entry of the role";
-    EXPECT_EQ(br::eggPrice(m, 5), 0);
+    EXPECT_EQ(br::eggPrice(m, 5), 30) << "an unlisted role reads the first fighter's price";
+    m.value20.clear();
+    EXPECT_EQ(br::eggPrice(m, 5), 0) << "a missing price column reads 0";
 }
 
 TEST(BossResultRules, EggsAreShuffledOntoEveryPlaceAndStandSixToARow) {
@@ -333,12 +335,15 @@ TEST_F(EggTest, TwoFreeEggsThenTheAutomaticOpeningsThenPaidEggsInOrder) {
     EXPECT_EQ(entry(kOwnId).opened, 3);
     EXPECT_FALSE(screen->isBusy());
 
-    // A refused egg leaves the screen free to take the next touch.
+    // A refused egg leaves the screen busy: no further egg is asked for until it closes.
     touch(closedEgg());
     ErrorProtocol refused;
     refused.status = kErrorStatus;
     EXPECT_FALSE(screen->OnReceiveCallback(&refused));
-    EXPECT_FALSE(screen->isBusy());
+    EXPECT_TRUE(screen->isBusy());
+    EXPECT_EQ(rewardRequests(), 1);
+    touch(closedEgg());
+    EXPECT_EQ(rewardRequests(), 0) << "a touch after a refusal asks nothing";
 
     // Other players' eggs: known ids open one, unknown ones nothing.
     BOSSMAPBATTLE_OtherRewardOk mate;
