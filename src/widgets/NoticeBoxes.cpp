@@ -123,7 +123,7 @@ bool AdvisingCenterLayer::initWithString(const std::string& text, bool title, bo
                        [this](MenuItem* s) { onCloseClick(s); });
     if (close_) pq::enlargeCloseForJapanese(close_);
 
-    std::string shown = WUtil::getLanguage() == "en" ? text : withoutBlanks(text);
+    std::string shown = keepsBlanks() ? text : withoutBlanks(text);
     shown += kTextPadding;
     pq::ScrollingTextLayout layout;
     layout.area = Size(w - kSideMargins, 600);
@@ -145,6 +145,10 @@ bool AdvisingCenterLayer::initWithString(const std::string& text, bool title, bo
         Send(std::make_unique<BulletintGetBulletin>(), true, true);
     }
     return true;
+}
+
+bool AdvisingCenterLayer::keepsBlanks() const {
+    return WUtil::getLanguage() == "en";
 }
 
 void AdvisingCenterLayer::setContent(const std::string& text) {

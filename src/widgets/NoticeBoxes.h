@@ -73,6 +73,9 @@ public:
 
 protected:
     AdvisingCenterLayer() = default;
+    /// Whether the text keeps its blanks: the notice box removes them unless the device's
+    /// language is English.
+    virtual bool keepsBlanks() const;
 
 private:
     void close();

@@ -54,6 +54,7 @@ TEST_F(RechargeRewardPanelTest, SmsPurchaseResultsComeToThePanelWhileItShows) {
 }
 
 TEST_F(RechargeRewardPanelTest, AClaimableChestClaimsOnceAndTheButtonRechargesAgain) {
+    EXPECT_EQ(panel->chestCells().size(), 4u) << "the chest's places wait empty for the list";
     RewardGetRewardListOk uncounted;
     uncounted.incentiveIcons = {"shopitems/gold.png", "-1", "shopitems/gold.png"};
     reply(std::move(uncounted));

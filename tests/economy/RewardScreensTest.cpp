@@ -5,6 +5,7 @@
 #include "widgets/GuideFixture.h"
 
 #include "core/ClientTexts.h"
+#include "core/GameStateHooks.h"
 #include "economy/rewards/DailyRewardsLayer.h"
 #include "economy/rewards/DailyRewardsNoticeLayer.h"
 #include "economy/rewards/RewardCell.h"
@@ -12,6 +13,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "protocol/ErrorProtocol.h"
+#include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/WuiScrollLayer.h"
 
@@ -199,6 +201,21 @@ TEST_F(RewardScreensTest, TheCalendarIsBuiltAgainFromEachListWhateverItsLength) 
     EXPECT_EQ(calendar->rewardCells().size(), 3u) << "three places a pack";
     EXPECT_EQ(calendar->content()->children().size(), built + 4)
         << "two more cells, each a background and a picture, and nothing of the first list";
+}
+
+TEST_F(RewardScreensTest, ATeamChallengeInvitationOpensOverTheCalendar) {
+    int invited = 0;
+    pq::gameStateHooks().makeChallengeInvite = [&] {
+        ++invited;
+        return Node::create();
+    };
+    Ptr<Scene_DailyRewardsBg> calendar = Scene_DailyRewardsBg::node();
+    scene->addChild(calendar);
+    frames(2);
+    reply(signInList(30, false));
+    reply(ChallengeBeInvite());
+    pq::gameStateHooks().makeChallengeInvite = nullptr;
+    EXPECT_EQ(invited, 1) << "the invitation reaches the player on the calendar too";
 }
 
 TEST_F(RewardScreensTest, TheRulesStopAtAnUnknownKindAndKeepALongRuleWhole) {

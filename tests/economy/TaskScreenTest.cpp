@@ -23,6 +23,7 @@
 #include "ui/WuiButtonBackgroundAni.h"
 #include "ui/WuiScrollLayer.h"
 #include "ui/WuiScrollMenu.h"
+#include "widgets/TaskItem.h"
 #include "widgets/WuiTeachLayerLockTouch.h"
 
 using namespace eng;
@@ -133,6 +134,25 @@ TEST_F(TaskScreenTest, AClaimCarriesOnlyTheShownTasksItems) {
     EXPECT_EQ(claims[0].rewardIds, (std::vector<int32_t>{3001}));
     EXPECT_EQ(claims[0].rewardValues1.size(), 1u);
     EXPECT_EQ(claims[0].rewardValues2.size(), 1u);
+}
+
+TEST_F(TaskScreenTest, LookingAtANewTaskTakesItsNewBadgeAway) {
+    for (const char* badge : {"Task_New.png", "Task_HasTake.png", "Task_Finish.png"})
+        guidetest::extraPicture(std::string("gameResources/ui/task/") + badge, 64, 30);
+    TaskGetTaskListOk list = threeTasks();
+    list.statuses = {2, 2, 0};
+    list.examineFlags = {1, 0, 1};
+    serve({list.peerDataToBytes()});
+    frames(3);
+    auto* fresh = dynamic_cast<TaskItem*>(row(2));
+    auto* finished = dynamic_cast<TaskItem*>(row(0));
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(finished, nullptr);
+    EXPECT_EQ(fresh->shownBadge(), 0) << "unread: new";
+    EXPECT_EQ(finished->shownBadge(), 2) << "looked at as the list opened, still finished";
+    fresh->activate();
+    frames(1);
+    EXPECT_EQ(fresh->shownBadge(), -1) << "looked at: no longer new";
 }
 
 /// The world box of a node.

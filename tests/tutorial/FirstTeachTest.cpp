@@ -13,11 +13,13 @@
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "protocol/player/PlayerMessages.h"
+#include "protocol/system/SystemMessages.h"
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxAnimationPool.h"
 #include "tutorial/battle/BattleAniTeach.h"
 #include "tutorial/battle/BattleTeachScene.h"
 #include "tutorial/battle/GameFrontTeachLayer.h"
+#include "tutorial/battle/ObriTeachMesLayer.h"
 #include "tutorial/battle/Scene_Teach.h"
 #include "tutorial/battle/TeachDemonstrations.h"
 #include "tutorial/battle/WBattleTeachLoading.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,6 +126,31 @@ TEST_F(FirstTeach, TheArrowStripsNeverShowMoreThanSixMarksAndAreLaidAgain) {
                   (std::vector<int>{6, 4, 2, 6, 4}));
         strip->removeFromParent();
     }
+}
+
+TEST_F(FirstTeach, TheRemarkPopupKeepsEnglishBlanksAndShowsTheFetchedRemark) {
+    connect();
+    eng::Ptr<eng::Scene> scene = stage();
+    for (const std::string code : {"en", "zh-Hans"}) {
+        SCOPED_TRACE(code);
+        language(code);
+        eng::Ptr<ObriTeachMesLayer> popup =
+            ObriTeachMesLayer::layerWithString("Aim and fire", true, false);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->label()->string(),
+                  (code == "en" ? "Aim and fire" : "Aimandfire") + std::string("  \n  \n  \n"));
+    }
+    language("en");
+    eng::Ptr<ObriTeachMesLayer> fetching = ObriTeachMesLayer::layerWithString("", true, true);
+    ASSERT_NE(fetching, nullptr);
+    scene->addChild(fetching);
+    frames(2);
+    const std::vector<std::pair<int, int>> asked = sentPairs();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), std::pair{80, 11}), 1);
+    SystemGetNoviceRemarkOk remark;
+    remark.remark = "Welcome, rookie";
+    reply(std::move(remark));
+    EXPECT_EQ(fetching->label()->string(), "Welcome, rookie  \n  \n  \n  \n");
 }
 
 TEST_F(FirstTeach, TheGuidesPagesLeadOneToTheNextAndTheLastToTheBattle) {

@@ -9,6 +9,7 @@
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/WMap.h"
 #include "battle/sim/fighters/WHero.h"
+#include "core/Navigation.h"
 #include "core/kvt_global.h"
 #include "engine/MenuItem.h"
 #include "protocol/player/PlayerMessages.h"
@@ -18,6 +19,8 @@
 #include "tutorial/battle/GameFrontNewTeachLayer.h"
 #include "tutorial/battle/PrintDialog.h"
 #include "tutorial/battle/WTeachHud.h"
+#include "tutorial/guide/WFinger.h"
+#include "widgets/NewerTaskGuide.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +197,32 @@ TEST_F(TeachScriptTest, AStoredStepBelowTheFirstResumePointStartsTheOpening) {
     start(1);
     EXPECT_TRUE(layer().step() == 3 || layer().step() == 2) << layer().step();
     EXPECT_TRUE(reach(4, 1)) << "the opening lines lead to the yeti's throw";
+}
+
+TEST_F(TeachScriptTest, InJapaneseTheWalksBubbleShowsWhereToHold) {
+    pq::navigation().tutorialFinger.fill(
+        [](int action, const eng::Vec2& direction) -> eng::Ptr<eng::Node> {
+            return WFinger::fingerWithActionId(action, &direction);
+        });
+    language("ja");
+    start(6);
+    ASSERT_TRUE(reach(8, 1));
+    NewerTaskGuide* bubble = NewerTaskGuide::guide();
+    ASSERT_NE(bubble, nullptr);
+    const WFinger* finger = nullptr;
+    const zrQoxSprite* hold = nullptr;
+    for (const auto& child : bubble->children()) {
+        if (auto* f = dynamic_cast<const WFinger*>(child.get()))
+            finger = f;
+        else if (auto* a = dynamic_cast<const zrQoxSprite*>(child.get()))
+            hold = a;
+    }
+    ASSERT_NE(finger, nullptr) << "a finger that holds";
+    EXPECT_EQ(finger->mode(), 2);
+    EXPECT_EQ(finger->position(), eng::Vec2(150, 130));
+    ASSERT_NE(hold, nullptr) << "the hold animation";
+    EXPECT_EQ(hold->position(), eng::Vec2(150, 110));
+    pq::navigation().tutorialFinger.clear();
 }
 
 TEST_F(TeachScriptTest, PastTheScriptTheLayerStaysIdle) {

@@ -252,6 +252,10 @@ void Layer_Reward::InitData() {
         if (pq::ui::language() == "pt") chest->setScale(0.6f);
     }
 
+    // The chest's places stand empty until the list names its items.
+    for (int i = 0; i < kChestCells; ++i)
+        chest_.push_back(addChestCell(i));
+
     const std::string& language = pq::ui::language();
     for (int i = 0; i < 4; ++i) {
         const Counter& c = kCounters[i];
@@ -370,15 +374,20 @@ void Layer_Reward::setChestLook(bool claim) {
     recharge_->setTag(claim ? kClaim : kRecharge);
 }
 
+Ptr<RewareIcon> Layer_Reward::addChestCell(int place) {
+    Ptr<RewareIcon> cell = RewareIcon::itemWithTarget();
+    cell->setPosition(Vec2(360 + 160.0f * float(place), 420));
+    addChild(cell, 2);
+    return cell;
+}
+
 void Layer_Reward::loadList(const RewardGetRewardListOk& list) {
     for (const Ptr<RewareIcon>& cell : chest_)
         cell->removeFromParent(true);
     chest_.clear();
     const size_t chestCells = std::min(list.incentiveIcons.size(), size_t(kChestCells));
     for (size_t i = 0; i < chestCells; ++i) {
-        Ptr<RewareIcon> cell = RewareIcon::itemWithTarget();
-        cell->setPosition(Vec2(360 + 160.0f * float(i), 420));
-        addChild(cell, 2);
+        Ptr<RewareIcon> cell = addChestCell(int(i));
         chest_.push_back(cell);
         // A list without counts leaves its chest cells empty.
         if (list.incentiveCounts.empty()) continue;

@@ -68,6 +68,7 @@ public:
 
 private:
     Layer_Reward() = default;
+    eng::Ptr<RewareIcon> addChestCell(int place);
     void loadList(const RewardGetRewardListOk& list);
     void runLottery();
     void step(float dt);

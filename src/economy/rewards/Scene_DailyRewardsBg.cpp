@@ -16,6 +16,7 @@
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "protocol/Columns.h"
+#include "protocol/challenge/ChallengeMessages.h"
 #include "protocol/chat/ChatMessages.h"
 #include "protocol/task/SignInCalendar.h"
 #include "protocol/task/TaskMessages.h"
@@ -158,6 +159,9 @@ void Scene_DailyRewardsBg::InitProtocol() {
         Send(std::make_unique<TaskGetSignInList>(), false, true);
     });
     onInvitations();
+    // A team challenge's invitation opens over the calendar as the rooms' invitations do.
+    on<ChallengeBeInvite>(
+        [](ChallengeBeInvite& invite) { WKVT_GLOBAL.OnReceiveInviteCallback(&invite); });
 }
 
 bool Scene_DailyRewardsBg::OnReceiveCallback(AbstractData* message) {
@@ -240,8 +244,9 @@ void Scene_DailyRewardsBg::loadData(const TaskSendSignInList& list) {
         centre + kSignAt, 2);
     if (sign_) sign_->setEnabled(!list.signedToday);
     WuiHelper::addSingleButton(
-        content_.get(), pq::stemPicture(kExplainStem), pq::stemPicture(kExplainStem, "_sel"), "",
-        [this](MenuItem*) { onExplainClick(); }, centre + kExplainAt, 2);
+        content_.get(), pq::stemPicture(kExplainStem), pq::stemPicture(kExplainStem, "_sel"),
+        pq::stemPicture(kExplainStem, "_not"), [this](MenuItem*) { onExplainClick(); },
+        centre + kExplainAt, 2);
 
     const float lineX = pt ? kLineXPt : kLineX;
     addLine("E_ATTENDANCE_CONTINUOUS1", list.continuousTarget, "E_ATTENDANCE_CONTINUOUS2",

@@ -335,8 +335,9 @@ void Scene_Task::_onSelectItem(MenuItem* item) {
         look->taskId = task.taskId;
         Send(std::move(look), false, false);
         pq::setColumnAt(list->examineFlags, index, 0);
+        // Looked at, a new or accepted task is no longer new; a finished one keeps its badge.
         if (auto* row = dynamic_cast<TaskItem*>(item))
-            row->setTaskStatus(tasks::shownStatus(0, task.status));
+            row->setTaskStatus(task.status >= tasks::kFinished ? task.status : tasks::kAccepted);
     }
     if (tab_ == tasks::kLimited)
         BuildLimitTaskDetail(index);

@@ -94,6 +94,7 @@ private:
     void step5();
     void step7();
     void step8();
+    void addWalkHint();
     void step9();
     void step10();
     void step11();

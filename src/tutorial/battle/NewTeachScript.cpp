@@ -8,10 +8,13 @@
 #include "battle/sim/WBattleGlobal.h"
 #include "battle/sim/fighters/WHero.h"
 #include "core/ClientTexts.h"
+#include "core/Navigation.h"
 #include "core/WMusic.h"
 #include "core/kvt_global.h"
+#include "engine/Actions.h"
 #include "engine/Touch.h"
 #include "protocol/system/SystemMessages.h"
+#include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 #include "tutorial/battle/GameFrontNewTeachLayer.h"
 #include "tutorial/battle/PrintDialog.h"
@@ -35,6 +38,11 @@ constexpr int kWinSound = 21;
 constexpr int kStageBeyondGuide = 2, kStageNoGuide = 0, kStageIsland = 20;
 constexpr float kWalkLeftOf = 15, kWalkStopX = 450, kWalkGround = 156, kWalkSpeed = 150;
 constexpr int kWalkAnimation = 4;
+/// The Japanese walk hint: the click mark rises this far and back, each way in this time; the
+/// finger holds; the hold animation's frames change this slowly.
+constexpr float kClickRise = 10, kClickBob = 0.3f;
+constexpr int kHoldFinger = 2, kHoldHintTag = 10;
+constexpr float kHoldHintDelay = 0.5f;
 constexpr float kFlyState = WBoss5::FlySummoned;
 
 WBItemSkill* record(int id) {
@@ -137,14 +145,7 @@ void GameFrontNewTeachLayer::step8() {
         if (!cameraTo(heroAt() + eng::Vec2(-150, 0), 0.8f)) return;
         h.energy = float(h.maxEnergy);
         guide("E_TEACH_DIALOG_GUIDE_3", hintAt);
-        if (japanese && m_walkHint.empty())
-            if (NewerTaskGuide* bubble = NewerTaskGuide::guide())
-                if (eng::Ptr<eng::Node> click =
-                        eng::Sprite::create("gameResources/ui/teach/click.png")) {
-                    click->setPosition(eng::Vec2(150, 210));
-                    bubble->addChild(click, 1, 0);
-                    m_walkHint.push_back(click);
-                }
+        if (japanese && m_walkHint.empty()) addWalkHint();
         m_walking = false;
         return advance();
     case 1: {
@@ -187,6 +188,36 @@ void GameFrontNewTeachLayer::step8() {
         showRoundMessage(kMonsterRound);
         return toSubStep0();
     default: return;
+    }
+}
+
+void GameFrontNewTeachLayer::addWalkHint() {
+    // In Japanese the walk's bubble also shows where to hold: a bobbing click mark, a holding
+    // finger and the hold animation below them.
+    NewerTaskGuide* bubble = NewerTaskGuide::guide();
+    if (!bubble) return;
+    if (eng::Ptr<eng::Node> click = eng::Sprite::create("gameResources/ui/teach/click.png")) {
+        click->setPosition(eng::Vec2(150, 210));
+        click->runAction(eng::RepeatForever::create(
+            eng::Sequence::create({eng::MoveBy::create(kClickBob, eng::Vec2(0, kClickRise)),
+                                   eng::MoveBy::create(kClickBob, eng::Vec2(0, -kClickRise))})));
+        bubble->addChild(click, 1, 0);
+        m_walkHint.push_back(click);
+    }
+    if (const auto& finger = pq::navigation().tutorialFinger; finger.filled())
+        if (eng::Ptr<eng::Node> hold = finger(kHoldFinger, eng::Vec2(1, -1))) {
+            hold->setScale(0.5f);
+            hold->setAnchorPoint(eng::Vec2(0, 0));
+            hold->setPosition(eng::Vec2(150, 130));
+            bubble->addChild(hold, 1, 0);
+            m_walkHint.push_back(hold);
+        }
+    if (eng::Ptr<zrQoxSprite> hint =
+            WAnimationManagerQox::GetSampleAnimation("teach3", "teach02", kHoldHintDelay)) {
+        hint->setPosition(eng::Vec2(150, 110));
+        hint->playRepeat();
+        bubble->addChild(hint, 1, kHoldHintTag);
+        m_walkHint.push_back(hint);
     }
 }
 

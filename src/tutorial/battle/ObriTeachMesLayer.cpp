@@ -1,6 +1,7 @@
 #include "tutorial/battle/ObriTeachMesLayer.h"
 
 #include "core/WNotifyManager.h"
+#include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "protocol/system/SystemMessages.h"
@@ -15,6 +16,10 @@ constexpr const char* kRemarkPadding = "  \n  \n  \n  \n";
 
 ObriTeachMesLayer::ObriTeachMesLayer() = default;
 ObriTeachMesLayer::~ObriTeachMesLayer() = default;
+
+bool ObriTeachMesLayer::keepsBlanks() const {
+    return WKVT_GLOBAL.language == "en";
+}
 
 eng::Ptr<ObriTeachMesLayer> ObriTeachMesLayer::layerWithString(const std::string& text,
                                                                bool withTitle, bool fetchRemark) {

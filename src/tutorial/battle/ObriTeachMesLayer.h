@@ -15,4 +15,6 @@ public:
 protected:
     ObriTeachMesLayer();
     ~ObriTeachMesLayer() override;
+    /// The popup keeps the blanks of an English text, by the player's chosen language.
+    bool keepsBlanks() const override;
 };
