@@ -195,15 +195,13 @@ bool CallPetItem::touchBegan(Touch* touch) {
 void CallPetItem::touchEnded(Touch* touch) {
     const Vec2 at = convertTouchToNodeSpace(touch);
     const float dx = at.x - pressAt_.x, dy = at.y - pressAt_.y;
-    if (std::sqrt(dx * dx + dy * dy) <= kTapTravel) {
-        select();
-        if (click_) click_(this);
-    }
+    if (std::sqrt(dx * dx + dy * dy) <= kTapTravel) select();
 }
 
 void CallPetItem::select() {
     if (frame_) frame_->setVisible(true);
     if (select_) select_(tag());
+    if (click_) click_(this);
 }
 
 void CallPetItem::removeFrame() {

@@ -30,13 +30,14 @@ public:
         bool owned = false;
         int requiredLevel = 0;
     };
-    /// Selection (with the card's tag) and the click that follows a tap's selection.
+    /// Selection (with the card's tag) and the click that follows every selection.
     using SelectHook = std::function<void(int tag)>;
     using ClickHook = std::function<void(CallPetItem* card)>;
 
     static eng::Ptr<CallPetItem> CallPetItemWithFile(const Look& look, int tag, SelectHook select);
     void registerItemClickCallback(ClickHook click) { click_ = std::move(click); }
 
+    /// Shows the selection frame, then tells the screen: the selection, then the click.
     void select();
     void removeFrame();
     void SkillInfo();

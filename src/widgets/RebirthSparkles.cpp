@@ -28,7 +28,7 @@ Ptr<Sprite> RebirthSparkles::makeGlow() {
 void RebirthSparkles::step(float dt, Node* parent, Vec2 origin) {
     if (count_ <= 0) return;
     if (countdown_ <= 0) {
-        spawnStar(parent, origin);
+        spawnStar(parent, origin, rise_);
         if (frames_ > kBurstFrames) countdown_ = kPause;
         ++frames_;
     } else {
@@ -37,7 +37,7 @@ void RebirthSparkles::step(float dt, Node* parent, Vec2 origin) {
     }
 }
 
-void RebirthSparkles::spawnStar(Node* parent, Vec2 origin) {
+void RebirthSparkles::spawnStar(Node* parent, Vec2 origin, float rise) {
     if (!parent) return;
     Ptr<Node> star = pq::plistSprite(kStar);
     if (!star) return;
@@ -53,17 +53,17 @@ void RebirthSparkles::spawnStar(Node* parent, Vec2 origin) {
         lean = -1;
     else if (random.lrand48() % 4 == 1 || random.lrand48() % 4 == 3)
         lean = 1;
-    const Vec2 rise(0, 0.088f * kH);
+    const Vec2 up(0, rise * kH);
     auto move = [&](float side, Vec2 end) {
         BezierPoints points;
         points.control1 = points.control2 = Vec2(side * 0.03f * kW, lean == 0 ? 0 : 0.06f * kH);
         points.end = end;
         return BezierBy::create(0.4f, points);
     };
-    Ptr<FiniteTimeAction> first = Spawn::create({move(lean, rise), FadeIn::create(0.4f)});
-    Ptr<FiniteTimeAction> second = move(-lean, rise);
+    Ptr<FiniteTimeAction> first = Spawn::create({move(lean, up), FadeIn::create(0.4f)});
+    Ptr<FiniteTimeAction> second = move(-lean, up);
     Ptr<FiniteTimeAction> third =
-        Spawn::create({move(lean, Vec2(lean * 0.06f * kW, rise.y)), FadeOut::create(0.4f)});
+        Spawn::create({move(lean, Vec2(lean * 0.06f * kW, up.y)), FadeOut::create(0.4f)});
     star->runAction(Sequence::create({first, second, third, RemoveSelf::create()}));
     parent->addChild(star, 3);
 }

@@ -12,10 +12,15 @@ public:
     static constexpr float kPause = 0.4f;
     /// The last frame of a burst that still finds the counter low enough.
     static constexpr int kBurstFrames = 19;
+    /// How far each of a star's three moves rises, as a share of the design height: the panels
+    /// by default, the rebirth screen's card higher.
+    static constexpr float kPanelRise = 0.088f, kRebirthCardRise = 0.124f;
 
     /// Bursts run while the count is above 0 (the player's rebirth count; 0 stops them).
     void setCount(int count) { count_ = count; }
     int count() const { return count_; }
+    void setRise(float shareOfHeight) { rise_ = shareOfHeight; }
+    float rise() const { return rise_; }
 
     /// One frame: spawns a star on `parent` whose start area has `origin` as its lower-left
     /// corner, when one is due.
@@ -25,11 +30,12 @@ public:
     /// fading out and in for ever, hidden until the screen knows the player is reborn.
     static eng::Ptr<eng::Sprite> makeGlow();
 
-    /// One star, its moves and its end.
-    static void spawnStar(eng::Node* parent, eng::Vec2 origin);
+    /// One star, its moves (each rising `rise` of the design height) and its end.
+    static void spawnStar(eng::Node* parent, eng::Vec2 origin, float rise = kPanelRise);
 
 private:
     int count_ = 0;
     float countdown_ = 0;
     int frames_ = 0;
+    float rise_ = kPanelRise;
 };

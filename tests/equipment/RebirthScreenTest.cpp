@@ -5,10 +5,13 @@
 #include "core/kvt_global.h"
 #include "engine/MenuItem.h"
 #include "equipment/rebirth/CRebirthLayer.h"
+#include "equipment/rebirth/CRebirthPlayerInfo.h"
 #include "protocol/ErrorProtocol.h"
 #include "protocol/account/AccountMessages.h"
+#include "protocol/player/PlayerMessages.h"
 #include "protocol/rebirth/RebirthMessages.h"
 #include "ui/WuiMessageBox.h"
+#include "widgets/PlayerAnime.h"
 
 namespace {
 
@@ -88,6 +91,26 @@ TEST_F(RebirthScreenTest, AtLevel99ARebirthIsConfirmedPlainlyAndAskedOnce) {
     EXPECT_TRUE(screen->celebrating());
     EXPECT_EQ(screen->figures().rebirthCount, 1);
     EXPECT_FALSE(screen->rebirthButton()->isEnabled());
+}
+
+TEST_F(RebirthScreenTest, ThePanelsAvatarIsThePlayersOwnAndShowsTheHeavierSkill) {
+    PlayerAnime* avatar = screen->panel()->avatar();
+    EXPECT_TRUE(avatar->touchOpensInfo) << "a tap on the own body opens the information panel";
+    PlayerGetBodyEquipmentOk worn;
+    worn.count = 1;
+    worn.itemIds = {501};
+    worn.animeNames = {"weapon=weapon_1"};
+    worn.itemKinds = {0};
+    worn.itemSubkinds = {0};
+    worn.levels = {3};
+    worn.proficiencies = {0};
+    worn.skillEffectTypes = {4, 9};
+    worn.skillEffectRanks = {1, 2};
+    deliver(PlayerGetBodyEquipmentOk(worn));
+    EXPECT_EQ(avatar->skillType, 9) << "the second skill outranks the first";
+    // A reply without rows leaves the avatar as it was.
+    deliver(PlayerGetBodyEquipmentOk());
+    EXPECT_EQ(avatar->skillType, 9);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // sends, and the holes' candidates, prices and removal fee.
 #include "GemScreensTestSupport.h"
 
+#include "base/Format.h"
 #include "core/kvt_global.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
@@ -11,7 +12,10 @@
 #include "equipment/star/Scene_UpStar.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/star/StarMessages.h"
+#include "protocol/trate/TrateMessages.h"
 #include "ui/RadioBox.h"
+#include "widgets/RechargeTipLayer.h"
+#include "widgets/Shop_Buy.h"
 
 namespace {
 
@@ -327,6 +331,73 @@ TEST_F(MosaicScreenTest, HoleRepliesWriteTheHoleIntoTheListItself) {
     EXPECT_EQ(mine.itemIds[5], 1203);
     EXPECT_EQ(mine.counts[5], 1);
     EXPECT_EQ(screen->getDefendPositionState(), 0) << "the slot keeps its equipment";
+}
+
+TEST_F(MosaicScreenTest, AnInlaidGemWithoutItsPictureStillShowsAndCanBeTakenOut) {
+    for (const char* picture : {"../../outside.png", "shopitems/no_such_gem.png"}) {
+        SCOPED_TRACE(picture);
+        pq::StrengthenItemRow weapon = screen->itemList().row(0);
+        weapon.defendStoneName = picture;
+        list({weapon});
+        tab(hall::kWeaponsTab);
+        tapRow(0);
+        EXPECT_TRUE(screen->showsPicture(2)) << "a stand-in shows the gem";
+        noticed("");
+        screen->onHoleClick(2);
+        EXPECT_NE(uitest::find<RadioBox>(screen.get()), nullptr) << "its removal is offered";
+        while (RadioBox* box = uitest::find<RadioBox>(screen.get()))
+            box->removeFromParent(true);
+    }
+}
+
+TEST_F(MosaicScreenTest, ADrillBoughtForALockedHoleIsAddedAndThePunchOfferedAgain) {
+    // The same weapon, but no drill in the list.
+    list({screen->itemList().row(0), screen->itemList().row(3)});
+    tab(hall::kWeaponsTab);
+    tapRow(0);
+    sentMessages();
+    auto okOnBox = [&] {
+        RechargeTipLayer* box = uitest::find<RechargeTipLayer>(scene.get());
+        ASSERT_NE(box, nullptr);
+        box->onRecharge(nullptr);
+        frames(1);
+    };
+    auto openDrillDialog = [&] {
+        noticed("");
+        screen->onHoleClick(3);
+        okOnBox(); // punch the hole?
+        okOnBox(); // no drill: buy one?
+        return uitest::find<Shop_Buy>(screen.get());
+    };
+    Shop_Buy* dialog = openDrillDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->itemId, 25);
+    // Closed unbought: the next list is a list like any other, not the drill's.
+    dialog->onClose();
+    frames(1);
+    list({screen->itemList().row(0), screen->itemList().row(1), row(1501, 11, 2, 3)});
+    EXPECT_EQ(screen->itemList().rowCount(), 3u);
+    EXPECT_EQ(uitest::find<RechargeTipLayer>(scene.get()), nullptr);
+    // Bought: the list asked again after the purchase brings the drill row, and the punch is
+    // offered again.
+    tab(hall::kWeaponsTab);
+    tapRow(0);
+    dialog = openDrillDialog();
+    ASSERT_NE(dialog, nullptr);
+    sentMessages();
+    TrateBuyItemsOk bought;
+    bought.success = true;
+    deliver(std::move(bought));
+    EXPECT_EQ(sent<StrengthenGetItemList>().size(), 1u);
+    pq::StrengthenItemRow drill = row(25, 6, 5, 1);
+    list({screen->itemList().row(0), drill});
+    ASSERT_EQ(screen->itemList().rowCount(), 4u) << "only the drill row is added";
+    EXPECT_EQ(screen->itemList().itemIds[3], 25);
+    EXPECT_EQ(screen->getSpecialPositionState(), -1) << "the weapon stays in its slot";
+    RechargeTipLayer* offer = uitest::find<RechargeTipLayer>(scene.get());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->messageLabel()->string(),
+              Format(lookupClientText("E_PUNCH_NEED_GOLD"), 1, 800));
 }
 
 TEST_F(MosaicScreenTest, TheResultOverlayPausesInTheMiddleAndLeavesAfterItsTime) {

@@ -244,6 +244,33 @@ TEST_F(PetScreensTest, CallingRefusesWithItsNoticesAndSendsNothing) {
     EXPECT_TRUE(uitest::sent<PetSummon>(flushToPeer()).empty());
 }
 
+TEST_F(PetScreensTest, TheFirstCardIsSelectedAsATapSelectsItSoTheCallButtonIsOn) {
+    auto screen = onStage<Scene_CallPet>();
+    PetGetAllPetListOk catalogue;
+    catalogue.petKinds = {7};
+    catalogue.names = {"Kind7"};
+    catalogue.column3 = {""};
+    catalogue.cardPictures = {"ui/pet/cards/pet_card_1.png"};
+    catalogue.column5 = {0};
+    catalogue.advanced = {0};
+    catalogue.hp = catalogue.attack = catalogue.defense = {1};
+    catalogue.pictures = {"ui/pet/skills/pet_skill_1.png"};
+    catalogue.requiredLevels = {1};
+    // More gold than the player holds: the selection alone would leave the button off, and
+    // the click that follows it turns the button on.
+    catalogue.prices = {999999999};
+    catalogue.alreadyCalled = {0};
+    catalogue.currencies = {0};
+    catalogue.skillDescriptions = {"skill"};
+    catalogue.petCapacity = 4;
+    catalogue.petCount = 1;
+    screen->OnReceiveCallback(&catalogue);
+    frames(1);
+    ASSERT_EQ(screen->cards().size(), 1u);
+    EXPECT_TRUE(screen->cards().front()->frameShown());
+    EXPECT_TRUE(screen->callButton()->isEnabled());
+}
+
 TEST_F(PetScreensTest, OnlyOnePetTrainsAtATime) {
     auto training = onStage<PetTraining>();
     PetGetPetListOk list = petList(2, 4, true);

@@ -76,15 +76,6 @@ void click() {
     WMusic::shareMusic().PlaySound(StrengthenFrame::kClickSound);
 }
 
-/// The picture of a server-named icon below "gameResources/"; the empty cell's look stands in
-/// for a name that could leave the resources or a picture that is missing.
-Ptr<Node> serverIcon(const std::string& icon) {
-    if (pq::isContainedName(icon) && icon.find('\0') == std::string::npos)
-        if (Ptr<Node> picture = pq::plistSprite("gameResources/" + icon)) return picture;
-    pq::logWarn("hall", "no picture for the item icon \"", icon, "\"");
-    return pq::plistSprite("gameResources/ui/strengthen/equipage_bg.png");
-}
-
 OptionalTeach* hints() {
     return dynamic_cast<OptionalTeach*>(WKVT_GLOBAL.optionalTeach.get());
 }
@@ -517,7 +508,7 @@ void StrengthenFrame::addTouchableSpriteItem(TouchableSprite* cell, int row, boo
     const bool equipmentLook = !onFunctionTab() || cell == equipmentSlot_;
     const Size size = cell->contentSize();
     if (equipmentLook) addStarDecoration(cell, item);
-    if (Ptr<Node> icon = serverIcon(item.icon)) {
+    if (Ptr<Node> icon = serverPicture(item.icon)) {
         icon->setPosition(Vec2(size.width / 2, size.height / 2));
         cell->addChild(icon, 1, kIconTag);
     }
@@ -629,6 +620,13 @@ void StrengthenFrame::removeTouchableSpriteItem(TouchableSprite* cell) {
 
 bool StrengthenFrame::isSelectedItemInPosition(const TouchableSprite* slot) {
     return slot && slot->childByTag(kIconTag) != nullptr;
+}
+
+Ptr<Node> StrengthenFrame::serverPicture(const std::string& path) {
+    if (pq::isContainedName(path) && path.find('\0') == std::string::npos)
+        if (Ptr<Node> picture = pq::plistSprite("gameResources/" + path)) return picture;
+    pq::logWarn("hall", "no picture for the server's path \"", path, "\"");
+    return pq::plistSprite(kMissingPicture);
 }
 
 void StrengthenFrame::setPositionItemBgIsVisiable(TouchableSprite* slot, bool visible) {

@@ -55,6 +55,8 @@ public:
         "gameResources/ui/animation_button/button_1.png";
     static constexpr const char* kStoneSlotPicture = "gameResources/ui/strengthen/stone_bg.png";
     static constexpr const char* kCellPicture = "gameResources/ui/strengthen/Item_icon_bg.png";
+    /// What stands for a picture the server names and the resources lack.
+    static constexpr const char* kMissingPicture = "gameResources/ui/strengthen/equipage_bg.png";
     static constexpr const char* kStripPicture =
         "gameResources/ui/strengthen/Item_icon_information.png";
 
@@ -114,6 +116,10 @@ public:
     void removeTouchableSpriteItem(TouchableSprite* cell);
     /// Whether the slot holds an item.
     static bool isSelectedItemInPosition(const TouchableSprite* slot);
+    /// The picture of a path the server names, below "gameResources/". A path that could leave the
+    /// resources, or names a missing picture, shows the empty cell's look instead, so that what
+    /// the slot holds still shows.
+    static eng::Ptr<eng::Node> serverPicture(const std::string& path);
     /// Shows or hides the slot's first empty-state background.
     static void setPositionItemBgIsVisiable(TouchableSprite* slot, bool visible);
     /// Moves one unit of the cell's material into the slot.

@@ -1,7 +1,6 @@
 #include "equipment/mosaic/MosaicFrame.h"
 
 #include "core/ClientTexts.h"
-#include "core/ResourceName.h"
 #include "engine/Label.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
@@ -95,9 +94,8 @@ MosaicPositionSprite* MosaicFrame::addStonePositionSprite(const std::string& pat
 
 void MosaicFrame::addPositionItem(MosaicPositionSprite* sprite, const std::string& picture) {
     if (!sprite || picture.empty()) return;
-    // A server-named path that could leave the resources shows nothing.
-    if (!pq::isContainedName(picture) || picture.find('\0') != std::string::npos) return;
-    if (Ptr<Node> gem = pq::plistSprite("gameResources/" + picture)) {
+    // A gem whose picture is refused or missing still shows, so that it can be taken out.
+    if (Ptr<Node> gem = serverPicture(picture)) {
         gem->setPosition(Vec2(sprite->contentSize().width / 2, sprite->contentSize().height / 2));
         sprite->addChild(gem, 0, kIconTag);
     }

@@ -37,6 +37,8 @@ namespace {
 constexpr Color3B kBlack{0, 0, 0};
 constexpr int kBuySound = 7;
 constexpr float kBoxShift = 90;
+/// Where the type popup's OK button stands, as a share of the popup's height.
+constexpr float kOkHeight = 0.15f;
 
 void endLoading() {
     WNotifyManager::shareNotifyManager()->EndShowLoading();
@@ -55,8 +57,9 @@ struct BoxAnswer : Node {
         if (code == WuiMessageBox::Ok && self->ok) self->ok();
     }
 };
-void confirmBox(Node* parent, const std::string& text, std::function<void()> ok) {
-    const int size = pq::ui::language() == "ja" ? 14 : 12;
+/// The type popup's boxes read larger in Japanese; the plain confirmation at level 99 does not.
+void confirmBox(Node* parent, const std::string& text, std::function<void()> ok,
+                int size = pq::ui::language() == "ja" ? 14 : 12) {
     Ptr<BoxAnswer> answer = Ptr<BoxAnswer>::adopt(new BoxAnswer());
     answer->ok = std::move(ok);
     Ptr<WuiMessageBox> box =
@@ -119,20 +122,32 @@ void RebirthTypeSelectLayer::InitData() {
         addChild(menu, 2);
         Ptr<Label> desc = Label::create(lookupClientText(descKey), "Helvetica", font(20));
         desc->setColor(kBlack);
-        desc->setAnchorPoint(Vec2(0, 0.5f));
+        // Hung from its top-left corner like the choice above it.
+        desc->setAnchorPoint(Vec2(0, 1));
         desc->setPosition(descAt);
         addChild(desc, 2);
         return radio;
     };
     normal_ = item(kNormal, Format(lookupClientText("E_REBIRTH_TYPE_NORMAL"), stones_),
                    pt ? at(0.01f, 0.4f) : at(0.1f, 0.4f), "E_REBIRTH_TYPE_NORMAL_DESC",
-                   pt ? at(0.01f, 0.27f) : at(0.1f, 0.29f));
+                   pt ? at(0.01f, 0.3f) : at(0.1f, 0.32f));
     perfect_ = item(kPerfect, Format(lookupClientText("E_REBIRTH_TYPE_PERFECT"), stones_, price_),
                     pt ? at(0.01f, 0.6f) : at(0.1f, 0.55f), "E_REBIRTH_TYPE_PERFECT_DESC",
-                    pt ? at(0.01f, 0.47f) : at(0.1f, 0.44f));
+                    pt ? at(0.01f, 0.5f) : at(0.1f, 0.47f));
     choose(kPerfect);
     setPosition(Vec2((win.width - size.width) / 2, 0.05f * win.height));
     setRemoveOnOk(false);
+}
+
+void RebirthTypeSelectLayer::InitGlobalButton() {
+    UI_PushSceneFrame::InitGlobalButton();
+    if (MenuItem* ok = okButton()) {
+        const Size size = contentSize();
+        // A fifth of the way up would lay the button over the normal choice's description in
+        // this frame, which is lower than the window: it stands a little lower, clear of it.
+        ok->setAnchorPoint(Vec2(0.5f, 0.5f));
+        ok->setPosition(Vec2(size.width / 2, kOkHeight * size.height));
+    }
 }
 
 void RebirthTypeSelectLayer::choose(int type) {
@@ -375,9 +390,12 @@ void CRebirthLayer::onRebirthClick() {
             WNotifyManager::kMessageBox,
             {weak, [this](int code) { buyStonesAnswer(code); }, nullptr});
     case pq::rebirth::Gate::ConfirmNormal:
-        return confirmBox(this, lookupClientText("E_REBIRTH_CONFIRM"), [this, weak] {
-            if (pq::alive(weak)) sendRebirth(0);
-        });
+        return confirmBox(
+            this, lookupClientText("E_REBIRTH_CONFIRM"),
+            [this, weak] {
+                if (pq::alive(weak)) sendRebirth(0);
+            },
+            12);
     case pq::rebirth::Gate::ChooseType: break;
     }
     Ptr<RebirthTypeSelectLayer> popup = RebirthTypeSelectLayer::node();

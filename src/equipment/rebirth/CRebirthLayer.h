@@ -30,6 +30,8 @@ public:
     void setSender(std::function<void(int32_t perfect)> send) { send_ = std::move(send); }
     void InitData() override;
     void InitProtocol() override {}
+    /// The frame's buttons, with OK centred under the choice.
+    void InitGlobalButton() override;
     void onOk() override;
     void choose(int type);
     int chosenType() const { return type_; }

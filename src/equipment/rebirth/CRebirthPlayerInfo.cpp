@@ -9,6 +9,7 @@
 #include "protocol/player/PlayerMessages.h"
 #include "ui/Pictures.h"
 #include "ui/UiState.h"
+#include "widgets/OnlineOwnerInfo.h"
 #include "widgets/PlayerAnime.h"
 #include "widgets/PlayerInfo.h"
 
@@ -60,11 +61,14 @@ void CRebirthPlayerInfo::build() {
     exp_->setPosition(Vec2(90, 336));
     addChild(exp_, 2);
     avatar_ = PlayerAnime::node();
+    // A tap on the player's own body opens the information panel while the shop popup is open.
+    avatar_->touchOpensInfo = true;
     if (const AccountRoleActorLoginOk* role = WKVT_GLOBAL.account.actorInfo.get())
         avatar_->sex = role->sex;
     avatar_->setPosition(Vec2(20, 80));
     addChild(avatar_, 2);
     stars_.setCount(1);
+    stars_.setRise(RebirthSparkles::kRebirthCardRise);
 }
 
 void CRebirthPlayerInfo::onEnter() {
@@ -125,6 +129,8 @@ void CRebirthPlayerInfo::setPlayerEquiment(int sex, const PlayerGetBodyEquipment
         look.doubleExpCard = role->doubleExpCard != 0;
     }
     avatar_->ResetData();
+    if (const std::optional<int> skill = OnlineOwnerInfo::skillTypeOf(*worn))
+        avatar_->skillType = *skill;
     avatar_->appearSkillIcon();
     avatar_->setAinmeShow(parts, look);
 }

@@ -35,6 +35,7 @@ public:
 
     eng::Label* nameLabel() const { return name_.get(); }
     eng::Label* idLabel() const { return id_.get(); }
+    PlayerAnime* avatar() const { return avatar_.get(); }
     std::string describe() const override { return "CRebirthPlayerInfo"; }
 
 protected:
