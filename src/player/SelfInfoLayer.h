@@ -80,6 +80,7 @@ public:
     const std::string& weiboUserId() const { return weiboUserId_; }
     const PlayerLookPlayerInfoOk* playerInfo() const { return info_.get(); }
     eng::Node* column() const { return column_.get(); }
+    eng::Node* rebirthFlash() const { return rebirthFlash_.get(); }
     eng::Node* slotBackground(int slot) const;
     eng::MenuItemSprite* weiboButton() const { return weiboButton_.get(); }
     PlayerPropertyLayer* propertyLayer() const { return property_.get(); }
