@@ -107,7 +107,7 @@ private:
     void showDownloadedPicture();
     void loadEquiment(const PlayerGetBodyEquipmentOk& reply);
     void buildSlots();
-    void openTip(eng::Ptr<eng::Node> tip, eng::Node* anchor, float lift);
+    void openTip(eng::Ptr<eng::Node> tip, eng::Node* anchor, eng::Vec2 offset);
 
     int32_t playerId_ = 0;
     bool firstLoad_ = true;

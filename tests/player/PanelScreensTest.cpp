@@ -144,6 +144,17 @@ TEST_F(PanelScreensTest, PanelBuildsFromTheTwoRepliesAndReplacesItsSlots) {
     EXPECT_EQ(tips, 1u) << "a new tip replaces the open one";
     panel->removePopMenu();
     EXPECT_EQ(panel->childByTag(SelfInfoLayer::kTipTag), nullptr);
+
+    // The pet's tip stands at its button, not beside it as a slot's does.
+    panel->_openPetTip();
+    eng::Node* pet = column->childByTag(SelfInfoLayer::kPetMenuTag);
+    eng::Node* petTip = panel->childByTag(SelfInfoLayer::kTipTag);
+    ASSERT_NE(pet, nullptr);
+    ASSERT_NE(petTip, nullptr);
+    const eng::Vec2 button =
+        panel->convertToNodeSpace(column->convertToWorldSpace(pet->position()));
+    EXPECT_FLOAT_EQ(petTip->position().x, button.x);
+    panel->removePopMenu();
     shot("self_info_panel");
 }
 
