@@ -67,6 +67,8 @@ constexpr const char* kTipBack = "gameResources/ui/property/property_tip_bg.png"
 constexpr Size kColumn{417, 1102};
 constexpr float kSlotScale = 0.56f;
 constexpr float kStoneStep = 30.357f;
+/// The gems in an item's holes, as large on screen as this.
+constexpr float kStoneScale = 0.3f;
 constexpr int kMusic = 2, kCloseSound = 3;
 constexpr int kGuideStage = 17, kGuideDone = 20;
 /// The friends guide's hint bubble on the panel and the step it moves on to at closing.
@@ -421,6 +423,7 @@ void SelfInfoLayer::buildSlots() {
         look.placeholderScale = inverse;
         look.stoneStart = Vec2(25 - size.width / 2, 35);
         look.stoneStep = kStoneStep;
+        look.stoneScale = kStoneScale * inverse;
         rules::addWornSlot(back, Vec2(size.width / 2, size.height / 2), s,
                            slots_[static_cast<size_t>(s)], look, [this, weak, s] {
                                if (pq::alive(weak)) toViewEquipInfo(s);

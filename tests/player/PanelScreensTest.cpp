@@ -122,6 +122,14 @@ TEST_F(PanelScreensTest, PanelBuildsFromTheTwoRepliesAndReplacesItsSlots) {
         EXPECT_TRUE(panel->slots()[static_cast<size_t>(s)].empty());
     EXPECT_EQ(panel->petId(), 3);
     EXPECT_EQ(panel->sparkleCount(), 0) << "no rebirth, no sparkles";
+    // The gem in slot 0's first hole is 0.3 of its size on screen, on the 0.56 background.
+    eng::Node* back = panel->slotBackground(0);
+    ASSERT_NE(back, nullptr);
+    eng::Node* gem = nullptr;
+    for (const auto& child : back->children())
+        if (child->describe().find("property_stone3.png") != std::string::npos) gem = child.get();
+    ASSERT_NE(gem, nullptr);
+    EXPECT_NEAR(gem->scaleX() * back->scaleX(), 0.3f, 1e-4f);
     eng::Node* column = panel->column();
     const size_t children = column->children().size();
 
