@@ -7,6 +7,7 @@
 #include "core/WUtil.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
 #include "protocol/community/CommunityMessages.h"
 #include "protocol/title/TitleMessages.h"
@@ -62,6 +63,8 @@ void DesignationSelectLayer::onEnter() {
 }
 
 void DesignationSelectLayer::onExit() {
+    // The frames go first: a frame nobody shows still holds its sheet's texture.
+    SpriteFrameCache::instance().removeUnusedSpriteFrames();
     TextureCache::instance().removeUnusedTextures();
     rows_.clear();
     Layer_Frame::onExit();

@@ -85,14 +85,26 @@ void PlayerPropertyLayer::addLine(float x, float y, int tag) {
 Ptr<Label> PlayerPropertyLayer::addTitleAndNameLabel(Node* parent, const std::string& titleKey,
                                                      const std::string& value, Vec2 point) {
     Ptr<Label> title = label(Format("%s:", lookupClientText(titleKey)), kCaptionColour);
-    title->setAnchorPoint(Vec2(0, 0.5f));
-    title->setPosition(point);
-    parent->addChild(title);
     Ptr<Label> shown = label(value, kValueColour);
-    shown->setAnchorPoint(Vec2(0, 0.5f));
-    shown->setPosition(Vec2(point.x + title->contentSize().width, point.y));
+    calPosition(title.get(), shown.get(), nullptr, point, true);
+    parent->addChild(title);
     parent->addChild(shown);
     return shown;
+}
+
+void PlayerPropertyLayer::calPosition(Label* first, Label* second, Label* third, Vec2 point,
+                                      bool leftAligned) {
+    Label* row[] = {first, second, third};
+    float width = 0;
+    for (Label* l : row)
+        if (l) width += l->contentSize().width;
+    float x = leftAligned ? point.x : point.x - width / 2;
+    for (Label* l : row) {
+        if (!l) continue;
+        l->setAnchorPoint(Vec2(0, 0.5f));
+        l->setPosition(Vec2(x, point.y));
+        x += l->contentSize().width;
+    }
 }
 
 void PlayerPropertyLayer::initPlayerFightData() {

@@ -48,6 +48,10 @@ private:
     eng::Ptr<eng::Label> addTitleAndNameLabel(eng::Node* parent, const std::string& titleKey,
                                               const std::string& value, eng::Vec2 point);
     void addLine(float x, float y, int tag);
+    /// Lays two or three labels out in a row at `point`: from it to the right (left-aligned),
+    /// or with the row's middle on it.
+    static void calPosition(eng::Label* first, eng::Label* second, eng::Label* third,
+                            eng::Vec2 point, bool leftAligned);
 
     const PlayerLookPlayerInfoOk* info_ = nullptr;
     float x_ = 20, y_ = 10;

@@ -67,6 +67,8 @@ constexpr const char* kTipBack = "gameResources/ui/property/property_tip_bg.png"
 constexpr Size kColumn{417, 1102};
 constexpr float kSlotScale = 0.56f;
 constexpr float kStoneStep = 30.357f;
+/// The gems in an item's holes, as large on screen as this.
+constexpr float kStoneScale = 0.3f;
 constexpr int kMusic = 2, kCloseSound = 3;
 constexpr int kGuideStage = 17, kGuideDone = 20;
 /// The friends guide's hint bubble on the panel and the step it moves on to at closing.
@@ -421,6 +423,7 @@ void SelfInfoLayer::buildSlots() {
         look.placeholderScale = inverse;
         look.stoneStart = Vec2(25 - size.width / 2, 35);
         look.stoneStep = kStoneStep;
+        look.stoneScale = kStoneScale * inverse;
         rules::addWornSlot(back, Vec2(size.width / 2, size.height / 2), s,
                            slots_[static_cast<size_t>(s)], look, [this, weak, s] {
                                if (pq::alive(weak)) toViewEquipInfo(s);
@@ -432,12 +435,10 @@ void SelfInfoLayer::removePopMenu() {
     removeChildByTag(kTipTag);
 }
 
-void SelfInfoLayer::openTip(Ptr<Node> tip, Node* anchor, float lift) {
+void SelfInfoLayer::openTip(Ptr<Node> tip, Node* anchor, Vec2 offset) {
     if (!tip || !anchor || !anchor->parent()) return;
     const Vec2 world = anchor->parent()->convertToWorldSpace(anchor->position());
-    Vec2 at = convertToNodeSpace(world);
-    at.x += 15;
-    at.y += lift;
+    Vec2 at = convertToNodeSpace(world) + offset;
     tip->setAnchorPoint(Vec2(0, 0));
     // A tip may size itself only once it is on the stage: add it first, then keep it on screen.
     addChild(tip, 4, kTipTag);
@@ -453,13 +454,14 @@ void SelfInfoLayer::toViewEquipInfo(int slot) {
     if (!info_ || slot < 0 || slot >= rules::kSlotCount) return;
     Node* back = slotBackground(slot);
     Node* first = slotBackground(0);
-    const float lift = 15 - kSlotScale * (first ? first->contentSize().height : 0);
+    // A slot's tip stands a little right of its slot and about level with its top.
+    const Vec2 offset(15, 15 - kSlotScale * (first ? first->contentSize().height : 0));
     const std::vector<std::string>& texts = slotTexts(*info_, slot);
     const bool weapon = slot == rules::kWeaponSlot;
     // Without the worn-item tip the panel shows the texts on a plain board.
     const auto& wornItemTip = pq::navigation().wornItemTip;
     Ptr<Node> tip = wornItemTip.filled() ? wornItemTip(texts, weapon) : nullptr;
-    openTip(tip ? tip : makeTip(texts, weapon), back, lift);
+    openTip(tip ? tip : makeTip(texts, weapon), back, offset);
 }
 
 void SelfInfoLayer::_openPetTip() {
@@ -467,7 +469,8 @@ void SelfInfoLayer::_openPetTip() {
     if (!info_ || !column_) return;
     Ptr<PetInfoTip> tip = PetInfoTip::node();
     tip->initPetInfoTip(info_->petTips);
-    openTip(tip, column_->childByTag(kPetMenuTag), 0);
+    // The pet's tip stands right at its button.
+    openTip(tip, column_->childByTag(kPetMenuTag), Vec2(0, 0));
 }
 
 bool SelfInfoLayer::touchBegan(Touch* touch) {

@@ -80,6 +80,7 @@ public:
     const std::string& weiboUserId() const { return weiboUserId_; }
     const PlayerLookPlayerInfoOk* playerInfo() const { return info_.get(); }
     eng::Node* column() const { return column_.get(); }
+    eng::Node* rebirthFlash() const { return rebirthFlash_.get(); }
     eng::Node* slotBackground(int slot) const;
     eng::MenuItemSprite* weiboButton() const { return weiboButton_.get(); }
     PlayerPropertyLayer* propertyLayer() const { return property_.get(); }
@@ -106,7 +107,7 @@ private:
     void showDownloadedPicture();
     void loadEquiment(const PlayerGetBodyEquipmentOk& reply);
     void buildSlots();
-    void openTip(eng::Ptr<eng::Node> tip, eng::Node* anchor, float lift);
+    void openTip(eng::Ptr<eng::Node> tip, eng::Node* anchor, eng::Vec2 offset);
 
     int32_t playerId_ = 0;
     bool firstLoad_ = true;

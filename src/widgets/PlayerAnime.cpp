@@ -114,14 +114,6 @@ eng::BezierPoints mirrored(eng::BezierPoints p) {
     return p;
 }
 
-/// Back to the start of its path, for the next round.
-eng::Ptr<eng::CallFunc> backTo(eng::Vec2 start, bool show = false) {
-    return eng::CallFunc::create([start, show](eng::Node* node) {
-        node->setPosition(start);
-        if (show) node->setOpacity(255);
-    });
-}
-
 void forever(eng::Node* node, eng::ActionList steps) {
     node->runAction(eng::RepeatForever::create(eng::Sequence::create(std::move(steps))));
 }
@@ -482,7 +474,8 @@ void PlayerAnime::showSkillIcon1_1(int type) {
     // The cycle end puts the particle back at its start (for type 5 always the path's start).
     forever(p.get(), {fadeAlong(true, 0.4f, kLegA, 0.4f), fadeAlong(false, 0.4f, kLegB, 0.4f),
                       fadeAlong(true, 0.4f, kLegA, 0.4f), fadeAlong(false, 0.4f, kLegB, 0.4f),
-                      backTo(type == 5 ? kPathStart : particleStart_)});
+                      cycleEnd(type == 5 ? &PlayerAnime::showSkillIconCallfuncN5_1
+                                         : &PlayerAnime::showSkillIconCallfuncN1_1)});
     particles_[0] = p;
 }
 
@@ -496,7 +489,7 @@ void PlayerAnime::showSkillIcon1_2(int type) {
     p->setScale(particleScale_);
     forever(p.get(), {fadeAlong(true, 0.28f, kLegA2, 0.28f), fadeAlong(false, 0.28f, kLegB, 0.4f),
                       fadeAlong(true, 0.4f, kLegA, 0.4f), fadeAlong(false, 0.4f, kLegD2, 0.52f),
-                      backTo(start)});
+                      cycleEnd(&PlayerAnime::showSkillIconCallfuncN1_2)});
     particles_[1] = p;
 }
 
@@ -509,7 +502,7 @@ void PlayerAnime::risingZ(size_t slot, eng::Vec2 drift) {
     p->setOpacity(255);
     forever(p.get(), {eng::Spawn::create({eng::BezierBy::create(0.6f, {drift, drift, drift}),
                                           eng::FadeOut::create(0.4f)}),
-                      backTo(start, true)});
+                      cycleEnd(&PlayerAnime::showSkillIconCallfuncN5_2)});
     particles_[slot] = p;
 }
 
@@ -572,8 +565,10 @@ void PlayerAnime::whiteAndBomb(size_t firstSlot, eng::Vec2 start, bool toTheRigh
         if (!p) continue;
         p->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         p->setScale(bomb ? 0.1f : 0.33f);
-        forever(p.get(), {fadeAlong(true, 0.4f, out, 0.4f, bomb),
-                          fadeAlong(false, 0.4f, back, 0.4f, bomb), backTo(start)});
+        forever(p.get(),
+                {fadeAlong(true, 0.4f, out, 0.4f, bomb), fadeAlong(false, 0.4f, back, 0.4f, bomb),
+                 cycleEnd(toTheRight ? &PlayerAnime::showSkillIconCallfuncN2_2
+                                     : &PlayerAnime::showSkillIconCallfuncN2_1)});
         particles_[slot] = p;
     }
 }
@@ -599,6 +594,38 @@ void PlayerAnime::showSkillIcon6_1(int) {
         p->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, first ? 360 : -360)));
         particles_[slot] = p;
     }
+}
+
+// The ends of the particles' rounds: each goes back to the start of its path for the next one.
+
+eng::Ptr<eng::CallFunc> PlayerAnime::cycleEnd(void (PlayerAnime::*end)(eng::Node*)) {
+    return eng::CallFunc::create([this, end](eng::Node* particle) { (this->*end)(particle); });
+}
+
+void PlayerAnime::showSkillIconCallfuncN1_1(eng::Node* particle) {
+    particle->setPosition(particleStart_);
+}
+
+void PlayerAnime::showSkillIconCallfuncN1_2(eng::Node* particle) {
+    particle->setPosition(particleStart_ + kSecondPathOffset);
+}
+
+void PlayerAnime::showSkillIconCallfuncN2_1(eng::Node* particle) {
+    particle->setPosition(particleStart_);
+}
+
+void PlayerAnime::showSkillIconCallfuncN2_2(eng::Node* particle) {
+    particle->setPosition(kPairRight);
+}
+
+void PlayerAnime::showSkillIconCallfuncN5_1(eng::Node* particle) {
+    particle->setPosition(kPathStart);
+}
+
+void PlayerAnime::showSkillIconCallfuncN5_2(eng::Node* particle) {
+    // A rising z starts its drift again fully shown.
+    particle->setPosition(kPathStart + kRisingOffset);
+    particle->setOpacity(255);
 }
 
 // ----- stage and touch --------------------------------------------------------------------------

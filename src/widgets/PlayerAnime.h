@@ -16,7 +16,8 @@
 class zrQoxSprite;
 namespace eng {
 class Sprite;
-}
+class CallFunc;
+} // namespace eng
 
 /// The extras that travel with the parts.
 struct PlayerAnimeProperty {
@@ -102,11 +103,19 @@ protected:
     void showSkillIcon6_1(int type);          // spinning immunity rings
     void showSkillIcon7_1(int type);          // tile animation at the glow centre
     void showSkillIcon8_1(int type);          // first particle slot marked used
+    // The ends of the particles' rounds, each given its particle.
+    void showSkillIconCallfuncN1_1(eng::Node* particle);
+    void showSkillIconCallfuncN1_2(eng::Node* particle);
+    void showSkillIconCallfuncN2_1(eng::Node* particle);
+    void showSkillIconCallfuncN2_2(eng::Node* particle);
+    void showSkillIconCallfuncN5_1(eng::Node* particle);
+    void showSkillIconCallfuncN5_2(eng::Node* particle);
 
 private:
     void showWeaponGroup(const zrQoxEquipMap& parts, const PlayerAnimeProperty& property);
     void showWing(zrQoxEquipMap& parts);
     eng::Ptr<eng::Sprite> particle(std::string_view picture, eng::Vec2 at, int z);
+    eng::Ptr<eng::CallFunc> cycleEnd(void (PlayerAnime::*end)(eng::Node*));
     void risingZ(size_t slot, eng::Vec2 drift);
     /// A white light and a turning bomb that fly one way and back, in two particle slots.
     void whiteAndBomb(size_t firstSlot, eng::Vec2 start, bool toTheRight);

@@ -14,6 +14,7 @@
 #include "ui/WuiScrollMenu.h"
 #include "widgets/FriendGuide.h"
 #include "widgets/OptionalTeach.h"
+#include "widgets/RebirthSparkles.h"
 #include "widgets/TitleFixture.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,14 @@ protected:
     void TearDown() override {
         scene.reset();
         PackageTest::TearDown();
+    }
+    /// The own panel on stage, its first request sent.
+    Ptr<SelfInfoLayer> openPanel() {
+        Ptr<SelfInfoLayer> panel = SelfInfoLayer::node();
+        panel->setPlayerId(12345);
+        scene->addChild(panel, 0, SelfInfoLayer::kTag);
+        frames(1);
+        return panel;
     }
     size_t count(std::pair<int, int> pair) {
         const auto pairs = sentPairs();
@@ -86,10 +95,7 @@ PlayerGetBodyEquipmentOk worn(int n, int32_t pet) {
 }
 
 TEST_F(PanelScreensTest, PanelBuildsFromTheTwoRepliesAndReplacesItsSlots) {
-    Ptr<SelfInfoLayer> panel = SelfInfoLayer::node();
-    panel->setPlayerId(12345);
-    scene->addChild(panel, 0, SelfInfoLayer::kTag);
-    frames(1);
+    Ptr<SelfInfoLayer> panel = openPanel();
     EXPECT_EQ(count({21, 49}), 1u);
 
     serve({ownInfo().peerDataToBytes()});
@@ -116,6 +122,14 @@ TEST_F(PanelScreensTest, PanelBuildsFromTheTwoRepliesAndReplacesItsSlots) {
         EXPECT_TRUE(panel->slots()[static_cast<size_t>(s)].empty());
     EXPECT_EQ(panel->petId(), 3);
     EXPECT_EQ(panel->sparkleCount(), 0) << "no rebirth, no sparkles";
+    // The gem in slot 0's first hole is 0.3 of its size on screen, on the 0.56 background.
+    eng::Node* back = panel->slotBackground(0);
+    ASSERT_NE(back, nullptr);
+    eng::Node* gem = nullptr;
+    for (const auto& child : back->children())
+        if (child->describe().find("property_stone3.png") != std::string::npos) gem = child.get();
+    ASSERT_NE(gem, nullptr);
+    EXPECT_NEAR(gem->scaleX() * back->scaleX(), 0.3f, 1e-4f);
     eng::Node* column = panel->column();
     const size_t children = column->children().size();
 
@@ -138,7 +152,49 @@ TEST_F(PanelScreensTest, PanelBuildsFromTheTwoRepliesAndReplacesItsSlots) {
     EXPECT_EQ(tips, 1u) << "a new tip replaces the open one";
     panel->removePopMenu();
     EXPECT_EQ(panel->childByTag(SelfInfoLayer::kTipTag), nullptr);
+
+    // The pet's tip stands at its button, not beside it as a slot's does.
+    panel->_openPetTip();
+    eng::Node* pet = column->childByTag(SelfInfoLayer::kPetMenuTag);
+    eng::Node* petTip = panel->childByTag(SelfInfoLayer::kTipTag);
+    ASSERT_NE(pet, nullptr);
+    ASSERT_NE(petTip, nullptr);
+    const eng::Vec2 button =
+        panel->convertToNodeSpace(column->convertToWorldSpace(pet->position()));
+    EXPECT_FLOAT_EQ(petTip->position().x, button.x);
+    panel->removePopMenu();
     shot("self_info_panel");
+}
+
+TEST_F(PanelScreensTest, AReBornPlayerGetsTheFlashAndBurstsOfTwentyOneStars) {
+    Ptr<SelfInfoLayer> panel = openPanel();
+    PlayerLookPlayerInfoOk info = ownInfo();
+    info.rebirthRank = 2;
+    serve({info.peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return panel->propertyLayer() != nullptr; }));
+    EXPECT_EQ(panel->sparkleCount(), 0) << "the sparkles wait for the worn equipment";
+    serve({worn(8, 0).peerDataToBytes()});
+    ASSERT_TRUE(framesUntil([&] { return panel->sparkleCount() == 2; }));
+    ASSERT_NE(panel->rebirthFlash(), nullptr);
+    EXPECT_TRUE(panel->rebirthFlash()->isVisible());
+
+    // The rhythm on a plain node: a star a frame for 21 frames, then 0.4 s without any.
+    RebirthSparkles sparkles;
+    Ptr<eng::Node> parent = eng::Node::create();
+    auto stars = [&] { return parent->children().size(); };
+    constexpr float kFrame = 1.0f / 60;
+    sparkles.step(kFrame, parent.get(), {});
+    EXPECT_EQ(stars(), 0u) << "no count, no stars";
+    sparkles.setCount(1);
+    for (int i = 0; i < 21; ++i)
+        sparkles.step(kFrame, parent.get(), {});
+    EXPECT_EQ(stars(), 21u);
+    for (int i = 0; i < 23; ++i)
+        sparkles.step(kFrame, parent.get(), {});
+    EXPECT_EQ(stars(), 21u) << "the pause between two bursts";
+    for (int i = 0; i < 3 && stars() == 21u; ++i)
+        sparkles.step(kFrame, parent.get(), {});
+    EXPECT_EQ(stars(), 22u) << "the next burst begins once 0.4 s have passed";
 }
 
 TEST_F(PanelScreensTest, ClosingMovesBothGuidesOn) {
@@ -148,10 +204,7 @@ TEST_F(PanelScreensTest, ClosingMovesBothGuidesOn) {
     WKVT_GLOBAL.teachStep = 17;
     WKVT_GLOBAL.friendOrigin = pq::friends::kGuideViewPlayer;
     WKVT_GLOBAL.optionalTeach = std::make_unique<OptionalTeach>();
-    Ptr<SelfInfoLayer> panel = SelfInfoLayer::node();
-    panel->setPlayerId(12345);
-    scene->addChild(panel, 0, SelfInfoLayer::kTag);
-    frames(1);
+    Ptr<SelfInfoLayer> panel = openPanel();
     panel->initNewTeachToClose();
     std::function<int(const eng::Node&)> locksIn = [&](const eng::Node& node) {
         int n = node.describe() == "WuiTeachLayerLockTouch";
@@ -177,10 +230,7 @@ TEST_F(PanelScreensTest, ClosingMovesBothGuidesOn) {
 }
 
 TEST_F(PanelScreensTest, WeiboPictureIsCheckedAndCapped) {
-    Ptr<SelfInfoLayer> panel = SelfInfoLayer::node();
-    panel->setPlayerId(12345);
-    scene->addChild(panel, 0, SelfInfoLayer::kTag);
-    frames(1);
+    Ptr<SelfInfoLayer> panel = openPanel();
     PlayerLookPlayerInfoOk info = ownInfo();
     info.weiboInfo = {"u42"};
     info.weiboIcon = {"http://127.0.0.1:1/missing.png"};

@@ -11,6 +11,10 @@
 #include "spritekit/WAnimationManager.h"
 #include "spritekit/zrQoxSprite.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 using namespace kittest;
 
 namespace {
@@ -199,6 +203,30 @@ TEST_F(PlayerAnimeTest, SkillPreviewsAreBuiltOnceAndScaledByType) {
     avatar->skillType = 6;
     avatar->appearSkillIcon();
     EXPECT_EQ(particlesAt(1.0f), 2u);
+}
+
+TEST_F(PlayerAnimeTest, ParticlesGoBackToTheStartOfTheirPathAfterEveryRound) {
+    // Each round of a path ends away from where it began: without the return the particles
+    // would drift off the avatar round after round.
+    for (int type : {4, 5, 11}) {
+        SCOPED_TRACE(type);
+        avatar->skillType = type;
+        avatar->appearSkillIcon();
+        std::vector<std::pair<eng::Node*, eng::Vec2>> starts;
+        for (const auto& c : avatar->children())
+            if ((c->zOrder() == 2 || c->zOrder() == 100) && dynamic_cast<eng::Sprite*>(c.get()))
+                starts.emplace_back(c.get(), c->position());
+        ASSERT_GE(starts.size(), 2u);
+        float farthest = 0;
+        for (int frame = 0; frame < 600; ++frame) { // ten seconds, six rounds or more
+            step();
+            for (const auto& [particle, start] : starts) {
+                const eng::Vec2 d = particle->position() - start;
+                farthest = std::max(farthest, std::sqrt(d.x * d.x + d.y * d.y));
+            }
+        }
+        EXPECT_LT(farthest, 80.0f);
+    }
 }
 
 TEST_F(PlayerAnimeTest, TypeFiveAddsItsFourthParticleAfterAFifthOfASecond) {
