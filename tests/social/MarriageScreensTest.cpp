@@ -112,7 +112,7 @@ TEST_F(MarriageTest, TheRouterOpensTheScreenOnTheIslandOnlyAndAnswersCloseThePop
 }
 
 TEST_F(MarriageTest, AProposalItemIsAskedOfTheMarriageScreenAlone) {
-    const size_t before = pq::pendingOwnedNotices();
+    size_t before = pq::pendingOwnedNotices();
     EXPECT_FALSE(MarryMainLayer::CheckWeddingItem(MarryMainLayer::Dream)) << "no screen";
     // The letter list shares the screen's tag: it holds no items and asks nothing.
     eng::Ptr<LoveLetterInfoListLayer> list = LoveLetterInfoListLayer::node();
@@ -128,8 +128,13 @@ TEST_F(MarriageTest, AProposalItemIsAskedOfTheMarriageScreenAlone) {
     auto* screen = tagged<MarryMainLayer>(marriage::kScreenTag);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(MarryMainLayer::CheckWeddingItem(MarryMainLayer::Warm));
+    // Only the question is queued: what an earlier test left is cleared first.
+    uitest::clearNotices();
     EXPECT_FALSE(MarryMainLayer::CheckWeddingItem(MarryMainLayer::Dream));
-    EXPECT_EQ(pq::pendingOwnedNotices(), before + 1) << "the purchase question";
+    WNotifyManager* notices = WNotifyManager::shareNotifyManager();
+    ASSERT_EQ(notices->queuedCount(), 1u) << "the purchase question";
+    EXPECT_EQ(notices->frontMsg()->text, marriage::text("E_WEDDING_ITEM"));
+    EXPECT_EQ(notices->frontMsg()->kind, WNotifyManager::kMessageBox);
     screen->onProposalClick(MarryMainLayer::Dream);
     MarryMainLayer::buyItemSuccessCallBack(screen);
     EXPECT_EQ(screen->itemCount(MarryMainLayer::Dream), 1);
