@@ -47,8 +47,12 @@ Input* AccountForm::addInput(const Row& row, eng::Vec2 leftMiddle) {
 
 Input* AccountForm::addRow(const Row& row, float captionRight, float inputLeft, float y) {
     if (row.captionKey && *row.captionKey) {
+        // A caption has the room between the panel's rim and its input: a longer one wraps,
+        // then shrinks, rather than run out of the panel.
+        const eng::Size box(captionRight - kCaptionInset, kCaptionHeight);
         auto caption =
-            eng::Label::create(lookupClientText(row.captionKey), "Helvetica", kCaptionFont);
+            eng::Label::create(lookupClientText(row.captionKey), "Helvetica", kCaptionFont, box,
+                               eng::TextAlign::Right, eng::VerticalAlign::Center);
         caption->setColor(kCaptionColour);
         caption->setAnchorPoint(eng::Vec2(1, 0.5f));
         caption->setPosition(eng::Vec2(captionRight, y));

@@ -20,6 +20,10 @@ public:
     static constexpr eng::Color3B kCaptionColour{132, 73, 49};
     static constexpr eng::Color3B kTextColour{52, 21, 1};
     static constexpr float kCaptionFont = 28;
+    /// A caption's box starts this far inside the panel's left edge, clear of its rim, and is
+    /// as high as two lines of a shrunk caption; rows stand at least 70 apart.
+    static constexpr float kCaptionInset = 24;
+    static constexpr float kCaptionHeight = 64;
     /// The channel whose players register without a mail address.
     static constexpr int kMobileChannel = 1078;
 

@@ -32,6 +32,9 @@ namespace {
 
 /// How far under the panel's top edge the title stands at least (its rim and the title's half).
 constexpr float kTitleBelowRim = 56;
+/// Room a centred text leaves on each side: past the panel's rim, and past the close button.
+constexpr float kRimClear = 40;
+constexpr float kCornerClear = 80;
 /// How dark the screen under a map panel goes.
 constexpr uint8_t kShadeAlpha = 110;
 constexpr const char* kMapFolder = "gameResources/map/";
@@ -153,13 +156,17 @@ void BossmapInfo::fill(const std::string& title, std::vector<std::string> reward
     rewards_ = std::move(rewards);
     const eng::Size size = contentSize();
     const float w = size.width, h = size.height;
-    auto name = eng::Label::create(title, "Helvetica", 32);
+    // The map's name keeps clear of the close button in the corner; the description of a
+    // difficulty keeps inside the panel's rim. Longer texts shrink to their boxes.
+    auto name = eng::Label::create(title, "Helvetica", 32, eng::Size(w - 2 * kCornerClear, 44),
+                                   eng::TextAlign::Center, eng::VerticalAlign::Center);
     name->setColor(eng::Color3B{250, 192, 61});
     // Under the panel's rim, clear of the frame, whatever the panel's height.
     name->setPosition(eng::Vec2(w / 2, std::min(h / 2 + 250, h - kTitleBelowRim)));
     addChild(name, 1);
     if (description_) description_->removeFromParent();
-    description_ = eng::Label::create("", "Helvetica", 28);
+    description_ = eng::Label::create("", "Helvetica", 28, eng::Size(w - 2 * kRimClear, 40),
+                                      eng::TextAlign::Center, eng::VerticalAlign::Center);
     description_->setColor(eng::Color3B{0, 0, 0});
     // A line above the difficulty choices (centred 120 above the middle), clear of their top.
     description_->setPosition(eng::Vec2(w / 2, h / 2 + 165));

@@ -5,8 +5,10 @@
 #include "HubFixture.h"
 #include "core/ClientTexts.h"
 #include "core/GameStateLinks.h"
+#include "engine/LabelLengthen.h"
 #include "hub/AccountLayer.h"
 #include "protocol/account/AccountMessages.h"
+#include "ui/TextLayoutCheck.h"
 
 using namespace eng;
 using hubtest::HubTest;
@@ -23,6 +25,7 @@ protected:
     }
     void TearDown() override {
         pq::setChannelTextSource(nullptr);
+        eng::setLabelLengthen(nullptr);
         scene.reset();
         HubTest::TearDown();
     }
@@ -187,6 +190,23 @@ TEST_F(AccountPopupsTest, FindingAPasswordTakesAnyTextWithAnAtSign) {
     serve({AccountFindPasswordOk().peerDataToBytes()});
     ASSERT_TRUE(framesUntil([&] { return popup->parent() == nullptr; }));
     EXPECT_EQ(takeNotices(), std::vector<std::string>{text("E_STR_FIND_PASSWORD_OK")});
+}
+
+TEST_F(AccountPopupsTest, CaptionsLongerThanTheirsStayInThePanel) {
+    // Laid out as a longer translation would be, every caption still fits beside its input.
+    WKVT_GLOBAL.account.setAccount("Sampo", "old1");
+    eng::setLabelLengthen(pq::longText);
+    const std::vector<Ptr<AccountForm>> forms{
+        LayerAccountLogin::node(), LayerAccountRegistry::node(), LayerChangePassword::node()};
+    for (const Ptr<AccountForm>& form : forms) {
+        scene->addChild(form, 1);
+        frames(1);
+        std::vector<std::string> faults;
+        for (const pq::TextFault& fault : pq::checkTexts(scene.get()))
+            faults.push_back(fault.describe());
+        EXPECT_EQ(faults, std::vector<std::string>{}) << form->describe();
+        form->removeFromParent();
+    }
 }
 
 } // namespace

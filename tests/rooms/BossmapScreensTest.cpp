@@ -13,12 +13,14 @@
 #include "core/ClientTexts.h"
 #include "core/Navigation.h"
 #include "engine/Label.h"
+#include "engine/LabelLengthen.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/bossmaproom/BossmapRoomMessages.h"
 #include "protocol/room/RoomMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "protocol/worldbosshall/WorldBossHallMessages.h"
 #include "rooms/Room_Map.h"
+#include "ui/TextLayoutCheck.h"
 #include "ui/WuiScrollMenu.h"
 
 namespace {
@@ -82,6 +84,7 @@ protected:
         scene = stage();
     }
     void TearDown() override {
+        eng::setLabelLengthen(nullptr);
         WNotifyManager::shareNotifyManager()->RegisterErrShowLayer(nullptr);
         WKVT_GLOBAL.account.bossmapEnterReply.reset();
         scene.reset();
@@ -526,6 +529,33 @@ TEST_F(BossmapScreensTest, TheDifficultyPopupClosesByItsButton) {
     tap(825, 555);
     frames(2);
     EXPECT_EQ(scene->childByTag(BossmapInfo::kTag), nullptr);
+}
+
+TEST_F(BossmapScreensTest, TheDifficultyPopupsTextsStayInItsPanel) {
+    // Laid out as a longer translation would be, the map's name and each difficulty's
+    // description keep inside the panel and clear of its close button.
+    texts["E_BOSS_NORMAL"] = "Easy: the boss at its gentlest.";
+    texts["E_BOSS_DIFFICULTY"] = "Hard: tougher monsters, better rewards.";
+    texts["E_BOSS_HELL"] = "Hell: only for those who cleared hard.";
+    eng::setLabelLengthen(pq::longText);
+    auto popup = BossmapInfo::node();
+    popup->setMapId(1);
+    scene->addChild(popup, 1, BossmapInfo::kTag);
+    frames(1);
+    BossmapRoomSendRoomInfo info;
+    info.title = "The Ember Hollow of the Burning Coast";
+    info.rewardIcons = {"shopitems/gold.png"};
+    popup->OnReceiveCallback(&info);
+    for (int difficulty : {pq::rooms::Normal, pq::rooms::Hard, pq::rooms::Hell}) {
+        auto item = eng::MenuItem::create();
+        item->setTag(difficulty);
+        popup->onSelectBattleMode(item.get());
+        frames(1);
+        std::vector<std::string> faults;
+        for (const pq::TextFault& fault : pq::checkTexts(scene.get()))
+            faults.push_back(fault.describe());
+        EXPECT_EQ(faults, std::vector<std::string>{}) << "difficulty " << difficulty;
+    }
 }
 
 TEST_F(BossmapScreensTest, TheSelectionClosesToTheIsland) {
