@@ -101,8 +101,8 @@ void Scene_BossmapIsland::build() {
     for (int i = 0; i < pq::rooms::kIslandSpots; ++i) {
         Spot& spot = spots_[static_cast<size_t>(i)];
         const std::string star = ui("star_dis.png");
-        spot.item = pq::plistItem(star, star, star,
-                                  [this](eng::MenuItem* sender) { onBossmapClick(sender); });
+        // A spot answers taps once the boss list has named its map.
+        spot.item = pq::plistItem(star, star, star, nullptr);
         if (!spot.item) continue;
         spot.item->setPosition(kSpots[i]);
         items.push_back(spot.item);
@@ -160,6 +160,7 @@ void Scene_BossmapIsland::showSpots(const BossmapRoomSendBossList& l) {
             if (!ticking_) schedule(&Scene_BossmapIsland::tickSpots, 1.0f);
             ticking_ = true;
         }
+        spot.item->setCallback([this](eng::MenuItem* sender) { onBossmapClick(sender); });
         spot.item->setTag(l.value1[row]);
         spot.name->setString(l.value2[row]);
         spot.nameShadow->setString(l.value2[row]);
