@@ -89,12 +89,18 @@ void Scene_BossmapIsland::build() {
     }
     if (pq::uiHooks().systemBar)
         if (auto bar = pq::uiHooks().systemBar()) addChild(bar, 3);
-    auto back = pq::plistItem(
-        "gameResources/ui/common/return.png", "gameResources/ui/common/return_sel.png", {},
-        [](eng::MenuItem*) { pq::navigation().island.open(pq::SceneTag::Island); });
+    // The common return button of the community screens: its pictures in the player's
+    // language, at its place in the bottom right corner.
+    const kvt_global& g = WKVT_GLOBAL;
+    auto back =
+        pq::plistItem(g.getLocalResFile("gameResources/ui/common/return.png"),
+                      g.getLocalResFile("gameResources/ui/common/return_sel.png"),
+                      g.getLocalResFile("gameResources/ui/common/return_not.png"),
+                      [](eng::MenuItem*) { pq::navigation().island.open(pq::SceneTag::Island); });
     if (back) {
         auto menu = eng::Menu::create({back});
-        menu->setPosition(eng::Vec2(900, 46));
+        menu->setAnchorPoint(eng::Vec2(0, 0.5f));
+        menu->setPosition(eng::Vec2(876, 46));
         addChild(menu, 3);
     }
     std::vector<eng::Ptr<eng::MenuItem>> items;
