@@ -579,7 +579,7 @@ TEST_F(BossmapScreensTest, TheSelectionClosesToTheIsland) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST_F(BossmapScreensTest, TheWorldBossHallOpensItsRanking) {
+TEST_F(BossmapScreensTest, TheWorldBossHallOpensItsRankingAndRefreshesOnlyWithoutIt) {
     auto hall = Scene_WorldBossHall::node();
     scene->addChild(hall);
     frames(1);
@@ -591,7 +591,21 @@ TEST_F(BossmapScreensTest, TheWorldBossHallOpensItsRanking) {
     frames(2);
     tap(586, 65);
     frames(2);
-    EXPECT_NE(scene->childByTag(Scene_WorldBossHall::kRankingTag), nullptr);
+    eng::Node* ranking = scene->childByTag(Scene_WorldBossHall::kRankingTag);
+    ASSERT_NE(ranking, nullptr);
+
+    // No state request however long the popup stays (well past the five seconds); one within five
+    // seconds of its closing.
+    flushToPeer();
+    frames(400);
+    EXPECT_TRUE(uitest::sent<WorldBossHallGetRoomState>(flushToPeer()).empty());
+    ranking->removeFromParent();
+    bool asked = false;
+    for (int i = 0; i < 40 && !asked; ++i) {
+        frames(10);
+        asked = !uitest::sent<WorldBossHallGetRoomState>(flushToPeer()).empty();
+    }
+    EXPECT_TRUE(asked) << "the refresh comes back with the popup gone";
 }
 
 TEST_F(BossmapScreensTest, TheGuidedPlayerIsLedFromChallengeToTheFirstRoom) {
