@@ -52,6 +52,8 @@ struct Team {
     int32_t captain = 0;
     std::array<Member, kSeats> seats;
     std::vector<Member> applicants;
+    /// Players a member invited; only they may come in on their own word.
+    std::vector<int32_t> invited;
     bool inBattle = false;
 
     int seatOf(int32_t id) const {
@@ -347,6 +349,9 @@ void registerChallengeHandlers(HandlerRegistry& registry) {
         invitation.teamId = team->id;
         invitation.inviterName = session.presence().actorName;
         invitation.teamName = team->name;
+        if (std::find(team->invited.begin(), team->invited.end(), request.playerId) ==
+            team->invited.end())
+            team->invited.push_back(request.playerId);
         guard.unlock();
         bool delivered = false;
         session.server().forEachSession([&](Session& other) {
@@ -439,11 +444,16 @@ void registerChallengeHandlers(HandlerRegistry& registry) {
         if (!team) return session.refuse(request, ErrorCode::NotFound, "That team is gone.");
         ChallengeAuditPlayerOk done;
         if (request.playerId == self) {
-            // An invited player accepts: in, when there is a seat.
+            // An invited player accepts: in, when there is a seat. Without an invitation the
+            // player applies like anyone else.
+            const auto invitation = std::find(team->invited.begin(), team->invited.end(), self);
+            if (invitation == team->invited.end())
+                return session.refuse(request, ErrorCode::Refused, "You were not invited.");
             if (all.teamOf(self))
                 return session.refuse(request, ErrorCode::Refused, "You have a team.");
             const int seat = team->freeSeat();
             if (seat < 0) return session.refuse(request, ErrorCode::Refused, "The team is full.");
+            team->invited.erase(invitation);
             team->seats[static_cast<size_t>(seat)] = memberOf(session);
             session.reply(done);
             return sendTeam(session, *team);

@@ -98,6 +98,9 @@ void BossmapRoomLayer::onEnter() {
     Scene_Room::onEnter();
     WuiHelper::setPageId(kPage);
     WuiHelper::setParentPageId(kPage);
+    // Back from a boss battle the player may have levelled up: the room shows it, as the
+    // player-versus-player room does.
+    schedule(&BossmapRoomLayer::watchLevelUp);
 }
 
 void BossmapRoomLayer::InitData() {

@@ -89,20 +89,26 @@ void Scene_BossmapIsland::build() {
     }
     if (pq::uiHooks().systemBar)
         if (auto bar = pq::uiHooks().systemBar()) addChild(bar, 3);
-    auto back = pq::plistItem(
-        "gameResources/ui/common/return.png", "gameResources/ui/common/return_sel.png", {},
-        [](eng::MenuItem*) { pq::navigation().island.open(pq::SceneTag::Island); });
+    // The common return button of the community screens: its pictures in the player's
+    // language, at its place in the bottom right corner.
+    const kvt_global& g = WKVT_GLOBAL;
+    auto back =
+        pq::plistItem(g.getLocalResFile("gameResources/ui/common/return.png"),
+                      g.getLocalResFile("gameResources/ui/common/return_sel.png"),
+                      g.getLocalResFile("gameResources/ui/common/return_not.png"),
+                      [](eng::MenuItem*) { pq::navigation().island.open(pq::SceneTag::Island); });
     if (back) {
         auto menu = eng::Menu::create({back});
-        menu->setPosition(eng::Vec2(900, 46));
+        menu->setAnchorPoint(eng::Vec2(0, 0.5f));
+        menu->setPosition(eng::Vec2(876, 46));
         addChild(menu, 3);
     }
     std::vector<eng::Ptr<eng::MenuItem>> items;
     for (int i = 0; i < pq::rooms::kIslandSpots; ++i) {
         Spot& spot = spots_[static_cast<size_t>(i)];
         const std::string star = ui("star_dis.png");
-        spot.item = pq::plistItem(star, star, star,
-                                  [this](eng::MenuItem* sender) { onBossmapClick(sender); });
+        // A spot answers taps once the boss list has named its map.
+        spot.item = pq::plistItem(star, star, star, nullptr);
         if (!spot.item) continue;
         spot.item->setPosition(kSpots[i]);
         items.push_back(spot.item);
@@ -160,6 +166,7 @@ void Scene_BossmapIsland::showSpots(const BossmapRoomSendBossList& l) {
             if (!ticking_) schedule(&Scene_BossmapIsland::tickSpots, 1.0f);
             ticking_ = true;
         }
+        spot.item->setCallback([this](eng::MenuItem* sender) { onBossmapClick(sender); });
         spot.item->setTag(l.value1[row]);
         spot.name->setString(l.value2[row]);
         spot.nameShadow->setString(l.value2[row]);

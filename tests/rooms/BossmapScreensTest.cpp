@@ -7,6 +7,7 @@
 #include "rooms/BossmapHall.h"
 #include "rooms/BossmapInfo.h"
 #include "rooms/BossmapRoomLayer.h"
+#include "rooms/Scene_BossmapIsland.h"
 #include "rooms/Scene_SelectBossmap.h"
 #include "rooms/Scene_WorldBossHall.h"
 
@@ -46,6 +47,8 @@ void addScreenPictures() {
         {"gameResources/ui/world_boss/the_hall_nor.png", 200, 66},
         {"gameResources/ui/create_room/model_easy.png", 120, 48},
         {"gameResources/ui/create_room/model_hard.png", 120, 48},
+        {"gameResources/ui/bossmap/star_dis.png", 60, 60},
+        {"gameResources/ui/bossmap/star_2.png", 60, 60},
     };
     for (const uitest::Picture& p : pictures) {
         const std::filesystem::path file = std::filesystem::path(uitest::pictureFolder()) / p.name;
@@ -140,6 +143,14 @@ protected:
         for (size_t i = 0; menu && i < ids.size(); ++i)
             entries.push_back(dynamic_cast<eng::MenuItem*>(menu->childByTag(static_cast<int>(i))));
         return entries;
+    }
+    /// Whether some label under the node reads the text.
+    static bool shows(eng::Node* root, const std::string& text) {
+        if (auto* label = dynamic_cast<eng::Label*>(root); label && label->string() == text)
+            return true;
+        for (const auto& child : root->children())
+            if (shows(child.get(), text)) return true;
+        return false;
     }
     std::string lastNotice() {
         const NOTIFY_MSG* front = nullptr;
@@ -401,6 +412,33 @@ TEST_F(BossmapScreensTest, TheBossmapRoomCountsDownFromItsOwnRecord) {
     EXPECT_FALSE(room->seat(3)->isVisible()) << "team B's seats are hidden";
 }
 
+TEST_F(BossmapScreensTest, BackFromABossBattleTheRoomShowsTheLevelUpOnce) {
+    int popups = 0;
+    pq::navigation().levelUpPopup.fill([&] {
+        ++popups;
+        return eng::Node::create();
+    });
+    auto boss = std::make_unique<BossmapRoomEnterRoomOk>();
+    boss->roomId = 5003;
+    boss->ownerId = kSelf;
+    boss->seatCount = 6;
+    boss->seatOpen = {true, true, true, false, false, false};
+    boss->playerIds = {kSelf, 0, 0, 0, 0, 0};
+    boss->ready = {false, false, false, false, false, false};
+    WKVT_GLOBAL.account.bossmapEnterReply = std::move(boss);
+    WKVT_GLOBAL.account.levelUpPending = true;
+    auto room = BossmapRoomLayer::node();
+    scene->addChild(room);
+    frames(2);
+    EXPECT_EQ(popups, 1);
+    EXPECT_FALSE(WKVT_GLOBAL.account.levelUpPending);
+    WKVT_GLOBAL.account.levelUpPending = true;
+    frames(3);
+    EXPECT_EQ(popups, 1) << "the room watches for one level-up only";
+    WKVT_GLOBAL.account.levelUpPending = false;
+    pq::navigation().clearAll();
+}
+
 TEST_F(BossmapScreensTest, TheBossmapRoomAsksWithItsOwnMessagesAndLeavesForTheBossBattle) {
     auto boss = std::make_unique<BossmapRoomEnterRoomOk>();
     boss->roomId = 5002;
@@ -571,7 +609,7 @@ TEST_F(BossmapScreensTest, TheSelectionClosesToTheIsland) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST_F(BossmapScreensTest, TheWorldBossHallOpensItsRanking) {
+TEST_F(BossmapScreensTest, TheWorldBossHallOpensItsRankingAndRefreshesOnlyWithoutIt) {
     auto hall = Scene_WorldBossHall::node();
     scene->addChild(hall);
     frames(1);
@@ -583,7 +621,21 @@ TEST_F(BossmapScreensTest, TheWorldBossHallOpensItsRanking) {
     frames(2);
     tap(586, 65);
     frames(2);
-    EXPECT_NE(scene->childByTag(Scene_WorldBossHall::kRankingTag), nullptr);
+    eng::Node* ranking = scene->childByTag(Scene_WorldBossHall::kRankingTag);
+    ASSERT_NE(ranking, nullptr);
+
+    // No state request however long the popup stays (well past the five seconds); one within five
+    // seconds of its closing.
+    flushToPeer();
+    frames(400);
+    EXPECT_TRUE(uitest::sent<WorldBossHallGetRoomState>(flushToPeer()).empty());
+    ranking->removeFromParent();
+    bool asked = false;
+    for (int i = 0; i < 40 && !asked; ++i) {
+        frames(10);
+        asked = !uitest::sent<WorldBossHallGetRoomState>(flushToPeer()).empty();
+    }
+    EXPECT_TRUE(asked) << "the refresh comes back with the popup gone";
 }
 
 TEST_F(BossmapScreensTest, TheGuidedPlayerIsLedFromChallengeToTheFirstRoom) {
@@ -693,4 +745,37 @@ TEST_F(BossmapScreensTest, TheWorldBossHallsHiddenSequenceClearsTheCoolDownAtOnc
     hall.reset();
     frames(1);
     EXPECT_TRUE(owner.expired()) << "a gone hall is never called";
+}
+
+TEST_F(BossmapScreensTest, TheIslandsSpotsAnswerOnceListedAndCountDownTheirCooling) {
+    auto island = Scene_BossmapIsland::node();
+    scene->addChild(island);
+    frames(1);
+    ASSERT_NE(island->spot(1), nullptr);
+    // Before the boss list no spot has a map to open.
+    island->spot(1)->activate();
+    EXPECT_EQ(island->childByTag(BossmapInfo::kTag), nullptr);
+
+    BossmapRoomSendBossList list;
+    list.value1 = {11, 12};
+    list.value2 = {"Reef", "Dunes"};
+    list.value3 = {0, 2};
+    list.value4 = {0, 2};
+    list.value5 = {0, 3661};
+    island->OnReceiveCallback(&list);
+    EXPECT_FALSE(island->spot(0)->isEnabled()) << "a locked spot takes no taps";
+    EXPECT_EQ(island->remaining(1), 3661);
+    EXPECT_TRUE(shows(island.get(), "1:1:1"));
+    for (int i = 0; i < 3660; ++i)
+        island->tickSpots(1);
+    EXPECT_TRUE(shows(island.get(), "0:0:1"));
+    island->tickSpots(1);
+    island->tickSpots(1);
+    EXPECT_EQ(island->remaining(1), 0) << "never below nought";
+    EXPECT_FALSE(shows(island.get(), "0:0:1"));
+
+    island->spot(1)->activate();
+    auto* popup = dynamic_cast<BossmapInfo*>(island->childByTag(BossmapInfo::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->mapId(), 12);
 }

@@ -24,7 +24,7 @@ protected:
             auto* record = c->enterAs(device, name);
             ASSERT_NE(record, nullptr);
             ids.push_back(record->playerId);
-            c->listen({{98, 5}, {98, 13}, {98, 25}, {98, 26}, {60, 19}});
+            c->listen({{98, 5}, {98, 9}, {98, 13}, {98, 25}, {98, 26}, {60, 19}});
             clients.push_back(std::move(c));
         }
     }
@@ -175,4 +175,39 @@ TEST_F(LocalServerChallenge, TheMembersHearTheirCaptainLeave) {
     AbstractData* gone = clients[1]->ask(std::move(back), 98, 5);
     ASSERT_NE(gone, nullptr);
     EXPECT_TRUE(gone->isError()) << "the team is gone";
+}
+
+TEST_F(LocalServerChallenge, OnlyAnInvitedPlayerComesInOnTheirOwnWord) {
+    auto create = std::make_unique<CreateBattleTeam>();
+    create->teamName = "Gulls";
+    auto* team = dynamic_cast<GetBattleTeamInfo*>(clients[0]->ask(std::move(create), 98, 5));
+    ASSERT_NE(team, nullptr);
+    const int32_t teamId = team->teamId;
+    auto accept = [&] {
+        auto join = std::make_unique<ChallengeAuditPlayer>();
+        join->playerId = ids[1];
+        join->teamId = teamId;
+        join->accept = 1;
+        return clients[1]->ask(std::move(join), 98, 20);
+    };
+    AbstractData* uninvited = accept();
+    ASSERT_NE(uninvited, nullptr);
+    EXPECT_TRUE(uninvited->isError()) << "nobody asked Bert in";
+
+    const size_t from = clients[1]->count();
+    auto invite = std::make_unique<ChallengeInvite>();
+    invite->teamId = teamId;
+    invite->playerId = ids[1];
+    clients[0]->send(std::move(invite));
+    clients[0]->pumpFor(100);
+    auto* invitation = dynamic_cast<ChallengeBeInvite*>(clients[1]->waitFor(98, 9, from));
+    ASSERT_NE(invitation, nullptr);
+    EXPECT_EQ(invitation->teamId, teamId);
+    const size_t joinedFrom = clients[1]->count();
+    AbstractData* invited = accept();
+    ASSERT_NE(invited, nullptr);
+    EXPECT_FALSE(invited->isError());
+    GetBattleTeamInfo* joined = teamOf(1, joinedFrom);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->playerIds[1], ids[1]);
 }
