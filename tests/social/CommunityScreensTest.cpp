@@ -1,6 +1,7 @@
 // The community screens against hand-made replies: the applicant approval within the free
 // places, the member list's position change for the member it was asked for, the text-entry
-// box's checks and what it sends, and the hall's own row and application answer.
+// box's checks and what it sends, the hall's own row and application answer, and a founding
+// that both the hall and its create box hear.
 #include "ui/PackageFixture.h"
 
 #include "core/Account.h"
@@ -280,6 +281,41 @@ TEST_F(CommunityScreensTest, TheHallKeepsTheOwnIdFromThePrestigeListOnly) {
     EXPECT_TRUE(
         framesUntil([&] { return hall->childByTag(Scene_CommunityHall::kInfoTag) == nullptr; }));
     EXPECT_EQ(queued(), 0u);
+}
+
+TEST_F(CommunityScreensTest, EachFoundingOpensTheRoomOnceWithOneNotice) {
+    int rooms = 0;
+    pq::navigation().communityRoom.fill([&](int) -> Ptr<eng::Scene> {
+        ++rooms;
+        return nullptr;
+    });
+    Ptr<Scene_CommunityHall> hall = Scene_CommunityHall::node();
+    scene->addChild(hall);
+    frames(1);
+    // The hall and its create box both hear the reply. A community dismissed and founded again
+    // may come back under the same id: it opens the room again.
+    for (int founding = 1; founding <= 2; ++founding) {
+        hall->removeChildByTag(Scene_CommunityHall::kCreateTag);
+        hall->addChild(CreateCommunityLayer::node(), 0, Scene_CommunityHall::kCreateTag);
+        frames(1);
+        uitest::clearNotices();
+        CommunityCreateCommunityOk founded;
+        founded.communityId = 1001;
+        founded.name = "Anchors";
+        serve({founded.peerDataToBytes()});
+        EXPECT_TRUE(framesUntil([&] { return rooms >= founding; })) << "founding " << founding;
+        frames(2);
+        EXPECT_EQ(rooms, founding);
+        EXPECT_EQ(queued(), 1u) << "founding " << founding;
+        EXPECT_EQ(WKVT_GLOBAL.communityId, 1001);
+    }
+    // With the box closed before the reply, the hall takes it.
+    hall->removeChildByTag(Scene_CommunityHall::kCreateTag);
+    CommunityCreateCommunityOk again;
+    again.communityId = 1002;
+    serve({again.peerDataToBytes()});
+    EXPECT_TRUE(framesUntil([&] { return rooms == 3; }));
+    EXPECT_EQ(WKVT_GLOBAL.communityId, 1002);
 }
 
 TEST_F(CommunityScreensTest, TheSkillStripShowsTheRunningSkillsAndOneBubble) {

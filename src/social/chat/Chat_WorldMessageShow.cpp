@@ -65,7 +65,7 @@ Chat_WorldMessageShow::Chat_WorldMessageShow(bool colour) : colour_(colour) {
 void Chat_WorldMessageShow::setMessage(const std::string& name, const std::string& text) {
     if (text.empty()) return;
     label_->setString(name + ":" + text);
-    pq::logInfo(kArea, "banner: ", text);
+    pq::logInfo(kArea, "Chat_WorldMessageShow msg = ", text);
     label_->setColor(colour_ ? pq::chat::randomSpeakerColour() : eng::colors::white);
 }
 
@@ -113,7 +113,7 @@ void Chat_WorldMessageShow::update(float dt) {
 void Chat_WorldMessageShow::startFireworks() {
     eng::Scene* scene = eng::Director::instance().runningScene();
     if (!scene) return;
-    pq::logInfo(kArea, "fireworks on scene ", scene->tag());
+    pq::logInfo(kArea, "ZZZ: scene_tag = ", scene->tag());
     if (pq::SceneTag::isRoom(scene->tag())) return;
     eng::Node* host = parent() ? parent() : scene;
     const eng::Size win = window();

@@ -42,10 +42,6 @@ Ptr<Label> infoLabel(Node* parent, const std::string& text, Vec2 at, Vec2 anchor
 namespace pq::community {
 
 void foundedCommunity(int32_t id, const std::string& name) {
-    // The hall and the create box both hear the reply; the founding is taken once.
-    static int32_t announced = 0;
-    if (announced == id && WKVT_GLOBAL.communityId == id) return;
-    announced = id;
     WKVT_GLOBAL.communityId = id;
     WKVT_GLOBAL.communityName = name;
     WKVT_GLOBAL.communityLevel = 1;

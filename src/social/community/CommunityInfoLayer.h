@@ -72,7 +72,7 @@ private:
 
 namespace pq::community {
 /// What both the hall and the create box do when a community is founded: the game state and
-/// the role record take its id, name and level 1, the room opens and the notice shows. Once per
-/// founding, whichever screen hears the reply first.
+/// the role record take its id, name and level 1, the room opens and the notice shows. The
+/// create box takes the reply while it is open; the hall only when the box has gone.
 void foundedCommunity(int32_t id, const std::string& name);
 } // namespace pq::community

@@ -21,6 +21,7 @@
 #include "ui/ScenePattern.h"
 #include "ui/UiHooks.h"
 #include "ui/WuiHelper.h"
+#include "ui/WuiLayer.h"
 #include "ui/WuiScrollMenu.h"
 #include "widgets/OptionalTeach.h"
 
@@ -94,6 +95,7 @@ void Scene_CommunityHall::onEnter() {
 void Scene_CommunityHall::onExit() {
     WUtil::resetFPS();
     Layer_Frame::onExit();
+    pq::purgeUnusedPictures();
 }
 
 void Scene_CommunityHall::build() {
@@ -406,6 +408,9 @@ void Scene_CommunityHall::InitProtocol() {
         removeChildByTag(kCreateTag);
         addChild(CreateCommunityLayer::node(), 0, kCreateTag);
     });
-    on<CommunityCreateCommunityOk>(
-        [](CommunityCreateCommunityOk& reply) { foundedCommunity(reply.communityId, reply.name); });
+    on<CommunityCreateCommunityOk>([this](CommunityCreateCommunityOk& reply) {
+        // An open create box takes the founding itself: one room, one notice.
+        if (dynamic_cast<CreateCommunityLayer*>(childByTag(kCreateTag))) return;
+        foundedCommunity(reply.communityId, reply.name);
+    });
 }

@@ -20,6 +20,7 @@
 #include "ui/UiHooks.h"
 #include "ui/UiState.h"
 #include "ui/WuiHelper.h"
+#include "ui/WuiLayer.h"
 
 using namespace eng;
 using namespace pq::community;
@@ -132,6 +133,11 @@ void Scene_CommunityRoom::onEnter() {
     channel->location = ChatChangeChannel::kCommunityRoom;
     Send(std::move(channel), true, false);
     Layer_Frame::onEnter();
+}
+
+void Scene_CommunityRoom::onExit() {
+    Layer_Frame::onExit();
+    pq::purgeUnusedPictures();
 }
 
 void Scene_CommunityRoom::LoadData(const CommunityEnterCommunityOk& reply) {

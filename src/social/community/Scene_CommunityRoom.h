@@ -23,6 +23,7 @@ public:
     static Scene_CommunityRoom* running();
 
     void onEnter() override;
+    void onExit() override;
     void InitProtocol() override;
     bool OnReceiveCallback(AbstractData* message) override;
     void LoadData(const CommunityEnterCommunityOk& reply);
