@@ -36,6 +36,39 @@ TEST(BossmapBattleMessages, HurtReportDecodesFromHandBytes) {
     EXPECT_EQ(hurt->guaiHurtvalue, (std::vector<int32_t>{7, 9}));
 }
 
+TEST(BossmapBattleMessages, AWalkIsAStepCountAndOneDirectionByte) {
+    // A monster walking 30 steps to the left from (640.5, 102): one direction byte, not 30.
+    const Bytes bytes = Wire(71, 14)
+                            .i32(5)  // roomId
+                            .i32(1)  // charaType: a monster
+                            .i32(40) // charaId
+                            .i32(30) // stepCount
+                            .bytes({1})
+                            .i32(pq::floatToInt(640.5f))
+                            .i32(pq::floatToInt(102.0f))
+                            .done();
+    auto walk = handwire::received<BOSSMAPBATTLE_OtherPlayerMove>(bytes);
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->charaType, 1);
+    EXPECT_EQ(walk->charaId, 40);
+    EXPECT_EQ(walk->stepCount, 30);
+    EXPECT_EQ(walk->directions, std::vector<uint8_t>{1});
+    EXPECT_EQ(walk->xFloat(), 640.5f);
+    EXPECT_EQ(walk->yFloat(), 102.0f);
+
+    // What the walking client sends is the same bytes under its own sub.
+    BOSSMAPBATTLE_PlayerMove sent;
+    sent.roomId = 5;
+    sent.charaType = 1;
+    sent.charaId = 40;
+    sent.stepCount = 30;
+    sent.directions = {1};
+    sent.setPositionFloat(640.5f, 102.0f);
+    Bytes expected = bytes;
+    expected[2] = BOSSMAPBATTLE_PlayerMove::kSub;
+    EXPECT_EQ(handwire::clientSends(sent), expected);
+}
+
 TEST(BossmapBattleMessages, ResultHasItsCountAsTheFourthField) {
     const Bytes bytes = Wire(71, 27)
                             .i32(5)

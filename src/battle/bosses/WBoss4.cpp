@@ -34,8 +34,6 @@ constexpr float kLeftMuzzleX = -150, kLeftMuzzleY = -40;
 constexpr float kRightMuzzleX = 150, kRightMuzzleY = -140;
 /// A pulled hero moves this far towards the middle and is lifted a little.
 constexpr float kPull = 200, kLiftLow = 80, kLiftHigh = 60, kLiftLine = 600;
-/// The column's sand flies without cutting the terrain away.
-constexpr int kColumnTerrain = 1;
 
 int32_t truncated(float v) {
     return int32_t(v);
@@ -162,7 +160,7 @@ void WBoss4::st_shoot_calc() {
         WBossBulletSandColumn::buildBullet(shotPoint, layer, this, 0, int(blastRadius));
     if (column) {
         column->sparesMonsters = true;
-        column->isNoCrater = kColumnTerrain == 0;
+        column->shellKind = WBossBullet::Guided;
         if (layer && layer->fieldNode()) layer->fieldNode()->addChild(column.get(), 1);
     }
     if (attackTimes > 1) {
@@ -188,7 +186,7 @@ void WBoss4::raiseTornado(const SummonEntry& entry, WBossGuai& model) {
         &model, entry.battleId);
     if (!column) return;
     column->sparesMonsters = false;
-    column->isNoCrater = kColumnTerrain == 0;
+    column->shellKind = WBossBullet::Guided;
     column->tornadoOwnerId = battleId;
     if (layer && layer->fieldNode()) layer->fieldNode()->addChild(column.get(), 1);
 }

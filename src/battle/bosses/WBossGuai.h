@@ -283,7 +283,7 @@ public:
     std::string partMap;
     bool formChanged = false;
     /// Shot modifiers beyond the character's: shells fly with the second look; -1, or 0 / 1
-    /// given to every shell as its terrain flag (0: the burst cuts no crater).
+    /// given to every shell as its kind (0 freezes heroes and cuts no crater, 1 homes).
     bool specialShell = false;
     int terrainOverride = -1;
     /// No gravity, no terrain test: the body stays where it is placed.

@@ -178,7 +178,7 @@ void WBossGuai::st_shoot_calc() {
         if (!shell) continue;
         shell->sparesMonsters = true;
         numberCursor = numbers == 0 || size_t(numberCursor + 1) >= numbers ? 0 : numberCursor + 1;
-        if (terrainOverride >= 0) shell->isNoCrater = terrainOverride == 0;
+        if (terrainOverride >= 0) shell->shellKind = terrainOverride;
         if (layer && layer->fieldNode()) layer->fieldNode()->addChild(shell.get());
         WMusic::shareMusic().PlaySound(kSoundShot);
     }

@@ -117,7 +117,8 @@ struct BOSSMAPBATTLE_CanStartCurRound
     }
 };
 
-/// An actor's walk: one direction byte per step and the end position.
+/// An actor's walk: its step count, one direction byte whatever the count, and the point the
+/// walk starts from (a monster's hop carries no steps and the point where it lands).
 struct BOSSMAPBATTLE_PlayerMove : Message<BOSSMAPBATTLE_PlayerMove, Family::BossmapBattle, 13>,
                                   pq::FloatMoveView<BOSSMAPBATTLE_PlayerMove> {
     int32_t roomId = -1;

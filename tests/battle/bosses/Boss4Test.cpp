@@ -84,7 +84,7 @@ TEST_F(Boss4Test, AShotIsThreeColumnsFromOnePoint) {
         for (WBossBulletSandColumn* column : children<WBossBulletSandColumn>())
             if (seen.insert(column).second) {
                 EXPECT_TRUE(column->sparesMonsters);
-                EXPECT_FALSE(column->isNoCrater);
+                EXPECT_EQ(column->shellKind, WBossBullet::Guided);
             }
         frames(1);
     }
