@@ -35,6 +35,9 @@ BattleDigest::Fighter fighterOf(const Body& body, int id) {
     f.yBits = std::bit_cast<uint32_t>(body.pos.y);
     f.hp = body.hp;
     f.dead = body.isDead;
+    // A fallen fighter's body may still be flying off on a client whose next turn the server
+    // started a moment early; where it comes to rest decides nothing, so it is not compared.
+    if (f.dead) f.xBits = f.yBits = 0;
     return f;
 }
 
@@ -79,10 +82,12 @@ std::string BattleDigest::line(int round) const {
     for (size_t i = 0; i < fighters.size(); ++i) {
         const Fighter& f = fighters[i];
         // %.9g prints every float distinctly, so the line shows a one-bit difference.
-        std::snprintf(buffer, sizeof buffer, "%s%d:%.9g,%.9g,%d%s", i ? ";" : "", f.playerId,
-                      static_cast<double>(std::bit_cast<float>(f.xBits)),
-                      static_cast<double>(std::bit_cast<float>(f.yBits)), f.hp,
-                      f.dead ? ",dead" : "");
+        if (f.dead)
+            std::snprintf(buffer, sizeof buffer, "%s%d:%d,dead", i ? ";" : "", f.playerId, f.hp);
+        else
+            std::snprintf(buffer, sizeof buffer, "%s%d:%.9g,%.9g,%d", i ? ";" : "", f.playerId,
+                          static_cast<double>(std::bit_cast<float>(f.xBits)),
+                          static_cast<double>(std::bit_cast<float>(f.yBits)), f.hp);
         out += buffer;
     }
     return out;

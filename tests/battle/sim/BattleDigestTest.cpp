@@ -39,6 +39,15 @@ TEST_F(BattleDigestTest, EveryPartOfTheStateShowsInTheDigest) {
         c.undo();
         EXPECT_EQ(BattleDigest::of(*field).value(), before.value()) << c.what;
     }
+
+    // A fallen fighter counts by its hit points alone: its body may still be flying off.
+    a->isDead = true;
+    const BattleDigest fallen = BattleDigest::of(*field);
+    a->pos.x = 12;
+    EXPECT_EQ(BattleDigest::of(*field), fallen);
+    EXPECT_NE(fallen.line(3).find("5:700,dead;9:30,5,0"), std::string::npos) << fallen.line(3);
+    a->hp = 0;
+    EXPECT_NE(BattleDigest::of(*field).value(), fallen.value());
 }
 
 } // namespace
