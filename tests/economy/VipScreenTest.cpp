@@ -1,9 +1,10 @@
-// The VIP screen's rules: what the gift-bag button does for a reply, which item the VIP tip's
-// buy button offers when the SMS list lacks its code, and what a monthly subscription's result
+// The VIP screen's rules: what the gift-bag button does for a reply, what the VIP tip's buy
+// button asks the buy dialog for, and what a monthly subscription's result
 // does on the screen.
 #include "ui/UiFixture.h"
 
 #include "core/GameIPDConnect.h"
+#include "core/Navigation.h"
 #include "economy/vip/NewVipLayer.h"
 #include "economy/vip/VipTipsBox.h"
 #include "engine/Scene.h"
@@ -32,11 +33,19 @@ TEST(VipScreen, TheGiftBagIsAskedForOnlyByAMemberWhoHasNotTakenIt) {
     }
 }
 
-TEST(VipScreen, TheTipOffersTheMembershipCardWhenTheSmsListHasNoItem) {
-    EXPECT_EQ(VipTipsBox::itemToBuy(1, 0), 8) << "no code 4 in the list";
-    EXPECT_EQ(VipTipsBox::itemToBuy(1, 485), 485);
-    EXPECT_EQ(VipTipsBox::itemToBuy(2, 485), 8);
-    EXPECT_EQ(VipTipsBox::itemToBuy(4, 0), 8);
+/// Whatever the box's mode, its dialog is a plain purchase (the dialog's mode 1 would show the
+/// exchange button); the mode only picks the item.
+TEST(VipScreen, TheTipBuysTheMembershipCardWhenTheSmsListHasNoItem) {
+    struct Case {
+        int mode, smsItem, item;
+    };
+    for (const Case c : {Case{1, 0, 8}, {1, 485, 485}, {2, 485, 8}, {4, 0, 8}}) {
+        const pq::BuyDialogRequest request = VipTipsBox::buyRequest(c.mode, c.smsItem);
+        EXPECT_EQ(request.itemId, c.item) << c.mode << " " << c.smsItem;
+        EXPECT_EQ(request.buyMode, 0) << c.mode;
+        EXPECT_EQ(request.shopKind, 6);
+        EXPECT_EQ(request.iconPath, "shopitems/expansioncard.png");
+    }
 }
 
 class VipMonthlyTest : public uitest::UiTest {};

@@ -45,6 +45,13 @@ TEST(RechargeRates, OnlyTheOfferedTypesHaveAmountsAndEveryCodeHasItsNames) {
     EXPECT_FALSE(recharge::isListedAmount(9, 10));
 }
 
+TEST(RechargeRates, TheCardsOnlyChannelListsTheSixCardsAndEveryOtherChannelAllNineTypes) {
+    EXPECT_EQ(recharge::typesForChannel(1002), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    for (int channel : {0, 1001, 1003})
+        EXPECT_EQ(recharge::typesForChannel(channel), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}))
+            << channel;
+}
+
 TEST(PaymentQuery, AnOrderListsItsParametersInKeyOrderEscapedAndIsRefusedPastItsBounds) {
     recharge::Parameters order{{"pay_amt", "10"},     {"card_no", "12 34"}, {"agent", "pq"},
                                {"card_pwd", "a&b=c"}, {"ip", "127.0.0.1"},  {"port", "9"}};

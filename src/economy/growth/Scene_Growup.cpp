@@ -164,6 +164,7 @@ void Scene_Growup::onExit() {
     // Leaving the scene while the not-bought notice fades must not keep buying blocked.
     blocked() = false;
     SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    TextureCache::instance().removeUnusedTextures();
     Layer_Frame::onExit();
 }
 
@@ -287,14 +288,34 @@ void Scene_Growup::buildNotes() {
     const float cx = win.width / 2, cy = win.height / 2;
     const std::string limit = Format(text("E_GROWUP_PROMPT_AB"), levelLimit_);
     const std::string language = pq::ui::language();
-    inRow(this, Vec2(cx - 450 + kTierShift / 2, cy - 255),
-          {{"•", kWhite}, {text("E_GROWUP_PROMPT_AA"), kWhite}}, 24);
-    if (language == "en")
-        inRow(this, Vec2(cx - 450 + kTierShift / 2, cy - 295),
-              {{"•", kWhite}, {text("E_GROWUP_PROMPT_AC"), kWhite}, {limit, kNumber}}, 24);
-    else
-        inRow(this, Vec2(cx - 450 + kTierShift / 2, cy - 295),
+    const float left = cx - 450 + kTierShift / 2;
+    if (language == "ja") {
+        // The first note wraps beside its bullet; the limit then leads the second.
+        inRow(this, Vec2(cx - 203 + kTierShift / 2, cy - 252), {{"•", kWhite}}, 24);
+        Ptr<Label> first = Label::create(text("E_GROWUP_PROMPT_AA"), kFont, sized(24), Size(470, 0),
+                                         TextAlign::Left);
+        first->setColor(kWhite);
+        first->setAnchorPoint(Vec2(0, 0.5f));
+        first->setPosition(Vec2(cx - 205 + kTierShift / 2, cy - 262));
+        addChild(first, 2);
+        inRow(this, Vec2(left, cy - 300),
               {{"•", kWhite}, {limit, kNumber}, {text("E_GROWUP_PROMPT_AC"), kWhite}}, 24);
+    } else if (language == "pt") {
+        // Portuguese carries the level limit inside the first note.
+        inRow(this, Vec2(left, cy - 255),
+              {{"•", kWhite}, {Format(text("E_GROWUP_PROMPT_AA"), levelLimit_), kWhite}}, 24);
+        inRow(this, Vec2(left, cy - 300), {{"•", kWhite}, {text("E_GROWUP_PROMPT_AC"), kWhite}},
+              24);
+    } else {
+        inRow(this, Vec2(left, cy - 255), {{"•", kWhite}, {text("E_GROWUP_PROMPT_AA"), kWhite}},
+              24);
+        if (language == "en")
+            inRow(this, Vec2(left, cy - 295),
+                  {{"•", kWhite}, {text("E_GROWUP_PROMPT_AC"), kWhite}, {limit, kNumber}}, 24);
+        else
+            inRow(this, Vec2(left, cy - 295),
+                  {{"•", kWhite}, {limit, kNumber}, {text("E_GROWUP_PROMPT_AC"), kWhite}}, 24);
+    }
     Ptr<Label> headline = Label::create(text("E_GROWUP_PROMPT_CA"), kFont, sized(24));
     // Dark over the light sky of the backdrop.
     headline->setColor(kInk);
@@ -366,7 +387,10 @@ void GrowupAdvisingLayer::onEnter() {
 }
 
 void GrowupAdvisingLayer::onExit() {
+    // The table's pictures are seldom seen again: the whole texture cache goes with it.
     SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    TextureCache::instance().removeUnusedTextures();
+    TextureCache::instance().removeAllTextures();
     Layer_Frame::onExit();
 }
 

@@ -85,9 +85,6 @@ constexpr float kRowGap = 20, kAmountRowGap = 5;
 constexpr int kAmountsPerRow = 3;
 constexpr int kMaxInputCharacters = 32;
 
-/// The channel whose list leaves out the web payment and two cards (positions 0, 7 and 8).
-constexpr int kRestrictedChannel = 1002;
-constexpr unsigned kRestrictedMask = 0xff81;
 /// The web page opens once, this long after the last press.
 constexpr float kWebPaymentDelay = 1.0f;
 constexpr int kPurchaseFailedNotice = 42;
@@ -234,7 +231,6 @@ void PayLayerJov::onExit() {
 }
 
 void PayLayerJov::InitPanelCardType() {
-    const bool restricted = WUtil::GetChannelId() == kRestrictedChannel;
     auto addRow = [this](const std::string& text, int tag) {
         Ptr<TaskItem> row =
             TaskItem::itemWithTarget([this](MenuItem* item) { onCardSelected(item); });
@@ -242,11 +238,8 @@ void PayLayerJov::InitPanelCardType() {
         types_->addChild(row, 0, tag);
     };
     addRow(kDescriptionEntry, recharge::kDescriptionEntry);
-    for (size_t position = 0; position < recharge::PayCard::m_emEPCardTypes.size(); ++position) {
-        if (restricted && (kRestrictedMask >> position & 1u)) continue;
-        const recharge::emPayCardType type = recharge::PayCard::m_emEPCardTypes[position];
+    for (const recharge::emPayCardType type : recharge::typesForChannel(WUtil::GetChannelId()))
         addRow(std::string(recharge::PayCard::getCardDesc(type)), type);
-    }
     types_->alignItemsVertically(true);
     types_->setSelect(0);
 }
@@ -456,8 +449,8 @@ void PayLayerJov::orderByCard() {
     const pq::BuildSettings& settings = pq::buildSettings();
     const int channel = WUtil::GetChannelId();
     PayUtil::SetExtValue(order_, "agent",
-                         channel == kRestrictedChannel ? settings.channelAgentCode
-                                                       : settings.agentCode);
+                         channel == recharge::kCardsOnlyChannel ? settings.channelAgentCode
+                                                                : settings.agentCode);
     PayUtil::SetExtValue(order_, "app_name", settings.packageId);
     PayUtil::SetExtValue(order_, "card_medium", std::string(recharge::cardName(cardType_)));
     PayUtil::SetExtValue(order_, "pay_amt", std::to_string(amount_));

@@ -38,6 +38,7 @@ constexpr Size kIntroClip{524, 340};
 constexpr Vec2 kIntroClipAt{28, 30};
 constexpr int kSound = 3, kMusic = 2;
 constexpr int kDrawZOrder = 10;
+constexpr const char* kTypesLoading = "...";
 } // namespace
 
 Ptr<Scene> Scene_Siphon_Select::scene(int tag) {
@@ -89,7 +90,8 @@ void Scene_Siphon_Select::build() {
         introBack_ = Node::create();
         addChild(introBack_, 2);
     }
-    Send(std::make_unique<DrawGetDrawTypeList>(), true, true);
+    WNotifyManager::shareNotifyManager()->SendNotifyToShow(kTypesLoading, WNotifyManager::kLoading);
+    Send(std::make_unique<DrawGetDrawTypeList>(), true, false);
 }
 
 void Scene_Siphon_Select::InitProtocol() {

@@ -34,6 +34,7 @@ constexpr const char* kUi = "gameResources/ui/";
 constexpr const char* kSiphon = "gameResources/ui/siphon/";
 constexpr const char* kBackground = "gameResources/ui/bossmap/select_hurdle_bg";
 constexpr const char* kRingBackground = "gameResources/ui/siphon/siphon_bg.png";
+constexpr const char* kFirstListLoading = "....";
 constexpr const char* kStartStem = "gameResources/ui/siphon/siphon_start_button";
 constexpr const char* kStartWord = "gameResources/ui/siphon/siphon_start.png";
 constexpr const char* kRefreshStem = "gameResources/ui/siphon/siphon_button";
@@ -122,9 +123,13 @@ void Siphon_Layer::onEnter() {
     buildRing();
     buildMoney();
     buildRungs();
+    // The first list waits under a loading notice of its own.
+    WNotifyManager::shareNotifyManager()->SendNotifyToShow(kFirstListLoading,
+                                                           WNotifyManager::kLoading);
     auto ask = std::make_unique<DrawGetItemList>();
     ask->drawType = drawType_;
-    this->ask(std::move(ask), kList);
+    last_ = kList;
+    Send(std::move(ask), true, false);
 }
 
 void Siphon_Layer::onExit() {

@@ -313,6 +313,10 @@ void NewVipLayer::addPrivileges() {
     Ptr<Label> privileges =
         Label::create(info_.value10, kFont, sized(30), Size(kPrivilegesSize.width - 40, 0));
     privileges->setColor(kWhite);
+    // English privileges get one more line of room at their end.
+    if (pq::ui::language() == "en")
+        privileges->setDimensions(
+            Size(kPrivilegesSize.width - 40, privileges->contentSize().height + sized(30)));
     privileges->setAnchorPoint(Vec2(0, 1));
     privileges->setPosition(Vec2(25, kPrivilegesSize.height + 10));
     scroll->addChild(privileges);

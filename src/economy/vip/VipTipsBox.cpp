@@ -49,6 +49,16 @@ int VipTipsBox::itemToBuy(int mode, int smsItemOfCode4) {
     return mode == kSmsMode && smsItemOfCode4 > 0 ? smsItemOfCode4 : kCardItem;
 }
 
+pq::BuyDialogRequest VipTipsBox::buyRequest(int mode, int smsItemOfCode4) {
+    pq::BuyDialogRequest request;
+    // The box's mode picks the item only: the dialog always buys (its mode 1 would exchange).
+    request.buyMode = 0;
+    request.iconPath = kCardIcon;
+    request.itemId = itemToBuy(mode, smsItemOfCode4);
+    request.shopKind = kCardShopKind;
+    return request;
+}
+
 void VipTipsBox::onEnter() {
     setTitle(text_);
     setTitleAlignment(TextAlign::Center);
@@ -100,11 +110,7 @@ void VipTipsBox::onBuy() {
         Send(pq::smsSerialRequest(kSmsCode, kSmsCode), true, true);
         return leave();
     }
-    pq::BuyDialogRequest request;
-    request.buyMode = mode_ == kSmsMode ? 1 : 0;
-    request.iconPath = kCardIcon;
-    request.itemId = itemToBuy(mode_, WUtil::smscode_getItemid(kSmsCode));
-    request.shopKind = kCardShopKind;
+    const pq::BuyDialogRequest request = buyRequest(mode_, WUtil::smscode_getItemid(kSmsCode));
     if (Scene* scene = Director::instance().runningScene())
         if (Ptr<Node> dialog = pq::navigation().buyDialog(request)) {
             const Size win = Director::instance().winSize();

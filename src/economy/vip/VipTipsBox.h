@@ -8,6 +8,9 @@
 #include <string>
 
 class VIPTipsDialog;
+namespace pq {
+struct BuyDialogRequest;
+}
 
 class VipTipsBox : public WuiBaseTipsLayerLittle {
 public:
@@ -17,6 +20,9 @@ public:
     /// The item the buy button offers in a mode: the SMS list's item of code 4 in mode 1 when
     /// the list has one, the membership card (item 8) otherwise.
     static int itemToBuy(int mode, int smsItemOfCode4);
+    /// What the buy button asks the buy dialog for in a mode: a plain purchase of that item,
+    /// whatever the box's mode.
+    static pq::BuyDialogRequest buyRequest(int mode, int smsItemOfCode4);
 
     void initial() override;
     void onEnter() override;

@@ -50,6 +50,14 @@ std::string_view cardDescription(int type) {
     return isCode(type) ? PayCard::m_strCardDescs[static_cast<size_t>(type)] : std::string_view();
 }
 
+std::vector<int> typesForChannel(int channel) {
+    std::vector<int> types;
+    for (size_t position = 0; position < PayCard::m_emEPCardTypes.size(); ++position)
+        if (channel != kCardsOnlyChannel || !(kCardsOnlySkipped >> position & 1u))
+            types.push_back(PayCard::m_emEPCardTypes[position]);
+    return types;
+}
+
 std::span<const int32_t> cardAmounts(int type) {
     if (type < 0 || type >= kOfferedTypes) return {};
     return PayCard::m_vtCardAount[static_cast<size_t>(type)];

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace pq::recharge {
 
@@ -39,6 +40,13 @@ bool isListedAmount(int type, int32_t yuan);
 float diamondsFor(int type, int32_t yuan);
 /// The cut form: 100 yuan buy 1150 diamonds.
 int32_t wholeDiamondsFor(int type, int32_t yuan);
+
+/// The distribution channel that offers prepaid cards only, and the list positions it skips
+/// (a set bit: the web payment page and the last two cards).
+inline constexpr int kCardsOnlyChannel = 1002;
+inline constexpr unsigned kCardsOnlySkipped = 0xff81;
+/// The offered types a channel lists, in list order.
+std::vector<int> typesForChannel(int channel);
 
 /// The same tables under the names the recharge screen's design gives them.
 struct PayCard {
