@@ -49,6 +49,9 @@ void addScreenPictures() {
         {"gameResources/ui/create_room/model_hard.png", 120, 48},
         {"gameResources/ui/bossmap/star_dis.png", 60, 60},
         {"gameResources/ui/bossmap/star_2.png", 60, 60},
+        {"gameResources/ui/room/team_a.png", 150, 320},
+        {"gameResources/ui/room/roomId.png", 90, 40},
+        {"gameResources/ui/room/room_number.png", 220, 33},
     };
     for (const uitest::Picture& p : pictures) {
         const std::filesystem::path file = std::filesystem::path(uitest::pictureFolder()) / p.name;
@@ -410,6 +413,30 @@ TEST_F(BossmapScreensTest, TheBossmapRoomCountsDownFromItsOwnRecord) {
     ASSERT_NE(room->countDown(), nullptr);
     EXPECT_EQ(room->countDown()->seconds(), RoomCountDown::kSeconds);
     EXPECT_FALSE(room->seat(3)->isVisible()) << "team B's seats are hidden";
+}
+
+TEST_F(BossmapScreensTest, TheBossmapRoomsNamesKeepToTheirSeatsAndTheTitleClearOfTheNumber) {
+    // Laid out as a longer translation would be, a seat's name stays inside its seat and the
+    // map's title stays clear of the room's number, in a room of five digits.
+    auto boss = std::make_unique<BossmapRoomEnterRoomOk>();
+    boss->roomId = 50031;
+    boss->ownerId = kSelf;
+    boss->seatCount = 6;
+    boss->seatOpen = {true, true, true, false, false, false};
+    boss->playerIds = {kSelf, 2001, 0, 0, 0, 0};
+    boss->names = {"Quina1", "Sampo the Bold", "", "", "", ""};
+    boss->ready = {false, true, false, false, false, false};
+    boss->difficulty = 2;
+    boss->bossmapName = "The Ember Hollow of the Burning Coast";
+    WKVT_GLOBAL.account.bossmapEnterReply = std::move(boss);
+    eng::setLabelLengthen(pq::longText);
+    auto room = BossmapRoomLayer::node();
+    scene->addChild(room);
+    frames(2);
+    std::vector<std::string> faults;
+    for (const pq::TextFault& fault : pq::checkTexts(scene.get()))
+        faults.push_back(fault.describe());
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(BossmapScreensTest, BackFromABossBattleTheRoomShowsTheLevelUpOnce) {
