@@ -10,6 +10,7 @@
 #include "rooms/Scene_BossmapIsland.h"
 #include "rooms/Scene_SelectBossmap.h"
 #include "rooms/Scene_WorldBossHall.h"
+#include "rooms/WorldBossHallListLayer.h"
 
 #include "core/ClientTexts.h"
 #include "core/Navigation.h"
@@ -52,6 +53,8 @@ void addScreenPictures() {
         {"gameResources/ui/room/team_a.png", 150, 320},
         {"gameResources/ui/room/roomId.png", 90, 40},
         {"gameResources/ui/room/room_number.png", 220, 33},
+        {"gameResources/ui/mail/mail_background.png", 760, 560},
+        {"gameResources/ui/world_boss/world_boss_bg3.png", 640, 360},
     };
     for (const uitest::Picture& p : pictures) {
         const std::filesystem::path file = std::filesystem::path(uitest::pictureFolder()) / p.name;
@@ -663,6 +666,26 @@ TEST_F(BossmapScreensTest, TheWorldBossHallOpensItsRankingAndRefreshesOnlyWithou
         asked = !uitest::sent<WorldBossHallGetRoomState>(flushToPeer()).empty();
     }
     EXPECT_TRUE(asked) << "the refresh comes back with the popup gone";
+}
+
+TEST_F(BossmapScreensTest, TheRankingsCountOfPlayersStaysInsideItsPopup) {
+    // Laid out as a longer translation would be, the count under the list keeps inside the
+    // popup's rim.
+    texts["E_WORLDBOSS_BATTLE_PEOPLE_COUNT"] = "%d players fought the boss";
+    eng::setLabelLengthen(pq::longText);
+    auto ranking = WorldBossHallListLayer::node();
+    scene->addChild(ranking, 1, WorldBossHallListLayer::kTag);
+    frames(1);
+    WorldBossHallGetHallStateOk reply;
+    reply.playerNames = {"Quina1", "Sampo"};
+    reply.hurts = {1200, 800};
+    ranking->OnReceiveCallback(&reply);
+    frames(1);
+    ASSERT_NE(ranking->peopleLabel(), nullptr);
+    std::vector<std::string> faults;
+    for (const pq::TextFault& fault : pq::checkTexts(scene.get()))
+        faults.push_back(fault.describe());
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(BossmapScreensTest, TheGuidedPlayerIsLedFromChallengeToTheFirstRoom) {
