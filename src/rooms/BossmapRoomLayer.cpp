@@ -29,6 +29,9 @@ namespace {
 
 constexpr const char* kFont = "Helvetica";
 constexpr float kTitleFont = 36;
+/// The map's title ends at this distance from the window's right edge, keeps this far from the
+/// room's number and is one line of its size high.
+constexpr float kModeTitleRightClear = 190, kModeTitleGap = 20, kModeTitleHeight = 44;
 /// The friend picker stands over everything in the room; the owner's menu just over the seats.
 constexpr int kPickerZ = 100, kOwnerMenuZ = 1;
 
@@ -153,9 +156,15 @@ void BossmapRoomLayer::init_BattleMode() {
     if (!record) return;
     const std::string text =
         record->bossmapName + "(" + pq::rooms::difficultyText(record->difficulty, false) + ")";
-    modeTitle_ = eng::Label::create(text, kFont, kTitleFont);
+    // It has the top band from the room's number to its right end: a longer title shrinks,
+    // then ends in an ellipsis, rather than run over the number.
+    const float right = WUtil::GetWindowSize().width - kModeTitleRightClear;
+    const float left = roomNumber_ ? roomNumber_->boundingBox().maxX() + kModeTitleGap : 0;
+    modeTitle_ =
+        eng::Label::create(text, kFont, kTitleFont, eng::Size(right - left, kModeTitleHeight),
+                           eng::TextAlign::Right, eng::VerticalAlign::Center);
     modeTitle_->setAnchorPoint(eng::Vec2(1, 0.5f));
-    modeTitle_->setPosition(eng::Vec2(WUtil::GetWindowSize().width - 190, 603));
+    modeTitle_->setPosition(eng::Vec2(right, 603));
     addChild(modeTitle_, 1);
 }
 

@@ -39,6 +39,8 @@
 #include "ui/WuiHelper.h"
 #include "widgets/PlayerInfo.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kFont = "Helvetica";
@@ -55,6 +57,9 @@ constexpr int kLevelUpZOrder = 200;
 const eng::Color3B kSeatText{52, 21, 1};
 constexpr float kAvatarScale = 0.7f;
 constexpr float kLevelBadgeScale = 0.9f;
+/// The seat picture's rim, which a name keeps inside of, and one line of the name at its
+/// larger size.
+constexpr float kSeatRim = 10, kSeatNameHeight = 34;
 
 std::string roomPicture(std::string_view name) {
     return kRoomUi + std::string(name);
@@ -128,9 +133,17 @@ eng::Ptr<UI_RoomSeat> UI_RoomSeat::itemWithTarget(Callback callback) {
 void UI_RoomSeat::build() {
     SetBackGround(roomPicture("team_a.png"));
     const bool english = WKVT_GLOBAL.language == "en";
-    name_ = eng::Label::create("", kFont, english ? 24 : 28);
+    // One line inside the seat's rim, as wide as its place allows on both sides: a longer name
+    // shrinks, then ends in an ellipsis.
+    const eng::Vec2 nameAt(78, 288);
+    // (Without the seat's picture the name goes without a box.)
+    const float nameHalf =
+        std::max(0.0f, std::min(nameAt.x, contentSize().width - nameAt.x) - kSeatRim);
+    name_ =
+        eng::Label::create("", kFont, english ? 24 : 28, eng::Size(2 * nameHalf, kSeatNameHeight),
+                           eng::TextAlign::Center, eng::VerticalAlign::Center);
     name_->setColor(kSeatText);
-    name_->setPosition(eng::Vec2(78, 288));
+    name_->setPosition(nameAt);
     addChild(name_, 2);
     title_ = eng::Label::create("", kFont, 20);
     title_->setAnchorPoint(eng::Vec2(0.5f, 0));
@@ -622,6 +635,7 @@ void Scene_Room::init_RoomID(int roomId) {
     number->setAnchorPoint(eng::Vec2(0, 0.5f));
     number->setPosition(eng::Vec2(130, 603));
     addChild(number, 1);
+    roomNumber_ = number;
 }
 
 void Scene_Room::init_Channel() {

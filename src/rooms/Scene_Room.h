@@ -276,6 +276,8 @@ protected:
     eng::Ptr<eng::Menu> seatMenu_, buttonMenu_, serverMenu_;
     eng::Ptr<RoomCountDown> countDown_;
     eng::Ptr<eng::Node> modeSign_, channelSign_, systemBar_;
+    /// The room's number in the top band; what stands beside it keeps clear of it.
+    eng::Ptr<eng::Node> roomNumber_;
     /// The pairing reply until the loading scene takes it.
     std::unique_ptr<AbstractData> pairing_;
     bool mapChange_ = false;

@@ -16,9 +16,15 @@
 #include "ui/WuiLayer.h"
 #include "ui/WuiScrollMenu.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kButtonSound = 3;
 constexpr const char* kUi = "gameResources/ui/world_boss/";
+constexpr const char* kPopupBackground = "gameResources/ui/mail/mail_background.png";
+/// Room the count of players leaves inside the popup's rim, and the height of its line between
+/// the list's pane and the rim.
+constexpr float kRimClear = 40, kPeopleLineHeight = 40;
 std::string ui(std::string_view name) {
     return kUi + std::string(name);
 }
@@ -38,7 +44,7 @@ void WorldBossHallListLayer::initial() {
             addChild(picture, 0);
         }
     };
-    put("gameResources/ui/mail/mail_background.png", eng::Vec2(w / 2, h / 2));
+    put(kPopupBackground, eng::Vec2(w / 2, h / 2));
     put(ui("world_boss2_title.png"), eng::Vec2(w / 2, h - 52));
     put(ui("world_boss_bg3.png"), eng::Vec2(w / 2, h / 2 - 40));
     put(ui("world_boss_bg4.png"), eng::Vec2(w / 2, h - 135));
@@ -99,12 +105,19 @@ void WorldBossHallListLayer::LoadData(const WorldBossHallGetHallStateOk& reply) 
     }
     const int names = static_cast<int>(reply.playerNames.size());
     if (people_) people_->removeFromParent();
+    // Centred on its line, between the list's pane and the popup's rim, as wide as the rim on
+    // the right leaves it: a longer count shrinks, then ends in an ellipsis.
+    const eng::Vec2 peopleAt(w / 2 + 170, h / 2 - 240);
+    float popupRight = w;
+    if (auto popup = pq::plistSprite(kPopupBackground))
+        popupRight = w / 2 + popup->contentSize().width / 2;
+    const float peopleWidth = std::max(0.0f, 2 * (popupRight - kRimClear - peopleAt.x));
     people_ = eng::Label::create(Format(lookupClientText("E_WORLDBOSS_BATTLE_PEOPLE_COUNT"), names),
-                                 "Helvetica", 24);
+                                 "Helvetica", 24, eng::Size(peopleWidth, kPeopleLineHeight),
+                                 eng::TextAlign::Center, eng::VerticalAlign::Center);
     people_->setColor(eng::Color3B{0, 0, 0});
-    // Centred on its line, between the list's pane and the popup's rim.
     people_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    people_->setPosition(eng::Vec2(w / 2 + 170, h / 2 - 240));
+    people_->setPosition(peopleAt);
     addChild(people_, 2);
     for (int i = 0; i < names; ++i) {
         auto row = pq::plistItem(ui("world_boss_bg5.png"), ui("world_boss_bg5.png"), {},

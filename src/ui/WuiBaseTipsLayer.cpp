@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "protocol/MessageFactory.h"
 #include "protocol/task/TaskMessages.h"
+#include "ui/ItemBars.h"
 #include "ui/Pictures.h"
 #include "ui/TipsGrid.h"
 #include "ui/UiState.h"
@@ -25,7 +26,6 @@ constexpr Vec2 kScrollShift{-50, -80};
 constexpr float kScrollExtraWidth = 200, kScrollHeightCut = 350;
 constexpr float kScrollClipY = 12;
 constexpr const char* kIconBackground = "gameResources/ui/shop/Item_icon_bg.png";
-constexpr const char* kInfoBar = "gameResources/ui/strengthen/Item_icon_information.png";
 constexpr const char* kResourceRoot = "gameResources/";
 constexpr const char* kDefaultTitle = "E_SPREE_SUCCESS";
 constexpr const char* kFont = "Helvetica";
@@ -33,15 +33,9 @@ constexpr float kTitleSize = 16;
 constexpr float kTitleSideMargin = 80;
 constexpr float kTitleShiftX = 20;
 constexpr float kEnglishIconDrop = 70, kIconDrop = 40;
-constexpr float kItemLabelSize = 12;
 /// The icon height whose bars sit at the very edges.
 constexpr float kFullIconHeight = 128;
-constexpr Color3B kWhite{255, 255, 255};
 
-void addWhiteLabel(Node* icon, const std::string& text, Vec2 position, Vec2 anchor, int tag) {
-    auto label = WuiHelper::addLabel(icon, text, position, kWhite, anchor, kItemLabelSize);
-    label->setTag(tag);
-}
 } // namespace
 
 Ptr<WuiBaseTipsLayer> WuiBaseTipsLayer::node() {
@@ -208,23 +202,9 @@ void WuiBaseTipsLayer::addItemNameAndCount(Node* icon, const std::string& countT
     const bool full = size.height == kFullIconHeight;
     const std::string shortName =
         WUtil::getLimitedString(name, pq::ui::language() == "ja" ? 8 : 10);
-
-    const Vec2 namePoint(size.width / 2, full ? size.height : size.height - 10);
-    if (auto bar = pq::plistPicture(kInfoBar)) {
-        bar->setAnchorPoint(Vec2(0.5f, 1));
-        bar->setFlipY(true);
-        bar->setPosition(namePoint);
-        icon->addChild(bar, 0, NameBarTag);
-    }
-    addWhiteLabel(icon, shortName, namePoint, Vec2(0.5f, 1), NameLabelTag);
-
+    pq::addItemNameBar(icon, shortName,
+                       Vec2(size.width / 2, full ? size.height : size.height - 10));
     if (countText == kNoCount) return;
-    if (auto bar = pq::plistSprite(kInfoBar)) {
-        bar->setAnchorPoint(Vec2(0.5f, 0.5f));
-        bar->setPosition(Vec2(size.width / 2, full ? 12 : 22));
-        icon->addChild(bar, 0, CountBarTag);
-    }
-    addWhiteLabel(icon, "x" + countText,
-                  full ? Vec2(size.width - 4, 12) : Vec2(size.width - 13, 22), Vec2(1, 0.5f),
-                  CountLabelTag);
+    pq::addItemCountBar(icon, countText,
+                        full ? Vec2(size.width - 4, 12) : Vec2(size.width - 13, 22));
 }

@@ -7,6 +7,7 @@
 /// Rows come as three parallel columns; the grid shows as many as the shortest column holds,
 /// ten at most.
 #include "engine/Label.h"
+#include "ui/ItemBars.h"
 #include "ui/Layer_Frame.h"
 #include "ui/WuiScrollLayer.h"
 
@@ -21,10 +22,10 @@ public:
         int count = 0;
     };
     enum IconTag : int {
-        CountLabelTag = 100,
-        CountBarTag = 101,
-        NameLabelTag = 102,
-        NameBarTag = 103
+        CountLabelTag = pq::kItemCountLabel,
+        CountBarTag = pq::kItemCountBar,
+        NameLabelTag = pq::kItemNameLabel,
+        NameBarTag = pq::kItemNameBar
     };
     static constexpr int kRewardMain = 20, kRewardSub = 22;
     static constexpr int kSignInListMain = 20, kSignInListSub = 18;

@@ -20,6 +20,7 @@ constexpr float kIdFont = 28;
 constexpr int kNameWidth = 12;
 constexpr const char* kNoCommunity = "E_COMMUNITY_NONE";
 constexpr float kRowY[] = {180, 144, 108, 72};
+constexpr float kRowPitch = kRowY[0] - kRowY[1];
 constexpr float kLabelX = 70, kWideLabelX = 80;
 constexpr Vec2 kLevelAt{32, 66}, kExpAt{70, 57};
 constexpr float kDigitsRise = 12;
@@ -53,10 +54,10 @@ Ptr<PlayerExp> PlayerExp::node(int) {
 }
 
 bool PlayerExp::init(const char* frame, const char* bar) {
-    Ptr<Node> back = pictureOrEmpty(WUtil::GetAllFilePath(frame));
-    back->setAnchorPoint(Vec2(0, 0));
-    addChild(back);
-    setContentSize(back->contentSize());
+    back_ = pictureOrEmpty(WUtil::GetAllFilePath(frame));
+    back_->setAnchorPoint(Vec2(0, 0));
+    addChild(back_);
+    setContentSize(back_->contentSize());
     bar_ = ProgressTimer::create(WUtil::GetAllFilePath(bar));
     if (bar_) {
         bar_->setType(ProgressTimer::Type::Bar);
@@ -75,6 +76,18 @@ bool PlayerExp::init(const char* frame, const char* bar) {
 void PlayerExp::setExp(int current, int needed) {
     if (bar_) bar_->setPercentage(pq::playerwidgets::expPercent(current, needed));
     label_->setString(Format("%d/%d", current, needed));
+}
+
+void PlayerExp::fitWidth(float width) {
+    const float own = back_->contentSize().width;
+    if (own <= 0 || width <= 0) return;
+    back_->setScaleX(width / own);
+    if (bar_) bar_->setScaleX(width / own);
+    setContentSize(Size(width, contentSize().height));
+    label_->setDimensions(Size(width, contentSize().height));
+    label_->setHorizontalAlignment(TextAlign::Center);
+    label_->setVerticalAlignment(VerticalAlign::Center);
+    label_->setPosition(Vec2(width / 2, contentSize().height / 2));
 }
 
 // ---- PlayerLevel ------------------------------------------------------------------------
@@ -164,7 +177,9 @@ bool PlayerInfo::init() {
             caption->setVisible(false);
             break;
         }
-        auto label = Label::create("", "Helvetica", kFont);
+        // A row's text has the width from its place to the widget's edge.
+        auto label = Label::create("", "Helvetica", kFont, Size(kSize - labelX, kRowPitch),
+                                   TextAlign::Left, VerticalAlign::Center);
         label->setAnchorPoint(Vec2(0, 0.5f));
         label->setPosition(Vec2(labelX, kRowY[row]));
         addChild(label);
@@ -175,6 +190,7 @@ bool PlayerInfo::init() {
     addChild(level_);
     exp_ = PlayerExp::node();
     exp_->setPosition(kExpAt);
+    exp_->fitWidth(kSize - kExpAt.x);
     addChild(exp_);
     if (const auto* record = role()) level_->setLevel(record->level, record->rebirthRank);
     return true;

@@ -26,6 +26,9 @@ public:
     static eng::Ptr<PlayerExp> node(int propertySkin);
 
     void setExp(int current, int needed);
+    /// Fits the bar into a place narrower than its picture: the frame and the bar stretch across
+    /// `width`, and "current/needed" keeps to that width, shrinking when it must.
+    void fitWidth(float width);
     eng::ProgressTimer* bar() const { return bar_.get(); }
     eng::Label* label() const { return label_.get(); }
     std::string describe() const override { return "PlayerExp"; }
@@ -35,6 +38,7 @@ protected:
     bool init(const char* frame, const char* bar);
 
 private:
+    eng::Ptr<eng::Node> back_;
     eng::Ptr<eng::ProgressTimer> bar_;
     eng::Ptr<eng::Label> label_;
 };
@@ -83,6 +87,8 @@ private:
     eng::Ptr<eng::Label> label_;
 };
 
+/// Everything keeps to the widget's square: the texts and the experience bar end at its right
+/// edge, so that it fits a column as narrow as itself.
 class PlayerInfo : public eng::Layer {
 public:
     static constexpr const char* kNameCaption = "gameResources/ui/player/information_name.png";

@@ -7,14 +7,17 @@
 #include "economy/shop/PlayerList.h"
 #include "economy/shop/Scene_Shop.h"
 #include "engine/Label.h"
+#include "engine/LabelLengthen.h"
 #include "engine/MenuItem.h"
 #include "engine/Touch.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/player/PlayerMessages.h"
 #include "protocol/trate/TrateMessages.h"
 #include "ui/RadioGroupMenu.h"
+#include "ui/TextLayoutCheck.h"
 #include "ui/WuiScrollMenu.h"
 #include "widgets/PlayerAnime.h"
+#include "widgets/PlayerInfo.h"
 #include "widgets/PlayerStatus.h"
 #include "widgets/ShopItem.h"
 
@@ -83,6 +86,7 @@ protected:
         opening = flushToPeer();
     }
     void TearDown() override {
+        eng::setLabelLengthen(nullptr);
         shop = nullptr;
         scene.reset();
         WKVT_GLOBAL.account.actorInfo.reset();
@@ -204,6 +208,36 @@ TEST(ShopMenuClipTest, ATouchIsTakenOnlyInsideTheClipRectangle) {
     EXPECT_FALSE(menu->touchBegan(&touch));
     menu->clipRect = Rect(Vec2(0, 0), Size(200, 200));
     EXPECT_TRUE(menu->touchBegan(&touch));
+}
+
+TEST_F(ShopScreenTest, ThePlayersColumnKeepsItsBarAndLongerTextsInsideTheWindow) {
+    // The column stands at the window's right edge: its experience bar, narrower than the
+    // bar's picture, and its texts, laid out as a longer translation would be, end inside it.
+    guidetest::extraPicture("gameResources/ui/player/experience_bg.png", 200, 28);
+    guidetest::extraPicture("gameResources/ui/player/experience.png", 192, 20);
+    eng::setLabelLengthen(pq::longText);
+    WKVT_GLOBAL.account.actorInfo->playerName = "Quina of the Isle";
+    shop->removeFromParent();
+    shop = Scene_Shop::node();
+    scene->addChild(shop, 1);
+    frames(2);
+    PlayerInfo* info = uitest::find<PlayerInfo>(shop.get());
+    ASSERT_NE(info, nullptr);
+    info->ResetData();
+    frames(1);
+    const float right = info->position().x + PlayerInfo::kSize;
+    ASSERT_LE(right, 960);
+    const Size bar = info->exp()->contentSize();
+    const Rect drawn = info->exp()->nodeToWorldTransform().apply(Rect(0, 0, bar.width, bar.height));
+    EXPECT_GT(drawn.size.width, 0);
+    EXPECT_LE(drawn.maxX(), right);
+    std::vector<std::string> faults;
+    for (const pq::TextFault& fault : pq::checkTexts(scene.get()))
+        if (fault.path.find("PlayerInfo") != std::string::npos) faults.push_back(fault.describe());
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    // Where a bar has its picture's width to itself, as on the rebirth and online cards, it
+    // keeps it.
+    EXPECT_EQ(PlayerExp::node()->contentSize().width, 200);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "rooms/Scene_BossmapIsland.h"
 #include "rooms/Scene_SelectBossmap.h"
 #include "rooms/Scene_WorldBossHall.h"
+#include "rooms/WorldBossHallListLayer.h"
 
 #include "core/ClientTexts.h"
 #include "core/Navigation.h"
@@ -49,6 +50,11 @@ void addScreenPictures() {
         {"gameResources/ui/create_room/model_hard.png", 120, 48},
         {"gameResources/ui/bossmap/star_dis.png", 60, 60},
         {"gameResources/ui/bossmap/star_2.png", 60, 60},
+        {"gameResources/ui/room/team_a.png", 150, 320},
+        {"gameResources/ui/room/roomId.png", 90, 40},
+        {"gameResources/ui/room/room_number.png", 220, 33},
+        {"gameResources/ui/mail/mail_background.png", 760, 560},
+        {"gameResources/ui/world_boss/world_boss_bg3.png", 640, 360},
     };
     for (const uitest::Picture& p : pictures) {
         const std::filesystem::path file = std::filesystem::path(uitest::pictureFolder()) / p.name;
@@ -412,6 +418,30 @@ TEST_F(BossmapScreensTest, TheBossmapRoomCountsDownFromItsOwnRecord) {
     EXPECT_FALSE(room->seat(3)->isVisible()) << "team B's seats are hidden";
 }
 
+TEST_F(BossmapScreensTest, TheBossmapRoomsNamesKeepToTheirSeatsAndTheTitleClearOfTheNumber) {
+    // Laid out as a longer translation would be, a seat's name stays inside its seat and the
+    // map's title stays clear of the room's number, in a room of five digits.
+    auto boss = std::make_unique<BossmapRoomEnterRoomOk>();
+    boss->roomId = 50031;
+    boss->ownerId = kSelf;
+    boss->seatCount = 6;
+    boss->seatOpen = {true, true, true, false, false, false};
+    boss->playerIds = {kSelf, 2001, 0, 0, 0, 0};
+    boss->names = {"Quina1", "Sampo the Bold", "", "", "", ""};
+    boss->ready = {false, true, false, false, false, false};
+    boss->difficulty = 2;
+    boss->bossmapName = "The Ember Hollow of the Burning Coast";
+    WKVT_GLOBAL.account.bossmapEnterReply = std::move(boss);
+    eng::setLabelLengthen(pq::longText);
+    auto room = BossmapRoomLayer::node();
+    scene->addChild(room);
+    frames(2);
+    std::vector<std::string> faults;
+    for (const pq::TextFault& fault : pq::checkTexts(scene.get()))
+        faults.push_back(fault.describe());
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 TEST_F(BossmapScreensTest, BackFromABossBattleTheRoomShowsTheLevelUpOnce) {
     int popups = 0;
     pq::navigation().levelUpPopup.fill([&] {
@@ -636,6 +666,26 @@ TEST_F(BossmapScreensTest, TheWorldBossHallOpensItsRankingAndRefreshesOnlyWithou
         asked = !uitest::sent<WorldBossHallGetRoomState>(flushToPeer()).empty();
     }
     EXPECT_TRUE(asked) << "the refresh comes back with the popup gone";
+}
+
+TEST_F(BossmapScreensTest, TheRankingsCountOfPlayersStaysInsideItsPopup) {
+    // Laid out as a longer translation would be, the count under the list keeps inside the
+    // popup's rim.
+    texts["E_WORLDBOSS_BATTLE_PEOPLE_COUNT"] = "%d players fought the boss";
+    eng::setLabelLengthen(pq::longText);
+    auto ranking = WorldBossHallListLayer::node();
+    scene->addChild(ranking, 1, WorldBossHallListLayer::kTag);
+    frames(1);
+    WorldBossHallGetHallStateOk reply;
+    reply.playerNames = {"Quina1", "Sampo"};
+    reply.hurts = {1200, 800};
+    ranking->OnReceiveCallback(&reply);
+    frames(1);
+    ASSERT_NE(ranking->peopleLabel(), nullptr);
+    std::vector<std::string> faults;
+    for (const pq::TextFault& fault : pq::checkTexts(scene.get()))
+        faults.push_back(fault.describe());
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(BossmapScreensTest, TheGuidedPlayerIsLedFromChallengeToTheFirstRoom) {

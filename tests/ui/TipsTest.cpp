@@ -5,12 +5,14 @@
 #include "core/GameStateLinks.h"
 #include "core/SceneTag.h"
 #include "engine/Label.h"
+#include "engine/LabelLengthen.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/error/ErrorMessages.h"
 #include "protocol/system/SystemMessages.h"
 #include "protocol/task/TaskMessages.h"
 #include "ui/Pictures.h"
 #include "ui/ScenePattern.h"
+#include "ui/TextLayoutCheck.h"
 #include "ui/TipsGrid.h"
 #include "ui/WDialog.h"
 #include "ui/WTouchDialog.h"
@@ -131,6 +133,28 @@ TEST_F(TipsTest, NamesAndCountsSitOnTheIconsEdges) {
         EXPECT_EQ(count->string(), "x12");
         EXPECT_EQ(count->position(), c.countAt);
     }
+}
+
+TEST_F(TipsTest, LongerNamesAndCountsKeepToTheirBars) {
+    // Laid out as a longer translation would be, each name and count shrinks into its bar
+    // rather than reach into the neighbouring cells, on icons of either height.
+    eng::setLabelLengthen(pq::longText);
+    auto tips = WuiBaseTipsLayer::node();
+    tips->setTitle("You also get:");
+    scene->addChild(tips);
+    tips->loadData({"Gold", "Diamonds", "Speakers", "Lottery tickets"},
+                   {"shopitems/gold.png", "shopitems/tickets.png", "shopitems/gold.png",
+                    "shopitems/tickets.png"},
+                   {2000, 20, 3, 100000});
+    frames(1);
+    std::vector<std::string> faults;
+    for (const pq::TextFault& fault : pq::checkTexts(scene.get()))
+        faults.push_back(fault.describe());
+    eng::setLabelLengthen(nullptr);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    auto* name = dynamic_cast<Label*>(tips->itemIcon(1)->childByTag(Tags::NameLabelTag));
+    ASSERT_NE(name, nullptr);
+    EXPECT_LT(name->fittedFontSize(), name->fontSize()) << "shrunk to fit";
 }
 
 TEST_F(TipsTest, AttendanceRewardsFillTheGridAndClosingRefreshesTheScreenBelow) {

@@ -4,11 +4,17 @@
 /// its text on a plate along its bottom.
 #include "economy/rewards/RewardRules.h"
 #include "engine/Node.h"
+#include "ui/ItemBars.h"
 
 namespace pq::rewards {
 
 /// The parts' tags on the picture.
-enum CellTag : int { kCountLabel = 100, kCountPlate = 101, kNameLabel = 102, kNamePlate = 103 };
+enum CellTag : int {
+    kCountLabel = kItemCountLabel,
+    kCountPlate = kItemCountBar,
+    kNameLabel = kItemNameLabel,
+    kNamePlate = kItemNameBar
+};
 
 /// The name's width for the reward grids: 8 in Japanese, else 10.
 int nameWidth();
