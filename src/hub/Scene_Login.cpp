@@ -21,7 +21,6 @@
 #include "engine/UserSettings.h"
 #include "hub/AccountConfig.h"
 #include "hub/AccountPopups.h"
-#include "hub/Scene_CreateActor.h"
 #include "hub/Scene_selectActor.h"
 #include "hub/StartFlowRules.h"
 #include "hub/StartPicture.h"
@@ -38,7 +37,6 @@
 #include "ui/ScenePattern.h"
 #include "ui/UiState.h"
 #include "ui/WuiMessageBox.h"
-#include "ui/zrQoxDirector.h"
 
 #include <charconv>
 
@@ -381,8 +379,7 @@ void Scene_Login::onActorList(AccountSendRoleActorList* list) {
     switch (d.step) {
     case ActorListStep::Create:
         pq::logInfo(kArea, "no actor: creation");
-        if (auto next = Scene_CreateActor::scene(pq::SceneTag::CreateActor))
-            zrQoxDirector::sharedDirector()->replaceScene(next);
+        pq::navigation().createActor.open(pq::SceneTag::CreateActor);
         return;
     case ActorListStep::LogIn:
         if (d.storeDefaultName)

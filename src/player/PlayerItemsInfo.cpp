@@ -24,6 +24,8 @@
 #include "ui/WuiLayerLockTouch.h"
 #include "widgets/ShopIconItem.h"
 
+#include <algorithm>
+
 using namespace eng;
 namespace bag = pq::bag;
 
@@ -41,8 +43,14 @@ constexpr int kViewPlayerSceneTag = 109;
 constexpr int kOwnViewFromScene = 10016, kOwnViewOverScene = 10010;
 constexpr int kRoomSceneTags[] = {101, 130, 191};
 
-Ptr<Label> badgeLabel(const std::string& text, Color3B colour) {
-    Ptr<Label> label = Label::create(text, "Helvetica", pq::ui::doubledFontSize(11));
+/// The room a badge's text leaves at either end of the badge.
+constexpr float kBadgeInset = 6;
+
+/// A text on a badge picture of `badge` size: it keeps inside the badge, however long.
+Ptr<Label> badgeLabel(const std::string& text, Color3B colour, Size badge) {
+    const Size box(std::max(badge.width - 2 * kBadgeInset, 1.0f), badge.height);
+    Ptr<Label> label = Label::create(text, "Helvetica", pq::ui::doubledFontSize(11), box,
+                                     TextAlign::Center, VerticalAlign::Center);
     label->setColor(colour);
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     return label;
@@ -81,10 +89,10 @@ void PlayerItem::setSurplusData(const std::string& text) {
         surplus_->setPositionInPixels(kTimeButtonAt);
         addChild(surplus_, 3);
         const Size size = surplus_->contentSize();
-        surplusShadow_ = badgeLabel(text, Color3B{0, 0, 0});
+        surplusShadow_ = badgeLabel(text, Color3B{0, 0, 0}, size);
         surplusShadow_->setPosition(Vec2(size.width / 2 + 1, size.height / 2 - 1));
         surplus_->addChild(surplusShadow_);
-        surplusLabel_ = badgeLabel(text, Color3B{255, 255, 255});
+        surplusLabel_ = badgeLabel(text, Color3B{255, 255, 255}, size);
         surplusLabel_->setPosition(Vec2(size.width / 2, size.height / 2));
         surplus_->addChild(surplusLabel_);
     }
@@ -108,7 +116,7 @@ void PlayerItem::setSurplusDataButton(const std::string& text) {
         timeMenu_ = Menu::create({time_});
         timeMenu_->setPositionInPixels(kTimeButtonAt);
         addChild(timeMenu_, 3);
-        timeLabel_ = badgeLabel(text, Color3B{255, 255, 255});
+        timeLabel_ = badgeLabel(text, Color3B{255, 255, 255}, time_->contentSize());
         timeLabel_->setPosition(
             Vec2(time_->contentSize().width / 2, time_->contentSize().height / 2));
         time_->addChild(timeLabel_, 1);

@@ -1,6 +1,5 @@
 #include "widgets/TaskItem.h"
 
-#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "ui/Pictures.h"
@@ -9,6 +8,10 @@
 namespace {
 constexpr const char* kFont = "Helvetica";
 constexpr float kNameSize = 12;
+/// The room the name leaves at either end of the row.
+constexpr float kNameInset = 12;
+/// A box this many times the font size tall holds one line, never two.
+constexpr float kOneLine = 1.5f;
 constexpr eng::Color3B kNameColour{52, 21, 1};
 constexpr float kBadgeRise = 20;
 /// The guided tour's stage in which rows show no badge.
@@ -30,7 +33,11 @@ void TaskItem::build() {
                      "gameResources/ui/task/Take_Item_Sel.png");
     const eng::Size size = contentSize();
     const eng::Vec2 middle(size.width / 2, size.height / 2);
-    name_ = eng::Label::create("", kFont, pq::ui::doubledFontSize(kNameSize));
+    // A long name shrinks, then ends in an ellipsis, on one line inside the row.
+    const float nameSize = pq::ui::doubledFontSize(kNameSize);
+    name_ = eng::Label::create("", kFont, nameSize,
+                               eng::Size(size.width - 2 * kNameInset, nameSize * kOneLine),
+                               eng::TextAlign::Center, eng::VerticalAlign::Center);
     name_->setColor(kNameColour);
     name_->setPosition(middle);
     addChild(name_, 1);
@@ -45,7 +52,7 @@ void TaskItem::build() {
 }
 
 void TaskItem::setString(const std::string& text) {
-    name_->setString(WUtil::getLimitedString(text, kNameLimit));
+    name_->setString(text);
 }
 
 const std::string& TaskItem::text() const {

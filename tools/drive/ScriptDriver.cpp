@@ -726,6 +726,10 @@ bool ScriptDriver::openEntry(const std::string& name) {
             eng::Ptr<eng::Node> node = scene && panel->filled() ? (*panel)() : nullptr;
             if (node) scene->addChild(node);
             opened = node != nullptr;
+        } else if (auto* made = dynamic_cast<pq::NavEntry<eng::Ptr<eng::Scene>()>*>(entry)) {
+            eng::Ptr<eng::Scene> scene = made->filled() ? (*made)() : nullptr;
+            if (scene) pq::navigation().changeScene(pq::SceneChange::Replace, scene.get());
+            opened = scene != nullptr;
         } else {
             err_ << "line " << lineNumber_ << ": open-entry " << name
                  << " takes arguments; the driver opens entries without any\n";

@@ -84,8 +84,9 @@
 ///                        the most nodes on the battle layer at once
 ///   outcome FILE         from now on, each decided battle appends "won" or "lost" and its
 ///                        round to FILE (one line a battle)
-///   open-entry NAME      opens the navigation entry NAME: a screen in place of the running
-///                        scene, a popup or a panel over it (for what no screen opens)
+///   open-entry NAME      opens the navigation entry NAME: a screen (its usual tag, or one that
+///                        takes no arguments) in place of the running scene, a popup or a panel
+///                        over it (for what no screen opens, or only another client's touch)
 ///   steps NAME           runs the lines of NAME.steps beside the script, as if they stood
 ///                        here (a road several scripts take; NAME is a plain name)
 ///   monkey SEED FRAMES [LOG]  play FRAMES frames of touches chosen by a generator seeded with
@@ -174,7 +175,7 @@ private:
     int stepsDepth_ = 0;
     bool runSteps(const std::string& name);
     /// Opens a navigation entry by its name: a screen in place of the running scene, a popup or
-    /// a panel over it. For what no screen of the game opens.
+    /// a panel over it. For what no screen of the game opens, or only another client's touch.
     bool openEntry(const std::string& name);
     bool tap(float x, float y);
     /// With `beforeRelease`, a shot of the frame before the finger lifts.

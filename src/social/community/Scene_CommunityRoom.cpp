@@ -192,7 +192,8 @@ void Scene_CommunityRoom::LoadData(const CommunityEnterCommunityOk& reply) {
 void Scene_CommunityRoom::onMemberListClick() {
     playButtonSound();
     if (buttons_[MemberListButton]) buttons_[MemberListButton]->setEnabled(false);
-    Ptr<Scene> scene = Scene_CommunityMemberList::scene(pq::SceneTag::CommunityMemberList);
+    Ptr<Scene> scene = pq::navigation().communityMemberList(pq::SceneTag::CommunityMemberList);
+    if (!scene) return;
     if (auto* list = Scene_CommunityMemberList::layerOf(scene.get()))
         list->setOwnPosition(info_.ownPosition);
     pq::navigation().changeScene(pq::SceneChange::Replace, scene.get());
@@ -211,7 +212,8 @@ void Scene_CommunityRoom::onRecruitClick() {
 
 void Scene_CommunityRoom::onPresidentClick() {
     playButtonSound();
-    Ptr<Scene> scene = Scene_PresidentFunction::scene(pq::SceneTag::PresidentFunction);
+    Ptr<Scene> scene = pq::navigation().presidentFunction(pq::SceneTag::PresidentFunction);
+    if (!scene) return;
     if (auto* functions = Scene_PresidentFunction::layerOf(scene.get()))
         functions->setRoomInfo(info_);
     pq::navigation().changeScene(pq::SceneChange::Replace, scene.get());

@@ -247,11 +247,13 @@ void WriteLoveLetterLayer::onFriendClick() {
     });
     if (!picker) return;
     removeChildByTag(kPickerTag);
+    addChild(picker, marriage::kZOrder, kPickerTag);
+    // The picker centres itself on the window as it enters, which on this letter (smaller than
+    // the window and off its corner) is off centre: it is placed on the letter's centre after.
     const Size size = contentSize();
     picker->setAnchorPoint(Vec2(0.5f, 0.5f));
     picker->setPositionAtAnchor(true);
     picker->setPosition(Vec2(size.width / 2, size.height / 2));
-    addChild(picker, marriage::kZOrder, kPickerTag);
 }
 
 void WriteLoveLetterLayer::onExitClick() {
