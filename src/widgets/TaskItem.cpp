@@ -1,5 +1,6 @@
 #include "widgets/TaskItem.h"
 
+#include "core/WUtil.h"
 #include "core/kvt_global.h"
 #include "engine/Label.h"
 #include "ui/Pictures.h"
@@ -33,7 +34,8 @@ void TaskItem::build() {
                      "gameResources/ui/task/Take_Item_Sel.png");
     const eng::Size size = contentSize();
     const eng::Vec2 middle(size.width / 2, size.height / 2);
-    // A long name shrinks, then ends in an ellipsis, on one line inside the row.
+    // The name is cut to its width first; a text that is still too wide for the row (a
+    // longer language) shrinks, then ends in an ellipsis, on one line inside it.
     const float nameSize = pq::ui::doubledFontSize(kNameSize);
     name_ = eng::Label::create("", kFont, nameSize,
                                eng::Size(size.width - 2 * kNameInset, nameSize * kOneLine),
@@ -52,7 +54,7 @@ void TaskItem::build() {
 }
 
 void TaskItem::setString(const std::string& text) {
-    name_->setString(text);
+    name_->setString(WUtil::getLimitedString(text, kNameLimit));
 }
 
 const std::string& TaskItem::text() const {

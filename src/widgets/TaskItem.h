@@ -9,6 +9,8 @@
 class TaskItem : public SelectableRow {
 public:
     static constexpr int kStatusCount = 4;
+    /// The name is cut to this width (a wide character counts two).
+    static constexpr int kNameLimit = 15;
 
     static eng::Ptr<TaskItem> itemWithTarget(Callback callback);
     void setString(const std::string& text);

@@ -155,6 +155,20 @@ TEST_F(TaskScreenTest, LookingAtANewTaskTakesItsNewBadgeAway) {
     EXPECT_EQ(fresh->shownBadge(), -1) << "looked at: no longer new";
 }
 
+TEST_F(TaskScreenTest, ARowShowsTheNameCutToFourteenCharactersThenToItsWidth) {
+    TaskGetTaskListOk list = threeTasks();
+    // A wide character counts two: ten of them are cut at the width of fifteen.
+    list.names = {"Window shopping in the harbour", "一二三四五六七八九十", "Shop"};
+    serve({list.peerDataToBytes()});
+    frames(3);
+    auto* latin = dynamic_cast<TaskItem*>(row(0));
+    auto* wide = dynamic_cast<TaskItem*>(row(1));
+    ASSERT_NE(latin, nullptr);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(latin->text(), "Window shoppin");
+    EXPECT_EQ(wide->text(), "一二三四五六七八...");
+}
+
 /// The world box of a node.
 Rect worldBox(const Node* node) {
     const Vec2 low = node->convertToWorldSpace(Vec2(0, 0));

@@ -46,6 +46,7 @@ constexpr Color3B kHeading{255, 255, 0};
 constexpr Color3B kValue{255, 255, 255};
 constexpr Color3B kProgress{0, 255, 0};
 constexpr float kSmallGap = 4, kGap = 12;
+constexpr int kNameLength = 14;
 constexpr int kClaimSound = 3;
 constexpr int kOkButton = 2;
 /// The list and the detail pane, in the popup's space, side by side below the tab row.
@@ -314,7 +315,7 @@ void Scene_Task::BuildItemList(TaskGetTaskListOk* list, int tab) {
         const tasks::TaskView task = tasks::taskAt(*list, i);
         Ptr<TaskItem> row =
             TaskItem::itemWithTarget([this](MenuItem* item) { _onSelectItem(item); });
-        row->setString(task.name);
+        row->setString(tasks::firstCharacters(task.name, kNameLength));
         row->taskCode = task.code;
         row->tab = tab;
         row->setTaskStatus(tasks::shownStatus(task.unread, task.status));

@@ -201,6 +201,16 @@ std::string rewardText(const RewardLine& line) {
     return line.name + " x " + std::to_string(shown);
 }
 
+std::string firstCharacters(const std::string& text, int count) {
+    size_t end = 0;
+    for (int n = 0; n < count && end < text.size(); ++n) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return text.substr(0, end);
+}
+
 int32_t leadingNumber(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))

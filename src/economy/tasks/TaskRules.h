@@ -111,6 +111,9 @@ struct JumpPlan {
 };
 JumpPlan planJump(int code, const std::string& jump);
 
+/// The first `count` characters of a UTF-8 text.
+std::string firstCharacters(const std::string& text, int count);
+
 /// The leading number of a text as the jump parameters write it; 0 when there is none.
 int32_t leadingNumber(const std::string& text);
 
