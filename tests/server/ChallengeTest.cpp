@@ -32,6 +32,12 @@ protected:
     GetBattleTeamInfo* teamOf(size_t who, size_t from) {
         return dynamic_cast<GetBattleTeamInfo*>(clients[who]->waitFor(98, 5, from));
     }
+    /// The first player founds a team; its room, or null when the server refused.
+    GetBattleTeamInfo* foundTeam(const char* name) {
+        auto create = std::make_unique<CreateBattleTeam>();
+        create->teamName = name;
+        return dynamic_cast<GetBattleTeamInfo*>(clients[0]->ask(std::move(create), 98, 5));
+    }
     AbstractData* audit(int32_t applicant, int32_t teamId, int accept) {
         auto decide = std::make_unique<ChallengeAuditPlayer>();
         decide->playerId = applicant;
@@ -65,9 +71,7 @@ TEST_F(LocalServerChallenge, ACaptainTakesApplicantsAndStartsWithThreeReadyPlaye
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->teamIds.size(), 2u) << "the bots' open teams";
 
-    auto create = std::make_unique<CreateBattleTeam>();
-    create->teamName = "Gulls";
-    auto* team = dynamic_cast<GetBattleTeamInfo*>(clients[0]->ask(std::move(create), 98, 5));
+    GetBattleTeamInfo* team = foundTeam("Gulls");
     ASSERT_NE(team, nullptr);
     const int32_t teamId = team->teamId;
     EXPECT_EQ(team->ownerId, ids[0]);
@@ -154,9 +158,7 @@ TEST_F(LocalServerChallenge, ABotTeamTakesAnApplicantLaterAndStartsWhenAllAreRea
 }
 
 TEST_F(LocalServerChallenge, TheMembersHearTheirCaptainLeave) {
-    auto create = std::make_unique<CreateBattleTeam>();
-    create->teamName = "Gulls";
-    auto* team = dynamic_cast<GetBattleTeamInfo*>(clients[0]->ask(std::move(create), 98, 5));
+    GetBattleTeamInfo* team = foundTeam("Gulls");
     ASSERT_NE(team, nullptr);
     const int32_t teamId = team->teamId;
     auto apply = std::make_unique<ChallengeApplyJoinTeam>();
@@ -178,9 +180,7 @@ TEST_F(LocalServerChallenge, TheMembersHearTheirCaptainLeave) {
 }
 
 TEST_F(LocalServerChallenge, OnlyAnInvitedPlayerComesInOnTheirOwnWord) {
-    auto create = std::make_unique<CreateBattleTeam>();
-    create->teamName = "Gulls";
-    auto* team = dynamic_cast<GetBattleTeamInfo*>(clients[0]->ask(std::move(create), 98, 5));
+    GetBattleTeamInfo* team = foundTeam("Gulls");
     ASSERT_NE(team, nullptr);
     const int32_t teamId = team->teamId;
     auto accept = [&] {
