@@ -185,7 +185,8 @@ void WuiMessageBox::update(float dt) {
 
 bool WuiMessageBox::touchBegan(Touch* touch) {
     (void)touch;
-    return true;
+    // Answered, the box only fades away: a touch meanwhile is meant for what lies beneath.
+    return !answered_;
 }
 
 void WuiMessageBox::onEnter() {

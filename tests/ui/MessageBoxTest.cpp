@@ -114,7 +114,7 @@ TEST_F(MessageBoxTest, TheGuideAnswersOkByItselfUnlessThePlayerWasFirst) {
     EXPECT_EQ(pressed.codes(), std::vector<int>{WuiMessageBox::Close});
 }
 
-TEST_F(MessageBoxTest, SwallowsEveryTouchOutsideItsButtons) {
+TEST_F(MessageBoxTest, SwallowsEveryTouchOutsideItsButtonsUntilAnswered) {
     int below = 0;
     auto button =
         pq::plistItem("gameResources/ui/common/close.png", "", "", [&](MenuItem*) { ++below; });
@@ -132,9 +132,12 @@ TEST_F(MessageBoxTest, SwallowsEveryTouchOutsideItsButtons) {
     EXPECT_EQ(below, 1);
     EXPECT_TRUE(answers.got.empty());
     tap(centreOf(box->okButton()));
+    ASSERT_NE(box->parent(), nullptr) << "still fading away";
+    tap(60, 600);
+    EXPECT_EQ(below, 2) << "an answered box lets the touches through as it fades";
     frames(20);
     tap(60, 600);
-    EXPECT_EQ(below, 2) << "free again once the box is gone";
+    EXPECT_EQ(below, 3) << "free once the box is gone";
 }
 
 } // namespace
