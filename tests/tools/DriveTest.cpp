@@ -161,14 +161,17 @@ TEST_F(DriveTest, TapsTextWaitsForTheSceneAndTakesAShot) {
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     const auto shotFile = std::filesystem::temp_directory_path() / name;
     int code = script("# a journey\nframes 2\nwait-scene 3\ntap-text Start\nwait-scene 7\n"
-                      "wait-text Done\nshot " +
+                      "wait-text Done\nwait-node Label\nshot " +
                       name + "\ntree\nstats\n");
+    // A node that shows a text is found by its kind alone, never by a part of the kind's name.
+    const int partName = script("wait-node Labe\n");
     const int escaping = script("shot ../" + name + "\n");
     const int absolute = script("shot " + shotFile.string() + "\n");
     std::filesystem::current_path(home);
     EXPECT_EQ(code, 0) << err.str();
     EXPECT_NE(escaping, 0);
     EXPECT_NE(absolute, 0);
+    EXPECT_NE(partName, 0);
     EXPECT_NE(out.str().find("Label \"Done\""), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("\"frames\":"), std::string::npos);
     EXPECT_NE(out.str().find("\"draw_calls\":"), std::string::npos);
@@ -288,6 +291,24 @@ TEST_F(DriveTest, StepsRunTheLinesOfAFileBesideTheScriptByPlainNameOnly) {
     EXPECT_NE(script("frames 1\nsteps broken\n"), 0);
     EXPECT_NE(err.str().find("line 2: "), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("in broken.steps, from line"), std::string::npos) << err.str();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(DriveTest, AWaitForAMarkEndsWhenItIsThereAndTimesOutWithout) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pq-drive-marks-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string made = (folder / "made").string();
+    EXPECT_NE(script("wait-mark " + made + "\n"), 0);
+    EXPECT_NE(err.str().find("wait-mark " + made + " timed out"), std::string::npos) << err.str();
+    err.str("");
+    EXPECT_EQ(script("frames 1\nmark " + made + "\nwait-mark " + made + "\n"), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(made));
+    const std::string nowhere = "mark " + (folder / "no" / "such").string() + "\n";
+    expectRefused({{"mark\n", "mark needs FILE"},
+                   {"wait-mark\n", "wait-mark needs FILE"},
+                   {nowhere.c_str(), "mark cannot write"}});
     std::filesystem::remove_all(folder);
 }
 

@@ -28,6 +28,8 @@ One --script whose lines hold "@CLIENT B@" is a journey of two clients: the line
 are the first client's, the lines after it the second's.
 
 Scripts write @DIGEST@ where their client's digest file goes and @PACE@ where its pace goes.
+Where a script writes @MARKS@ goes a folder the two clients share: one `mark`s a file there
+when it reaches a step, the other waits for it (`wait-mark`), so that they meet at that step.
 
 Boss maps: --swipes K turns the boss-map cards K maps on where a script writes @SWIPES@ (0 is
 the first map), and the owner waits for a ready guest where a script writes @WAIT-GUEST@ and
@@ -342,6 +344,8 @@ def main():
 
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
+    marks = os.path.join(args.work, "marks")
+    os.makedirs(marks)
     http_port, game_port = free_port(), free_port()
     server_cmd = [args.server, "--data-dir", os.path.join(args.work, "server"),
                   "--http-port", str(http_port), "--game-port", str(game_port)]
@@ -389,6 +393,7 @@ def main():
             text = text.replace("@LAG@\n", "")
             text = text.replace("@DIGEST@", digest).replace("@PACE@", str(paces[i]))
             text = text.replace("@OUTCOME@", outcome)
+            text = text.replace("@MARKS@", marks)
             own_script = os.path.join(args.work, "script-%s.txt" % name)
             with open(own_script, "w", encoding="utf-8") as f:
                 f.write(text)

@@ -144,9 +144,18 @@ void collectTexts(const eng::Node* n, std::vector<std::string>& out) {
         collectTexts(child.get(), out);
 }
 
+/// Whether a node's description is `name`, or `name` and the text it shows after it (a message
+/// box or a label found by its kind alone).
+bool describedAs(const std::string& description, const std::string& name) {
+    return description == name ||
+           (description.size() > name.size() + 1 &&
+            description.compare(0, name.size(), name) == 0 && description[name.size()] == ' ' &&
+            description[name.size() + 1] == '"');
+}
+
 eng::Node* findNode(eng::Node* n, const std::string& name) {
     if (!n || !n->isVisible()) return nullptr;
-    if (n->describe() == name) return n;
+    if (describedAs(n->describe(), name)) return n;
     for (auto& child : n->children())
         if (eng::Node* found = findNode(child.get(), name)) return found;
     return nullptr;
@@ -594,6 +603,24 @@ bool ScriptDriver::waitGone(const std::string& name) {
     eng::Director& d = eng::Director::instance();
     if (waitUntil([&] { return findNode(d.runningScene(), name) == nullptr; })) return true;
     err_ << "line " << lineNumber_ << ": wait-gone " << name << " timed out\n";
+    return false;
+}
+
+bool ScriptDriver::mark(const std::string& file) {
+    // Only that it is there counts; it holds the line that made it, for whoever reads it.
+    std::ofstream out(file);
+    out << lineNumber_ << "\n";
+    if (out) return true;
+    err_ << "line " << lineNumber_ << ": mark cannot write " << file << "\n";
+    return false;
+}
+
+bool ScriptDriver::waitMark(const std::string& file) {
+    // The other client's steps up to its mark take real time, as many as a battle's turns.
+    std::error_code error;
+    for (int i = 0; i < 10; ++i)
+        if (waitUntil([&] { return std::filesystem::exists(file, error); })) return true;
+    err_ << "line " << lineNumber_ << ": wait-mark " << file << " timed out\n";
     return false;
 }
 
@@ -1332,6 +1359,16 @@ const ScriptDriver::Command ScriptDriver::kCommands[] = {
          if (a.rest.empty()) return d.bad(a);
          d.outcomeFile_ = unquote(a.rest);
          return true;
+     }},
+    {"mark", "FILE",
+     [](ScriptDriver& d, Args& a) {
+         if (a.rest.empty()) return d.bad(a);
+         return d.mark(unquote(a.rest));
+     }},
+    {"wait-mark", "FILE",
+     [](ScriptDriver& d, Args& a) {
+         if (a.rest.empty()) return d.bad(a);
+         return d.waitMark(unquote(a.rest));
      }},
     {"open-entry", "NAME",
      [](ScriptDriver& d, Args& a) {

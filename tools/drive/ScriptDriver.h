@@ -16,7 +16,8 @@
 ///   frames N             run N frames
 ///   wait-scene TAG       run until the running scene's tag is TAG
 ///   wait-text TEXT       run until a visible label shows TEXT ("Level 2*": a text starting so)
-///   wait-node NAME       run until a visible node describes itself as NAME (as `tree` prints)
+///   wait-node NAME       run until a visible node describes itself as NAME (as `tree` prints;
+///                        a node that shows a text, a message box say, also by its kind alone)
 ///   wait-gone NAME       run until no visible node describes itself as NAME
 ///   shot FILE.png        draw the next frame and write it
 ///   tree                 print the visible nodes with texts and boxes
@@ -84,6 +85,10 @@
 ///                        the most nodes on the battle layer at once
 ///   outcome FILE         from now on, each decided battle appends "won" or "lost" and its
 ///                        round to FILE (one line a battle)
+///   mark FILE            writes FILE, a mark that another client's script waits for
+///   wait-mark FILE       run until FILE exists: a step another client's script has reached,
+///                        where a journey of two clients meets rather than at a guessed time
+///                        (as long as wait-round waits)
 ///   open-entry NAME      opens the navigation entry NAME: a screen (its usual tag, or one that
 ///                        takes no arguments) in place of the running scene, a popup or a panel
 ///                        over it (for what no screen opens, or only another client's touch)
@@ -193,6 +198,8 @@ private:
     bool waitText(const std::string& text);
     bool waitNode(const std::string& name);
     bool waitGone(const std::string& name);
+    bool mark(const std::string& file);
+    bool waitMark(const std::string& file);
     bool tapText(const std::string& text);
     /// Waits for a visible menu item with `tag` and taps it.
     bool tapItem(int tag);
